@@ -1,0 +1,47 @@
+#include "app/ui/editor_widget.h"
+
+#include <QFontDatabase>
+#include <QTextBlock>
+
+#include "platform/ui/qt_message_boxes.h"
+
+namespace trunovo::app {
+
+EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(QStringLiteral("CncEDit1"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+int EditorWidget::LineCount() const {
+    // An empty document still has one block; it holds no line.
+    if (document()->isEmpty()) return 0;
+    return document()->blockCount();
+}
+
+std::string EditorWidget::Line(int index) const {
+    if (index < 0 || index >= LineCount()) return {};
+    return platform::FromQt(document()->findBlockByNumber(index).text());
+}
+
+std::vector<std::string> EditorWidget::Lines() const {
+    std::vector<std::string> out;
+    const int count = LineCount();
+    out.reserve(static_cast<std::size_t>(count));
+    for (QTextBlock b = document()->begin(); b.isValid() && static_cast<int>(out.size()) < count; b = b.next())
+        out.push_back(platform::FromQt(b.text()));
+    return out;
+}
+
+void EditorWidget::SetLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& l : lines) list << platform::ToQt(l);
+    setPlainText(list.join(QLatin1Char('\n')));
+}
+
+bool EditorWidget::Modified() const { return document()->isModified(); }
+
+void EditorWidget::SetModified(bool modified) { document()->setModified(modified); }
+
+}  // namespace trunovo::app

@@ -1,0 +1,22 @@
+#pragma once
+// The main program editor CncEDit1: plain text, no wrapping, 8-bit lines.
+#include <QPlainTextEdit>
+
+#include "app/program_editor.h"
+
+namespace trunovo::app {
+
+class EditorWidget final : public QPlainTextEdit, public ProgramEditor {
+    Q_OBJECT
+public:
+    explicit EditorWidget(QWidget* parent = nullptr);
+
+    int LineCount() const override;
+    std::string Line(int index) const override;
+    std::vector<std::string> Lines() const override;
+    void SetLines(const std::vector<std::string>& lines) override;
+    bool Modified() const override;
+    void SetModified(bool modified) override;
+};
+
+}  // namespace trunovo::app

@@ -1,0 +1,26 @@
+#pragma once
+// The program's modal boxes and the alarm window behind one interface, so
+// that the core shows messages without knowing about widgets and tests can
+// script the answers. Texts are 8-bit (Latin-1) as everywhere in the core.
+#include <optional>
+#include <string>
+
+namespace trunovo::platform {
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Information box with an OK key; returns when it is closed.
+    virtual void Inform(const std::string& text) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // Input box: caption, prompt and default text; nothing when cancelled.
+    virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                               const std::string& defaultText) = 0;
+    // Modeless stay-on-top alarm window; a new alarm replaces the shown text.
+    virtual void ShowAlarm(const std::string& text) = 0;
+    virtual void CloseAlarm() = 0;
+    virtual bool AlarmShown() const = 0;
+};
+
+}  // namespace trunovo::platform

@@ -1,0 +1,29 @@
+#pragma once
+// Numbers written as text, and rounding. Every number the program writes into
+// a file, the move queue or a read-out goes through these, always in the C
+// locale, so that the same value always reads back the same way.
+#include <cstdint>
+#include <string>
+
+namespace trunovo::shared {
+
+// The number of decimals with which numbers are written (3 at start; the
+// Heidenhain panel uses 4 for inch work).
+struct NumberStyle {
+    int DecimalPlaces = 3;
+
+    // Right-aligned in a field of 8 characters with DecimalPlaces decimals
+    // (a longer number is not cut).
+    std::string Aligned(double value) const;
+    // Fixed point with DecimalPlaces decimals after rounding to 8 significant
+    // digits, nothing in front; scientific when the integer part needs more
+    // than 8 digits.
+    std::string Fixed(double value) const;
+};
+
+// Round half to even, saturating at the 32-bit range; NaN gives 0.
+std::int32_t RoundHalfEven(double value);
+// Truncate toward zero with the same saturation.
+std::int32_t TruncateToInt(double value);
+
+}  // namespace trunovo::shared

@@ -1,0 +1,63 @@
+#include "shared/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "shared/time_of_day.h"
+
+namespace trunovo::shared {
+namespace {
+
+TEST(NumberText, AlignedIsRightAlignedInEightWithTheDecimalPlaces) {
+    struct Case {
+        int decimals;
+        double value;
+        const char* text;
+    } cases[] = {
+        {3, 12.5, "  12.500"}, {3, -0.0004, "  -0.000"}, {4, 1.0, "  1.0000"},
+        {3, 123456.789, "123456.789"},  // longer numbers are not cut
+        {0, 2.5, "       2"},           // printf rounds half to even
+    };
+    for (const auto& c : cases) {
+        NumberStyle style{c.decimals};
+        EXPECT_EQ(style.Aligned(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberText, FixedRoundsToEightSignificantDigitsWithNothingInFront) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {5.0, "5.000"},
+        {-2.25, "-2.250"},
+        {12345.6789, "12345.679"},
+        {123456.789, "123456.790"},  // 8 significant digits, then 3 decimals
+        {0.0, "0.000"},
+    };
+    NumberStyle style;
+    for (const auto& c : cases) EXPECT_EQ(style.Fixed(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, RoundingIsHalfToEvenAndSaturates) {
+    struct Case {
+        double value;
+        std::int32_t rounded;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.6, 3}, {1e20, 2147483647}, {-1e20, -2147483647 - 1}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+    EXPECT_EQ(TruncateToInt(-2.9), -2);
+    EXPECT_EQ(TruncateToInt(2.9), 2);
+}
+
+TEST(MillisecondsOfHour, CountsFromTheFullHourAndRestartsThere) {
+    platform::ManualClock clock;
+    clock.SetTimeOfDay({10, 59, 59, 999});
+    EXPECT_EQ(MillisecondsOfHour(clock), 3599999);
+    clock.SetTimeOfDay({11, 0, 0, 0});
+    EXPECT_EQ(MillisecondsOfHour(clock), 0);
+    clock.SetTimeOfDay({0, 1, 2, 3});
+    EXPECT_EQ(MillisecondsOfHour(clock), 62003);
+}
+
+}  // namespace
+}  // namespace trunovo::shared
