@@ -5,16 +5,17 @@
 
 #include "platform/message_boxes.h"
 #include "platform/run_timers.h"
+#include "shared/messenger.h"
 #include "shared/run_timer_control.h"
 
 namespace trunovo::shared {
 
-class PausedMessageBox {
+class PausedMessageBox final : public Messenger {
 public:
     PausedMessageBox(platform::MessageBoxes& boxes, const platform::RunTimers& timers, RunTimerControl& runControl)
         : boxes_(boxes), timers_(timers), runControl_(runControl) {}
 
-    void ShowMessagePaused(const std::string& text);
+    void ShowMessagePaused(const std::string& text) override;
 
 private:
     platform::MessageBoxes& boxes_;
