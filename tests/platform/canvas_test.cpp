@@ -1,0 +1,235 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace trunovo::platform {
+namespace {
+
+// Each probe: the pixel at (X, Y) should have Colour.
+struct Probe {
+    int X, Y, Colour;
+};
+void ExpectPixels(const Canvas& canvas, std::initializer_list<Probe> probes) {
+    for (const auto& p : probes) {
+        EXPECT_EQ(canvas.Pixel(p.X, p.Y), p.Colour) << "at (" << p.X << ", " << p.Y << ")";
+    }
+}
+
+TEST(CanvasColour, IntegersAreBlueGreenRed) {
+    struct Case {
+        int colour;
+        QColor qt;
+    };
+    const Case cases[] = {
+        {kRed, QColor(255, 0, 0)},      {kGreen, QColor(0, 128, 0)},       {kLime, QColor(0, 255, 0)},
+        {kYellow, QColor(255, 255, 0)}, {kBlue, QColor(0, 0, 255)},        {kBlack, QColor(0, 0, 0)},
+        {kWhite, QColor(255, 255, 255)}, {0x336699, QColor(0x99, 0x66, 0x33)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToQColor(c.colour), c.qt) << c.colour;
+        EXPECT_EQ(FromQColor(c.qt), c.colour) << c.colour;
+    }
+}
+
+TEST(CanvasColour, SystemColoursComeFromThePalette) {
+    const QPalette palette = QGuiApplication::palette();
+    const QColor grey(128, 128, 128);
+    struct Case {
+        int colour;
+        QColor qt;
+    };
+    const Case cases[] = {
+        {kBtnFace, palette.color(QPalette::Button)},
+        {kWindow, palette.color(QPalette::Base)},
+        {kWindowText, palette.color(QPalette::Text)},
+        {kHighlight, palette.color(QPalette::Highlight)},
+        {kHighlightText, palette.color(QPalette::HighlightedText)},
+        {kBtnShadow, palette.color(QPalette::Dark)},
+        {kBtnHighlight, palette.color(QPalette::Light)},
+        {kBtnText, palette.color(QPalette::ButtonText)},
+        {-16777216 + 2, grey},  // active caption: no counterpart
+        {-16777216 + 200, grey},
+        {-5, grey},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToQColor(c.colour), c.qt) << c.colour;
+    }
+    EXPECT_NE(ToQColor(kWindow), ToQColor(kWindowText));
+}
+
+TEST(Canvas, PixelsRoundTripAndOutsideReadsMinusOne) {
+    Canvas canvas(10, 8);
+    EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(canvas.Pixel(0, 0), kWhite);
+    for (const int colour : {kRed, kLime, kBlue, kYellow, 0x010203, kBlack}) {
+        canvas.SetPixel(9, 7, colour);
+        EXPECT_EQ(canvas.Pixel(9, 7), colour);
+    }
+    canvas.SetPixel(10, 0, kRed);  // ignored
+    canvas.SetPixel(-1, 0, kRed);
+    EXPECT_EQ(canvas.Pixel(10, 0), -1);
+    EXPECT_EQ(canvas.Pixel(0, -1), -1);
+    EXPECT_EQ(canvas.Pixel(8, 7), kWhite);
+}
+
+TEST(Canvas, LinesLeaveOutTheirLastPointAndMoveThePen) {
+    Canvas canvas(12, 12);
+    canvas.SetPenColour(kRed);
+    canvas.Line(2, 5, 8, 5);
+    for (int x = 2; x < 8; ++x) EXPECT_EQ(canvas.Pixel(x, 5), kRed) << x;
+    ExpectPixels(canvas, {{8, 5, kWhite}, {1, 5, kWhite}});
+    canvas.LineTo(8, 9);
+    ExpectPixels(canvas, {{8, 6, kRed}, {8, 9, kWhite}});
+    EXPECT_EQ(canvas.PenPosition().Y, 9);
+}
+
+TEST(Canvas, ShapesTakeTwoCornersWithoutTheRightAndBottomEdge) {
+    Canvas canvas(20, 20);
+    canvas.SetPenColour(kRed);
+    canvas.SetBrushColour(kBlue);
+    canvas.Rectangle(6, 6, 2, 2);  // corners in any order
+    ExpectPixels(canvas, {
+        {2, 2, kRed},
+        {5, 5, kRed},
+        {5, 2, kRed},
+        {3, 3, kBlue},
+        {6, 6, kWhite},
+        {6, 2, kWhite},
+    });
+
+    canvas.SetBrushColour(kLime);
+    canvas.FillRect(10, 1, 13, 4);
+    ExpectPixels(canvas, {{10, 1, kLime}, {12, 3, kLime}, {13, 3, kWhite}, {12, 4, kWhite}});
+
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.Rectangle(14, 14, 19, 19);
+    ExpectPixels(canvas, {{14, 14, kRed}, {16, 16, kWhite}});
+}
+
+TEST(Canvas, EllipseAndPolygonFillWithTheBrush) {
+    Canvas canvas(30, 30);
+    canvas.SetPenColour(kBlack);
+    canvas.SetBrushColour(kYellow);
+    canvas.Ellipse(0, 0, 11, 11);
+    ExpectPixels(canvas, {
+        {5, 5, kYellow},
+        {0, 5, kBlack},
+        {0, 0, kWhite},  // the corner lies outside
+        {11, 5, kWhite},
+    });
+
+    canvas.SetBrushColour(kGreen);
+    canvas.Polygon({{15, 15}, {29, 15}, {15, 29}});
+    ExpectPixels(canvas, {{18, 18, kGreen}, {15, 15, kBlack}, {28, 28, kWhite}});
+    canvas.Polygon({});  // nothing to draw
+}
+
+TEST(Canvas, TextIsWrittenOnTheBrushColourInsideItsBox) {
+    Canvas canvas(80, 40);
+    canvas.SetFont("DejaVu Sans", 10, kBlue);
+    canvas.SetBrushColour(kYellow);
+    canvas.TextOut(5, 5, "X0 \xC4");
+    const int width = canvas.TextWidth("X0 \xC4");
+    const int height = canvas.TextHeight("X0 \xC4");
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    int blue = 0, yellow = 0, other = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const int p = canvas.Pixel(x, y);
+            const bool inside = x >= 5 && x < 5 + width && y >= 5 && y < 5 + height;
+            if (!inside) {
+                other += p != kWhite;
+            } else {
+                blue += p == kBlue;
+                yellow += p == kYellow;
+            }
+        }
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(yellow, blue);
+    EXPECT_EQ(other, 0);
+}
+
+// A 3 × 2 picture: a red cross-bar on white, with a blue corner.
+QImage SmallPicture() {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixelColor(1, 0, QColor(255, 0, 0));
+    picture.setPixelColor(0, 1, QColor(0, 0, 255));
+    return picture;
+}
+
+TEST(Canvas, TransparentDrawSkipsWhiteAndClipsAtTheEdges) {
+    Canvas canvas(5, 4, kLime);
+    canvas.DrawTransparent(1, 1, SmallPicture());
+    ExpectPixels(canvas, {
+        {1, 1, kLime},  // white in the picture
+        {2, 1, kRed},
+        {3, 1, kLime},
+        {1, 2, kBlue},
+        {2, 2, kLime},
+    });
+
+    // Placed so that only part of the picture lands on the canvas.
+    Canvas edge(2, 2, kLime);
+    edge.DrawTransparent(-1, -1, SmallPicture());  // only white lands
+    edge.DrawTransparent(1, 1, SmallPicture());
+    ExpectPixels(edge, {{0, 0, kLime}, {1, 1, kLime}});
+    edge.DrawTransparent(-1, 0, SmallPicture());  // red lands on (0,0), blue falls off
+    ExpectPixels(edge, {{0, 0, kRed}, {0, 1, kLime}, {1, 0, kLime}});
+    edge.DrawTransparent(2'000'000'000, 2'000'000'000, SmallPicture());
+    edge.DrawTransparent(-2'000'000'000, 0, SmallPicture());
+    edge.DrawTransparent(0, 0, QImage());
+
+    // A plain draw copies the white too.
+    canvas.Draw(1, 1, SmallPicture());
+    ExpectPixels(canvas, {{1, 1, kWhite}, {2, 1, kRed}});
+}
+
+TEST(Canvas, StretchDrawScalesIntoTheRectangle) {
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, QColor(255, 0, 0));
+    picture.setPixelColor(1, 0, QColor(0, 0, 255));
+    Canvas canvas(6, 3);
+    canvas.StretchDraw(0, 0, 4, 2, picture);
+    ExpectPixels(canvas, {
+        {0, 0, kRed},
+        {1, 1, kRed},
+        {2, 0, kBlue},
+        {3, 1, kBlue},
+        {4, 0, kWhite},
+        {0, 2, kWhite},
+    });
+}
+
+TEST(Canvas, DrawsIntoAnImageItWrapsAndSurvivesSizesOutOfRange) {
+    QImage view(4, 4, QImage::Format_RGB32);
+    view.fill(Qt::black);
+    {
+        Canvas canvas(&view);
+        canvas.SetBrushColour(kWhite);
+        canvas.FillRect(0, 0, 2, 2);
+    }
+    EXPECT_EQ(view.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(view.pixelColor(2, 2), QColor(Qt::black));
+
+    Canvas empty(-5, 100);
+    EXPECT_EQ(empty.Width(), 0);
+    empty.Line(0, 0, 5, 5);
+    empty.Rectangle(0, 0, 5, 5);
+    empty.TextOut(0, 0, "X");
+    empty.DrawTransparent(0, 0, SmallPicture());
+    EXPECT_EQ(empty.Pixel(0, 0), -1);
+    empty.SetSize(3, Canvas::kMaxSide + 1, kRed);
+    EXPECT_EQ(empty.Height(), Canvas::kMaxSide);
+    EXPECT_EQ(empty.Pixel(2, Canvas::kMaxSide - 1), kRed);
+}
+
+}  // namespace
+}  // namespace trunovo::platform

@@ -1,0 +1,115 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "support/temp_folder.h"
+
+namespace trunovo::platform {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TextFile, ReadsEveryLineEndWithoutAPhantomLastLine) {
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"G00 X0", {"G00 X0"}},
+        {"G00 X0\r\n", {"G00 X0"}},
+        {"G00 X0\nM30\n", {"G00 X0", "M30"}},
+        {"G00 X0\r\nM30", {"G00 X0", "M30"}},
+        {"G00 X0\rM30\r", {"G00 X0", "M30"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\n\r", {"", ""}},  // LF then CR is two line ends
+        {std::string("\xE4\xFF\0z\r\n", 6), {std::string("\xE4\xFF\0z", 4)}},
+    };
+    testing::TempFolder temp;
+    for (const auto& c : cases) {
+        temp.WriteBytes("in.txt", c.bytes);
+        const auto lines = ReadTextLines(temp.File("in.txt"));
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines) << "bytes: " << c.bytes;
+    }
+}
+
+TEST(TextFile, ReadingWhatIsNoFileGivesNothing) {
+    testing::TempFolder temp;
+    EXPECT_EQ(ReadTextLines(temp.File("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextLines(temp.Path()), std::nullopt);
+    EXPECT_EQ(ReadTextBytes(""), std::nullopt);
+}
+
+TEST(TextFile, WritesEveryLineWithCrLfAndReplacesTheWholeFile) {
+    testing::TempFolder temp;
+    temp.WriteBytes("prog.hei", "an older and much longer content\nwith a second line\n");
+    const Lines lines{"0 BEGIN PGM 1 MM", "", "\xE4 L X+10", "1 END PGM 1 MM"};
+    ASSERT_TRUE(WriteTextLines(temp.File("prog.hei"), lines));
+    EXPECT_EQ(temp.ReadBytes("prog.hei"), "0 BEGIN PGM 1 MM\r\n\r\n\xE4 L X+10\r\n1 END PGM 1 MM\r\n");
+    EXPECT_EQ(ReadTextLines(temp.File("prog.hei")), lines);
+
+    ASSERT_TRUE(WriteTextLines(temp.File("prog.hei"), {}));
+    EXPECT_EQ(temp.ReadBytes("prog.hei"), "");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(temp.File("prog.hei"))));
+}
+
+TEST(TextFile, AFailedWriteReportsFalseAndLeavesWhatWasThere) {
+    testing::TempFolder temp;
+    temp.WriteBytes("a file", "not a folder\r\n");
+    QDir().mkpath(QString::fromStdString(temp.File("a folder")));
+    struct Case {
+        const char* path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a file/prog.hei", "the folder is a file"},
+        {"a folder", "the path is a folder"},
+        {"missing/prog.hei", "the folder does not exist"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(WriteTextLines(temp.File(c.path), {"G00 X0"})) << c.why;
+    }
+    EXPECT_EQ(temp.ReadBytes("a file"), "not a folder\r\n");
+    EXPECT_TRUE(QDir(QString::fromStdString(temp.File("a folder"))).exists());
+    EXPECT_FALSE(QDir(QString::fromStdString(temp.File("missing"))).exists());
+}
+
+TEST(TextFile, AWriteThatBreaksOffHalfWayLeavesTheOldFileIntact) {
+    // The system refuses to let the file grow past a few kilobytes, which
+    // stops the write part way whatever the user's rights (tests may run as
+    // root, to whom a read-only folder is no obstacle).
+    testing::TempFolder temp;
+    const std::string old = "G00 X0\r\nM30\r\n";
+    temp.WriteBytes("prog.fnm", old);
+    // Too long to be held back by the file's buffer, the write itself
+    // fails; a little over the limit, the failure shows only when the file
+    // is committed.
+    const Lines tooLong[] = {Lines(2000, std::string(60, 'X')), Lines(3, std::string(2000, 'X'))};
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written[2];
+    for (int i = 0; i < 2; ++i) written[i] = WriteTextLines(temp.File("prog.fnm"), tooLong[i]);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(written[i]) << i;
+    EXPECT_EQ(temp.ReadBytes("prog.fnm"), old);
+    EXPECT_EQ(QDir(QString::fromStdString(temp.Path())).entryList(QDir::Files), QStringList{"prog.fnm"});
+}
+
+}  // namespace
+}  // namespace trunovo::platform
