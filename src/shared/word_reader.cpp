@@ -1,0 +1,209 @@
+#include "shared/word_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "shared/number_parse.h"
+#include "shared/text_clean.h"
+
+namespace trunovo::shared {
+
+namespace {
+constexpr char kBlank = ' ';
+
+using CharSet = std::array<bool, 256>;
+
+constexpr CharSet MakeSet(std::string_view members) {
+    CharSet set{};
+    for (char c : members) set[static_cast<unsigned char>(c)] = true;
+    return set;
+}
+
+// What ends a scan before the letter (a comment) or after it (the value).
+constexpr CharSet kValueComments = MakeSet("`({[%$;");
+constexpr CharSet kTextComments = MakeSet("`({[;%");
+constexpr CharSet kBracketComments = MakeSet("`;%");
+constexpr CharSet kPercentComments = MakeSet("`({[;");
+constexpr CharSet kNoComments = MakeSet("");
+
+constexpr CharSet kValueChars = MakeSet("0123456789-+.,");
+constexpr CharSet kAxisValueChars = MakeSet("0123456789-+.,XYZ");
+
+bool In(const CharSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool FromA(char c) { return static_cast<unsigned char>(c) >= 'A'; }
+
+std::size_t FindIgnoringCase(std::string_view text, char letter) {
+    const char upper = UpperAscii(letter);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpperAscii(text[i]) == upper) return i;
+    return std::string_view::npos;
+}
+}  // namespace
+
+void WordReader::NoteAddressMode(std::string_view line, std::size_t letterAt) {
+    if (control_ == nullptr || absoluteMode_ == nullptr || letterAt == 0) return;
+    if (!control_->IsHeidenhainConversational()) return;
+    // "IX+10" is an incremental X, "X+10" an absolute one; the byte thus
+    // always describes the word read last.
+    *absoluteMode_ = UpperAscii(line[letterAt - 1]) == 'I' ? 0 : 1;
+}
+
+bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
+    WordFound = false;
+    CommentSeen = false;
+    value_.clear();
+
+    const CharSet* comments = &kTextComments;
+    switch (kind) {
+        case Scan::Value: comments = &kValueComments; break;
+        case Scan::KeepBrackets: comments = &kBracketComments; break;
+        case Scan::KeepPercent: comments = &kPercentComments; break;
+        case Scan::WithAxisLetters: comments = &kNoComments; break;
+        case Scan::Text:
+        case Scan::KeepBlanks: break;
+    }
+    const bool axisLetters = kind == Scan::WithAxisLetters;
+    const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
+    const char target = UpperAscii(letter);
+
+    bool letterFound = false;
+    bool valueStarted = false;  // a non-blank value character has been taken
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        bool stop = false;
+        if (In(*comments, c)) {
+            if (!letterFound) {
+                CommentSeen = true;
+                return false;
+            }
+            stop = true;
+        }
+        if (letterFound) {
+            if (In(valueChars, c)) {
+                value_.push_back(c == ',' ? '.' : c);
+                valueStarted = true;
+            } else if (axisLetters) {
+                if (c == 'P') stop = true;
+            } else if (c == kBlank) {
+                if (kind == Scan::KeepBlanks && !valueStarted) value_.push_back(kBlank);
+            } else {
+                stop = true;
+            }
+        }
+        if (UpperAscii(c) == target) {
+            letterFound = true;
+            if (kind == Scan::Value) NoteAddressMode(line, i);
+        }
+        if (stop) break;
+    }
+    // Blanks kept before a value that never came are no value.
+    if (!letterFound || !valueStarted) return false;
+    if (value_.back() == '.') value_.push_back('0');
+    WordFound = true;
+    return true;
+}
+
+bool WordReader::ScanInto(Scan kind, char letter, std::string_view line, std::string& out) {
+    if (ScanWord(kind, letter, line)) out = value_;
+    return WordFound;
+}
+
+float WordReader::WordValue(char letter, std::string_view line) {
+    if (!ScanWord(Scan::Value, letter, line)) return 0.0f;
+    return ToSingle(ParseLeadingNumber(value_, false).Value);
+}
+
+bool WordReader::WordText(char letter, std::string_view line, std::string& out) {
+    return ScanInto(Scan::Text, letter, line, out);
+}
+
+bool WordReader::WordTextKeepBrackets(char letter, std::string_view line, std::string& out) {
+    return ScanInto(Scan::KeepBrackets, letter, line, out);
+}
+
+bool WordReader::WordTextKeepPercent(char letter, std::string_view line, std::string& out) {
+    return ScanInto(Scan::KeepPercent, letter, line, out);
+}
+
+bool WordReader::WordTextKeepBlanks(char letter, std::string_view line, std::string& out) {
+    return ScanInto(Scan::KeepBlanks, letter, line, out);
+}
+
+bool WordReader::WordTextWithAxisLetters(char letter, std::string_view line, std::string& out) {
+    return ScanInto(Scan::WithAxisLetters, letter, line, out);
+}
+
+bool WordReader::ValueAfterPrefixSigned(std::string_view prefix, std::string_view text, std::string& out) {
+    WordFound = false;
+    CommentSeen = false;
+    std::size_t at = StartAfterPrefix(prefix, text);
+    while (at < text.size() && !(IsDigit(text[at]) || text[at] == '-' || text[at] == '+')) ++at;
+    if (at >= text.size()) return false;
+    std::string collected;
+    for (; at < text.size() && !IsUpperLetter(text[at]); ++at)
+        if (text[at] != kBlank) collected.push_back(text[at]);
+    out = std::move(collected);
+    WordFound = true;
+    return true;
+}
+
+bool WordReader::ValueAfterPrefix(std::string_view prefix, std::string_view text, std::string& out) {
+    CommentSeen = false;
+    const std::string cleanPrefix = CleanText(prefix);
+    const std::string cleanText = CleanText(text);
+    WordFound = cleanText.find(cleanPrefix) != std::string::npos;
+    const std::size_t start = StartAfterPrefix(cleanPrefix, cleanText);
+    if (start >= cleanText.size()) return WordFound;
+    std::size_t end = start;
+    while (end < cleanText.size() && !FromA(cleanText[end]) && cleanText[end] != '*' && cleanText[end] != ';') ++end;
+    out = CleanText(std::string_view(cleanText).substr(start, end - start));
+    return WordFound;
+}
+
+std::string WordReader::AddDecimalPoints(std::string_view line, bool apply, std::string_view decimalLetters) {
+    DecimalPointMissing = false;
+    std::string repaired(line);
+    std::string value;
+    for (char listed : decimalLetters) {
+        const char letter = UpperAscii(listed);
+        // The edit may hold separators; only letters are addresses.
+        if (!IsUpperLetter(letter)) continue;
+        // Always the line as given: an inserted "." must not move the next scan.
+        if (!WordTextKeepBlanks(letter, line, value) || CommentSeen) continue;
+        if (value.find('.') != std::string::npos) continue;
+        DecimalPointMissing = true;
+        if (!apply) continue;
+        // Either case, as the scan matched it: a lower-case line is repaired
+        // in place rather than garbled.
+        const std::size_t at = FindIgnoringCase(repaired, letter);
+        if (at == std::string::npos) continue;
+        repaired.insert(std::min(at + 1 + value.size(), repaired.size()), 1, '.');
+    }
+    return repaired;
+}
+
+int FindAddressLetter(char letter, std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != letter) continue;
+        const bool afterIsLow = i + 1 >= text.size() || !FromA(text[i + 1]);
+        if (!FromA(text[i - 1]) && afterIsLow) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+FeedWordParts SplitFeedWord(std::string_view text) {
+    WordReader reader;
+    std::string word;
+    if (!reader.WordText('F', text, word)) return {};
+    FeedWordParts parts;
+    const std::size_t point = word.find('.');
+    parts.CycleNumber = ParseFirstInteger(std::string_view(word).substr(0, point));
+    if (point != std::string::npos && point + 1 < word.size() && IsDigit(word[point + 1]))
+        parts.DialogueStep = word[point + 1] - '0';
+    return parts;
+}
+
+}  // namespace trunovo::shared
