@@ -10,6 +10,12 @@ struct AppState {
     std::string InstallFolder;
     // Set once the main window has been shown; some set-ups wait for it.
     bool StartupFinished = false;
+    // Set when start-up found no configuration file and is closing the program.
+    bool ConfigFileMissing = false;
+    // A program or cycle runs; closing and saving the configuration wait for it.
+    bool ProgramRunning = false;
+    // Mode of the emulated control: 0 EDIT, 1 MANUAL, 2 AUTO, 3 SINGLE, 4 JOG, 5 HOME, 6 DATUM.
+    int MachineMode = 0;
 };
 
 }  // namespace trunovo::app

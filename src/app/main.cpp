@@ -1,15 +1,11 @@
-// Trunovo: the composition root. Builds every service and window once, in
-// start-up order, and enters the event loop.
+// Trunovo: builds the program once on the folder it was started in and runs
+// the event loop until the main window closes.
 #include <QApplication>
 #include <QDir>
 
-#include "app/app_state.h"
-#include "app/restoring_run_timers.h"
 #include "app/ui/main_window.h"
-#include "platform/clock.h"
-#include "platform/run_timers.h"
+#include "app/ui/trunovo_program.h"
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/paused_message.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -17,19 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Trunovo"));
 
     using namespace trunovo;
-    app::AppState state;
-    // The installation folder is the working folder at start.
-    state.InstallFolder = platform::FromQt(QDir::currentPath());
-
-    platform::SystemClock clock;
-    platform::RunTimers runTimers;
     platform::QtMessageBoxes boxes;
-    app::RestoringRunTimers runControl(runTimers);
-    shared::PausedMessageBox pausedBox(boxes, runTimers, runControl);
-
-    app::MainWindow mainWindow(state);
-    boxes.SetParent(&mainWindow);
-    mainWindow.show();
-
+    // The installation folder is the working folder at start.
+    app::TrunovoProgram program(platform::FromQt(QDir::currentPath()), boxes);
+    boxes.SetParent(&program.Window());
+    if (!program.Start()) return 0;
     return QApplication::exec();
 }

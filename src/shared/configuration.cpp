@@ -12,6 +12,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/control_switch.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
 #include "shared/text_clean.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Compared without regard to case.
 constexpr const char* kFactoryFolder = "C:\\TRUNOVOV5_0";
-constexpr int kStudentsFolderMissing = 286;
+constexpr int kMsgStudentsFolderMissing = 286;
 
 struct KeywordRow {
     const char* keyword;
@@ -83,6 +84,10 @@ std::optional<ControlType> ControlOfKeyword(const std::string& keyword) {
     for (const auto& row : kKeywords)
         if (keyword == row.keyword) return row.type;
     return std::nullopt;
+}
+
+void SelectControlByKeyword(const std::string& keyword, ControlSwitch& controls) {
+    if (const auto type = ControlOfKeyword(keyword)) controls.SelectControl(*type, false);
 }
 
 std::string HashPassword(const std::string& password) {
@@ -345,14 +350,14 @@ void SavePellithTimerTimer(ConfigurationState& s, const ControlSelection& contro
     if (platform::FolderExists(s.CncDir)) {
         const std::string path = platform::RealPath(platform::JoinPath(s.CncDir, "Pellith.Cfg"));
         if (!platform::WriteTextLines(path, lines))
-            messenger.ShowMessagePaused(messages.Text(kStudentsFolderMissing) + "  " + path);
+            messenger.ShowMessagePaused(messages.Text(kMsgStudentsFolderMissing) + "  " + path);
     } else {
-        messenger.ShowMessagePaused(messages.Text(kStudentsFolderMissing));
+        messenger.ShowMessagePaused(messages.Text(kMsgStudentsFolderMissing));
     }
     if (s.SupervisorMode) {
         const std::string path = platform::RealPath(platform::JoinPath(s.StartFolder, "Pellith.Cfg"));
         if (!platform::WriteTextLines(path, lines))
-            messenger.ShowMessagePaused(messages.Text(kStudentsFolderMissing) + "  " + path);
+            messenger.ShowMessagePaused(messages.Text(kMsgStudentsFolderMissing) + "  " + path);
     }
 }
 

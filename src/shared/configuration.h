@@ -76,6 +76,11 @@ struct ScreenGeometry {
 const char* ControlKeyword(ControlType type);
 std::optional<ControlType> ControlOfKeyword(const std::string& keyword);
 
+class ControlSwitch;
+// Selects the control named by a keyword, as a selection by program; an
+// unknown or empty keyword does nothing.
+void SelectControlByKeyword(const std::string& keyword, ControlSwitch& controls);
+
 // Applies the configuration lines to the state; the defaults come first.
 void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state);
 

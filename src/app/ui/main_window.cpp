@@ -1,19 +1,23 @@
 #include "app/ui/main_window.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "app/ui/editor_widget.h"
+#include "platform/canvas.h"
+#include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
 
 namespace {
 MainWindow* g_instance = nullptr;
 
-// Top menus in menu-bar order: control name and built-in caption. The caption
-// file replaces the captions when it is loaded.
+// Top menus in menu-bar order: control name and built-in caption. The
+// menu-text file replaces the captions when it is loaded.
 struct TopMenu {
     const char* name;
     const char* caption;
@@ -24,6 +28,27 @@ constexpr TopMenu kTopMenus[] = {
     {"Rs232Comms1", "Rs232 Comms/usb"}, {"Dnclink", "DNC Link"}, {"Info1", "&Info"},
     {"Help1", "&Help"},
 };
+
+// The Control Type menu in menu order, with the built-in captions.
+struct ControlItem {
+    const char* name;
+    const char* caption;
+    shared::ControlType type;
+};
+constexpr ControlItem kControlItems[] = {
+    {"Heidenhain145", "&HeidenHain  145", shared::ControlType::Heidenhain145},
+    {"HeidenHain155", "Heiden&Hain155", shared::ControlType::HeidenHain155},
+    {"HeidenHain355", "HeidenHain&355", shared::ControlType::HeidenHain355},
+    {"HeidenHainISO1", "HeidenHain &ISO", shared::ControlType::HeidenHainISO1},
+    {"FanucMill1", "Fanuc0M &Mill", shared::ControlType::FanucMill1},
+    {"Fanuc21iM", "Fanuc21i Mill", shared::ControlType::Fanuc21iM},
+    {"FanucTurn1", "Fanuc 0T &Turn", shared::ControlType::FanucTurn1},
+    {"Fanuc21iT", "Fanuc21i Turn", shared::ControlType::Fanuc21iT},
+    {"EmcoTurn242", "&EmcoTurn 242", shared::ControlType::EmcoTurn242},
+    {"CNCGravik", "Punch and Nibble", shared::ControlType::CNCGravik},
+    {"Siemens802DTurn", "Siemens 802D Turn", shared::ControlType::Siemens802DTurn},
+    {"Siemens802DMill", "Siemens 802D Mill", shared::ControlType::Siemens802DMill},
+};
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -33,10 +58,10 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setWindowTitle(QStringLiteral("Trunovo"));
     resize(1024, 700);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    editor_ = new EditorWidget(splitter);
+    splitter_ = new QSplitter(this);
+    editor_ = new EditorWidget(splitter_);
 
-    simulationArea_ = new QWidget(splitter);
+    simulationArea_ = new QWidget(splitter_);
     simulationArea_->setObjectName(QStringLiteral("SimulationArea"));
     simulationArea_->setAutoFillBackground(true);
     QPalette pal = simulationArea_->palette();
@@ -48,10 +73,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     placeholder->setStyleSheet(QStringLiteral("color: white;"));
     layout->addWidget(placeholder);
 
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
-    setCentralWidget(splitter);
-
+    setCentralWidget(splitter_);
+    LayOutPanes(false);
     BuildMenus();
 }
 
@@ -66,13 +89,92 @@ void MainWindow::BuildMenus() {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
     }
+
+    QAction* quit = Menu(QStringLiteral("File1"))->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("Quit1"));
+
+    QMenu* controls = Menu(QStringLiteral("ControlType1"));
+    auto* group = new QActionGroup(controls);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const ControlItem& item : kControlItems) {
+        QAction* action = controls->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(item.type));
+        group->addAction(action);
+        const shared::ControlType type = item.type;
+        connect(action, &QAction::triggered, this, [this, type] {
+            if (OnControlChosen) OnControlChosen(type);
+        });
+    }
+
+    // The machine link's own window is not part of the program yet; the item
+    // is shown or hidden with its menu as the configuration says.
+    QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));
+    link->setObjectName(QStringLiteral("MachineLink1"));
+    link->setEnabled(false);
 }
 
 QMenu* MainWindow::Menu(const QString& name) const { return menuBar()->findChild<QMenu*>(name); }
 
+QAction* MainWindow::MenuItem(const QString& name) const { return menuBar()->findChild<QAction*>(name); }
+
+void MainWindow::ShowCheckedControl(const shared::ControlSelection& control) {
+    for (const ControlItem& item : kControlItems)
+        if (QAction* action = MenuItem(QString::fromLatin1(item.name))) action->setChecked(control.Is(item.type));
+}
+
+void MainWindow::LayOutPanes(bool editorBelow) {
+    editorBelow_ = editorBelow;
+    splitter_->setOrientation(editorBelow ? Qt::Vertical : Qt::Horizontal);
+    // Graphics above the editor, or the editor to their left.
+    splitter_->insertWidget(0, editorBelow ? simulationArea_ : static_cast<QWidget*>(editor_));
+}
+
+void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
+    resize(config.MainWidth > 0 ? config.MainWidth : width(), config.MainHeight > 0 ? config.MainHeight : height());
+    LayOutPanes(config.EditorBelow);
+    const int divider = config.EditorBelow ? config.EditorDividerY : config.EditorDividerX;
+    const int total = config.EditorBelow ? height() : width();
+    if (divider > 0 && divider < total) splitter_->setSizes({divider, total - divider});
+
+    QFont font = editor_->font();
+    if (!config.EditorFontName.empty()) font.setFamily(platform::ToQt(config.EditorFontName));
+    if (config.EditorFontSize > 0) font.setPointSize(config.EditorFontSize);
+    font.setBold(config.EditorFontBold);
+    editor_->setFont(font);
+    QPalette pal = editor_->palette();
+    pal.setColor(QPalette::Text, platform::ToQColor(config.EditorFontColour));
+    editor_->setPalette(pal);
+
+    Menu(QStringLiteral("Rs232Comms1"))->menuAction()->setVisible(config.MachineLinkMenuVisible);
+    MenuItem(QStringLiteral("MachineLink1"))->setVisible(config.MachineLinkMenuVisible);
+}
+
+void MainWindow::CaptureConfiguration(shared::ConfigurationState& config) const {
+    config.MainWidth = width();
+    config.MainHeight = height();
+    config.EditorBelow = editorBelow_;
+    const QList<int> sizes = splitter_->sizes();
+    if (!sizes.isEmpty()) (editorBelow_ ? config.EditorDividerY : config.EditorDividerX) = sizes.front();
+    const QFont font = editor_->font();
+    config.EditorFontName = platform::FromQt(font.family());
+    config.EditorFontSize = font.pointSize();
+    config.EditorFontBold = font.bold();
+    config.MachineLinkMenuVisible = MenuItem(QStringLiteral("MachineLink1"))->isVisible();
+}
+
+int MainWindow::FrameHeight() const { return frameGeometry().height() - geometry().height(); }
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     state_.StartupFinished = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (OnClose) OnClose();
+    state_.StartupFinished = false;
+    event->accept();
 }
 
 }  // namespace trunovo::app

@@ -4,10 +4,14 @@
 // commands are wired in by the composition root.
 #include <QMainWindow>
 
-#include "app/app_state.h"
+#include <functional>
 
-class QLabel;
+#include "app/app_state.h"
+#include "shared/configuration.h"
+
+class QAction;
 class QMenu;
+class QSplitter;
 
 namespace trunovo::app {
 
@@ -21,21 +25,40 @@ public:
 
     EditorWidget* Editor() const { return editor_; }
     QWidget* SimulationArea() const { return simulationArea_; }
-    // Top menus by their control names ("File1", "Edit1", ...); nullptr when unknown.
+    // Top menus and menu items by their control names ("File1", "Quit1", ...).
     QMenu* Menu(const QString& name) const;
+    QAction* MenuItem(const QString& name) const;
+
+    // Size, editor layout and font, and the machine-link menu as the
+    // configuration file keeps them; and back.
+    void ApplyConfiguration(const shared::ConfigurationState& config);
+    void CaptureConfiguration(shared::ConfigurationState& config) const;
+    // The main window's height less its client height.
+    int FrameHeight() const;
+
+    // Checks the control's item in the Control Type menu (none when empty).
+    void ShowCheckedControl(const shared::ControlSelection& control);
+    // Called when a control item is chosen from the menu.
+    std::function<void(shared::ControlType)> OnControlChosen;
+    // Called on every close of the window; the window closes afterwards.
+    std::function<void()> OnClose;
 
     // The single instance while it exists.
     static MainWindow* Instance();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
+    void LayOutPanes(bool editorBelow);
 
     AppState& state_;
+    QSplitter* splitter_ = nullptr;
     EditorWidget* editor_ = nullptr;
     QWidget* simulationArea_ = nullptr;
+    bool editorBelow_ = false;
 };
 
 }  // namespace trunovo::app

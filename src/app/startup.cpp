@@ -1,0 +1,59 @@
+#include "app/startup.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace trunovo::app {
+
+namespace {
+constexpr int kMsgConfigurationMissing = 595;
+}
+
+bool LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
+                                  const shared::ScreenGeometry& screen) {
+    c.App.InstallFolder = startFolder;
+    c.Config.StartFolder = startFolder;
+    c.Config.CncDir = startFolder;
+
+    c.Messages.LoadMessageList(platform::JoinPath(platform::JoinPath(startFolder, "messages"), "Heiden.msg"));
+    c.Messages.BuildMessageTable(c.Config.TurningMode != 0, c.Captions);
+
+    const std::string configPath = platform::RealPath(platform::JoinPath(startFolder, "Pellith.Cfg"));
+    const auto lines = platform::ReadTextLines(configPath);
+    if (!lines) {
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgConfigurationMissing) + "  " + configPath);
+        c.App.ConfigFileMissing = true;
+        return false;
+    }
+    shared::LoadSettings(*lines, screen, c.Config);
+
+    // The folders read from the file last only until here: the program works
+    // from the folder it was started in until the set-up window says otherwise.
+    c.App.InstallFolder = startFolder;
+    c.Config.StartFolder = startFolder;
+    c.Config.CncDir = startFolder;
+
+    LoadLanguageTexts(c);
+    return true;
+}
+
+void LoadLanguageTexts(StartupContext& c) {
+    const bool turning = c.Config.TurningMode != 0;
+    c.Messages.LoadMessageList(shared::LanguageFilePath(c.App.InstallFolder, "Heiden", c.Config.Language));
+    c.Messages.BuildMessageTable(turning, c.Captions);
+    c.Messages.ApplyDesignFormTexts(c.Captions);
+    c.Messages.LoadMessageList(shared::LanguageFilePath(c.App.InstallFolder, "Trunovo", c.Config.Language));
+    shared::ApplyMenuTexts(c.Messages.MessageList, turning, c.Messages, c.Captions, c.App.MachineMode);
+    c.Captions.Changed();
+}
+
+void SelectLastControl(StartupContext& c) {
+    c.Config.TurningMode = c.Config.TurningMode ? 0 : 1;
+    shared::SelectControlByKeyword(c.Config.LastControl, c.Controls);
+}
+
+void WriteConfigurationOnClose(StartupContext& c, const shared::ScreenGeometry& screen) {
+    shared::SavePellithTimerTimer(c.Config, c.Control, screen, c.App.ProgramRunning, c.Messages, c.Messenger);
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,44 @@
+#pragma once
+// The start-up steps that load the message texts and the configuration, and
+// the close step that writes the configuration back.
+#include <string>
+
+#include "app/app_state.h"
+#include "shared/caption_store.h"
+#include "shared/configuration.h"
+#include "shared/control_switch.h"
+#include "shared/message_table.h"
+#include "shared/messenger.h"
+
+namespace trunovo::app {
+
+struct StartupContext {
+    AppState& App;
+    shared::MessageTable& Messages;
+    shared::CaptionStore& Captions;
+    shared::ConfigurationState& Config;
+    shared::ControlSelection& Control;
+    shared::Messenger& Messenger;
+    shared::ControlSwitch& Controls;
+};
+
+// Reads the message files and "Pellith.Cfg" from the start folder, in the
+// order start-up needs them: "Heiden.msg" first, so that a missing
+// configuration file can be reported (message 595, two blanks, the path);
+// then the language files and the menu texts. Returns false when the
+// configuration file is missing; the caller then closes the main window.
+bool LoadMessagesAndConfiguration(StartupContext& context, const std::string& startFolder,
+                                  const shared::ScreenGeometry& screen);
+
+// Selects the control the configuration names. The machine kind is inverted
+// first, so that the control's own set-up always runs a kind switch.
+void SelectLastControl(StartupContext& context);
+
+// Every close of the main window writes the configuration file.
+void WriteConfigurationOnClose(StartupContext& context, const shared::ScreenGeometry& screen);
+
+// Reloads the message and menu-text files for the language, as start-up and
+// the set-up window do.
+void LoadLanguageTexts(StartupContext& context);
+
+}  // namespace trunovo::app

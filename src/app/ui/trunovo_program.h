@@ -1,0 +1,59 @@
+#pragma once
+// The whole program put together: every service and window built once, in
+// start-up order, and wired. main() runs it; tests build it on a scratch
+// folder with scripted message boxes and manual timers.
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/control_menu_stand_in.h"
+#include "app/restoring_run_timers.h"
+#include "app/startup.h"
+#include "platform/message_boxes.h"
+#include "platform/run_timers.h"
+#include "shared/caption_store.h"
+#include "shared/configuration.h"
+#include "shared/message_table.h"
+#include "shared/paused_message.h"
+#include "shared/ui/caption_applier.h"
+
+namespace trunovo::app {
+
+class MainWindow;
+
+class TrunovoProgram {
+public:
+    TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes,
+                   platform::TimerMode timerMode = platform::TimerMode::Live);
+    ~TrunovoProgram();
+
+    // Runs start-up up to the shown main window. False when the program
+    // closed itself (no configuration file); the event loop is then not run.
+    bool Start();
+
+    MainWindow& Window() { return *window_; }
+    AppState& App() { return app_; }
+    shared::ConfigurationState& Config() { return config_; }
+    shared::ControlSelection& Control() { return control_; }
+    shared::MessageTable& Messages() { return messages_; }
+    shared::CaptionStore& Captions() { return captions_; }
+
+private:
+    shared::ScreenGeometry Screen() const;
+
+    std::string startFolder_;
+    AppState app_;
+    platform::RunTimers runTimers_;
+    RestoringRunTimers runControl_;
+    shared::PausedMessageBox messenger_;
+    shared::MessageTable messages_;
+    shared::CaptionStore captions_;
+    shared::ConfigurationState config_;
+    shared::ControlSelection control_;
+    ControlMenuStandIn controlMenu_;
+    StartupContext context_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<shared::CaptionBinding> windowTexts_;
+};
+
+}  // namespace trunovo::app
