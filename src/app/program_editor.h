@@ -1,38 +1,12 @@
 #pragma once
-// The main program editor as the rest of the program sees it: a list of
-// 8-bit text lines with a modified flag. The window implements it on a text
-// widget; tests use PlainProgramEditor.
-#include <string>
-#include <vector>
+// The main program editor as the rest of the program sees it. The interface
+// lives in shared so that the run-state helpers there can read and refill
+// the editor; the window implements it on a text widget.
+#include "shared/editor_lines.h"
 
 namespace trunovo::app {
 
-class ProgramEditor {
-public:
-    virtual ~ProgramEditor() = default;
-    virtual int LineCount() const = 0;
-    // A line beyond the last (or before the first) reads as empty.
-    virtual std::string Line(int index) const = 0;
-    virtual std::vector<std::string> Lines() const = 0;
-    virtual void SetLines(const std::vector<std::string>& lines) = 0;
-    virtual bool Modified() const = 0;
-    virtual void SetModified(bool modified) = 0;
-};
-
-class PlainProgramEditor final : public ProgramEditor {
-public:
-    int LineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string Line(int index) const override {
-        return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)] : std::string();
-    }
-    std::vector<std::string> Lines() const override { return lines_; }
-    void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
-    bool Modified() const override { return modified_; }
-    void SetModified(bool modified) override { modified_ = modified; }
-
-private:
-    std::vector<std::string> lines_;
-    bool modified_ = false;
-};
+using ProgramEditor = shared::EditorLines;
+using PlainProgramEditor = shared::PlainEditorLines;
 
 }  // namespace trunovo::app

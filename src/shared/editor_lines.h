@@ -1,0 +1,38 @@
+#pragma once
+// A program editor as the core sees it: a list of 8-bit text lines with a
+// modified flag. The main window's editor implements it on a text widget;
+// headless runs and tests use PlainEditorLines.
+#include <string>
+#include <vector>
+
+namespace trunovo::shared {
+
+class EditorLines {
+public:
+    virtual ~EditorLines() = default;
+    virtual int LineCount() const = 0;
+    // A line beyond the last (or before the first) reads as empty.
+    virtual std::string Line(int index) const = 0;
+    virtual std::vector<std::string> Lines() const = 0;
+    virtual void SetLines(const std::vector<std::string>& lines) = 0;
+    virtual bool Modified() const = 0;
+    virtual void SetModified(bool modified) = 0;
+};
+
+class PlainEditorLines final : public EditorLines {
+public:
+    int LineCount() const override { return static_cast<int>(lines_.size()); }
+    std::string Line(int index) const override {
+        return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)] : std::string();
+    }
+    std::vector<std::string> Lines() const override { return lines_; }
+    void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
+    bool Modified() const override { return modified_; }
+    void SetModified(bool modified) override { modified_ = modified; }
+
+private:
+    std::vector<std::string> lines_;
+    bool modified_ = false;
+};
+
+}  // namespace trunovo::shared

@@ -1,0 +1,81 @@
+#include "shared/heidenhain_line_class.h"
+
+#include <initializer_list>
+
+namespace trunovo::shared {
+
+namespace {
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool Contains(const std::string& key, std::string_view part) { return key.find(part) != std::string::npos; }
+
+bool IsOneOf(const std::string& key, std::initializer_list<std::string_view> words) {
+    for (std::string_view word : words)
+        if (key == word) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string KeyWordOfLine(std::string_view line) {
+    if (line.empty()) return {};
+    std::size_t start = line.size() - 1;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (IsCapital(line[i])) {
+            start = i;
+            break;
+        }
+    }
+    std::string key(1, line[start]);
+    for (std::size_t i = start + 1; i < line.size(); ++i) {
+        if (line[i] == ' ') continue;
+        if (!IsCapital(line[i])) break;
+        key += line[i];
+    }
+    return key;
+}
+
+// Every test that matches sets the class, so the last match decides; the
+// order is what makes, say, "CTP" win over "CP" and "CYCLCALL" over both.
+int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
+    if (line.empty()) return kLineUnknown;
+    const std::string key = KeyWordOfLine(line);
+    int lineClass = kLineUnknown;
+
+    if (Contains(key, "RNDR")) lineClass = kLineRounding;
+    if (Contains(key, "CP")) lineClass = kLinePolarCircle;
+    if (Contains(key, "LP")) lineClass = kLinePolarLine;
+    if (Contains(key, "CT") && !Contains(key, "CTP")) lineClass = kLineTangentArc;
+    if (Contains(key, "CTP")) lineClass = kLinePolarTangent;
+    if (IsOneOf(key, {"CYCLCALL", "CYCLCALLM"})) lineClass = kLineCyclCall;
+    if (key == "CYCLDEF") lineClass = kLineCyclDef;
+    if (key == "TOOLDEF") lineClass = kLineToolDef;
+    if (key == "TOOLCALL") lineClass = kLineToolCall;
+    if (key == "LBL") lineClass = kLineLabel;
+    if (key == "CALLPGM") lineClass = kLineCallPgm;
+    if (key == "BEGINPGM") lineClass = kLineBeginPgm;
+    if (line.find("STOP") != std::string_view::npos) lineClass = kLineStop;
+    if (Contains(key, "CALLLBL")) lineClass = kLineCallLabel;
+    if (key == "BLKFORM") lineClass = kLineBlkForm;
+    if (IsOneOf(key, {"CRX", "CRY", "CRZ", "CRIX", "CRIY", "CRIZ", "CR"})) lineClass = kLineCircleRadius;
+    if (Contains(key, "LX") || Contains(key, "LY") || Contains(key, "LZ") || Contains(key, "LR"))
+        lineClass = kLineStraight;
+    if (key == "L") lineClass = kLineChamfer;
+    if (key == "X") lineClass = kLineSingleAxisX;
+    if (key == "Y") lineClass = kLineSingleAxisY;
+    if (key == "Z") lineClass = kLineSingleAxisZ;
+    if (IsOneOf(key, {"IX", "IY", "IZ"})) {
+        lineClass = !editLampLit ? kLineStraight
+                    : key == "IX" ? kLineSingleAxisX
+                    : key == "IY" ? kLineSingleAxisY
+                                  : kLineSingleAxisZ;
+    }
+    if (Contains(key, "LIX") || Contains(key, "LIY") || Contains(key, "LIZ")) lineClass = kLineStraight;
+    if (IsOneOf(key, {"CX", "CY", "CZ", "C", "CIY", "CIX", "CIZ"}) || Contains(key, "CDR")) lineClass = kLineCircle;
+    if (IsOneOf(key, {"CCX", "CCY", "CCZ", "CC", "CCIX", "CCIY", "CCIZ"})) lineClass = kLinePole;
+    if (key == "ENDPGM") lineClass = kLineEndPgm;
+    return lineClass;
+}
+
+}  // namespace trunovo::shared

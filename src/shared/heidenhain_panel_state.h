@@ -1,0 +1,59 @@
+#pragma once
+// The part of the Heidenhain panel's state that the shared services touch:
+// the dialogue being entered, the entry panels and lines of the screen, and
+// the lamps they depend on. The panel window shows this record; the panel's
+// own subsystem adds the rest of its state beside it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace trunovo::shared {
+
+struct HeidenhainPanelState {
+    // Lamps (lit = the key's mode is on).
+    bool LedEdit = false;
+    bool LedMdi = false;
+
+    // Dialogue: its kind is a line class (see heidenhain_line_class.h) or
+    // one of the panel's own entry kinds; -1 for none.
+    int DialogueKind = -1;
+    int DialogueStep = -1;
+    std::uint8_t ProgramDirectoryFlag = 0;
+
+    // Entry flags.
+    bool DialogueOpen = false;
+    bool EditingStoredBlock = false;  // the ISO editor's entry is open
+    bool CycleRowInserted = false;
+    bool ChoosingCycle = false;
+
+    // Prompt line and error panel: showing a prompt hides the error.
+    std::string Prompt1;
+    std::string SavedPrompt;
+    bool CrtErrorShown = false;
+    bool ErrorPanelVisible = false;
+
+    // The ISO line being entered, its copy, and its entry panel.
+    std::string IsoBlock;
+    std::string IsoBlockBackup;
+    bool IsoLcdPanelVisible = false;
+    // The 155's entry panel.
+    bool LcdPanel155Visible = false;
+
+    // The screen's four line pairs ("a" and "b" halves), and the two edit lines.
+    std::array<std::string, 8> CrtLinePanels;
+    std::string EditLinea, EditLineb;
+    bool EditLineaVisible = false, EditLinebVisible = false;
+    // ISO edit lines A to D; C and D are used in EDIT mode only.
+    std::array<std::string, 4> IsoEditLines;
+};
+
+// Shows the text on the first prompt line and remembers it; hides the error.
+void ShowPrompt1(HeidenhainPanelState& panel, const std::string& text);
+// Empties the line panels and the edit lines' texts.
+void ClearCrtLinePanels(HeidenhainPanelState& panel);
+// Empties ISO edit lines A and B, and C and D in EDIT mode.
+void ClearIsoEditLines(HeidenhainPanelState& panel);
+// Cancels the entry in progress.
+void ResetCrtScreen(HeidenhainPanelState& panel);
+
+}  // namespace trunovo::shared

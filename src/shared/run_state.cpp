@@ -1,0 +1,44 @@
+#include "shared/run_state.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace trunovo::shared {
+
+namespace {
+constexpr int kMsgFolderNotWritable = 286;
+constexpr int kMsgSaveChangedProgram = 270;
+}  // namespace
+
+bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::string& metricProgramFolder,
+                      ProgramListView& list, Messenger& messenger, const MessageTable& messages) {
+    list.ClearProgramList();
+    run.ProgramLines = editor.Lines();
+    const std::string path = platform::JoinPath(metricProgramFolder, kProgramListFile);
+    const bool written =
+        !metricProgramFolder.empty() && platform::WriteTextLines(platform::RealPath(path), run.ProgramLines);
+    if (!written) messenger.ShowMessagePaused(messages.Text(kMsgFolderNotWritable) + "  " + path);
+    list.ShowProgramList();
+    return written;
+}
+
+void BackupEditorLines(const EditorLines& editor, RunState& run) { run.EditorBackup = editor.Lines(); }
+
+void RestoreEditorFromBackup(EditorLines& editor, RunState& run) {
+    editor.SetLines(run.EditorBackup);
+    run.ProgramLines = run.EditorBackup;
+}
+
+bool SaveEditorText(const std::string& path, bool main, const EditorLines& mainEditor,
+                    const EditorLines& secondEditor) {
+    const EditorLines& editor = main ? mainEditor : secondEditor;
+    return platform::WriteTextLines(platform::RealPath(path), editor.Lines());
+}
+
+void SaveIfModified(const EditorLines& editor, bool panelShown, platform::MessageBoxes& boxes,
+                    const MessageTable& messages, const std::function<void()>& saveAs) {
+    if (!editor.Modified() || panelShown) return;
+    if (boxes.AskYesNo(messages.Text(kMsgSaveChangedProgram)) && saveAs) saveAs();
+}
+
+}  // namespace trunovo::shared
