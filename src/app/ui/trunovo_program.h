@@ -13,8 +13,12 @@
 #include "platform/run_timers.h"
 #include "shared/caption_store.h"
 #include "shared/configuration.h"
+#include "shared/heidenhain_panel_state.h"
+#include "shared/machine_state.h"
 #include "shared/message_table.h"
 #include "shared/paused_message.h"
+#include "shared/run_controls.h"
+#include "shared/run_state.h"
 #include "shared/ui/caption_applier.h"
 
 namespace trunovo::app {
@@ -37,6 +41,15 @@ public:
     shared::ControlSelection& Control() { return control_; }
     shared::MessageTable& Messages() { return messages_; }
     shared::CaptionStore& Captions() { return captions_; }
+    // The run's records: the working copy of the program, the machine state
+    // and its look-ahead snapshot, the Heidenhain panel's entry state, and
+    // the keys and controls a run switches.
+    shared::RunState& Run() { return run_; }
+    shared::MachineState& Machine() { return machine_; }
+    shared::MachineStateSnapshot& Snapshot() { return snapshot_; }
+    shared::HeidenhainPanelState& HeidenhainPanel() { return heidenhainPanel_; }
+    shared::CycleStartKeys& CycleStart() { return cycleStartKeys_; }
+    shared::MainControls& RunControls() { return runControls_; }
 
 private:
     shared::ScreenGeometry Screen() const;
@@ -54,6 +67,12 @@ private:
     StartupContext context_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<shared::CaptionBinding> windowTexts_;
+    shared::RunState run_;
+    shared::MachineState machine_;
+    shared::MachineStateSnapshot snapshot_;
+    shared::HeidenhainPanelState heidenhainPanel_;
+    shared::CycleStartKeys cycleStartKeys_;
+    shared::MainControls runControls_;
 };
 
 }  // namespace trunovo::app
