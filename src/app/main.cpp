@@ -6,6 +6,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "shared/ui/shared_dialogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,10 +14,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Trunovo"));
 
     using namespace trunovo;
-    platform::QtMessageBoxes boxes;
+    shared::SharedDialogs boxes;
     // The installation folder is the working folder at start.
     app::TrunovoProgram program(platform::FromQt(QDir::currentPath()), boxes);
-    boxes.SetParent(&program.Window());
+    program.UseDialogs(boxes);
     if (!program.Start()) return 0;
     return QApplication::exec();
 }

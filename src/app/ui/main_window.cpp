@@ -108,6 +108,12 @@ void MainWindow::BuildMenus() {
         });
     }
 
+    QAction* cycleDefInfo = Menu(QStringLiteral("Options1"))->addAction(QStringLiteral("Cycle Def Info"));
+    cycleDefInfo->setObjectName(QStringLiteral("CycleDefInfo1"));
+    connect(cycleDefInfo, &QAction::triggered, this, [this] {
+        if (OnCycleDefInfo) OnCycleDefInfo();
+    });
+
     // The machine link's own window is not part of the program yet; the item
     // is shown or hidden with its menu as the configuration says.
     QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));

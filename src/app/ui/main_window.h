@@ -42,6 +42,8 @@ public:
     std::function<void(shared::ControlType)> OnControlChosen;
     // Called on every close of the window; the window closes afterwards.
     std::function<void()> OnClose;
+    // Options > "Cycle Def Info": shows the cycle definition.
+    std::function<void()> OnCycleDefInfo;
 
     // The single instance while it exists.
     static MainWindow* Instance();

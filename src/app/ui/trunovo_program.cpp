@@ -21,9 +21,27 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         controlMenu_.SelectControl(type, true);
         window_->ShowCheckedControl(control_);
     };
+    cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
+    cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
+    messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
+    for (QWidget* form : {static_cast<QWidget*>(cycleDefForm_.get()), static_cast<QWidget*>(cuttingDataForm_.get()),
+                          static_cast<QWidget*>(messagePanel_.get())})
+        dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(form, captions_));
+    window_->OnCycleDefInfo = [this] {
+        cycleDefForm_->show();
+        cycleDefForm_->raise();
+    };
+}
+
+void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
+    dialogs_ = &dialogs;
+    dialogs.SetParent(window_.get());
+    dialogs.ErrorForm().OnFormClose = [this] { shared::ClearLinkAlarm(linkAlarm_); };
+    for (auto& binding : dialogs.BindCaptions(captions_)) dialogTexts_.push_back(std::move(binding));
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
     windowTexts_.reset();
     window_.reset();
 }

@@ -4,6 +4,7 @@
 // folder with scripted message boxes and manual timers.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/control_menu_stand_in.h"
@@ -13,13 +14,20 @@
 #include "platform/run_timers.h"
 #include "shared/caption_store.h"
 #include "shared/configuration.h"
+#include "shared/cutting_data.h"
+#include "shared/cycle_definition.h"
 #include "shared/heidenhain_panel_state.h"
+#include "shared/link_alarm.h"
 #include "shared/machine_state.h"
 #include "shared/message_table.h"
 #include "shared/paused_message.h"
 #include "shared/run_controls.h"
 #include "shared/run_state.h"
 #include "shared/ui/caption_applier.h"
+#include "shared/ui/cutting_data_form.h"
+#include "shared/ui/cycle_def_form.h"
+#include "shared/ui/message_panel.h"
+#include "shared/ui/shared_dialogs.h"
 
 namespace trunovo::app {
 
@@ -41,6 +49,12 @@ public:
     shared::ControlSelection& Control() { return control_; }
     shared::MessageTable& Messages() { return messages_; }
     shared::CaptionStore& Captions() { return captions_; }
+    shared::CycleDefinition& CycleDef() { return cycleDefinition_; }
+    shared::CuttingData& CuttingValues() { return cuttingData_; }
+    shared::LinkAlarmFlags& LinkAlarm() { return linkAlarm_; }
+    shared::TCycleDefForm& CycleDefForm() { return *cycleDefForm_; }
+    shared::TCuttingDataForm& CuttingDataForm() { return *cuttingDataForm_; }
+    shared::TMessagePanel& MessagePanel() { return *messagePanel_; }
     // The run's records: the working copy of the program, the machine state
     // and its look-ahead snapshot, the Heidenhain panel's entry state, and
     // the keys and controls a run switches.
@@ -50,6 +64,11 @@ public:
     shared::HeidenhainPanelState& HeidenhainPanel() { return heidenhainPanel_; }
     shared::CycleStartKeys& CycleStart() { return cycleStartKeys_; }
     shared::MainControls& RunControls() { return runControls_; }
+
+    // The program's own dialogs are its message boxes (the same object the
+    // constructor was given): they follow the program's texts, and closing
+    // the alarm window clears the link's alarm.
+    void UseDialogs(shared::SharedDialogs& dialogs);
 
 private:
     shared::ScreenGeometry Screen() const;
@@ -67,6 +86,14 @@ private:
     StartupContext context_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<shared::CaptionBinding> windowTexts_;
+    shared::CycleDefinition cycleDefinition_;
+    shared::CuttingData cuttingData_;
+    shared::LinkAlarmFlags linkAlarm_;
+    std::unique_ptr<shared::TCycleDefForm> cycleDefForm_;
+    std::unique_ptr<shared::TCuttingDataForm> cuttingDataForm_;
+    std::unique_ptr<shared::TMessagePanel> messagePanel_;
+    std::vector<std::unique_ptr<shared::CaptionBinding>> dialogTexts_;
+    shared::SharedDialogs* dialogs_ = nullptr;
     shared::RunState run_;
     shared::MachineState machine_;
     shared::MachineStateSnapshot snapshot_;

@@ -1,0 +1,26 @@
+#pragma once
+// The machine link's alarm indications. The link owns them once it exists;
+// until then the program keeps the record so that closing the alarm window
+// already has something to clear.
+#include "platform/timer.h"
+
+namespace trunovo::shared {
+
+struct LinkAlarmFlags {
+    bool TimeOut = false;
+    bool EmergencyStop = false;
+    bool UnSafe = false;
+    // The link's speed poll; none until the link is built.
+    platform::Timer* SpeedTimer = nullptr;
+};
+
+// The operator has seen the alarm: the link may talk to the machine again.
+// Done whether or not the link is on.
+inline void ClearLinkAlarm(LinkAlarmFlags& link) {
+    link.TimeOut = false;
+    link.EmergencyStop = false;
+    if (link.SpeedTimer) link.SpeedTimer->SetEnabled(true);
+    link.UnSafe = false;
+}
+
+}  // namespace trunovo::shared

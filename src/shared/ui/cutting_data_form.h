@@ -1,0 +1,56 @@
+#pragma once
+// TCuttingDataForm: the cutting data of the design window's machining
+// cycles, one label and edit per value. The values live in a CuttingData
+// record; the window shows it and writes every edit straight back. Which
+// fields a cycle needs is the design window's choice, so all start hidden.
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/cutting_data.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace trunovo::shared {
+
+class TCuttingDataForm final : public QWidget {
+public:
+    explicit TCuttingDataForm(CuttingData& data, QWidget* parent = nullptr);
+
+    // Hides every label and edit.
+    void HideCuttingDataFields();
+    // Shows or hides one field (label and edit) by its edit's name.
+    bool ShowCuttingDataField(const std::string& editName, bool shown);
+    // Reads the record into the edits; done on every show.
+    void ShowCuttingData();
+
+    // The design window's handler that applies the values to its current
+    // tool path; the OK button runs it and closes the window.
+    std::function<void()> ChangeButtonClick;
+
+    struct Field {
+        const char* edit;
+        const char* label;
+        const char* caption;
+        const char* hint;
+        std::string CuttingData::*value;
+    };
+    static const std::vector<Field>& Fields();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ArrangeShownFields();
+
+    CuttingData& data_;
+    QGridLayout* grid_ = nullptr;
+    std::vector<QLabel*> labels_;
+    std::vector<QLineEdit*> edits_;
+};
+
+}  // namespace trunovo::shared
