@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/machine_type.h"
 
 namespace trunovo::app {
 
@@ -50,6 +51,14 @@ void LoadLanguageTexts(StartupContext& c) {
 void SelectLastControl(StartupContext& c) {
     c.Config.TurningMode = c.Config.TurningMode ? 0 : 1;
     shared::SelectControlByKeyword(c.Config.LastControl, c.Controls);
+}
+
+void LoadMachineTypeAtStartup(StartupContext& c, shared::MachineTypeContext& machine) {
+    machine.Machine.Settings.UnitsOfMeasure1 = c.Config.MetricUnits ? 1 : 0;
+    shared::ApplyEdition(machine.Machine.Folder);
+    // An installation without a machine data tree starts on the settings'
+    // own values; the set-up window creates the tree later.
+    if (shared::MachineDataFolderExists(machine)) shared::LoadActiveMachineType(machine);
 }
 
 void WriteConfigurationOnClose(StartupContext& c, const shared::ScreenGeometry& screen) {

@@ -7,6 +7,7 @@
 #include "shared/caption_store.h"
 #include "shared/configuration.h"
 #include "shared/control_switch.h"
+#include "shared/machine_type_context.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
 
@@ -33,6 +34,11 @@ bool LoadMessagesAndConfiguration(StartupContext& context, const std::string& st
 // Selects the control the configuration names. The machine kind is inverted
 // first, so that the control's own set-up always runs a kind switch.
 void SelectLastControl(StartupContext& context);
+
+// The edition's machine-tools folder; then, when the students' tree holds
+// machine data for the units and kind, the machine type the configuration
+// names. The settings dialog's units follow the configuration.
+void LoadMachineTypeAtStartup(StartupContext& context, shared::MachineTypeContext& machine);
 
 // Every close of the main window writes the configuration file.
 void WriteConfigurationOnClose(StartupContext& context, const shared::ScreenGeometry& screen);

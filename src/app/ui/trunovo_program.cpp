@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "platform/screen.h"
+#include "shared/machine_type.h"
 
 namespace trunovo::app {
 
@@ -13,8 +14,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       controlMenu_(control_, config_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
+    controlMenu_.AttachMachineType(machineTypeContext_, app_);
     window_->OnClose = [this] {
         if (!app_.ConfigFileMissing) window_->CaptureConfiguration(config_);
+        shared::SaveActiveMachineSettings(machineTypeContext_);
         WriteConfigurationOnClose(context_, Screen());
     };
     window_->OnControlChosen = [this](shared::ControlType type) {
@@ -59,6 +62,7 @@ bool TrunovoProgram::Start() {
     windowTexts_ = std::make_unique<shared::CaptionBinding>(window_.get(), captions_);
     window_->ApplyConfiguration(config_);
     SelectLastControl(context_);
+    LoadMachineTypeAtStartup(context_, machineTypeContext_);
     window_->ShowCheckedControl(control_);
     window_->show();
     return true;

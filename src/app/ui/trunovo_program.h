@@ -19,6 +19,7 @@
 #include "shared/heidenhain_panel_state.h"
 #include "shared/link_alarm.h"
 #include "shared/machine_state.h"
+#include "shared/machine_type_context.h"
 #include "shared/message_table.h"
 #include "shared/paused_message.h"
 #include "shared/run_controls.h"
@@ -64,6 +65,11 @@ public:
     shared::HeidenhainPanelState& HeidenhainPanel() { return heidenhainPanel_; }
     shared::CycleStartKeys& CycleStart() { return cycleStartKeys_; }
     shared::MainControls& RunControls() { return runControls_; }
+    // The active machine type: its settings, derived values, tool table,
+    // ports, M codes and syntax checker, and the context its files are read
+    // and written through.
+    shared::MachineTypeState& MachineType() { return machineType_; }
+    shared::MachineTypeContext& MachineTypeFiles() { return machineTypeContext_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -100,6 +106,11 @@ private:
     shared::HeidenhainPanelState heidenhainPanel_;
     shared::CycleStartKeys cycleStartKeys_;
     shared::MainControls runControls_;
+    shared::MachineTypeState machineType_;
+    shared::NumberStyle numbers_;
+    shared::MachineNeighbours machineNeighbours_;
+    shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
+                                                  numbers_,     messages_, messenger_, machineNeighbours_};
 };
 
 }  // namespace trunovo::app

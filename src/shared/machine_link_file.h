@@ -1,0 +1,18 @@
+#pragma once
+// "Morrel.Lnk": the port choice of the text-command machine link, two lines:
+// the port text ("COM 1" or "COM 2") and the wait in milliseconds. It is
+// written when the port changes and never read back, so the link window
+// starts with its own values.
+#include <string>
+
+#include "shared/message_table.h"
+#include "shared/messenger.h"
+
+namespace trunovo::shared {
+
+// installFolder + "\" + machineToolsFolder + "\Morrel.Lnk".
+bool WriteMachineLinkFile(const std::string& installFolder, const std::string& machineToolsFolder,
+                          const std::string& portText, const std::string& waitText, const MessageTable& messages,
+                          Messenger& messenger);
+
+}  // namespace trunovo::shared

@@ -1,0 +1,51 @@
+#pragma once
+// What loading, saving and placing a machine type asks of windows and
+// services that belong to other parts of the program: the main window's
+// machine label and jog boxes, the machine link's controller type and ports,
+// the tool library, and the simulation view's moves and read-outs. Each call
+// does nothing here; the composition root passes an implementation that
+// forwards to the owners as they are built, and tests record the calls.
+#include <string>
+
+#include "shared/geometry_types.h"
+#include "shared/machine_settings.h"
+#include "shared/serial_port_settings.h"
+
+namespace trunovo::shared {
+
+class MachineNeighbours {
+public:
+    virtual ~MachineNeighbours() = default;
+
+    // --- main window ---
+    // The machine label's text (the label also decides the punch dialect).
+    virtual void ShowMachineLabel(const std::string& /*text*/) {}
+    // Brings the metric ("1.00mm") or the inch ("0.500 in") jog-step box to the front.
+    virtual void BringJogBoxToFront(bool /*metric*/) {}
+
+    // --- machine link ---
+    virtual bool MachineLinkOn() const { return false; }
+    // A machine file chose the controller type; the record's item is already checked.
+    virtual void SelectLinkController(LinkController /*type*/) {}
+    virtual void CloseSerialPort(SerialPortRole /*port*/) {}
+
+    // --- tool library ---
+    // "Add Tool To Library", run for an empty library line of a tooling file;
+    // it does nothing until start-up has finished.
+    virtual void AddToolToLibrary() {}
+
+    // --- simulation view ---
+    virtual int CurrentToolRow() const { return 1; }
+    virtual float GraphicsScale() const { return 1.0f; }
+    // The material picture's file name changed on a lathe: load it now.
+    virtual void ReloadMaterialPicture() {}
+    // Where the next queued move starts.
+    virtual void SetLastQueuedPosition(const Point3& /*point*/) {}
+    // The point the view last drew the tool at.
+    virtual void SetDrawnToolPoint(const Point3& /*point*/) {}
+    virtual void QueueLinearMove(bool /*queue*/, float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ShowPositionXYZ(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ShowPositionXZ(float /*x*/, float /*z*/) {}
+};
+
+}  // namespace trunovo::shared

@@ -1,0 +1,96 @@
+#include "shared/serial_settings_file.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shared/machine_type_path.h"
+
+namespace trunovo::shared {
+
+namespace {
+
+const char* Extension(SerialPortRole role) { return role == SerialPortRole::Link ? ".dnc" : ".dnf"; }
+
+SerialPortSettings& Port(SerialPortRole role, MachineTypeContext& c) {
+    return role == SerialPortRole::Link ? c.Machine.LinkPort : c.Machine.MintPort;
+}
+
+// A line break cannot stand alone on a line: it is written as an empty line,
+// which reads back as "leave the character as it is".
+std::string CharacterLine(char c) { return c == '\r' || c == '\n' ? std::string() : std::string(1, c); }
+
+void ReadInteger(const std::string& line, int low, int high, int& out) {
+    if (const auto n = SettingInteger(line); n && *n >= low && *n <= high) out = *n;
+}
+
+template <typename Enum>
+void ReadOrdinal(const std::string& line, int high, Enum& out) {
+    int value = static_cast<int>(out);
+    ReadInteger(line, 0, high, value);
+    out = static_cast<Enum>(value);
+}
+
+bool WritePortSettings(SerialPortRole role, const std::string& name, MachineTypeContext& c) {
+    const auto path = MachineTypeFile(c, name, Extension(role));
+    if (!path) {
+        ReportRefusedName(c, name, Extension(role));
+        return false;
+    }
+    return WriteSettingsLines(*path, BuildSerialSettingsLines(Port(role, c)), c.Messages, c.Messenger);
+}
+
+bool ReadPortSettings(SerialPortRole role, const std::string& name, MachineTypeContext& c) {
+    c.Neighbours.CloseSerialPort(role);
+    const auto path = MachineTypeFile(c, name, Extension(role));
+    if (!path) return false;
+    if (!platform::FileExists(*path) && !WritePortSettings(role, name, c)) return false;
+    const auto lines = platform::ReadTextLines(*path);
+    if (!lines) return false;
+    ApplySerialSettingsLines(*lines, Port(role, c));
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> BuildSerialSettingsLines(const SerialPortSettings& p) {
+    return {std::to_string(p.ComNumber),
+            std::to_string(static_cast<int>(p.Parity)),
+            std::to_string(p.DataBits),
+            std::to_string(p.StopBits),
+            std::to_string(p.Baud),
+            p.Dtr ? "1" : "0",
+            p.Rts ? "1" : "0",
+            std::to_string(static_cast<int>(p.Flow)),
+            CharacterLine(p.XOffChar),
+            CharacterLine(p.XOnChar)};
+}
+
+void ApplySerialSettingsLines(const std::vector<std::string>& lines, SerialPortSettings& p) {
+    const auto line = [&](std::size_t i) -> const std::string* { return i < lines.size() ? &lines[i] : nullptr; };
+    constexpr int kMax16 = 65535;
+    constexpr int kMaxInt = 0x7fffffff;
+    if (auto* l = line(0)) ReadInteger(*l, 0, kMax16, p.ComNumber);
+    if (auto* l = line(1)) ReadOrdinal(*l, 4, p.Parity);
+    if (auto* l = line(2)) ReadInteger(*l, 0, kMax16, p.DataBits);
+    if (auto* l = line(3)) ReadInteger(*l, 0, kMax16, p.StopBits);
+    if (auto* l = line(4)) ReadInteger(*l, 0, kMaxInt, p.Baud);
+    if (auto* l = line(5)) p.Dtr = *l == "1";
+    if (auto* l = line(6)) p.Rts = *l == "1";
+    if (auto* l = line(7)) ReadOrdinal(*l, 3, p.Flow);
+    if (auto* l = line(8); l && !l->empty()) p.XOffChar = l->front();
+    if (auto* l = line(9); l && !l->empty()) p.XOnChar = l->front();
+}
+
+bool ReadLinkPortSettings(const std::string& name, MachineTypeContext& c) {
+    return ReadPortSettings(SerialPortRole::Link, name, c);
+}
+bool WriteLinkPortSettings(const std::string& name, MachineTypeContext& c) {
+    return WritePortSettings(SerialPortRole::Link, name, c);
+}
+bool ReadMintPortSettings(const std::string& name, MachineTypeContext& c) {
+    return ReadPortSettings(SerialPortRole::Mint, name, c);
+}
+bool WriteMintPortSettings(const std::string& name, MachineTypeContext& c) {
+    return WritePortSettings(SerialPortRole::Mint, name, c);
+}
+
+}  // namespace trunovo::shared

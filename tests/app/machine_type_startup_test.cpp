@@ -1,0 +1,61 @@
+// Start-up loads the machine type the configuration names, choosing a control
+// loads the one it remembers, and closing writes the machine type back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/paths.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+// The shipped installation: message files, configuration and machine data.
+void CopyInstallation(const testing::TempFolder& dir) {
+    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker"})
+        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path()));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
+}
+
+TEST(MachineTypeStartup, LoadsTheConfiguredMachineSwitchesWithTheControlAndSavesOnClose) {
+    testing::TempFolder dir;
+    CopyInstallation(dir);
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(program.Start());
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    shared::MachineTypeState& machine = program.MachineType();
+    EXPECT_EQ(machine.Folder.MachineToolsFolder, "Machine Tools");
+    EXPECT_TRUE(machine.MachineLoaded);
+    EXPECT_EQ(program.Config().MachineFileName, "Milling");
+    EXPECT_EQ(machine.Settings.EditMaxX, "300");
+    EXPECT_EQ(machine.Settings.SyntaxCheckerEdit, "Milling");
+    EXPECT_GT(machine.Syntax.GcodeCfgCount(), 0);
+    EXPECT_FALSE(machine.McodeList.empty());
+    EXPECT_EQ(machine.Tools.Cell(1, 1), "SLOTDRILL");
+
+    // A lathe control loads the machine type it remembers ("Turning").
+    program.Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(program.Config().MachineFileName, "Turning");
+    EXPECT_EQ(machine.Settings.SyntaxCheckerEdit, "Turning");
+    EXPECT_EQ(machine.Tools.Cell(1, 1), "ROUGHING");
+
+    // Closing writes the active machine type back into the students' tree.
+    machine.Settings.EditMaxZ = "275";
+    program.Window().close();
+    const auto lines = *platform::ReadTextLines(dir.File("Metric/Machine Tools/Turning/Turning.Mch"));
+    EXPECT_EQ(lines.at(4), "MaxZ          =275");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace
+}  // namespace trunovo::app

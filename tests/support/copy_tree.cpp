@@ -1,0 +1,23 @@
+#include "support/copy_tree.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace trunovo::testing {
+
+bool CopyFolderTree(const std::string& from, const std::string& folder, const std::string& to) {
+    const QString source = QString::fromStdString(from);
+    QDirIterator it(source + u'/' + QString::fromStdString(folder), QDir::Files, QDirIterator::Subdirectories);
+    bool copied = true;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QString::fromStdString(to) + file.mid(source.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        copied = QFile::copy(file, target) && copied;
+    }
+    return copied;
+}
+
+}  // namespace trunovo::testing
