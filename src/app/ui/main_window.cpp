@@ -114,6 +114,32 @@ void MainWindow::BuildMenus() {
         if (OnCycleDefInfo) OnCycleDefInfo();
     });
 
+    // The settings dialog's pages. A student sees the tool pages; the
+    // set-up window shows the others to a supervisor.
+    struct SettingsItem {
+        const char* name;
+        const char* caption;
+        shared::SettingsPage page;
+        bool shown;
+    };
+    constexpr SettingsItem kSettingsItems[] = {
+        {"MachineSettings1", "Machine Settings", shared::SettingsPage::MachineSettings, false},
+        {"BilletSettings1", "Billet Settings", shared::SettingsPage::BilletSettings, false},
+        {"ToolOffsets1", "Tool Offsets", shared::SettingsPage::ToolOffsets, true},
+        {"SelectTooling1", "Select Tooling", shared::SettingsPage::SelectTooling, true},
+        {"MachineControl1", "Machine Control", shared::SettingsPage::MachineControl, false},
+        {"RS232Options1", "RS232 Options", shared::SettingsPage::RS232Options, false},
+    };
+    for (const SettingsItem& item : kSettingsItems) {
+        QAction* action = Menu(QStringLiteral("Options1"))->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setVisible(item.shown);
+        const shared::SettingsPage page = item.page;
+        connect(action, &QAction::triggered, this, [this, page] {
+            if (OnSettingsPage) OnSettingsPage(page);
+        });
+    }
+
     // The machine link's own window is not part of the program yet; the item
     // is shown or hidden with its menu as the configuration says.
     QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));

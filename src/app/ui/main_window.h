@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "shared/configuration.h"
+#include "shared/settings_dialog.h"
 
 class QAction;
 class QMenu;
@@ -44,6 +45,8 @@ public:
     std::function<void()> OnClose;
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
+    // Options > the settings items: opens the settings dialog on the page.
+    std::function<void(shared::SettingsPage)> OnSettingsPage;
 
     // The single instance while it exists.
     static MainWindow* Instance();

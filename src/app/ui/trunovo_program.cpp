@@ -1,5 +1,6 @@
 #include "app/ui/trunovo_program.h"
 
+#include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "platform/screen.h"
 #include "shared/machine_type.h"
@@ -8,6 +9,7 @@ namespace trunovo::app {
 
 TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes, platform::TimerMode timerMode)
     : startFolder_(std::move(startFolder)),
+      boxes_(boxes),
       runTimers_(timerMode),
       runControl_(runTimers_),
       messenger_(boxes, runTimers_, runControl_),
@@ -34,6 +36,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         cycleDefForm_->show();
         cycleDefForm_->raise();
     };
+    settings_ = std::make_unique<shared::SettingsDialog>(shared::SettingsDialogContext{
+        machineTypeContext_, settingsNeighbours_, *window_->Editor(), boxes_, linkBuffer_});
+    optionTabDlg_ = std::make_unique<shared::TOptionTabDlg>(*settings_, captions_);
+    window_->OnSettingsPage = [this](shared::SettingsPage page) { optionTabDlg_->OpenOnPage(page); };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -45,6 +51,7 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
+    optionTabDlg_.reset();
     windowTexts_.reset();
     window_.reset();
 }
@@ -63,6 +70,8 @@ bool TrunovoProgram::Start() {
     window_->ApplyConfiguration(config_);
     SelectLastControl(context_);
     LoadMachineTypeAtStartup(context_, machineTypeContext_);
+    // The units are chosen only while the program starts.
+    optionTabDlg_->SetUnitsChoiceEnabled(false);
     window_->ShowCheckedControl(control_);
     window_->show();
     return true;

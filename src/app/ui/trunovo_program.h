@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/control_menu_stand_in.h"
 #include "app/restoring_run_timers.h"
+#include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "platform/message_boxes.h"
 #include "platform/run_timers.h"
@@ -24,10 +25,12 @@
 #include "shared/paused_message.h"
 #include "shared/run_controls.h"
 #include "shared/run_state.h"
+#include "shared/settings_dialog.h"
 #include "shared/ui/caption_applier.h"
 #include "shared/ui/cutting_data_form.h"
 #include "shared/ui/cycle_def_form.h"
 #include "shared/ui/message_panel.h"
+#include "shared/ui/option_tab_dlg.h"
 #include "shared/ui/shared_dialogs.h"
 
 namespace trunovo::app {
@@ -70,6 +73,11 @@ public:
     // and written through.
     shared::MachineTypeState& MachineType() { return machineType_; }
     shared::MachineTypeContext& MachineTypeFiles() { return machineTypeContext_; }
+    // The settings dialog: its operations on the machine type's record and
+    // its window; the link buffer size its Machine Control page sets.
+    shared::SettingsDialog& Settings() { return *settings_; }
+    shared::TOptionTabDlg& OptionTabDlg() { return *optionTabDlg_; }
+    shared::LinkBufferSize& LinkBuffer() { return linkBuffer_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -80,6 +88,7 @@ private:
     shared::ScreenGeometry Screen() const;
 
     std::string startFolder_;
+    platform::MessageBoxes& boxes_;
     AppState app_;
     platform::RunTimers runTimers_;
     RestoringRunTimers runControl_;
@@ -111,6 +120,10 @@ private:
     shared::MachineNeighbours machineNeighbours_;
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};
+    shared::LinkBufferSize linkBuffer_;
+    SettingsNeighboursStandIn settingsNeighbours_{app_, machine_};
+    std::unique_ptr<shared::SettingsDialog> settings_;
+    std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
 };
 
 }  // namespace trunovo::app

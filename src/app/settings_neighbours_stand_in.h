@@ -1,0 +1,24 @@
+#pragma once
+// The settings dialog's neighbours as far as the program has them: the run
+// flag and the feed live here already; the billet views, the set-up window,
+// the machine link, the tool pages and the interpreter's unit values follow
+// with their owners and keep the do-nothing defaults until then.
+#include "app/app_state.h"
+#include "shared/machine_state.h"
+#include "shared/settings_neighbours.h"
+
+namespace trunovo::app {
+
+class SettingsNeighboursStandIn final : public shared::SettingsNeighbours {
+public:
+    SettingsNeighboursStandIn(const AppState& app, shared::MachineState& machine) : app_(app), machine_(machine) {}
+
+    bool ProgramRunning() const override { return app_.ProgramRunning; }
+    void SetFeedDefaults(float feed) override { machine_.FeedRate = feed; }
+
+private:
+    const AppState& app_;
+    shared::MachineState& machine_;
+};
+
+}  // namespace trunovo::app

@@ -1,0 +1,117 @@
+#pragma once
+// TOptionTabDlg: the settings dialog "Trunovo Settings". It shows the active
+// machine type's settings record on six pages and writes every edit straight
+// back into it; its buttons and lists call the operations of SettingsDialog.
+// The window keeps no value of its own: reopened, it shows the record as the
+// rest of the program has left it. Opened modally on a chosen page.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared/caption_store.h"
+#include "shared/settings_dialog.h"
+#include "shared/settings_key_filter.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+
+namespace trunovo::shared {
+
+class CaptionBinding;
+
+class TOptionTabDlg final : public QDialog {
+public:
+    static constexpr int kClientWidth = 526;
+    static constexpr int kClientHeight = 353;
+
+    // The dialog follows the caption store's texts (its title, tabs and
+    // controls) for as long as it lives; the store must outlive it.
+    TOptionTabDlg(SettingsDialog& dialog, CaptionStore& captions, QWidget* parent = nullptr);
+    ~TOptionTabDlg() override;
+
+    // Opens modally on the page and returns once OK or Cancel closed it.
+    void OpenOnPage(SettingsPage page);
+    // Reads the record into the controls; done on every show and after
+    // every operation that may change the record.
+    void ShowSettings();
+
+    QWidget* Page(SettingsPage page) const;
+    QTabWidget* PageControl() const { return pages_; }
+    // The set-up window shows or hides pages by the operator's rights.
+    void SetPageTabVisible(SettingsPage page, bool visible);
+    // The units are chosen while the program starts; afterwards the choice
+    // is closed.
+    void SetUnitsChoiceEnabled(bool enabled);
+
+    // OK, and Cancel (also Escape and the close box).
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TextField {
+        QLineEdit* edit;
+        std::function<std::string&()> value;
+        KeyFilterRule rule;
+    };
+    struct CheckField {
+        QCheckBox* box;
+        bool MachineSettings::*value;
+    };
+    struct ChoiceField {
+        QButtonGroup* group;
+        int MachineSettings::*value;
+    };
+    using Handler = void (SettingsDialog::*)();
+    struct AxisRows;
+
+    // Page builders.
+    QWidget* BuildMachineSettingsPage();
+    QWidget* BuildBilletSettingsPage();
+    QWidget* BuildMachineControlPage();
+    QWidget* BuildRs232OptionsPage();
+
+    // Control builders: each binds its control to the record.
+    QLineEdit* AddEdit(QWidget* parent, const char* name, std::function<std::string&()> value,
+                       Handler onChange = nullptr);
+    QLineEdit* AddEdit(QWidget* parent, const char* name, std::string MachineSettings::*value,
+                       Handler onChange = nullptr);
+    // A caption label and its edit in a row of a grid.
+    QLineEdit* AddEditRow(QGridLayout* grid, int row, const char* label, const char* caption, const char* name,
+                          std::string MachineSettings::*value, Handler onChange = nullptr);
+    QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, bool MachineSettings::*value);
+    QWidget* AddChoice(QWidget* parent, const char* name, const char* caption, std::vector<const char*> items,
+                       int MachineSettings::*value, Handler onClick = nullptr);
+    // A group of X, Y and Z rows.
+    QWidget* AddAxisGroup(QWidget* parent, const AxisRows& rows);
+    QWidget* AddTransformButton(QWidget* parent, const char* name, const char* caption, Handler onClick);
+
+    // Runs an operation and shows what it left in the record.
+    void Run(Handler handler);
+    void ApplyPageCaptions();
+    void ShowMachineFiles();
+
+    SettingsDialog& dialog_;
+    CaptionStore& captions_;
+    QTabWidget* pages_ = nullptr;
+    std::vector<QWidget*> pageWidgets_;
+    QListWidget* machineFiles_ = nullptr;
+    QWidget* unitsChoice_ = nullptr;
+    std::vector<TextField> texts_;
+    std::vector<CheckField> checks_;
+    std::vector<ChoiceField> choices_;
+    std::unique_ptr<CaptionBinding> captionBinding_;
+    int pageCaptionListener_ = 0;
+};
+
+}  // namespace trunovo::shared
