@@ -9,6 +9,10 @@ float Kept(float& programmed, bool absolute, float value) {
 }
 }  // namespace
 
+float ToolLengthOffset(const CoordinateState& s, const ToolTable& tools) {
+    return s.ToolOffsetActive ? tools.Number(s.OffsetRow, 4) : 0.0f;
+}
+
 float ResolveX(CoordinateState& s, bool absolute, float value) {
     return Kept(s.ProgrammedPosition.X, absolute, value) + s.DatumShift.X + s.WorkDatum.X;
 }
@@ -18,19 +22,19 @@ float ResolveYStore(CoordinateState& s, bool absolute, float value) {
 }
 
 float ResolveZ(CoordinateState& s, const ToolTable& tools, bool absolute, float value) {
-    const float length = s.ToolOffsetActive ? tools.Number(s.OffsetRow, 4) : 0.0f;
-    return Kept(s.ProgrammedPosition.Z, absolute, value) + s.WorkDatum.Z + length + s.DatumShift.Z;
+    return Kept(s.ProgrammedPosition.Z, absolute, value) + s.WorkDatum.Z + ToolLengthOffset(s, tools) +
+           s.DatumShift.Z;
 }
 
 float ResolveLatheX(CoordinateState& s, const ToolTable& tools, float value) {
-    s.AxisWordSeenX = 1;
+    s.AxisWordSeen.X = 1;
     if (!s.AbsoluteMode) return s.ToolPosition.X + value / 2 + s.DatumShift.X;
     const float offset = s.ToolOffsetActive ? tools.Number(s.OffsetRow, 2) : 0.0f;
     return value / 2 + s.WorkDatum.X + s.AppliedAllowanceX + offset + s.DatumShift.X;
 }
 
 float ResolveLatheZ(CoordinateState& s, const ToolTable& tools, float value) {
-    s.AxisWordSeenZ = 1;
+    s.AxisWordSeen.Z = 1;
     if (!s.AbsoluteMode) return s.ToolPosition.Z + value + s.DatumShift.Z;
     const float offset = s.ToolOffsetActive ? tools.Number(s.OffsetRow, 3) : 0.0f;
     return value + s.WorkDatum.Z + s.AppliedAllowanceZ + offset + s.DatumShift.Z;

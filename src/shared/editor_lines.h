@@ -15,6 +15,15 @@ public:
     virtual std::string Line(int index) const = 0;
     virtual std::vector<std::string> Lines() const = 0;
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
+    // Replaces one line (the runner's decimal-point repair); nothing for an
+    // index outside the text. Editors that can change one line in place
+    // override this.
+    virtual void SetLine(int index, const std::string& text) {
+        if (index < 0 || index >= LineCount()) return;
+        std::vector<std::string> lines = Lines();
+        lines[static_cast<std::size_t>(index)] = text;
+        SetLines(lines);
+    }
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
 };
@@ -27,6 +36,9 @@ public:
     }
     std::vector<std::string> Lines() const override { return lines_; }
     void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
+    void SetLine(int index, const std::string& text) override {
+        if (index >= 0 && index < LineCount()) lines_[static_cast<std::size_t>(index)] = text;
+    }
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
 

@@ -26,7 +26,7 @@ void WaitWithDwellPanel(RunEndContext& run, int ms, const std::string& text) {
 }
 
 void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
-    MachineState& machine = run.Machine;
+    CoordinateState& machine = run.Machine;
     RunEndValues& values = run.Values;
     RunEndHooks& hooks = run.Hooks;
 
@@ -83,7 +83,7 @@ void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
     else if (!switches.ParameterMode && switches.LevelGroup != 0)
         WaitWithDwellPanel(run, kRunStatusMs, values.RunStatusText);
 
-    values.DatumShift = {};
+    machine.DatumShift = {};
     values.DwellBlock = 0;
 
     ShowToolAtPosition(run, switches.TurningMode);

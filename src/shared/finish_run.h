@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "shared/control_type.h"
+#include "shared/coordinate_resolution.h"
 #include "shared/editor_lines.h"
 #include "shared/geometry_types.h"
 #include "shared/machine_state.h"
@@ -18,12 +19,10 @@
 
 namespace trunovo::shared {
 
-// Run values that the end of a run resets and that belong to the
-// interpreter and the run control. They live here until the interpreter's
-// state record takes them over (its owner then passes its own fields in
-// this shape, or FinishRun takes that record instead).
+// Run values that the end of a run resets. The interpreter's state record
+// derives from this and from CoordinateState, so the end of a run works on
+// the interpreter's own fields (the datum shift is a coordinate value).
 struct RunEndValues {
-    Point3 DatumShift;
     std::uint8_t DwellBlock = 0;
     std::uint8_t FeedPerRevolution = 0;
     // The lathe stock-removal cycles' G71, G72, G73 and G70 flags.
@@ -52,7 +51,7 @@ struct RunEndSwitches {
 };
 
 struct RunEndContext {
-    MachineState& Machine;
+    CoordinateState& Machine;
     RunState& Run;
     EditorLines& Editor;
     const ControlSelection& Control;

@@ -99,7 +99,7 @@ protected:
             k.CancelCycle = true;
         }
         DisableTmsfControls(controls);
-        values.DatumShift = {5, 6, 7};
+        machine.DatumShift = {5, 6, 7};
         values.DwellBlock = 1;
         values.FeedPerRevolution = 1;
         values.StockRemovalState = {1, 1, 1, 1};
@@ -112,7 +112,7 @@ protected:
 
     RecordingHooks hooks;
     LoggingClock clock;
-    MachineState machine;
+    CoordinateState machine;
     RunState run;
     PlainEditorLines editor;
     ControlSelection control;
@@ -135,9 +135,9 @@ TEST_F(FinishRunTest, LeavesTheEndStateOfARun) {
     EXPECT_EQ(machine.PlaneXY, 1);
     EXPECT_EQ(machine.PlaneXZ, 0);
     EXPECT_EQ(machine.PlaneYZ, 0);
-    EXPECT_EQ(values.DatumShift.X, 0.0f);
-    EXPECT_EQ(values.DatumShift.Y, 0.0f);
-    EXPECT_EQ(values.DatumShift.Z, 0.0f);
+    EXPECT_EQ(machine.DatumShift.X, 0.0f);
+    EXPECT_EQ(machine.DatumShift.Y, 0.0f);
+    EXPECT_EQ(machine.DatumShift.Z, 0.0f);
     EXPECT_EQ(values.DwellBlock, 0);
     EXPECT_EQ(values.FeedPerRevolution, 0);
     EXPECT_EQ(values.StockRemovalState, (std::array<std::uint8_t, 4>{}));

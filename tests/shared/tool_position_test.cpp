@@ -46,7 +46,7 @@ TEST(ToolPosition, UpdateOnALathe) {
     // X is a diameter: 300 / 2 + 10 + 0.5 + 1 - 1; Z: 250 - 100 + 30 + 3 - 3.
     EXPECT_FLOAT_EQ(f.Coordinates.ToolPosition.X, 160.5f);
     EXPECT_FLOAT_EQ(f.Coordinates.ToolPosition.Z, 180);
-    EXPECT_EQ(f.Coordinates.AxisWordSeenX, 1);
+    EXPECT_EQ(f.Coordinates.AxisWordSeen.X, 1);
     EXPECT_EQ(f.Neighbours.Calls.back(), "show xz 160.5 180");
 
     PlacementFixture g;

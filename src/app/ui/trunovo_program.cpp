@@ -11,7 +11,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     : startFolder_(std::move(startFolder)),
       boxes_(boxes),
       runTimers_(timerMode),
-      runControl_(runTimers_),
+      runControl_(runTimers_, interpreterHost_),
       messenger_(boxes, runTimers_, runControl_),
       controlMenu_(control_, config_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},

@@ -8,9 +8,11 @@
 
 #include "app/app_state.h"
 #include "app/control_menu_stand_in.h"
-#include "app/restoring_run_timers.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/run_timers.h"
 #include "platform/message_boxes.h"
 #include "platform/run_timers.h"
 #include "shared/caption_store.h"
@@ -64,6 +66,9 @@ public:
     // the keys and controls a run switches.
     shared::RunState& Run() { return run_; }
     shared::MachineState& Machine() { return machine_; }
+    // The interpreter's whole state, of which the machine state is a part.
+    interpreter::InterpreterState& Interpreter() { return machine_; }
+    interpreter::InterpreterHost& Host() { return interpreterHost_; }
     shared::MachineStateSnapshot& Snapshot() { return snapshot_; }
     shared::HeidenhainPanelState& HeidenhainPanel() { return heidenhainPanel_; }
     shared::CycleStartKeys& CycleStart() { return cycleStartKeys_; }
@@ -91,7 +96,9 @@ private:
     platform::MessageBoxes& boxes_;
     AppState app_;
     platform::RunTimers runTimers_;
-    RestoringRunTimers runControl_;
+    interpreter::RecordInterpreterHost interpreterHost_{control_, config_, machineType_};
+    // Starting and stopping a run picks the consumer the run needs.
+    interpreter::InterpreterRunTimers runControl_;
     shared::PausedMessageBox messenger_;
     shared::MessageTable messages_;
     shared::CaptionStore captions_;
@@ -110,7 +117,7 @@ private:
     std::vector<std::unique_ptr<shared::CaptionBinding>> dialogTexts_;
     shared::SharedDialogs* dialogs_ = nullptr;
     shared::RunState run_;
-    shared::MachineState machine_;
+    interpreter::InterpreterState machine_;
     shared::MachineStateSnapshot snapshot_;
     shared::HeidenhainPanelState heidenhainPanel_;
     shared::CycleStartKeys cycleStartKeys_;

@@ -1,0 +1,148 @@
+#include "interpreter/block_runner.h"
+
+#include <climits>
+
+#include "interpreter/current_line_display.h"
+
+namespace trunovo::interpreter {
+
+using shared::ControlType;
+
+namespace {
+
+constexpr int kMsgDecimalPointMissing = 245;
+constexpr int kLevelTeachLessons = 1;
+
+// A decoder may set CurrentLine anywhere; passing on from the largest index
+// must not overflow.
+void PassLine(int& line) {
+    if (line < INT_MAX) ++line;
+}
+
+bool IsMillFamily(const shared::ControlSelection& control) {
+    return control.Is(ControlType::FanucMill1) || control.Is(ControlType::MintControl) ||
+           control.Is(ControlType::Fanuc21iM);
+}
+
+bool DecodedWithArcCentreCleared(const shared::ControlSelection& control) {
+    return IsMillFamily(control) || control.Is(ControlType::MorrelMill1) ||
+           control.Is(ControlType::DidaziRouter1) || control.Is(ControlType::CNCGravik) ||
+           control.Is(ControlType::Siemens802DMill);
+}
+
+void Decode(const BlockDecoder& decoder, InterpreterContext& c) {
+    if (decoder) decoder(c);
+}
+
+void QueueProgramEnd(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    c.AddMoveCommand("STOP ALL MOVEMENT");
+    c.AddMoveCommand("LEAVE TAPE");
+    s.ProgramEndQueued = 1;
+    // A consumer stopped by a message box must run on to take the end.
+    c.Timers.StartRunTimers();
+    s.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
+}
+
+// True when the lesson player took the line: the same block then comes
+// again with the next lesson line.
+bool LessonHandledLine(InterpreterContext& c) {
+    if (c.Host.Switches().LevelGroup != kLevelTeachLessons) return false;
+    std::vector<std::string>& script = c.Host.LessonScript();
+    const int line = c.State.CurrentLine;
+    const bool inScript = line >= 0 && static_cast<std::size_t>(line) < script.size();
+    if (!c.Control.ExecuteCommentViewCommand(inScript ? script[static_cast<std::size_t>(line)] : std::string()))
+        return false;
+    if (inScript) script.erase(script.begin() + line);
+    return true;
+}
+
+// The Siemens return from a called program: the consumer switches the
+// program back and sets CurrentLine, so the block is neither flushed nor
+// passed.
+bool QueuedSiemensReturn(InterpreterContext& c) {
+    if (!c.State.CalledProgramRunning) return false;
+    if (c.Editor.Line(c.State.CurrentLine).find("M17") == std::string::npos) return false;
+    c.AddMoveCommand("RETURNTOMAINPROGRAM");
+    c.State.CallReturnPending = 1;
+    return true;
+}
+
+}  // namespace
+
+bool ApplyDecimalPointPolicy(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const shared::MachineSettings& settings = c.Host.Settings();
+    const int line = s.CurrentLine;
+    // The editor holds the program during a run; should it not hold this
+    // block, the working copy is repaired alone rather than emptied.
+    const bool inEditor = line >= 0 && line < c.Editor.LineCount();
+    const std::string block = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
+    switch (settings.DecimalPointGroup) {
+        case 0:
+            c.Words.AddDecimalPoints(block, false, settings.Decimal_Letters);
+            if (!c.Words.DecimalPointMissing) return true;
+            s.RunStatusText = c.Messages.Text(kMsgDecimalPointMissing);
+            ShowCurrentLine(c, line);
+            c.Control.ResetButtonClick(false);
+            return false;
+        case 1: {
+            const std::string repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
+            if (inEditor) c.Editor.SetLine(line, repaired);
+            if (line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size())
+                c.Run.ProgramLines[static_cast<std::size_t>(line)] = inEditor ? c.Editor.Line(line) : repaired;
+            return true;
+        }
+        default: return true;
+    }
+}
+
+void InterpretMillBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    s.CallReturnPending = 0;
+    s.DatumUpdatePending = 0;
+    s.HelixMode = 0;
+    s.BlockCommands.clear();
+    s.RunAborted = 0;
+
+    // One empty line is stepped over; a second one is decoded as a block
+    // without words.
+    if (c.Editor.Line(s.CurrentLine).empty()) PassLine(s.CurrentLine);
+
+    if (s.CurrentLine >= 0 && static_cast<std::size_t>(s.CurrentLine) >= c.Run.ProgramLines.size()) {
+        QueueProgramEnd(c);
+        return;
+    }
+
+    c.Control.ExecuteLessonViewCommand(c.ProgramLine(s.CurrentLine));
+    if (LessonHandledLine(c)) return;
+
+    const shared::ControlSelection& control = c.Host.Control();
+    const DecoderTable& decoders = c.Decoders;
+    if (control.IsHeidenhainConversational()) {
+        Decode(decoders.HeidenhainConversational, c);
+    } else if (control.IsHeidenhainIso()) {
+        Decode(decoders.HeidenhainIso, c);
+        s.BlockCycleCode.clear();
+    } else if (DecodedWithArcCentreCleared(control)) {
+        s.ArcCentre = {};
+        if (IsMillFamily(control)) {
+            if (!ApplyDecimalPointPolicy(c)) return;
+            Decode(decoders.FanucMillFamily, c);
+        } else if (control.Is(ControlType::Siemens802DMill)) {
+            Decode(decoders.SiemensMill, c);
+            if (!s.RunAborted && QueuedSiemensReturn(c)) return;
+        } else if (control.Is(ControlType::CNCGravik)) {
+            Decode(s.PunchEuromacDialect ? decoders.PunchEuromac : decoders.Punch, c);
+        }
+        // The Morrel mill and router have no decoder: their blocks are passed.
+        s.BlockCycleCode.clear();
+    }
+    if (s.RunAborted) return;
+
+    for (std::size_t i = 0; i < s.BlockCommands.size(); ++i) c.AddMoveCommand(s.BlockCommands[i]);
+    PassLine(s.CurrentLine);
+    c.Panel.DialogueKind = -1;
+}
+
+}  // namespace trunovo::interpreter

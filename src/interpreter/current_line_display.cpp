@@ -1,0 +1,136 @@
+#include "interpreter/current_line_display.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "interpreter/interpreter_context.h"
+#include "shared/number_text.h"
+#include "shared/text_clean.h"
+
+namespace trunovo::interpreter {
+
+using shared::RunPanel;
+
+namespace {
+
+// No list window is taller than this; a larger count is a wrong size, and
+// the list is never built longer than the program plus the window.
+constexpr int kMostListLines = 10000;
+
+const std::string& LineAt(const std::vector<std::string>& lines, std::int64_t i) {
+    static const std::string kNone;
+    return i >= 0 && static_cast<std::uint64_t>(i) < lines.size() ? lines[static_cast<std::size_t>(i)] : kNone;
+}
+
+int WrapRow(int row) {
+    const int r = row % kHeidenhainGridRows;
+    return r < 0 ? r + kHeidenhainGridRows : r;
+}
+
+void ShowOnFanucPanel(InterpreterContext& c, RunPanel panel, int n) {
+    c.Control.ShowProgramPage(panel, n);
+    c.Control.PlaceEditCursor(panel, n);
+    c.Control.ShowBlockNumber(panel, n);
+}
+
+}  // namespace
+
+int ListWindowLinesFor(int editorPaneHeight, int listFontHeight) {
+    const double pitch = std::abs(static_cast<double>(listFontHeight)) + 3.0;
+    return shared::RoundHalfEven(editorPaneHeight / pitch) - 1;
+}
+
+ProgramListWindow ProgramListAround(const std::vector<std::string>& programLines, int n, int listWindowLines) {
+    ProgramListWindow window;
+    const int h = std::clamp(listWindowLines / 2, 0, kMostListLines);
+    window.Selected = h;
+    window.LineNo = n;
+    const std::int64_t first = static_cast<std::int64_t>(n) - h;
+    const std::int64_t last = static_cast<std::int64_t>(n) + h - 1;
+    for (std::int64_t i = first; i <= last; ++i) {
+        if (i < 0)
+            window.Items.emplace_back();
+        else if (static_cast<std::uint64_t>(i) < programLines.size())
+            window.Items.push_back(programLines[static_cast<std::size_t>(i)]);
+        else
+            break;
+    }
+    return window;
+}
+
+std::array<int, 4> HeidenhainDisplayRows(int r) {
+    const int row = WrapRow(r);
+    return {WrapRow(row - 1), row, WrapRow(row + 1), WrapRow(row + 2)};
+}
+
+HeidenhainDisplay HeidenhainRowsAround(const HeidenhainGrid& grid, int r) {
+    HeidenhainDisplay display;
+    const std::array<int, 4> rows = HeidenhainDisplayRows(r);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        HeidenhainDisplayLine& line = display.Lines[k];
+        line.Row = rows[k];
+        if (static_cast<std::size_t>(line.Row) >= grid.size()) continue;
+        const HeidenhainGridRow& cells = grid[static_cast<std::size_t>(line.Row)];
+        std::copy(cells.begin(), cells.begin() + 5, line.A.begin());
+        std::copy(cells.begin() + 5, cells.end(), line.B.begin());
+    }
+    return display;
+}
+
+IsoScreen IsoProgramScreen(const std::vector<std::string>& programLines, int n, int currentLine,
+                           int dialogueStep) {
+    IsoScreen screen;
+    std::size_t next = 0;  // the next screen line to write
+    if (n == 0) ++next;
+    const std::int64_t first = n <= 0 ? 0 : static_cast<std::int64_t>(n) - 1;
+    for (std::int64_t i = first; static_cast<std::uint64_t>(i) < programLines.size() && next < kIsoScreenLines; ++i) {
+        const std::string& line = programLines[static_cast<std::size_t>(i)];
+        const bool highlighted = i == n;
+        std::size_t at = 0;
+        do {
+            screen.Lines[next].Text = line.substr(at, kIsoScreenWidth);
+            screen.Lines[next].Highlighted = highlighted;
+            ++next;
+            at += kIsoScreenWidth;
+        } while (at < line.size() && next < kIsoScreenLines);
+    }
+    screen.EditPanelLowered = currentLine > 0;
+    if (dialogueStep == -1) {
+        screen.ShowEditLine = true;
+        if (!programLines.empty()) {
+            const std::int64_t shown =
+                std::min<std::int64_t>(n, static_cast<std::int64_t>(programLines.size()) - 1);
+            screen.EditLine = shared::CleanProgramLine(LineAt(programLines, shown), true);
+        }
+    }
+    return screen;
+}
+
+void ShowCurrentLine(InterpreterContext& c, int n) {
+    const PanelView view = c.Control.Panels();
+    c.State.ListWindowLines = ListWindowLinesFor(view.EditorPaneHeight, view.ListFontHeight);
+    if (view.ProgramListVisible)
+        c.Control.ShowProgramList(ProgramListAround(c.Run.ProgramLines, n, c.State.ListWindowLines));
+
+    const bool parameterMode = c.Host.Switches().ParameterMode;
+    const bool followsProgram = (c.Panel.LedEdit && !parameterMode) || view.LedRun || view.LedSingleBlock;
+    if (view.HeidenhainPanelVisible && followsProgram) {
+        if (c.Host.Control().IsHeidenhainIso()) {
+            c.Control.ShowIsoScreen(
+                IsoProgramScreen(c.Control.Fanuc0MProgramLines(), n, c.State.CurrentLine, c.Panel.DialogueStep));
+        } else {
+            const bool rowsShown = view.LedEdit155 || view.LedRun || view.LedSingleBlock || c.Control.ProgramRunning();
+            const HeidenhainGrid* grid = c.Control.HeidenhainProgramGrid();
+            if (rowsShown && grid) c.Control.ShowHeidenhainDisplay(HeidenhainRowsAround(*grid, n));
+            c.Control.ClearEntryBuffer();
+        }
+    }
+
+    if (view.Fanuc0MVisible) ShowOnFanucPanel(c, RunPanel::Fanuc0M, n);
+    if (view.Fanuc21iMVisible) ShowOnFanucPanel(c, RunPanel::Fanuc21iM, n);
+    if (view.Fanuc21iTVisible) ShowOnFanucPanel(c, RunPanel::Fanuc21iT, n);
+    if (view.Fanuc0TVisible) ShowOnFanucPanel(c, RunPanel::Fanuc0T, n);
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,64 @@
+#pragma once
+// One running interpreter: its state record and everything it works with,
+// gathered once by whoever runs programs (the composition root, the headless
+// run) and handed to the runner and the decoders.
+//
+// Moves and command lines go out through the context, never to the motion
+// sink directly: the context sets the stop and tool-change flags, lets a
+// contour capture keep its step lines, and drops everything once RESET has
+// run inside the current block.
+#include <cstdint>
+#include <string>
+
+#include "interpreter/decoder_table.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/motion_sink.h"
+#include "interpreter/run_control.h"
+#include "shared/cycle_definition.h"
+#include "shared/editor_lines.h"
+#include "shared/heidenhain_panel_state.h"
+#include "shared/message_table.h"
+#include "shared/number_text.h"
+#include "shared/run_controls.h"
+#include "shared/run_state.h"
+#include "shared/run_timer_control.h"
+#include "shared/word_reader.h"
+
+namespace trunovo::interpreter {
+
+struct InterpreterParts {
+    InterpreterState& State;
+    shared::CycleDefinition& Cycle;  // the cycle-definition window's record (mirrors included)
+    shared::RunState& Run;           // ProgramLines
+    shared::EditorLines& Editor;     // the main editor CncEDit1
+    shared::HeidenhainPanelState& Panel;
+    shared::CycleStartKeys& Keys;
+    InterpreterHost& Host;
+    MotionSink& Motion;
+    RunControl& Control;
+    shared::RunTimerControl& Timers;
+    const shared::MessageTable& Messages;
+    const shared::NumberStyle& Numbers;
+    const DecoderTable& Decoders;
+};
+
+struct InterpreterContext : InterpreterParts {
+    explicit InterpreterContext(const InterpreterParts& parts);
+    InterpreterContext(const InterpreterContext&) = delete;
+    InterpreterContext& operator=(const InterpreterContext&) = delete;
+
+    // The word reader of the decoders: it follows the selected control and
+    // writes the Heidenhain incremental rule into State.AbsoluteMode.
+    shared::WordReader Words;
+
+    // The block of ProgramLines at an index; empty outside the program.
+    const std::string& ProgramLine(int index) const;
+
+    void AddMoveCommand(const std::string& text);
+    void QueueLinearMove(bool queue, float x, float y, float z);
+    void InterpolateArc(std::uint8_t direction, int unused, float startAngle, float endAngle, float radius,
+                        float secondRadius, float endZ);
+};
+
+}  // namespace trunovo::interpreter

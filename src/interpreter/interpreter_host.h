@@ -1,0 +1,89 @@
+#pragma once
+// What the interpreter reads of the program around it: the selected control
+// and machine kind, the active machine type's settings, values, tool table
+// and M codes, and the switches of the windows (panels, main window, machine
+// link, lessons). The composition root implements it on the program's
+// records; tests and the headless run use RecordInterpreterHost.
+#include <string>
+#include <vector>
+
+#include "shared/configuration.h"
+#include "shared/control_type.h"
+#include "shared/geometry_types.h"
+#include "shared/machine_settings.h"
+#include "shared/machine_type_context.h"
+#include "shared/tool_table.h"
+
+namespace trunovo::interpreter {
+
+// Check boxes, menu items and lamps of other windows that the decoders test.
+struct HostSwitches {
+    // --- main window ---
+    bool ShowMdiPanel1 = false;  // a control panel is shown beside the main window
+    bool ToolPath = false;       // the hidden tool-path box: no pauses, no new billet
+    bool PartZoom = false;       // Heidenhain ISO blank corners leave the billet alone
+    bool View3d = true;
+    int LevelGroup = 0;  // training level: 0 free, 1 teach lessons, 2 wizards, 3 post-process
+    // --- control panels ---
+    bool BlockDelet1Visible = false;  // the mill panels' block-delete key is shown
+    bool OptStop1Visible = false;     // ... and the optional-stop key
+    bool BlockDeleteLampLit = false;  // the turning panels' block-delete lamp
+    bool ParameterMode = false;       // the Heidenhain panel's parameter mode
+    // --- machine link ---
+    bool MachineLink = false;   // the link window drives a real machine
+    bool PostProcess = false;   // the run goes to the post-processor
+    bool MachineLink1 = false;  // the text-command link menu item
+    // --- billet ---
+    float BilletZSize = 0;        // the billet's extent along Z (length on a lathe)
+    shared::Point3 BilletShift;   // the settings' billet shift; the coded turning dialect writes Z
+};
+
+class InterpreterHost {
+public:
+    virtual ~InterpreterHost() = default;
+
+    virtual const shared::ControlSelection& Control() const = 0;
+    // Units, machine kind and supervisor mode.
+    virtual const shared::ConfigurationState& Config() const = 0;
+    virtual const shared::MachineSettings& Settings() const = 0;
+    virtual const shared::MachineValues& Values() const = 0;
+    // The tool table: decoders read offsets and write tool definitions.
+    virtual shared::ToolTable& Tools() = 0;
+    virtual const std::vector<std::string>& McodeList() const = 0;
+    virtual HostSwitches& Switches() = 0;
+    virtual const HostSwitches& Switches() const = 0;
+    // Lesson lines kept line for line with the program.
+    virtual std::vector<std::string>& LessonScript() = 0;
+
+    bool TurningMode() const { return Config().TurningMode != 0; }
+    bool MetricUnits() const { return Config().MetricUnits != 0; }
+    bool SupervisorMode() const { return Config().SupervisorMode; }
+};
+
+// A host over the program's own records; the switches and the lesson script
+// are kept here until their windows own them.
+class RecordInterpreterHost final : public InterpreterHost {
+public:
+    RecordInterpreterHost(const shared::ControlSelection& control, const shared::ConfigurationState& config,
+                          shared::MachineTypeState& machine)
+        : control_(control), config_(config), machine_(machine) {}
+
+    const shared::ControlSelection& Control() const override { return control_; }
+    const shared::ConfigurationState& Config() const override { return config_; }
+    const shared::MachineSettings& Settings() const override { return machine_.Settings; }
+    const shared::MachineValues& Values() const override { return machine_.Values; }
+    shared::ToolTable& Tools() override { return machine_.Tools; }
+    const std::vector<std::string>& McodeList() const override { return machine_.McodeList; }
+    HostSwitches& Switches() override { return switches_; }
+    const HostSwitches& Switches() const override { return switches_; }
+    std::vector<std::string>& LessonScript() override { return lessonScript_; }
+
+private:
+    const shared::ControlSelection& control_;
+    const shared::ConfigurationState& config_;
+    shared::MachineTypeState& machine_;
+    HostSwitches switches_;
+    std::vector<std::string> lessonScript_;
+};
+
+}  // namespace trunovo::interpreter

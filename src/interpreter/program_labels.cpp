@@ -1,0 +1,33 @@
+#include "interpreter/program_labels.h"
+
+#include "interpreter/interpreter_context.h"
+#include "shared/text_clean.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+constexpr std::string_view kSiemensCommentCharacters = ";[]{}";
+constexpr std::string_view kCommentCharacters = "();[]";
+}  // namespace
+
+std::string StripComment(std::string_view text, const shared::ControlSelection& control) {
+    const std::string_view marks =
+        control.Is(shared::ControlType::Siemens802DMill) ? kSiemensCommentCharacters : kCommentCharacters;
+    return std::string(text.substr(0, text.find_first_of(marks)));
+}
+
+void IndexLabelLines(InterpreterContext& c) {
+    LabelIndexTable& index = c.State.LabelIndex;
+    index = LabelIndexTable{};
+    const shared::ControlSelection& control = c.Host.Control();
+    const int count = c.Editor.LineCount();
+    for (int i = 0; i < count; ++i) {
+        const std::string line = c.Editor.Line(i);
+        if (StripComment(line, control).find(':') == std::string::npos) continue;
+        ++index.LabelCount;
+        index.LabelLines.push_back(i);
+        index.LabelTexts.push_back(StripComment(shared::CleanText(line), control));
+    }
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,22 @@
+#pragma once
+// Comments and label lines of program text.
+#include <string>
+#include <string_view>
+
+#include "shared/control_type.h"
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// The text before its first comment character: ";", "[", "]", "{", "}"
+// with Siemens 802D Mill selected, "(", ")", ";", "[", "]" for every other
+// control. Nothing before it is touched (blanks stay).
+std::string StripComment(std::string_view text, const shared::ControlSelection& control);
+
+// Rebuilds LabelIndex from the editor: every line whose comment-free text
+// holds ":" is a label line; its text is kept without blanks up to the first
+// "(" or "[" and cut at its first comment character.
+void IndexLabelLines(InterpreterContext& c);
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,67 @@
+#pragma once
+// What the interpreter asks of the main window and its run control: RESET,
+// the paused message box, whether a program runs, the lesson player's hooks,
+// the displays of the current block, and loading program files. The main
+// window implements it; tests and the headless run record the calls. Every
+// display hook does nothing until a window overrides it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interpreter/current_line_display.h"
+#include "shared/messenger.h"
+#include "shared/run_controls.h"
+
+namespace trunovo::interpreter {
+
+// Which of the windows that show the current block are on screen, and the
+// sizes the program list is laid out from.
+struct PanelView {
+    bool ProgramListVisible = false;  // the main window's CncListBox
+    int EditorPaneHeight = 0;         // height of the editor pane the list takes the place of
+    int ListFontHeight = 0;           // the list font's height (its sign is not looked at)
+    bool HeidenhainPanelVisible = false;
+    // The Heidenhain panel's lamps besides EDIT (which its state record holds).
+    bool LedEdit155 = false, LedRun = false, LedSingleBlock = false;
+    bool Fanuc0MVisible = false, Fanuc21iMVisible = false, Fanuc21iTVisible = false, Fanuc0TVisible = false;
+};
+
+class RunControl : public shared::Messenger {
+public:
+    // RESET: the interpreters' error exit. fromResetKey is true only for the
+    // RESET key itself (the run then ends with message 246).
+    virtual void ResetButtonClick(bool fromResetKey) = 0;
+    virtual bool ProgramRunning() const = 0;
+    virtual void SetProgramRunning(bool running) = 0;
+
+    // --- lesson player ---
+    // Presses the main-window view button the program line names, if any.
+    virtual void ExecuteLessonViewCommand(const std::string& /*line*/) {}
+    // Acts on a lesson line during a run; true when it handled the line.
+    virtual bool ExecuteCommentViewCommand(const std::string& /*line*/) { return false; }
+
+    // --- displays of the current block ---
+    virtual PanelView Panels() const { return {}; }
+    virtual void ShowProgramList(const ProgramListWindow& /*window*/) {}
+    // The Heidenhain panel's grid; nothing while there is no panel.
+    virtual const HeidenhainGrid* HeidenhainProgramGrid() const { return nullptr; }
+    virtual void ShowHeidenhainDisplay(const HeidenhainDisplay& /*display*/) {}
+    virtual void ClearEntryBuffer() {}
+    // The program lines as the Fanuc 0M panel's list holds them (the source
+    // of the Heidenhain ISO screen).
+    virtual std::vector<std::string> Fanuc0MProgramLines() const { return {}; }
+    virtual void ShowIsoScreen(const IsoScreen& /*screen*/) {}
+    virtual void ShowProgramPage(shared::RunPanel /*panel*/, int /*block*/) {}
+    virtual void PlaceEditCursor(shared::RunPanel /*panel*/, int /*block*/) {}
+    virtual void ShowBlockNumber(shared::RunPanel /*panel*/, int /*block*/) {}
+
+    // --- program files ---
+    // The lines of a program file (a "\"-joined path); nothing when it
+    // cannot be read.
+    virtual std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path);
+    // Loads the file into the main editor (and the panel's memory while a
+    // panel is shown); false when it does not exist.
+    virtual bool LoadProgramIntoPanel(const std::string& /*path*/) { return false; }
+};
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,175 @@
+#pragma once
+// A program run without windows: the interpreter with every record it
+// works on, a recording motion sink, and the simulation consumer of the
+// move queue as the main window runs it. Interpreter tests and trunovo-run
+// run programs through this.
+//
+// The consumer asks the runner for blocks while the queue is empty at the
+// start of a tick, and keeps asking while it holds fewer lines than the
+// graphics-speed budget and none of the stop flags is set; then it takes
+// every queued line, acting on the command records (end of program, dwell,
+// tool change, datum updates, sub-program call and return). Dwells and tool
+// changes take no time here.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interpreter/decoder_table.h"
+#include "interpreter/driver/recording_motion_sink.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/run_control.h"
+#include "interpreter/run_timers.h"
+#include "platform/clock.h"
+#include "platform/run_timers.h"
+#include "shared/caption_store.h"
+#include "shared/configuration.h"
+#include "shared/cycle_definition.h"
+#include "shared/editor_lines.h"
+#include "shared/heidenhain_panel_state.h"
+#include "shared/machine_type_context.h"
+#include "shared/message_table.h"
+#include "shared/number_text.h"
+#include "shared/run_controls.h"
+#include "shared/run_end_hooks.h"
+#include "shared/run_state.h"
+
+namespace trunovo::interpreter {
+
+enum class RunEnd {
+    Running,
+    Normal,  // the consumer took "STOP ALL MOVEMENT"
+    Reset,   // RESET ended the run
+};
+
+struct HeadlessRunOptions {
+    shared::ControlType Control = shared::ControlType::FanucMill1;
+    bool Metric = true;
+    // The post-processor's keyword blocks instead of simulation steps.
+    bool Keywords = false;
+    // The installation folder whose messages/Heiden.msg gives the texts;
+    // without one, messages read "Message <n>".
+    std::string DataFolder;
+    // Lines the consumer lets the queue fill to (graphics-speed maximum
+    // minus position at the defaults).
+    std::size_t QueueBudget = 5;
+    // A program that never ends is stopped (through RESET) after this many
+    // runner calls.
+    long MaxRunnerCalls = 10'000'000;
+};
+
+class HeadlessRun final : public RunControl, public shared::RunEndHooks {
+public:
+    explicit HeadlessRun(HeadlessRunOptions options = {}, DecoderTable decoders = BuiltInDecoders());
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    // Puts the program into the editor as a load does (unmodified).
+    void LoadProgram(const std::vector<std::string>& lines);
+    // False when the file cannot be read.
+    bool LoadProgramFile(const std::string& path);
+
+    // Cycle start from the first block, then consumer ticks until the run
+    // ends.
+    RunEnd RunToEnd();
+    // The cycle start's part that concerns the interpreter, and the run
+    // timers started.
+    void CycleStart();
+    // One tick of whichever consumer's timer runs; false when none runs.
+    bool Tick();
+
+    // Whether the selected control's blocks reach a decoder in this build.
+    bool ControlInterpreted() const;
+
+    // What a run printed: every line the consumer took, one a line, then
+    // "POSITION X.. Y.. Z.." with the final tool position.
+    std::string OutputText() const;
+
+    // --- RunControl ---
+    void ShowMessagePaused(const std::string& text) override;
+    void ResetButtonClick(bool fromResetKey) override;
+    bool ProgramRunning() const override { return programRunning_; }
+    void SetProgramRunning(bool running) override { programRunning_ = running; }
+
+    // --- lesson player and displays: recorded for tests ---
+    void ExecuteLessonViewCommand(const std::string& line) override { LessonViewLines.push_back(line); }
+    bool ExecuteCommentViewCommand(const std::string& line) override { return OnLessonLine && OnLessonLine(line); }
+    PanelView Panels() const override { return View; }
+    void ShowProgramList(const ProgramListWindow& window) override { ProgramLists.push_back(window); }
+    const HeidenhainGrid* HeidenhainProgramGrid() const override { return Grid.empty() ? nullptr : &Grid; }
+    void ShowHeidenhainDisplay(const HeidenhainDisplay& display) override { HeidenhainDisplays.push_back(display); }
+    void ClearEntryBuffer() override { DisplayLog.push_back("clear entry"); }
+    std::vector<std::string> Fanuc0MProgramLines() const override { return Fanuc0MLines; }
+    void ShowIsoScreen(const IsoScreen& screen) override { IsoScreens.push_back(screen); }
+    void ShowProgramPage(shared::RunPanel panel, int block) override { LogPanel("page", panel, block); }
+    void PlaceEditCursor(shared::RunPanel panel, int block) override { LogPanel("cursor", panel, block); }
+    void ShowBlockNumber(shared::RunPanel panel, int block) override { LogPanel("number", panel, block); }
+
+    // --- the end of a run's neighbours ---
+    void EmptyMoveQueue() override { Motion.EmptyMoveQueue(); }
+    std::optional<float> PunchZ() const override;
+    void ShowCurrentLine(int line) override;
+    void SetLastQueuedPosition(const shared::Point3& position) override { Motion.SetLastQueuedPosition(position); }
+
+    HeadlessRunOptions Options;
+    shared::ControlSelection Control;
+    shared::ConfigurationState Config;
+    shared::MachineTypeState Machine;
+    shared::MessageTable Messages;
+    shared::CaptionStore Captions;
+    shared::NumberStyle Numbers;
+    InterpreterState State;
+    shared::CycleDefinition Cycle;
+    shared::RunState Run;
+    shared::PlainEditorLines Editor;
+    shared::HeidenhainPanelState Panel;
+    shared::CycleStartKeys Keys;
+    shared::MainControls Controls;
+    platform::ManualClock Clock;
+    platform::RunTimers Timers{platform::TimerMode::Manual};
+    RecordInterpreterHost Host;
+    InterpreterRunTimers RunTimers;
+    RecordingMotionSink Motion;
+    DecoderTable Decoders;
+    InterpreterContext Context;
+
+    // What the displays were asked to show, and what they report.
+    PanelView View;
+    HeidenhainGrid Grid;
+    std::vector<std::string> Fanuc0MLines;
+    std::vector<ProgramListWindow> ProgramLists;
+    std::vector<HeidenhainDisplay> HeidenhainDisplays;
+    std::vector<IsoScreen> IsoScreens;
+    std::vector<std::string> DisplayLog;  // "page TPOsForm 3" ...
+    // The lesson player: lines shown to it, and whether it takes a lesson line.
+    std::vector<std::string> LessonViewLines;
+    std::function<bool(const std::string&)> OnLessonLine;
+
+    // Every queue line the consumer took, in order.
+    std::vector<std::string> Output;
+    // Every text shown through the paused message box.
+    std::vector<std::string> Shown;
+    // Called for every text shown, as it is shown.
+    std::function<void(const std::string&)> OnMessage;
+    RunEnd End = RunEnd::Running;
+    long RunnerCalls = 0;
+
+private:
+    void ConsumerTick();
+    bool MayAskForBlock() const;
+    void TakeQueuedLines();
+    std::string TakeValue();
+    void TakeProgramEnd();
+    void CallSubprogram(const std::string& path, int callingLine);
+    void ReturnToMainProgram();
+    // Nothing more can come off the queue: RESET ends the run with the text.
+    void Stall(const std::string& why);
+    void EndRun(RunEnd end);
+    void LogPanel(const char* what, shared::RunPanel panel, int block);
+
+    bool programRunning_ = false;
+    int callingLine_ = 0;
+};
+
+}  // namespace trunovo::interpreter
