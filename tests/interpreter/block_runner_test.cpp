@@ -23,7 +23,7 @@ struct RunnerFixture {
         HeadlessRunOptions options;
         options.Control = control;
         options.DataFolder = TRUNOVO_DATA;
-        return options;
+        return RecordingMoves(options);
     }
 
     DecoderTable Decoders() {

@@ -20,7 +20,7 @@ using shared::ControlType;
 struct DriverFixture {
     explicit DriverFixture(std::function<void(InterpreterContext&, const std::string&)> decode,
                            HeadlessRunOptions options = {})
-        : run(options, Table(std::move(decode))) {}
+        : run(RecordingMoves(options), Table(std::move(decode))) {}
 
     static DecoderTable Table(std::function<void(InterpreterContext&, const std::string&)> decode) {
         DecoderTable table;
@@ -108,7 +108,7 @@ TEST(HeadlessRun, ASubprogramCallRunsTheFileAndReturnsAfterTheCallingLine) {
     ASSERT_TRUE(platform::WriteTextLines(called, {"MOVE X5.", "M17"}));
 
     std::vector<std::string> decoded;
-    HeadlessRunOptions options;
+    HeadlessRunOptions options = RecordingMoves();
     options.Control = ControlType::Siemens802DMill;
     DecoderTable table;
     table.SiemensMill = [&](InterpreterContext& c) {

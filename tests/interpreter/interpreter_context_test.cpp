@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Queue(const HeadlessRun& run) { return {run.Motion.Queue.begin(), run.Motion.Queue.end()}; }
 
 TEST(InterpreterContext, TheStopAndToolChangeLinesSetTheirFlags) {
-    HeadlessRun run;
+    HeadlessRun run(RecordingMoves());
     run.Context.AddMoveCommand("TOOL NUMBER");
     EXPECT_EQ(run.State.ToolChangePending, 0);
     run.Context.AddMoveCommand("TOOL CHANGE");
@@ -36,7 +36,7 @@ struct CaptureFixture {
         run.State.CycleStartPoint = {20, 0};
         run.State.RapidMove = 1;
     }
-    HeadlessRun run;
+    HeadlessRun run{RecordingMoves()};
 };
 
 TEST(ContourCapture, G71KeepsStepsMoreThanHalfTheDepthOfCutApartInX) {
@@ -84,7 +84,7 @@ TEST(ContourCapture, MovesOfTheRecordingSinkAreCapturedAsStepLines) {
 }
 
 TEST(ResetInterpreter, PutsTheInterpreterBackForTheNextRun) {
-    HeadlessRun run;
+    HeadlessRun run(RecordingMoves());
     run.LoadProgram({"A", "B", "C"});
     run.CycleStart();
     InterpreterState& s = run.State;

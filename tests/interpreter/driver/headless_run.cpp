@@ -4,6 +4,7 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/reset_interpreter.h"
+#include "motion/command_words.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/cycle_definition_reset.h"
@@ -30,12 +31,15 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
       Host(Control, Config, Machine),
       RunTimers(Timers, Host),
       Motion(State, Host.Switches(), Numbers),
+      Queue(Numbers),
+      Steps({Queue, State, Host, Run.ProgramLines, Graphics, Culling, MotionView, Drawing, Inspection}),
       Decoders(std::move(decoders)),
-      Context({State, Cycle, Run, Editor, Panel, Keys, Host, Motion, *this, RunTimers, Messages, Numbers, Decoders}) {
+      Context({State, Cycle, Run, Editor, Panel, Keys, Host, Sink(), *this, RunTimers, Messages, Numbers, Decoders}) {
     Control.Checked = Options.Control;
     Config.MetricUnits = Options.Metric ? 1 : 0;
     Config.TurningMode = IsTurningControl(Options.Control) ? 1 : 0;
     Host.Switches().PostProcess = Options.Keywords;
+    Steps.ResetLinkBookkeeping();
     State.FeedRate = StartFeed(Options.Metric);
     Run.RunStartFeed = State.FeedRate;
     if (!Options.DataFolder.empty()) {
@@ -85,7 +89,7 @@ void HeadlessRun::CycleStart() {
     s.RapidRate = shared::SettingNumber(Host.Settings().EditMaxFastTraverse);
     s.SubprogramStack.clear();
     s.LabelCallStack.clear();
-    programRunning_ = true;
+    SetProgramRunning(true);
     s.ProgrammedPosition = {s.ToolPosition.X - s.WorkDatum.X - s.DatumShift.X,
                             s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,
                             s.ToolPosition.Z - s.WorkDatum.Z - s.DatumShift.Z};
@@ -139,12 +143,12 @@ bool HeadlessRun::Tick() { return Timers.MachineTimer.Tick() || Timers.PostProce
 bool HeadlessRun::MayAskForBlock() const {
     const InterpreterState& s = State;
     return End == RunEnd::Running && !s.StopAllQueued && !s.DwellBlock && !s.ToolChangePending &&
-           !s.CallReturnPending && !s.DatumUpdatePending && Motion.Queue.size() < Options.QueueBudget;
+           !s.CallReturnPending && !s.DatumUpdatePending && QueuedLines() < Options.QueueBudget;
 }
 
 void HeadlessRun::ConsumerTick() {
     if (!programRunning_ || End != RunEnd::Running) return;
-    if (Motion.Queue.empty()) {
+    if (QueuedLines() == 0) {
         const RunnerEntry entry = EntryFor(Decoders, Options.Control, Host.TurningMode());
         if (!entry) {
             Stall("the control is not yet interpreted");
@@ -160,7 +164,7 @@ void HeadlessRun::ConsumerTick() {
         } while (MayAskForBlock());
     }
     TakeQueuedLines();
-    if (End != RunEnd::Running || !Motion.Queue.empty()) return;
+    if (End != RunEnd::Running || QueuedLines() != 0) return;
     const InterpreterState& s = State;
     if (s.StopAllQueued) Stall("the end of the program was not queued");
     else if (s.DwellBlock) Stall("a dwell waits for a DWELL record that was not queued");
@@ -169,53 +173,59 @@ void HeadlessRun::ConsumerTick() {
     else if (s.DatumUpdatePending) Stall("a datum update waits for a record that was not queued");
 }
 
+std::string HeadlessRun::HeadLine() const {
+    if (!Options.RecordMoves) return Queue.Line(0);
+    return Motion.Queue.empty() ? std::string() : Motion.Queue.front();
+}
+
 std::string HeadlessRun::TakeValue() {
-    if (Motion.Queue.empty()) return {};
-    std::string value = std::move(Motion.Queue.front());
-    Motion.Queue.pop_front();
+    if (QueuedLines() == 0) return {};
+    std::string value = HeadLine();
+    if (Options.RecordMoves) Motion.Queue.pop_front();
+    else Queue.DeleteHead();
     Output.push_back(value);
     return value;
 }
 
 void HeadlessRun::TakeQueuedLines() {
     InterpreterState& s = State;
-    while (!Motion.Queue.empty() && End == RunEnd::Running) {
+    while (QueuedLines() != 0 && End == RunEnd::Running) {
         const std::string line = TakeValue();
-        if (line == "STOP ALL MOVEMENT") {
+        if (line == motion::kStopAllMovement.Text) {
             TakeProgramEnd();
-        } else if (line == "DWELL") {
+        } else if (line == motion::kDwell.Text) {
             TakeValue();
             s.DwellBlock = 0;
-        } else if (line == "TOOL CHANGE") {
+        } else if (line == motion::kToolChange.Text) {
             TakeValue();
             s.ToolChangePending = 0;
-        } else if (line == "DATUMSHIFT") {
+        } else if (line == motion::kDatumShift.Text) {
             const float x = shared::SettingNumber(TakeValue());
             const float y = shared::SettingNumber(TakeValue());
             TakeValue();
             s.DatumShift.X = s.PunchDatumShift.X = x;
             s.DatumShift.Y = s.PunchDatumShift.Y = y;
             s.DatumUpdatePending = 0;
-        } else if (line == "DATUMX UPDATE") {
+        } else if (line == motion::kDatumXUpdate.Text) {
             s.DatumShift.X = shared::SettingNumber(TakeValue());
             s.DatumUpdatePending = 0;
-        } else if (line == "DATUMY UPDATE") {
+        } else if (line == motion::kDatumYUpdate.Text) {
             s.DatumShift.Y = shared::SettingNumber(TakeValue());
             s.DatumUpdatePending = 0;
-        } else if (line == "CALLSUBPROGRAM") {
+        } else if (line == motion::kCallSubprogram.Text) {
             const std::string path = TakeValue();
             const std::optional<int> calling = shared::SettingInteger(TakeValue());
             CallSubprogram(path, calling.value_or(s.CurrentLine));
-        } else if (line == "RETURNTOMAINPROGRAM") {
+        } else if (line == motion::kReturnToMainProgram.Text) {
             ReturnToMainProgram();
-        } else if (line == "NEW SPINDLE SPEED") {
+        } else if (line == motion::kNewSpindleSpeed.Text) {
             const int speed = shared::RoundHalfEven(shared::SettingNumber(TakeValue()));
             if (!s.ConstantSurfaceSpeedOn) s.SpindleSpeed = speed;
-        } else if (line == "CSS ON") {
+        } else if (line == motion::kCssOn.Text) {
             s.ConstantSurfaceSpeedOn = 1;
-        } else if (line == "CSS OFF") {
+        } else if (line == motion::kCssOff.Text) {
             s.ConstantSurfaceSpeedOn = 0;
-        } else if (line == "END OF THREADING") {
+        } else if (line == motion::kEndOfThreading.Text) {
             s.ThreadCycleActive = 0;
         }
     }
@@ -223,10 +233,11 @@ void HeadlessRun::TakeQueuedLines() {
 
 void HeadlessRun::TakeProgramEnd() {
     State.RunStatusText = Messages.Text(kMsgEndOfProgram);
-    if (!Motion.Queue.empty() && Motion.Queue.front() == "REWIND TAPE") {
+    const std::string next = HeadLine();
+    if (next == motion::kRewindTape) {
         TakeValue();
         State.CurrentLine = 0;
-    } else if (!Motion.Queue.empty() && Motion.Queue.front() == "LEAVE TAPE") {
+    } else if (next == motion::kLeaveTape) {
         TakeValue();
     }
     EndRun(RunEnd::Normal);

@@ -1,8 +1,11 @@
 #pragma once
 // A program run without windows: the interpreter with every record it
-// works on, a recording motion sink, and the simulation consumer of the
-// move queue as the main window runs it. Interpreter tests and trunovo-run
-// run programs through this.
+// works on, the move queue with the motion steps that fill it, and the
+// simulation consumer of the move queue as the main window runs it.
+// Interpreter tests and trunovo-run run programs through this. With
+// RecordMoves a recording sink takes the place of the motion steps: one
+// line per move, for tests that look at what the decoders hand over rather
+// than at its steps.
 //
 // The consumer asks the runner for blocks while the queue is empty at the
 // start of a tick, and keeps asking while it holds fewer lines than the
@@ -21,6 +24,11 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_control.h"
 #include "interpreter/run_timers.h"
+#include "motion/graphics_state.h"
+#include "motion/inspection_import.h"
+#include "motion/motion_host.h"
+#include "motion/motion_steps.h"
+#include "motion/move_queue.h"
 #include "platform/clock.h"
 #include "platform/run_timers.h"
 #include "shared/caption_store.h"
@@ -48,6 +56,9 @@ struct HeadlessRunOptions {
     bool Metric = true;
     // The post-processor's keyword blocks instead of simulation steps.
     bool Keywords = false;
+    // The recording sink (one line per move, see RecordingMotionSink) in
+    // place of the move queue and its steps.
+    bool RecordMoves = false;
     // The installation folder whose messages/Heiden.msg gives the texts;
     // without one, messages read "Message <n>".
     std::string DataFolder;
@@ -58,6 +69,12 @@ struct HeadlessRunOptions {
     // runner calls.
     long MaxRunnerCalls = 10'000'000;
 };
+
+// The options with the recording sink in place of the move queue.
+inline HeadlessRunOptions RecordingMoves(HeadlessRunOptions options = {}) {
+    options.RecordMoves = true;
+    return options;
+}
 
 class HeadlessRun final : public RunControl, public shared::RunEndHooks {
 public:
@@ -90,7 +107,7 @@ public:
     void ShowMessagePaused(const std::string& text) override;
     void ResetButtonClick(bool fromResetKey) override;
     bool ProgramRunning() const override { return programRunning_; }
-    void SetProgramRunning(bool running) override { programRunning_ = running; }
+    void SetProgramRunning(bool running) override { programRunning_ = MotionView.Running = running; }
 
     // --- lesson player and displays: recorded for tests ---
     void ExecuteLessonViewCommand(const std::string& line) override { LessonViewLines.push_back(line); }
@@ -107,10 +124,15 @@ public:
     void ShowBlockNumber(shared::RunPanel panel, int block) override { LogPanel("number", panel, block); }
 
     // --- the end of a run's neighbours ---
-    void EmptyMoveQueue() override { Motion.EmptyMoveQueue(); }
+    void EmptyMoveQueue() override { Sink().EmptyMoveQueue(); }
     std::optional<float> PunchZ() const override;
     void ShowCurrentLine(int line) override;
-    void SetLastQueuedPosition(const shared::Point3& position) override { Motion.SetLastQueuedPosition(position); }
+    void SetLastQueuedPosition(const shared::Point3& position) override { Sink().SetLastQueuedPosition(position); }
+
+    // The motion sink the interpreter hands its moves to.
+    MotionSink& Sink() { return Options.RecordMoves ? static_cast<MotionSink&>(Motion) : Steps; }
+    // Lines waiting in whichever queue the run fills.
+    std::size_t QueuedLines() const { return Options.RecordMoves ? Motion.Queue.size() : Queue.Count(); }
 
     HeadlessRunOptions Options;
     shared::ControlSelection Control;
@@ -131,6 +153,16 @@ public:
     RecordInterpreterHost Host;
     InterpreterRunTimers RunTimers;
     RecordingMotionSink Motion;
+    // The move queue and the motion steps, with the graphics values and
+    // windows they read: the defaults, MANUAL never selected, no design
+    // window, and a drawing that keeps only the last point.
+    motion::MoveQueue Queue;
+    motion::GraphicsState Graphics;
+    motion::BilletCulling Culling;
+    motion::RecordMotionHost MotionView;
+    motion::LastPointDrawing Drawing;
+    motion::NoInspectionImport Inspection;
+    motion::MotionSteps Steps;
     DecoderTable Decoders;
     InterpreterContext Context;
 
@@ -160,6 +192,8 @@ private:
     bool MayAskForBlock() const;
     void TakeQueuedLines();
     std::string TakeValue();
+    // The head line of the queue the run fills; empty when there is none.
+    std::string HeadLine() const;
     void TakeProgramEnd();
     void CallSubprogram(const std::string& path, int callingLine);
     void ReturnToMainProgram();

@@ -1,0 +1,152 @@
+#include "motion/command_writer.h"
+
+#include "motion/command_words.h"
+
+namespace trunovo::motion {
+
+void CommandWriter::Word(std::string_view word) { addLine_(std::string(word)); }
+
+void CommandWriter::Value(std::string value) { addLine_(value); }
+
+void CommandWriter::AddFeedChange(float feed) {
+    Word(kFeedChange.Text);
+    Aligned(feed);
+}
+
+void CommandWriter::AddNewSpindleSpeed(int speed) {
+    Word(kNewSpindleSpeed.Text);
+    Integer(speed);
+}
+
+void CommandWriter::AddMaxSpindleSpeed(int limit) {
+    Word(kMaxSpindleSpeed.Text);
+    Integer(limit);
+}
+
+void CommandWriter::AddToolNumber(int tool) {
+    Word(kToolNumber.Text);
+    Integer(tool);
+}
+
+void CommandWriter::AddZLengthOffset(int offset) {
+    Word(kZLengthOffset.Text);
+    Integer(offset);
+}
+
+void CommandWriter::AddToolDiamOffset(int offset) {
+    Word(kToolDiamOffset.Text);
+    Integer(offset);
+}
+
+void CommandWriter::AddToolChange(int lineOrTool) {
+    Word(kToolChange.Text);
+    Integer(lineOrTool);
+}
+
+void CommandWriter::AddDwell(float seconds) {
+    Word(kDwell.Text);
+    Number(seconds);
+}
+
+void CommandWriter::AddLorvaneDwell(float seconds, std::string_view text, int line) {
+    Word(kLorvaneDwell.Text);
+    Number(seconds);
+    Value(std::string(text));
+    Integer(line);
+}
+
+void CommandWriter::AddMcode(std::string_view keyword, std::string_view code, int line) {
+    Word(kMcode.Text);
+    std::string packed;
+    for (char c : keyword)
+        if (c != ' ') packed.push_back(c);
+    Value(std::move(packed));
+    Value(std::string(code));
+    Integer(line);
+}
+
+void CommandWriter::AddDatumShift(float x, float y, int line) {
+    Word(kDatumShift.Text);
+    Number(x);
+    Number(y);
+    Integer(line);
+}
+
+void CommandWriter::AddDatumShiftCancel(int line) {
+    Word(kDatumShift.Text);
+    Value("0");
+    Value("0");
+    Integer(line);
+}
+
+void CommandWriter::AddDatumXUpdate(float shift) {
+    Word(kDatumXUpdate.Text);
+    Number(shift);
+}
+
+void CommandWriter::AddDatumYUpdate(float shift) {
+    Word(kDatumYUpdate.Text);
+    Number(shift);
+}
+
+void CommandWriter::AddCallSubprogram(std::string_view path, int returnLine) {
+    Word(kCallSubprogram.Text);
+    Value(std::string(path));
+    Integer(returnLine);
+}
+
+void CommandWriter::AddReturnToMainProgram() { Word(kReturnToMainProgram.Text); }
+
+void CommandWriter::AddDrawbarActive(float distance) {
+    Word(kDrawbarActive.Text);
+    Aligned(distance);
+}
+
+void CommandWriter::AddPauseProgram(int line) { addLine_(std::string(kPauseProgram.Text) + std::to_string(line)); }
+
+void CommandWriter::AddStopAllMovement(bool rewind) {
+    Word(kStopAllMovement.Text);
+    Word(rewind ? kRewindTape : kLeaveTape);
+}
+
+void CommandWriter::AddCommandActive() { Word(kCommandActive.Text); }
+
+void CommandWriter::AddSiemensDatum(bool active) {
+    Word(active ? kSiemensDatumActive.Text : kSiemensDatumNotActive.Text);
+}
+
+void CommandWriter::AddCss(bool on) { Word(on ? kCssOn.Text : kCssOff.Text); }
+
+void CommandWriter::AddEndOfThreading() { Word(kEndOfThreading.Text); }
+
+void CommandWriter::AddPgmCall() { Word(kPgmCall.Text); }
+
+void CommandWriter::AddEndOfSub() { Word(kEndOfSub.Text); }
+
+void CommandWriter::AddFeedPerRev() { Word(kFeedPerRev.Text); }
+
+void CommandWriter::AddFeedPerMm() { Word(kFeedPerMm.Text); }
+
+void CommandWriter::AddThreadCycle(const ThreadCycleValues& v) {
+    Word(kThreading.Text);
+    Integer(v.Direction);
+    Aligned(v.FirstDimension);
+    Aligned(v.SecondDimension);
+    Aligned(v.EndZ);
+    Aligned(v.Pitch);
+    Integer(v.SpindleSpeed);
+}
+
+void CommandWriter::AddThreadPass(const ThreadPassValues& v) {
+    Word(kThreading.Text);
+    Integer(v.XDirection);
+    Aligned(v.XDepth);
+    Integer(v.ZDirection);
+    Aligned(v.ZValue);
+    Aligned(v.Pitch);
+    Integer(v.SpindleSpeed);
+    Aligned(v.SecondX);
+    Aligned(v.LastArgument);
+}
+
+}  // namespace trunovo::motion

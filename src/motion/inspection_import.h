@@ -1,0 +1,57 @@
+#pragma once
+// The design window's side of the inspection import: while its inspection
+// item is checked, a drawing-import run turns each move into a drawing
+// entity instead of steps. The design window implements it; tests record.
+#include <string>
+
+#include "shared/geometry_types.h"
+
+namespace trunovo::motion {
+
+// Drawing entity types made by the import.
+inline constexpr int kLinearTraverseEntity = 0;
+inline constexpr int kFastTraverseEntity = 1;
+inline constexpr int kClockwiseArcEntity = 2;
+inline constexpr int kAnticlockwiseArcEntity = 3;
+
+enum class EntityColour { Unchanged, Red, Blue, Green, Fuchsia };
+
+struct TraverseEntity {
+    int Type = kLinearTraverseEntity;
+    shared::Point2 Start, End;
+    EntityColour Colour = EntityColour::Unchanged;
+    std::string Layer;
+    int ProgramLine = 0;
+};
+
+struct ArcEntity {
+    int Type = kClockwiseArcEntity;
+    shared::Point2 Start, End, Centre;
+    float Radius = 0;
+    EntityColour Colour = EntityColour::Unchanged;
+    std::string Layer;
+    int ProgramLine = 0;
+};
+
+class InspectionImport {
+public:
+    virtual ~InspectionImport() = default;
+    // The design window's inspection item is checked.
+    virtual bool VeskarActive() const = 0;
+    // Adds the layer when the drawing lacks it.
+    virtual void EnsureLayer(const std::string& name) = 0;
+    virtual void AddTraverse(const TraverseEntity& entity) = 0;
+    // Appends the arc entity and completes its angles.
+    virtual void StoreArc(const ArcEntity& entity) = 0;
+};
+
+// No design window: nothing is ever imported.
+class NoInspectionImport final : public InspectionImport {
+public:
+    bool VeskarActive() const override { return false; }
+    void EnsureLayer(const std::string&) override {}
+    void AddTraverse(const TraverseEntity&) override {}
+    void StoreArc(const ArcEntity&) override {}
+};
+
+}  // namespace trunovo::motion
