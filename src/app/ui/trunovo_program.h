@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_motion_host.h"
 #include "app/app_state.h"
 #include "app/control_menu_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
@@ -13,6 +14,11 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
+#include "motion/graphics_state.h"
+#include "motion/inspection_import.h"
+#include "motion/motion_host.h"
+#include "motion/motion_steps.h"
+#include "motion/move_queue.h"
 #include "platform/message_boxes.h"
 #include "platform/run_timers.h"
 #include "shared/caption_store.h"
@@ -68,6 +74,12 @@ public:
     shared::MachineState& Machine() { return machine_; }
     // The interpreter's whole state, of which the machine state is a part.
     interpreter::InterpreterState& Interpreter() { return machine_; }
+    // The move queue and the motion steps that fill it, which are the
+    // interpreter's motion sink; the graphics values the steps are sized
+    // by.
+    motion::MoveQueue& MoveQueue() { return moveQueue_; }
+    motion::MotionSteps& Motion() { return motionSteps_; }
+    motion::GraphicsState& Graphics() { return graphics_; }
     interpreter::InterpreterHost& Host() { return interpreterHost_; }
     shared::MachineStateSnapshot& Snapshot() { return snapshot_; }
     shared::HeidenhainPanelState& HeidenhainPanel() { return heidenhainPanel_; }
@@ -124,6 +136,15 @@ private:
     shared::MainControls runControls_;
     shared::MachineTypeState machineType_;
     shared::NumberStyle numbers_;
+    motion::MoveQueue moveQueue_{numbers_};
+    motion::GraphicsState graphics_;
+    motion::BilletCulling billetCulling_;
+    AppMotionHost motionHost_{app_};
+    // Until the displays and the design window are there.
+    motion::LastPointDrawing moveDrawing_;
+    motion::NoInspectionImport inspectionImport_;
+    motion::MotionSteps motionSteps_{{moveQueue_, machine_, interpreterHost_, run_.ProgramLines, graphics_,
+                                      billetCulling_, motionHost_, moveDrawing_, inspectionImport_}};
     shared::MachineNeighbours machineNeighbours_;
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};

@@ -1,0 +1,23 @@
+#pragma once
+// What the motion steps read of the main window: whether a program runs and
+// the machine mode, from the program's own state. Single block and the
+// graphics-speed bar keep their defaults until the run controls own them.
+#include "app/app_state.h"
+#include "motion/motion_host.h"
+
+namespace trunovo::app {
+
+class AppMotionHost final : public motion::MotionHost {
+public:
+    explicit AppMotionHost(const AppState& app) : app_(app) {}
+
+    bool ProgramRunning() const override { return app_.ProgramRunning; }
+    int MachineMode() const override { return app_.MachineMode; }
+    bool SingleBlock() const override { return false; }
+    motion::GraphicsSpeed Speed() const override { return {}; }
+
+private:
+    const AppState& app_;
+};
+
+}  // namespace trunovo::app
