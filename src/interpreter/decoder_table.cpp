@@ -1,12 +1,17 @@
 #include "interpreter/decoder_table.h"
 
 #include "interpreter/block_runner.h"
+#include "interpreter/fanuc_mill_decoder.h"
 
 namespace trunovo::interpreter {
 
 using shared::ControlType;
 
-DecoderTable BuiltInDecoders() { return DecoderTable{}; }
+DecoderTable BuiltInDecoders() {
+    DecoderTable table;
+    table.FanucMillFamily = DecodeFanucMillFamily;
+    return table;
+}
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "shared/coordinate_resolution.h"
 #include "shared/finish_run.h"
 #include "shared/geometry_types.h"
+#include "shared/machine_state.h"
 
 namespace trunovo::interpreter {
 
@@ -116,6 +117,16 @@ struct FanucMillState {
     // One move a line: code, then X, Y, Z, I, J, K (8 wide, 7 decimals).
     std::vector<std::string> RecordedMoves;
     std::uint8_t ReturnToInitialLevel = 1;  // G98 1, G99 0
+    // A block read during the look-ahead ends the program: the look-ahead
+    // stops there, since nothing after it will run.
+    std::uint8_t LookAheadEndSeen = 0;
+};
+
+// --- The look-ahead's copy of the machine state ------------------------------
+// Taken after a block is decoded and put back before its moves are replayed;
+// the corner and reference-return steps read and amend its copies directly.
+struct LookAheadSnapshot {
+    shared::MachineStateSnapshot Snapshot;
 };
 
 // --- Sub-programs and labels ------------------------------------------------
@@ -392,6 +403,7 @@ struct InterpreterState : shared::CoordinateState,
                           PunchPatternState,
                           TransformState,
                           FanucMillState,
+                          LookAheadSnapshot,
                           SubprogramState,
                           CutterCompState,
                           DrillingState,

@@ -1,0 +1,21 @@
+#pragma once
+// The move-type steps: the current move (previous to present ToolPosition)
+// is told to cutter compensation as a line or an arc, which queues it.
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// The step of every replay of recorded moves, by BlockMotionCode: G00, G01
+// and G28 are lines, G02 and G03 arcs about ArcCentre; the next recorded
+// move is previewed first. Nothing moves without an axis flag, and nothing
+// at all happens when the last word scan met a comment. Clears
+// MoveWordSeen and the single-axis flags; the axis flags stay.
+void ApplyBlockMoveType(InterpreterContext& c);
+
+// The step of the turning decoders, by ModalMotionCode, with no look-ahead:
+// an arc given by I and K (ArcByCentre) gets its centre from the start
+// point first. Clears MoveWordSeen, the axis flags and the single-axis
+// flags.
+void ApplyMoveType(InterpreterContext& c);
+
+}  // namespace trunovo::interpreter

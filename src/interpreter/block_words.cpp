@@ -1,0 +1,33 @@
+#include "interpreter/block_words.h"
+
+#include "shared/number_parse.h"
+#include "shared/number_text.h"
+
+namespace trunovo::interpreter {
+
+std::optional<float> ReadWord(shared::WordReader& words, char letter, std::string_view text) {
+    const float value = words.WordValue(letter, text);
+    if (!words.WordFound || words.CommentSeen) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> ReadWordText(shared::WordReader& words, char letter, std::string_view text) {
+    std::string value;
+    if (!words.WordText(letter, text, value) || words.CommentSeen) return std::nullopt;
+    return value;
+}
+
+int WholeNumberOf(std::string_view text) {
+    return shared::RoundHalfEven(shared::ParseLeadingNumber(text, false).Value);
+}
+
+std::string GCodeText(int number) {
+    return (number >= 0 && number <= 9 ? "G0" : "G") + std::to_string(number);
+}
+
+std::string MCodeText(std::string_view wordText) {
+    if (wordText.size() == 1) return "M0" + std::string(wordText);
+    return "M" + std::string(wordText.substr(0, 2));
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,26 @@
+#pragma once
+// One address word of a block as the decoders take it: present only when
+// the reader found it with a value and met no comment before it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shared/word_reader.h"
+
+namespace trunovo::interpreter {
+
+std::optional<float> ReadWord(shared::WordReader& words, char letter, std::string_view text);
+std::optional<std::string> ReadWordText(shared::WordReader& words, char letter, std::string_view text);
+
+// A whole number written in program text ("01" of "T0102"), rounded; 0 when
+// the text starts with no number.
+int WholeNumberOf(std::string_view text);
+
+// "G" and the number, with a leading zero when it has one digit ("G01").
+std::string GCodeText(int number);
+// The M code the decoders compare: "M0" and the word's text when it has
+// one character, else "M" and its first two characters (M3 is "M03", M123
+// is "M12").
+std::string MCodeText(std::string_view wordText);
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,410 @@
+#include "interpreter/fanuc_mill_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "interpreter/arc_centre_from_radius.h"
+#include "interpreter/block_words.h"
+#include "interpreter/coordinate_resolution.h"
+#include "interpreter/fanuc_corners.h"
+#include "interpreter/g_code_words.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/jog_and_limits.h"
+#include "interpreter/look_ahead_commands.h"
+#include "interpreter/m_code_words.h"
+#include "interpreter/program_labels.h"
+#include "interpreter/recorded_moves.h"
+#include "shared/line_geometry.h"
+#include "shared/number_parse.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+using shared::AxisFlags;
+using shared::ControlType;
+using shared::MachineState;
+
+constexpr float kDegreesToRadians = shared::kPi / 180;
+
+using Resolver = float (*)(shared::CoordinateState&, bool, float);
+
+bool IsCycleCode(std::string_view code) { return IsDrillingCode(code) || code == "G05"; }
+bool IsStraightCode(std::string_view code) { return code == "G00" || code == "G01"; }
+
+std::string StrippedLine(const InterpreterContext& c, int index) {
+    return StripComment(c.ProgramLine(index), c.Host.Control());
+}
+
+// Block delete: without a panel "/" blocks and "[" set-up directives are
+// skipped; with one, "/" blocks while the mill panels' block-delete key is
+// shown.
+bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block) {
+    const HostSwitches& switches = c.Host.Switches();
+    const bool slash = block.find('/') != std::string::npos;
+    if (!switches.ShowMdiPanel1) return slash || block.find('[') != std::string::npos;
+    return slash && switches.BlockDelet1Visible;
+}
+
+// Every G word of the block acts, left to right, up to a comment.
+void ApplyGWords(InterpreterContext& c, const std::string& block) {
+    const std::string_view text(block);
+    c.Words.CommentSeen = false;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t at = text.find('G', from);
+        if (at == std::string_view::npos) break;
+        c.Words.WordValue('G', text.substr(from));
+        if (c.Words.CommentSeen) break;
+        if (at + 1 < text.size()) ApplyGCodeWord(c, text.substr(at));
+        from = at + 1;
+    }
+}
+
+void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
+    const std::optional<std::string> text = ReadWordText(c.Words, 'F', block);
+    if (!text) return;
+    const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
+    if (feed == c.State.FeedRate) return;
+    c.State.FeedRate = feed;
+    QueueCommand(c, "FEED CHANGE");
+    QueueCommand(c, *text);
+}
+
+void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
+    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block)) {
+        QueueCommand(c, "NEW SPINDLE SPEED");
+        QueueCommand(c, std::to_string(shared::RoundHalfEven(*speed)));
+    }
+}
+
+// T0102: tool 01 with length offset 02; T5: tool 5 with offset 5; T303:
+// tool 30 with offset 3.
+void ApplyToolWord(InterpreterContext& c, const std::string& block) {
+    const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
+    if (!text) return;
+    const bool split = text->size() > 2;
+    const std::string tool = split ? text->substr(0, 2) : *text;
+    const std::string offset = split ? text->substr(2) : tool;
+    if (!c.State.LookAheadRunning) c.State.ToolNumberText = tool;
+    QueueCommand(c, "TOOL NUMBER");
+    QueueCommand(c, std::to_string(WholeNumberOf(tool)));
+    QueueCommand(c, "Z LENGTH OFFSET");
+    QueueCommand(c, std::to_string(WholeNumberOf(offset)));
+}
+
+// The shift blocks hand the motion back to the block's own motion code or,
+// when the block set none, to the one in force before it. (It used to be
+// the block's code alone, which the runner empties after every block, so
+// that after a shift block without one nothing moved until the next G00 or
+// G01.)
+void EndShiftBlock(InterpreterState& s, const std::string& modalBefore) {
+    s.ModalMotionCode = s.BlockCycleCode.empty() ? modalBefore : s.BlockCycleCode;
+}
+
+// G52: the local shift (the origin of polar coordinates), in program values.
+void ApplyLocalShift(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
+    InterpreterState& s = c.State;
+    if (const std::optional<float> x = ReadWord(c.Words, 'X', block)) {
+        s.AbsoluteMode = IsAbsoluteWord('X', block, s.AbsoluteMode);
+        s.LocalShift.X = ResolveXStore(s, s.AbsoluteMode, *x) - s.WorkDatum.X - s.DatumShift.X;
+    }
+    if (const std::optional<float> y = ReadWord(c.Words, 'Y', block)) {
+        s.AbsoluteMode = IsAbsoluteWord('Y', block, s.AbsoluteMode);
+        s.LocalShift.Y = ResolveY(s, s.AbsoluteMode, *y) - s.WorkDatum.Y - s.DatumShift.Y;
+    }
+    EndShiftBlock(s, modalBefore);
+}
+
+// G54 with the machine's datum option: the words are the datum shift.
+void ApplyWorkShift(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
+    InterpreterState& s = c.State;
+    const auto shift = [&](char letter, float& target) {
+        const std::optional<float> value = ReadWord(c.Words, letter, block);
+        if (!value) return;
+        target = IsAbsoluteWord(letter, block, s.AbsoluteMode) ? *value : target + *value;
+    };
+    shift('X', s.DatumShift.X);
+    shift('Y', s.DatumShift.Y);
+    shift('Z', s.DatumShift.Z);
+    EndShiftBlock(s, modalBefore);
+    s.MoveWordSeen = 1;
+}
+
+// G92 with the machine's datum option: the point where the tool stands
+// takes the programmed values, so the shift is what lies between the two.
+// (Z used to add its word where X and Y take theirs away, which moved the
+// Z zero the wrong way.)
+void ApplyPresetShift(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
+    InterpreterState& s = c.State;
+    const Point3& at = s.BlockStartPoint;
+    if (const std::optional<float> x = ReadWord(c.Words, 'X', block)) s.DatumShift.X = at.X - s.WorkDatum.X - *x;
+    if (const std::optional<float> y = ReadWord(c.Words, 'Y', block)) s.DatumShift.Y = at.Y - s.WorkDatum.Y - *y;
+    if (const std::optional<float> z = ReadWord(c.Words, 'Z', block))
+        s.DatumShift.Z = at.Z - s.WorkDatum.Z - shared::ToolLengthOffset(s, c.Host.Tools()) - *z;
+    EndShiftBlock(s, modalBefore);
+    s.MoveWordSeen = 1;
+}
+
+void ApplyMWords(InterpreterContext& c, const std::string& block) {
+    const std::string_view text(block);
+    for (std::size_t at = text.find('M'); at != std::string_view::npos; at = text.find('M', at + 1))
+        ApplyMCodeWord(c, text.substr(at), text);
+}
+
+// X or Y of a move: resolved into ToolPosition, or the block's start kept.
+// A straight move counts the axis as moved only when its value changes.
+void ResolvePlaneWord(InterpreterContext& c, const std::string& block, char letter, float Point3::*axis,
+                      Resolver resolve, std::uint8_t AxisFlags::*seen, std::uint8_t MachineState::*noWordAtStart) {
+    InterpreterState& s = c.State;
+    s.AbsoluteMode = IsAbsoluteWord(letter, block, s.AbsoluteMode);
+    if (const std::optional<float> value = ReadWord(c.Words, letter, block)) {
+        s.ToolPosition.*axis = resolve(s, s.AbsoluteMode, *value);
+        if (!IsStraightCode(s.ModalMotionCode) || s.ToolPosition.*axis != s.BlockStartPoint.*axis)
+            s.AxisWordSeen.*seen = 1;
+    } else {
+        s.ToolPosition.*axis = s.BlockStartPoint.*axis;
+        if (s.CompStartBlock) s.*noWordAtStart = 1;
+    }
+}
+
+void ResolveXYWords(InterpreterContext& c, const std::string& block) {
+    ResolvePlaneWord(c, block, 'X', &Point3::X, &ResolveX, &AxisFlags::X, &MachineState::CompStartNoX);
+    ResolvePlaneWord(c, block, 'Y', &Point3::Y, &ResolveYStore, &AxisFlags::Y, &MachineState::CompStartNoY);
+}
+
+void ResolveZWord(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    if (const std::optional<float> z = ReadWord(c.Words, 'Z', block)) {
+        s.ToolPosition.Z = ResolveZ(s, c.Host.Tools(), IsAbsoluteWord('Z', block, s.AbsoluteMode) != 0, *z);
+        s.AxisWordSeen.Z = 1;
+    } else {
+        s.ToolPosition.Z = s.BlockStartPoint.Z;
+    }
+}
+
+// 21i-M G16: X is the radius and Y the angle (degrees) about the local
+// shift's origin; an incremental angle adds to the direction of the start.
+void ResolvePolarWords(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    const std::optional<float> radius = ReadWord(c.Words, 'X', block);
+    const std::optional<float> angle = ReadWord(c.Words, 'Y', block);
+    if (radius) s.PolarRadius = IsAbsoluteWord('X', block, s.AbsoluteMode) ? *radius : s.PolarRadius + *radius;
+    if (angle) {
+        const float start = shared::VectorAngle(s.LocalShift.X, s.LocalShift.Y, s.ProgrammedPosition.X,
+                                                s.ProgrammedPosition.Y);
+        const float turn = *angle * kDegreesToRadians;
+        s.PolarAngle = IsAbsoluteWord('Y', block, s.AbsoluteMode) ? turn : start + turn;
+    }
+    if (radius || angle) {
+        s.ToolPosition.X = ResolveX(s, true, s.LocalShift.X + s.PolarRadius * std::cos(s.PolarAngle));
+        s.ToolPosition.Y = ResolveYStore(s, true, s.LocalShift.Y + s.PolarRadius * std::sin(s.PolarAngle));
+        s.AxisWordSeen.X = 1;
+    } else {
+        s.ToolPosition.X = s.BlockStartPoint.X;
+        s.ToolPosition.Y = s.BlockStartPoint.Y;
+    }
+    if (s.CompStartBlock) s.CompStartNoY = 1;
+}
+
+void ResolveStraightMove(InterpreterContext& c, const std::string& block, const std::string& code) {
+    InterpreterState& s = c.State;
+    s.BlockMotionCode = code == "G28" || IsCycleCode(code) ? "G00" : code;
+    const bool rotationBlock = block.find("G68") != std::string::npos;
+    if (s.PolarMode) {
+        ResolvePolarWords(c, block);
+    } else if (!rotationBlock) {
+        ResolveXYWords(c, block);
+    } else {
+        // The X and Y of a G68 block are the centre of the rotation: the
+        // tool stays where the block starts.
+        s.ToolPosition.X = s.BlockStartPoint.X;
+        s.ToolPosition.Y = s.BlockStartPoint.Y;
+    }
+    if (IsStraightCode(code) || code == "G28") ResolveZWord(c, block);
+    if (c.Host.Control().Is(ControlType::Fanuc21iM) && !s.LookAheadRunning && IsStraightCode(code) &&
+        !rotationBlock) {
+        s.CornerRoundGiven = ReadWord(c.Words, 'R', block) ? 1 : 0;
+        s.ChamferGiven = ReadWord(c.Words, 'C', block) ? 1 : 0;
+    }
+}
+
+void ResolveArc(InterpreterContext& c, const std::string& block, const std::string& code) {
+    InterpreterState& s = c.State;
+    // A helix's turns only matter to the move queued, which a block read
+    // ahead never is.
+    if (!s.LookAheadRunning) {
+        if (const std::optional<float> turns = ReadWord(c.Words, 'B', c.Editor.Line(s.CurrentLine))) {
+            s.HelixTurns = shared::RoundHalfEven(*turns);
+            s.HelixMode = 1;
+        }
+    }
+    s.BlockMotionCode = code;
+    const std::optional<float> i = ReadWord(c.Words, 'I', block);
+    const std::optional<float> j = ReadWord(c.Words, 'J', block);
+    const std::optional<float> k = ReadWord(c.Words, 'K', block);
+    if (i) s.AxisWordSeen.X = 1;
+    if (j) s.AxisWordSeen.Y = 1;
+    if (k) s.AxisWordSeen.Z = 1;
+    // The centre from the start point, before the end point moves it.
+    s.PolePoint.X = ResolveXStore(s, true, s.ProgrammedPosition.X + i.value_or(0));
+    s.PolePoint.Y = ResolveY(s, true, s.ProgrammedPosition.Y + j.value_or(0));
+    s.PolePoint.Z = ResolveZAlt(s, c.Host.Tools(), true, s.ProgrammedPosition.Z + k.value_or(0));
+    ResolveXYWords(c, block);
+    ResolveZWord(c, block);
+    s.ArcCentre = s.PolePoint;
+    if (ReadWord(c.Words, 'R', block)) {
+        SetArcCentreFromRadius(c, block);
+        s.AxisWordSeen.X = 1;
+    }
+}
+
+void ResolveAxisWords(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    const std::string code = s.ModalMotionCode;
+    if (IsStraightCode(code) || code == "G28" || IsCycleCode(code))
+        ResolveStraightMove(c, block, code);
+    else if (code == "G02" || code == "G03")
+        ResolveArc(c, block, code);
+    // One mirrored axis runs every arc the other way round.
+    if (c.Cycle.MirrorOnX != c.Cycle.MirrorOnY) {
+        if (s.BlockMotionCode == "G02") s.BlockMotionCode = "G03";
+        else if (s.BlockMotionCode == "G03") s.BlockMotionCode = "G02";
+    }
+}
+
+bool MovedInPlane(const InterpreterState& s, const AxisFlags& seen) {
+    if (s.PlaneXY) return seen.X || seen.Y;
+    if (s.PlaneXZ) return seen.X || seen.Z;
+    if (s.PlaneYZ) return seen.Y || seen.Z;
+    return false;
+}
+
+// Compensation needs the next move; so does a 21i-M corner, which would
+// otherwise be built toward no next move at all. (The corners used to be
+// looked ahead for only with compensation on; without it they were built
+// toward angle 0.)
+bool LooksAhead(const InterpreterContext& c) {
+    const InterpreterState& s = c.State;
+    const bool corner = s.CornerRoundGiven || s.ChamferGiven;
+    if (!s.CutterCompActive && !corner) return false;
+    if (!MovedInPlane(s, s.Snapshot.Machine.AxisWordSeen)) return false;
+    if (s.PlaneXY) return s.CurrentLine < static_cast<int>(c.Run.ProgramLines.size()) - 1;
+    return !corner;
+}
+
+bool LookAheadFoundMove(const InterpreterState& s, bool forCompensation) {
+    if (MovedInPlane(s, s.AxisWordSeen)) return true;
+    if (s.PlaneXY && (s.CompCancelBlock || s.CompStartBlock)) return true;
+    if (forCompensation && !s.CutterCompActive) return true;
+    return s.ToolCallSeen || s.LookAheadEndSeen || s.StopAllQueued;
+}
+
+// Decodes the blocks after the current one until one moves in the plane;
+// the state then ends where that move ends. Every block up to the
+// program's last is looked at. (The last two blocks used to be left out,
+// so that a corner or an offset just before the end was built blind.)
+void LookAhead(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (!LooksAhead(c)) return;
+    s.LookAheadRunning = 1;
+    s.LookAheadEndSeen = 0;
+    const bool forCompensation = s.CutterCompActive != 0;
+    const int last = std::min(s.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
+    for (long long line = static_cast<long long>(s.CurrentLine) + 1; line <= last; ++line) {
+        const std::string next = StrippedLine(c, static_cast<int>(line));
+        // Sub-program calls in the look-ahead come with the sub-program
+        // calls; a pocket macro's moves are its own.
+        if (IsPocketMacroCall(c, next)) break;
+        DecodeFanucMillBlock(c, next);
+        if (LookAheadFoundMove(s, forCompensation)) break;
+    }
+    s.LookAheadRunning = 0;
+}
+
+// The block's own move, a G28's move on to the reference position, and the
+// move found ahead.
+void RecordBlockMoves(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    MachineState& kept = s.Snapshot.Machine;
+    const AxisFlags& seen = kept.AxisWordSeen;
+    if (!(seen.X || seen.Y || seen.Z)) return;
+    RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
+    if (kept.ModalMotionCode == "G28") {
+        s.ToolPosition = kept.ToolPosition;
+        SetReferencePosition(c, block);
+        RecordContourMove(s, "G00", s.ToolPosition, s.ArcCentre);
+        s.ModalMotionCode = kept.ModalMotionCode = kept.BlockMotionCode = "G00";
+        kept.RapidMove = 1;
+    }
+    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+}
+
+}  // namespace
+
+bool IsPocketMacroCall(InterpreterContext& c, std::string_view block) {
+    const std::optional<float> g = ReadWord(c.Words, 'G', block);
+    if (!g) return false;
+    const std::string code = GCodeText(shared::RoundHalfEven(*g));
+    return code == "G172" || code == "G174" || code == "G170" || code == "G65";
+}
+
+void DecodeFanucMillBlock(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    if (SkippedByBlockDelete(c, block)) return;
+    const std::string modalBefore = s.ModalMotionCode;
+    ApplyGWords(c, block);
+    // A cancel read ahead only ends the look-ahead; a dwell block moves
+    // nothing.
+    if ((s.CompCancelBlock && s.LookAheadRunning) || s.DwellBlock) return;
+    ApplyFeedWord(c, block);
+    ApplySpindleWord(c, block);
+    ApplyToolWord(c, block);
+    const bool datumOption = c.Host.Values().UseG54Datum != 0;
+    if (s.ModalMotionCode == "G52") {
+        ApplyLocalShift(c, block, modalBefore);
+    } else if (s.ModalMotionCode == "G54" && datumOption) {
+        ApplyWorkShift(c, block, modalBefore);
+    } else if (s.ModalMotionCode == "G92" && datumOption) {
+        ApplyPresetShift(c, block, modalBefore);
+    } else {
+        ApplyMWords(c, block);
+        ResolveAxisWords(c, block);
+    }
+}
+
+bool RecordFanucMillBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    s.PocketMacroP901 = s.PocketMacroP9023 = 0;
+    s.CornerRoundGiven = s.ChamferGiven = 0;
+    s.AxisWordSeen = {};
+    s.ToolCallSeen = 0;
+    s.CompCancelBlock = 0;
+    const std::string block = StrippedLine(c, s.CurrentLine);
+    // The pocket and slot macros run their moves themselves.
+    if (IsPocketMacroCall(c, block)) return false;
+
+    s.LookAheadRunning = 0;
+    DecodeFanucMillBlock(c, block);
+    const Point2 start{s.BlockStartPoint.X, s.BlockStartPoint.Y};
+    s.BlockStartPoint = s.ToolPosition;
+    shared::SaveMachineState(s, c.Cycle, s.Snapshot);
+    s.AxisWordSeen = {};
+    LookAhead(c);
+
+    if ((s.ChamferGiven || s.CornerRoundGiven) && RecordCornerMoves(c, block, start)) return true;
+    RecordBlockMoves(c, block);
+    return true;
+}
+
+void ReplayFanucMillBlock(InterpreterContext& c) {
+    shared::RestoreMachineState(c.State.Snapshot, c.State, c.Cycle);
+    ReplayRecordedMoves(c);
+}
+
+void DecodeFanucMillFamily(InterpreterContext& c) {
+    if (RecordFanucMillBlock(c)) ReplayFanucMillBlock(c);
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,191 @@
+#include "interpreter/g_code_words.h"
+
+#include <optional>
+#include <string>
+
+#include "interpreter/block_words.h"
+#include "interpreter/coordinate_resolution.h"
+#include "interpreter/drill_cycle_words.h"
+#include "interpreter/dwell.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+constexpr int kMsgNewCycleWhileModal = 255;
+
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+// "Z LENGTH OFFSET" and the like: the keyword, then the word rounded.
+void QueueNumberedCommand(InterpreterContext& c, const char* keyword, float value) {
+    QueueCommand(c, keyword);
+    QueueCommand(c, std::to_string(shared::RoundHalfEven(value)));
+}
+
+// A word that is absolute or adds to what it sets, by the G90/G91 in front
+// of it; the flag becomes the block's mode.
+void SetFromWord(InterpreterContext& c, std::string_view text, char letter, float& target) {
+    const std::optional<float> value = ReadWord(c.Words, letter, text);
+    if (!value) return;
+    InterpreterState& s = c.State;
+    s.AbsoluteMode = IsAbsoluteWord(letter, text, s.AbsoluteMode);
+    target = s.AbsoluteMode ? *value : target + *value;
+}
+
+void ApplyRotation(InterpreterContext& c, std::string_view text) {
+    InterpreterState& s = c.State;
+    SetFromWord(c, text, 'I', s.RotationCentre.X);
+    SetFromWord(c, text, 'J', s.RotationCentre.Y);
+    SetFromWord(c, text, 'X', s.RotationCentre.X);
+    SetFromWord(c, text, 'Y', s.RotationCentre.Y);
+    SetFromWord(c, text, 'K', s.RotationCentre.Z);
+    if (!ReadWord(c.Words, 'R', text)) return;
+    SetFromWord(c, text, 'R', s.RotationAngle);
+    s.RotationActive = 1;
+    s.AxisWordSeen.X = 1;
+}
+
+void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::string_view text) {
+    InterpreterState& s = c.State;
+    if (s.CycleModeActive && !s.LookAheadRunning && s.ModalMotionCode != code)
+        ShowMessage(c, c.Messages.Text(kMsgNewCycleWhileModal));
+    s.BlockMotionCode = "G00";
+    s.BlockCycleCode = s.ModalMotionCode = code;
+    // The cycle form is a window's record: a block read ahead leaves it to
+    // the block's own decoding.
+    if (!s.LookAheadRunning) ReadDrillCycleWords(c, text);
+    s.DrillInitialLevel = s.ToolPosition.Z;
+}
+
+void ApplyDwell(InterpreterContext& c, std::string_view text) {
+    InterpreterState& s = c.State;
+    if (s.LookAheadRunning) return;
+    const auto dwell = [&](std::string seconds) {
+        c.Cycle.DwellTimeinSecs = std::move(seconds);
+        EmitDwell(c);
+        s.DwellBlock = 1;
+    };
+    if (const auto x = ReadWordText(c.Words, 'X', text)) dwell(*x);
+    if (const auto u = ReadWordText(c.Words, 'U', text)) dwell(*u);
+    if (const auto p = ReadWord(c.Words, 'P', text)) dwell(c.Numbers.Aligned(*p / 1000));
+}
+
+// G41 takes the tool's radius from the offset row a D or H word names.
+void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter) {
+    const std::optional<float> row = ReadWord(c.Words, letter, text);
+    if (!row) return;
+    QueueNumberedCommand(c, "TOOL DIAM OFFSET", *row);
+    c.State.ToolRadius = c.Host.Tools().Number(shared::RoundHalfEven(*row), 2);
+}
+
+// The Auto Tool Offsets box unchecked: the length offset is added.
+std::uint8_t ManualToolOffsets(const InterpreterContext& c) { return c.Host.Settings().AutoToolOffsets ? 0 : 1; }
+
+void SetPlane(InterpreterState& s, bool xy, bool xz, bool yz) {
+    s.PlaneXY = xy;
+    s.PlaneXZ = xz;
+    s.PlaneYZ = yz;
+}
+
+}  // namespace
+
+bool IsDrillingCode(std::string_view code) {
+    return IsOneOf(code, {"G73", "G74", "G76", "G81", "G82", "G83", "G84", "G85", "G86", "G87"});
+}
+
+void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
+    const std::optional<float> number = ReadWord(c.Words, 'G', text);
+    if (!number) return;
+    InterpreterState& s = c.State;
+    const std::string code = GCodeText(shared::RoundHalfEven(*number));
+    if (!s.LookAheadRunning) s.GandMCodes.CurrentGcode = code;
+    const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
+
+    if (fanuc21iM && code == "G16") s.PolarMode = 1;
+    if (fanuc21iM && code == "G15") s.PolarMode = 0;
+    if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";
+    if (code == "G51") {
+        if (const auto p = ReadWord(c.Words, 'P', text)) s.ScaleX = s.ScaleY = *p;
+        s.ScalingActive = 1;
+    }
+    if (code == "G50") {
+        s.ScalingActive = 0;
+        s.ScaleX = s.ScaleY = 1;
+    }
+    if (code == "G69") {
+        s.RotationActive = 0;
+        s.RotationAngle = 0;
+    }
+    if (code == "G68") ApplyRotation(c, text);
+    if (code == "G00") {
+        s.BlockCycleCode = s.ModalMotionCode = "G00";
+        s.RapidMove = 1;
+    }
+    if (code == "G95" || code == "G94") {
+        const bool perRevolution = code == "G95";
+        if (c.Host.Switches().MachineLink)
+            QueueCommand(c, perRevolution ? "FEED PER REV" : "FEED PER MM");
+        else
+            s.FeedPerRevolution = perRevolution ? 1 : 0;
+    }
+    if (IsDrillingCode(code)) StartDrillingCycle(c, code, text);
+    if (IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
+        s.RapidMove = 0;
+        s.ModalMotionCode = s.BlockCycleCode = code;
+    }
+    if ((code == "G54" || code == "G92") && c.Host.Values().UseG54Datum) s.ModalMotionCode = code;
+    if (code == "G43") {
+        if (const auto h = ReadWord(c.Words, 'H', text)) {
+            QueueNumberedCommand(c, "Z LENGTH OFFSET", *h);
+            s.ToolOffsetActive = shared::RoundHalfEven(*h) == 0 ? 0 : ManualToolOffsets(c);
+        }
+    }
+    s.DwellBlock = 0;
+    if (code == "G04") ApplyDwell(c, text);
+    // As G43 with an offset: with offsets from the tool table the length
+    // offset stays.
+    if (code == "G49") s.ToolOffsetActive = ManualToolOffsets(c);
+    if (code == "G90") s.AbsoluteMode = 1;
+    if (code == "G91") s.AbsoluteMode = 0;
+    if (code == "G17") SetPlane(s, true, false, false);
+    if (code == "G18") SetPlane(s, false, true, false);
+    if (code == "G19") SetPlane(s, false, false, true);
+    if (code == "G41") {
+        TakeToolRadius(c, text, 'D');
+        TakeToolRadius(c, text, 'H');
+        s.CutterCompRight = 0;
+        s.CutterCompLeft = 1;
+        s.CutterCompActive = 1;
+        s.CompStartBlock = 1;
+    }
+    if (code == "G42") {
+        s.CompStartBlock = 1;
+        s.CutterCompLeft = 0;
+        s.CutterCompRight = 1;
+        s.CutterCompActive = 1;
+    }
+    if (code == "G40") {
+        s.CutterCompLeft = s.CutterCompRight = s.CutterCompActive = 0;
+        s.CompCancelBlock = 1;
+    }
+    if (code == "G98") s.ReturnToInitialLevel = 1;
+    if (code == "G99") s.ReturnToInitialLevel = 0;
+    if (IsDrillingCode(code) || code == "G00" || code == "G05") s.ModalMotionCode = s.BlockCycleCode = code;
+    if (code == "G80") {
+        s.CycleModeActive = 0;
+        // The cycle ends with its moves: the blocks after G80 position at
+        // rapid instead of drilling at every X and Y they program. (The
+        // motion code used to stay on the cycle, so that they went on
+        // drilling.)
+        s.ModalMotionCode = "G00";
+        s.RapidMove = 1;
+    }
+}
+
+}  // namespace trunovo::interpreter

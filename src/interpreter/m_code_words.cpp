@@ -1,0 +1,137 @@
+#include "interpreter/m_code_words.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "interpreter/block_words.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
+#include "interpreter/program_labels.h"
+#include "interpreter/spindle_coolant.h"
+#include "shared/text_clean.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+struct McodeEntry {
+    std::string Name;
+    std::string Code;
+};
+
+// "SPINDLEON=M03": the action and the code, blanks removed; nothing for a
+// line without "=".
+std::optional<McodeEntry> SplitEntry(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return McodeEntry{shared::CleanText(line.substr(0, equals)), shared::RemoveBlanks(line.substr(equals + 1))};
+}
+
+void ApplyMirror(InterpreterContext& c, const std::string& code) {
+    shared::CycleDefinition& form = c.Cycle;
+    if (code == "M70") form.MirrorOnX = true;
+    if (code == "M71") form.MirrorOnY = true;
+    if (code == "M80") form.MirrorOnX = false;
+    if (code == "M81") form.MirrorOnY = false;
+}
+
+// The drawbar clamp stops the run until the consumer has clamped the tool at
+// the height the record gives.
+void ClampDrawbar(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    // A block read ahead must not hold up the run: nothing of it is queued
+    // that would let it go on.
+    if (s.LookAheadRunning) return;
+    s.CallReturnPending = 1;
+    c.AddMoveCommand("DRAWBARACTIVE");
+    c.AddMoveCommand(c.Numbers.Aligned(s.ToolPosition.Z + c.Host.Switches().BilletShift.Z));
+}
+
+bool OptionalStopOn(const InterpreterContext& c) {
+    const HostSwitches& switches = c.Host.Switches();
+    return switches.ShowMdiPanel1 && switches.OptStop1Visible;
+}
+
+// What only the block's own decoding does (a lathe has no look-ahead).
+void ApplyOwnBlockWords(InterpreterContext& c, const std::string& code) {
+    InterpreterState& s = c.State;
+    // M98 and M99 are taken by the sub-program calls.
+    if (code == "M06" && !s.ToolChangePending) {
+        c.AddMoveCommand("TOOL CHANGE");
+        c.AddMoveCommand(std::to_string(s.CurrentLine));
+    }
+    QueueMcodeRecords(c, code);
+    if ((code == "M00" || (code == "M01" && OptionalStopOn(c))) && !c.Host.Switches().ToolPath)
+        c.AddMoveCommand("PAUSE PROGRAM L" + std::to_string(s.CurrentLine));
+}
+
+// M30 P jumps only when no repeat of a called program is still due. With no
+// call open there is none, whatever count the last call left behind.
+bool NoRepeatsLeft(const InterpreterState& s) { return s.SubprogramStack.empty() || s.RepeatCount == 0; }
+
+void EndProgram(InterpreterContext& c, const std::string& code, std::string_view text) {
+    InterpreterState& s = c.State;
+    if (s.LookAheadRunning) {
+        s.LookAheadEndSeen = 1;
+        return;
+    }
+    if (code == "M30" && NoRepeatsLeft(s)) {
+        if (const std::optional<float> p = ReadWord(c.Words, 'P', text)) {
+            const int target = FindBlockNumbered(c, shared::RoundHalfEven(*p));
+            if (target >= 0) {
+                // The runner passes on to the target.
+                s.CurrentLine = target - 1;
+                return;
+            }
+        }
+    }
+    EmitMCode(c, "SPINDLEOFF", "M05");
+    s.BlockCommands.push_back("STOP ALL MOVEMENT");
+    s.BlockCommands.push_back(code == "M30" ? "REWIND TAPE" : "LEAVE TAPE");
+}
+
+}  // namespace
+
+void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view /*block*/) {
+    const std::optional<std::string> word = ReadWordText(c.Words, 'M', text);
+    if (!word) return;
+    InterpreterState& s = c.State;
+    const std::string code = MCodeText(*word);
+    if (!s.LookAheadRunning) s.GandMCodes.CurrentMcode = code;
+
+    ApplyMirror(c, code);
+    if (code == "M06") s.ToolCallSeen = 1;
+    if (!c.Host.Switches().MachineLink && McodeHasName(c.Host.McodeList(), "DRAWBARCLAMP", code)) ClampDrawbar(c);
+    if (!s.LookAheadRunning || c.Host.TurningMode()) ApplyOwnBlockWords(c, code);
+    if (code == "M30" || code == "M02") EndProgram(c, code, text);
+}
+
+void QueueMcodeRecords(InterpreterContext& c, std::string_view code) {
+    for (const std::string& line : c.Host.McodeList()) {
+        const std::optional<McodeEntry> entry = SplitEntry(line);
+        if (entry && entry->Code == code) EmitMCode(c, entry->Name, code);
+    }
+}
+
+bool McodeHasName(const std::vector<std::string>& mcodeList, std::string_view name, std::string_view code) {
+    return std::any_of(mcodeList.begin(), mcodeList.end(), [&](const std::string& line) {
+        const std::optional<McodeEntry> entry = SplitEntry(line);
+        return entry && shared::RemoveBlanks(line).find(name) != std::string::npos && entry->Code == code;
+    });
+}
+
+// The block's own N word must be the number. (Any line that held "N" and
+// the number's digits used to match, so P20 could land on N200 or on a
+// comment.)
+int FindBlockNumbered(InterpreterContext& c, int number) {
+    const int last = std::min(c.State.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
+    int found = -1;
+    for (int i = 0; i <= last; ++i) {
+        const std::string block = StripComment(c.ProgramLine(i), c.Host.Control());
+        const std::optional<float> n = ReadWord(c.Words, 'N', block);
+        if (n && shared::RoundHalfEven(*n) == number) found = i;
+    }
+    return found;
+}
+
+}  // namespace trunovo::interpreter

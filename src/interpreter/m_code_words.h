@@ -1,0 +1,32 @@
+#pragma once
+// The M words of the Fanuc mill family, and the machine's M-code list
+// ("action=code" lines) through which every dialect turns an M code into
+// the records the consumers act on.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// Acts on the M word at the start of the text (the text runs from that
+// word to the end of the block): mirror switches (M70, M71 on; M80, M81
+// off), the tool call, the drawbar clamp, the tool change, the list's
+// records, the pauses, and the end of the program (M30, M02) or, for M30 P,
+// the jump to the block numbered P. Its code (see MCodeText) is shown in
+// the code display. Nothing happens without an M word or after a comment.
+// The whole block is for the sub-program calls (M98, M99), which read more
+// of it than the M word's own text.
+void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block);
+
+// An MCODE record for every entry of the list whose code is the code.
+void QueueMcodeRecords(InterpreterContext& c, std::string_view code);
+// Whether an entry whose text (blanks removed) holds the name has the code.
+bool McodeHasName(const std::vector<std::string>& mcodeList, std::string_view name, std::string_view code);
+
+// The line of the program (up to LastLineIndex) whose own N word is the
+// number; the last such line, -1 when there is none.
+int FindBlockNumbered(InterpreterContext& c, int number);
+
+}  // namespace trunovo::interpreter

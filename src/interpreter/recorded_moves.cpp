@@ -1,0 +1,140 @@
+#include "interpreter/recorded_moves.h"
+
+#include <cmath>
+
+#include "interpreter/block_move_type.h"
+#include "interpreter/coordinate_transform.h"
+#include "interpreter/interpreter_context.h"
+#include "shared/plane_geometry.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+constexpr int kMsgArcEndOffCircle = 254;
+// Seven decimals keep a recorded point exact to the float it came from.
+constexpr shared::NumberStyle kRecordedValue{7};
+constexpr shared::NumberStyle kRadiusDifference{3};
+
+bool IsRecordedCode(const std::string& code) {
+    return code == "G00" || code == "G01" || code == "G02" || code == "G03";
+}
+
+bool IsArcCode(const std::string& code) { return code == "G02" || code == "G03"; }
+
+using TargetTransform = void (*)(InterpreterState&, const CycleDefinition&, float, float, float);
+
+// A move of one axis alone, from where the queue stands: no transform and
+// no compensation take part.
+void QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value) {
+    InterpreterState& s = c.State;
+    s.ToolPosition.*axis = value;
+    s.BlockStartPoint.*axis = value;
+    Point3 to = c.Motion.LastQueuedPosition();
+    to.*axis = value;
+    c.QueueLinearMove(true, to.X, to.Y, to.Z);
+    s.PreviousPosition.*axis = value;
+}
+
+// The radius from the centre to the move's start in the working plane. In
+// the XY plane the end must lie on the same circle; false after the run was
+// reset for an arc that does not close.
+bool TakeArcRadius(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const Point3& from = s.PreviousPosition;
+    const Point3& centre = s.ArcCentre;
+    if (s.PlaneXZ) {
+        s.ArcRadius = shared::PointDistance(centre.X, centre.Z, from.X, from.Z);
+        return true;
+    }
+    if (s.PlaneYZ) {
+        s.ArcRadius = shared::PointDistance(centre.Y, centre.Z, from.Y, from.Z);
+        return true;
+    }
+    s.ArcRadius = shared::PointDistance(centre.X, centre.Y, from.X, from.Y);
+    const float endRadius = shared::PointDistance(centre.X, centre.Y, s.ToolPosition.X, s.ToolPosition.Y);
+    const float difference = std::fabs(s.ArcRadius - endRadius);
+    if (!(difference > s.ArcRadiusTolerance) || c.Host.Switches().PostProcess) return true;
+    c.Control.ShowMessagePaused(c.Messages.Text(kMsgArcEndOffCircle) + "   " + kRadiusDifference.Aligned(difference));
+    c.Control.ResetButtonClick(false);
+    return false;
+}
+
+// One recorded move; false when the run was reset.
+bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform transform) {
+    InterpreterState& s = c.State;
+    shared::WordReader& w = c.Words;
+    const shared::AxisFlags& seen = s.AxisWordSeen;
+    const bool movedX = seen.X != 0, movedY = seen.Y != 0, movedZ = seen.Z != 0;
+    if (s.PlaneXY && !movedX && !movedY) {
+        QueueOneAxis(c, &Point3::Z, w.WordValue('Z', line));
+        return true;
+    }
+    if (s.PlaneXZ && !movedX && !movedZ) {
+        QueueOneAxis(c, &Point3::Y, w.WordValue('Y', line));
+        return true;
+    }
+    if (!(movedY || movedZ || !s.PlaneYZ)) {
+        QueueOneAxis(c, &Point3::X, w.WordValue('X', line));
+        return true;
+    }
+    std::string code;
+    w.WordText('G', line, code);
+    s.BlockMotionCode = "G" + code;
+    const Point3 end{w.WordValue('X', line), w.WordValue('Y', line), w.WordValue('Z', line)};
+    const Point3 centre{w.WordValue('I', line), w.WordValue('J', line), w.WordValue('K', line)};
+    s.ToolPosition = end;
+    s.ArcCentre = centre;
+    s.BlockStartPoint = end;
+    transform(s, c.Cycle, end.X, end.Y, end.Z);
+    TransformCentre(s, c.Cycle, centre.X, centre.Y, centre.Z);
+    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c)) return false;
+    ApplyBlockMoveType(c);
+    s.PreviousPosition = s.ToolPosition;
+    return !s.RunAborted;
+}
+
+bool Replay(InterpreterContext& c, TargetTransform transform) {
+    InterpreterState& s = c.State;
+    // The list stays whole while it is replayed: the move-type step reads
+    // the move after the current one from it. Nothing may be left over
+    // after a reset.
+    const std::vector<std::string>& moves = s.RecordedMoves;
+    bool completed = true;
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        s.CurrentMoveIndex = static_cast<int>(i) + 1;
+        if (!ReplayMove(c, moves[i], transform)) {
+            completed = false;
+            break;
+        }
+    }
+    s.RecordedMoves.clear();
+    return completed;
+}
+
+}  // namespace
+
+std::string RecordedMoveLine(const std::string& code, const Point3& end, const Point3& centre) {
+    std::string line = code;
+    const auto add = [&line](char letter, float value) {
+        line += letter;
+        line += kRecordedValue.Aligned(value);
+    };
+    add('X', end.X);
+    add('Y', end.Y);
+    add('Z', end.Z);
+    add('I', centre.X);
+    add('J', centre.Y);
+    add('K', centre.Z);
+    return line;
+}
+
+void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre) {
+    if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveLine(code, end, centre));
+}
+
+bool ReplayRecordedMoves(InterpreterContext& c) { return Replay(c, &TransformTarget); }
+
+bool ReplayRecordedMovesAbsOnly(InterpreterContext& c) { return Replay(c, &TransformTargetAbsOnly); }
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,39 @@
+#pragma once
+// The record of a block's moves. The mill decoders do not queue a block's
+// move when they decode it: they record it together with the move of the
+// block after it (found by decoding ahead), put the state back to the end
+// of the block, and replay every recorded move but the last. The last one
+// only shows where the path goes next; its block is replayed on its own
+// call. This is what lets cutter compensation and the 21i-M corners see one
+// move ahead.
+#include <string>
+
+#include "interpreter/interpreter_state.h"
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// One line of RecordedMoves: the motion code, then "X", "Y", "Z", "I", "J",
+// "K", each followed by its value right-aligned in 8 characters with 7
+// decimals, nothing between them. X, Y, Z is the end point and I, J, K the
+// arc centre, both in machine coordinates before the transforms.
+std::string RecordedMoveLine(const std::string& code, const Point3& end, const Point3& centre);
+
+// Appends one move to RecordedMoves; codes other than G00 to G03 are not
+// recorded.
+void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre);
+
+// Replays every recorded move but the last through the transforms and the
+// move-type step, then empties RecordedMoves. A block that moved no axis of
+// the working plane replays its third axis alone, straight from where the
+// queue stands. An XY arc whose end lies off its circle by more than
+// ArcRadiusTolerance shows message 254 with the difference and ends the run
+// through RESET (unless the run is post-processed). Returns false when the
+// run was reset.
+bool ReplayRecordedMoves(InterpreterContext& c);
+// The same with the transform that leaves incremental points alone (the
+// Heidenhain ISO decoder's).
+bool ReplayRecordedMovesAbsOnly(InterpreterContext& c);
+
+}  // namespace trunovo::interpreter
