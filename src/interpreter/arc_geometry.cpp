@@ -17,15 +17,16 @@ float ThirdCoordinate(const InterpreterState& s, const Point3& p) {
     return p.Z;
 }
 
-ArcAngles UpdateArcGeometry(InterpreterContext& c) {
-    InterpreterState& s = c.State;
+ArcAngles UpdateArcGeometry(InterpreterContext& c) { return UpdateArcGeometry(c.State, c.Host.TurningMode()); }
+
+ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe) {
     shared::PlaneGeometry g;
     g.Plane = s.Plane();
     g.ArcCentreKnown = s.ArcCentreKnown != 0;
     g.ArcCentre = s.ArcCentre;
     const Point3& from = s.PreviousPosition;
     const Point3& to = s.ToolPosition;
-    if (c.Host.TurningMode() && !s.ArcCentreKnown) {
+    if (lathe && !s.ArcCentreKnown) {
         g.ArcCentreFromChordInPlane(s.ArcClockwise != 0, s.ArcRadius, from.X, from.Y, from.Z, to.X, to.Y, to.Z);
         s.ArcCentre = g.ArcCentre;
     }

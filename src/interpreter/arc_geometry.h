@@ -22,5 +22,6 @@ struct ArcAngles {
 // ToolPosition about ArcCentre, in the direction of ArcClockwise. On a lathe
 // a centre not yet known is first placed from ArcRadius on the chord.
 ArcAngles UpdateArcGeometry(InterpreterContext& c);
+ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe);
 
 }  // namespace trunovo::interpreter

@@ -3,42 +3,62 @@
 #include "interpreter/arc_geometry.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
-#include "shared/line_geometry.h"
+#include "shared/plane_geometry.h"
+#include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
 
-void StepToolCompPreview(InterpreterContext& c) {
-    if (c.Host.TurningMode()) return;
-    InterpreterState& s = c.State;
+void StepToolCompPreview(InterpreterContext& c) { StepToolCompPreview(c.State, c.Cycle, c.Host.TurningMode()); }
+
+void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cycle, bool turningMode) {
+    if (turningMode) return;
     s.LookaheadKnown = 0;
     const int index = s.CurrentMoveIndex;
-    if (index < 0 || static_cast<std::size_t>(index) >= s.RecordedMoves.size()) return;
-    const std::string& line = s.RecordedMoves[static_cast<std::size_t>(index)];
-    shared::WordReader& w = c.Words;
+    if (index >= 0 && static_cast<std::size_t>(index) < s.RecordedMoves.size())
+        ParseToolCompLine(s.RecordedMoves[static_cast<std::size_t>(index)], s, cycle);
+}
 
-    std::string code;
-    w.WordText('G', line, code);
-    const bool clockwiseArc = code == "02";
-    const bool arc = clockwiseArc || code == "03";
-    s.PreviewPoint = {w.WordValue('X', line), w.WordValue('Y', line), w.WordValue('Z', line)};
-    TransformToolCompPoint(s, c.Cycle, s.PreviewPoint.X, s.PreviewPoint.Y, s.PreviewPoint.Z);
-    if (arc) {
-        s.PreviewCentre = {w.WordValue('I', line), w.WordValue('J', line), w.WordValue('K', line)};
-        TransformCentreToolComp(s, c.Cycle, s.PreviewCentre.X, s.PreviewCentre.Y, s.PreviewCentre.Z);
+void ParseToolCompLine(const std::string& line, InterpreterState& s, const shared::CycleDefinition& cycle) {
+    shared::WordReader words;
+    const float x = words.WordValue('X', line);
+    const float y = words.WordValue('Y', line);
+    const float z = words.WordValue('Z', line);
+
+    // The codes are found as texts in the line; a line holding both ends as
+    // the later test leaves it.
+    const bool clockwiseArc = line.find("G02") != std::string::npos;
+    const bool anticlockwiseArc = line.find("G03") != std::string::npos;
+    if (clockwiseArc || anticlockwiseArc) {
+        const float i = words.WordValue('I', line);
+        const float j = words.WordValue('J', line);
+        const float k = words.WordValue('K', line);
+        s.LookaheadArcClockwise = anticlockwiseArc ? 0 : 1;
         s.LookaheadIsArc = 1;
-        s.LookaheadArcClockwise = clockwiseArc ? 1 : 0;
-    } else if (code == "00" || code == "01") {
-        s.LookaheadIsArc = 0;
+        TransformCentreToolComp(s, cycle, i, j, k);
+    }
+    TransformToolCompPoint(s, cycle, x, y, z);
+    if (line.find("G01") != std::string::npos || line.find("G00") != std::string::npos) s.LookaheadIsArc = 0;
+
+    const Point2 from = PlaneCoordinates(s, s.ToolPosition);
+    const Point2 to = PlaneCoordinates(s, s.PreviewPoint);
+    const bool staysPut = from.X == to.X && from.Y == to.Y;
+    if (s.PlaneXY) {
+        if (staysPut && !s.LookaheadIsArc) return;
+    } else if (staysPut) {
+        s.LookaheadKnown = 1;
+        return;
     }
 
-    const Point2 here = PlaneCoordinates(s, s.ToolPosition);
-    const Point2 next = PlaneCoordinates(s, s.PreviewPoint);
-    if (s.LookaheadIsArc) {
-        const Point2 centre = PlaneCoordinates(s, s.PreviewCentre);
-        s.LookaheadStartDirection = shared::VectorAngle(here.X, here.Y, centre.X, centre.Y);
+    shared::PlaneGeometry geometry;
+    if (!s.LookaheadIsArc) {
+        geometry.LineAngle(from.X, from.Y, to.X, to.Y);
+        s.LookaheadStartDirection = geometry.LineAngleResult;
     } else {
-        if (s.PlaneXY && next.X == here.X && next.Y == here.Y) return;
-        s.LookaheadStartDirection = shared::VectorAngle(here.X, here.Y, next.X, next.Y);
+        const Point2 centre = PlaneCoordinates(s, s.PreviewCentre);
+        geometry.ArcEndAngles(s.LookaheadArcClockwise != 0, centre.X, centre.Y, from.X, from.Y, to.X, to.Y);
+        const float start = geometry.ArcStartAngle;
+        // From the start point toward the centre.
+        s.LookaheadStartDirection = start >= shared::kPi ? start - shared::kPi : start + shared::kPi;
     }
     s.LookaheadKnown = 1;
 }

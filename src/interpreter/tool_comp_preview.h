@@ -1,17 +1,26 @@
 #pragma once
 // The look-ahead of cutter compensation during a replay: the recorded move
 // after the one being replayed, as the tool will run it.
+#include <string>
+
+#include "interpreter/interpreter_state.h"
+#include "shared/cycle_definition.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
 // Reads RecordedMoves at CurrentMoveIndex (the move after the current one)
-// through the transforms into PreviewPoint and PreviewCentre, and sets
-// LookaheadKnown, LookaheadIsArc, LookaheadArcClockwise and
-// LookaheadStartDirection: the direction from the current end point to the
-// next end point, or toward the next arc's centre. In the XY plane a next
-// straight move that changes neither X nor Y leaves LookaheadKnown clear.
-// Nothing on a lathe.
+// with ParseToolCompLine. Nothing on a lathe.
 void StepToolCompPreview(InterpreterContext& c);
+void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cycle, bool turningMode);
+
+// One recorded line through the transforms into PreviewPoint and
+// PreviewCentre; sets LookaheadIsArc, LookaheadArcClockwise and, when the
+// next move's start direction is known, LookaheadStartDirection and
+// LookaheadKnown: the direction along a straight move, or toward the next
+// arc's centre. A next move that stays put in the XY plane tells nothing; in
+// the XZ and YZ planes it is known and the angle keeps its value.
+void ParseToolCompLine(const std::string& line, InterpreterState& s, const shared::CycleDefinition& cycle);
 
 }  // namespace trunovo::interpreter

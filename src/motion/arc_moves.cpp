@@ -3,10 +3,12 @@
 // the design window as an arc entity.
 #include <cmath>
 
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 #include "motion/motion_steps.h"
 
 namespace trunovo::motion {
+
+using namespace interpreter;
 
 namespace {
 

@@ -17,13 +17,17 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/motion_sink.h"
-#include "motion/command_writer.h"
+#include "interpreter/command_writer.h"
 #include "motion/graphics_state.h"
 #include "motion/inspection_import.h"
 #include "motion/motion_host.h"
 #include "motion/move_queue.h"
 
 namespace trunovo::motion {
+
+// The command words and their builders belong to the interpreter, which
+// writes most of them; the motion steps write the keyword blocks with them.
+using interpreter::CommandWriter;
 
 struct MotionParts {
     MoveQueue& Queue;

@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "interpreter/contour_capture.h"
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 #include "motion/motion_steps.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::motion {
+
+using namespace interpreter;
 
 namespace {
 constexpr int kAutomaticToolChanger = 0;  // the settings' first tool-change option

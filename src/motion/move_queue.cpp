@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 #include "shared/number_parse.h"
 #include "shared/word_reader.h"
 
 namespace trunovo::motion {
+
+using namespace interpreter;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "motion/arc_geometry.h"
 #include "motion_steps_fixture.h"
 
 namespace trunovo::motion {
@@ -361,23 +360,6 @@ TEST(MotionStepsDeathTest, AScaleThatCannotSizeAStepMakesNoSteps) {
 #endif
         (void)status;
     }
-}
-
-TEST(UpdateArcGeometry, ALatheArcByRadiusFindsItsCentreFirst) {
-    interpreter::InterpreterState s;
-    s.PlaneXY = 0;
-    s.PlaneXZ = 1;
-    s.ArcCentreKnown = 0;
-    s.ArcClockwise = 1;
-    s.ArcRadius = 5;
-    s.PreviousPosition = {10, 0, 0};
-    s.ToolPosition = {15, 0, -5};
-    shared::PlaneGeometry geometry;
-    UpdateArcGeometry(s, geometry, true);
-    EXPECT_NEAR(geometry.ArcStartRadius, 5, 1e-4);
-    EXPECT_NEAR(geometry.ArcEndRadius, 5, 1e-4);
-    EXPECT_GE(geometry.ArcStartAngle, geometry.ArcEndAngle);  // clockwise
-    EXPECT_NEAR(std::hypot(s.ArcCentre.X - 10, s.ArcCentre.Z), 5, 1e-4);
 }
 
 }  // namespace

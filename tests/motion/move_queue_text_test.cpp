@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "motion/command_words.h"
-#include "motion/command_writer.h"
+#include "interpreter/command_words.h"
+#include "interpreter/command_writer.h"
 #include "motion/move_queue.h"
 #include "motion_steps_fixture.h"
 #include "shared/word_reader.h"
 
 namespace trunovo::motion {
+
+using namespace interpreter;
 namespace {
 
 using Lines = std::vector<std::string>;

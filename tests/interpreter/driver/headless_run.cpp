@@ -4,7 +4,7 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/reset_interpreter.h"
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/cycle_definition_reset.h"
@@ -191,41 +191,41 @@ void HeadlessRun::TakeQueuedLines() {
     InterpreterState& s = State;
     while (QueuedLines() != 0 && End == RunEnd::Running) {
         const std::string line = TakeValue();
-        if (line == motion::kStopAllMovement.Text) {
+        if (line == interpreter::kStopAllMovement.Text) {
             TakeProgramEnd();
-        } else if (line == motion::kDwell.Text) {
+        } else if (line == interpreter::kDwell.Text) {
             TakeValue();
             s.DwellBlock = 0;
-        } else if (line == motion::kToolChange.Text) {
+        } else if (line == interpreter::kToolChange.Text) {
             TakeValue();
             s.ToolChangePending = 0;
-        } else if (line == motion::kDatumShift.Text) {
+        } else if (line == interpreter::kDatumShift.Text) {
             const float x = shared::SettingNumber(TakeValue());
             const float y = shared::SettingNumber(TakeValue());
             TakeValue();
             s.DatumShift.X = s.PunchDatumShift.X = x;
             s.DatumShift.Y = s.PunchDatumShift.Y = y;
             s.DatumUpdatePending = 0;
-        } else if (line == motion::kDatumXUpdate.Text) {
+        } else if (line == interpreter::kDatumXUpdate.Text) {
             s.DatumShift.X = shared::SettingNumber(TakeValue());
             s.DatumUpdatePending = 0;
-        } else if (line == motion::kDatumYUpdate.Text) {
+        } else if (line == interpreter::kDatumYUpdate.Text) {
             s.DatumShift.Y = shared::SettingNumber(TakeValue());
             s.DatumUpdatePending = 0;
-        } else if (line == motion::kCallSubprogram.Text) {
+        } else if (line == interpreter::kCallSubprogram.Text) {
             const std::string path = TakeValue();
             const std::optional<int> calling = shared::SettingInteger(TakeValue());
             CallSubprogram(path, calling.value_or(s.CurrentLine));
-        } else if (line == motion::kReturnToMainProgram.Text) {
+        } else if (line == interpreter::kReturnToMainProgram.Text) {
             ReturnToMainProgram();
-        } else if (line == motion::kNewSpindleSpeed.Text) {
+        } else if (line == interpreter::kNewSpindleSpeed.Text) {
             const int speed = shared::RoundHalfEven(shared::SettingNumber(TakeValue()));
             if (!s.ConstantSurfaceSpeedOn) s.SpindleSpeed = speed;
-        } else if (line == motion::kCssOn.Text) {
+        } else if (line == interpreter::kCssOn.Text) {
             s.ConstantSurfaceSpeedOn = 1;
-        } else if (line == motion::kCssOff.Text) {
+        } else if (line == interpreter::kCssOff.Text) {
             s.ConstantSurfaceSpeedOn = 0;
-        } else if (line == motion::kEndOfThreading.Text) {
+        } else if (line == interpreter::kEndOfThreading.Text) {
             s.ThreadCycleActive = 0;
         }
     }
@@ -234,10 +234,10 @@ void HeadlessRun::TakeQueuedLines() {
 void HeadlessRun::TakeProgramEnd() {
     State.RunStatusText = Messages.Text(kMsgEndOfProgram);
     const std::string next = HeadLine();
-    if (next == motion::kRewindTape) {
+    if (next == interpreter::kRewindTape) {
         TakeValue();
         State.CurrentLine = 0;
-    } else if (next == motion::kLeaveTape) {
+    } else if (next == interpreter::kLeaveTape) {
         TakeValue();
     }
     EndRun(RunEnd::Normal);

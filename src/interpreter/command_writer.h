@@ -10,7 +10,7 @@
 
 #include "shared/number_text.h"
 
-namespace trunovo::motion {
+namespace trunovo::interpreter {
 
 // The six values of a post-processed thread cycle.
 struct ThreadCycleValues {
@@ -86,4 +86,4 @@ private:
     const shared::NumberStyle& numbers_;
 };
 
-}  // namespace trunovo::motion
+}  // namespace trunovo::interpreter

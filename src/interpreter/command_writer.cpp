@@ -1,8 +1,8 @@
-#include "motion/command_writer.h"
+#include "interpreter/command_writer.h"
 
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 
-namespace trunovo::motion {
+namespace trunovo::interpreter {
 
 void CommandWriter::Word(std::string_view word) { addLine_(std::string(word)); }
 
@@ -149,4 +149,4 @@ void CommandWriter::AddThreadPass(const ThreadPassValues& v) {
     Aligned(v.LastArgument);
 }
 
-}  // namespace trunovo::motion
+}  // namespace trunovo::interpreter

@@ -1,6 +1,6 @@
-#include "motion/command_words.h"
+#include "interpreter/command_words.h"
 
-namespace trunovo::motion {
+namespace trunovo::interpreter {
 
 std::optional<CommandWord> FindCommandWord(std::string_view line) {
     if (line.substr(0, kPauseProgram.Text.size()) == kPauseProgram.Text) return kPauseProgram;
@@ -9,4 +9,4 @@ std::optional<CommandWord> FindCommandWord(std::string_view line) {
     return std::nullopt;
 }
 
-}  // namespace trunovo::motion
+}  // namespace trunovo::interpreter

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace trunovo::motion {
+namespace trunovo::interpreter {
 
 struct CommandWord {
     std::string_view Text;
@@ -91,4 +91,4 @@ inline constexpr std::string_view kFeedBoundary = "**";
 inline constexpr std::string_view kRapidStep = "!";
 inline constexpr std::string_view kRapidBoundary = "!!";
 
-}  // namespace trunovo::motion
+}  // namespace trunovo::interpreter

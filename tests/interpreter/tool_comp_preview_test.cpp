@@ -1,4 +1,8 @@
-#include "motion/tool_comp_preview.h"
+#include "interpreter/tool_comp_preview.h"
+
+#include <cmath>
+
+#include "interpreter/arc_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +11,8 @@
 namespace {
 
 using namespace trunovo;
-using motion::ParseToolCompLine;
-using motion::StepToolCompPreview;
+using interpreter::ParseToolCompLine;
+using interpreter::StepToolCompPreview;
 
 constexpr float kPi = 3.14159265f;
 
@@ -75,7 +79,6 @@ TEST(StepToolCompPreview, DirectionOfTheNextMove) {
         SCOPED_TRACE(c.Name);
         interpreter::InterpreterState s;
         shared::CycleDefinition cycle;
-        shared::PlaneGeometry geometry;
         SelectPlane(s, c.WorkPlane);
         s.ToolPosition = c.From;
         s.LookaheadKnown = 1;
@@ -84,7 +87,7 @@ TEST(StepToolCompPreview, DirectionOfTheNextMove) {
         s.RecordedMoves = {"G01X   0.0000000Y   0.0000000Z   0.0000000", c.Line};
         s.CurrentMoveIndex = 1;
 
-        StepToolCompPreview(s, cycle, geometry, false);
+        StepToolCompPreview(s, cycle, false);
 
         EXPECT_EQ(s.LookaheadKnown != 0, c.ExpectKnown);
         EXPECT_NEAR(s.LookaheadStartDirection, c.ExpectAngle, 1e-5);
@@ -95,30 +98,27 @@ TEST(StepToolCompPreview, DirectionOfTheNextMove) {
 TEST(StepToolCompPreview, ArcFlagsFollowTheCodes) {
     interpreter::InterpreterState s;
     shared::CycleDefinition cycle;
-    shared::PlaneGeometry geometry;
-    ParseToolCompLine("G02X  20.0000000Y   0.0000000Z   0.0000000I  10.0000000J   0.0000000K   0.0000000", s, cycle,
-                      geometry);
+    ParseToolCompLine("G02X  20.0000000Y   0.0000000Z   0.0000000I  10.0000000J   0.0000000K   0.0000000", s, cycle);
     EXPECT_TRUE(s.LookaheadIsArc);
     EXPECT_TRUE(s.LookaheadArcClockwise);
     EXPECT_FLOAT_EQ(s.PreviewCentre.X, 10);
     // A line with no motion code keeps the last move's kind.
-    ParseToolCompLine("X  30.0000000Y   0.0000000", s, cycle, geometry);
+    ParseToolCompLine("X  30.0000000Y   0.0000000", s, cycle);
     EXPECT_TRUE(s.LookaheadIsArc);
-    ParseToolCompLine("G03X  20.0000000Y  20.0000000I  10.0000000J  10.0000000", s, cycle, geometry);
+    ParseToolCompLine("G03X  20.0000000Y  20.0000000I  10.0000000J  10.0000000", s, cycle);
     EXPECT_FALSE(s.LookaheadArcClockwise);
-    ParseToolCompLine("G01X  20.0000000Y  20.0000000", s, cycle, geometry);
+    ParseToolCompLine("G01X  20.0000000Y  20.0000000", s, cycle);
     EXPECT_FALSE(s.LookaheadIsArc);
 }
 
 TEST(StepToolCompPreview, TheTransformsApply) {
     interpreter::InterpreterState s;
     shared::CycleDefinition cycle;
-    shared::PlaneGeometry geometry;
     // A quarter turn about the origin sends the target (10, 0) to (0, 10).
     s.RotationAngle = 90;
     s.RecordedMoves = {"G01X   0.0000000Y   0.0000000", "G01X  10.0000000Y   0.0000000Z   0.0000000"};
     s.CurrentMoveIndex = 1;
-    StepToolCompPreview(s, cycle, geometry, false);
+    StepToolCompPreview(s, cycle, false);
     EXPECT_TRUE(s.LookaheadKnown);
     EXPECT_NEAR(s.LookaheadStartDirection, kPi / 2, 1e-5);
 }
@@ -126,14 +126,13 @@ TEST(StepToolCompPreview, TheTransformsApply) {
 TEST(StepToolCompPreview, NothingAheadOrOnALathe) {
     interpreter::InterpreterState s;
     shared::CycleDefinition cycle;
-    shared::PlaneGeometry geometry;
     s.RecordedMoves = {"G01X  10.0000000Y  10.0000000"};
     s.LookaheadKnown = 1;
     s.LookaheadStartDirection = 2;
 
     // On a lathe nothing is read or cleared.
     s.CurrentMoveIndex = 0;
-    StepToolCompPreview(s, cycle, geometry, true);
+    StepToolCompPreview(s, cycle, true);
     EXPECT_TRUE(s.LookaheadKnown);
     EXPECT_FLOAT_EQ(s.LookaheadStartDirection, 2);
 
@@ -141,10 +140,26 @@ TEST(StepToolCompPreview, NothingAheadOrOnALathe) {
     for (int position : {1, 5, -1}) {
         s.LookaheadKnown = 1;
         s.CurrentMoveIndex = position;
-        StepToolCompPreview(s, cycle, geometry, false);
+        StepToolCompPreview(s, cycle, false);
         EXPECT_FALSE(s.LookaheadKnown);
         EXPECT_FLOAT_EQ(s.LookaheadStartDirection, 2);
     }
+}
+
+TEST(UpdateArcGeometry, ALatheArcByRadiusFindsItsCentreFirst) {
+    interpreter::InterpreterState s;
+    s.PlaneXY = 0;
+    s.PlaneXZ = 1;
+    s.ArcCentreKnown = 0;
+    s.ArcClockwise = 1;
+    s.ArcRadius = 5;
+    s.PreviousPosition = {10, 0, 0};
+    s.ToolPosition = {15, 0, -5};
+    const interpreter::ArcAngles arc = interpreter::UpdateArcGeometry(s, true);
+    EXPECT_NEAR(arc.StartRadius, 5, 1e-4);
+    EXPECT_NEAR(arc.EndRadius, 5, 1e-4);
+    EXPECT_GE(arc.StartAngle, arc.EndAngle);  // clockwise
+    EXPECT_NEAR(std::hypot(s.ArcCentre.X - 10, s.ArcCentre.Z), 5, 1e-4);
 }
 
 }  // namespace
