@@ -3,6 +3,8 @@
 // flag and the feed live here already; the billet views, the set-up window,
 // the machine link, the tool pages and the interpreter's unit values follow
 // with their owners and keep the do-nothing defaults until then.
+#include <functional>
+
 #include "app/app_state.h"
 #include "shared/machine_state.h"
 #include "shared/settings_neighbours.h"
@@ -15,6 +17,12 @@ public:
 
     bool ProgramRunning() const override { return app_.ProgramRunning; }
     void SetFeedDefaults(float feed) override { machine_.FeedRate = feed; }
+    void LoadToolingClick() override {
+        if (OnLoadTooling) OnLoadTooling();
+    }
+
+    // The tool pages' "Load Tooling".
+    std::function<void()> OnLoadTooling;
 
 private:
     const AppState& app_;

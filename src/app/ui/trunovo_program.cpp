@@ -25,6 +25,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     window_->OnControlChosen = [this](shared::ControlType type) {
         controlMenu_.SelectControl(type, true);
         window_->ShowCheckedControl(control_);
+        tooling_->MachineLoaded();
     };
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
@@ -39,6 +40,13 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     settings_ = std::make_unique<shared::SettingsDialog>(shared::SettingsDialogContext{
         machineTypeContext_, settingsNeighbours_, *window_->Editor(), boxes_, linkBuffer_});
     optionTabDlg_ = std::make_unique<shared::TOptionTabDlg>(*settings_, captions_);
+    tooling_ = std::make_unique<ToolingParts>(app_, machine_, machineTypeContext_, graphics_, *window_, captions_,
+                                              boxes_, runControl_);
+    optionTabDlg_->AttachToolPages(tooling_->Pages());
+    tooling_->Neighbours().Listeners.push_back([this] {
+        if (optionTabDlg_->isVisible()) optionTabDlg_->ShowSettings();
+    });
+    settingsNeighbours_.OnLoadTooling = [this] { tooling_->Pages().LoadToolingClick(); };
     window_->OnSettingsPage = [this](shared::SettingsPage page) { optionTabDlg_->OpenOnPage(page); };
 }
 
@@ -51,7 +59,9 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
+    settingsNeighbours_.OnLoadTooling = nullptr;
     optionTabDlg_.reset();
+    tooling_.reset();
     windowTexts_.reset();
     window_.reset();
 }
@@ -74,6 +84,7 @@ bool TrunovoProgram::Start() {
     optionTabDlg_->SetUnitsChoiceEnabled(false);
     window_->ShowCheckedControl(control_);
     window_->show();
+    tooling_->MachineLoaded();
     return true;
 }
 

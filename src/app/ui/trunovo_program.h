@@ -11,6 +11,7 @@
 #include "app/control_menu_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "app/ui/tooling_parts.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
@@ -95,6 +96,9 @@ public:
     shared::SettingsDialog& Settings() { return *settings_; }
     shared::TOptionTabDlg& OptionTabDlg() { return *optionTabDlg_; }
     shared::LinkBufferSize& LinkBuffer() { return linkBuffer_; }
+    // The tooling: the tool pages' operations, the tool library window and
+    // the tool view window.
+    ToolingParts& Tooling() { return *tooling_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -152,6 +156,7 @@ private:
     SettingsNeighboursStandIn settingsNeighbours_{app_, machine_};
     std::unique_ptr<shared::SettingsDialog> settings_;
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
+    std::unique_ptr<ToolingParts> tooling_;
 };
 
 }  // namespace trunovo::app

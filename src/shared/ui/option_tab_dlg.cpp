@@ -204,6 +204,7 @@ void TOptionTabDlg::ShowSettings() {
         f.group->setExclusive(true);
     }
     ShowMachineFiles();
+    ShowToolPages();
 }
 
 bool TOptionTabDlg::eventFilter(QObject* watched, QEvent* event) {

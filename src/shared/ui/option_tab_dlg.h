@@ -25,6 +25,9 @@ class QTabWidget;
 namespace trunovo::shared {
 
 class CaptionBinding;
+class SelectToolingPageWidget;
+class ToolOffsetsPage;
+class ToolPages;
 
 class TOptionTabDlg final : public QDialog {
 public:
@@ -49,6 +52,11 @@ public:
     // The units are chosen while the program starts; afterwards the choice
     // is closed.
     void SetUnitsChoiceEnabled(bool enabled);
+    // Fills the Tool Offsets and Select Tooling pages with the tool grid and
+    // the tooling lists over the tool pages' records.
+    void AttachToolPages(ToolPages& tools);
+    ToolOffsetsPage* ToolOffsets() const { return toolOffsets_; }
+    SelectToolingPageWidget* Tooling() const { return tooling_; }
 
     // OK, and Cancel (also Escape and the close box).
     void accept() override;
@@ -100,6 +108,7 @@ private:
     void Run(Handler handler);
     void ApplyPageCaptions();
     void ShowMachineFiles();
+    void ShowToolPages();
 
     SettingsDialog& dialog_;
     CaptionStore& captions_;
@@ -110,6 +119,8 @@ private:
     std::vector<TextField> texts_;
     std::vector<CheckField> checks_;
     std::vector<ChoiceField> choices_;
+    ToolOffsetsPage* toolOffsets_ = nullptr;
+    SelectToolingPageWidget* tooling_ = nullptr;
     std::unique_ptr<CaptionBinding> captionBinding_;
     int pageCaptionListener_ = 0;
 };

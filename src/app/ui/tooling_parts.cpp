@@ -1,0 +1,68 @@
+#include "app/ui/tooling_parts.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/ui/main_window.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "shared/tool_pictures.h"
+
+namespace trunovo::app {
+
+void ToolingNeighboursStandIn::SetMainMenuVisible(const std::string& name, bool visible) {
+    const QString control = platform::ToQt(name);
+    if (QMenu* menu = window_.Menu(control))
+        menu->menuAction()->setVisible(visible);
+    else if (QAction* item = window_.MenuItem(control))
+        item->setVisible(visible);
+}
+
+ToolingParts::ToolingParts(AppState& app, interpreter::InterpreterState& state, shared::MachineTypeContext& machine,
+                           motion::GraphicsState& graphics, MainWindow& window, shared::CaptionStore& captions,
+                           platform::MessageBoxes& boxes, shared::RunTimerControl& runTimers)
+    : views_(graphics),
+      neighbours_(app, state, window, runTimers),
+      context_{machine, state, tools_, views_, neighbours_, boxes},
+      pages_(context_),
+      commands_(pages_) {
+    toolView_ = std::make_unique<motion::TToolViewForm>(context_, &window);
+    views_.ToolView = toolView_.get();
+    libraryWindow_ = std::make_unique<motion::TCncDisplay>(commands_, captions, &window);
+    neighbours_.OnToolChange = [this] { shared::ShowSelectedToolImages(context_); };
+    neighbours_.Listeners.push_back([this] {
+        if (libraryWindow_->isVisible()) libraryWindow_->ShowTools();
+    });
+
+    if (QMenu* tooling = window.Menu(QStringLiteral("Tooling1"))) {
+        selectTools_ = tooling->addAction(QStringLiteral("&Select Tools"));
+        selectTools_->setObjectName(QStringLiteral("SelectTools1"));
+        QObject::connect(selectTools_, &QAction::triggered, libraryWindow_.get(), [this] { SelectToolsClick(true); });
+    }
+}
+
+ToolingParts::~ToolingParts() {
+    // The windows go first: they show the records below.
+    libraryWindow_.reset();
+    views_.ToolView = nullptr;
+    toolView_.reset();
+}
+
+void ToolingParts::MachineLoaded() {
+    shared::MachineValues& values = context_.Machine.Machine.Values;
+    values.ToolFolders = shared::ToolFoldersOfKind(context_.Lathe(), context_.Punch());
+    pages_.LoadToolingLists();
+    shared::ShowSelectedToolImages(context_);
+}
+
+void ToolingParts::SelectToolsClick(bool showWindow) {
+    commands_.SelectToolsClick();
+    libraryWindow_->ShowTools();
+    if (!showWindow) return;
+    libraryWindow_->setWindowTitle(QStringLiteral("Select Tooling"));
+    const shared::WindowPlace& place = context_.Machine.Config.ToolLibraryWindow;
+    if (!libraryWindow_->isVisible() && (place.Left != 0 || place.Top != 0)) libraryWindow_->move(place.Left, place.Top);
+    libraryWindow_->show();
+    libraryWindow_->raise();
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,115 @@
+#pragma once
+// The program's tooling put together: the tooling record, the tool pages'
+// operations, the tool library window and the tool view window, and what
+// they ask of the rest of the program. The tool label is the current tool
+// row until the main window shows one.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/app_state.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/graphics_state.h"
+#include "motion/ui/cnc_display.h"
+#include "motion/ui/tool_view_form.h"
+#include "shared/caption_store.h"
+#include "shared/run_timer_control.h"
+#include "shared/tool_library_commands.h"
+#include "shared/tool_pages.h"
+
+class QAction;
+
+namespace trunovo::app {
+
+class MainWindow;
+
+class ToolingNeighboursStandIn final : public shared::ToolingNeighbours {
+public:
+    ToolingNeighboursStandIn(const AppState& app, interpreter::InterpreterState& state, MainWindow& window,
+                             shared::RunTimerControl& runTimers)
+        : app_(app), state_(state), window_(window), runTimers_(runTimers) {}
+
+    int CurrentToolRow() const override { return state_.CurrentToolRow; }
+    void SetCurrentToolRow(int row) override { state_.CurrentToolRow = row; }
+    void SetCompensationRadius(float radius) override { state_.ToolRadius = radius; }
+    bool StartupFinished() const override { return app_.StartupFinished; }
+    std::string ToolLabelText() const override { return std::to_string(state_.CurrentToolRow); }
+    void SetMainMenuVisible(const std::string& name, bool visible) override;
+    void TbuttonClick() override {
+        if (OnToolChange) OnToolChange();
+    }
+    bool ProgramRunning() const override { return app_.ProgramRunning; }
+    void StartRunTimers() override { runTimers_.StartRunTimers(); }
+    void ToolingChanged() override {
+        for (const auto& listener : Listeners) listener();
+    }
+
+    std::function<void()> OnToolChange;
+    std::vector<std::function<void()>> Listeners;
+
+private:
+    const AppState& app_;
+    interpreter::InterpreterState& state_;
+    MainWindow& window_;
+    shared::RunTimerControl& runTimers_;
+};
+
+// The simulation graphics' scale; the views' zoom, the slice view's scale
+// and its redraw flag stay here until their views hold them.
+class ToolViewsStandIn final : public shared::ToolViews {
+public:
+    explicit ToolViewsStandIn(motion::GraphicsState& graphics) : graphics_(graphics) {}
+
+    float GraphicsScale() const override { return graphics_.GraphicsScale; }
+    void SetGraphicsScale(float scale) override { graphics_.GraphicsScale = scale; }
+    float ViewZoom() const override { return Zoom; }
+    float SliceViewScale() const override { return Slice; }
+    void SetGraphicsChanged() override { GraphicsChanged = true; }
+    void FitToolView(const shared::ToolViewFit& fit) override {
+        if (ToolView) ToolView->Fit(fit);
+    }
+
+    float Zoom = 1.0f, Slice = 1.0f;
+    bool GraphicsChanged = false;
+    motion::TToolViewForm* ToolView = nullptr;
+
+private:
+    motion::GraphicsState& graphics_;
+};
+
+class ToolingParts {
+public:
+    ToolingParts(AppState& app, interpreter::InterpreterState& state, shared::MachineTypeContext& machine,
+                 motion::GraphicsState& graphics, MainWindow& window, shared::CaptionStore& captions,
+                 platform::MessageBoxes& boxes, shared::RunTimerControl& runTimers);
+    ~ToolingParts();
+
+    shared::ToolingState& State() { return tools_; }
+    shared::ToolingContext& Context() { return context_; }
+    shared::ToolPages& Pages() { return pages_; }
+    shared::ToolLibraryCommands& Commands() { return commands_; }
+    ToolingNeighboursStandIn& Neighbours() { return neighbours_; }
+    ToolViewsStandIn& Views() { return views_; }
+    motion::TCncDisplay& LibraryWindow() { return *libraryWindow_; }
+    motion::TToolViewForm& ToolView() { return *toolView_; }
+
+    // A machine type has been loaded or the machine kind changed: the tool
+    // folders of the kind, the Select Tooling lists and the current tool's
+    // pictures.
+    void MachineLoaded();
+    // The main window's "Select Tools": the window's lists, then the window.
+    void SelectToolsClick(bool showWindow);
+
+private:
+    shared::ToolingState tools_;
+    ToolViewsStandIn views_;
+    ToolingNeighboursStandIn neighbours_;
+    shared::ToolingContext context_;
+    shared::ToolPages pages_;
+    shared::ToolLibraryCommands commands_;
+    std::unique_ptr<motion::TToolViewForm> toolView_;
+    std::unique_ptr<motion::TCncDisplay> libraryWindow_;
+    QAction* selectTools_ = nullptr;
+};
+
+}  // namespace trunovo::app

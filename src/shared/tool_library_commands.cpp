@@ -1,0 +1,134 @@
+#include "shared/tool_library_commands.h"
+
+#include "platform/paths.h"
+#include "shared/current_tool.h"
+#include "shared/machine_data_path.h"
+#include "shared/number_parse.h"
+#include "shared/number_text.h"
+#include "shared/text_clean.h"
+
+namespace trunovo::shared {
+
+namespace {
+
+constexpr int kMsgToolNumber = 37;
+constexpr int kMsgDiameter = 491;
+constexpr int kMsgPunchLength = 571;
+constexpr int kMsgPunchWidth = 572;
+constexpr int kMsgPunchAngle = 576;
+constexpr int kMsgInputCaption = 630;
+
+constexpr const char* kStandardToolingTitle = "Standard Tooling";
+constexpr const char* kOverwriteQuestion = "Overwrite existing tooling file ?";
+
+bool Holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+}  // namespace
+
+void ToolLibraryCommands::SelectToolsClick() {
+    ToolLibraryWindowState& w = c_.Tools.Library;
+    const auto folders = c_.Lathe() ? ToolFoldersOfKind(true, false) : c_.Machine.Machine.Values.ToolFolders;
+    w.ToolList.clear();
+    for (const std::string& file :
+         platform::ListFolder(platform::JoinPath(c_.Machine.InstallFolder, folders[1]), "*.dsg"))
+        w.ToolList.push_back(UpperAscii(CutAtFirstDot(file)));
+    w.ToolListIndex = w.ToolList.empty() ? -1 : 0;
+    pages_.LibraryIndex();
+    pages_.LibraryWindowListClick();
+}
+
+std::string ToolLibraryCommands::ChosenToolName() {
+    ToolLibraryWindowState& w = c_.Tools.Library;
+    if (w.ToolList.empty()) return {};
+    if (w.ToolListIndex < 0 || w.ToolListIndex >= static_cast<int>(w.ToolList.size())) w.ToolListIndex = 0;
+    return w.ToolList[static_cast<std::size_t>(w.ToolListIndex)];
+}
+
+std::string ToolLibraryCommands::AskSize(int prompt, const std::string& defaultText) {
+    const auto answer =
+        c_.Boxes.AskText(c_.Messages().Text(kMsgInputCaption), c_.Messages().Text(prompt), defaultText);
+    return answer ? *answer : defaultText;
+}
+
+void ToolLibraryCommands::AddAtoolClick() {
+    if (!c_.Neighbours.StartupFinished()) return;
+    const auto shown = ValidNumber(c_.Neighbours.ToolLabelText());
+    if (!shown) return;
+    const auto asked = c_.Boxes.AskText(c_.Messages().Text(kMsgInputCaption), c_.Messages().Text(kMsgToolNumber),
+                                        std::to_string(RoundHalfEven(*shown)));
+    if (!asked) return;
+    // The tool number names a row of the table; anything else adds nothing.
+    const auto number = ValidNumber(*asked);
+    if (!number) return;
+    const int row = RoundHalfEven(*number);
+    if (row < 1 || row > kLastToolRow) return;
+    c_.Neighbours.SetCurrentToolRow(row);
+
+    const std::string name = ChosenToolName();
+    const bool lathe = c_.Lathe();
+    const bool punch = c_.Punch();
+    const bool metric = c_.Metric();
+    if (lathe) ReadTurningToolDesignOf(c_, name);
+
+    ToolTable& t = c_.Table();
+    const ToolingState& s = c_.Tools;
+    const bool asksDiameter =
+        lathe ? !s.ExternalTurningTool && !IsGrooveDesign(s.ToolDesignLines) : !punch;
+    if (asksDiameter) {
+        // Inch work takes the usual half inch without asking.
+        std::string text = metric ? "10" : "0.50";
+        if (metric) {
+            const auto answer = c_.Boxes.AskText(c_.Messages().Text(kMsgInputCaption),
+                                                 c_.Messages().Text(kMsgDiameter), text);
+            if (!answer) return;
+            text = *answer;
+        }
+        const std::string radius = c_.Machine.Numbers.Fixed(TextToFloat(text, c_.Machine.Messenger) / 2);
+        if (lathe) {
+            t.SetCell(row, 4, radius);
+        } else {
+            t.SetCell(row, 3, text);
+            t.SetCell(row, 2, radius);
+        }
+    }
+    if (punch) {
+        const std::string size = metric ? "10" : "0.5";
+        if (Holds(name, '#')) {
+            t.SetCell(row, 3, AskSize(kMsgDiameter, size));
+        } else if (Holds(name, '!')) {
+            const std::string side = AskSize(kMsgPunchLength, size);
+            t.SetCell(row, 3, side);
+            t.SetCell(row, 2, side);
+        } else if (Holds(name, '[')) {
+            t.SetCell(row, 2, AskSize(kMsgPunchLength, size));
+            t.SetCell(row, 3, AskSize(kMsgPunchWidth, size));
+            t.SetCell(row, 4, AskSize(kMsgPunchAngle, "0"));
+        }
+    }
+
+    c_.Tools.SelectedToolRow = row;
+    if (!name.empty()) t.SetCell(row, 1, name);
+    pages_.AddAtoolClick();
+}
+
+void ToolLibraryCommands::SaveToolingClick() {
+    const auto answer = c_.Boxes.AskText(kStandardToolingTitle, kOverwriteQuestion, "N");
+    if (answer && (*answer == "y" || *answer == "Y")) pages_.SaveToolingClick();
+}
+
+void ToolLibraryCommands::ToolLibraryListClick(int line) {
+    pages_.SelectLibraryLine(line);
+    pages_.LibraryWindowListClick();
+}
+
+void ToolLibraryCommands::ToolListClick(int index) {
+    ToolLibraryWindowState& w = c_.Tools.Library;
+    if (index >= 0 && index < static_cast<int>(w.ToolList.size())) w.ToolListIndex = index;
+}
+
+void ToolLibraryCommands::Button1Click() {
+    c_.Neighbours.TbuttonClick();
+    if (c_.Neighbours.ProgramRunning()) c_.Neighbours.StartRunTimers();
+}
+
+}  // namespace trunovo::shared
