@@ -1,5 +1,6 @@
 #include "motion/ui/tool_view_form.h"
 
+#include <QBitmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -7,14 +8,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/picture.h"
+#include "motion/picture_reports.h"
+#include "platform/paths.h"
 
 namespace trunovo::motion {
 
 namespace {
 
-// The frames' background, which the side view draws as transparent.
+// The frames' background, which the side view draws as see-through.
 const QColor kToolBackground = Qt::white;
+// "File not found:", the path appended.
+constexpr int kMsgFileNotFound = 154;
 
 QImage Blank(int width, int height) {
     QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
@@ -22,26 +26,13 @@ QImage Blank(int width, int height) {
     return image;
 }
 
-}  // namespace
-
-QImage ComposeToolFrame(const QImage& work, int width, int height) {
-    QImage frame = Blank(width, height);
-    if (frame.isNull() || work.isNull()) return frame;
-    const QImage source = work.convertToFormat(QImage::Format_RGB32);
-    const int top = height - source.height();
-    {
-        QPainter painter(&frame);
-        painter.drawImage(0, top, source);
-    }
-    if (top < 0) return frame;
-    // The tool's top row, across the whole frame, carries on up to the
-    // frame's edge.
-    const auto* topRow = reinterpret_cast<const QRgb*>(frame.constScanLine(top));
-    const std::vector<QRgb> row(topRow, topRow + width);
-    for (int y = 0; y <= top; ++y)
-        std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(frame.scanLine(y)));
-    return frame;
+QPixmap Shown(const QImage& frame, bool transparent) {
+    QPixmap pixmap = QPixmap::fromImage(frame);
+    if (transparent && !pixmap.isNull()) pixmap.setMask(pixmap.createMaskFromColor(kToolBackground, Qt::MaskInColor));
+    return pixmap;
 }
+
+}  // namespace
 
 TToolViewForm::TToolViewForm(shared::ToolingContext& tooling, QWidget* parent)
     : QWidget(parent, Qt::Tool), tooling_(tooling) {
@@ -92,15 +83,29 @@ void TToolViewForm::Fit(const shared::ToolViewFit& fit) {
     SpeedButton2Click();
 }
 
+QImage TToolViewForm::ReadToolPicture(const std::string& folder, const std::string& tool, const std::string& suffix) {
+    // A row without a tool has no pictures to miss.
+    if (tool.empty()) return {};
+    const std::string shown = tooling_.InstallFileText(folder, tool, suffix);
+    const auto path = tooling_.InstallFile(folder, tool, suffix);
+    if (!path || !platform::FileExists(*path)) {
+        ReportOnce(reported_, shown, tooling_.Messages().Text(kMsgFileNotFound) + "  " + shown,
+                   tooling_.Machine.Messenger);
+        return {};
+    }
+    auto picture = ReadPictureReported(*path, reported_, tooling_.Machine.Messenger);
+    return picture ? std::move(*picture) : QImage();
+}
+
 void TToolViewForm::SpeedButton2Click() {
     const std::string tool = tooling_.Table().Cell(tooling_.CurrentRow(), 1);
     if (tooling_.Lathe()) {
-        // The turning tool shows as the main window draws its holder.
-        const auto path = tooling_.InstallFile(tooling_.TurningToolFolder(), tool, ".bmp");
-        if (!path || !platform::LoadPicture(*path)) return;
+        // The turning tool shows as the main window draws its holder; its
+        // own picture only has to be there.
+        const bool found = !ReadToolPicture(tooling_.TurningToolFolder(), tool, ".bmp").isNull();
         toolViewImage_ = Blank(toolViewPanel_->width(), toolViewPanel_->height());
         const QImage& holder = tooling_.Tools.Main.TurnToolHolderPicture.Image;
-        if (!holder.isNull() && !toolViewImage_.isNull()) {
+        if (found && !holder.isNull() && !toolViewImage_.isNull()) {
             QPainter painter(&toolViewImage_);
             painter.drawImage(toolViewImage_.rect(), holder);
         }
@@ -108,26 +113,25 @@ void TToolViewForm::SpeedButton2Click() {
         return;
     }
     for (int k = 1; k <= 3; ++k) {
-        const auto path = tooling_.InstallFile(tooling_.ToolFolder(), tool, std::to_string(k) + ".bmp");
-        auto picture = path ? platform::LoadPicture(*path) : std::nullopt;
-        // A frame whose picture is missing keeps what it showed, and so do
-        // the ones after it.
-        if (!picture) return;
-        work_ = std::move(*picture);
+        // A picture that cannot be had leaves a white frame: the frames
+        // after it still show the tool.
+        work_ = ReadToolPicture(tooling_.ToolFolder(), tool, std::to_string(k) + ".bmp");
         image1_->setPixmap(QPixmap::fromImage(work_));
         DrawToolView(k);
     }
 }
 
 void TToolViewForm::DrawToolView(int k) {
+    if (k < 1 || k > 3) return;
     const std::size_t i = static_cast<std::size_t>(k - 1);
     QLabel* panel = framePanels_[i];
     frames_[i] = ComposeToolFrame(work_, panel->width(), panel->height());
-    panel->setPixmap(QPixmap::fromImage(frames_[i]));
+    panel->setPixmap(Shown(frames_[i], FrameTransparent(k)));
     // The main window's holder shows the frames.
     shared::PictureSlot* held[] = {&tooling_.Tools.Main.Image1, &tooling_.Tools.Main.Image2,
                                    &tooling_.Tools.Main.Image3};
     held[i]->Image = frames_[i];
+    if (k == 1 && RepaintImage4) RepaintImage4();
 }
 
 }  // namespace trunovo::motion

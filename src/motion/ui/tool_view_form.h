@@ -5,23 +5,23 @@
 // the size of the tool holder, with the tool's top row drawn on up to the
 // frame's top; the main window's holder pictures take copies of them. A
 // turning tool's picture is its holder picture stretched to the chuck
-// panel's size.
+// panel's size. A picture that is missing or cannot be read leaves its
+// frame white and is reported once; the tool change goes on.
 #include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <set>
+#include <string>
 
+#include "motion/tool_frames.h"
 #include "shared/tooling_context.h"
 
 class QLabel;
 class QScrollArea;
 
 namespace trunovo::motion {
-
-// A frame of the given size: white, the work picture unscaled on its bottom
-// edge, and the picture's top row repeated up to the frame's top. A picture
-// higher than the frame loses its top and nothing is repeated.
-QImage ComposeToolFrame(const QImage& work, int width, int height);
 
 class TToolViewForm final : public QWidget {
 public:
@@ -38,9 +38,19 @@ public:
     const QImage& Frame(int k) const { return frames_[static_cast<std::size_t>(k - 1)]; }
     const QImage& ToolViewImage() const { return toolViewImage_; }
     QSize FramePanelSize(int k) const;
+    // Frame k is shown with white as the see-through colour.
+    bool FrameTransparent(int k) const { return ToolFrameTransparent(k, tooling_.Punch()); }
+
+    // The main window's graphics picture is repainted after the first frame.
+    std::function<void()> RepaintImage4;
 
 private:
+    // The work picture from the tool folder; none when the file is missing
+    // or cannot be read, which is reported once.
+    QImage ReadToolPicture(const std::string& folder, const std::string& tool, const std::string& suffix);
+
     shared::ToolingContext& tooling_;
+    std::set<std::string> reported_;
     QScrollArea* scrollBox_ = nullptr;
     QLabel* image1_ = nullptr;
     QWidget* toolViewPanel_ = nullptr;
