@@ -10,15 +10,14 @@ namespace trunovo::motion {
 
 namespace {
 
-// The billet texts accept "," as the decimal point.
+double AtLeastOne(double size) { return size > 0 ? size : 1.0; }
+
+}  // namespace
+
 double BilletNumber(const std::string& text) {
     const double value = shared::SettingNumber(shared::CommaToPoint(text));
     return std::isfinite(value) ? value : 0.0;
 }
-
-double AtLeastOne(double size) { return size > 0 ? size : 1.0; }
-
-}  // namespace
 
 void CalculateGraphicsScale(GraphicsState& graphics, const shared::MachineSettings& settings,
                             const shared::ToolTable& tools, int currentToolRow, const shared::NumberStyle& numbers,

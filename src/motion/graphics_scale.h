@@ -1,12 +1,18 @@
 #pragma once
 // The one scale by which every drawing and every stamp turns program units
 // into pixels, fitted to the area the views give the billet.
+#include <string>
+
 #include "motion/graphics_state.h"
 #include "shared/machine_settings.h"
 #include "shared/number_text.h"
 #include "shared/tool_table.h"
 
 namespace trunovo::motion {
+
+// A billet size of the settings as a number: "," accepted as the decimal
+// point, 0 for a text that is no number.
+double BilletNumber(const std::string& text);
 
 // Fits the billet (length by width, plus its depth below the plan on a mill,
 // plus the chuck on a lathe) into the view area, rounds the base scale to

@@ -33,6 +33,17 @@ struct ArcEntity {
     int ProgramLine = 0;
 };
 
+struct CircleEntity {
+    shared::Point2 Centre;
+    float Radius = 0;
+    EntityColour Colour = EntityColour::Unchanged;
+    std::string Layer;
+    int ProgramLine = 0;
+};
+
+// The layer of a tool's entities.
+inline std::string ToolLayerName(int toolRow) { return "Tool " + std::to_string(toolRow); }
+
 class InspectionImport {
 public:
     virtual ~InspectionImport() = default;
@@ -43,6 +54,9 @@ public:
     virtual void AddTraverse(const TraverseEntity& entity) = 0;
     // Appends the arc entity and completes its angles.
     virtual void StoreArc(const ArcEntity& entity) = 0;
+    // A round punch's hit. Only punching runs make circles; a design window
+    // that takes no punch runs need not.
+    virtual void AddCircle(const CircleEntity& /*entity*/) {}
 };
 
 // No design window: nothing is ever imported.

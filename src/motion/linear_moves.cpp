@@ -207,6 +207,6 @@ shared::Point2 MotionSteps::DrawingPoint(const Point3& p) const {
     return Lathe() ? shared::Point2{p.Z, p.X} : shared::Point2{p.X, p.Y};
 }
 
-std::string MotionSteps::ToolLayer() const { return "Tool " + std::to_string(state_.CurrentToolRow); }
+std::string MotionSteps::ToolLayer() const { return ToolLayerName(state_.CurrentToolRow); }
 
 }  // namespace trunovo::motion

@@ -27,6 +27,8 @@ public:
     virtual int MachineMode() const = 0;
     virtual bool SingleBlock() const = 0;
     virtual GraphicsSpeed Speed() const = 0;
+    // The main window has been shown; nothing is drawn before.
+    virtual bool StartupFinished() const { return true; }
 };
 
 struct RecordMotionHost final : MotionHost {
@@ -34,11 +36,13 @@ struct RecordMotionHost final : MotionHost {
     int Mode = kMachineModeAuto;
     bool Single = false;
     GraphicsSpeed SpeedBar;
+    bool Started = true;
 
     bool ProgramRunning() const override { return Running; }
     int MachineMode() const override { return Mode; }
     bool SingleBlock() const override { return Single; }
     GraphicsSpeed Speed() const override { return SpeedBar; }
+    bool StartupFinished() const override { return Started; }
 };
 
 // The displays' immediate drawing of the tool (with its trace and the

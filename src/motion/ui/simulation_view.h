@@ -1,0 +1,51 @@
+#pragma once
+// A plain view of a milling run: paints the plan picture (and, with the
+// side view on, the side picture beside it) from the display record, the
+// graphics state and the height grid. It repaints on its own timer when
+// the record has changed; it keeps no state of the run.
+#include <QWidget>
+
+#include <cstdint>
+
+#include "motion/display_state.h"
+#include "motion/graphics_state.h"
+#include "motion/height_grid.h"
+#include "motion/motion_host.h"
+#include "platform/timer.h"
+
+namespace trunovo::motion {
+
+struct SimulationViewParts {
+    const DisplayState& Display;
+    const GraphicsState& Graphics;
+    const HeightGrid& Grid;
+    const BilletCulling& Culling;  // ToolPathDrawing
+};
+
+class SimulationView final : public QWidget {
+public:
+    static constexpr int kRefreshMs = 50;
+
+    explicit SimulationView(const SimulationViewParts& parts, QWidget* parent = nullptr,
+                            platform::TimerMode timerMode = platform::TimerMode::Live);
+
+    // Repaints when the record changed since the last paint; the view's
+    // timer calls it while the view is shown.
+    void Refresh();
+    platform::Timer& RefreshTimer() { return refresh_; }
+    // The revision of the record last painted.
+    std::uint64_t PaintedRevision() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    SimulationViewParts p_;
+    platform::Timer refresh_;
+    std::uint64_t painted_ = 0;
+    bool paintedOnce_ = false;
+};
+
+}  // namespace trunovo::motion
