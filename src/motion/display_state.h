@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "shared/geometry_types.h"
+#include "shared/tooling_state.h"
 
 namespace trunovo::motion {
 
@@ -81,5 +82,10 @@ struct DisplayState {
     // differs from the one it painted.
     std::uint64_t Revision = 0;
 };
+
+// The drawing's copy of what the tooling and the billet set-up work out:
+// the sizes of the tool shapes and panels, and where the billet's outline
+// lies in the picture. The places of the tool shapes stay the drawing's.
+void TakeToolPictureSizes(DisplayState& display, const shared::MainToolPictures& pictures);
 
 }  // namespace trunovo::motion

@@ -353,6 +353,25 @@ TEST_F(ToolDrawingTest, ALathesJogShowsTheDiameter) {
     EXPECT_EQ(display.ShownPosition.X, 10);
 }
 
+TEST(DisplayState, TakesTheToolingsSizesAndKeepsItsOwnPlaces) {
+    DisplayState display;
+    display.ToolHolder = {111, 70, 1, 1};
+    display.Gravik = {51, 61, 1, 1, false};
+    shared::MainToolPictures pictures;
+    pictures.ToolHolder = {5, 6, 20, 60};
+    pictures.ToolChuck = {0, 0, 30, 25};
+    pictures.ToolDiam = {0, 0, 20, 20};
+    pictures.GraphicToolDiam = {9, 9, 24, 24};
+    pictures.BilletRect = {40, 50, 200, 160};
+    TakeToolPictureSizes(display, pictures);
+    EXPECT_EQ(display.ToolHolder, (ScreenBox{111, 70, 20, 60}));
+    EXPECT_EQ(display.ToolChuck.Height, 25);
+    EXPECT_EQ(display.ToolDiam.Width, 20);
+    EXPECT_EQ(display.GraphicToolDiam.Width, 24);
+    EXPECT_EQ(display.Gravik, (ScreenBox{51, 61, 24, 24, false}));
+    EXPECT_EQ(display.BilletRect, (ScreenBox{40, 50, 200, 160}));
+}
+
 TEST(DisplayForm, DrawsAndShowsOverItsOwnRecordsAndTheWindowsEnteredInIt) {
     testing::ToolDrawingFixture f;
     DisplayForm form({f.state, f.host, f.numbers, f.graphics, f.culling, f.run, f.import});
