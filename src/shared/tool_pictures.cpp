@@ -150,10 +150,11 @@ void ShowSelectedToolImages(ToolingContext& c) {
     c.Views.ToolPicturesChanged();
 
     // The tool view window takes the holder's width and the first frame's
-    // proportions.
+    // proportions. It composes the frames even without a first picture, so
+    // that a missing picture shows as a white frame, not as the last tool.
     PictureSlot first;
+    ToolViewFit& fit = s.ToolView;
     if (c.LoadPicture(first, toolFolder, tool, "1.bmp")) {
-        ToolViewFit& fit = s.ToolView;
         if (first.Width() > 0) {
             fit.ScrollBoxHeight = PixelSize(static_cast<double>(first.Height()) * p.ToolHolder.Width / first.Width());
             fit.ScrollBoxWidth = p.ToolHolder.Width;
@@ -162,8 +163,8 @@ void ShowSelectedToolImages(ToolingContext& c) {
         fit.ToolViewPanel.Height = p.ToolChuck.Height;
         fit.BitmapPanel.Width = p.ToolHolder.Width;
         fit.BitmapPanel.Height = p.ToolHolder.Height;
-        c.Views.FitToolView(fit);
     }
+    c.Views.FitToolView(fit);
 }
 
 void DncOnlyMenus(ToolingNeighbours& n) {

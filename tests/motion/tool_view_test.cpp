@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "motion/ui/tool_view_form.h"
+#include "shared/tool_pictures.h"
 #include "shared/tooling_test_fixture.h"
 
 namespace trunovo::motion {
@@ -53,6 +54,20 @@ TEST_F(ToolViewTest, AMissingOrBrokenPictureLeavesItsFrameWhiteAndIsReportedOnce
     EXPECT_TRUE(AllWhite(View.Frame(3)));
     EXPECT_TRUE(AllWhite(Tools.Main.Image3.Image));
     EXPECT_EQ(Tools.Main.Image3.Image.size(), QSize(12, 40));
+}
+
+TEST_F(ToolViewTest, AToolWithoutItsFirstPictureStillHasItsFramesComposed) {
+    WritePicture("Milling Tools/ENDMILL1.bmp", 10, 30);
+    const char* row[] = {"ENDMILL", "3", "6", "0", "40", "30"};
+    for (int column = 1; column <= 6; ++column) Table().SetCell(1, column, row[column - 1]);
+    shared::ShowSelectedToolImages(Tooling);
+    Views.Calls.clear();
+    Table().SetCell(1, 1, "NOPICTURE");
+    shared::ShowSelectedToolImages(Tooling);
+    EXPECT_NE(std::find(Views.Calls.begin(), Views.Calls.end(), "fit tool view"), Views.Calls.end());
+    View.Fit(Views.Fitted);
+    EXPECT_TRUE(AllWhite(View.Frame(1)));
+    EXPECT_EQ(Shown.Texts.size(), 3u);
 }
 
 TEST_F(ToolViewTest, TheFirstFrameRepaintsTheMainPictureAndWhiteIsSeeThroughOffThePunch) {
