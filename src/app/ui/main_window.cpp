@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/editor_widget.h"
+#include "motion/ui/readout_panel.h"
 #include "platform/canvas.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -68,10 +70,14 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
     simulationArea_->setPalette(pal);
     auto* layout = new QVBoxLayout(simulationArea_);
-    auto* placeholder = new QLabel(QStringLiteral("Simulation"), simulationArea_);
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setStyleSheet(QStringLiteral("color: white;"));
-    layout->addWidget(placeholder);
+    simulationPlaceholder_ = new QLabel(QStringLiteral("Simulation"), simulationArea_);
+    simulationPlaceholder_->setAlignment(Qt::AlignCenter);
+    simulationPlaceholder_->setStyleSheet(QStringLiteral("color: white;"));
+    layout->addWidget(simulationPlaceholder_, 1);
+    switchPanel_ = new motion::ReadoutPanel(simulationArea_);
+    switchPanel_->setAutoFillBackground(true);
+    switchPanel_->setPalette(QApplication::palette());
+    layout->addWidget(switchPanel_);
 
     setCentralWidget(splitter_);
     LayOutPanes(false);
@@ -145,6 +151,22 @@ void MainWindow::BuildMenus() {
     QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));
     link->setObjectName(QStringLiteral("MachineLink1"));
     link->setEnabled(false);
+}
+
+motion::SimulationView* MainWindow::ShowSimulation(const motion::SimulationViewParts& parts) {
+    auto* layout = static_cast<QVBoxLayout*>(simulationArea_->layout());
+    if (simulationView_ != nullptr) {
+        layout->removeWidget(simulationView_);
+        delete simulationView_;
+    }
+    if (simulationPlaceholder_ != nullptr) {
+        layout->removeWidget(simulationPlaceholder_);
+        delete simulationPlaceholder_;
+        simulationPlaceholder_ = nullptr;
+    }
+    simulationView_ = new motion::SimulationView(parts, simulationArea_);
+    layout->insertWidget(0, simulationView_, 1);
+    return simulationView_;
 }
 
 QMenu* MainWindow::Menu(const QString& name) const { return menuBar()->findChild<QMenu*>(name); }

@@ -7,12 +7,18 @@
 #include <functional>
 
 #include "app/app_state.h"
+#include "motion/ui/simulation_view.h"
 #include "shared/configuration.h"
 #include "shared/settings_dialog.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QSplitter;
+
+namespace trunovo::motion {
+class ReadoutPanel;
+}
 
 namespace trunovo::app {
 
@@ -26,6 +32,13 @@ public:
 
     EditorWidget* Editor() const { return editor_; }
     QWidget* SimulationArea() const { return simulationArea_; }
+    // The read-out panel under the graphics: the main window's read-out
+    // sink.
+    motion::ReadoutPanel* SwitchPanel() const { return switchPanel_; }
+    // Shows the run's pictures in the simulation area from now on, in place
+    // of the empty area.
+    motion::SimulationView* ShowSimulation(const motion::SimulationViewParts& parts);
+    motion::SimulationView* Simulation() const { return simulationView_; }
     // Top menus and menu items by their control names ("File1", "Quit1", ...).
     QMenu* Menu(const QString& name) const;
     QAction* MenuItem(const QString& name) const;
@@ -63,6 +76,9 @@ private:
     QSplitter* splitter_ = nullptr;
     EditorWidget* editor_ = nullptr;
     QWidget* simulationArea_ = nullptr;
+    QLabel* simulationPlaceholder_ = nullptr;
+    motion::SimulationView* simulationView_ = nullptr;
+    motion::ReadoutPanel* switchPanel_ = nullptr;
     bool editorBelow_ = false;
 };
 
