@@ -36,8 +36,7 @@ void Decode(const BlockDecoder& decoder, InterpreterContext& c) {
 
 void QueueProgramEnd(InterpreterContext& c) {
     InterpreterState& s = c.State;
-    c.AddMoveCommand("STOP ALL MOVEMENT");
-    c.AddMoveCommand("LEAVE TAPE");
+    c.Commands.AddStopAllMovement(false);
     s.ProgramEndQueued = 1;
     // A consumer stopped by a message box must run on to take the end.
     c.Timers.StartRunTimers();
@@ -63,7 +62,7 @@ bool LessonHandledLine(InterpreterContext& c) {
 bool QueuedSiemensReturn(InterpreterContext& c) {
     if (!c.State.CalledProgramRunning) return false;
     if (c.Editor.Line(c.State.CurrentLine).find("M17") == std::string::npos) return false;
-    c.AddMoveCommand("RETURNTOMAINPROGRAM");
+    c.Commands.AddReturnToMainProgram();
     c.State.CallReturnPending = 1;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "interpreter/command_writer.h"
 
 #include "interpreter/command_words.h"
+#include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -11,6 +12,11 @@ void CommandWriter::Value(std::string value) { addLine_(value); }
 void CommandWriter::AddFeedChange(float feed) {
     Word(kFeedChange.Text);
     Aligned(feed);
+}
+
+void CommandWriter::AddFeedChange(std::string_view feedText) {
+    Word(kFeedChange.Text);
+    Value(std::string(feedText));
 }
 
 void CommandWriter::AddNewSpindleSpeed(int speed) {
@@ -48,6 +54,11 @@ void CommandWriter::AddDwell(float seconds) {
     Number(seconds);
 }
 
+void CommandWriter::AddDwell(std::string_view secondsText) {
+    Word(kDwell.Text);
+    Value(shared::CommaToPoint(secondsText));
+}
+
 void CommandWriter::AddLorvaneDwell(float seconds, std::string_view text, int line) {
     Word(kLorvaneDwell.Text);
     Number(seconds);
@@ -57,10 +68,7 @@ void CommandWriter::AddLorvaneDwell(float seconds, std::string_view text, int li
 
 void CommandWriter::AddMcode(std::string_view keyword, std::string_view code, int line) {
     Word(kMcode.Text);
-    std::string packed;
-    for (char c : keyword)
-        if (c != ' ') packed.push_back(c);
-    Value(std::move(packed));
+    Value(shared::CleanText(keyword));
     Value(std::string(code));
     Integer(line);
 }

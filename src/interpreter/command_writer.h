@@ -41,6 +41,8 @@ public:
         : addLine_(std::move(addLine)), numbers_(numbers) {}
 
     void AddFeedChange(float feed);
+    // The feed as the program wrote it (the F word's text as read).
+    void AddFeedChange(std::string_view feedText);
     void AddNewSpindleSpeed(int speed);
     void AddMaxSpindleSpeed(int limit);
     void AddToolNumber(int tool);  // 0: no tool
@@ -50,9 +52,11 @@ public:
     // main window's tool field sends it.
     void AddToolChange(int lineOrTool);
     void AddDwell(float seconds);
+    // The seconds as the cycle form holds them, commas read as points.
+    void AddDwell(std::string_view secondsText);
     void AddLorvaneDwell(float seconds, std::string_view text, int line);
-    // The keyword is written with its blanks removed ("SPINDLE ON" becomes
-    // "SPINDLEON").
+    // The keyword is written with its blanks removed up to a "(" or "["
+    // ("SPINDLE ON" becomes "SPINDLEON"), as the M-code list's names are.
     void AddMcode(std::string_view keyword, std::string_view code, int line);
     void AddDatumShift(float x, float y, int line);
     void AddDatumShiftCancel(int line);

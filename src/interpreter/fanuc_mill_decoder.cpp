@@ -1,6 +1,6 @@
 #include "interpreter/fanuc_mill_decoder.h"
 
-#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +15,7 @@
 #include "interpreter/m_code_words.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/recorded_moves.h"
+#include "interpreter/subprogram_look_ahead.h"
 #include "shared/line_geometry.h"
 #include "shared/number_parse.h"
 
@@ -67,15 +68,12 @@ void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
     const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
     if (feed == c.State.FeedRate) return;
     c.State.FeedRate = feed;
-    QueueCommand(c, "FEED CHANGE");
-    QueueCommand(c, *text);
+    QueuedCommands(c).AddFeedChange(std::string_view(*text));
 }
 
 void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
-    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block)) {
-        QueueCommand(c, "NEW SPINDLE SPEED");
-        QueueCommand(c, std::to_string(shared::RoundHalfEven(*speed)));
-    }
+    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
+        QueuedCommands(c).AddNewSpindleSpeed(shared::RoundHalfEven(*speed));
 }
 
 // T0102: tool 01 with length offset 02; T5: tool 5 with offset 5; T303:
@@ -87,10 +85,9 @@ void ApplyToolWord(InterpreterContext& c, const std::string& block) {
     const std::string tool = split ? text->substr(0, 2) : *text;
     const std::string offset = split ? text->substr(2) : tool;
     if (!c.State.LookAheadRunning) c.State.ToolNumberText = tool;
-    QueueCommand(c, "TOOL NUMBER");
-    QueueCommand(c, std::to_string(WholeNumberOf(tool)));
-    QueueCommand(c, "Z LENGTH OFFSET");
-    QueueCommand(c, std::to_string(WholeNumberOf(offset)));
+    CommandWriter commands = QueuedCommands(c);
+    commands.AddToolNumber(WholeNumberOf(tool));
+    commands.AddZLengthOffset(WholeNumberOf(offset));
 }
 
 // The shift blocks hand the motion back to the block's own motion code or,
@@ -300,24 +297,31 @@ bool LookAheadFoundMove(const InterpreterState& s, bool forCompensation) {
     return s.ToolCallSeen || s.LookAheadEndSeen || s.StopAllQueued;
 }
 
-// Decodes the blocks after the current one until one moves in the plane;
-// the state then ends where that move ends. Every block up to the
-// program's last is looked at. (The last two blocks used to be left out,
-// so that a corner or an offset just before the end was built blind.)
+// Decodes the blocks after the current one, in the order the run will
+// decode them (into called programs and back out of them), until one moves
+// in the plane; the state then ends where that move ends. Every block up to
+// the program's last is looked at. (The last two blocks used to be left
+// out, so that a corner or an offset just before the end was built blind.
+// After a call or a return the look-ahead used to stop at the first block
+// that moved X or Y, whatever the plane, and after a second call or return
+// on its way it read on as if there had been none.)
 void LookAhead(InterpreterContext& c) {
     InterpreterState& s = c.State;
     if (!LooksAhead(c)) return;
     s.LookAheadRunning = 1;
     s.LookAheadEndSeen = 0;
     const bool forCompensation = s.CutterCompActive != 0;
-    const int last = std::min(s.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
-    for (long long line = static_cast<long long>(s.CurrentLine) + 1; line <= last; ++line) {
-        const std::string next = StrippedLine(c, static_cast<int>(line));
-        // Sub-program calls in the look-ahead come with the sub-program
-        // calls; a pocket macro's moves are its own.
+    const int from = s.CurrentLine < INT_MAX ? s.CurrentLine + 1 : s.CurrentLine;
+    LookAheadPath path(c, from);
+    while (const std::string* line = path.Next()) {
+        const std::string next = StripComment(*line, c.Host.Control());
+        // A pocket macro's moves are its own.
         if (IsPocketMacroCall(c, next)) break;
         DecodeFanucMillBlock(c, next);
         if (LookAheadFoundMove(s, forCompensation)) break;
+        // A block that block delete skips calls and returns no more than
+        // it moves.
+        path.Follow(SkippedByBlockDelete(c, next) ? std::string_view() : std::string_view(next));
     }
     s.LookAheadRunning = 0;
 }

@@ -22,12 +22,6 @@ bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> code
     return false;
 }
 
-// "Z LENGTH OFFSET" and the like: the keyword, then the word rounded.
-void QueueNumberedCommand(InterpreterContext& c, const char* keyword, float value) {
-    QueueCommand(c, keyword);
-    QueueCommand(c, std::to_string(shared::RoundHalfEven(value)));
-}
-
 // A word that is absolute or adds to what it sets, by the G90/G91 in front
 // of it; the flag becomes the block's mode.
 void SetFromWord(InterpreterContext& c, std::string_view text, char letter, float& target) {
@@ -80,7 +74,7 @@ void ApplyDwell(InterpreterContext& c, std::string_view text) {
 void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter) {
     const std::optional<float> row = ReadWord(c.Words, letter, text);
     if (!row) return;
-    QueueNumberedCommand(c, "TOOL DIAM OFFSET", *row);
+    QueuedCommands(c).AddToolDiamOffset(shared::RoundHalfEven(*row));
     c.State.ToolRadius = c.Host.Tools().Number(shared::RoundHalfEven(*row), 2);
 }
 
@@ -129,10 +123,13 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     }
     if (code == "G95" || code == "G94") {
         const bool perRevolution = code == "G95";
-        if (c.Host.Switches().MachineLink)
-            QueueCommand(c, perRevolution ? "FEED PER REV" : "FEED PER MM");
-        else
+        if (c.Host.Switches().MachineLink) {
+            CommandWriter commands = QueuedCommands(c);
+            if (perRevolution) commands.AddFeedPerRev();
+            else commands.AddFeedPerMm();
+        } else {
             s.FeedPerRevolution = perRevolution ? 1 : 0;
+        }
     }
     if (IsDrillingCode(code)) StartDrillingCycle(c, code, text);
     if (IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
@@ -142,7 +139,7 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     if ((code == "G54" || code == "G92") && c.Host.Values().UseG54Datum) s.ModalMotionCode = code;
     if (code == "G43") {
         if (const auto h = ReadWord(c.Words, 'H', text)) {
-            QueueNumberedCommand(c, "Z LENGTH OFFSET", *h);
+            QueuedCommands(c).AddZLengthOffset(shared::RoundHalfEven(*h));
             s.ToolOffsetActive = shared::RoundHalfEven(*h) == 0 ? 0 : ManualToolOffsets(c);
         }
     }

@@ -1,16 +1,14 @@
 #include "interpreter/interpreter_context.h"
 
+#include "interpreter/command_words.h"
 #include "interpreter/contour_capture.h"
 
 namespace trunovo::interpreter {
 
-namespace {
-constexpr const char* kStopAllMovement = "STOP ALL MOVEMENT";
-constexpr const char* kToolChange = "TOOL CHANGE";
-}  // namespace
-
 InterpreterContext::InterpreterContext(const InterpreterParts& parts)
-    : InterpreterParts(parts), Words(&parts.Host.Control()) {
+    : InterpreterParts(parts),
+      Words(&parts.Host.Control()),
+      Commands([this](const std::string& line) { AddMoveCommand(line); }, parts.Numbers) {
     Words.SetAbsoluteModeTarget(&State.AbsoluteMode);
 }
 
@@ -26,8 +24,8 @@ void InterpreterContext::AddMoveCommand(const std::string& text) {
     // A captured contour keeps only its step lines; the rest of its lines,
     // flags included, never happened as far as the consumer is concerned.
     if (CaptureContourLine(State, text)) return;
-    if (text == kStopAllMovement) State.StopAllQueued = 1;
-    if (text.find(kToolChange) != std::string::npos) State.ToolChangePending = 1;
+    if (text == kStopAllMovement.Text) State.StopAllQueued = 1;
+    if (text.find(kToolChange.Text) != std::string::npos) State.ToolChangePending = 1;
     Motion.AddMoveCommand(text);
 }
 

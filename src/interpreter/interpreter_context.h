@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "interpreter/command_writer.h"
 #include "interpreter/decoder_table.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -51,6 +52,8 @@ struct InterpreterContext : InterpreterParts {
     // The word reader of the decoders: it follows the selected control and
     // writes the Heidenhain incremental rule into State.AbsoluteMode.
     shared::WordReader Words;
+    // The command words, written through AddMoveCommand below.
+    CommandWriter Commands;
 
     // The block of ProgramLines at an index; empty outside the program.
     const std::string& ProgramLine(int index) const;

@@ -36,6 +36,15 @@ struct HostSwitches {
     // --- billet ---
     float BilletZSize = 0;        // the billet's extent along Z (length on a lathe)
     shared::Point3 BilletShift;   // the settings' billet shift; the coded turning dialect writes Z
+    // --- program files ("\"-joined paths) ---
+    // InstallFolder followed by the selected control's memory folder: called
+    // programs lie there while a panel is shown.
+    std::string ControlMemoryFolder;
+    std::string OpenDialogFolder;  // the open dialog's folder: called programs without a panel
+    // The open dialog's file name: the file of the program that runs. A
+    // sub-program call or return that switches files writes it.
+    std::string OpenProgramFile;
+    std::string PanelProgramName = "O0000";  // the 0M panel's program name (NameLabel)
 };
 
 class InterpreterHost {

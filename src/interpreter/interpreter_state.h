@@ -140,7 +140,9 @@ struct SubprogramState {
     int LabelNumber = 0;
     int LabelLine = 0;
     std::string FoundLabelText;
-    int LastLineIndex = 0;  // bound of every search: the program's last line
+    // Bound of every search: the last line of the program that runs (a
+    // called program file's own once it is loaded).
+    int LastLineIndex = 0;
 };
 
 // --- Cutter-radius compensation ------------------------------------------

@@ -8,6 +8,10 @@ void QueueCommand(InterpreterContext& c, const std::string& text) {
     if (!c.State.LookAheadRunning) c.AddMoveCommand(text);
 }
 
+CommandWriter QueuedCommands(InterpreterContext& c) {
+    return CommandWriter([&c](const std::string& line) { QueueCommand(c, line); }, c.Numbers);
+}
+
 void ShowMessage(InterpreterContext& c, const std::string& text) {
     if (!c.State.LookAheadRunning) c.Control.ShowMessagePaused(text);
 }

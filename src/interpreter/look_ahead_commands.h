@@ -9,12 +9,16 @@
 // (The look-ahead used to queue and show them like the block's own call.)
 #include <string>
 
+#include "interpreter/command_writer.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
 // AddMoveCommand, unless the look-ahead runs.
 void QueueCommand(InterpreterContext& c, const std::string& text);
+// The command words, written through QueueCommand.
+CommandWriter QueuedCommands(InterpreterContext& c);
 // The paused message box, unless the look-ahead runs.
 void ShowMessage(InterpreterContext& c, const std::string& text);
 

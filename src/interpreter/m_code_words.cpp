@@ -8,6 +8,7 @@
 #include "interpreter/look_ahead_commands.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/spindle_coolant.h"
+#include "interpreter/subprogram_calls.h"
 #include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
@@ -43,8 +44,7 @@ void ClampDrawbar(InterpreterContext& c) {
     // that would let it go on.
     if (s.LookAheadRunning) return;
     s.CallReturnPending = 1;
-    c.AddMoveCommand("DRAWBARACTIVE");
-    c.AddMoveCommand(c.Numbers.Aligned(s.ToolPosition.Z + c.Host.Switches().BilletShift.Z));
+    c.Commands.AddDrawbarActive(s.ToolPosition.Z + c.Host.Switches().BilletShift.Z);
 }
 
 bool OptionalStopOn(const InterpreterContext& c) {
@@ -52,17 +52,17 @@ bool OptionalStopOn(const InterpreterContext& c) {
     return switches.ShowMdiPanel1 && switches.OptStop1Visible;
 }
 
-// What only the block's own decoding does (a lathe has no look-ahead).
-void ApplyOwnBlockWords(InterpreterContext& c, const std::string& code) {
+// What only the block's own decoding does (a lathe has no look-ahead). The
+// call reads the whole block, the return the text from its M word on.
+void ApplyOwnBlockWords(InterpreterContext& c, const std::string& code, std::string_view text,
+                        std::string_view block) {
     InterpreterState& s = c.State;
-    // M98 and M99 are taken by the sub-program calls.
-    if (code == "M06" && !s.ToolChangePending) {
-        c.AddMoveCommand("TOOL CHANGE");
-        c.AddMoveCommand(std::to_string(s.CurrentLine));
-    }
+    if (code == "M98") CallSubprogram(c, block);
+    if (code == "M99") ReturnFromSubprogram(c, text);
+    if (code == "M06" && !s.ToolChangePending) c.Commands.AddToolChange(s.CurrentLine);
     QueueMcodeRecords(c, code);
     if ((code == "M00" || (code == "M01" && OptionalStopOn(c))) && !c.Host.Switches().ToolPath)
-        c.AddMoveCommand("PAUSE PROGRAM L" + std::to_string(s.CurrentLine));
+        c.Commands.AddPauseProgram(s.CurrentLine);
 }
 
 // M30 P jumps only when no repeat of a called program is still due. With no
@@ -86,13 +86,14 @@ void EndProgram(InterpreterContext& c, const std::string& code, std::string_view
         }
     }
     EmitMCode(c, "SPINDLEOFF", "M05");
-    s.BlockCommands.push_back("STOP ALL MOVEMENT");
-    s.BlockCommands.push_back(code == "M30" ? "REWIND TAPE" : "LEAVE TAPE");
+    // The end waits for the block's own motion.
+    CommandWriter held([&s](const std::string& line) { s.BlockCommands.push_back(line); }, c.Numbers);
+    held.AddStopAllMovement(code == "M30");
 }
 
 }  // namespace
 
-void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view /*block*/) {
+void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block) {
     const std::optional<std::string> word = ReadWordText(c.Words, 'M', text);
     if (!word) return;
     InterpreterState& s = c.State;
@@ -102,7 +103,7 @@ void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_vi
     ApplyMirror(c, code);
     if (code == "M06") s.ToolCallSeen = 1;
     if (!c.Host.Switches().MachineLink && McodeHasName(c.Host.McodeList(), "DRAWBARCLAMP", code)) ClampDrawbar(c);
-    if (!s.LookAheadRunning || c.Host.TurningMode()) ApplyOwnBlockWords(c, code);
+    if (!s.LookAheadRunning || c.Host.TurningMode()) ApplyOwnBlockWords(c, code, text, block);
     if (code == "M30" || code == "M02") EndProgram(c, code, text);
 }
 
@@ -120,18 +121,31 @@ bool McodeHasName(const std::vector<std::string>& mcodeList, std::string_view na
     });
 }
 
+namespace {
+
 // The block's own N word must be the number. (Any line that held "N" and
 // the number's digits used to match, so P20 could land on N200 or on a
-// comment.)
-int FindBlockNumbered(InterpreterContext& c, int number) {
-    const int last = std::min(c.State.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
+// comment. An M99 P jump, which matched the same way, now follows the same
+// rule, so that M99 P5 no longer lands on N50.)
+int LastBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int last, int number) {
+    last = std::min(last, static_cast<int>(text.size()) - 1);
     int found = -1;
     for (int i = 0; i <= last; ++i) {
-        const std::string block = StripComment(c.ProgramLine(i), c.Host.Control());
+        const std::string block = StripComment(text[static_cast<std::size_t>(i)], c.Host.Control());
         const std::optional<float> n = ReadWord(c.Words, 'N', block);
         if (n && shared::RoundHalfEven(*n) == number) found = i;
     }
     return found;
+}
+
+}  // namespace
+
+int FindBlockNumbered(InterpreterContext& c, int number) {
+    return LastBlockNumbered(c, c.Run.ProgramLines, c.State.LastLineIndex, number);
+}
+
+int FindBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int number) {
+    return LastBlockNumbered(c, text, static_cast<int>(text.size()) - 1, number);
 }
 
 }  // namespace trunovo::interpreter

@@ -14,10 +14,10 @@ struct InterpreterContext;
 // word to the end of the block): mirror switches (M70, M71 on; M80, M81
 // off), the tool call, the drawbar clamp, the tool change, the list's
 // records, the pauses, and the end of the program (M30, M02) or, for M30 P,
-// the jump to the block numbered P. Its code (see MCodeText) is shown in
-// the code display. Nothing happens without an M word or after a comment.
-// The whole block is for the sub-program calls (M98, M99), which read more
-// of it than the M word's own text.
+// the jump to the block numbered P, and the sub-program call (M98) and
+// return (M99). Its code (see MCodeText) is shown in the code display.
+// Nothing happens without an M word or after a comment. The whole block is
+// for the call, which reads its P and L words wherever they stand.
 void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block);
 
 // An MCODE record for every entry of the list whose code is the code.
@@ -28,5 +28,7 @@ bool McodeHasName(const std::vector<std::string>& mcodeList, std::string_view na
 // The line of the program (up to LastLineIndex) whose own N word is the
 // number; the last such line, -1 when there is none.
 int FindBlockNumbered(InterpreterContext& c, int number);
+// The same in any program text (a program file read ahead), up to its end.
+int FindBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int number);
 
 }  // namespace trunovo::interpreter

@@ -1,6 +1,10 @@
 #include "interpreter/program_labels.h"
 
+#include <algorithm>
+
 #include "interpreter/interpreter_context.h"
+#include "shared/heidenhain_line_class.h"
+#include "shared/number_text.h"
 #include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
@@ -27,6 +31,22 @@ void IndexLabelLines(InterpreterContext& c) {
         ++index.LabelCount;
         index.LabelLines.push_back(i);
         index.LabelTexts.push_back(StripComment(shared::CleanText(line), control));
+    }
+}
+
+void FindLabelLine(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const int last = std::min(s.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
+    for (int i = last; i >= 1; --i) {
+        const std::string& line = c.ProgramLine(i);
+        if (shared::ClassifyConversationalLine(line, c.Panel.LedEdit) != shared::kLineLabel) continue;
+        // The number follows the "L" after the "B" of "LBL".
+        const std::size_t b = line.find('B');
+        if (b == std::string::npos) continue;
+        if (shared::RoundHalfEven(c.Words.WordValue('L', std::string_view(line).substr(b + 1))) == s.LabelNumber) {
+            s.LabelLine = i;
+            return;
+        }
     }
 }
 

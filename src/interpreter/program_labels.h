@@ -19,4 +19,9 @@ std::string StripComment(std::string_view text, const shared::ControlSelection& 
 // "(" or "[" and cut at its first comment character.
 void IndexLabelLines(InterpreterContext& c);
 
+// The Heidenhain label LabelNumber: LabelLine becomes the last LBL line of
+// the program (up to LastLineIndex; line 0 is never one) whose number is
+// LabelNumber; nothing changes when there is none.
+void FindLabelLine(InterpreterContext& c);
+
 }  // namespace trunovo::interpreter

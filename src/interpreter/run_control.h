@@ -59,9 +59,10 @@ public:
     // The lines of a program file (a "\"-joined path); nothing when it
     // cannot be read.
     virtual std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path);
-    // Loads the file into the main editor (and the panel's memory while a
-    // panel is shown); false when it does not exist.
-    virtual bool LoadProgramIntoPanel(const std::string& /*path*/) { return false; }
+    // A program file has been loaded into the main editor (a sub-program
+    // call or return switched files): the panel that is shown takes the same
+    // lines into its program list or grid.
+    virtual void LoadProgramIntoPanel(const std::string& /*path*/, const std::vector<std::string>& /*lines*/) {}
 };
 
 }  // namespace trunovo::interpreter

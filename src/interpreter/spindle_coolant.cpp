@@ -3,7 +3,6 @@
 #include <string>
 
 #include "interpreter/interpreter_context.h"
-#include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -26,10 +25,7 @@ FanucMachineKeys* SpindleCoolantDisplay::Keys(shared::RunPanel panel) {
 }
 
 void EmitMCode(InterpreterContext& c, std::string_view keyword, std::string_view code) {
-    c.AddMoveCommand("MCODE");
-    c.AddMoveCommand(shared::CleanText(keyword));
-    c.AddMoveCommand(std::string(code));
-    c.AddMoveCommand(std::to_string(c.State.CurrentLine));
+    c.Commands.AddMcode(keyword, code, c.State.CurrentLine);
 }
 
 void ApplySpindleOn(const SpindleCoolantParts& p) {

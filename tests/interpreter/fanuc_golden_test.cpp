@@ -89,7 +89,8 @@ TEST_P(FanucGoldenRun, MatchesItsExpectedOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, FanucGoldenRun,
                          ::testing::Values("rapid", "linear_feed", "arc_centre", "arc_radius", "z_only", "dwell",
                                            "tool_words", "m_codes", "block_delete", "corner_rounding_21im",
-                                           "chamfer_21im", "arc_off_circle", "reference_return", "mint_program"),
+                                           "chamfer_21im", "arc_off_circle", "reference_return", "mint_program",
+                                           "subprogram_calls"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "interpreter/subprogram_calls.h"
+
+#include <algorithm>
+
+#include "interpreter/block_words.h"
+#include "interpreter/current_line_display.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
+#include "interpreter/m_code_words.h"
+#include "platform/paths.h"
+#include "shared/machine_settings.h"
+#include "shared/number_parse.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+constexpr int kMsgShortProgramWord = 145;
+constexpr int kMsgTooManyOpenCalls = 143;
+constexpr int kMsgNotFound = 226;
+
+constexpr std::size_t kProgramNumberDigits = 4;
+constexpr std::size_t kEntriesPerCall = 3;
+constexpr char kInTextMarker = '&';
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// A whole number written with digits only; nothing for any other text or
+// one beyond the integer range.
+std::optional<int> DigitsValue(std::string_view text) {
+    return AllDigits(text) ? shared::SettingInteger(text) : std::nullopt;
+}
+
+// n runs of a program are n - 1 repeats after the first. (The L word used
+// to add its count to the first run, so L2 ran three times, and a repeat
+// prefix ran once more from a file than from the running text; now L n and
+// a prefix n both run n times, wherever the program lies.)
+int RepeatsAfterFirst(int runs) { return runs > 1 ? runs - 1 : 0; }
+
+std::string Extension(const InterpreterContext& c) { return c.Host.TurningMode() ? ".fnl" : ".fnm"; }
+
+int OpenCallCount(const InterpreterState& s) { return static_cast<int>(s.SubprogramStack.size() / kEntriesPerCall); }
+
+// A call beyond the limit ends the run, with the reason as its status.
+bool RefuseAnotherCall(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (OpenCallCount(s) < kMaxOpenCalls) return false;
+    s.RunStatusText = c.Messages.Text(kMsgTooManyOpenCalls);
+    ShowCurrentLine(c, s.CurrentLine);
+    c.Control.ResetButtonClick(false);
+    return true;
+}
+
+void PushCall(InterpreterState& s, std::string marker, int lineEntry, int repeats) {
+    s.SubprogramStack.push_back(std::move(marker));
+    s.SubprogramStack.push_back(std::to_string(lineEntry));
+    s.SubprogramStack.push_back(std::to_string(repeats));
+}
+
+void PopCall(InterpreterState& s) {
+    auto& stack = s.SubprogramStack;
+    stack.resize(stack.size() - std::min(stack.size(), kEntriesPerCall));
+}
+
+// Whether the program that runs is a called program file: some open call
+// came from a file.
+bool RunningCalledFile(const InterpreterState& s) {
+    const auto& stack = s.SubprogramStack;
+    for (std::size_t i = 0; i + kEntriesPerCall <= stack.size(); i += kEntriesPerCall)
+        if (stack[i].empty() || stack[i].front() != kInTextMarker) return true;
+    return false;
+}
+
+// The file a return from a file call reloads. With a panel shown the
+// program that runs is the panel's, kept in the control's memory under the
+// panel's program name, until a file call has switched to a file; from then
+// on, as without a panel, it is the open dialog's file, which every switch
+// writes. (The panel's program name used to be pushed for every call, so a
+// return from a call made inside a called file went back to the panel's
+// program instead.)
+std::string CallerFile(const InterpreterContext& c) {
+    const HostSwitches& switches = c.Host.Switches();
+    if (switches.ShowMdiPanel1 && !RunningCalledFile(c.State) && platform::IsPlainName(switches.PanelProgramName))
+        return platform::JoinPath(switches.ControlMemoryFolder, switches.PanelProgramName + Extension(c));
+    return switches.OpenProgramFile;
+}
+
+// A program file takes the place of the running program.
+void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines) {
+    c.Editor.SetLines(lines);
+    c.Run.ProgramLines = lines;
+    // The searches are bounded by the program that runs, which is now
+    // this one.
+    c.State.LastLineIndex = static_cast<int>(lines.size()) - 1;
+    c.Host.Switches().OpenProgramFile = path;
+    c.Control.LoadProgramIntoPanel(path, lines);
+}
+
+void ShowProgramMissing(InterpreterContext& c, const std::string& numberText) {
+    ShowMessage(c, "PGM " + numberText + " " + c.Messages.Text(kMsgNotFound));
+}
+
+// An M99 P: the block whose own N word is P, in the text that now runs.
+void JumpToNumberedBlock(InterpreterContext& c, std::optional<int> number) {
+    if (!number) return;
+    const int target = FindBlockNumbered(c, *number);
+    // The runner passes on to the target itself.
+    if (target >= 0) c.State.CurrentLine = target - 1;
+}
+
+}  // namespace
+
+std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block) {
+    const std::optional<std::string> p = ReadWordText(c.Words, 'P', block);
+    if (!p || p->size() < kProgramNumberDigits) {
+        ShowMessage(c, c.Messages.Text(kMsgShortProgramWord));
+        return std::nullopt;
+    }
+    const std::string_view text(*p);
+    const std::size_t split = text.size() - kProgramNumberDigits;
+    ProgramWord word;
+    word.NumberText = std::string(text.substr(split));
+    std::optional<int> runs = 1;
+    if (split == 0) {
+        if (const std::optional<float> l = ReadWord(c.Words, 'L', block)) runs = shared::RoundHalfEven(*l);
+    } else {
+        runs = DigitsValue(text.substr(0, split));
+    }
+    const std::optional<int> number = DigitsValue(word.NumberText);
+    if (number && runs) {
+        word.Number = *number;
+        word.RepeatCount = RepeatsAfterFirst(*runs);
+    }
+    return word;
+}
+
+int FindProgramLine(const std::vector<std::string>& text, const ProgramWord& word) {
+    if (word.Number < 0) return -1;
+    const std::string keys[] = {":" + word.NumberText, "o" + word.NumberText, "O" + word.NumberText};
+    for (std::size_t a = text.size(); a-- > 1;) {
+        const std::string& line = text[a];
+        const bool holdsKey = std::any_of(std::begin(keys), std::end(keys),
+                                          [&](const std::string& key) { return line.find(key) != std::string::npos; });
+        if (holdsKey && shared::ParseProgramNumber(line) == word.Number) return static_cast<int>(a);
+    }
+    return -1;
+}
+
+std::string SubprogramFilePath(const InterpreterContext& c, std::string_view numberText) {
+    const HostSwitches& switches = c.Host.Switches();
+    const std::string& folder = switches.ShowMdiPanel1 ? switches.ControlMemoryFolder : switches.OpenDialogFolder;
+    return platform::JoinPath(folder, "O" + std::string(numberText) + Extension(c));
+}
+
+void CallSubprogram(InterpreterContext& c, std::string_view block) {
+    c.State.RepeatCount = 0;
+    // Read once: a short P word is reported once, not by each half. (It used
+    // to be shown twice, by the search in the text and again by the file
+    // call.)
+    const std::optional<ProgramWord> word = ReadProgramWord(c, block);
+    if (!word) return;
+    if (FindProgramInEditor(c, *word)) return;
+    if (!LoadSubprogramFile(c, *word)) ShowProgramMissing(c, word->NumberText);
+}
+
+bool FindProgramInEditor(InterpreterContext& c, const ProgramWord& word) {
+    InterpreterState& s = c.State;
+    const int first = FindProgramLine(c.Run.ProgramLines, word);
+    if (first < 0) return false;
+    if (RefuseAnotherCall(c)) return true;
+    const int calling = s.CurrentLine;
+    s.CurrentLine = s.LabelLine = first;
+    s.GandMCodes.CurrentMcode = c.ProgramLine(first);
+    s.RepeatCount = word.RepeatCount;
+    PushCall(s, kInTextMarker + std::to_string(calling), first - 2, word.RepeatCount);
+    c.Commands.AddPgmCall();
+    return true;
+}
+
+bool LoadSubprogramFile(InterpreterContext& c, const ProgramWord& word) {
+    InterpreterState& s = c.State;
+    if (word.Number < 0) return false;
+    const std::string path = SubprogramFilePath(c, word.NumberText);
+    const std::optional<std::vector<std::string>> lines = c.Control.ReadProgramFile(path);
+    // Nothing is pushed for a program that is not there: the M99 that ends
+    // the caller would otherwise take the dead call for its own and return
+    // into it. (The call used to be pushed before the file was looked for.)
+    if (!lines) return false;
+    if (RefuseAnotherCall(c)) return true;
+    PushCall(s, CallerFile(c), s.CurrentLine, word.RepeatCount);
+    s.RepeatCount = word.RepeatCount;
+    c.Commands.AddPgmCall();
+    EnterProgramFile(c, path, *lines);
+    // Line 0 of the file, its "O" line, is not run.
+    s.CurrentLine = 0;
+    ShowCurrentLine(c, 0);
+    return true;
+}
+
+std::optional<int> ReturnBlockNumber(InterpreterContext& c, std::string_view text) {
+    const std::optional<std::string> p = ReadWordText(c.Words, 'P', text);
+    return p ? DigitsValue(*p) : std::nullopt;
+}
+
+void ReturnFromSubprogram(InterpreterContext& c, std::string_view text) {
+    InterpreterState& s = c.State;
+    const std::optional<int> block = ReturnBlockNumber(c, text);
+    // Entries that do not read as a call (none, or not written by a Fanuc
+    // call) count as no call open.
+    const std::optional<OpenCall> call = OpenCallAt(s.SubprogramStack);
+    if (!call) {
+        // The runner passes on to line 0.
+        s.CurrentLine = -1;
+        JumpToNumberedBlock(c, block);
+    } else if (call->RepeatsLeft >= 1) {
+        s.RepeatCount = call->RepeatsLeft - 1;
+        // The "O" line comes next in the text; a file starts again at line 1.
+        s.CurrentLine = call->InText ? call->LineEntry + 1 : 0;
+        s.SubprogramStack.back() = std::to_string(s.RepeatCount);
+    } else if (call->InText) {
+        s.RepeatCount = call->RepeatsLeft;
+        s.CurrentLine = call->CallingLine;
+        PopCall(s);
+        JumpToNumberedBlock(c, block);
+    } else if (const auto lines = c.Control.ReadProgramFile(call->CallerFile)) {
+        s.RepeatCount = call->RepeatsLeft;
+        EnterProgramFile(c, call->CallerFile, *lines);
+        s.CurrentLine = call->CallingLine;
+        PopCall(s);
+        JumpToNumberedBlock(c, block);
+    } else {
+        ShowMessage(c, call->CallerFile);
+    }
+    c.Commands.AddEndOfSub();
+}
+
+std::optional<OpenCall> OpenCallAt(const std::vector<std::string>& stack, int depth) {
+    if (depth < 0) return std::nullopt;
+    const std::size_t below = (static_cast<std::size_t>(depth) + 1) * kEntriesPerCall;
+    if (stack.size() < below) return std::nullopt;
+    const std::size_t at = stack.size() - below;
+    const std::string& marker = stack[at];
+    const std::optional<int> lineEntry = shared::SettingInteger(stack[at + 1]);
+    const std::optional<int> repeats = shared::SettingInteger(stack[at + 2]);
+    if (!lineEntry || !repeats) return std::nullopt;
+    OpenCall call;
+    call.InText = !marker.empty() && marker.front() == kInTextMarker;
+    call.LineEntry = *lineEntry;
+    call.RepeatsLeft = *repeats;
+    if (call.InText) {
+        const std::optional<int> calling = shared::SettingInteger(std::string_view(marker).substr(1));
+        if (!calling) return std::nullopt;
+        call.CallingLine = *calling;
+    } else {
+        call.CallerFile = marker;
+        call.CallingLine = *lineEntry;
+    }
+    return call;
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,92 @@
+#pragma once
+// Fanuc sub-program calls and returns, mill and lathe alike. An M98 block
+// calls the program "O" + four digits that lies further down the running
+// text or in a program file of its own ("O1234.fnm", ".fnl" on a lathe);
+// M99 ends the called program, runs it again while repeats are left, or
+// returns to the caller.
+//
+// Each open call is three texts on SubprogramStack, pushed in this order:
+//   1. "&" and the calling line when the called program lies in the running
+//      text; otherwise the caller's file path;
+//   2. for a call into the running text, the called program's first line
+//      ("O" line) less 2; for a program file, the calling line;
+//   3. the repeats left.
+// The last three entries are the innermost call. Cycle start empties the
+// stack and nothing else does: a run that ends inside a call leaves its
+// entries until the next start.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// A program that calls itself would pile up calls without end: one call
+// more than this ends the run through RESET.
+inline constexpr int kMaxOpenCalls = 100;
+
+// The P word of an M98 block.
+struct ProgramWord {
+    std::string NumberText;  // the program number as written: the word's last four characters
+    int Number = -1;         // its value; -1 when the word is no whole number (P1234.5)
+    int RepeatCount = 0;     // runs after the first
+};
+
+// P1234 with L n, or P n1234: n runs; none, 0 or less: one run. A P word
+// shorter than four characters, or none, shows message 145 (not while the
+// look-ahead reads) and gives nothing.
+std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block);
+
+// The first line of the program in the text: the last line from the end
+// down to line 1 that holds ":", "o" or "O" followed by the number text and
+// whose program number is the number, so O12345 is not O1234. Line 0 is the
+// running program's own and is never taken. -1 when there is none.
+int FindProgramLine(const std::vector<std::string>& text, const ProgramWord& word);
+
+// Where the program file of the number lies: the control's memory folder
+// while a panel is shown, else the open dialog's folder.
+std::string SubprogramFilePath(const InterpreterContext& c, std::string_view numberText);
+
+// The M98 rule: the program in the running text, else its program file;
+// message 145 once for a short P word. A program found nowhere shows "PGM "
+// + the number text + " " + message 226, pushes nothing, and the run goes
+// on after the block.
+void CallSubprogram(InterpreterContext& c, std::string_view block);
+// Its halves. A call into the running text: CurrentLine and LabelLine
+// become the program's first line, the call is pushed and "PGM CALL"
+// queued; false when the text does not hold the program.
+bool FindProgramInEditor(InterpreterContext& c, const ProgramWord& word);
+// A call of the program file: the caller is pushed, the file loaded into
+// the main editor, the panel shown and ProgramLines, the open dialog's file
+// name becomes its path, and the run goes on at its line 1; false, with
+// nothing pushed, when there is no such file.
+bool LoadSubprogramFile(InterpreterContext& c, const ProgramWord& word);
+
+// The M99 rule (the text runs from the M99 word to the end of the block):
+// with no call open the program starts again at line 0; a call with repeats
+// left runs again from its first line; otherwise the run goes on after the
+// calling block, in the caller's file when that was a file. A P word then
+// continues at the block whose own N word is P. "END OF SUB" is queued in
+// every case. A caller's file that can no longer be read is shown by its
+// path, and the run goes on after the M99.
+void ReturnFromSubprogram(InterpreterContext& c, std::string_view text);
+
+// One open call, read from its three entries.
+struct OpenCall {
+    bool InText = false;     // the called program lies in the text it was called from
+    std::string CallerFile;  // otherwise the file the call came from
+    int CallingLine = 0;     // the M98 block's line
+    int LineEntry = 0;       // the second entry: the first line less 2, or the calling line
+    int RepeatsLeft = 0;
+};
+// The open call `depth` calls out from the innermost (0); nothing when
+// there is none or its entries are not numbers where numbers belong.
+std::optional<OpenCall> OpenCallAt(const std::vector<std::string>& stack, int depth = 0);
+
+// The P word of an M99 block as a block number; nothing without one or
+// when it is no whole number.
+std::optional<int> ReturnBlockNumber(InterpreterContext& c, std::string_view text);
+
+}  // namespace trunovo::interpreter
