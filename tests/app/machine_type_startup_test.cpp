@@ -16,9 +16,10 @@
 namespace trunovo::app {
 namespace {
 
-// The shipped installation: message files, configuration and machine data.
+// The shipped installation: message files, configuration, machine data and
+// the tool pictures (a missing tool picture is reported).
 void CopyInstallation(const testing::TempFolder& dir) {
-    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker"})
+    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Turning Tools"})
         ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path()));
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
