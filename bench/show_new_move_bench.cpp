@@ -36,10 +36,10 @@ struct Run {
         graphics.GraphicsScale = 2;
         graphics.PlanBilletWidth = graphics.PlanBilletHeight = 400;
         graphics.SideBilletHeight = 40;
+        grid.Allocate(401, 400, 40);
         culling.ToolPathDrawing = toolPath;
         running.Running = true;
 
-        form.Grid.Allocate(401, 400, 40);
         DisplayState& d = form.Display;
         d.Image4.SetSize(440, 440);
         d.BilletRect = {20, 20, 400, 400};
@@ -61,11 +61,12 @@ struct Run {
     interpreter::RecordInterpreterHost host{control, config, machine};
     shared::NumberStyle numbers;
     GraphicsState graphics;
+    HeightGrid grid;
     BilletCulling culling;
     RecordMotionHost running;
     NoInspectionImport import;
     RecordingReadoutSink mainPanel, panel;
-    DisplayForm form{{state, host, numbers, graphics, culling, running, import}};
+    DisplayForm form{{state, host, numbers, graphics, grid, culling, running, import}};
 };
 
 // Steps of half a millimetre back and forth across the billet at height z.

@@ -28,6 +28,8 @@ struct DisplayFormParts {
     interpreter::InterpreterHost& Host;
     const shared::NumberStyle& Numbers;
     const GraphicsState& Graphics;
+    // The billet's material, which New Billet builds.
+    HeightGrid& Grid;
     const BilletCulling& Culling;
     const MotionHost& Run;
     InspectionImport& Inspection;
@@ -55,6 +57,7 @@ public:
 
     Readouts& Readout() { return readouts_; }
     ToolDrawing& Drawing() { return drawing_; }
+    HeightGrid& Grid() { return p_.Grid; }
 
     // --- the records it keeps ---
     ReadoutState Shown;
@@ -62,7 +65,6 @@ public:
     // Windows enter themselves here as they are built.
     ReadoutSinks Sinks;
     DisplayState Display;
-    HeightGrid Grid;
     CutState Cut;
     ToolShape Tool;
     int ToolRadiusPx = 10;

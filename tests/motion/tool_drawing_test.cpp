@@ -374,15 +374,16 @@ TEST(DisplayState, TakesTheToolingsSizesAndKeepsItsOwnPlaces) {
 
 TEST(DisplayForm, DrawsAndShowsOverItsOwnRecordsAndTheWindowsEnteredInIt) {
     testing::ToolDrawingFixture f;
-    DisplayForm form({f.state, f.host, f.numbers, f.graphics, f.culling, f.run, f.import});
-    form.Grid.Allocate(201, 200, testing::ToolDrawingFixture::kFull);
+    HeightGrid grid;
+    grid.Allocate(201, 200, testing::ToolDrawingFixture::kFull);
+    DisplayForm form({f.state, f.host, f.numbers, f.graphics, grid, f.culling, f.run, f.import});
     form.Tool = f.tool;
     form.Display.Gravik = {0, 0, 20, 20};
     RecordingReadoutSink panel;
     form.Sinks.Fanuc0M = &panel;
 
     form.ShowNewMove({50, 50, -5});
-    EXPECT_EQ(form.Grid.At(100, 100), testing::ToolDrawingFixture::kFull - 10);
+    EXPECT_EQ(grid.At(100, 100), testing::ToolDrawingFixture::kFull - 10);
     EXPECT_EQ(form.Display.Gravik.Left, 100 - 10 + 1);
     EXPECT_EQ(panel[ReadoutField::XLabel], "  50,000");  // no main window entered: a comma
     form.ShowFeedRate(250);
