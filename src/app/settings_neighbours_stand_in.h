@@ -1,8 +1,9 @@
 #pragma once
 // The settings dialog's neighbours as far as the program has them: the run
-// flag and the feed live here already; the billet views, the set-up window,
-// the machine link, the tool pages and the interpreter's unit values follow
-// with their owners and keep the do-nothing defaults until then.
+// flag and the feed live here already, and New Billet and the tool pages'
+// loading are forwarded; the set-up window, the machine link and the
+// interpreter's unit values follow with their owners and keep the
+// do-nothing defaults until then.
 #include <functional>
 
 #include "app/app_state.h"
@@ -20,9 +21,14 @@ public:
     void LoadToolingClick() override {
         if (OnLoadTooling) OnLoadTooling();
     }
+    void NewBillet1Click() override {
+        if (OnNewBillet) OnNewBillet();
+    }
 
     // The tool pages' "Load Tooling".
     std::function<void()> OnLoadTooling;
+    // The main window's "New Billet".
+    std::function<void()> OnNewBillet;
 
 private:
     const AppState& app_;

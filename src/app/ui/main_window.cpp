@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/ui/editor_widget.h"
@@ -82,6 +83,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setCentralWidget(splitter_);
     LayOutPanes(false);
     BuildMenus();
+    machineLabel_ = new QLabel(this);
+    machineLabel_->setObjectName(QStringLiteral("MachineLabel"));
+    statusBar()->addWidget(machineLabel_);
 }
 
 MainWindow::~MainWindow() {
@@ -151,7 +155,15 @@ void MainWindow::BuildMenus() {
     QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));
     link->setObjectName(QStringLiteral("MachineLink1"));
     link->setEnabled(false);
+
+    QAction* newBillet = Menu(QStringLiteral("Tooling1"))->addAction(QStringLiteral("&New Billet"));
+    newBillet->setObjectName(QStringLiteral("NewBillet1"));
+    connect(newBillet, &QAction::triggered, this, [this] {
+        if (OnNewBillet) OnNewBillet();
+    });
 }
+
+void MainWindow::ShowMachineLabel(const std::string& text) { machineLabel_->setText(platform::ToQt(text)); }
 
 motion::SimulationView* MainWindow::ShowSimulation(const motion::SimulationViewParts& parts) {
     auto* layout = static_cast<QVBoxLayout*>(simulationArea_->layout());

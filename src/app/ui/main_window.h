@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
 
 #include "app/app_state.h"
 #include "motion/ui/simulation_view.h"
@@ -60,6 +61,12 @@ public:
     std::function<void()> OnCycleDefInfo;
     // Options > the settings items: opens the settings dialog on the page.
     std::function<void(shared::SettingsPage)> OnSettingsPage;
+    // Tooling > "&New Billet" (NewBillet1).
+    std::function<void()> OnNewBillet;
+    // MachineLabel, at the foot of the window: message 654 and the active
+    // machine type.
+    void ShowMachineLabel(const std::string& text);
+    QLabel* MachineLabel() const { return machineLabel_; }
 
     // The single instance while it exists.
     static MainWindow* Instance();
@@ -75,6 +82,7 @@ private:
     AppState& state_;
     QSplitter* splitter_ = nullptr;
     EditorWidget* editor_ = nullptr;
+    QLabel* machineLabel_ = nullptr;
     QWidget* simulationArea_ = nullptr;
     QLabel* simulationPlaceholder_ = nullptr;
     motion::SimulationView* simulationView_ = nullptr;

@@ -16,7 +16,6 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       controlMenu_(control_, config_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
-    controlMenu_.AttachMachineType(machineTypeContext_, app_);
     window_->OnClose = [this] {
         if (!app_.ConfigFileMissing) window_->CaptureConfiguration(config_);
         shared::SaveActiveMachineSettings(machineTypeContext_);
@@ -48,6 +47,14 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     });
     settingsNeighbours_.OnLoadTooling = [this] { tooling_->Pages().LoadToolingClick(); };
     window_->OnSettingsPage = [this](shared::SettingsPage page) { optionTabDlg_->OpenOnPage(page); };
+    kinds_ = std::make_unique<MachineKindParts>(MachineKindPartsContext{
+        app_, tooling_->Pages(), settingsNeighbours_, *window_->Editor(), graphics_, heightGrid_, latheProfile_,
+        machine_, interpreterHost_, messages_, captions_});
+    kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
+    controlMenu_.AttachMachineType(machineTypeContext_, app_, *kinds_);
+    settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
+    window_->OnNewBillet = [this] { kinds_->NewBillet(); };
+    machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -60,6 +67,9 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 TrunovoProgram::~TrunovoProgram() {
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
     settingsNeighbours_.OnLoadTooling = nullptr;
+    settingsNeighbours_.OnNewBillet = nullptr;
+    machineNeighbours_.OnMachineLabel = nullptr;
+    kinds_.reset();
     optionTabDlg_.reset();
     tooling_.reset();
     windowTexts_.reset();

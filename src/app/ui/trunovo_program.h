@@ -9,6 +9,8 @@
 #include "app/app_motion_host.h"
 #include "app/app_state.h"
 #include "app/control_menu_stand_in.h"
+#include "app/machine_kind_parts.h"
+#include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "app/ui/tooling_parts.h"
@@ -99,6 +101,11 @@ public:
     // The tooling: the tool pages' operations, the tool library window and
     // the tool view window.
     ToolingParts& Tooling() { return *tooling_; }
+    // The machine-kind set-ups, New Billet and the set-up directives, with
+    // the records they write; and the material model of the billet.
+    MachineKindParts& MachineKinds() { return *kinds_; }
+    motion::HeightGrid& Grid() { return heightGrid_; }
+    motion::LatheProfile& Lathe() { return latheProfile_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -142,6 +149,8 @@ private:
     shared::NumberStyle numbers_;
     motion::MoveQueue moveQueue_{numbers_};
     motion::GraphicsState graphics_;
+    motion::HeightGrid heightGrid_;
+    motion::LatheProfile latheProfile_;
     motion::BilletCulling billetCulling_;
     AppMotionHost motionHost_{app_};
     // Until the displays and the design window are there.
@@ -149,7 +158,7 @@ private:
     motion::NoInspectionImport inspectionImport_;
     motion::MotionSteps motionSteps_{{moveQueue_, machine_, interpreterHost_, run_.ProgramLines, graphics_,
                                       billetCulling_, motionHost_, moveDrawing_, inspectionImport_}};
-    shared::MachineNeighbours machineNeighbours_;
+    MachineNeighboursStandIn machineNeighbours_;
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};
     shared::LinkBufferSize linkBuffer_;
@@ -157,6 +166,7 @@ private:
     std::unique_ptr<shared::SettingsDialog> settings_;
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
     std::unique_ptr<ToolingParts> tooling_;
+    std::unique_ptr<MachineKindParts> kinds_;
 };
 
 }  // namespace trunovo::app

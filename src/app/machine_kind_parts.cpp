@@ -1,0 +1,106 @@
+#include "app/machine_kind_parts.h"
+
+#include "motion/billet_grid.h"
+#include "motion/graphics_scale.h"
+#include "platform/paths.h"
+#include "shared/machine_data_path.h"
+#include "shared/message_table.h"
+#include "shared/tool_pictures.h"
+
+namespace trunovo::app {
+
+MachineKindParts::MachineKindParts(const MachineKindPartsContext& context)
+    : c_(context),
+      billetContext_{c_.Pages.Context(), billet_, *this},
+      kindContext_{c_.Pages, billet_, views_, c_.Editor, c_.Settings, *this},
+      directiveContext_{c_.Pages, directives_, *this} {}
+
+bool MachineKindParts::SetupMachineKind(shared::MachineKind kind) { return shared::SetupMachineKind(kindContext_, kind); }
+
+bool MachineKindParts::NewBillet() {
+    shared::ToolingContext& tooling = c_.Pages.Context();
+    const shared::MachineTypeContext& machine = tooling.Machine;
+    // The plan picture is the area the views give the billet.
+    billet_.Frame.Image4Width = c_.Graphics.ViewAreaWidth;
+    billet_.Frame.Image4Height = c_.Graphics.ViewAreaHeight;
+    billet_.Frame.SimPanelHeight = c_.Graphics.ViewAreaHeight;
+    motion::CalculateGraphicsScale(c_.Graphics, machine.Machine.Settings, machine.Machine.Tools, tooling.CurrentRow(),
+                                   machine.Numbers, tooling.Lathe());
+    if (!shared::NewBillet(billetContext_)) return false;
+    shared::ShowSelectedToolImages(tooling);
+    return true;
+}
+
+void MachineKindParts::ReadHeaderDirectives() { shared::ReadHeaderDirectives(directiveContext_, c_.Editor); }
+
+void MachineKindParts::ApplySetupDirective(const std::string& line) {
+    shared::ApplySetupDirective(directiveContext_, line);
+}
+
+void MachineKindParts::ApplyLessonDirectives(const std::vector<std::string>& lessonProgram) {
+    shared::ApplyLessonDirectives(directiveContext_, lessonProgram);
+}
+
+void MachineKindParts::CancelCycle() {
+    if (OnCancelCycle) OnCancelCycle();
+}
+
+void MachineKindParts::X_AxisButtonClick() {
+    if (OnXAxisButton) OnXAxisButton();
+}
+
+void MachineKindParts::SelectHelpFile(const std::string& name) {
+    if (!platform::IsPlainName(name)) return;
+    const std::string path = shared::RealFilePath(c_.App.InstallFolder, "\\CncHelp\\" + name + ".HLP");
+    if (platform::FileExists(path)) views_.HelpFile = path;
+}
+
+void MachineKindParts::SelectToolsClick() {
+    if (OnSelectTools) OnSelectTools();
+}
+
+void MachineKindParts::ApplyMenuTexts() {
+    shared::ApplyMenuTexts(c_.Messages.MessageList, c_.Pages.Context().Lathe(), c_.Messages, c_.Captions,
+                           c_.App.MachineMode);
+    c_.Captions.Changed();
+}
+
+void MachineKindParts::SetupToolProfile() {
+    if (OnSetupToolProfile) OnSetupToolProfile();
+}
+
+void MachineKindParts::KindViewsChanged() {
+    interpreter::HostSwitches& switches = c_.Host.Switches();
+    switches.View3d = views_.Views.View3d;
+    switches.ToolPath = views_.Views.ToolPath;
+    if (OnViewsChanged) OnViewsChanged();
+}
+
+void MachineKindParts::BilletGeometryChanged(const shared::BilletGeometry& billet) {
+    c_.Graphics.PlanBilletWidth = billet.PlanBillet.Width;
+    c_.Graphics.PlanBilletHeight = billet.PlanBillet.Height;
+    c_.Graphics.SideBilletWidth = billet.SideBillet.Width;
+    c_.Graphics.SideBilletHeight = billet.SideBillet.Height;
+    interpreter::HostSwitches& switches = c_.Host.Switches();
+    switches.BilletZSize = billet.BilletZSize;
+    switches.BilletShift = billet.BilletShift;
+}
+
+void MachineKindParts::InitHeightGrid() { motion::InitBilletGrid(c_.Graphics, false, c_.Grid, c_.Lathe); }
+
+void MachineKindParts::BuildLatheProfile(bool fill) { motion::BuildLatheProfile(c_.Lathe, c_.Graphics, fill); }
+
+void MachineKindParts::MakeRoundBilletGrid() { motion::MakeRoundBillet(c_.Graphics, c_.Grid); }
+
+void MachineKindParts::SetGraphicsSpeedPosition(int position) {
+    if (OnGraphicsSpeed) OnGraphicsSpeed(position);
+}
+
+void MachineKindParts::ReadBlkForm(const std::string& line) {
+    shared::MachineTypeContext& machine = c_.Pages.Context().Machine;
+    shared::ReadBlkForm(line, {c_.State.BlankMinPoint, c_.State.BlankMaxPoint, billet_.BilletShift,
+                               machine.Machine.Settings, machine.Numbers});
+    c_.Host.Switches().BilletShift = billet_.BilletShift;
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,121 @@
+#pragma once
+// The machine-kind set-ups, New Billet and the set-up directives as the
+// program runs them: the records they write (what the windows show for the
+// kind, the billet's geometry, the lesson player's library flag), the
+// material model a new billet starts (the height grid or the lathe
+// profile), and their neighbours as far as the program has them. The
+// graphics scale, the billet's copies in the graphics and the interpreter,
+// the help file and the view scales are served here; the windows that do
+// not exist yet (design window, lessons, link, slice view) keep the
+// do-nothing defaults, and the main window's own actions come through the
+// hooks the composition root sets.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/graphics_state.h"
+#include "motion/height_grid.h"
+#include "motion/lathe_profile.h"
+#include "shared/billet_geometry.h"
+#include "shared/caption_store.h"
+#include "shared/editor_lines.h"
+#include "shared/machine_kind_setup.h"
+#include "shared/setup_directives.h"
+#include "shared/settings_neighbours.h"
+#include "shared/tool_pages.h"
+
+namespace trunovo::app {
+
+struct MachineKindPartsContext {
+    AppState& App;
+    shared::ToolPages& Pages;
+    shared::SettingsNeighbours& Settings;
+    shared::EditorLines& Editor;
+    motion::GraphicsState& Graphics;
+    motion::HeightGrid& Grid;
+    motion::LatheProfile& Lathe;
+    // The billet corners of BLK FORM lines.
+    interpreter::InterpreterState& State;
+    // The billet's extent and shift, and the view boxes, as the interpreter
+    // reads them.
+    interpreter::InterpreterHost& Host;
+    shared::MessageTable& Messages;
+    shared::CaptionStore& Captions;
+};
+
+class MachineKindParts final : public shared::MachineKindNeighbours,
+                               public shared::BilletViews,
+                               public shared::DirectiveNeighbours {
+public:
+    explicit MachineKindParts(const MachineKindPartsContext& context);
+    MachineKindParts(const MachineKindParts&) = delete;
+    MachineKindParts& operator=(const MachineKindParts&) = delete;
+
+    shared::MachineKindViews& Views() { return views_; }
+    shared::BilletGeometry& Billet() { return billet_; }
+    shared::DirectiveState& Directives() { return directives_; }
+
+    // The set-up of a kind; false when it was refused.
+    bool SetupMachineKind(shared::MachineKind kind);
+    // New Billet: the graphics scale for the billet, its geometry, its
+    // material model and the tool's pictures at the new scale. False when
+    // the billet's sizes were refused.
+    bool NewBillet();
+    // The directives of the program in the main editor, after a load.
+    void ReadHeaderDirectives();
+    void ApplySetupDirective(const std::string& line);
+    void ApplyLessonDirectives(const std::vector<std::string>& lessonProgram);
+
+    // The main window's graphics timer, until the views run it.
+    bool GraphicsTimerEnabled() const { return graphicsTimer_; }
+
+    // --- the main window's actions, set by the composition root ---
+    std::function<void()> OnSelectTools;
+    std::function<void()> OnXAxisButton;
+    std::function<void()> OnCancelCycle;
+    std::function<void()> OnSetupToolProfile;
+    // The graphics-speed bar's position.
+    std::function<void(int)> OnGraphicsSpeed;
+    // The windows show the kind's record again.
+    std::function<void()> OnViewsChanged;
+
+    // --- MachineKindNeighbours ---
+    void StopGraphicsTimer() override { graphicsTimer_ = false; }
+    void StartGraphicsTimer() override { graphicsTimer_ = true; }
+    void CancelCycle() override;
+    void X_AxisButtonClick() override;
+    void SelectHelpFile(const std::string& name) override;
+    void SelectToolsClick() override;
+    void ApplyMenuTexts() override;
+    void SetExtraScale(float scale) override { c_.Graphics.ExtraScale = scale; }
+    void SetMotionStepPixels(int pixels) override { c_.Graphics.StampStep = pixels; }
+    void SetupToolProfile() override;
+    void KindViewsChanged() override;
+
+    // --- BilletViews ---
+    void BilletGeometryChanged(const shared::BilletGeometry& billet) override;
+    void InitHeightGrid() override;
+    void BuildLatheProfile(bool fill) override;
+    void MakeRoundBilletGrid() override;
+
+    // --- DirectiveNeighbours ---
+    void SetGraphicsSpeedPosition(int position) override;
+    void ReadBlkForm(const std::string& line) override;
+    bool ToolPathChecked() const override { return c_.Host.Switches().ToolPath; }
+    void NewBillet1Click() override { NewBillet(); }
+
+private:
+    MachineKindPartsContext c_;
+    shared::MachineKindViews views_;
+    shared::BilletGeometry billet_;
+    shared::DirectiveState directives_;
+    bool graphicsTimer_ = true;
+    shared::BilletContext billetContext_;
+    shared::MachineKindContext kindContext_;
+    shared::DirectiveContext directiveContext_;
+};
+
+}  // namespace trunovo::app
