@@ -30,6 +30,13 @@ void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
     RunEndValues& values = run.Values;
     RunEndHooks& hooks = run.Hooks;
 
+    // A run that ends inside a called program (RESET comes here too) puts
+    // the main program back into the editor first. Left alone, the called
+    // program would stay in the editor and be taken for the main program
+    // by the next run and by a save.
+    if (run.Run.EditorBackedUp) RestoreEditorFromBackup(run.Editor, run.Run);
+    run.Run.CycleActive = false;
+
     if (values.GeometryCaptureMode) hooks.DrawGeomButtonClick();
     values.GeometryCaptureMode = 0;
 
@@ -113,6 +120,7 @@ void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
 
 void StopAllControlPanels(RunEndContext& run, const RunEndSwitches& switches, int line) {
     EnableCycleStart(run.Keys);
+    run.Run.CycleActive = false;
     for (RunPanel panel : kFanucPanels)
         if (!run.Keys[panel].ProgStop) run.Hooks.ProgStopClick(panel);
     run.Hooks.CheckGraphicsChanged();

@@ -22,11 +22,15 @@ bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::strin
     return written;
 }
 
-void BackupEditorLines(const EditorLines& editor, RunState& run) { run.EditorBackup = editor.Lines(); }
+void BackupEditorLines(const EditorLines& editor, RunState& run) {
+    run.EditorBackup = editor.Lines();
+    run.EditorBackedUp = true;
+}
 
 void RestoreEditorFromBackup(EditorLines& editor, RunState& run) {
     editor.SetLines(run.EditorBackup);
     run.ProgramLines = run.EditorBackup;
+    run.EditorBackedUp = false;
 }
 
 bool SaveEditorText(const std::string& path, bool main, const EditorLines& mainEditor,

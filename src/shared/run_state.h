@@ -19,6 +19,11 @@ struct RunState {
     std::vector<std::string> ProgramLines;
     // The main editor's lines while a called sub-program runs in their place.
     std::vector<std::string> EditorBackup;
+    // The backup holds the main program: a called program runs.
+    bool EditorBackedUp = false;
+    // A cycle runs: set by Cycle Start, cleared by every stop and end of
+    // the run. Only a running cycle lets the simulation ask for blocks.
+    bool CycleActive = false;
     // The single-block stop stops once per line: the line it last stopped at.
     int SingleBlockStopLine = 0;
     std::uint8_t MdiMode = 0;  // a Fanuc panel is in MDI mode
@@ -50,7 +55,8 @@ bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::strin
                       ProgramListView& list, Messenger& messenger, const MessageTable& messages);
 
 void BackupEditorLines(const EditorLines& editor, RunState& run);
-// Puts the backup into both the editor and ProgramLines.
+// Puts the backup into both the editor and ProgramLines; the backup is
+// then spent.
 void RestoreEditorFromBackup(EditorLines& editor, RunState& run);
 
 // Writes the main editor (main true) or the second editor as plain text.

@@ -59,12 +59,13 @@ struct StopCase {
     std::vector<std::string> record;  // queued by block 1, with its flag
     std::function<void(InterpreterState&)> setFlag;
     std::function<void(const InterpreterState&)> check;
+    int waitMs = 0;  // the record starts a wait that holds the flag this long
 };
 
 TEST(HeadlessRun, TheConsumerWaitsForTheRecordThatClearsAStopFlag) {
     const StopCase cases[] = {
         {"dwell", {"DWELL", "2.5"}, [](InterpreterState& s) { s.DwellBlock = 1; },
-         [](const InterpreterState& s) { EXPECT_EQ(s.DwellBlock, 0); }},
+         [](const InterpreterState& s) { EXPECT_EQ(s.DwellBlock, 0); }, 2500},
         {"tool change", {"TOOL CHANGE", "1"}, [](InterpreterState&) {},
          [](const InterpreterState& s) { EXPECT_EQ(s.ToolChangePending, 0); }},
         {"datum X", {"DATUMX UPDATE", "   12.50"}, [](InterpreterState& s) { s.DatumUpdatePending = 1; },
@@ -91,9 +92,16 @@ TEST(HeadlessRun, TheConsumerWaitsForTheRecordThatClearsAStopFlag) {
         f.run.CycleStart();
         f.run.Tick();
         // The consumer stopped asking after the block that set the flag and
-        // took the record, which cleared it.
+        // took the record, which cleared it (a dwell's at the end of its
+        // wait, on the clock the ticks move on).
         EXPECT_EQ(f.run.RunnerCalls, 2);
         EXPECT_EQ(f.run.Output, c.record);
+        const std::int64_t started = f.run.Clock.MonotonicMs();
+        while (f.run.Clock.MonotonicMs() - started < c.waitMs) {
+            EXPECT_EQ(f.run.State.DwellBlock, 1);
+            EXPECT_EQ(f.run.RunnerCalls, 2);
+            ASSERT_TRUE(f.run.Tick());
+        }
         c.check(f.run.State);
         f.run.Tick();
         EXPECT_EQ(f.run.End, RunEnd::Normal);

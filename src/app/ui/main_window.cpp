@@ -63,6 +63,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
     splitter_ = new QSplitter(this);
     editor_ = new EditorWidget(splitter_);
+    dwellPanel_ = new QLabel(editor_);
+    dwellPanel_->setObjectName(QStringLiteral("DwellPanel"));
+    dwellPanel_->setAutoFillBackground(true);
+    dwellPanel_->setFrameShape(QFrame::Panel);
+    dwellPanel_->setMargin(6);
+    dwellPanel_->hide();
 
     simulationArea_ = new QWidget(splitter_);
     simulationArea_->setObjectName(QStringLiteral("SimulationArea"));
@@ -179,6 +185,14 @@ motion::SimulationView* MainWindow::ShowSimulation(const motion::SimulationViewP
     simulationView_ = new motion::SimulationView(parts, simulationArea_);
     layout->insertWidget(0, simulationView_, 1);
     return simulationView_;
+}
+
+void MainWindow::ShowDwellPanel(bool visible, const std::string& caption) {
+    dwellPanel_->setText(platform::ToQt(caption));
+    dwellPanel_->adjustSize();
+    dwellPanel_->move(0, 0);
+    dwellPanel_->setVisible(visible);
+    if (visible) dwellPanel_->raise();
 }
 
 QMenu* MainWindow::Menu(const QString& name) const { return menuBar()->findChild<QMenu*>(name); }

@@ -32,6 +32,9 @@ public:
     ~MainWindow() override;
 
     EditorWidget* Editor() const { return editor_; }
+    // The panel laid over the editor that shows dwells and program pauses.
+    void ShowDwellPanel(bool visible, const std::string& caption);
+    QLabel* DwellPanel() const { return dwellPanel_; }
     QWidget* SimulationArea() const { return simulationArea_; }
     // The read-out panel under the graphics: the main window's read-out
     // sink.
@@ -83,6 +86,7 @@ private:
     QSplitter* splitter_ = nullptr;
     EditorWidget* editor_ = nullptr;
     QLabel* machineLabel_ = nullptr;
+    QLabel* dwellPanel_ = nullptr;
     QWidget* simulationArea_ = nullptr;
     QLabel* simulationPlaceholder_ = nullptr;
     motion::SimulationView* simulationView_ = nullptr;

@@ -55,6 +55,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     window_->OnNewBillet = [this] { kinds_->NewBillet(); };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
+    simulation_ = std::make_unique<ProgramSimulation>(ProgramSimulationParts{
+        app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
+        machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
+        moveDrawing_, billetCulling_, *tooling_, *window_});
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -70,6 +74,7 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnNewBillet = nullptr;
     machineNeighbours_.OnMachineLabel = nullptr;
     kinds_.reset();
+    simulation_.reset();
     optionTabDlg_.reset();
     tooling_.reset();
     windowTexts_.reset();

@@ -13,6 +13,7 @@
 #include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "app/ui/program_simulation.h"
 #include "app/ui/tooling_parts.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -106,6 +107,9 @@ public:
     MachineKindParts& MachineKinds() { return *kinds_; }
     motion::HeightGrid& Grid() { return heightGrid_; }
     motion::LatheProfile& Lathe() { return latheProfile_; }
+    // The simulation timer that the MachineTimer runs, with RESET and the
+    // end of a run.
+    ProgramSimulation& Simulation() { return *simulation_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -167,6 +171,7 @@ private:
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
     std::unique_ptr<ToolingParts> tooling_;
     std::unique_ptr<MachineKindParts> kinds_;
+    std::unique_ptr<ProgramSimulation> simulation_;
 };
 
 }  // namespace trunovo::app

@@ -1,10 +1,11 @@
 #include "interpreter/driver/headless_run.h"
 
-#include "interpreter/block_runner.h"
+#include "app/interpreter_block_runners.h"
+#include "app/run_end_switches.h"
 #include "interpreter/current_line_display.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/reset_interpreter.h"
-#include "interpreter/command_words.h"
+#include "interpreter/spindle_coolant.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/cycle_definition_reset.h"
@@ -15,7 +16,6 @@ namespace trunovo::interpreter {
 
 namespace {
 
-constexpr int kMsgEndOfProgram = 58;
 constexpr int kMsgProgramReset = 246;
 
 bool IsTurningControl(shared::ControlType type) {
@@ -25,6 +25,89 @@ bool IsTurningControl(shared::ControlType type) {
 }
 
 }  // namespace
+
+// The queue the run fills, as the consumer reads it: the move queue, or the
+// recording sink's lines. Every line taken off is kept in Output.
+class HeadlessRun::ConsumedQueue final : public app::ConsumerQueue {
+public:
+    explicit ConsumedQueue(HeadlessRun& run) : run_(run), queue_(run.Queue) {}
+    std::size_t Count() const override { return run_.QueuedLines(); }
+    std::string Line(std::size_t k) const override {
+        if (!run_.Options.RecordMoves) return queue_.Line(k);
+        const auto& lines = run_.Motion.Queue;
+        return k < lines.size() ? lines[k] : std::string();
+    }
+    std::optional<motion::StepEntry> Step(std::size_t k) const override {
+        return run_.Options.RecordMoves ? std::nullopt : queue_.Step(k);
+    }
+    void DeleteHead() override {
+        if (Count() == 0) return;
+        run_.Output.push_back(Line(0));
+        if (run_.Options.RecordMoves)
+            run_.Motion.Queue.pop_front();
+        else
+            queue_.DeleteHead();
+    }
+
+private:
+    HeadlessRun& run_;
+    app::MoveQueueReader queue_;
+};
+
+// The interpreter's runners, each call counted.
+class HeadlessRun::CountedRunners final : public app::BlockRunners {
+public:
+    explicit CountedRunners(HeadlessRun& run)
+        : run_(run), runners_(run.Context, [&run] { run.Stall("the control is not yet interpreted"); }) {}
+    void InterpretMillBlock() override {
+        run_.RunBlock([this] { runners_.InterpretMillBlock(); });
+    }
+    void SimTurnMoves() override { Entry(run_.Decoders.FanucTurn); }
+    void InterpretTurnBlock() override { Entry(run_.Decoders.CodedTurn); }
+
+private:
+    // A missing runner stops the run before anything is counted.
+    void Entry(const RunnerEntry& entry) {
+        if (!entry) {
+            run_.Stall("the control is not yet interpreted");
+            return;
+        }
+        run_.RunBlock([this, &entry] { entry(run_.Context); });
+    }
+
+    HeadlessRun& run_;
+    app::InterpreterBlockRunners runners_;
+};
+
+// What the consumer calls out to: the run's records and its end-of-run
+// hooks; the drawing keeps the last point.
+class HeadlessRun::ConsumerHost final : public app::SimulationHost {
+public:
+    explicit ConsumerHost(HeadlessRun& run) : run_(run) {}
+
+    void ShowCurrentLine(int line) override { run_.ShowCurrentLine(line); }
+    void StopRunTimers() override { run_.RunTimers.StopRunTimers(); }
+    void EnableCycleStart() override { shared::EnableCycleStart(run_.Keys); }
+    void StopAllControlPanels(int line) override {
+        shared::RunEndContext context = run_.EndContext();
+        shared::StopAllControlPanels(context, app::RunEndSwitchesOf(run_.Host), line);
+    }
+    void FinishRun() override { run_.EndRun(RunEnd::Normal); }
+    void ShowNewMove(const shared::Point3& position) override { run_.Drawing.ShowNewMove(position); }
+    void ShowNewMoveTurn(const shared::Point3& position) override { run_.Drawing.ShowNewMoveTurn(position); }
+    void ApplySpindleOn() override { interpreter::ApplySpindleOn(Spindle()); }
+    void ApplySpindleStop() override { interpreter::ApplySpindleStop(Spindle()); }
+    void ApplyCoolantOn() override { interpreter::ApplyCoolantOn(run_.SpindleDisplay); }
+    void ApplyCoolantOff() override { interpreter::ApplyCoolantOff(run_.SpindleDisplay); }
+    void WriteDebugLog(const std::string& text) override { run_.DebugLog.push_back(text); }
+
+private:
+    SpindleCoolantParts Spindle() {
+        return {run_.State, run_.State.SpindleSpeed, run_.Host, run_.SpindleDisplay, run_.ViewHooks};
+    }
+
+    HeadlessRun& run_;
+};
 
 HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
     : Options(std::move(options)),
@@ -46,9 +129,26 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
         Messages.LoadMessageList(platform::JoinPath(platform::JoinPath(Options.DataFolder, "messages"), "Heiden.msg"));
         Messages.BuildMessageTable(Config.TurningMode != 0, Captions);
     }
-    const auto consumer = [this] { ConsumerTick(); };
+    SimControls.SpeedPosition = SimControls.SpeedMax - static_cast<int>(Options.QueueBudget);
+    SimControls.FeedOverride = 100;
+    consumedQueue_ = std::make_unique<ConsumedQueue>(*this);
+    runners_ = std::make_unique<CountedRunners>(*this);
+    consumerHost_ = std::make_unique<ConsumerHost>(*this);
+    simulation_ = std::make_unique<app::SimulationTimer>(app::SimulationParts{
+        *consumedQueue_, State, Run, Editor, Machine, Host, Culling, Sim, SimControls, DwellPanel, Messages, Numbers,
+        Clock, *this, *runners_, *consumerHost_});
+    const auto consumer = [this] {
+        if (End != RunEnd::Running) return;
+        simulation_->Tick();
+        CheckProgress();
+    };
     Timers.MachineTimer.SetCallback(consumer);
     Timers.PostProcessTimer.SetCallback(consumer);
+}
+
+HeadlessRun::~HeadlessRun() {
+    Timers.MachineTimer.SetCallback(nullptr);
+    Timers.PostProcessTimer.SetCallback(nullptr);
 }
 
 void HeadlessRun::LoadProgram(const std::vector<std::string>& lines) {
@@ -126,6 +226,14 @@ void HeadlessRun::CycleStart() {
     s.RunAborted = 0;
     s.ProgramEndQueued = 0;
     End = RunEnd::Running;
+    Run.CycleActive = true;
+    RunTimers.StartRunTimers();
+}
+
+void HeadlessRun::ContinueCycle() {
+    ++CycleStarts;
+    DwellPanel.Visible = false;
+    Run.CycleActive = true;
     RunTimers.StartRunTimers();
 }
 
@@ -133,137 +241,46 @@ RunEnd HeadlessRun::RunToEnd() {
     State.CurrentLine = 0;
     CycleStart();
     while (End == RunEnd::Running) {
-        if (!Tick()) Stall("no consumer runs");
+        if (Tick()) continue;
+        // Paused: Cycle Start again, as the operator would.
+        if (!programRunning_)
+            Stall("no consumer runs");
+        else if (CycleStarts >= Options.MaxCycleStarts)
+            Stall("the run paused " + std::to_string(CycleStarts) + " times");
+        else
+            ContinueCycle();
     }
     return End;
 }
 
-bool HeadlessRun::Tick() { return Timers.MachineTimer.Tick() || Timers.PostProcessTimer.Tick(); }
-
-bool HeadlessRun::MayAskForBlock() const {
-    const InterpreterState& s = State;
-    return End == RunEnd::Running && !s.StopAllQueued && !s.DwellBlock && !s.ToolChangePending &&
-           !s.CallReturnPending && !s.DatumUpdatePending && QueuedLines() < Options.QueueBudget;
+bool HeadlessRun::Tick() {
+    for (platform::Timer* timer : {&Timers.MachineTimer, &Timers.PostProcessTimer}) {
+        if (!timer->Enabled()) continue;
+        Clock.Advance(timer->Interval());
+        return timer->Tick();
+    }
+    return false;
 }
 
-void HeadlessRun::ConsumerTick() {
-    if (!programRunning_ || End != RunEnd::Running) return;
-    if (QueuedLines() == 0) {
-        const RunnerEntry entry = EntryFor(Decoders, Options.Control, Host.TurningMode());
-        if (!entry) {
-            Stall("the control is not yet interpreted");
-            return;
-        }
-        do {
-            if (RunnerCalls >= Options.MaxRunnerCalls) {
-                Stall("the program did not end after " + std::to_string(RunnerCalls) + " blocks");
-                return;
-            }
-            ++RunnerCalls;
-            entry(Context);
-        } while (MayAskForBlock());
+void HeadlessRun::RunBlock(const std::function<void()>& runner) {
+    if (End != RunEnd::Running) return;
+    if (RunnerCalls >= Options.MaxRunnerCalls) {
+        Stall("the program did not end after " + std::to_string(RunnerCalls) + " blocks");
+        return;
     }
-    TakeQueuedLines();
-    if (End != RunEnd::Running || QueuedLines() != 0) return;
+    ++RunnerCalls;
+    runner();
+}
+
+void HeadlessRun::CheckProgress() {
+    if (End != RunEnd::Running || QueuedLines() != 0 || Sim.DwellWait || !Run.CycleActive) return;
     const InterpreterState& s = State;
     if (s.StopAllQueued) Stall("the end of the program was not queued");
     else if (s.DwellBlock) Stall("a dwell waits for a DWELL record that was not queued");
     else if (s.ToolChangePending) Stall("a tool change waits for a TOOL CHANGE record that was not queued");
     else if (s.CallReturnPending) Stall("a program call waits for a record that was not queued");
     else if (s.DatumUpdatePending) Stall("a datum update waits for a record that was not queued");
-}
-
-std::string HeadlessRun::HeadLine() const {
-    if (!Options.RecordMoves) return Queue.Line(0);
-    return Motion.Queue.empty() ? std::string() : Motion.Queue.front();
-}
-
-std::string HeadlessRun::TakeValue() {
-    if (QueuedLines() == 0) return {};
-    std::string value = HeadLine();
-    if (Options.RecordMoves) Motion.Queue.pop_front();
-    else Queue.DeleteHead();
-    Output.push_back(value);
-    return value;
-}
-
-void HeadlessRun::TakeQueuedLines() {
-    InterpreterState& s = State;
-    while (QueuedLines() != 0 && End == RunEnd::Running) {
-        const std::string line = TakeValue();
-        if (line == interpreter::kStopAllMovement.Text) {
-            TakeProgramEnd();
-        } else if (line == interpreter::kDwell.Text) {
-            TakeValue();
-            s.DwellBlock = 0;
-        } else if (line == interpreter::kToolChange.Text) {
-            TakeValue();
-            s.ToolChangePending = 0;
-        } else if (line == interpreter::kDatumShift.Text) {
-            const float x = shared::SettingNumber(TakeValue());
-            const float y = shared::SettingNumber(TakeValue());
-            TakeValue();
-            s.DatumShift.X = s.PunchDatumShift.X = x;
-            s.DatumShift.Y = s.PunchDatumShift.Y = y;
-            s.DatumUpdatePending = 0;
-        } else if (line == interpreter::kDatumXUpdate.Text) {
-            s.DatumShift.X = shared::SettingNumber(TakeValue());
-            s.DatumUpdatePending = 0;
-        } else if (line == interpreter::kDatumYUpdate.Text) {
-            s.DatumShift.Y = shared::SettingNumber(TakeValue());
-            s.DatumUpdatePending = 0;
-        } else if (line == interpreter::kCallSubprogram.Text) {
-            const std::string path = TakeValue();
-            const std::optional<int> calling = shared::SettingInteger(TakeValue());
-            CallSubprogram(path, calling.value_or(s.CurrentLine));
-        } else if (line == interpreter::kReturnToMainProgram.Text) {
-            ReturnToMainProgram();
-        } else if (line == interpreter::kNewSpindleSpeed.Text) {
-            const int speed = shared::RoundHalfEven(shared::SettingNumber(TakeValue()));
-            if (!s.ConstantSurfaceSpeedOn) s.SpindleSpeed = speed;
-        } else if (line == interpreter::kCssOn.Text) {
-            s.ConstantSurfaceSpeedOn = 1;
-        } else if (line == interpreter::kCssOff.Text) {
-            s.ConstantSurfaceSpeedOn = 0;
-        } else if (line == interpreter::kEndOfThreading.Text) {
-            s.ThreadCycleActive = 0;
-        }
-    }
-}
-
-void HeadlessRun::TakeProgramEnd() {
-    State.RunStatusText = Messages.Text(kMsgEndOfProgram);
-    const std::string next = HeadLine();
-    if (next == interpreter::kRewindTape) {
-        TakeValue();
-        State.CurrentLine = 0;
-    } else if (next == interpreter::kLeaveTape) {
-        TakeValue();
-    }
-    EndRun(RunEnd::Normal);
-}
-
-void HeadlessRun::CallSubprogram(const std::string& path, int callingLine) {
-    const auto lines = ReadProgramFile(path);
-    if (!lines) {
-        ShowMessagePaused(path);
-        ResetButtonClick(false);
-        return;
-    }
-    shared::BackupEditorLines(Editor, Run);
-    Editor.SetLines(*lines);
-    Run.ProgramLines = *lines;
-    callingLine_ = callingLine;
-    State.CalledProgramRunning = 1;
-    State.CurrentLine = 0;
-    State.CallReturnPending = 0;
-}
-
-void HeadlessRun::ReturnToMainProgram() {
-    shared::RestoreEditorFromBackup(Editor, Run);
-    State.CalledProgramRunning = 0;
-    State.CurrentLine = callingLine_ + 1;
-    State.CallReturnPending = 0;
+    else if (Sim.CommandWait) Stall("a lesson command waits for a record that was not queued");
 }
 
 void HeadlessRun::Stall(const std::string& why) {
@@ -277,18 +294,14 @@ void HeadlessRun::Stall(const std::string& why) {
 void HeadlessRun::EndRun(RunEnd end) {
     if (End != RunEnd::Running) return;
     End = end;
-    shared::RunEndContext context{State, Run, Editor, Control, Controls, Keys, State, RunTimers, Clock, *this};
-    shared::RunEndSwitches switches;
-    const HostSwitches& host = Host.Switches();
-    switches.PanelShown = host.ShowMdiPanel1;
-    switches.ParameterMode = host.ParameterMode;
-    switches.ToolPath = host.ToolPath;
-    switches.LevelGroup = host.LevelGroup;
-    switches.TurningMode = Host.TurningMode();
-    switches.MachineLink = host.MachineLink;
-    switches.View3d = host.View3d;
-    shared::FinishRun(context, switches);
+    shared::RunEndContext context = EndContext();
+    shared::FinishRun(context, app::RunEndSwitchesOf(Host));
 }
+
+shared::RunEndContext HeadlessRun::EndContext() {
+    return {State, Run, Editor, Control, Controls, Keys, State, RunTimers, Clock, *this};
+}
+
 
 void HeadlessRun::ShowMessagePaused(const std::string& text) {
     Shown.push_back(text);

@@ -7,21 +7,27 @@
 // line per move, for tests that look at what the decoders hand over rather
 // than at its steps.
 //
-// The consumer asks the runner for blocks while the queue is empty at the
-// start of a tick, and keeps asking while it holds fewer lines than the
-// graphics-speed budget and none of the stop flags is set; then it takes
-// every queued line, acting on the command records (end of program, dwell,
-// tool change, datum updates, sub-program call and return). Dwells and tool
-// changes take no time here.
+// The consumer is the program's own simulation timer (app::SimulationTimer),
+// on whichever run timer the run starts; the post-processor's timer runs it
+// too until the post-processor has a consumer of its own. Each tick of the
+// manual timers moves the manual clock on by the timer's interval, so
+// dwells last their time in ticks. RunToEnd presses Cycle Start again
+// whenever the run pauses (a program stop, a manual tool change), and ends
+// a run that can make no progress through RESET.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/simulation_state.h"
+#include "app/simulation_timer.h"
 
 #include "interpreter/decoder_table.h"
 #include "interpreter/driver/recording_motion_sink.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/machine_displays.h"
 #include "interpreter/run_control.h"
 #include "interpreter/run_timers.h"
 #include "motion/graphics_state.h"
@@ -35,6 +41,7 @@
 #include "shared/configuration.h"
 #include "shared/cycle_definition.h"
 #include "shared/editor_lines.h"
+#include "shared/finish_run.h"
 #include "shared/heidenhain_panel_state.h"
 #include "shared/machine_type_context.h"
 #include "shared/message_table.h"
@@ -63,11 +70,14 @@ struct HeadlessRunOptions {
     // without one, messages read "Message <n>".
     std::string DataFolder;
     // Lines the consumer lets the queue fill to (graphics-speed maximum
-    // minus position at the defaults).
+    // minus position at the defaults). The feed override is set so that a
+    // tick draws as many steps as the queue fills to.
     std::size_t QueueBudget = 5;
     // A program that never ends is stopped (through RESET) after this many
     // runner calls.
     long MaxRunnerCalls = 10'000'000;
+    // A run that pauses more often than this is stopped through RESET.
+    long MaxCycleStarts = 100'000;
 };
 
 // The options with the recording sink in place of the move queue.
@@ -79,6 +89,7 @@ inline HeadlessRunOptions RecordingMoves(HeadlessRunOptions options = {}) {
 class HeadlessRun final : public RunControl, public shared::RunEndHooks {
 public:
     explicit HeadlessRun(HeadlessRunOptions options = {}, DecoderTable decoders = BuiltInDecoders());
+    ~HeadlessRun() override;
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
@@ -93,7 +104,10 @@ public:
     // The cycle start's part that concerns the interpreter, and the run
     // timers started.
     void CycleStart();
-    // One tick of whichever consumer's timer runs; false when none runs.
+    // Cycle Start on a paused run: the cycle goes on from where it stopped.
+    void ContinueCycle();
+    // One tick of whichever consumer's timer runs, the clock moved on by
+    // its interval first; false when none runs.
     bool Tick();
 
     // Whether the selected control's blocks reach a decoder in this build.
@@ -128,6 +142,11 @@ public:
     std::optional<float> PunchZ() const override;
     void ShowCurrentLine(int line) override;
     void SetLastQueuedPosition(const shared::Point3& position) override { Sink().SetLastQueuedPosition(position); }
+    void ShowDwellPanel(const std::string& text) override {
+        DwellPanel.Caption = text;
+        DwellPanel.Visible = true;
+    }
+    void HideDwellPanel() override { DwellPanel.Visible = false; }
 
     // The motion sink the interpreter hands its moves to.
     MotionSink& Sink() { return Options.RecordMoves ? static_cast<MotionSink&>(Motion) : Steps; }
@@ -165,6 +184,14 @@ public:
     motion::MotionSteps Steps;
     DecoderTable Decoders;
     InterpreterContext Context;
+    // The simulation consumer: the run controls it reads (the defaults, with
+    // the budget above), its state, the dwell panel, and the machine
+    // displays the spindle and coolant words write.
+    app::SimulationControls SimControls;
+    app::SimulationState Sim;
+    app::DwellPanel DwellPanel;
+    SpindleCoolantDisplay SpindleDisplay;
+    MachineViewHooks ViewHooks;
 
     // What the displays were asked to show, and what they report.
     PanelView View;
@@ -180,30 +207,36 @@ public:
 
     // Every queue line the consumer took, in order.
     std::vector<std::string> Output;
+    // Lines the consumer dropped as unknown, as it logged them.
+    std::vector<std::string> DebugLog;
     // Every text shown through the paused message box.
     std::vector<std::string> Shown;
     // Called for every text shown, as it is shown.
     std::function<void(const std::string&)> OnMessage;
     RunEnd End = RunEnd::Running;
     long RunnerCalls = 0;
+    long CycleStarts = 0;
 
 private:
-    void ConsumerTick();
-    bool MayAskForBlock() const;
-    void TakeQueuedLines();
-    std::string TakeValue();
-    // The head line of the queue the run fills; empty when there is none.
-    std::string HeadLine() const;
-    void TakeProgramEnd();
-    void CallSubprogram(const std::string& path, int callingLine);
-    void ReturnToMainProgram();
+    class ConsumedQueue;
+    class CountedRunners;
+    class ConsumerHost;
+
+    // After a tick: a stop flag that no queued record will clear.
+    void CheckProgress();
+    // One runner call, counted; a program that never ends is stopped.
+    void RunBlock(const std::function<void()>& runner);
     // Nothing more can come off the queue: RESET ends the run with the text.
     void Stall(const std::string& why);
     void EndRun(RunEnd end);
+    shared::RunEndContext EndContext();
     void LogPanel(const char* what, shared::RunPanel panel, int block);
 
     bool programRunning_ = false;
-    int callingLine_ = 0;
+    std::unique_ptr<ConsumedQueue> consumedQueue_;
+    std::unique_ptr<CountedRunners> runners_;
+    std::unique_ptr<ConsumerHost> consumerHost_;
+    std::unique_ptr<app::SimulationTimer> simulation_;
 };
 
 }  // namespace trunovo::interpreter

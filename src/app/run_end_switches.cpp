@@ -1,0 +1,18 @@
+#include "app/run_end_switches.h"
+
+namespace trunovo::app {
+
+shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host) {
+    const interpreter::HostSwitches& switches = host.Switches();
+    shared::RunEndSwitches end;
+    end.PanelShown = switches.ShowMdiPanel1;
+    end.ParameterMode = switches.ParameterMode;
+    end.ToolPath = switches.ToolPath;
+    end.LevelGroup = switches.LevelGroup;
+    end.TurningMode = host.TurningMode();
+    end.MachineLink = switches.MachineLink;
+    end.View3d = switches.View3d;
+    return end;
+}
+
+}  // namespace trunovo::app

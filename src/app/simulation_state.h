@@ -1,0 +1,72 @@
+#pragma once
+// What the simulation timer keeps between its ticks, and the main window's
+// run controls it reads. The window shows these records and writes the
+// controls when the user moves them; the timer never asks a widget.
+#include <cstdint>
+#include <string>
+
+#include "shared/geometry_types.h"
+
+namespace trunovo::app {
+
+// The main window's run controls and the pendant's feed override.
+struct SimulationControls {
+    // "Graphics Speed" (vertical bar, Min 1, Max 100): the queue is filled
+    // to Max - Position lines and the tick's budget grows with it.
+    int SpeedPosition = 95;
+    int SpeedMax = 100;
+    // The main window's feed override bar (Min 1, Max 150).
+    int FeedOverride = 75;
+    // The pendant's feed override: at 1 the feed is held.
+    int PendantFeedOverride = 100;
+    // The step group's step-by-step button is down: the run also stops at
+    // the end of every block.
+    bool StepByStep = false;
+    // The run stops after the first step of each new program line.
+    bool SingleBlock = false;
+    // The hidden "side view" box: every tick also moves the side view.
+    bool SideView = false;
+};
+
+// The panel laid over the editor that shows dwells and program pauses.
+struct DwellPanel {
+    bool Visible = false;
+    std::string Caption;
+};
+
+struct SimulationState {
+    // --- the running dwell, on the monotonic clock ---
+    bool DwellWait = false;
+    std::int64_t DwellStart = 0;  // ms
+    std::int64_t DwellLength = 0;  // ms
+
+    // A lesson view command waits for its "COMMANDACTIVE" to come off the
+    // queue; the lesson player sets it, the timer clears it.
+    bool CommandWait = false;
+    // The Siemens cycles' datum frame is active.
+    bool SiemensDatumActive = false;
+
+    // --- the step being drawn ---
+    // The program line of the line being handled, and the line last shown.
+    int StepLine = 0;
+    int LastShownLine = 0;
+    // The step's position and kind. They are the consumer's own: the
+    // interpreter runs a few blocks ahead, so its last queued point and its
+    // modal rapid flag belong to blocks that are not drawn yet.
+    shared::Point3 LastStep;
+    bool RapidStep = false;
+
+    // --- job time ---
+    shared::Point3 TimedStep;  // the step last timed
+    float JobSeconds = 0;
+    std::string JobTimeText = "0.00";
+
+    // The line of the call that a called program returns after.
+    int ReturnLine = 0;
+    // The feed a FEED CHANGE left while a panel was in MDI mode.
+    float MdiFeed = 0;
+    // A tool's offsets changed; the position read-outs follow them.
+    bool ToolOffsetChanged = false;
+};
+
+}  // namespace trunovo::app

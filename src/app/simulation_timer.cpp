@@ -1,0 +1,569 @@
+#include "app/simulation_timer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "interpreter/command_words.h"
+#include "shared/current_tool.h"
+#include "shared/machine_settings.h"
+#include "shared/number_parse.h"
+#include "shared/tool_table.h"
+
+namespace trunovo::app {
+
+namespace {
+
+namespace words = interpreter;
+
+constexpr int kMsgEndOfProgram = 58;
+constexpr int kMsgCurrentTool = 124;
+constexpr int kMsgProgramPaused = 219;
+constexpr int kMsgDwell = 220;
+
+// The tool-change option "Manual Tooling" of the machine settings.
+constexpr int kManualTooling = 1;
+// The tool grid's column of a punch's first size.
+constexpr int kPunchSizeColumn = 4;
+// The layer a drawing-import run puts its datum marks on.
+constexpr const char* kDatumLayer = "Datum ";
+
+// The "MCODE" keywords the simulation acts on; any other keyword only moves
+// the line display.
+constexpr std::string_view kSpindleOn = "SPINDLEON";
+constexpr std::string_view kSpindleReverse = "SPINDLEREVERSE";
+constexpr std::string_view kSpindleOff = "SPINDLEOFF";
+constexpr std::string_view kCoolantOn = "COOLANTON";
+constexpr std::string_view kCoolantOff = "COOLANTOFF";
+
+bool Contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
+
+bool IsStepText(std::string_view line) {
+    return Contains(line, words::kFeedStep) || Contains(line, words::kRapidStep);
+}
+
+bool CodedTurningDialect(const shared::ControlSelection& control) {
+    return control.Is(shared::ControlType::EmcoTurn242) || control.Is(shared::ControlType::Siemens802DTurn);
+}
+
+std::size_t WordLines(const words::CommandWord& word) { return 1 + static_cast<std::size_t>(word.ValueLines); }
+
+}  // namespace
+
+std::optional<motion::StepEntry> MoveQueueReader::Step(std::size_t k) const {
+    if (k >= queue_.Count()) return std::nullopt;
+    const motion::QueueEntry& entry = queue_.Entry(k);
+    if (entry.Kind != motion::EntryKind::Step) return std::nullopt;
+    return entry.Step;
+}
+
+int StepBudget(const SimulationControls& controls, bool fullSpeed) {
+    if (fullSpeed) return 100;
+    const double share = static_cast<double>(controls.SpeedMax - controls.SpeedPosition);
+    const int budget = shared::RoundHalfEven(share * controls.FeedOverride / 100.0);
+    // The bars cannot give more than 148; a record set beyond them must not
+    // hold the event loop either (a held step is drawn on every round).
+    return std::min(budget, SimulationTimer::kMaxStepsPerTick);
+}
+
+std::string JobTimeText(float jobSeconds) {
+    const std::int32_t total = shared::RoundHalfEven(jobSeconds);
+    return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
+}
+
+SimulationTimer::SimulationTimer(const SimulationParts& parts) : p_(parts) {}
+
+void SimulationTimer::Tick() {
+    if (WaitForDwell() == TickEnd::Stop) return;
+    Refill();
+    if (ConsumeSteps() == TickEnd::Stop) return;
+    if (ActOnCommandWord() == TickEnd::Stop) return;
+    EndOfTick();
+}
+
+// The dwell is timed on the monotonic clock. The milliseconds-of-the-hour
+// value that it was once timed with starts again at every full hour, so a
+// dwell begun just before the hour ended as soon as the hour turned.
+SimulationTimer::TickEnd SimulationTimer::WaitForDwell() {
+    SimulationState& sim = p_.Sim;
+    if (!sim.DwellWait) return TickEnd::Go;
+    const std::int64_t elapsed = p_.Clock.MonotonicMs() - sim.DwellStart;
+    if (elapsed < sim.DwellLength) {
+        p_.Out.RequestFullRedraw();
+        p_.Out.DrawGraphicsTimerTimer();
+        return TickEnd::Stop;
+    }
+    sim.DwellWait = false;
+    p_.State.DwellBlock = 0;
+    if (p_.Panel.Visible) {
+        p_.Panel.Visible = false;
+        p_.Out.DwellPanelResize(p_.Panel);
+    }
+    return TickEnd::Go;
+}
+
+bool SimulationTimer::RefillBlocked() const {
+    const interpreter::InterpreterState& s = p_.State;
+    if (s.StopAllQueued || p_.Sim.CommandWait || s.DwellBlock || s.ToolChangePending || s.CallReturnPending ||
+        s.DatumUpdatePending)
+        return true;
+    const int room = p_.Controls.SpeedMax - p_.Controls.SpeedPosition;
+    return room <= 0 || p_.Queue.Count() >= static_cast<std::size_t>(room) || p_.Out.LessonPrintWindowVisible();
+}
+
+void SimulationTimer::Refill() {
+    // Only a running cycle asks for blocks: a jog queued between runs is
+    // drawn by the same ticks and must not start the program.
+    if (!p_.Run.CycleActive || p_.Queue.Count() != 0) return;
+    for (int calls = 0; calls < kMaxRunnerCallsPerTick && !RefillBlocked(); ++calls) RunBlock();
+}
+
+void SimulationTimer::RunBlock() {
+    if (!Lathe())
+        p_.Runners.InterpretMillBlock();
+    else if (CodedTurningDialect(p_.Host.Control()))
+        p_.Runners.InterpretTurnBlock();
+    else
+        p_.Runners.SimTurnMoves();
+}
+
+std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead() {
+    HeadStep step;
+    if (const std::optional<motion::StepEntry> typed = p_.Queue.Step(0)) {
+        step = {typed->X, typed->Y, typed->Z, typed->Feed, typed->Line, typed->Rapid, typed->Boundary};
+        return step;
+    }
+    // A step that reached the queue as text (the headless recording sink, a
+    // lesson) is read word by word, as the text of a typed step would be.
+    const std::string line = Head();
+    if (!IsStepText(line)) return std::nullopt;
+    step.X = words_.WordValue('X', line);
+    step.Y = words_.WordValue('Y', line);
+    step.Z = words_.WordValue('Z', line);
+    step.Line = shared::RoundHalfEven(words_.WordValue('L', line));
+    step.Feed = words_.WordValue('F', line);
+    step.Rapid = !Contains(line, words::kFeedStep);
+    step.Boundary = Contains(line, words::kFeedBoundary) || Contains(line, words::kRapidBoundary);
+    return step;
+}
+
+SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
+    SimulationState& sim = p_.Sim;
+    const bool fullSpeed = p_.Host.Switches().ParameterMode || p_.Culling.ToolPathDrawing || DrawingImportRun();
+    const int budget = StepBudget(p_.Controls, fullSpeed);
+    int rounds = 0;
+    do {
+        ++rounds;
+        if (p_.Queue.Count() != 0 && !p_.Queue.Step(0) && Head() == words::kEndOfSub.Text) Delete(1);
+        if (p_.Queue.Count() == 0) break;
+        const std::optional<HeadStep> step = StepAtHead();
+        // A command line waits for the command word stage of this tick.
+        if (!step) break;
+
+        sim.RapidStep = step->Rapid;
+        sim.LastStep = {step->X, step->Y, step->Z};
+        sim.StepLine = step->Line;
+        const bool stepStop = (step->Boundary && p_.Controls.StepByStep) || sim.StepLine != sim.LastShownLine;
+        if (stepStop) {
+            p_.State.FeedRate = step->Feed;
+            p_.Out.ShowFeedRate(p_.State.FeedRate);
+            p_.Out.ShowCurrentLine(sim.StepLine);
+            sim.LastShownLine = sim.StepLine;
+            if (p_.Controls.SingleBlock || p_.Controls.StepByStep) {
+                if (Lathe()) {
+                    p_.Out.ShowNewMoveTurn(sim.LastStep);
+                    p_.Out.RedrawTurningView();
+                } else {
+                    p_.Out.ShowNewMove(sim.LastStep);
+                    p_.Out.RequestFullRedraw();
+                    p_.Out.DrawGraphicsTimerTimer();
+                }
+                p_.Out.StopAllControlPanels(sim.StepLine);
+                Delete(1);
+                // The stop is not machining time.
+                sim.TimedStep = sim.LastStep;
+                return TickEnd::Stop;
+            }
+        }
+        DrawStep();
+        AddJobTime(sim.LastStep);
+        // At the pendant's lowest position the feed is held: the step stays
+        // at the head and is drawn again, with no distance to time.
+        if (p_.Controls.PendantFeedOverride > 1) Delete(1);
+        sim.TimedStep = sim.LastStep;
+    } while (rounds < budget && p_.Queue.Count() != 0);
+    return TickEnd::Go;
+}
+
+void SimulationTimer::DrawStep() {
+    if (Lathe())
+        p_.Out.ShowNewMoveTurn(p_.Sim.LastStep);
+    else
+        p_.Out.ShowNewMove(p_.Sim.LastStep);
+}
+
+void SimulationTimer::AddJobTime(const shared::Point3& to) {
+    SimulationState& sim = p_.Sim;
+    const interpreter::InterpreterState& s = p_.State;
+    const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
+                    std::fabs(to.Z - sim.TimedStep.Z);
+    const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
+    float seconds = 0;
+    if (sim.RapidStep) {
+        seconds = atRapidRate();
+    } else if (s.FeedPerRevolution) {
+        const float perMinute = static_cast<float>(s.SpindleSpeed) * s.FeedRate;
+        if (perMinute > 0) seconds = d / perMinute * 60.0f;
+    } else {
+        seconds = s.FeedRate > 0 ? d / s.FeedRate * 60.0f : atRapidRate();
+    }
+    if (std::isfinite(seconds)) sim.JobSeconds += seconds;
+    std::string text = JobTimeText(sim.JobSeconds);
+    if (text != sim.JobTimeText) {
+        sim.JobTimeText = std::move(text);
+        p_.Out.ShowJobTime(sim.JobTimeText);
+    }
+}
+
+SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
+    if (p_.Queue.Count() == 0 || p_.Queue.Step(0)) return TickEnd::Go;
+    const std::string head = Head();
+    // A step left at the head when the budget ran out is drawn next tick.
+    if (IsStepText(head)) return TickEnd::Go;
+
+    interpreter::InterpreterState& s = p_.State;
+    // The words a lesson or a call writes are found inside a longer line;
+    // every other word is the whole line.
+    if (Contains(head, words::kCommandActive.Text)) {
+        p_.Sim.CommandWait = false;
+        Delete(WordLines(words::kCommandActive));
+    } else if (Contains(head, words::kCallSubprogram.Text)) {
+        CallSubprogram();
+    } else if (Contains(head, words::kReturnToMainProgram.Text)) {
+        ReturnToMainProgram();
+    } else if (Contains(head, words::kPauseProgram.Text)) {
+        PauseProgram(head);
+    } else if (head == words::kSiemensDatumActive.Text || head == words::kSiemensDatumNotActive.Text) {
+        p_.Sim.SiemensDatumActive = head == words::kSiemensDatumActive.Text;
+        Delete(1);
+    } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
+        const float shift = ValueNumber(1);
+        (head == words::kDatumXUpdate.Text ? s.DatumShift.X : s.DatumShift.Y) = shift;
+        Delete(WordLines(words::kDatumXUpdate));
+        s.DatumUpdatePending = 0;
+    } else if (head == words::kDrawbarActive.Text) {
+        return Drawbar();
+    } else if (head == words::kFeedChange.Text) {
+        FeedChange();
+    } else if (head == words::kEndOfThreading.Text) {
+        s.ThreadCycleActive = 0;
+        Delete(1);
+    } else if (head == words::kPgmCall.Text || head == words::kEndOfSub.Text) {
+        Delete(1);
+    } else if (head == words::kStopAllMovement.Text) {
+        StopAllMovement();
+    } else if (head == words::kMaxSpindleSpeed.Text) {
+        p_.Machine.Values.MaxSpindleSpeed = ValueInteger(1);
+        Delete(WordLines(words::kMaxSpindleSpeed));
+    } else if (head == words::kNewSpindleSpeed.Text) {
+        const int speed = ValueInteger(1);
+        if (!s.ConstantSurfaceSpeedOn) {
+            s.SpindleSpeed = speed;
+            p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
+        }
+        Delete(WordLines(words::kNewSpindleSpeed));
+    } else if (head == words::kCssOn.Text || head == words::kCssOff.Text) {
+        s.ConstantSurfaceSpeedOn = head == words::kCssOn.Text ? 1 : 0;
+        Delete(1);
+    } else if (head == words::kToolDiamOffset.Text) {
+        Delete(WordLines(words::kToolDiamOffset));
+    } else if (head == words::kZLengthOffset.Text) {
+        LengthOffset(false);
+    } else if (head == words::kToolNumber.Text) {
+        LengthOffset(true);
+    } else if (head == words::kDatumShift.Text) {
+        return DatumShift();
+    } else if (head == words::kToolChange.Text) {
+        ToolChange();
+    } else if (head == words::kMcode.Text) {
+        Mcode();
+    } else if (head == words::kDwell.Text) {
+        Dwell();
+    } else if (head == words::kLorvaneDwell.Text) {
+        LorvaneDwell();
+    } else if (head == words::kThreading.Text) {
+        Delete(WordLines(words::kThreading));
+    } else {
+        DropUnknownLine(head);
+    }
+    return TickEnd::Go;
+}
+
+void SimulationTimer::EndOfTick() {
+    if (Lathe() && !p_.Host.Switches().ToolPath) {
+        p_.Out.RedrawTurningView();
+        return;
+    }
+    p_.Out.CheckGraphicsChanged();
+    if (p_.Controls.SideView) p_.Out.SideViewTimerTimer();
+}
+
+// --- command words ----------------------------------------------------------
+
+void SimulationTimer::CallSubprogram() {
+    interpreter::InterpreterState& s = p_.State;
+    const std::string path = p_.Queue.Line(1);
+    const int returnLine = ValueInteger(2);
+    // The file is read before the editor is touched: a call that cannot
+    // run ends the run with the main program still in the editor.
+    const std::optional<std::vector<std::string>> lines = p_.Control.ReadProgramFile(path);
+    if (!lines) {
+        Delete(WordLines(words::kCallSubprogram));
+        s.CallReturnPending = 0;
+        p_.Control.ShowMessagePaused(path);
+        p_.Control.ResetButtonClick(false);
+        return;
+    }
+    shared::BackupEditorLines(p_.Editor, p_.Run);
+    p_.Sim.ReturnLine = returnLine;
+    s.CalledProgramRunning = 1;
+    p_.Editor.SetLines(*lines);
+    p_.Run.ProgramLines = *lines;
+    s.CurrentLine = 0;
+    p_.Sim.StepLine = 0;
+    p_.Out.ShowCurrentLine(0);
+    Delete(WordLines(words::kCallSubprogram));
+    s.CallReturnPending = 0;
+}
+
+void SimulationTimer::ReturnToMainProgram() {
+    interpreter::InterpreterState& s = p_.State;
+    shared::RestoreEditorFromBackup(p_.Editor, p_.Run);
+    s.CurrentLine = p_.Sim.ReturnLine + 1;
+    p_.Sim.StepLine = s.CurrentLine;
+    s.CalledProgramRunning = 0;
+    p_.Out.ShowCurrentLine(p_.Sim.StepLine);
+    Delete(WordLines(words::kReturnToMainProgram));
+    s.CallReturnPending = 0;
+}
+
+void SimulationTimer::PauseProgram(const std::string& word) {
+    if (DrawingImportRun()) {
+        Delete(1);
+        return;
+    }
+    const std::size_t at = word.find(words::kPauseProgram.Text) + words::kPauseProgram.Text.size();
+    const shared::LeadingNumber line = shared::ParseLeadingNumber(std::string_view(word).substr(at), false);
+    if (line.Length != 0) p_.Sim.StepLine = shared::RoundHalfEven(line.Value);
+    p_.Out.ShowCurrentLine(p_.Sim.StepLine);
+    p_.Out.EnableCycleStart();
+    // Cycle Start is what resumes the run.
+    p_.Run.CycleActive = false;
+    Delete(1);
+    ShowDwellPanel(p_.Messages.Text(kMsgProgramPaused));
+    p_.Out.StopRunTimers();
+}
+
+SimulationTimer::TickEnd SimulationTimer::Drawbar() {
+    p_.State.CallReturnPending = 0;
+    Delete(1);
+    std::string& length = p_.Machine.Settings.EditBilletLength;
+    const float pulled = shared::SettingNumber(length) + shared::TextToFloat(Head(), p_.Control);
+    length = p_.Numbers.Fixed(pulled);
+    p_.State.ToolPosition.Z = 0;
+    p_.Out.NewBillet1Click();
+    if (Lathe()) p_.Out.RedrawTurningView();
+    SimulationState& sim = p_.Sim;
+    sim.DwellWait = true;
+    sim.DwellStart = p_.Clock.MonotonicMs();
+    sim.DwellLength = kDrawbarDwellMs;
+    p_.Out.RepaintMainWindow();
+    Delete(1);
+    return TickEnd::Stop;
+}
+
+void SimulationTimer::FeedChange() {
+    interpreter::InterpreterState& s = p_.State;
+    Delete(1);
+    float feed = shared::TextToFloat(Head(), p_.Control);
+    if (s.RapidRate > 0 && feed > s.RapidRate) feed = s.RapidRate;
+    s.FeedRate = feed;
+    p_.Out.ShowFeedRate(s.FeedRate);
+    if (p_.Run.MdiMode) p_.Sim.MdiFeed = s.FeedRate;
+    Delete(1);
+}
+
+void SimulationTimer::StopAllMovement() {
+    interpreter::InterpreterState& s = p_.State;
+    Delete(1);
+    s.RunStatusText = p_.Messages.Text(kMsgEndOfProgram);
+    if (p_.Queue.Count() != 0 && Head() == words::kRewindTape) {
+        s.CurrentLine = 0;
+        p_.Out.ShowCurrentLine(0);
+    }
+    Delete(1);
+    p_.Out.FinishRun();
+}
+
+void SimulationTimer::LengthOffset(bool toolNumber) {
+    interpreter::InterpreterState& s = p_.State;
+    const int value = ValueInteger(1);
+    if (value == 0) {
+        s.ToolOffsetActive = 0;
+    } else if (!toolNumber || (value >= 1 && value <= shared::kLastToolRow)) {
+        if (toolNumber) s.CurrentToolRow = value;
+        s.OffsetRow = toolNumber ? s.CurrentToolRow : value;
+        s.ToolOffsetActive = shared::ManualToolOffsets(p_.Machine.Settings) ? 1 : 0;
+    }
+    Delete(WordLines(toolNumber ? words::kToolNumber : words::kZLengthOffset));
+    p_.Sim.ToolOffsetChanged = true;
+    p_.Out.ShowPositionXYZ(s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
+}
+
+SimulationTimer::TickEnd SimulationTimer::DatumShift() {
+    interpreter::InterpreterState& s = p_.State;
+    SimulationState& sim = p_.Sim;
+    sim.StepLine = ValueInteger(3);
+    // Single block holds the shift of a new line at the head until the next
+    // Cycle Start. The stop is made once for a line (the single-block stop
+    // line remembers it), or the word would stop the run on every start.
+    if (p_.Controls.SingleBlock && sim.StepLine != sim.LastShownLine && sim.StepLine != p_.Run.SingleBlockStopLine) {
+        p_.Out.StopAllControlPanels(sim.StepLine);
+        DrawStep();
+        sim.StepLine = sim.LastShownLine;
+        return TickEnd::Stop;
+    }
+    const float x = ValueNumber(1);
+    const float y = ValueNumber(2);
+    s.DatumShift.X = s.PunchDatumShift.X = x;
+    s.DatumShift.Y = s.PunchDatumShift.Y = y;
+    if (DrawingImportRun() && p_.Out.VeskarActive()) {
+        p_.Out.EnsureLayer(kDatumLayer);
+        p_.Out.AddDatum({s.ToolPosition.X, s.ToolPosition.Y}, sim.StepLine);
+    }
+    p_.Out.ShowNewMove(s.ToolPosition);
+    Delete(WordLines(words::kDatumShift));
+    s.DatumUpdatePending = 0;
+    return TickEnd::Go;
+}
+
+void SimulationTimer::ToolChange() {
+    interpreter::InterpreterState& s = p_.State;
+    const interpreter::HostSwitches& switches = p_.Host.Switches();
+    Delete(WordLines(words::kToolChange));
+    p_.Out.LibraryIndex();
+    p_.Out.ShowToolLine(p_.Messages.Text(kMsgCurrentTool) + " " + std::to_string(s.CurrentToolRow));
+    if (!switches.ParameterMode && p_.Machine.Settings.ToolChangeOptions1 == kManualTooling && !switches.ToolPath &&
+        !DrawingImportRun()) {
+        // The user picks the tool; Cycle Start goes on with the run.
+        p_.Out.StopRunTimers();
+        p_.Out.SelectToolsClick();
+    }
+    if (Lathe()) {
+        p_.Out.ShowToolPictures();
+    } else {
+        if (p_.Host.Control().Is(shared::ControlType::CNCGravik)) {
+            if (const std::optional<float> size = p_.Out.PunchSizeOfToolCall()) {
+                char cell[48];
+                std::snprintf(cell, sizeof cell, "%8.3f", static_cast<double>(*size));
+                p_.Machine.Tools.SetCell(s.CurrentToolRow, kPunchSizeColumn, cell);
+            }
+        }
+        p_.Out.ShowSelectedToolImages();
+    }
+    p_.Out.SetupToolProfile();
+    p_.Out.ShowToolNumber();
+    s.ToolChangePending = 0;
+    if (Lathe())
+        p_.Out.RedrawTurningView();
+    else
+        p_.Out.ShowNewMove(p_.Sim.LastStep);
+    p_.Sim.ToolOffsetChanged = true;
+}
+
+void SimulationTimer::Mcode() {
+    interpreter::InterpreterState& s = p_.State;
+    // With the link on the word waits at the head until the controller has
+    // taken the last command.
+    if (!p_.Out.LinkReady()) return;
+    const std::string keyword = p_.Queue.Line(1);
+    if (keyword == kSpindleOn || keyword == kSpindleReverse) {
+        s.SpindleReverse = keyword == kSpindleReverse ? 1 : 0;
+        p_.Out.ApplySpindleOn();
+        p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
+    } else if (keyword == kSpindleOff) {
+        p_.Out.ApplySpindleStop();
+    } else if (keyword == kCoolantOn) {
+        p_.Out.ApplyCoolantOn();
+    } else if (keyword == kCoolantOff) {
+        p_.Out.ApplyCoolantOff();
+    }
+    Delete(3);
+    p_.Out.ShowCurrentLine(ValueInteger(0) + 1);
+    Delete(1);
+}
+
+void SimulationTimer::Dwell() {
+    const float seconds = ValueNumber(1);
+    Delete(WordLines(words::kDwell));
+    if (seconds < 0) {
+        // Nothing to wait for: the dwell that held the refill is over.
+        p_.State.DwellBlock = 0;
+        return;
+    }
+    std::int64_t length = std::llabs(static_cast<long long>(shared::RoundHalfEven(seconds * 1000.0)));
+    if (length > kLongestDwellMs) length = kShortenedDwellMs;
+    StartDwell(length, p_.Messages.Text(kMsgDwell));
+}
+
+void SimulationTimer::LorvaneDwell() {
+    if (p_.Host.Switches().ToolPath) {
+        Delete(WordLines(words::kLorvaneDwell));
+        return;
+    }
+    const float seconds = ValueNumber(1);
+    Delete(2);
+    const std::string caption = Head();
+    Delete(1);
+    StartDwell(shared::RoundHalfEven(seconds * 1000.0), caption);
+    const int line = ValueInteger(0);
+    p_.Out.ShowCurrentLine(p_.Host.Control().IsHeidenhainIso() ? line - 1 : line);
+    Delete(1);
+}
+
+void SimulationTimer::DropUnknownLine(const std::string& line) {
+    // Nothing in the simulation reads the Morrel controller's arc; its
+    // value line goes with it. Any other line is dropped alone, so that no
+    // line can hold the run at the head of the queue.
+    const std::size_t lines = line == words::kMorrelMachineMove.Text ? WordLines(words::kMorrelMachineMove) : 1;
+    p_.Out.WriteDebugLog("Simulation: dropped an unknown queue line \"" + line + "\"");
+    Delete(lines);
+}
+
+// --- helpers ------------------------------------------------------------------
+
+void SimulationTimer::Delete(std::size_t lines) {
+    for (std::size_t i = 0; i < lines && p_.Queue.Count() != 0; ++i) p_.Queue.DeleteHead();
+}
+
+float SimulationTimer::ValueNumber(std::size_t k) { return shared::TextToFloat(p_.Queue.Line(k), p_.Control); }
+
+int SimulationTimer::ValueInteger(std::size_t k) { return shared::RoundHalfEven(ValueNumber(k)); }
+
+void SimulationTimer::StartDwell(std::int64_t lengthMs, const std::string& caption) {
+    SimulationState& sim = p_.Sim;
+    sim.DwellWait = true;
+    sim.DwellStart = p_.Clock.MonotonicMs();
+    sim.DwellLength = lengthMs;
+    ShowDwellPanel(caption);
+}
+
+void SimulationTimer::ShowDwellPanel(const std::string& caption) {
+    p_.Panel.Caption = caption;
+    p_.Panel.Visible = true;
+    p_.Out.DwellPanelResize(p_.Panel);
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,134 @@
+#pragma once
+// The simulation's consumer of the move queue, the handler of the main
+// window's MachineTimer (20 ms, enabled only by StartRunTimers). Every tick,
+// in this order: waits out a running dwell; refills the empty queue from
+// the interpreter while a cycle runs; works out how many steps it may draw;
+// draws them (timing the job, stopping for single block and step-by-step,
+// holding for the pendant's feed hold); acts on at most one command word at
+// the head; and asks the views to redraw. It never blocks: every wait is a
+// state the next tick tests again.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "app/simulation_host.h"
+#include "app/simulation_state.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/run_control.h"
+#include "motion/motion_host.h"
+#include "motion/move_queue.h"
+#include "platform/clock.h"
+#include "shared/editor_lines.h"
+#include "shared/machine_type_context.h"
+#include "shared/message_table.h"
+#include "shared/number_text.h"
+#include "shared/run_state.h"
+#include "shared/word_reader.h"
+
+namespace trunovo::app {
+
+struct SimulationParts {
+    ConsumerQueue& Queue;
+    interpreter::InterpreterState& State;
+    shared::RunState& Run;        // ProgramLines, CycleActive, MdiMode, the editor backup
+    shared::EditorLines& Editor;  // the main editor
+    // The billet length, the tool-change option and the tool table are
+    // written here.
+    shared::MachineTypeState& Machine;
+    // The control, the machine kind and the windows' switches.
+    const interpreter::InterpreterHost& Host;
+    const motion::BilletCulling& Culling;  // ToolPathDrawing
+    SimulationState& Sim;
+    const SimulationControls& Controls;
+    DwellPanel& Panel;
+    const shared::MessageTable& Messages;
+    const shared::NumberStyle& Numbers;
+    const platform::Clock& Clock;
+    // Paused messages, RESET and the program files of a call.
+    interpreter::RunControl& Control;
+    BlockRunners& Runners;
+    SimulationHost& Out;
+};
+
+// Steps a tick may draw: 100 in the Heidenhain parameter mode, while the
+// tool path is drawn as lines or in a drawing-import run; otherwise the
+// graphics speed's share scaled by the feed override, rounded half to even.
+// The caller always runs at least one round.
+int StepBudget(const SimulationControls& controls, bool fullSpeed);
+
+// "<m>min <s>secs" of the job time rounded to whole seconds.
+std::string JobTimeText(float jobSeconds);
+
+class SimulationTimer {
+public:
+    // Runner calls one tick makes at most. A program that loops without
+    // queueing anything must not hold the event loop; the next tick goes on
+    // where this one stopped.
+    static constexpr int kMaxRunnerCallsPerTick = 1000;
+    static constexpr int kMaxStepsPerTick = 1000;
+    // "DWELL" is cut to a second above ten seconds.
+    static constexpr std::int64_t kLongestDwellMs = 10000;
+    static constexpr std::int64_t kShortenedDwellMs = 1000;
+    static constexpr std::int64_t kDrawbarDwellMs = 1000;
+
+    explicit SimulationTimer(const SimulationParts& parts);
+    SimulationTimer(const SimulationTimer&) = delete;
+    SimulationTimer& operator=(const SimulationTimer&) = delete;
+
+    // MachineTimerTimer.
+    void Tick();
+
+private:
+    enum class TickEnd { Go, Stop };
+
+    // Whether a step, typed or read from a line of text.
+    struct HeadStep {
+        float X = 0, Y = 0, Z = 0, Feed = 0;
+        int Line = 0;
+        bool Rapid = false, Boundary = false;
+    };
+
+    TickEnd WaitForDwell();
+    void Refill();
+    bool RefillBlocked() const;
+    void RunBlock();
+    TickEnd ConsumeSteps();
+    TickEnd ActOnCommandWord();
+    void EndOfTick();
+
+    std::optional<HeadStep> StepAtHead();
+    void DrawStep();
+    void AddJobTime(const shared::Point3& to);
+
+    // --- command words ---
+    void CallSubprogram();
+    void ReturnToMainProgram();
+    void PauseProgram(const std::string& word);
+    TickEnd Drawbar();
+    void FeedChange();
+    void StopAllMovement();
+    void LengthOffset(bool toolNumber);
+    TickEnd DatumShift();
+    void ToolChange();
+    void Mcode();
+    void Dwell();
+    void LorvaneDwell();
+    void DropUnknownLine(const std::string& line);
+
+    void Delete(std::size_t lines);
+    std::string Head() const { return p_.Queue.Line(0); }
+    // Value line k of the word at the head.
+    float ValueNumber(std::size_t k);
+    int ValueInteger(std::size_t k);
+    void StartDwell(std::int64_t lengthMs, const std::string& caption);
+    void ShowDwellPanel(const std::string& caption);
+
+    bool Lathe() const { return p_.Host.TurningMode(); }
+    bool DrawingImportRun() const { return p_.State.GeometryCaptureMode != 0; }
+
+    SimulationParts p_;
+    shared::WordReader words_;
+};
+
+}  // namespace trunovo::app

@@ -1,0 +1,131 @@
+#pragma once
+// The simulation timer as the program runs it: the MachineTimer's tick,
+// the interpreter it refills the queue from, and what it reaches of the
+// windows. RESET and the end of a run come through here too, so that a run
+// the timer ends and a run RESET ends go through the same FinishRun.
+//
+// The drawing, the read-outs and the views are the tool's and the views'
+// own; until they are wired here those calls do nothing.
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/interpreter_block_runners.h"
+#include "app/simulation_host.h"
+#include "app/simulation_state.h"
+#include "app/simulation_timer.h"
+#include "interpreter/decoder_table.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "interpreter/machine_displays.h"
+#include "interpreter/run_control.h"
+#include "interpreter/run_timers.h"
+#include "motion/motion_host.h"
+#include "motion/motion_steps.h"
+#include "motion/move_queue.h"
+#include "platform/clock.h"
+#include "platform/run_timers.h"
+#include "shared/cycle_definition.h"
+#include "shared/editor_lines.h"
+#include "shared/finish_run.h"
+#include "shared/heidenhain_panel_state.h"
+#include "shared/machine_type_context.h"
+#include "shared/message_table.h"
+#include "shared/messenger.h"
+#include "shared/number_text.h"
+#include "shared/run_controls.h"
+#include "shared/run_end_hooks.h"
+#include "shared/run_state.h"
+
+namespace trunovo::app {
+
+class MainWindow;
+class ToolingParts;
+
+struct ProgramSimulationParts {
+    AppState& App;
+    platform::RunTimers& Timers;
+    interpreter::InterpreterRunTimers& RunTimers;
+    shared::Messenger& Messenger;
+    const shared::MessageTable& Messages;
+    const shared::NumberStyle& Numbers;
+    const shared::ControlSelection& Control;
+    interpreter::InterpreterHost& Host;
+    shared::MachineTypeState& Machine;
+    interpreter::InterpreterState& State;
+    shared::CycleDefinition& Cycle;
+    shared::RunState& Run;
+    shared::HeidenhainPanelState& Panel;
+    shared::CycleStartKeys& Keys;
+    shared::MainControls& Controls;
+    motion::MoveQueue& Queue;
+    motion::MotionSteps& Motion;
+    motion::MoveDrawing& Drawing;
+    const motion::BilletCulling& Culling;
+    ToolingParts& Tooling;
+    MainWindow& Window;
+};
+
+class ProgramSimulation final : public interpreter::RunControl, public shared::RunEndHooks {
+public:
+    explicit ProgramSimulation(const ProgramSimulationParts& parts);
+    ~ProgramSimulation() override;
+    ProgramSimulation(const ProgramSimulation&) = delete;
+    ProgramSimulation& operator=(const ProgramSimulation&) = delete;
+
+    // New Billet, once the billet command is wired to the timer's pull of
+    // the bar.
+    std::function<void()> OnNewBillet;
+
+    SimulationControls& Controls() { return controls_; }
+    SimulationState& State() { return state_; }
+    DwellPanel& Panel() { return panel_; }
+    SimulationTimer& Timer() { return *timer_; }
+    // The MachineTimer whose ticks run the timer.
+    platform::Timer& MachineTimer() { return p_.Timers.MachineTimer; }
+    interpreter::InterpreterContext& Interpreter() { return context_; }
+
+    // --- RunControl ---
+    void ShowMessagePaused(const std::string& text) override { p_.Messenger.ShowMessagePaused(text); }
+    // RESET: the run stops where it stands and ends through FinishRun.
+    void ResetButtonClick(bool fromResetKey) override;
+    bool ProgramRunning() const override { return p_.App.ProgramRunning; }
+    void SetProgramRunning(bool running) override { p_.App.ProgramRunning = running; }
+
+    // --- the end of a run's neighbours ---
+    void EmptyMoveQueue() override { p_.Queue.Clear(); }
+    void ShowNewMove(const shared::Point3& position) override { p_.Drawing.ShowNewMove(position); }
+    void ShowNewMoveTurn(const shared::Point3& position) override { p_.Drawing.ShowNewMoveTurn(position); }
+    void ShowCurrentLine(int line) override;
+    void SetLastQueuedPosition(const shared::Point3& position) override { p_.Motion.SetLastQueuedPosition(position); }
+    void ShowDwellPanel(const std::string& text) override;
+    void HideDwellPanel() override;
+
+    // The end of the run, as the timer and RESET end it.
+    void FinishRun();
+    void StopAllControlPanels(int line);
+
+private:
+    class WindowHost;
+
+    shared::EditorLines& Editor();
+    shared::RunEndContext EndContext();
+    void ShowPanel();
+
+    ProgramSimulationParts p_;
+    platform::SystemClock clock_;
+    interpreter::DecoderTable decoders_ = interpreter::BuiltInDecoders();
+    SimulationControls controls_;
+    SimulationState state_;
+    DwellPanel panel_;
+    interpreter::SpindleCoolantDisplay spindleDisplay_;
+    interpreter::MachineViewHooks viewHooks_;
+    interpreter::InterpreterContext context_;
+    MoveQueueReader reader_;
+    InterpreterBlockRunners runners_;
+    std::unique_ptr<WindowHost> host_;
+    std::unique_ptr<SimulationTimer> timer_;
+};
+
+}  // namespace trunovo::app
