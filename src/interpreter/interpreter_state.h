@@ -163,6 +163,9 @@ struct CutterCompState {
     Point3 CompStartOffset;
     float CornerAngle = 0, CornerBisector = 0, CornerDistance = 0;
     std::uint8_t CompKeepX = 0, CompKeepY = 0;
+    // The last corner angle in degrees with six decimals, for the machine
+    // link window to show; nothing reads it back.
+    std::string ThisAngle = "0";
     // Corner rounding of the Siemens and Heidenhain corners.
     float FilletAngleA = 0, FilletAngleB = 0;
     float FilletBisector = 0, FilletDistance = 0;
