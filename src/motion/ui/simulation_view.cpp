@@ -14,6 +14,7 @@ SimulationView::SimulationView(const SimulationViewParts& parts, QWidget* parent
 }
 
 void SimulationView::Refresh() {
+    if (p_.Slices != nullptr) p_.Slices->UpdateTimerTimer();
     if (paintedOnce_ && painted_ == p_.Display.Revision) return;
     update();
 }
@@ -21,11 +22,19 @@ void SimulationView::Refresh() {
 void SimulationView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (p_.Slices != nullptr && p_.Slices->View3d()) {
+        painter.drawImage(0, 0, p_.Display.Image4.Image());
+    } else {
+        PaintPlanAndSide(painter);
+    }
+    painted_ = p_.Display.Revision;
+    paintedOnce_ = true;
+}
+
+void SimulationView::PaintPlanAndSide(QPainter& painter) {
     const QImage plan = ComposePlanPicture(p_.Display, p_.Graphics, p_.Grid, p_.Culling.ToolPathDrawing);
     painter.drawImage(0, 0, plan);
     if (p_.Display.SideView) painter.drawImage(plan.width(), 0, ComposeSidePicture(p_.Display, p_.Graphics, p_.Grid));
-    painted_ = p_.Display.Revision;
-    paintedOnce_ = true;
 }
 
 void SimulationView::showEvent(QShowEvent* event) {

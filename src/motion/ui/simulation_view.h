@@ -1,8 +1,10 @@
 #pragma once
 // A plain view of a milling run: paints the plan picture (and, with the
 // side view on, the side picture beside it) from the display record, the
-// graphics state and the height grid. It repaints on its own timer when
-// the record has changed; it keeps no state of the run.
+// graphics state and the height grid. Given the slice view, its timer is
+// the graphics timer that updates it, and with the 3-D view selected it
+// shows the slice view's picture (Image4 as the update left it) instead.
+// It repaints when the record has changed; it keeps no state of the run.
 #include <QWidget>
 
 #include <cstdint>
@@ -11,7 +13,10 @@
 #include "motion/graphics_state.h"
 #include "motion/height_grid.h"
 #include "motion/motion_host.h"
+#include "motion/slice_view.h"
 #include "platform/timer.h"
+
+class QPainter;
 
 namespace trunovo::motion {
 
@@ -20,6 +25,9 @@ struct SimulationViewParts {
     const GraphicsState& Graphics;
     const HeightGrid& Grid;
     const BilletCulling& Culling;  // ToolPathDrawing
+    // The slice view the timer updates; without one the view paints the
+    // plan and side pictures only.
+    TForm3dSlices* Slices = nullptr;
 };
 
 class SimulationView final : public QWidget {
@@ -29,8 +37,8 @@ public:
     explicit SimulationView(const SimulationViewParts& parts, QWidget* parent = nullptr,
                             platform::TimerMode timerMode = platform::TimerMode::Live);
 
-    // Repaints when the record changed since the last paint; the view's
-    // timer calls it while the view is shown.
+    // Updates the slice view, then repaints when the record changed since
+    // the last paint; the view's timer calls it while the view is shown.
     void Refresh();
     platform::Timer& RefreshTimer() { return refresh_; }
     // The revision of the record last painted.
@@ -42,6 +50,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void PaintPlanAndSide(QPainter& painter);
+
     SimulationViewParts p_;
     platform::Timer refresh_;
     std::uint64_t painted_ = 0;

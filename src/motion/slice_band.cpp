@@ -1,0 +1,235 @@
+// The material of the slice view: the oblique band, the side slice and the
+// plan picture, each built from runs of equal height along a plan row (one
+// copy per run, not per cell).
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "motion/slice_view.h"
+#include "shared/number_text.h"
+
+namespace trunovo::motion {
+
+namespace {
+
+using shared::RoundHalfEven;
+
+// ToolDiam's width only adds tool rows after the material; a shape wider
+// than any tool the set-up accepts is taken at that width.
+constexpr int kMaxToolRows = 2 * kMaxToolRadiusPx + 2;
+
+// t := t + step, kept in single precision as the band's row offset is.
+void Grow(float& t, double step) { t = static_cast<float>(static_cast<double>(t) + step); }
+
+}  // namespace
+
+std::int32_t TForm3dSlices::CellHeight(int column, int row) const {
+    const std::int32_t cell = p_.Grid.At(column, row);
+    if (cell == p_.Graphics.SideBilletHeight) return Geometry.BandHeight;
+    // No billet stands this many pixels high; held there, the sums of
+    // places and heights cannot overflow.
+    constexpr std::int64_t kTallest = 1 << 24;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(cell)), kTallest));
+}
+
+int TForm3dSlices::FirstRunColumn() const {
+    const int first = Geometry.Window.FirstColumn;
+    return first >= 0 && first < p_.Grid.Width() - 1 ? first : 0;
+}
+
+int TForm3dSlices::LastRunColumn() const { return std::min(Geometry.Window.LastColumn, p_.Grid.Stride() - 1); }
+
+// Walks the runs of plan row i: visit(l, j, height) for each maximal run
+// [l, j) of equal height. A change at the window's last column closes the
+// run before it, so that column never forms a run of its own.
+template <typename Visit>
+void TForm3dSlices::WalkRuns(int i, Visit&& visit) const {
+    int l = FirstRunColumn();
+    const int last = LastRunColumn();
+    std::int32_t o = CellHeight(l, i);
+    for (int j = l; j <= last; ++j) {
+        const std::int32_t x = CellHeight(j, i);
+        if (x == o && j != last) continue;
+        visit(l, j, o);
+        l = j;
+        o = x;
+    }
+}
+
+void TForm3dSlices::CollectRuns(int i, std::vector<Run>& runs) const {
+    runs.clear();
+    if (i < 0 || i >= p_.Grid.Height()) return;
+    const double shift = static_cast<double>(i) * Geometry.ObliqueShift;
+    WalkRuns(i, [&](int l, int j, std::int32_t o) {
+        runs.push_back({l, j, o, RoundHalfEven(shift + l) + Geometry.OriginX});
+    });
+}
+
+// The next row is drawn over this one, a little lower and further right,
+// and every pixel it covers is overwritten whatever lies there: for each
+// column of TempImage, the first row from which the next row's front face
+// certainly covers it (the picture's height where it covers nothing).
+void TForm3dSlices::CoverOfRow(const std::vector<Run>& runs, int base, int sourceWidth, int sourceHeight) {
+    const int width = TempImage.width();
+    cover_.assign(static_cast<std::size_t>(width), std::numeric_limits<int>::max());
+    for (const Run& run : runs) {
+        if (run.Height <= 0 || run.L >= sourceWidth) continue;
+        const int v = run.V;
+        const int columns = std::min(run.J, sourceWidth) - run.L;
+        const int top = base - std::min(run.Height, sourceHeight);
+        const int from = std::clamp(v, 0, width);
+        const int to = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(v) + columns, 0, width));
+        std::fill(cover_.begin() + from, cover_.begin() + to, top);
+    }
+}
+
+void TForm3dSlices::DrawSlices3() {
+    SliceGeometry& s = Geometry;
+    SliceUpdateState& u = Update;
+    const DisplayState& d = p_.Display;
+    u.ToolDrawnInPass = false;
+    const int f = TurnImage.height() - s.RowRise - s.BandHeight - s.BottomMargin;
+
+    const QRgb background = PixelOf(BackgroundColour);
+    TempImage.fill(background);
+    NextTempImage.fill(background);
+
+    // The pictures' pixels once for the pass: a pass makes a copy or two
+    // for every run of every row.
+    const ConstPixels gradient3 = PixelsOf(Gradient3());
+    const ConstPixels gradient2 = PixelsOf(Gradient2());
+    const ConstPixels planImage = PixelsOf(PlanImage());
+    const ConstPixels backColour = PixelsOf(BackColorImage);
+    const Pixels temp = MutablePixelsOf(TempImage);
+    const Pixels turn = MutablePixelsOf(TurnImage);
+    const int g3Height = gradient3.Height;
+    const int gridHeight = p_.Grid.Height();
+    const int toolWidth = std::clamp(d.ToolDiam.Width, 0, kMaxToolRows);
+    const int toolRow = d.ToolPixelRow;
+    const double rowStep = static_cast<double>(s.RowRise) / s.BandRows;
+
+    CollectRuns(0, runs_);
+    float t = 0.0f;
+    for (int i = 0; i <= gridHeight + toolWidth; ++i) {
+        float next = t;
+        Grow(next, rowStep);
+        if (i < gridHeight) {
+            const int base = s.BandHeight + RoundHalfEven(t);
+            // Rows stand close together and mostly hide each other's front
+            // faces: only what the next row leaves visible is copied, which
+            // gives the same pixels at a fraction of the copying.
+            CollectRuns(i + 1, nextRuns_);
+            CoverOfRow(nextRuns_, s.BandHeight + RoundHalfEven(next), gradient3.Width, g3Height);
+            for (const Run& run : runs_) {
+                const int l = run.L, j = run.J;
+                const std::int32_t o = run.Height;
+                const int v = run.V;
+                const int w = base - o;
+                int covered = std::numeric_limits<int>::min();
+                const int from = std::clamp(v, 0, static_cast<int>(cover_.size()));
+                const int to = static_cast<int>(
+                    std::clamp<std::int64_t>(static_cast<std::int64_t>(v) + (j - l), 0, static_cast<std::int64_t>(cover_.size())));
+                for (int x = from; x < to; ++x) covered = std::max(covered, cover_[static_cast<std::size_t>(x)]);
+                const int bottom = std::min(base, covered);
+                if (bottom > w) {
+                    const int sourceBottom = g3Height - o + (bottom - w);
+                    CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w);
+                    if (u.BackBufferPass) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, turn, v, w + f);
+                }
+                if (o == 0) {
+                    CopyBlock(backColour, l, i, j, i + 1, temp, v, w);
+                    continue;
+                }
+                if (w >= covered) continue;
+                const ConstPixels& top = o == s.BandHeight ? planImage : gradient2;
+                CopyBlock(top, l, i, j, i + 1, temp, v, w);
+                if (u.BackBufferPass) CopyBlock(top, l, i, j, i + 1, turn, v, w + f);
+            }
+            std::swap(runs_, nextRuns_);
+        }
+        // The tool goes in among the rows: the band so far and the whole
+        // tool first, then each of its rows after the material row in front
+        // of it, so material nearer the viewer covers it.
+        const int half = toolWidth / 2;
+        if (p_.Cut.MaterialCut && !u.BackBufferPass && static_cast<std::int64_t>(toolRow) - half < i &&
+            i < static_cast<std::int64_t>(toolRow) + half) {
+            CopyBandToBackBuffer(1);
+            ToolTimerTimer();
+            u.BackBufferPass = true;
+        }
+        if (u.BackBufferPass) {
+            DrawToolRow(i, TurnImage);
+            u.ToolDrawnInPass = true;
+        }
+        t = next;
+    }
+    CopyPicture(TempImage, Image1, 0, 0);
+}
+
+void TForm3dSlices::DrawSideSlices3() {
+    const SliceGeometry& s = Geometry;
+    const DisplayState& d = p_.Display;
+    SideView.fill(PixelOf(BackgroundColour));
+    const ConstPixels gradient3 = PixelsOf(Gradient3());
+    const ConstPixels gradient2 = PixelsOf(Gradient2());
+    const ConstPixels planImage = PixelsOf(PlanImage());
+    const Pixels side = MutablePixelsOf(SideView);
+    const int g3Height = gradient3.Height;
+    const int gridHeight = p_.Grid.Height();
+    const int toolWidth = std::clamp(d.ToolDiam.Width, 0, kMaxToolRows);
+    // Row 0, then the rows up to the tool's, those of the billet only.
+    const int lastRow = std::min({gridHeight - 1, gridHeight + toolWidth, std::max(d.ToolPixelRow, 0)});
+    const double rowStep = static_cast<double>(s.RowRise) / s.BandRows;
+
+    float t = 0.0f;
+    for (int i = 0; i <= lastRow; ++i) {
+        const int base = s.BandHeight + RoundHalfEven(t);
+        WalkRuns(i, [&](int l, int j, std::int32_t g) {
+            CopyBlock(gradient3, l, g3Height - g, j, g3Height, side, l, base - g);
+            if (g == s.BandHeight)
+                CopyBlock(planImage, l, i, j, i + 1, side, l, base - g);
+            else if (g > 0 && g < s.BandHeight)
+                CopyBlock(gradient2, l, i, j, i + 1, side, l, base - g);
+        });
+        Grow(t, rowStep);
+    }
+}
+
+void TForm3dSlices::DrawPlanSlices3() {
+    const SliceGeometry& s = Geometry;
+    const ConstPixels gradient2 = PixelsOf(Gradient2());
+    const ConstPixels planImage = PixelsOf(PlanImage());
+    const ConstPixels backColour = PixelsOf(BackColorImage);
+    const Pixels plan = MutablePixelsOf(PlanView);
+    const QRgb outline = PixelOf(p_.Shading.Gradient1Panel.Colour);
+    const int gridHeight = p_.Grid.Height();
+    for (int i = 0; i < gridHeight; ++i) {
+        WalkRuns(i, [&](int l, int j, std::int32_t g) {
+            if (g == 0) {
+                CopyBlock(backColour, l, i, j, i + 1, plan, l, i);
+                return;
+            }
+            if (g > s.BandHeight) return;
+            CopyBlock(g == s.BandHeight ? planImage : gradient2, l, i, j, i + 1, plan, l, i);
+            // Every change of depth gets an outline.
+            if (l > 1) PutPixel(PlanView, l, i, outline);
+        });
+    }
+}
+
+void TForm3dSlices::CopyBandToBackBuffer(int n) {
+    if (!View3d()) return;
+    const SliceGeometry& s = Geometry;
+    const std::int64_t band = static_cast<std::int64_t>(s.BandHeight) + s.RowRise;
+    const std::int64_t first = (static_cast<std::int64_t>(n) - 1) * band;
+    const std::int64_t top = TurnImage.height() - (static_cast<std::int64_t>(n) * s.RowRise + s.BandHeight +
+                                                   s.BottomMargin);
+    // Bands beyond the stored picture copy nothing.
+    if (first < 0 || first >= Image1.height() || band <= 0) return;
+    const auto clampInt = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -platform::Canvas::kMaxSide, 2 * platform::Canvas::kMaxSide));
+    };
+    CopyBlock(Image1, 0, static_cast<int>(first), Image1.width(), clampInt(first + band), TurnImage, 0, clampInt(top));
+}
+
+}  // namespace trunovo::motion
