@@ -19,5 +19,6 @@ int main(int argc, char* argv[]) {
     app::TrunovoProgram program(platform::FromQt(QDir::currentPath()), boxes);
     program.UseDialogs(boxes);
     if (!program.Start()) return 0;
+    program.Setup().ShowSetupWindow();
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The settings dialog's neighbours as far as the program has them: the run
 // flag and the feed live here already, and New Billet and the tool pages'
-// loading are forwarded; the set-up window, the machine link and the
-// interpreter's unit values follow with their owners and keep the
+// loading are forwarded, and so is the set-up window; the machine link and
+// the interpreter's unit values follow with their owners and keep the
 // do-nothing defaults until then.
 #include <functional>
 
@@ -24,11 +24,18 @@ public:
     void NewBillet1Click() override {
         if (OnNewBillet) OnNewBillet();
     }
+    bool SetupWindowVisible() const override { return OnSetupWindowVisible && OnSetupWindowVisible(); }
+    void FillMachineFileList() override {
+        if (OnFillMachineFileList) OnFillMachineFileList();
+    }
 
     // The tool pages' "Load Tooling".
     std::function<void()> OnLoadTooling;
     // The main window's "New Billet".
     std::function<void()> OnNewBillet;
+    // The set-up window: whether it is shown, and its machine list.
+    std::function<bool()> OnSetupWindowVisible;
+    std::function<void()> OnFillMachineFileList;
 
 private:
     const AppState& app_;

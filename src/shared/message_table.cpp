@@ -187,9 +187,9 @@ constexpr FixedText kTableB[] = {
     {533, "TCuttingDataForm", "PercentagecutLabel", Prop::Caption},
     {534, "TCuttingDataForm", "", Prop::Title},
     // Set-up window.
-    {564, "TForm12", "UnitsOfMeasure1", Prop::Item, 0}, {565, "TForm12", "UnitsOfMeasure1", Prop::Item, 1},
-    {566, "TForm12", "StudentsDir", Prop::Caption}, {567, "TForm12", "LanguageLabel", Prop::Caption},
-    {568, "TForm12", "UnitsOfMeasure1", Prop::Caption}, {591, "TForm12", "PasswordLabel", Prop::Caption},
+    {564, "TSetupForm", "UnitsOfMeasure1", Prop::Item, 0}, {565, "TSetupForm", "UnitsOfMeasure1", Prop::Item, 1},
+    {566, "TSetupForm", "StudentsDir", Prop::Caption}, {567, "TSetupForm", "LanguageLabel", Prop::Caption},
+    {568, "TSetupForm", "UnitsOfMeasure1", Prop::Caption}, {591, "TSetupForm", "PasswordLabel", Prop::Caption},
     // Print window menu captions (its title panel is set below).
     {624, "TPrintForm", "PrintGraphics1", Prop::Caption}, {625, "TPrintForm", "PrintCncProgram1", Prop::Caption},
     // Post template window.

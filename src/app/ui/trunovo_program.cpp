@@ -59,6 +59,13 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         moveDrawing_, billetCulling_, *tooling_, *window_});
+    setup_ = std::make_unique<SetupWindowParts>(SetupWindowPartsContext{
+        app_, context_, machineTypeContext_, *settings_, settingsNeighbours_, machine_, *window_, *optionTabDlg_,
+        *kinds_, *tooling_, captions_});
+    setup_->OnScreen = [this] { return Screen(); };
+    setup_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    settingsNeighbours_.OnSetupWindowVisible = [this] { return setup_->Model().State().Visible; };
+    settingsNeighbours_.OnFillMachineFileList = [this] { setup_->Model().FillMachineFileList(); };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -73,6 +80,9 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnLoadTooling = nullptr;
     settingsNeighbours_.OnNewBillet = nullptr;
     machineNeighbours_.OnMachineLabel = nullptr;
+    settingsNeighbours_.OnSetupWindowVisible = nullptr;
+    settingsNeighbours_.OnFillMachineFileList = nullptr;
+    setup_.reset();
     kinds_.reset();
     simulation_.reset();
     optionTabDlg_.reset();

@@ -14,6 +14,7 @@
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "app/ui/program_simulation.h"
+#include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -110,6 +111,9 @@ public:
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
+    // The set-up window, which start-up shows once the main window is up
+    // and the Options menu's "Set Up" shows again.
+    SetupWindowParts& Setup() { return *setup_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<ToolingParts> tooling_;
     std::unique_ptr<MachineKindParts> kinds_;
     std::unique_ptr<ProgramSimulation> simulation_;
+    std::unique_ptr<SetupWindowParts> setup_;
 };
 
 }  // namespace trunovo::app

@@ -1,0 +1,86 @@
+#pragma once
+// The set-up window as the program runs it: its logic, its window, the
+// Options menu's "Set Up" item, and what it reaches of the rest of the
+// program. The main window, the settings dialog, the machine-kind set-ups,
+// the message texts and the run flags are served here; the control panels,
+// the About box, the second editor, the lesson buttons, the topic boxes and
+// the design window do not exist yet and keep the do-nothing defaults.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "shared/machine_state.h"
+#include "shared/setup_window.h"
+#include "shared/ui/setup_form.h"
+
+namespace trunovo::shared {
+class TOptionTabDlg;
+}
+
+namespace trunovo::app {
+
+class MainWindow;
+class MachineKindParts;
+class ToolingParts;
+
+struct SetupWindowPartsContext {
+    AppState& App;
+    StartupContext& Startup;
+    shared::MachineTypeContext& Machine;
+    shared::SettingsDialog& Settings;
+    shared::SettingsNeighbours& SettingsAround;
+    shared::MachineState& Run;
+    MainWindow& Window;
+    shared::TOptionTabDlg& OptionTabDlg;
+    MachineKindParts& Kinds;
+    ToolingParts& Tooling;
+    shared::CaptionStore& Captions;
+};
+
+class SetupWindowParts final : public shared::SetupWindowNeighbours, public shared::SupervisorControls {
+public:
+    explicit SetupWindowParts(const SetupWindowPartsContext& context);
+    ~SetupWindowParts() override;
+    SetupWindowParts(const SetupWindowParts&) = delete;
+    SetupWindowParts& operator=(const SetupWindowParts&) = delete;
+
+    shared::SetupWindow& Model() { return model_; }
+    shared::TSetupForm& Form() { return *form_; }
+    // Shows the set-up window modally; returns once it closed.
+    void ShowSetupWindow();
+
+    // The screen the configuration is read for.
+    std::function<shared::ScreenGeometry()> OnScreen;
+    // The program list shows a line.
+    std::function<void(int)> OnShowCurrentLine;
+
+    // --- SetupWindowNeighbours ---
+    std::string MainCaption() const override;
+    void ConfigurationReloaded() override;
+    shared::ScreenGeometry Screen() const override { return OnScreen ? OnScreen() : shared::ScreenGeometry{}; }
+    std::string ProgramFilePath() const override;
+    void SelectHelpFile(const std::string& name) override;
+    void SetStartupFinished() override { c_.App.StartupFinished = true; }
+    void SetSettingsUnitsChoiceEnabled(bool enabled) override;
+    void ShowCurrentLine(int line) override {
+        if (OnShowCurrentLine) OnShowCurrentLine(line);
+    }
+    void SetFeedRate(float feed) override { c_.Run.FeedRate = feed; }
+    void LoadLanguageTexts() override;
+    void SetupMachineKind(bool turning) override;
+
+    // --- SupervisorControls ---
+    void EnableToolOptions() override;
+    void ShowMainMenuItem(const std::string& name, bool visible) override;
+    void ShowSettingsPage(shared::SettingsPage page, bool visible) override;
+    void SetActiveSettingsPage(shared::SettingsPage page) override;
+
+private:
+    SetupWindowPartsContext c_;
+    shared::SetupWindow model_;
+    std::unique_ptr<shared::TSetupForm> form_;
+};
+
+}  // namespace trunovo::app
