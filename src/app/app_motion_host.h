@@ -1,7 +1,8 @@
 #pragma once
-// What the motion steps read of the main window: whether a program runs and
-// the machine mode, from the program's own state. Single block and the
-// graphics-speed bar keep their defaults until the run controls own them.
+// What the motion steps and the drawing read of the main window: whether a
+// program runs, the machine mode and whether the window has been shown,
+// from the program's own state. Single block and the graphics-speed bar
+// keep their defaults until the run controls own them.
 #include "app/app_state.h"
 #include "motion/motion_host.h"
 
@@ -15,6 +16,7 @@ public:
     int MachineMode() const override { return app_.MachineMode; }
     bool SingleBlock() const override { return false; }
     motion::GraphicsSpeed Speed() const override { return {}; }
+    bool StartupFinished() const override { return app_.StartupFinished; }
 
 private:
     const AppState& app_;

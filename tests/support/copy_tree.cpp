@@ -20,4 +20,14 @@ bool CopyFolderTree(const std::string& from, const std::string& folder, const st
     return copied;
 }
 
+bool CopyInstallation(const std::string& from, const std::string& to) {
+    bool copied = true;
+    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Milling Chucks",
+                            "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads",
+                            "Material"})
+        copied = CopyFolderTree(from, top, to) && copied;
+    const QString keypad = QStringLiteral("/Pellith.Cfg");
+    return QFile::copy(QString::fromStdString(from) + keypad, QString::fromStdString(to) + keypad) && copied;
+}
+
 }  // namespace trunovo::testing

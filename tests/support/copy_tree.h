@@ -9,4 +9,9 @@ namespace trunovo::testing {
 // file could not be copied.
 bool CopyFolderTree(const std::string& from, const std::string& folder, const std::string& to);
 
+// What a program starts from of the installation in from (messages,
+// machine types, tools, chucks, materials, syntax checker and the keypad
+// file), into to; false when a file could not be copied.
+bool CopyInstallation(const std::string& from, const std::string& to);
+
 }  // namespace trunovo::testing

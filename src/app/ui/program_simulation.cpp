@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "app/program_run_start.h"
 #include "app/run_end_switches.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
@@ -30,10 +31,22 @@ public:
     void FinishRun() override { sim_.FinishRun(); }
     bool LinkReady() const override { return true; }
 
-    void ShowNewMove(const shared::Point3& position) override { sim_.p_.Drawing.ShowNewMove(position); }
-    void ShowNewMoveTurn(const shared::Point3& position) override { sim_.p_.Drawing.ShowNewMoveTurn(position); }
+    void ShowNewMove(const shared::Point3& position) override { Display().ShowNewMove(position); }
+    void ShowNewMoveTurn(const shared::Point3& position) override { Display().ShowNewMoveTurn(position); }
+    void ShowFeedRate(float feed) override { Display().ShowFeedRate(feed); }
+    void ShowSpindleSpeed(int speed) override { Display().ShowSpindleSpeed(speed); }
+    void ShowToolNumber() override { Display().ShowToolNumber(); }
+    void ShowPositionXYZ(float x, float y, float z) override { Display().ShowPositionXYZ(x, y, z); }
     void DwellPanelResize(const DwellPanel& panel) override {
         sim_.p_.Window.ShowDwellPanel(panel.Visible, panel.Caption);
+    }
+
+    // The slice view reads the two requests at its next update; the plan
+    // view repaints when the drawing has changed.
+    void RequestFullRedraw() override { Display().Display.FullRedrawPending = true; }
+    void CheckGraphicsChanged() override { Display().Display.GraphicsChanged = true; }
+    void DrawGraphicsTimerTimer() override {
+        if (motion::SimulationView* view = sim_.p_.Window.Simulation()) view->Refresh();
     }
 
     void ApplySpindleOn() override { interpreter::ApplySpindleOn(Spindle()); }
@@ -46,6 +59,9 @@ public:
     void SelectToolsClick() override { sim_.p_.Tooling.SelectToolsClick(true); }
     void ShowToolPictures() override { shared::ShowToolPictures(sim_.p_.Tooling.Context()); }
     void ShowSelectedToolImages() override { shared::ShowSelectedToolImages(sim_.p_.Tooling.Context()); }
+    void SetupToolProfile() override {
+        if (sim_.OnSetupToolProfile) sim_.OnSetupToolProfile();
+    }
 
     void NewBillet1Click() override {
         if (sim_.OnNewBillet) sim_.OnNewBillet();
@@ -54,6 +70,7 @@ public:
     void WriteDebugLog(const std::string& text) override { qDebug().noquote() << platform::ToQt(text); }
 
 private:
+    motion::DisplayForm& Display() { return sim_.p_.Display; }
     interpreter::SpindleCoolantParts Spindle() {
         return {sim_.p_.State, sim_.p_.State.SpindleSpeed, sim_.p_.Host, sim_.spindleDisplay_, sim_.viewHooks_};
     }
@@ -83,6 +100,8 @@ ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
 ProgramSimulation::~ProgramSimulation() { p_.Timers.MachineTimer.SetCallback(nullptr); }
 
 shared::EditorLines& ProgramSimulation::Editor() { return *p_.Window.Editor(); }
+
+void ProgramSimulation::StartRun() { StartProgramRun(context_, p_.Controls); }
 
 void ProgramSimulation::ShowCurrentLine(int line) { interpreter::ShowCurrentLine(context_, line); }
 

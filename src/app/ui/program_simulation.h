@@ -4,8 +4,8 @@
 // windows. RESET and the end of a run come through here too, so that a run
 // the timer ends and a run RESET ends go through the same FinishRun.
 //
-// The drawing, the read-outs and the views are the tool's and the views'
-// own; until they are wired here those calls do nothing.
+// The tool's drawing and the read-outs go to the display form; the views
+// repaint from its record.
 #include <functional>
 #include <memory>
 
@@ -21,6 +21,7 @@
 #include "interpreter/machine_displays.h"
 #include "interpreter/run_control.h"
 #include "interpreter/run_timers.h"
+#include "motion/display_form.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
@@ -61,7 +62,8 @@ struct ProgramSimulationParts {
     shared::MainControls& Controls;
     motion::MoveQueue& Queue;
     motion::MotionSteps& Motion;
-    motion::MoveDrawing& Drawing;
+    // The tool's drawing and the read-outs.
+    motion::DisplayForm& Display;
     const motion::BilletCulling& Culling;
     ToolingParts& Tooling;
     MainWindow& Window;
@@ -74,9 +76,10 @@ public:
     ProgramSimulation(const ProgramSimulation&) = delete;
     ProgramSimulation& operator=(const ProgramSimulation&) = delete;
 
-    // New Billet, once the billet command is wired to the timer's pull of
-    // the bar.
+    // New Billet (the pull of a bar rebuilds the billet), and the tool's
+    // profile rebuilt after a tool change.
     std::function<void()> OnNewBillet;
+    std::function<void()> OnSetupToolProfile;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -85,6 +88,12 @@ public:
     // The MachineTimer whose ticks run the timer.
     platform::Timer& MachineTimer() { return p_.Timers.MachineTimer; }
     interpreter::InterpreterContext& Interpreter() { return context_; }
+    // The spindle and coolant keys as the run leaves them.
+    const interpreter::SpindleCoolantDisplay& SpindleKeys() const { return spindleDisplay_; }
+
+    // Cycle Start's start of a run at the current line, until the run
+    // controls press it.
+    void StartRun();
 
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override { p_.Messenger.ShowMessagePaused(text); }
@@ -95,8 +104,12 @@ public:
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }
-    void ShowNewMove(const shared::Point3& position) override { p_.Drawing.ShowNewMove(position); }
-    void ShowNewMoveTurn(const shared::Point3& position) override { p_.Drawing.ShowNewMoveTurn(position); }
+    void ShowNewMove(const shared::Point3& position) override { p_.Display.ShowNewMove(position); }
+    void ShowNewMoveTurn(const shared::Point3& position) override { p_.Display.ShowNewMoveTurn(position); }
+    void ShowFeedRate(float feed) override { p_.Display.ShowFeedRate(feed); }
+    void CheckGraphicsChanged() override { p_.Display.Display.GraphicsChanged = true; }
+    void RequestFullRedraw() override { p_.Display.Display.FullRedrawPending = true; }
+    std::optional<shared::Point3> DisplayLastPoint() const override { return p_.Display.Display.ShownPosition; }
     void ShowCurrentLine(int line) override;
     void SetLastQueuedPosition(const shared::Point3& position) override { p_.Motion.SetLastQueuedPosition(position); }
     void ShowDwellPanel(const std::string& text) override;

@@ -68,6 +68,13 @@ public:
     void FitToolView(const shared::ToolViewFit& fit) override {
         if (ToolView) ToolView->Fit(fit);
     }
+    void ToolPicturesChanged() override {
+        if (OnToolPicturesChanged) OnToolPicturesChanged();
+    }
+
+    // The drawing takes the new sizes of the tool shapes and the billet's
+    // outline.
+    std::function<void()> OnToolPicturesChanged;
 
     float Zoom = 1.0f, Slice = 1.0f;
     bool GraphicsChanged = false;

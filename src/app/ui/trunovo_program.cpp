@@ -1,7 +1,9 @@
 #include "app/ui/trunovo_program.h"
 
+#include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "motion/ui/readout_panel.h"
 #include "platform/screen.h"
 #include "shared/machine_type.h"
 
@@ -58,7 +60,8 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     simulation_ = std::make_unique<ProgramSimulation>(ProgramSimulationParts{
         app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
-        moveDrawing_, billetCulling_, *tooling_, *window_});
+        display_, billetCulling_, *tooling_, *window_});
+    WireDisplay();
     setup_ = std::make_unique<SetupWindowParts>(SetupWindowPartsContext{
         app_, context_, machineTypeContext_, *settings_, settingsNeighbours_, machine_, *window_, *optionTabDlg_,
         *kinds_, *tooling_, captions_});
@@ -89,6 +92,22 @@ TrunovoProgram::~TrunovoProgram() {
     tooling_.reset();
     windowTexts_.reset();
     window_.reset();
+}
+
+void TrunovoProgram::WireDisplay() {
+    display_.Sinks.Main = window_->SwitchPanel();
+    display_.Drawing().SetLastShownLine(&simulation_->State().LastShownLine);
+    display_.Readout().SetSpindleKeys(&simulation_->SpindleKeys());
+    window_->ShowSimulation({display_.Display, graphics_, heightGrid_, billetCulling_});
+    tooling_->Views().OnToolPicturesChanged = [this] {
+        motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
+    };
+    const auto setupToolProfile = [this] {
+        SetupCurrentToolProfile({app_, tooling_->State(), interpreterHost_, machine_, graphics_, display_, boxes_});
+    };
+    kinds_->OnSetupToolProfile = setupToolProfile;
+    simulation_->OnSetupToolProfile = setupToolProfile;
+    simulation_->OnNewBillet = [this] { kinds_->NewBillet(); };
 }
 
 shared::ScreenGeometry TrunovoProgram::Screen() const {

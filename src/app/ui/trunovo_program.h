@@ -19,6 +19,7 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
+#include "motion/display_form.h"
 #include "motion/graphics_state.h"
 #include "motion/inspection_import.h"
 #include "motion/motion_host.h"
@@ -108,6 +109,9 @@ public:
     MachineKindParts& MachineKinds() { return *kinds_; }
     motion::HeightGrid& Grid() { return heightGrid_; }
     motion::LatheProfile& Lathe() { return latheProfile_; }
+    // The tool's drawing into the billet and the views' records, and the
+    // read-outs of every window.
+    motion::DisplayForm& Display() { return display_; }
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
@@ -122,6 +126,8 @@ public:
 
 private:
     shared::ScreenGeometry Screen() const;
+    // The drawing, the read-outs and the views wired to the simulation.
+    void WireDisplay();
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
@@ -161,11 +167,13 @@ private:
     motion::LatheProfile latheProfile_;
     motion::BilletCulling billetCulling_;
     AppMotionHost motionHost_{app_};
-    // Until the displays and the design window are there.
-    motion::LastPointDrawing moveDrawing_;
+    // Until the design window is there.
     motion::NoInspectionImport inspectionImport_;
+    // The milling tool drawing and the read-outs (TDisplayForm).
+    motion::DisplayForm display_{{machine_, interpreterHost_, numbers_, graphics_, heightGrid_, billetCulling_,
+                                  motionHost_, inspectionImport_}};
     motion::MotionSteps motionSteps_{{moveQueue_, machine_, interpreterHost_, run_.ProgramLines, graphics_,
-                                      billetCulling_, motionHost_, moveDrawing_, inspectionImport_}};
+                                      billetCulling_, motionHost_, display_, inspectionImport_}};
     MachineNeighboursStandIn machineNeighbours_;
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};

@@ -1,16 +1,14 @@
 #include "interpreter/driver/headless_run.h"
 
 #include "app/interpreter_block_runners.h"
+#include "app/program_run_start.h"
 #include "app/run_end_switches.h"
 #include "interpreter/current_line_display.h"
-#include "interpreter/program_labels.h"
 #include "interpreter/reset_interpreter.h"
 #include "interpreter/spindle_coolant.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/cycle_definition_reset.h"
 #include "shared/finish_run.h"
-#include "shared/machine_settings.h"
 
 namespace trunovo::interpreter {
 
@@ -180,54 +178,8 @@ std::string HeadlessRun::OutputText() const {
 }
 
 void HeadlessRun::CycleStart() {
-    InterpreterState& s = State;
-    if (Control.Is(shared::ControlType::Siemens802DMill)) IndexLabelLines(Context);
-    s.LastLineIndex = Editor.LineCount() - 1;
-    Run.ProgramLines = Editor.Lines();
-    s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
-    s.HelixTurns = 1;
-    s.RapidRate = shared::SettingNumber(Host.Settings().EditMaxFastTraverse);
-    s.SubprogramStack.clear();
-    s.LabelCallStack.clear();
-    SetProgramRunning(true);
-    s.ProgrammedPosition = {s.ToolPosition.X - s.WorkDatum.X - s.DatumShift.X,
-                            s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,
-                            s.ToolPosition.Z - s.WorkDatum.Z - s.DatumShift.Z};
-    s.DatumShift = {};
-    shared::ResetCycleDefinition(Cycle, s, s.RepeatCount, Panel);
-    s.StopAllQueued = 0;
-    s.ToolChangePending = 0;
-    s.ThreadCycleActive = 0;
-    s.ConstantSurfaceSpeedOn = 0;
-    s.GrooveDwell = 0;
-    s.ZeroShiftZ = 0;
-    s.CipMode = 0;
-    s.ModalCallActive = 0;
-    s.ModalRoundingActive = 0;
-    s.CalledProgramRunning = 0;
-    s.ModalRoundingRadius = 5;
-    s.ReturnToInitialLevel = 1;
-    s.ScaleX = s.ScaleY = 1;
-    s.RotationAngle = 0;
-    s.RotationCentre = {};
-    if (!Run.MdiMode) {
-        s.FeedPerRevolution = 1;
-        s.RapidMove = 1;
-        s.CutterCompActive = s.CutterCompLeft = s.CutterCompRight = 0;
-        const bool lathe = Host.TurningMode();
-        s.PlaneXY = lathe ? 0 : 1;
-        s.PlaneXZ = lathe ? 1 : 0;
-        s.PlaneYZ = 0;
-    }
-    Run.RunStartFeed = s.FeedRate;
-    Run.RunStartModified = Editor.Modified();
-    Run.SingleBlockStopLine = s.CurrentLine;
-    shared::DisableTmsfControls(Controls);
-    s.RunAborted = 0;
-    s.ProgramEndQueued = 0;
     End = RunEnd::Running;
-    Run.CycleActive = true;
-    RunTimers.StartRunTimers();
+    app::StartProgramRun(Context, Controls);
 }
 
 void HeadlessRun::ContinueCycle() {

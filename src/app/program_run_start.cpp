@@ -1,0 +1,60 @@
+#include "app/program_run_start.h"
+
+#include "interpreter/program_labels.h"
+#include "shared/cycle_definition_reset.h"
+#include "shared/machine_settings.h"
+
+namespace trunovo::app {
+
+void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls) {
+    interpreter::InterpreterState& s = c.State;
+    if (c.Host.Control().Is(shared::ControlType::Siemens802DMill)) interpreter::IndexLabelLines(c);
+    s.LastLineIndex = c.Editor.LineCount() - 1;
+    c.Run.ProgramLines = c.Editor.Lines();
+    s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
+    s.HelixTurns = 1;
+    s.RapidRate = shared::SettingNumber(c.Host.Settings().EditMaxFastTraverse);
+    s.SubprogramStack.clear();
+    s.LabelCallStack.clear();
+    c.Control.SetProgramRunning(true);
+    s.ProgrammedPosition = {s.ToolPosition.X - s.WorkDatum.X - s.DatumShift.X,
+                            s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,
+                            s.ToolPosition.Z - s.WorkDatum.Z - s.DatumShift.Z};
+    s.DatumShift = {};
+    shared::ResetCycleDefinition(c.Cycle, s, s.RepeatCount, c.Panel);
+    s.StopAllQueued = 0;
+    s.ToolChangePending = 0;
+    s.ThreadCycleActive = 0;
+    s.ConstantSurfaceSpeedOn = 0;
+    s.GrooveDwell = 0;
+    s.ZeroShiftZ = 0;
+    s.CipMode = 0;
+    s.ModalCallActive = 0;
+    s.ModalRoundingActive = 0;
+    s.CalledProgramRunning = 0;
+    s.ModalRoundingRadius = 5;
+    s.ReturnToInitialLevel = 1;
+    s.ScaleX = s.ScaleY = 1;
+    s.RotationAngle = 0;
+    s.RotationCentre = {};
+    // A block typed in MDI goes on in the modes the panel left.
+    if (!c.Run.MdiMode) {
+        s.FeedPerRevolution = 1;
+        s.RapidMove = 1;
+        s.CutterCompActive = s.CutterCompLeft = s.CutterCompRight = 0;
+        const bool lathe = c.Host.TurningMode();
+        s.PlaneXY = lathe ? 0 : 1;
+        s.PlaneXZ = lathe ? 1 : 0;
+        s.PlaneYZ = 0;
+    }
+    c.Run.RunStartFeed = s.FeedRate;
+    c.Run.RunStartModified = c.Editor.Modified();
+    c.Run.SingleBlockStopLine = s.CurrentLine;
+    shared::DisableTmsfControls(controls);
+    s.RunAborted = 0;
+    s.ProgramEndQueued = 0;
+    c.Run.CycleActive = true;
+    c.Timers.StartRunTimers();
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,30 @@
+#pragma once
+// SetupToolProfile for the program's current tool: the tool's sizes and
+// design as the tooling last worked them out, rebuilt into the tool shape
+// the drawing stamps with. Every tool change, New Billet and the machine
+// kind's set-up run it after the tool pictures.
+#include "app/app_state.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
+#include "motion/graphics_state.h"
+#include "motion/tool_setup.h"
+#include "platform/message_boxes.h"
+#include "shared/tooling_state.h"
+
+namespace trunovo::app {
+
+struct ToolProfileParts {
+    const AppState& App;  // StartupFinished, ProgramRunning
+    const shared::ToolingState& Tools;
+    const interpreter::InterpreterHost& Host;
+    // The plane a lathe's profile is built in is switched meanwhile.
+    interpreter::InterpreterState& State;
+    motion::GraphicsState& Graphics;  // StampStep
+    motion::DisplayForm& Display;     // the tool shape and its radius in pixels
+    platform::MessageBoxes& Boxes;
+};
+
+motion::ToolSetupResult SetupCurrentToolProfile(const ToolProfileParts& parts);
+
+}  // namespace trunovo::app
