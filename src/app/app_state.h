@@ -2,6 +2,8 @@
 // Program-wide facts the main window owns from start-up on.
 #include <string>
 
+#include "app/window_layout.h"
+
 namespace trunovo::app {
 
 struct AppState {
@@ -12,10 +14,18 @@ struct AppState {
     bool StartupFinished = false;
     // Set when start-up found no configuration file and is closing the program.
     bool ConfigFileMissing = false;
+    // The billet geometry exists: the punch shape and the slice view may draw.
+    bool GraphicsReady = false;
     // A program or cycle runs; closing and saving the configuration wait for it.
     bool ProgramRunning = false;
     // Mode of the emulated control: 0 EDIT, 1 MANUAL, 2 AUTO, 3 SINGLE, 4 JOG, 5 HOME, 6 DATUM.
     int MachineMode = 0;
+    // The file in the main editor; a new program has none.
+    std::string ProgramFileName = "Untitled";
+    // The picture-folder word of the material pictures.
+    std::string MaterialFolderName = "Material";
+    // Where the main window's panels stand.
+    WindowLayout Layout;
 };
 
 }  // namespace trunovo::app

@@ -2,8 +2,6 @@
 
 #include "motion/billet_grid.h"
 #include "motion/graphics_scale.h"
-#include "platform/paths.h"
-#include "shared/machine_data_path.h"
 #include "shared/message_table.h"
 #include "shared/tool_pictures.h"
 
@@ -31,6 +29,8 @@ bool MachineKindParts::NewBillet() {
     return true;
 }
 
+bool MachineKindParts::SetupBilletGeometry() { return shared::SetupBilletGeometry(billetContext_); }
+
 void MachineKindParts::ReadHeaderDirectives() { shared::ReadHeaderDirectives(directiveContext_, c_.Editor); }
 
 void MachineKindParts::ApplySetupDirective(const std::string& line) {
@@ -50,9 +50,7 @@ void MachineKindParts::X_AxisButtonClick() {
 }
 
 void MachineKindParts::SelectHelpFile(const std::string& name) {
-    if (!platform::IsPlainName(name)) return;
-    const std::string path = shared::RealFilePath(c_.App.InstallFolder, "\\CncHelp\\" + name + ".HLP");
-    if (platform::FileExists(path)) views_.HelpFile = path;
+    if (OnSelectHelpFile) views_.HelpFile = OnSelectHelpFile(name);
 }
 
 void MachineKindParts::SelectToolsClick() {

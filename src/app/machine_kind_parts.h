@@ -64,6 +64,9 @@ public:
     // material model and the tool's pictures at the new scale. False when
     // the billet's sizes were refused.
     bool NewBillet();
+    // The billet's geometry alone, as start-up builds it once the graphics
+    // are sized.
+    bool SetupBilletGeometry();
     // The directives of the program in the main editor, after a load.
     void ReadHeaderDirectives();
     void ApplySetupDirective(const std::string& line);
@@ -81,6 +84,9 @@ public:
     std::function<void(int)> OnGraphicsSpeed;
     // The windows show the kind's record again.
     std::function<void()> OnViewsChanged;
+    // The program's help: selects the named help file and gives back the
+    // one in force.
+    std::function<std::string(const std::string&)> OnSelectHelpFile;
 
     // --- MachineKindNeighbours ---
     void StopGraphicsTimer() override { graphicsTimer_ = false; }

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     // The installation folder is the working folder at start.
     app::TrunovoProgram program(platform::FromQt(QDir::currentPath()), boxes);
     program.UseDialogs(boxes);
-    if (!program.Start()) return 0;
+    if (!program.Start()) return program.ExitStatus();
     program.Setup().ShowSetupWindow();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/startup_steps.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine_type.h"
@@ -10,13 +11,21 @@ namespace {
 constexpr int kMsgConfigurationMissing = 595;
 }
 
-bool LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
-                                  const shared::ScreenGeometry& screen) {
+StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
+                                         const shared::ScreenGeometry& screen) {
     c.App.InstallFolder = startFolder;
     c.Config.StartFolder = startFolder;
     c.Config.CncDir = startFolder;
 
-    c.Messages.LoadMessageList(platform::JoinPath(platform::JoinPath(startFolder, "messages"), "Heiden.msg"));
+    const std::string messagesPath =
+        platform::RealPath(platform::JoinPath(platform::JoinPath(startFolder, "messages"), "Heiden.msg"));
+    if (!c.Messages.LoadMessageList(messagesPath)) {
+        // Without the file every message would be empty; this one cannot
+        // come from it.
+        c.Messenger.ShowMessagePaused("Trunovo cannot start: the message file " + messagesPath +
+                                      " is missing or cannot be read.");
+        return StartupLoad::MessagesMissing;
+    }
     c.Messages.BuildMessageTable(c.Config.TurningMode != 0, c.Captions);
 
     const std::string configPath = platform::RealPath(platform::JoinPath(startFolder, "Pellith.Cfg"));
@@ -24,7 +33,7 @@ bool LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFol
     if (!lines) {
         c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgConfigurationMissing) + "  " + configPath);
         c.App.ConfigFileMissing = true;
-        return false;
+        return StartupLoad::ConfigurationMissing;
     }
     shared::LoadSettings(*lines, screen, c.Config);
 
@@ -34,8 +43,9 @@ bool LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFol
     c.Config.StartFolder = startFolder;
     c.Config.CncDir = startFolder;
 
+    ApplyProductTexts(c.Captions);
     LoadLanguageTexts(c);
-    return true;
+    return StartupLoad::Loaded;
 }
 
 void LoadLanguageTexts(StartupContext& c) {

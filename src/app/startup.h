@@ -23,13 +23,22 @@ struct StartupContext {
     shared::ControlSwitch& Controls;
 };
 
+enum class StartupLoad {
+    Loaded,
+    // Message 595 was shown; the caller closes the main window, which
+    // writes a configuration file for the next start.
+    ConfigurationMissing,
+    // The program cannot speak to the user without its message file; an
+    // English text naming the missing file was shown.
+    MessagesMissing,
+};
+
 // Reads the message files and "Pellith.Cfg" from the start folder, in the
 // order start-up needs them: "Heiden.msg" first, so that a missing
 // configuration file can be reported (message 595, two blanks, the path);
-// then the language files and the menu texts. Returns false when the
-// configuration file is missing; the caller then closes the main window.
-bool LoadMessagesAndConfiguration(StartupContext& context, const std::string& startFolder,
-                                  const shared::ScreenGeometry& screen);
+// then the product's texts, the language files and the menu texts.
+StartupLoad LoadMessagesAndConfiguration(StartupContext& context, const std::string& startFolder,
+                                         const shared::ScreenGeometry& screen);
 
 // Selects the control the configuration names. The machine kind is inverted
 // first, so that the control's own set-up always runs a kind switch.

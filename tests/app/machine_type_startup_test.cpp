@@ -55,7 +55,8 @@ TEST(MachineTypeStartup, LoadsTheConfiguredMachineSwitchesWithTheControlAndSaves
     program.Window().close();
     const auto lines = *platform::ReadTextLines(dir.File("Metric/Machine Tools/Turning/Turning.Mch"));
     EXPECT_EQ(lines.at(4), "MaxZ          =275");
-    EXPECT_TRUE(boxes.Texts().empty());
+    // The only box is the question whether to close.
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(268)});
 }
 
 }  // namespace

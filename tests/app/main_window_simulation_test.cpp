@@ -1,4 +1,4 @@
-// The main window's simulation area: the read-out panel under it, and the
+// The main window's simulation area: the read-out panel beside it, and the
 // run's pictures once the program hands over its records.
 #include <gtest/gtest.h>
 
@@ -15,8 +15,10 @@ TEST(MainWindowSimulation, ShowsTheReadOutPanelAndThenTheRunsPictures) {
     MainWindow window(state);
     motion::ReadoutPanel* panel = window.SwitchPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->parentWidget(), window.SimulationArea());
-    EXPECT_EQ(window.SimulationArea()->findChild<motion::ReadoutPanel*>(QStringLiteral("SwitchPanel")), panel);
+    // The read-outs stand at the right edge of the client area, beside the
+    // graphics.
+    EXPECT_EQ(panel->parentWidget(), window.centralWidget());
+    EXPECT_EQ(window.SimulationArea()->parentWidget(), window.centralWidget());
     EXPECT_EQ(window.Simulation(), nullptr);
 
     motion::DisplayState display;

@@ -40,12 +40,16 @@ TEST(Startup, WithoutConfigurationFileShows595AndClosesAndLeavesAFileBehind) {
     EXPECT_EQ(written->size(), 108u);
 }
 
-TEST(Startup, WithoutAnyMessageFileStillNames595) {
+TEST(Startup, WithoutTheMessageFileNamesItInEnglishAndEndsWithAnError) {
     testing::TempFolder dir;
     platform::ScriptedResponder boxes;
     TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
     EXPECT_FALSE(program.Start());
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Message 595  " + dir.File("Pellith.Cfg")});
+    EXPECT_NE(program.ExitStatus(), 0);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(dir.File("messages/Heiden.msg")), std::string::npos);
+    // Nothing is written: the program cannot say what it would be doing.
+    EXPECT_FALSE(platform::FileExists(dir.File("Pellith.Cfg")));
 }
 
 TEST(Startup, ReadsTheConfigurationAppliesMenuTextsAndWritesItBackOnClose) {

@@ -3,13 +3,17 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSplitter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/layout_commands.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
 #include "motion/ui/readout_panel.h"
 #include "platform/canvas.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -61,8 +65,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     setWindowTitle(QStringLiteral("Trunovo"));
     resize(1024, 700);
 
-    splitter_ = new QSplitter(this);
-    editor_ = new EditorWidget(splitter_);
+    // Every panel is placed by the layout; none has a place of its own.
+    client_ = new MainPanelWidgets(this);
+    editor_ = client_->MainEditor();
     dwellPanel_ = new QLabel(editor_);
     dwellPanel_->setObjectName(QStringLiteral("DwellPanel"));
     dwellPanel_->setAutoFillBackground(true);
@@ -70,8 +75,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     dwellPanel_->setMargin(6);
     dwellPanel_->hide();
 
-    simulationArea_ = new QWidget(splitter_);
-    simulationArea_->setObjectName(QStringLiteral("SimulationArea"));
+    simulationArea_ = client_->SimPanel();
     simulationArea_->setAutoFillBackground(true);
     QPalette pal = simulationArea_->palette();
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -81,13 +85,11 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     simulationPlaceholder_->setAlignment(Qt::AlignCenter);
     simulationPlaceholder_->setStyleSheet(QStringLiteral("color: white;"));
     layout->addWidget(simulationPlaceholder_, 1);
-    switchPanel_ = new motion::ReadoutPanel(simulationArea_);
-    switchPanel_->setAutoFillBackground(true);
+    switchPanel_ = client_->SwitchPanel();
     switchPanel_->setPalette(QApplication::palette());
-    layout->addWidget(switchPanel_);
 
-    setCentralWidget(splitter_);
-    LayOutPanes(false);
+    setCentralWidget(client_);
+    WireLayout();
     BuildMenus();
     machineLabel_ = new QLabel(this);
     machineLabel_->setObjectName(QStringLiteral("MachineLabel"));
@@ -167,6 +169,57 @@ void MainWindow::BuildMenus() {
     connect(newBillet, &QAction::triggered, this, [this] {
         if (OnNewBillet) OnNewBillet();
     });
+
+    // The three layouts lead the Options menu; their check marks show the
+    // layout record.
+    QMenu* options = Menu(QStringLiteral("Options1"));
+    QAction* first = options->actions().value(0);
+    struct LayoutItem {
+        const char* name;
+        const char* caption;
+        void (MainWindow::*command)(LayoutSender);
+        LayoutSender sender;
+    };
+    constexpr LayoutItem kLayoutItems[] = {
+        {"SingleEdit1", "Single Edit", &MainWindow::SingleEdit1Click, LayoutSender::SingleEdit1},
+        {"DualEdit1", "Dual Edit", &MainWindow::DualEdit1Click, LayoutSender::DualEdit1},
+        {"FullScreen1", "Full Screen", &MainWindow::FullScreen1Click, LayoutSender::FullScreen1},
+    };
+    for (const LayoutItem& item : kLayoutItems) {
+        auto* action = new QAction(QString::fromLatin1(item.caption), options);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        options->insertAction(first, action);
+        const auto command = item.command;
+        const LayoutSender sender = item.sender;
+        connect(action, &QAction::triggered, this, [this, command, sender] { (this->*command)(sender); });
+    }
+    if (first) options->insertSeparator(first);
+
+    QMenu* help = Menu(QStringLiteral("Help1"));
+    struct HelpItem {
+        const char* name;
+        const char* caption;
+        std::function<void()> MainWindow::*hook;
+    };
+    constexpr HelpItem kHelpItems[] = {
+        {"Trunovo1", "&Trunovo", &MainWindow::OnHelpTrunovo},
+        {"TrunovoOverview", "Trunovo Overview", &MainWindow::OnHelpOverview},
+        {"Info2", "&Info", &MainWindow::OnInfo},
+    };
+    for (const HelpItem& item : kHelpItems) {
+        QAction* action = help->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        const auto hook = item.hook;
+        connect(action, &QAction::triggered, this, [this, hook] {
+            if (this->*hook) (this->*hook)();
+        });
+    }
+    QAction* design = menuBar()->addAction(QStringLiteral("&Draventa"));
+    design->setObjectName(QStringLiteral("DesignOptions"));
+    connect(design, &QAction::triggered, this, [this] {
+        if (OnDesignOptions) OnDesignOptions();
+    });
 }
 
 void MainWindow::ShowMachineLabel(const std::string& text) { machineLabel_->setText(platform::ToQt(text)); }
@@ -204,19 +257,90 @@ void MainWindow::ShowCheckedControl(const shared::ControlSelection& control) {
         if (QAction* action = MenuItem(QString::fromLatin1(item.name))) action->setChecked(control.Is(item.type));
 }
 
-void MainWindow::LayOutPanes(bool editorBelow) {
-    editorBelow_ = editorBelow;
-    splitter_->setOrientation(editorBelow ? Qt::Vertical : Qt::Horizontal);
-    // Graphics above the editor, or the editor to their left.
-    splitter_->insertWidget(0, editorBelow ? simulationArea_ : static_cast<QWidget*>(editor_));
+void MainWindow::WireLayout() {
+    WindowLayout& layout = state_.Layout;
+    connect(client_->Switchedit(), &QPushButton::clicked, this, [this] { SwitcheditClick(); });
+    client_->OnPanel2Click = [this] { app::Panel2Click(*neighbours_); };
+    DividerBar* x = client_->EditFixX();
+    DividerBar* y = client_->EditFixY();
+    x->OnPress = y->OnPress = [&layout](int px, int py) { EditFixMouseDown(layout, px, py); };
+    x->OnMove = [this, &layout](int px, int) {
+        EditFixXMouseMove(layout, px);
+        ApplyPanels();
+    };
+    y->OnMove = [this, &layout](int, int py) {
+        EditFixYMouseMove(layout, py);
+        ApplyPanels();
+    };
+    x->OnRelease = [this] { RunLayout([](LayoutContext& c) { EditFixXMouseUp(c); }); };
+    y->OnRelease = [this] { RunLayout([](LayoutContext& c) { EditFixYMouseUp(c); }); };
+    ApplyPanels();
 }
+
+void MainWindow::UseLayoutNeighbours(LayoutNeighbours* neighbours) {
+    neighbours_ = neighbours ? neighbours : &plainNeighbours_;
+}
+
+ClientSize MainWindow::Client() const {
+    // The menu and status bars take their share before the panels do.
+    if (QLayout* frame = layout()) frame->activate();
+    const QRect outer = frameGeometry();
+    return {client_->width(), client_->height(), outer.width(), outer.height()};
+}
+
+QSize MainWindow::ClientFrame() const {
+    const ClientSize c = Client();
+    return {c.WindowWidth - c.Width, c.WindowHeight - c.Height};
+}
+
+void MainWindow::RunLayout(const std::function<void(LayoutContext&)>& command) {
+    LayoutContext c{state_.Layout, state_, *neighbours_, Client()};
+    command(c);
+    ApplyPanels();
+}
+
+void MainWindow::SingleEdit1Click(LayoutSender sender) {
+    RunLayout([sender](LayoutContext& c) { app::SingleEdit1Click(c, sender); });
+}
+
+void MainWindow::DualEdit1Click(LayoutSender sender) {
+    RunLayout([sender](LayoutContext& c) { app::DualEdit1Click(c, sender); });
+}
+
+void MainWindow::FullScreen1Click(LayoutSender sender) {
+    RunLayout([sender](LayoutContext& c) { app::FullScreen1Click(c, sender); });
+}
+
+void MainWindow::FormResize(LayoutSender sender) {
+    RunLayout([sender](LayoutContext& c) { app::FormResize(c, sender); });
+}
+
+void MainWindow::ArrangeEditorPanes() {
+    RunLayout([](LayoutContext& c) { app::ArrangeEditorPanes(c); });
+}
+
+void MainWindow::SwitcheditClick() {
+    RunLayout([](LayoutContext& c) { app::SwitcheditClick(c); });
+}
+
+void MainWindow::ApplyPanels() {
+    client_->Apply(state_.Layout.Panels);
+    const Layout current = state_.Layout.Current;
+    for (const auto& [name, layout] : {std::pair{"SingleEdit1", Layout::Single}, std::pair{"DualEdit1", Layout::Dual},
+                                       std::pair{"FullScreen1", Layout::Full}})
+        if (QAction* item = MenuItem(QString::fromLatin1(name))) item->setChecked(current == layout);
+}
+
+int MainWindow::LetterHeight() const { return QFontMetrics(font()).height(); }
+
+int MainWindow::EditorFrameWidth() const { return editor_->frameWidth(); }
+
+void MainWindow::ShowProgramList(const std::vector<std::string>& lines) { client_->ShowProgramList(lines); }
 
 void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
     resize(config.MainWidth > 0 ? config.MainWidth : width(), config.MainHeight > 0 ? config.MainHeight : height());
-    LayOutPanes(config.EditorBelow);
-    const int divider = config.EditorBelow ? config.EditorDividerY : config.EditorDividerX;
-    const int total = config.EditorBelow ? height() : width();
-    if (divider > 0 && divider < total) splitter_->setSizes({divider, total - divider});
+    ApplyLayoutConfiguration(config, state_.Layout);
+    ApplyPanels();
 
     QFont font = editor_->font();
     if (!config.EditorFontName.empty()) font.setFamily(platform::ToQt(config.EditorFontName));
@@ -234,9 +358,7 @@ void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
 void MainWindow::CaptureConfiguration(shared::ConfigurationState& config) const {
     config.MainWidth = width();
     config.MainHeight = height();
-    config.EditorBelow = editorBelow_;
-    const QList<int> sizes = splitter_->sizes();
-    if (!sizes.isEmpty()) (editorBelow_ ? config.EditorDividerY : config.EditorDividerX) = sizes.front();
+    CaptureLayoutConfiguration(state_.Layout, config);
     const QFont font = editor_->font();
     config.EditorFontName = platform::FromQt(font.family());
     config.EditorFontSize = font.pointSize();
@@ -252,9 +374,32 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (OnClose) OnClose();
+    if (OnFormClose && !OnFormClose()) {
+        event->ignore();
+        return;
+    }
     state_.StartupFinished = false;
     event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A drag of the window's edge sends many resizes; the panels are
+    // placed once for all of them, when the event loop comes round again.
+    if (resizePending_) return;
+    resizePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resizePending_ = false;
+            FormResize(LayoutSender::MainWindow);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && OnActivate) OnActivate();
 }
 
 }  // namespace trunovo::app

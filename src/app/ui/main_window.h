@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "motion/ui/simulation_view.h"
@@ -15,7 +16,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QSplitter;
 
 namespace trunovo::motion {
 class ReadoutPanel;
@@ -24,6 +24,7 @@ class ReadoutPanel;
 namespace trunovo::app {
 
 class EditorWidget;
+class MainPanelWidgets;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -58,8 +59,37 @@ public:
     void ShowCheckedControl(const shared::ControlSelection& control);
     // Called when a control item is chosen from the menu.
     std::function<void(shared::ControlType)> OnControlChosen;
-    // Called on every close of the window; the window closes afterwards.
-    std::function<void()> OnClose;
+    // Asked on every close of the window: true lets it close.
+    std::function<bool()> OnFormClose;
+    // The window became the active one.
+    std::function<void()> OnActivate;
+    // Help > "&Trunovo", "Trunovo Overview" and "&Info"; the "&Draventa" item.
+    std::function<void()> OnHelpTrunovo;
+    std::function<void()> OnHelpOverview;
+    std::function<void()> OnInfo;
+    std::function<void()> OnDesignOptions;
+
+    // --- the layout: the record is AppState::Layout, these place it ---
+    // The layout's calls outside the window (billet, timer, EDIT key ...);
+    // without the program's (nullptr) they do nothing.
+    void UseLayoutNeighbours(LayoutNeighbours* neighbours);
+    void SingleEdit1Click(LayoutSender sender);
+    void DualEdit1Click(LayoutSender sender);
+    void FullScreen1Click(LayoutSender sender);
+    void FormResize(LayoutSender sender);
+    void ArrangeEditorPanes();
+    void SwitcheditClick();
+    // Copies the layout record onto the panels and the menu's check marks.
+    void ApplyPanels();
+    ClientSize Client() const;
+    // How much larger the window is than its client area.
+    QSize ClientFrame() const;
+    MainPanelWidgets* Panels() const { return client_; }
+    // The height of "A" in the window's font, and the main editor's frame.
+    int LetterHeight() const;
+    int EditorFrameWidth() const;
+    // The program list (CncListBox), shown in place of the editor.
+    void ShowProgramList(const std::vector<std::string>& lines);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
     // Options > the settings items: opens the settings dialog on the page.
@@ -77,13 +107,19 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
-    void LayOutPanes(bool editorBelow);
+    void WireLayout();
+    void RunLayout(const std::function<void(LayoutContext&)>& command);
 
     AppState& state_;
-    QSplitter* splitter_ = nullptr;
+    MainPanelWidgets* client_ = nullptr;
+    LayoutNeighbours plainNeighbours_;
+    LayoutNeighbours* neighbours_ = &plainNeighbours_;
+    bool resizePending_ = false;
     EditorWidget* editor_ = nullptr;
     QLabel* machineLabel_ = nullptr;
     QLabel* dwellPanel_ = nullptr;
@@ -91,7 +127,6 @@ private:
     QLabel* simulationPlaceholder_ = nullptr;
     motion::SimulationView* simulationView_ = nullptr;
     motion::ReadoutPanel* switchPanel_ = nullptr;
-    bool editorBelow_ = false;
 };
 
 }  // namespace trunovo::app

@@ -18,11 +18,6 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       controlMenu_(control_, config_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
-    window_->OnClose = [this] {
-        if (!app_.ConfigFileMissing) window_->CaptureConfiguration(config_);
-        shared::SaveActiveMachineSettings(machineTypeContext_);
-        WriteConfigurationOnClose(context_, Screen());
-    };
     window_->OnControlChosen = [this](shared::ControlType type) {
         controlMenu_.SelectControl(type, true);
         window_->ShowCheckedControl(control_);
@@ -55,8 +50,15 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
     controlMenu_.AttachMachineType(machineTypeContext_, app_, *kinds_);
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
-    window_->OnNewBillet = [this] { kinds_->NewBillet(); };
+    window_->OnNewBillet = [this] {
+        kinds_->NewBillet();
+        window_->ArrangeEditorPanes();
+    };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
+    windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
+        app_, context_, boxes_, machine_, interpreterHost_, settingsNeighbours_, machineTypeContext_, *kinds_,
+        *tooling_, run_, *window_});
+    windowParts_->OnScreen = [this] { return Screen(); };
     simulation_ = std::make_unique<ProgramSimulation>(ProgramSimulationParts{
         app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
@@ -86,6 +88,7 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnSetupWindowVisible = nullptr;
     settingsNeighbours_.OnFillMachineFileList = nullptr;
     setup_.reset();
+    windowParts_.reset();
     kinds_.reset();
     simulation_.reset();
     optionTabDlg_.reset();
@@ -116,9 +119,17 @@ shared::ScreenGeometry TrunovoProgram::Screen() const {
 }
 
 bool TrunovoProgram::Start() {
-    if (!LoadMessagesAndConfiguration(context_, startFolder_, Screen())) {
-        window_->close();
-        return false;
+    switch (LoadMessagesAndConfiguration(context_, startFolder_, Screen())) {
+        case StartupLoad::MessagesMissing:
+            exitStatus_ = 1;
+            return false;
+        case StartupLoad::ConfigurationMissing:
+            // The close leaves a configuration file for the next start; the
+            // other start-up steps would show nothing.
+            window_->close();
+            return false;
+        case StartupLoad::Loaded:
+            break;
     }
     windowTexts_ = std::make_unique<shared::CaptionBinding>(window_.get(), captions_);
     window_->ApplyConfiguration(config_);
@@ -127,7 +138,7 @@ bool TrunovoProgram::Start() {
     // The units are chosen only while the program starts.
     optionTabDlg_->SetUnitsChoiceEnabled(false);
     window_->ShowCheckedControl(control_);
-    window_->show();
+    windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
     return true;
 }

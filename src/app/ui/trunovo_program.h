@@ -13,6 +13,7 @@
 #include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "app/ui/main_window_parts.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
@@ -58,8 +59,10 @@ public:
     ~TrunovoProgram();
 
     // Runs start-up up to the shown main window. False when the program
-    // closed itself (no configuration file); the event loop is then not run.
+    // closed itself (no configuration file, or no message file); the event
+    // loop is then not run and the program ends with ExitStatus().
     bool Start();
+    int ExitStatus() const { return exitStatus_; }
 
     MainWindow& Window() { return *window_; }
     AppState& App() { return app_; }
@@ -109,6 +112,8 @@ public:
     MachineKindParts& MachineKinds() { return *kinds_; }
     motion::HeightGrid& Grid() { return heightGrid_; }
     motion::LatheProfile& Lathe() { return latheProfile_; }
+    // The main window's layout, close and help, and the last start-up steps.
+    MainWindowParts& WindowParts() { return *windowParts_; }
     // The tool's drawing into the billet and the views' records, and the
     // read-outs of every window.
     motion::DisplayForm& Display() { return display_; }
@@ -183,6 +188,8 @@ private:
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
     std::unique_ptr<ToolingParts> tooling_;
     std::unique_ptr<MachineKindParts> kinds_;
+    std::unique_ptr<MainWindowParts> windowParts_;
+    int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;
     std::unique_ptr<SetupWindowParts> setup_;
 };

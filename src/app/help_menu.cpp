@@ -1,0 +1,19 @@
+#include "app/help_menu.h"
+
+namespace trunovo::app {
+
+void FormActivate(const AppState& app, bool turningMode, platform::Help& help) {
+    if (app.StartupFinished) help.SelectFile(turningMode ? "lathrix" : "trunovo");
+}
+
+void Trunovo1Click(bool turningMode, platform::Help& help) {
+    help.SelectFile(turningMode ? "Lathrix" : "Trunovo");
+    help.ShowContents();
+}
+
+void TrunovoOverviewClick(platform::Help& help) {
+    help.SelectFile("Trunovo Overview");
+    help.ShowContents();
+}
+
+}  // namespace trunovo::app

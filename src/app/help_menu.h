@@ -1,0 +1,18 @@
+#pragma once
+// The main window's help: the help file follows the machine kind when the
+// window is activated, and the help menu's items open the contents of the
+// product's or the overview's help.
+#include "app/app_state.h"
+#include "platform/help.h"
+
+namespace trunovo::app {
+
+// Activation of the main window: once start-up has finished, the lathe's
+// help in turning mode, the milling help otherwise.
+void FormActivate(const AppState& app, bool turningMode, platform::Help& help);
+// Help > "&Trunovo".
+void Trunovo1Click(bool turningMode, platform::Help& help);
+// Help > "Trunovo Overview".
+void TrunovoOverviewClick(platform::Help& help);
+
+}  // namespace trunovo::app

@@ -1,0 +1,169 @@
+#include "app/ui/main_panels.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/ui/editor_widget.h"
+#include "motion/ui/readout_panel.h"
+
+namespace trunovo::app {
+
+namespace {
+
+// The data-entry strip: its free area answers a click.
+class ClickPanel final : public QFrame {
+public:
+    ClickPanel(QWidget* parent, std::function<void()>& onClick) : QFrame(parent), onClick_(onClick) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && onClick_) onClick_();
+        QFrame::mousePressEvent(event);
+    }
+
+private:
+    std::function<void()>& onClick_;
+};
+
+QFrame* MakePanel(QFrame* panel, const char* name) {
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void Place(QWidget* widget, const PanelBox& box) {
+    widget->setGeometry(box.Left, box.Top, std::max(0, box.Width), std::max(0, box.Height));
+    widget->setVisible(box.Visible);
+}
+
+const QColor kAqua(0, 255, 255);
+
+}  // namespace
+
+DividerBar::DividerBar(const char* name, QWidget* parent) : QFrame(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    setPalette(pal);
+    setCursor(std::string_view(name) == "EditFixX" ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+}
+
+void DividerBar::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnPress) OnPress(at.x(), at.y());
+}
+
+void DividerBar::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnMove) OnMove(at.x(), at.y());
+}
+
+void DividerBar::mouseReleaseEvent(QMouseEvent*) {
+    if (OnRelease) OnRelease();
+}
+
+MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ClientArea"));
+    // Creation order is stacking order: the bars lie over the graphics'
+    // edge, the strips over the bars' ends, the read-outs over the
+    // calculator strip.
+    simPanel_ = new QWidget(this);
+    simPanel_->setObjectName(QStringLiteral("SimPanel"));
+    editFixX_ = new DividerBar("EditFixX", this);
+    editFixY_ = new DividerBar("EditFixY", this);
+
+    cncedit_ = MakePanel(new QFrame(this), "Cncedit");
+    cncedit_->setFrameShape(QFrame::NoFrame);
+    mainEditor_ = new EditorWidget(cncedit_);
+    secondEditor_ = new EditorWidget(cncedit_);
+    secondEditor_->setObjectName(QStringLiteral("CncEdit2"));
+    programList_ = new QListWidget(cncedit_);
+    programList_->setObjectName(QStringLiteral("CncListBox"));
+    programList_->setFont(mainEditor_->font());
+
+    MakePanel(new QFrame(this), "SplitLinePanel");
+    MakePanel(new QFrame(this), "CalcFormPanel");
+    switchPanel_ = new motion::ReadoutPanel(this);
+    switchPanel_->setAutoFillBackground(true);
+    MakePanel(new QFrame(this), "EditPanel");
+
+    QFrame* panel2 = MakePanel(new ClickPanel(this, OnPanel2Click), "Panel2");
+    auto* help = new QPushButton(QStringLiteral("G M Help"), panel2);
+    help->setObjectName(QStringLiteral("GMHelpButton"));
+    auto* newLine = new QCheckBox(QStringLiteral("New"), panel2);
+    newLine->setObjectName(QStringLiteral("NewLineStart"));
+    newLine->setToolTip(QStringLiteral("Start a new line"));
+    auto* data = new QLineEdit(panel2);
+    data->setObjectName(QStringLiteral("EditData"));
+    auto* enter = new QPushButton(QStringLiteral("Enter Data"), panel2);
+    enter->setObjectName(QStringLiteral("EnterDataButton"));
+    auto* append = new QPushButton(QStringLiteral("Append Data"), panel2);
+    append->setObjectName(QStringLiteral("AppendDataButton"));
+
+    MakePanel(new QFrame(this), "MemoPanel");
+    QFrame* title = MakePanel(new QFrame(this), "EditorPanel");
+    auto* titleText = new QLabel(title);
+    titleText->setObjectName(QStringLiteral("EditorTitle"));
+    titleText->setGeometry(6, 2, 600, 19);
+    QFrame* menu = MakePanel(new QFrame(this), "CncEditMenu");
+    switchedit_ = new QPushButton(QStringLiteral("Switch"), menu);
+    switchedit_->setObjectName(QStringLiteral("Switchedit"));
+    switchedit_->setToolTip(QStringLiteral("Switch screens"));
+    // The editor's other keys follow Switchedit along the bar.
+    auto* row = new QHBoxLayout(menu);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(switchedit_);
+    MakePanel(new QFrame(this), "StepByStepPanel");
+    MakePanel(new QFrame(this), "RotatePanel");
+
+    Apply(DesignedPanels());
+}
+
+QWidget* MainPanelWidgets::Panel(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void MainPanelWidgets::Apply(const MainPanels& p) {
+    const std::pair<const char*, const PanelBox*> panels[] = {
+        {"SimPanel", &p.SimPanel},         {"Cncedit", &p.Cncedit},
+        {"SplitLinePanel", &p.SplitLinePanel}, {"EditFixX", &p.EditFixX},
+        {"EditFixY", &p.EditFixY},         {"SwitchPanel", &p.SwitchPanel},
+        {"CalcFormPanel", &p.CalcFormPanel}, {"EditPanel", &p.EditPanel},
+        {"Panel2", &p.Panel2},             {"MemoPanel", &p.MemoPanel},
+        {"EditorPanel", &p.EditorPanel},   {"CncEditMenu", &p.CncEditMenu},
+        {"StepByStepPanel", &p.StepByStepPanel}, {"RotatePanel", &p.RotatePanel},
+        {"GMHelpButton", &p.GMHelpButton}, {"NewLineStart", &p.NewLineStart},
+        {"EditData", &p.EditData},         {"EnterDataButton", &p.EnterDataButton},
+        {"AppendDataButton", &p.AppendDataButton},
+    };
+    for (const auto& [name, box] : panels)
+        if (QWidget* widget = Panel(name)) Place(widget, *box);
+
+    Place(mainEditor_, p.CncEDit1.Box);
+    Place(secondEditor_, p.CncEdit2.Box);
+    Place(programList_, p.CncListBox.Box);
+    for (const auto& [editor, pane] : {std::pair{mainEditor_, &p.CncEDit1}, std::pair{secondEditor_, &p.CncEdit2}}) {
+        QPalette pal = editor->palette();
+        pal.setColor(QPalette::Base, pane->Aqua ? kAqua : QApplication::palette().color(QPalette::Base));
+        editor->setPalette(pal);
+    }
+}
+
+void MainPanelWidgets::ShowProgramList(const std::vector<std::string>& lines) {
+    programList_->clear();
+    for (const std::string& line : lines)
+        programList_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+}  // namespace trunovo::app

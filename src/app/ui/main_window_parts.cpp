@@ -1,0 +1,158 @@
+#include "app/ui/main_window_parts.h"
+
+#include "app/help_menu.h"
+#include "app/machine_kind_parts.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "app/ui/tooling_parts.h"
+#include "shared/machine_type.h"
+#include "shared/single_edit_layout.h"
+#include "shared/tool_position.h"
+
+namespace trunovo::app {
+
+// Start-up's steps on the program's parts.
+class MainWindowParts::Steps final : public StartupSteps {
+public:
+    explicit Steps(MainWindowParts& parts) : p_(parts), c_(parts.c_) {}
+
+    void SetFeedDefaults(float feed) override { c_.Settings.SetFeedDefaults(feed); }
+    void SetCurrentToolRow(int row) override { c_.State.CurrentToolRow = row; }
+    void ApplyMachineMode(int mode) override {
+        if (p_.OnApplyMachineMode) p_.OnApplyMachineMode(mode);
+    }
+    void ApplySpindleStop() override {
+        if (p_.OnApplySpindleStop) p_.OnApplySpindleStop();
+    }
+    void SingleEditLayout() override { p_.SingleEditLayout(); }
+    void ShowMainWindow() override { c_.Window.show(); }
+    // Until the Control Type menu returns to the plain editor itself, the
+    // plain editor is the Single Edit layout asked for by program.
+    void ShowPlainEditor() override { c_.Window.SingleEdit1Click(LayoutSender::Other); }
+    void ArrangeEditorPanes() override { c_.Window.ArrangeEditorPanes(); }
+    void NewBillet1Click() override {
+        c_.Kinds.NewBillet();
+        c_.Window.ArrangeEditorPanes();
+    }
+    void FormResize() override { c_.Window.FormResize(LayoutSender::Other); }
+    void ShowSetupWindow() override {
+        if (p_.OnShowSetupWindow) p_.OnShowSetupWindow();
+    }
+    int PlanBilletHeight() const override { return c_.Kinds.Billet().PlanBillet.Height; }
+    void UpdateToolPosition() override {
+        shared::UpdateToolPosition(c_.Machine, c_.State, c_.Kinds.Billet().BilletZSize);
+    }
+    void EnableDrawGraphicsTimer() override { c_.Kinds.StartGraphicsTimer(); }
+    void SetupBilletGeometry() override { c_.Kinds.SetupBilletGeometry(); }
+    void TbuttonClick() override { c_.Tooling.Neighbours().TbuttonClick(); }
+
+private:
+    MainWindowParts& p_;
+    MainWindowPartsContext& c_;
+};
+
+MainWindowParts::MainWindowParts(const MainWindowPartsContext& context)
+    : c_(context), help_(c_.App.InstallFolder, viewer_), steps_(std::make_unique<Steps>(*this)) {
+    MainWindow& w = c_.Window;
+    w.UseLayoutNeighbours(this);
+    w.OnFormClose = [this] {
+        return FormClose(c_.App, c_.Startup.Messages, c_.Startup.Messenger, *this) == CloseAction::CloseAndFree;
+    };
+    w.OnActivate = [this] { FormActivate(c_.App, c_.Startup.Config.TurningMode != 0, help_); };
+    w.OnHelpTrunovo = [this] { Trunovo1Click(c_.Startup.Config.TurningMode != 0, help_); };
+    w.OnHelpOverview = [this] { TrunovoOverviewClick(help_); };
+    w.OnInfo = [this] {
+        if (OnShowAbout) OnShowAbout();
+    };
+    w.OnDesignOptions = [this] { DesignOptionsClick(); };
+    c_.Kinds.OnSelectHelpFile = [this](const std::string& name) {
+        help_.SelectFile(name);
+        return help_.File();
+    };
+}
+
+MainWindowParts::~MainWindowParts() {
+    MainWindow& w = c_.Window;
+    w.UseLayoutNeighbours(nullptr);
+    w.OnFormClose = nullptr;
+    w.OnActivate = nullptr;
+    w.OnHelpTrunovo = w.OnHelpOverview = w.OnInfo = w.OnDesignOptions = nullptr;
+    c_.Kinds.OnSelectHelpFile = nullptr;
+}
+
+void MainWindowParts::RunStartupSteps() { app::RunStartupSteps(c_.App, c_.Startup.Config.MetricUnits != 0, *steps_); }
+
+void MainWindowParts::SingleEditLayout() {
+    MainWindow& w = c_.Window;
+    WindowLayout& layout = c_.App.Layout;
+    const QSize frame = w.ClientFrame();
+    shared::MainWindowLayout placed;
+    shared::SingleEditLayout(placed, c_.Startup.Config,
+                             {frame.width(), frame.height(), layout.Panels.SplitLinePanel.Width});
+    // The configuration keeps the window's outer size.
+    const QSize border = w.frameGeometry().size() - w.geometry().size();
+    w.setWindowState(Qt::WindowNoState);
+    w.move(placed.Window.Left, placed.Window.Top);
+    w.resize(placed.Window.Width - border.width(), placed.Window.Height - border.height());
+    layout.Current = Layout::Single;
+    PanelBox& sim = layout.Panels.SimPanel;
+    sim.Left = placed.SimPanel.Left, sim.Top = placed.SimPanel.Top;
+    sim.Width = placed.SimPanel.Width, sim.Height = placed.SimPanel.Height;
+    layout.Panels.EditPanel.Left = placed.EditPanel.Left;
+    layout.Panels.EditPanel.Top = placed.EditPanel.Top;
+    w.ApplyPanels();
+}
+
+void MainWindowParts::DesignOptionsClick() {
+    if (OnShowDesignWindow) OnShowDesignWindow();
+    c_.Tooling.LibraryWindow().hide();
+}
+
+void MainWindowParts::StopDrawGraphicsTimer() { c_.Kinds.StopGraphicsTimer(); }
+
+void MainWindowParts::StartDrawGraphicsTimer() { c_.Kinds.StartGraphicsTimer(); }
+
+void MainWindowParts::NewBillet1Click() { c_.Kinds.NewBillet(); }
+
+void MainWindowParts::ShowCurrentLine(int line) {
+    if (OnShowCurrentLine) OnShowCurrentLine(line);
+}
+
+void MainWindowParts::EditButtonClick() {
+    if (OnEditButton)
+        OnEditButton();
+    else if (!c_.App.ProgramRunning)
+        c_.App.MachineMode = 0;
+}
+
+void MainWindowParts::ShowEditorAsList() {
+    // The run decodes what the list shows. Temp.fnm, the list's copy in the
+    // control's program folder, waits for the Control Type menu to name
+    // that folder.
+    c_.Run.ProgramLines = c_.Window.Editor()->Lines();
+    c_.Window.ShowProgramList(c_.Run.ProgramLines);
+}
+
+int MainWindowParts::LetterHeight() const { return c_.Window.LetterHeight(); }
+
+int MainWindowParts::EditorFrameWidth() const { return c_.Window.EditorFrameWidth(); }
+
+void MainWindowParts::StartAutomaticEntry() {
+    if (OnAutomaticEntry) OnAutomaticEntry();
+}
+
+void MainWindowParts::SavePellithTimerTimer() {
+    // Without a configuration file the window has nothing of the user's
+    // yet; the file is written from the configuration's own values.
+    if (!c_.App.ConfigFileMissing) c_.Window.CaptureConfiguration(c_.Startup.Config);
+    WriteConfigurationOnClose(c_.Startup, OnScreen ? OnScreen() : shared::ScreenGeometry{});
+}
+
+void MainWindowParts::SaveIfModified() {
+    shared::SaveIfModified(*c_.Window.Editor(), c_.Host.Switches().ShowMdiPanel1, c_.Boxes, c_.Startup.Messages,
+                           OnSaveAs);
+}
+
+void MainWindowParts::SaveMachineSettings() { shared::SaveActiveMachineSettings(c_.Machine); }
+
+}  // namespace trunovo::app

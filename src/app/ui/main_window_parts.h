@@ -1,0 +1,111 @@
+#pragma once
+// The main window's layout, close, help and last start-up steps as the
+// program runs them: the layout's, the close's and start-up's neighbours
+// forwarded to the program's parts, and the help file. What belongs to
+// windows the program does not have yet (run control's EDIT key, the
+// set-up window, the About and design windows, Save As, lessons) comes
+// through hooks the composition root sets; until then those steps do
+// nothing or what the stand-in comment says.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/close_sequence.h"
+#include "app/startup.h"
+#include "app/startup_steps.h"
+#include "app/window_layout.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "platform/help.h"
+#include "platform/message_boxes.h"
+#include "shared/machine_type_context.h"
+#include "shared/run_state.h"
+#include "shared/settings_neighbours.h"
+
+namespace trunovo::app {
+
+class MachineKindParts;
+class MainWindow;
+class ToolingParts;
+
+struct MainWindowPartsContext {
+    AppState& App;
+    // Messages, configuration, control selection and messenger.
+    StartupContext& Startup;
+    platform::MessageBoxes& Boxes;
+    interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    // The feed defaults.
+    shared::SettingsNeighbours& Settings;
+    shared::MachineTypeContext& Machine;
+    MachineKindParts& Kinds;
+    ToolingParts& Tooling;
+    shared::RunState& Run;
+    MainWindow& Window;
+};
+
+class MainWindowParts final : public LayoutNeighbours, public CloseNeighbours {
+public:
+    explicit MainWindowParts(const MainWindowPartsContext& context);
+    ~MainWindowParts() override;
+    MainWindowParts(const MainWindowParts&) = delete;
+    MainWindowParts& operator=(const MainWindowParts&) = delete;
+
+    platform::Help& Help() { return help_; }
+    // Start-up from the run defaults to the event loop.
+    void RunStartupSteps();
+
+    // --- what other parts of the program provide ---
+    std::function<shared::ScreenGeometry()> OnScreen;
+    // Run control's EDIT key; without it EDIT mode is entered while no
+    // program runs.
+    std::function<void()> OnEditButton;
+    std::function<void(int)> OnApplyMachineMode;
+    std::function<void()> OnApplySpindleStop;
+    std::function<void(int)> OnShowCurrentLine;
+    // The set-up window, shown modally.
+    std::function<void()> OnShowSetupWindow;
+    // Save As of the program files.
+    std::function<void()> OnSaveAs;
+    // The write level's automatic data entry.
+    std::function<void()> OnAutomaticEntry;
+    // The About window, without waiting; the design window.
+    std::function<void()> OnShowAbout;
+    std::function<void()> OnShowDesignWindow;
+
+    // --- LayoutNeighbours ---
+    void StopDrawGraphicsTimer() override;
+    void StartDrawGraphicsTimer() override;
+    void NewBillet1Click() override;
+    int CurrentLine() const override { return c_.State.CurrentLine; }
+    void ShowCurrentLine(int line) override;
+    void EditButtonClick() override;
+    void ShowEditorAsList() override;
+    bool OperatorPanelOn() const override { return c_.Host.Switches().ShowMdiPanel1; }
+    int LevelGroup() const override { return c_.Host.Switches().LevelGroup; }
+    int LetterHeight() const override;
+    int EditorFrameWidth() const override;
+    void StartAutomaticEntry() override;
+
+    // --- CloseNeighbours ---
+    bool ParameterMode() const override { return c_.Host.Switches().ParameterMode; }
+    void SavePellithTimerTimer() override;
+    void SaveIfModified() override;
+    void SaveMachineSettings() override;
+    bool AskConfirm(const std::string& question) override { return c_.Boxes.AskYesNo(question); }
+    void QuitHelp() override { help_.Quit(); }
+
+private:
+    class Steps;
+
+    void SingleEditLayout();
+    void DesignOptionsClick();
+
+    MainWindowPartsContext c_;
+    platform::DesktopHelpViewer viewer_;
+    platform::Help help_;
+    std::unique_ptr<Steps> steps_;
+};
+
+}  // namespace trunovo::app

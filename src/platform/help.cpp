@@ -1,0 +1,53 @@
+#include "platform/help.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "platform/paths.h"
+
+namespace trunovo::platform {
+
+void DesktopHelpViewer::Open(const std::string& path, const std::string& anchor) {
+    QUrl url = QUrl::fromLocalFile(PathToQt(path));
+    if (!anchor.empty()) url.setFragment(QString::fromLatin1(anchor.data(), static_cast<qsizetype>(anchor.size())));
+    QDesktopServices::openUrl(url);
+}
+
+void Help::SelectFile(const std::string& name) {
+    if (!IsPlainName(name)) return;
+    const std::string path = RealPath(JoinPath(JoinPath(installFolder_, "CncHelp"), name + ".HLP"));
+    if (FileExists(path)) file_ = path;
+}
+
+std::optional<std::string> Help::Companion() const {
+    if (file_.empty()) return std::nullopt;
+    // The help file's path up to its extension.
+    const std::string base = file_.substr(0, file_.size() - 4);
+    for (const char* extension : {".html", ".htm"}) {
+        const std::string companion = RealPath(base + extension);
+        if (FileExists(companion)) return companion;
+    }
+    return std::nullopt;
+}
+
+void Help::ShowContents() {
+    if (const auto companion = Companion()) {
+        viewer_.Open(*companion, "");
+        opened_ = true;
+    }
+}
+
+void Help::ShowContext(int context) {
+    if (const auto companion = Companion()) {
+        viewer_.Open(*companion, "context-" + std::to_string(context));
+        opened_ = true;
+    }
+}
+
+void Help::Quit() {
+    if (!opened_) return;
+    viewer_.Close();
+    opened_ = false;
+}
+
+}  // namespace trunovo::platform

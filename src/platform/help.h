@@ -1,0 +1,57 @@
+#pragma once
+// The application's help file. The program names its help files as the
+// original did ("CncHelp\<name>.HLP" under the installation folder) and
+// switches between them by machine kind and window. Those old help files
+// cannot be shown here; a help file is shown through its HTML companion
+// beside it (the same name with ".html" or ".htm", any case), and with
+// none the help commands do nothing. A context number opens the companion
+// at the anchor "context-<number>".
+#include <optional>
+#include <string>
+
+namespace trunovo::platform {
+
+// Shows a help document and closes it again.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // path: a local file; anchor: empty for the document's start.
+    virtual void Open(const std::string& path, const std::string& anchor) = 0;
+    virtual void Close() {}
+};
+
+// The desktop's browser. Its window is the user's: Close leaves it open.
+class DesktopHelpViewer final : public HelpViewer {
+public:
+    void Open(const std::string& path, const std::string& anchor) override;
+};
+
+class Help {
+public:
+    // The installation folder is read at each selection, so start-up may
+    // set it after the help is built.
+    Help(const std::string& installFolder, HelpViewer& viewer) : installFolder_(installFolder), viewer_(viewer) {}
+
+    // Takes InstallFolder/CncHelp/<name>.HLP, matched without regard to
+    // case, when that file exists; otherwise the help file stays as it was.
+    // A name that is not a plain file name is ignored too.
+    void SelectFile(const std::string& name);
+    // The help file in force (a real path); empty before the first one.
+    const std::string& File() const { return file_; }
+
+    // The help system's contents, a context, and closing the help.
+    void ShowContents();
+    void ShowContext(int context);
+    void Quit();
+
+    // The companion shown for the help file in force, if there is one.
+    std::optional<std::string> Companion() const;
+
+private:
+    const std::string& installFolder_;
+    HelpViewer& viewer_;
+    std::string file_;
+    bool opened_ = false;
+};
+
+}  // namespace trunovo::platform

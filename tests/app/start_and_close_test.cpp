@@ -1,0 +1,183 @@
+// The whole program started headless on a scratch installation folder, and
+// closed: the window and the run values start-up leaves, and what a close
+// refuses, writes and asks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/paths.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+struct ProgramFixture : ::testing::Test {
+    // The shipped installation with its configuration file, the editor
+    // beside the graphics and the bar at 430.
+    void Install(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
+        for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Turning Tools"})
+            ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, Dir.Path()));
+        auto config = *platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/Pellith.Cfg");
+        for (std::size_t i = 0; i + 1 < config.size(); ++i) {
+            // The screen the file names is this one, so its sizes are kept.
+            if (config[i] == "SCREENWIDTH" || config[i] == "SCREENHEIGHT") config[i] = "-";
+            if (config[i] == "CNCEDITWIDTH") config[i + 1] = "430";
+            for (const auto& [key, value] : changes)
+                if (config[i] == key) config[i + 1] = value;
+        }
+        ASSERT_TRUE(platform::WriteTextLines(Dir.File("Pellith.Cfg"), config));
+    }
+    void Launch() {
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start()) << ::testing::PrintToString(Boxes.Texts()) << Program->ExitStatus() << Program->App().ConfigFileMissing;
+    }
+    std::string Text(int number) const { return Program->Messages().Text(number); }
+
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+};
+
+TEST_F(ProgramFixture, StartsInSingleEditWithTheRunDefaultsAndTheLastControl) {
+    Install({{"LASTCONTROL", "FANUC21iM"}});
+    Launch();
+    MainWindow& window = Program->Window();
+    EXPECT_TRUE(Boxes.Texts().empty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TRUNOVO SIMULATION SYSTEM"));
+    EXPECT_TRUE(Program->App().StartupFinished);
+    EXPECT_TRUE(Program->App().GraphicsReady);
+    EXPECT_EQ(Program->App().MachineMode, 0);
+    EXPECT_FLOAT_EQ(Program->Interpreter().FeedRate, 500.0f);
+    EXPECT_EQ(Program->Interpreter().CurrentToolRow, 1);
+    EXPECT_TRUE(Program->Control().Is(shared::ControlType::Fanuc21iM));
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("Fanuc21iM"))->isChecked());
+
+    const WindowLayout& layout = Program->App().Layout;
+    EXPECT_EQ(layout.Current, Layout::Single);
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("SingleEdit1"))->isChecked());
+    EXPECT_FALSE(window.MenuItem(QStringLiteral("FullScreen1"))->isChecked());
+    EXPECT_FALSE(layout.EditorBelow);
+    EXPECT_EQ(layout.Panels.EditFixX.Left, 430);
+    EXPECT_GT(layout.ListRows, 0);
+
+    // The widgets stand where the record puts them, in the client area.
+    MainPanelWidgets* panels = window.Panels();
+    const ClientSize client = window.Client();
+    EXPECT_EQ(layout.Panels.SwitchPanel.Left, client.Width - 120);
+    EXPECT_EQ(panels->SimPanel()->geometry(),
+              QRect(430, 0, client.Width - 430 - 120, client.Height - 23 - 55));
+    EXPECT_EQ(panels->Panel("Cncedit")->geometry(), QRect(0, 37, 430 - 32, client.Height - 78 - 37 - 41));
+    EXPECT_EQ(window.Editor()->parentWidget(), panels->Panel("Cncedit"));
+    EXPECT_TRUE(window.Editor()->isVisible());
+    EXPECT_TRUE(panels->EditFixX()->isVisible());
+    EXPECT_FALSE(panels->EditFixY()->isVisible());
+}
+
+TEST_F(ProgramFixture, InchUnitsStartAtFeedFive) {
+    Install({{"UNITS", "INCHES"}});
+    Launch();
+    EXPECT_FLOAT_EQ(Program->Interpreter().FeedRate, 5.0f);
+}
+
+TEST_F(ProgramFixture, ResizesArePlacedOncePerPassOfTheEventLoop) {
+    Install();
+    Launch();
+    MainWindow& window = Program->Window();
+    QApplication::processEvents();
+    int placements = 0;
+    Program->WindowParts().OnShowCurrentLine = [&placements](int) { ++placements; };
+    for (int k = 0; k < 5; ++k) window.resize(700 + 10 * k, 500);
+    EXPECT_EQ(placements, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(placements, 1);
+    // The last size is the one placed.
+    EXPECT_EQ(Program->App().Layout.Panels.EditPanel.Width, 740);
+}
+
+TEST_F(ProgramFixture, ClosingWhileAProgramRunsIsRefusedAndWritesNothing) {
+    Install();
+    Launch();
+    ASSERT_TRUE(platform::DeleteFile(Dir.File("Pellith.Cfg")));
+    Program->App().ProgramRunning = true;
+    Program->Window().close();
+    EXPECT_TRUE(Program->Window().isVisible());
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Text(160)});
+    EXPECT_FALSE(platform::FileExists(Dir.File("Pellith.Cfg")));
+
+    // After the run, Quit asks whether to close.
+    Program->App().ProgramRunning = false;
+    Boxes.Clear();
+    Program->Window().MenuItem(QStringLiteral("Quit1"))->trigger();
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Text(268)});
+    EXPECT_FALSE(Program->Window().isVisible());
+    EXPECT_FALSE(Program->App().StartupFinished);
+}
+
+TEST_F(ProgramFixture, AChangedProgramIsOfferedForSavingAndNoKeepsTheWindow) {
+    Install();
+    Launch();
+    ASSERT_TRUE(platform::DeleteFile(Dir.File("Pellith.Cfg")));
+    Program->Window().Editor()->SetLines({"G00 X10"});
+    Program->Window().Editor()->SetModified(true);
+    int saves = 0;
+    Program->WindowParts().OnSaveAs = [&saves] { ++saves; };
+    Boxes.QueueYesNo(true);   // save it
+    Boxes.QueueYesNo(false);  // but do not close
+    Program->Window().close();
+    EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{Text(270), Text(268)}));
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(Program->Window().isVisible());
+    EXPECT_TRUE(Program->App().StartupFinished);
+    EXPECT_TRUE(platform::FileExists(Dir.File("Pellith.Cfg")));
+}
+
+TEST_F(ProgramFixture, TheLayoutComesBackAfterARestart) {
+    Install();
+    Launch();
+    MainWindow& window = Program->Window();
+    window.SwitcheditClick();
+    ASSERT_TRUE(Program->App().Layout.EditorBelow);
+    Program->App().Layout.Panels.EditFixY.Top = 222;
+    window.close();
+    Program.reset();
+
+    Launch();
+    const WindowLayout& layout = Program->App().Layout;
+    EXPECT_TRUE(layout.EditorBelow);
+    EXPECT_EQ(layout.Panels.EditFixY.Top, 222);
+    EXPECT_EQ(layout.Panels.EditFixX.Left, 430);
+    EXPECT_EQ(layout.Panels.SimPanel.Height, 226);
+    EXPECT_TRUE(Program->Window().Panels()->EditFixY()->isVisible());
+}
+
+TEST_F(ProgramFixture, TheHelpFollowsTheMachineKindAndTheHelpMenu) {
+    Install({{"LASTCONTROL", "FANUC0T"}});
+    Dir.WriteBytes("CncHelp/Lathrix.hlp", "old");
+    Dir.WriteBytes("CncHelp/trunovo.HLP", "old");
+    Dir.WriteBytes("CncHelp/Trunovo Overview.HLP", "old");
+    Launch();
+    // Activating the main window after start-up takes the lathe's help.
+    Program->Window().activateWindow();
+    QApplication::processEvents();
+    platform::Help& help = Program->WindowParts().Help();
+    EXPECT_EQ(help.File(), Dir.File("CncHelp/Lathrix.hlp"));
+    Program->Window().MenuItem(QStringLiteral("TrunovoOverview"))->trigger();
+    EXPECT_EQ(help.File(), Dir.File("CncHelp/Trunovo Overview.HLP"));
+    Program->Window().MenuItem(QStringLiteral("Trunovo1"))->trigger();
+    EXPECT_EQ(help.File(), Dir.File("CncHelp/Lathrix.hlp"));
+    // A milling control takes the milling help, whatever its file's case.
+    Program->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    EXPECT_EQ(help.File(), Dir.File("CncHelp/trunovo.HLP"));
+}
+
+}  // namespace
+}  // namespace trunovo::app

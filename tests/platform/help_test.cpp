@@ -1,0 +1,73 @@
+// Choosing the help file and showing it through its HTML companion.
+#include "platform/help.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace trunovo::platform {
+namespace {
+
+class RecordingViewer final : public HelpViewer {
+public:
+    void Open(const std::string& path, const std::string& anchor) override { Calls.push_back(path + "#" + anchor); }
+    void Close() override { Calls.push_back("close"); }
+    std::vector<std::string> Calls;
+};
+
+struct HelpFixture : ::testing::Test {
+    HelpFixture() {
+        Dir.WriteBytes("CncHelp/TRUNOVO.HLP", "old");
+        Dir.WriteBytes("CncHelp/trunovo.html", "<html></html>");
+        Dir.WriteBytes("CncHelp/Lathrix.hlp", "old");
+        Dir.WriteBytes("CncHelp/Trunovo Overview.HLP", "old");
+        Dir.WriteBytes("CncHelp/Trunovo Overview.HTM", "<html></html>");
+        Install = Dir.Path();
+    }
+    testing::TempFolder Dir;
+    std::string Install;
+    RecordingViewer Viewer;
+    Help HelpFile{Install, Viewer};
+};
+
+TEST_F(HelpFixture, TakesAnExistingFileWhateverItsCaseAndKeepsItForAMissingOne) {
+    EXPECT_TRUE(HelpFile.File().empty());
+    HelpFile.SelectFile("trunovo");
+    EXPECT_EQ(HelpFile.File(), Dir.File("CncHelp/TRUNOVO.HLP"));
+    for (const char* name : {"missing", "../CncHelp/lathrix", "", "CncHelp/lathrix"}) {
+        SCOPED_TRACE(name);
+        HelpFile.SelectFile(name);
+        EXPECT_EQ(HelpFile.File(), Dir.File("CncHelp/TRUNOVO.HLP"));
+    }
+    HelpFile.SelectFile("LATHRIX");
+    EXPECT_EQ(HelpFile.File(), Dir.File("CncHelp/Lathrix.hlp"));
+}
+
+TEST_F(HelpFixture, ShowsTheCompanionAndClosesItOnQuit) {
+    HelpFile.SelectFile("Trunovo");
+    HelpFile.ShowContents();
+    HelpFile.ShowContext(10002);
+    HelpFile.Quit();
+    HelpFile.Quit();
+    HelpFile.SelectFile("Trunovo Overview");
+    HelpFile.ShowContents();
+    const std::string milling = Dir.File("CncHelp/trunovo.html");
+    EXPECT_EQ(Viewer.Calls, (std::vector<std::string>{milling + "#", milling + "#context-10002", "close",
+                                                       Dir.File("CncHelp/Trunovo Overview.HTM") + "#"}));
+}
+
+TEST_F(HelpFixture, WithoutACompanionOrAFileTheCommandsDoNothing) {
+    HelpFile.ShowContents();
+    HelpFile.SelectFile("lathrix");
+    HelpFile.ShowContents();
+    HelpFile.ShowContext(3);
+    HelpFile.Quit();
+    EXPECT_FALSE(HelpFile.Companion().has_value());
+    EXPECT_TRUE(Viewer.Calls.empty());
+}
+
+}  // namespace
+}  // namespace trunovo::platform
