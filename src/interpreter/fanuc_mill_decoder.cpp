@@ -7,12 +7,14 @@
 #include "interpreter/arc_centre_from_radius.h"
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
+#include "interpreter/drill_cycles.h"
 #include "interpreter/fanuc_corners.h"
 #include "interpreter/g_code_words.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
 #include "interpreter/look_ahead_commands.h"
 #include "interpreter/m_code_words.h"
+#include "interpreter/pocket_macro.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/recorded_moves.h"
 #include "interpreter/subprogram_look_ahead.h"
@@ -387,7 +389,10 @@ bool RecordFanucMillBlock(InterpreterContext& c) {
     s.CompCancelBlock = 0;
     const std::string block = StrippedLine(c, s.CurrentLine);
     // The pocket and slot macros run their moves themselves.
-    if (IsPocketMacroCall(c, block)) return false;
+    if (IsPocketMacroCall(c, block)) {
+        RunPocketMacro(c, block, c.ProgramLine(s.CurrentLine < INT_MAX ? s.CurrentLine + 1 : s.CurrentLine));
+        return false;
+    }
 
     s.LookAheadRunning = 0;
     DecodeFanucMillBlock(c, block);
@@ -404,7 +409,8 @@ bool RecordFanucMillBlock(InterpreterContext& c) {
 
 void ReplayFanucMillBlock(InterpreterContext& c) {
     shared::RestoreMachineState(c.State.Snapshot, c.State, c.Cycle);
-    ReplayRecordedMoves(c);
+    if (!ReplayRecordedMoves(c) || c.State.RunAborted) return;
+    DrillProgrammedHoles(c, StrippedLine(c, c.State.CurrentLine));
 }
 
 void DecodeFanucMillFamily(InterpreterContext& c) {

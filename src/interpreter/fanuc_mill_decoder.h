@@ -7,7 +7,8 @@
 // or to build a 21i-M corner) until one moves in the working plane, the
 // block's move and the move found ahead are recorded, the kept state is
 // put back, and every recorded move but the last is replayed into the move
-// queue.
+// queue. A block that moves while a drilling cycle is modal then drills its
+// holes; a pocket or slot macro runs on its own.
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,9 @@ void DecodeFanucMillFamily(InterpreterContext& c);
 
 // The two halves of DecodeFanucMillFamily. The first decodes, keeps the
 // state, looks ahead and records, leaving RecordedMoves filled; it returns
-// false when the block is not replayed (a pocket macro block, which the
-// pocket cycles run). The second puts the kept state back and replays.
+// false when the block is not replayed (a pocket macro block, which it runs
+// through the pocket macros instead). The second puts the kept state back,
+// replays, and drills the block's holes while a drilling cycle is modal.
 bool RecordFanucMillBlock(InterpreterContext& c);
 void ReplayFanucMillBlock(InterpreterContext& c);
 

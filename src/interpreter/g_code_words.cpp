@@ -50,6 +50,9 @@ void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::str
     if (s.CycleModeActive && !s.LookAheadRunning && s.ModalMotionCode != code)
         ShowMessage(c, c.Messages.Text(kMsgNewCycleWhileModal));
     s.BlockMotionCode = "G00";
+    // The cycle positions over its holes at rapid, whatever feed move came
+    // before it.
+    s.RapidMove = 1;
     s.BlockCycleCode = s.ModalMotionCode = code;
     // The cycle form is a window's record: a block read ahead leaves it to
     // the block's own decoding.

@@ -179,6 +179,9 @@ struct DrillingState {
 
 // --- Pocket and slot cycles: the pocket macros' variables ------------------
 struct PocketMacroState {
+    // P0 (and the G65 forms): roughing and finishing; P1: one finishing
+    // pass. A G170 without P keeps the variant the last macro chose.
+    std::uint8_t PocketFirstVariant = 1;
     float PocketStepOver = 50;  // percent of the cutter radius
     float PocketSideAllowance = 0;
     float PocketFloorAllowance = 0;

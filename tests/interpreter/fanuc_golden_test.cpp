@@ -8,17 +8,16 @@
 //   then every command line the consumer took off the queue (its step
 //   lines are left out: how a move is cut into steps is the motion steps'
 //   business), and the final "POSITION".
-// With TRUNOVO_REGENERATE_GOLDEN set, the run rewrites expected.txt instead
-// of comparing with it; nothing is rewritten otherwise.
+// TRUNOVO_REGENERATE_GOLDEN rewrites expected.txt (see golden_file.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_test_fixture.h"
+#include "interpreter/golden_file.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/configuration.h"
@@ -75,15 +74,7 @@ class FanucGoldenRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FanucGoldenRun, MatchesItsExpectedOutput) {
     const std::string folder = kCases + "/" + GetParam();
-    const std::string output = RunCase(folder);
-    const std::string expectedPath = folder + "/expected.txt";
-    if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {
-        ASSERT_TRUE(platform::WriteTextBytes(expectedPath, output));
-        GTEST_SKIP() << "golden file regenerated on request";
-    }
-    const auto expected = platform::ReadTextBytes(expectedPath);
-    ASSERT_TRUE(expected.has_value()) << expectedPath;
-    EXPECT_EQ(output, *expected);
+    testing::ExpectGoldenFile(folder + "/expected.txt", RunCase(folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FanucGoldenRun,
