@@ -68,6 +68,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     // Every panel is placed by the layout; none has a place of its own.
     client_ = new MainPanelWidgets(this);
     editor_ = client_->MainEditor();
+    // The editor's keys go on the bar under the editor.
+    editorButtonStrip_ = client_->Panel("CncEditMenu");
     dwellPanel_ = new QLabel(editor_);
     dwellPanel_->setObjectName(QStringLiteral("DwellPanel"));
     dwellPanel_->setAutoFillBackground(true);

@@ -33,6 +33,8 @@ public:
     ~MainWindow() override;
 
     EditorWidget* Editor() const { return editor_; }
+    // The strip under the editor (a row layout) that its buttons fill.
+    QWidget* EditorButtonStrip() const { return editorButtonStrip_; }
     // The panel laid over the editor that shows dwells and program pauses.
     void ShowDwellPanel(bool visible, const std::string& caption);
     QLabel* DwellPanel() const { return dwellPanel_; }
@@ -121,6 +123,7 @@ private:
     LayoutNeighbours* neighbours_ = &plainNeighbours_;
     bool resizePending_ = false;
     EditorWidget* editor_ = nullptr;
+    QWidget* editorButtonStrip_ = nullptr;
     QLabel* machineLabel_ = nullptr;
     QLabel* dwellPanel_ = nullptr;
     QWidget* simulationArea_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "motion/ui/readout_panel.h"
+#include "platform/decimal_separator.h"
 #include "platform/screen.h"
 #include "shared/machine_type.h"
 
@@ -22,6 +23,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         controlMenu_.SelectControl(type, true);
         window_->ShowCheckedControl(control_);
         tooling_->MachineLoaded();
+        editorTools_->UpdateSyntaxButton();
     };
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
@@ -71,6 +73,12 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     setup_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     settingsNeighbours_.OnSetupWindowVisible = [this] { return setup_->Model().State().Visible; };
     settingsNeighbours_.OnFillMachineFileList = [this] { setup_->Model().FillMachineFileList(); };
+    editorTools_ = std::make_unique<EditorTools>(
+        EditorToolsParts{app_, machine_.CurrentLine, run_.ProgramLines, machineType_, config_, control_, messenger_,
+                         messages_, *window_, platform::SystemDecimalSeparator(), timerMode});
+    editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
+    windowParts_->OnShowAbout = [this] { editorTools_->ShowAbout(); };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -87,6 +95,8 @@ TrunovoProgram::~TrunovoProgram() {
     machineNeighbours_.OnMachineLabel = nullptr;
     settingsNeighbours_.OnSetupWindowVisible = nullptr;
     settingsNeighbours_.OnFillMachineFileList = nullptr;
+    windowParts_->OnShowAbout = nullptr;
+    editorTools_.reset();
     setup_.reset();
     windowParts_.reset();
     kinds_.reset();
@@ -140,6 +150,7 @@ bool TrunovoProgram::Start() {
     window_->ShowCheckedControl(control_);
     windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
+    editorTools_->UpdateSyntaxButton();
     return true;
 }
 

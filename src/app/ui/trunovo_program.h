@@ -13,6 +13,7 @@
 #include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "app/ui/editor_tools.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/setup_window_parts.h"
@@ -123,6 +124,9 @@ public:
     // The set-up window, which start-up shows once the main window is up
     // and the Options menu's "Set Up" shows again.
     SetupWindowParts& Setup() { return *setup_; }
+    // The editor's navigation, find, syntax check, renumbering, calculator
+    // and About window.
+    EditorTools& Tools() { return *editorTools_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -192,6 +196,7 @@ private:
     int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;
     std::unique_ptr<SetupWindowParts> setup_;
+    std::unique_ptr<EditorTools> editorTools_;
 };
 
 }  // namespace trunovo::app
