@@ -34,6 +34,15 @@ TEST_F(SliceSimulationView, ShowsThe3dPictureTheGraphicsTimerDraws) {
     EXPECT_EQ(Shown(view, display.Image4.Image().size()), display.Image4.Image());
     EXPECT_EQ(view.PaintedRevision(), display.Revision);
 
+    // A graphics timer of its own runs instead of the bare update.
+    int handled = 0;
+    SimulationView timed({display, graphics, grid, culling, &slices, [&] { ++handled; }}, nullptr,
+                         platform::TimerMode::Manual);
+    display.GraphicsChanged = true;
+    timed.Refresh();
+    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(display.GraphicsChanged);
+
     // Outside the 3-D view it shows the plan picture as before.
     Switches().View3d = false;
     const QImage plan = ComposePlanPicture(display, graphics, grid, culling.ToolPathDrawing);

@@ -99,6 +99,7 @@ TrunovoProgram::~TrunovoProgram() {
     editorTools_.reset();
     setup_.reset();
     windowParts_.reset();
+    sliceView_.reset();
     kinds_.reset();
     simulation_.reset();
     optionTabDlg_.reset();
@@ -111,7 +112,12 @@ void TrunovoProgram::WireDisplay() {
     display_.Sinks.Main = window_->SwitchPanel();
     display_.Drawing().SetLastShownLine(&simulation_->State().LastShownLine);
     display_.Readout().SetSpindleKeys(&simulation_->SpindleKeys());
-    window_->ShowSimulation({display_.Display, graphics_, heightGrid_, billetCulling_});
+    sliceView_ = std::make_unique<ProgramSliceView>(ProgramSliceViewParts{
+        machineTypeContext_, tooling_->State(), graphics_, heightGrid_, display_, machine_, interpreterHost_,
+        billetCulling_, motionHost_, kinds_->Views(), *window_});
+    motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
+    view.GraphicsTimerTimer = [this] { sliceView_->GraphicsTimerTimer(); };
+    window_->ShowSimulation(view);
     tooling_->Views().OnToolPicturesChanged = [this] {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
     };

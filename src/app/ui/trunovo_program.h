@@ -16,6 +16,7 @@
 #include "app/ui/editor_tools.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_simulation.h"
+#include "app/ui/program_slice_view.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "interpreter/interpreter_host.h"
@@ -118,6 +119,9 @@ public:
     // The tool's drawing into the billet and the views' records, and the
     // read-outs of every window.
     motion::DisplayForm& Display() { return display_; }
+    // The 3-D slice view with its shading pictures, which the simulation
+    // view shows and its graphics timer updates.
+    ProgramSliceView& SliceView() { return *sliceView_; }
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
@@ -195,6 +199,7 @@ private:
     std::unique_ptr<MainWindowParts> windowParts_;
     int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;
+    std::unique_ptr<ProgramSliceView> sliceView_;
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;
 };

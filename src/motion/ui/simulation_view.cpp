@@ -14,7 +14,10 @@ SimulationView::SimulationView(const SimulationViewParts& parts, QWidget* parent
 }
 
 void SimulationView::Refresh() {
-    if (p_.Slices != nullptr) p_.Slices->UpdateTimerTimer();
+    if (p_.GraphicsTimerTimer)
+        p_.GraphicsTimerTimer();
+    else if (p_.Slices != nullptr)
+        p_.Slices->UpdateTimerTimer();
     if (paintedOnce_ && painted_ == p_.Display.Revision) return;
     update();
 }

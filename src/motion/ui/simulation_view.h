@@ -1,13 +1,15 @@
 #pragma once
 // A plain view of a milling run: paints the plan picture (and, with the
 // side view on, the side picture beside it) from the display record, the
-// graphics state and the height grid. Given the slice view, its timer is
-// the graphics timer that updates it, and with the 3-D view selected it
-// shows the slice view's picture (Image4 as the update left it) instead.
-// It repaints when the record has changed; it keeps no state of the run.
+// graphics state and the height grid. Its timer is the main window's
+// graphics timer: it runs the graphics timer's handler (by default the
+// slice view's update), and with the 3-D view selected the view shows the
+// slice view's picture (Image4 as the update left it) instead. It repaints
+// when the record has changed; it keeps no state of the run.
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 #include "motion/display_state.h"
 #include "motion/graphics_state.h"
@@ -25,9 +27,12 @@ struct SimulationViewParts {
     const GraphicsState& Graphics;
     const HeightGrid& Grid;
     const BilletCulling& Culling;  // ToolPathDrawing
-    // The slice view the timer updates; without one the view paints the
-    // plan and side pictures only.
+    // The slice view; without one the view paints the plan and side
+    // pictures only.
     TForm3dSlices* Slices = nullptr;
+    // The graphics timer's handler; without one the timer updates the
+    // slice view.
+    std::function<void()> GraphicsTimerTimer;
 };
 
 class SimulationView final : public QWidget {
@@ -37,8 +42,9 @@ public:
     explicit SimulationView(const SimulationViewParts& parts, QWidget* parent = nullptr,
                             platform::TimerMode timerMode = platform::TimerMode::Live);
 
-    // Updates the slice view, then repaints when the record changed since
-    // the last paint; the view's timer calls it while the view is shown.
+    // Runs the graphics timer's handler, then repaints when the record
+    // changed since the last paint; the view's timer calls it while the
+    // view is shown.
     void Refresh();
     platform::Timer& RefreshTimer() { return refresh_; }
     // The revision of the record last painted.

@@ -1,0 +1,56 @@
+#include "app/ui/program_slice_view.h"
+
+#include "motion/tool_footprint.h"
+
+namespace trunovo::app {
+
+namespace {
+
+// Image4 fills the plan panel inside a bevel this wide.
+constexpr int kPlanPanelBevel = 1;
+
+}  // namespace
+
+ProgramSliceView::ProgramSliceView(const ProgramSliceViewParts& parts)
+    : p_(parts),
+      shading_(parts.Machine, parts.Tools, parts.Graphics, parts.Window),
+      slices_({parts.Grid, parts.Graphics, parts.Display.Display, parts.Display.Cut, parts.Display.Tool,
+               parts.Display.ToolRadiusPx, shading_.Store(), parts.State, parts.Host, parts.Culling, parts.Run, sizes_,
+               parts.Display, clock_, *this}) {}
+
+void ProgramSliceView::GraphicsTimerTimer() {
+    if (p_.Grid.Generation() != billetGeneration_) {
+        billetGeneration_ = p_.Grid.Generation();
+        TakeNewBillet();
+    }
+    motion::ToolShape& tool = p_.Display.Tool;
+    if (tool.Generation != toolGeneration_) {
+        toolGeneration_ = tool.Generation;
+        if (!p_.Host.TurningMode())
+            motion::FillToolFootprint(tool, p_.Host.Control().Is(shared::ControlType::CNCGravik),
+                                      p_.Tools.Current.RoundTool);
+    }
+    slices_.UpdateTimerTimer();
+}
+
+void ProgramSliceView::FitShadingPanelsToBillet() {
+    motion::FitShadingPanelsToBillet(shading_.Context(), shading_.Sizes());
+}
+
+void ProgramSliceView::TakeNewBillet() {
+    const shared::MachineKindViews& views = p_.Views;
+    motion::DisplayState& display = p_.Display.Display;
+    slices_.Geometry.ObliqueShift = views.SliceDepthFactor;
+    display.PlanView = views.Views.PlanView;
+    display.SideView = views.Views.SideView;
+    // The views give the billet their whole area; Image4 is that area.
+    sizes_.PlanViewPanelWidth = p_.Graphics.ViewAreaWidth + 2 * kPlanPanelBevel;
+    sizes_.PlanViewPanelHeight = p_.Graphics.ViewAreaHeight + 2 * kPlanPanelBevel;
+    sizes_.PlanViewPanelBevel = kPlanPanelBevel;
+    sizes_.SimPanelHeight = p_.Graphics.ViewAreaHeight;
+    shading_.RefreshBilletShading();
+    slices_.ResetDepthRise();
+    slices_.SpeedButton2Click();
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,79 @@
+#pragma once
+// The three-dimensional slice view as the program runs it: the store over
+// the program's billet, tool and display records, the shading pictures it
+// copies its colours from (with the main window's material sample), and
+// the main window's graphics timer that updates it.
+//
+// A new billet (the grid built again, whoever asked for it) and a new tool
+// (its shape built again) are noticed at the next graphics tick: the
+// shading is painted for the billet and the view restarted with a new
+// billet's depth rise, and the tool's footprint is filled for the slices.
+#include <cstdint>
+
+#include "app/ui/shading_parts.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
+#include "motion/graphics_state.h"
+#include "motion/height_grid.h"
+#include "motion/motion_host.h"
+#include "motion/slice_view.h"
+#include "platform/clock.h"
+#include "shared/machine_kind_setup.h"
+#include "shared/machine_type_context.h"
+#include "shared/tooling_state.h"
+
+namespace trunovo::app {
+
+class MainWindow;
+
+struct ProgramSliceViewParts {
+    shared::MachineTypeContext& Machine;
+    const shared::ToolingState& Tools;
+    const motion::GraphicsState& Graphics;
+    const motion::HeightGrid& Grid;
+    motion::DisplayForm& Display;
+    const interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    const motion::BilletCulling& Culling;
+    const motion::MotionHost& Run;
+    // The machine kind's view boxes and slice values.
+    const shared::MachineKindViews& Views;
+    MainWindow& Window;
+};
+
+class ProgramSliceView final : public motion::SliceViewNeighbours {
+public:
+    explicit ProgramSliceView(const ProgramSliceViewParts& parts);
+    ProgramSliceView(const ProgramSliceView&) = delete;
+    ProgramSliceView& operator=(const ProgramSliceView&) = delete;
+
+    motion::TForm3dSlices& Slices() { return slices_; }
+    ShadingParts& Shading() { return shading_; }
+
+    // The main window's graphics timer (50 ms): a new billet or tool is
+    // taken in first, then the slice view updates.
+    void GraphicsTimerTimer();
+
+    // --- SliceViewNeighbours ---
+    void FitShadingPanelsToBillet() override;
+    void SetLinkTimeMarks(int millisecondsOfHour) override { LinkTimeMarks = millisecondsOfHour; }
+
+    // The machine link's two time marks, until the link keeps them.
+    int LinkTimeMarks = 0;
+
+private:
+    // The billet was built again: the kind's slice values, the panels'
+    // sizes, the shading and a full restart.
+    void TakeNewBillet();
+
+    ProgramSliceViewParts p_;
+    ShadingParts shading_;
+    motion::MainViewSizes sizes_;
+    platform::SystemClock clock_;
+    motion::TForm3dSlices slices_;
+    std::uint64_t billetGeneration_ = 0;
+    std::uint64_t toolGeneration_ = 0;
+};
+
+}  // namespace trunovo::app
