@@ -83,16 +83,20 @@ void TForm3dSlices::CoverOfRow(const std::vector<Run>& runs, int base, int sourc
     }
 }
 
-void TForm3dSlices::DrawSlices3() {
+void TForm3dSlices::DrawSlices3() { DrawBand(true); }
+
+void TForm3dSlices::DrawBand(bool bandToo) {
     SliceGeometry& s = Geometry;
     SliceUpdateState& u = Update;
     const DisplayState& d = p_.Display;
     u.ToolDrawnInPass = false;
     const int f = TurnImage.height() - s.RowRise - s.BandHeight - s.BottomMargin;
 
-    const QRgb background = PixelOf(BackgroundColour);
-    TempImage.fill(background);
-    NextTempImage.fill(background);
+    if (bandToo) {
+        const QRgb background = PixelOf(BackgroundColour);
+        TempImage.fill(background);
+        NextTempImage.fill(background);
+    }
 
     // The pictures' pixels once for the pass: a pass makes a copy or two
     // for every run of every row.
@@ -108,13 +112,15 @@ void TForm3dSlices::DrawSlices3() {
     const int toolRow = d.ToolPixelRow;
     const double rowStep = static_cast<double>(s.RowRise) / s.BandRows;
 
-    CollectRuns(0, runs_);
+    // The row whose runs runs_ holds.
+    int runsRow = -1;
     float t = 0.0f;
     for (int i = 0; i <= gridHeight + toolWidth; ++i) {
         float next = t;
         Grow(next, rowStep);
-        if (i < gridHeight) {
+        if (i < gridHeight && (bandToo || u.BackBufferPass)) {
             const int base = s.BandHeight + RoundHalfEven(t);
+            if (runsRow != i) CollectRuns(i, runs_);
             // Rows stand close together and mostly hide each other's front
             // faces: only what the next row leaves visible is copied, which
             // gives the same pixels at a fraction of the copying.
@@ -133,19 +139,20 @@ void TForm3dSlices::DrawSlices3() {
                 const int bottom = std::min(base, covered);
                 if (bottom > w) {
                     const int sourceBottom = g3Height - o + (bottom - w);
-                    CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w);
+                    if (bandToo) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w);
                     if (u.BackBufferPass) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, turn, v, w + f);
                 }
                 if (o == 0) {
-                    CopyBlock(backColour, l, i, j, i + 1, temp, v, w);
+                    if (bandToo) CopyBlock(backColour, l, i, j, i + 1, temp, v, w);
                     continue;
                 }
                 if (w >= covered) continue;
                 const ConstPixels& top = o == s.BandHeight ? planImage : gradient2;
-                CopyBlock(top, l, i, j, i + 1, temp, v, w);
+                if (bandToo) CopyBlock(top, l, i, j, i + 1, temp, v, w);
                 if (u.BackBufferPass) CopyBlock(top, l, i, j, i + 1, turn, v, w + f);
             }
             std::swap(runs_, nextRuns_);
+            runsRow = i + 1;
         }
         // The tool goes in among the rows: the band so far and the whole
         // tool first, then each of its rows after the material row in front
@@ -163,7 +170,7 @@ void TForm3dSlices::DrawSlices3() {
         }
         t = next;
     }
-    CopyPicture(TempImage, Image1, 0, 0);
+    if (bandToo) CopyPicture(TempImage, Image1, 0, 0);
 }
 
 void TForm3dSlices::DrawSideSlices3() {

@@ -56,10 +56,12 @@ void TForm3dSlices::Timer1Timer() {
     if ((d.ToolPixelRow <= 0 && cut && view3d) || !view3d) ToolTimerTimer();
 
     // 5-6
+    bool bandDrawn = false;
     if (d.FullRedrawPending) {
         p_.Neighbours.BringToolHolderToFront();
         if (view3d) {
             DrawSlices3();
+            bandDrawn = true;
         } else {
             DrawSideSlices3();
             DrawPlanSlices3();
@@ -75,7 +77,9 @@ void TForm3dSlices::Timer1Timer() {
                          d.ToolPixelRow;
         if (u.PrevToolRow < s.BandRows && s.BandRows < u.ToolRowReach) {
             if (view3d) {
-                DrawSlices3();
+                // The band of step 5, from the same grid, stands already:
+                // only the back buffer is drawn again.
+                DrawBand(!bandDrawn);
             } else {
                 if (d.ToolPixelRow >= p_.Graphics.PlanBilletHeight - s.BandRows) DrawSideSlices3();
                 DrawPlanSlices3();

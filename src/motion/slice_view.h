@@ -216,6 +216,10 @@ private:
         int V = 0;
     };
     void CollectRuns(int i, std::vector<Run>& runs) const;
+    // The band pass. Without the band itself (bandToo false) only what goes
+    // into the back buffer is drawn: the band in TempImage and Image1 is
+    // then the one the same update has just drawn from the same grid.
+    void DrawBand(bool bandToo);
     void CoverOfRow(const std::vector<Run>& runs, int base, int sourceWidth, int sourceHeight);
 
     SliceViewParts p_;

@@ -247,6 +247,39 @@ TEST_F(SliceUpdate, TheToolOverTheBilletIsDrawnAmongTheRowsAndHiddenByMaterialIn
     EXPECT_EQ(Channel(alone.pixel(cx, f + 20)), static_cast<int>(Source::Gradient1));
 }
 
+TEST_F(SliceUpdate, AFullRedrawWhileCuttingGivesWhatTwoBandPassesGive) {
+    // The update draws the band once and then only the back buffer again;
+    // the pictures are those of the two whole passes it stands for.
+    UseFlatTool(4);
+    SetCells(8, 6, 30, 20, 4);
+    SetCells(12, 14, 18, 17, 0);
+    cut.MaterialCut = true;
+    display.ToolPixelColumn = 20;
+    display.ToolPixelRow = 15;
+    display.ToolPixelDepth = -5;
+    const auto prepare = [&] {
+        slices.Update.BackBufferPass = true;  // as the last update left it
+        slices.Update.PrevToolRow = 14;
+        display.FullRedrawPending = true;
+        slices.TempImage.fill(kSentinel);
+        slices.Image1.fill(kSentinel);
+    };
+    prepare();
+    slices.Timer1Timer();
+    const QImage back = slices.TurnImage.copy();
+    const QImage band = slices.Image1.copy();
+
+    prepare();
+    slices.TurnImage.fill(kWhitePixel);
+    slices.DrawSlices3();
+    slices.Update.BackBufferPass = false;
+    slices.DrawSlices3();
+    ASSERT_TRUE(slices.Update.ToolDrawnInPass);
+    EXPECT_EQ(slices.TurnImage, back);
+    EXPECT_EQ(slices.Image1, band);
+    EXPECT_EQ(display.Image4.Image(), back);
+}
+
 TEST_F(SliceUpdate, AToolInFrontOfTheBilletOnlyCopiesTheStoredBandAndTheTool) {
     UseFlatTool(4);
     display.FullRedrawPending = true;
