@@ -33,6 +33,10 @@ bool MachineKindParts::SetupBilletGeometry() { return shared::SetupBilletGeometr
 
 void MachineKindParts::ReadHeaderDirectives() { shared::ReadHeaderDirectives(directiveContext_, c_.Editor); }
 
+void MachineKindParts::ReadHeaderDirectives(const shared::EditorLines& program) {
+    shared::ReadHeaderDirectives(directiveContext_, program);
+}
+
 void MachineKindParts::ApplySetupDirective(const std::string& line) {
     shared::ApplySetupDirective(directiveContext_, line);
 }

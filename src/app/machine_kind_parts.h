@@ -69,6 +69,8 @@ public:
     bool SetupBilletGeometry();
     // The directives of the program in the main editor, after a load.
     void ReadHeaderDirectives();
+    // The directives of a program that was loaded somewhere else.
+    void ReadHeaderDirectives(const shared::EditorLines& program);
     void ApplySetupDirective(const std::string& line);
     void ApplyLessonDirectives(const std::vector<std::string>& lessonProgram);
 

@@ -17,6 +17,15 @@ public:
     SettingsNeighboursStandIn(const AppState& app, shared::MachineState& machine) : app_(app), machine_(machine) {}
 
     bool ProgramRunning() const override { return app_.ProgramRunning; }
+    void UseProgramFolders(bool metric) override {
+        if (OnUseProgramFolders) OnUseProgramFolders(metric);
+    }
+    void ForgetProgramFileName() override {
+        if (OnForgetProgramFileName) OnForgetProgramFileName();
+    }
+    void SaveProgramAs() override {
+        if (OnSaveProgramAs) OnSaveProgramAs();
+    }
     void SetFeedDefaults(float feed) override { machine_.FeedRate = feed; }
     void LoadToolingClick() override {
         if (OnLoadTooling) OnLoadTooling();
@@ -33,6 +42,11 @@ public:
     std::function<void()> OnLoadTooling;
     // The main window's "New Billet".
     std::function<void()> OnNewBillet;
+    // The program files: the dialogs' folders for the units, forgetting the
+    // program's file, and Save As of the program in the editor.
+    std::function<void(bool metric)> OnUseProgramFolders;
+    std::function<void()> OnForgetProgramFileName;
+    std::function<void()> OnSaveProgramAs;
     // The set-up window: whether it is shown, and its machine list.
     std::function<bool()> OnSetupWindowVisible;
     std::function<void()> OnFillMachineFileList;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/ui/editor_widget.h"
 #include "motion/ui/readout_panel.h"
@@ -153,9 +154,14 @@ void MainPanelWidgets::Apply(const MainPanels& p) {
     Place(mainEditor_, p.CncEDit1.Box);
     Place(secondEditor_, p.CncEdit2.Box);
     Place(programList_, p.CncListBox.Box);
-    for (const auto& [editor, pane] : {std::pair{mainEditor_, &p.CncEDit1}, std::pair{secondEditor_, &p.CncEdit2}}) {
+    // The editor typed into is aqua; while the second editor is, the main
+    // editor takes the window colour, otherwise the second one is white.
+    const QPalette plain = QApplication::palette();
+    const QColor mainColour = p.CncEdit2.Aqua ? plain.color(QPalette::Window) : plain.color(QPalette::Base);
+    for (const auto& [editor, pane, colour] : {std::tuple{mainEditor_, &p.CncEDit1, mainColour},
+                                               std::tuple{secondEditor_, &p.CncEdit2, plain.color(QPalette::Base)}}) {
         QPalette pal = editor->palette();
-        pal.setColor(QPalette::Base, pane->Aqua ? kAqua : QApplication::palette().color(QPalette::Base));
+        pal.setColor(QPalette::Base, pane->Aqua ? kAqua : colour);
         editor->setPalette(pal);
     }
 }

@@ -133,6 +133,10 @@ void MainWindowParts::ShowEditorAsList() {
     c_.Window.ShowProgramList(c_.Run.ProgramLines);
 }
 
+void MainWindowParts::SelectMainEditor() {
+    if (OnSelectMainEditor) OnSelectMainEditor();
+}
+
 int MainWindowParts::LetterHeight() const { return c_.Window.LetterHeight(); }
 
 int MainWindowParts::EditorFrameWidth() const { return c_.Window.EditorFrameWidth(); }

@@ -68,6 +68,8 @@ public:
     std::function<void()> OnShowSetupWindow;
     // Save As of the program files.
     std::function<void()> OnSaveAs;
+    // The layout gives the typing back to the main editor.
+    std::function<void()> OnSelectMainEditor;
     // The write level's automatic data entry.
     std::function<void()> OnAutomaticEntry;
     // The About window, without waiting; the design window.
@@ -84,6 +86,7 @@ public:
     void ShowEditorAsList() override;
     bool OperatorPanelOn() const override { return c_.Host.Switches().ShowMdiPanel1; }
     int LevelGroup() const override { return c_.Host.Switches().LevelGroup; }
+    void SelectMainEditor() override;
     int LetterHeight() const override;
     int EditorFrameWidth() const override;
     void StartAutomaticEntry() override;

@@ -24,6 +24,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         window_->ShowCheckedControl(control_);
         tooling_->MachineLoaded();
         editorTools_->UpdateSyntaxButton();
+        programFiles_->UseControl();
     };
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
@@ -66,6 +67,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         display_, billetCulling_, *tooling_, *window_});
     WireDisplay();
+    WireProgramFiles();
     setup_ = std::make_unique<SetupWindowParts>(SetupWindowPartsContext{
         app_, context_, machineTypeContext_, *settings_, settingsNeighbours_, machine_, *window_, *optionTabDlg_,
         *kinds_, *tooling_, captions_});
@@ -90,6 +92,12 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
+    windowParts_->OnSaveAs = nullptr;
+    windowParts_->OnSelectMainEditor = nullptr;
+    settingsNeighbours_.OnUseProgramFolders = nullptr;
+    settingsNeighbours_.OnForgetProgramFileName = nullptr;
+    settingsNeighbours_.OnSaveProgramAs = nullptr;
+    programFiles_.reset();
     settingsNeighbours_.OnLoadTooling = nullptr;
     settingsNeighbours_.OnNewBillet = nullptr;
     machineNeighbours_.OnMachineLabel = nullptr;
@@ -129,6 +137,27 @@ void TrunovoProgram::WireDisplay() {
     simulation_->OnNewBillet = [this] { kinds_->NewBillet(); };
 }
 
+void TrunovoProgram::WireProgramFiles() {
+    programFiles_ = std::make_unique<ProgramFileParts>(
+        ProgramFilePartsContext{app_, interpreterHost_, machine_, run_, machineTypeContext_, *kinds_, *tooling_,
+                                *windowParts_, runControl_, boxes_, messenger_, *window_});
+    ProgramFileParts& files = *programFiles_;
+    // "Save the changed program?" saves the main editor's program.
+    windowParts_->OnSaveAs = [&files] { files.Files().SaveMainProgramAs(); };
+    windowParts_->OnSelectMainEditor = [&files] { files.Files().SelectMainEditor(); };
+    settingsNeighbours_.OnUseProgramFolders = [&files](bool metric) { files.UseProgramFolders(metric); };
+    settingsNeighbours_.OnForgetProgramFileName = [&files] { files.Files().ForgetProgramFileName(); };
+    settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
+    files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
+    // Until the views own part zoom: a new or loaded program is shown whole.
+    files.OnClearPartZoom = [this] { graphics_.PartZoomActive = false; };
+    files.OnResetViewsForLoad = [this] {
+        graphics_.PartZoomActive = false;
+        interpreterHost_.Switches().PartZoom = false;
+    };
+}
+
 shared::ScreenGeometry TrunovoProgram::Screen() const {
     const platform::ScreenSize size = platform::PrimaryScreenSize();
     return {size.Width, size.Height, window_->FrameHeight()};
@@ -154,6 +183,7 @@ bool TrunovoProgram::Start() {
     // The units are chosen only while the program starts.
     optionTabDlg_->SetUnitsChoiceEnabled(false);
     window_->ShowCheckedControl(control_);
+    programFiles_->UseControl();
     windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
     editorTools_->UpdateSyntaxButton();

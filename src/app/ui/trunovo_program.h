@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/main_window_parts.h"
+#include "app/ui/program_file_parts.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/program_slice_view.h"
 #include "app/ui/setup_window_parts.h"
@@ -125,6 +126,9 @@ public:
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
+    // The File and Edit menus: the program's files, the editors' focus and
+    // the edit commands.
+    ProgramFileParts& Files() { return *programFiles_; }
     // The set-up window, which start-up shows once the main window is up
     // and the Options menu's "Set Up" shows again.
     SetupWindowParts& Setup() { return *setup_; }
@@ -141,6 +145,9 @@ private:
     shared::ScreenGeometry Screen() const;
     // The drawing, the read-outs and the views wired to the simulation.
     void WireDisplay();
+    // The program's files wired to the layout, the views and the editor's
+    // navigation.
+    void WireProgramFiles();
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
@@ -197,6 +204,7 @@ private:
     std::unique_ptr<ToolingParts> tooling_;
     std::unique_ptr<MachineKindParts> kinds_;
     std::unique_ptr<MainWindowParts> windowParts_;
+    std::unique_ptr<ProgramFileParts> programFiles_;
     int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;
     std::unique_ptr<ProgramSliceView> sliceView_;

@@ -1,0 +1,429 @@
+#include "app/program_files.h"
+
+#include "app/program_file_names.h"
+#include "app/startup_steps.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shared/run_state.h"
+#include "shared/word_reader.h"
+
+namespace trunovo::app {
+
+namespace {
+
+constexpr int kMsgMemoryStored = 62;
+constexpr int kMsgShowPanelFirst = 63;
+constexpr int kMsgRefusedInParameterMode = 127;
+constexpr int kMsgRefusedWhileRunning = 142;
+constexpr int kMsgUnusableProgramName = 148;
+constexpr int kMsgFileNotFound = 154;
+constexpr int kMsgLoadedForFanucPanel = 192;
+constexpr int kMsgLoadedForHeidenhainPanel = 193;
+constexpr int kMsgNoPrinter = 438;
+constexpr int kMsgOverwriteFile = 504;
+constexpr int kMsgFileNotReadOrWritten = 732;
+
+constexpr int kEditMode = 0;
+constexpr const char* kMemoryFile = "Memory.Clt";
+constexpr const char* kMemoryBase = "Memory";
+
+}  // namespace
+
+void ProgramFiles::UseDialogSettings(const ProgramDialogSettings& settings) {
+    ProgramFileState& s = p_.State;
+    s.Settings = settings;
+    s.OpenFilterIndex = s.SaveFilterIndex = settings.FilterIndex;
+    s.SaveFileName.clear();
+    p_.Switches.OpenDialogFolder = settings.ProgramFolder;
+    p_.Switches.ControlMemoryFolder = platform::JoinPath(p_.App.InstallFolder, settings.ControlFolder);
+}
+
+void ProgramFiles::ForgetProgramFileName() {
+    p_.Switches.OpenProgramFile.clear();
+    p_.State.SaveFileName.clear();
+}
+
+void ProgramFiles::UseProgramFolder(const std::string& folder, bool metric) {
+    p_.State.Settings.ProgramFolder = folder;
+    p_.Switches.OpenDialogFolder = folder;
+    if (!metric) p_.Switches.OpenProgramFile.clear();
+}
+
+void ProgramFiles::ShowMessage(int number, const std::string& appended) {
+    p_.Messenger.ShowMessagePaused(p_.Messages.Text(number) + appended);
+}
+
+void ProgramFiles::SetProgramFileName(const std::string& name) {
+    p_.App.ProgramFileName = name;
+    p_.State.EditorTitle = EditorTitleText(name);
+    p_.Neighbours.ShowEditorTitle(p_.State.EditorTitle);
+}
+
+void ProgramFiles::SaveIfModified() {
+    // The question is about the main editor's program, so a "yes" saves
+    // that one, whichever editor has the focus.
+    shared::SaveIfModified(p_.MainEditor, p_.Switches.ShowMdiPanel1, p_.Boxes, p_.Messages,
+                           [this] { SaveMainProgramAs(); });
+}
+
+std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std::string& path) {
+    const auto bytes = platform::ReadTextBytes(platform::RealPath(path));
+    if (!bytes) {
+        ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+        return std::nullopt;
+    }
+    return platform::SplitTextLines(ProgramTextToLatin1(*bytes));
+}
+
+bool ProgramFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    if (platform::WriteTextLines(platform::RealPath(path), lines)) return true;
+    ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+    return false;
+}
+
+bool ProgramFiles::WriteEditor(const std::string& path, bool main) {
+    if (shared::SaveEditorText(path, main, p_.MainEditor, p_.SecondEditor)) return true;
+    ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+    return false;
+}
+
+bool ProgramFiles::MayOverwrite(const std::string& path) {
+    if (!platform::FileExists(path)) return true;
+    return p_.Boxes.AskYesNo(TextWithName(p_.Messages.Text(kMsgOverwriteFile), path));
+}
+
+std::optional<FileDialogChoice> ProgramFiles::RunProgramDialog(FileDialogKind kind, const std::string& fileName,
+                                                               int filterIndex) {
+    const bool open = kind == FileDialogKind::OpenProgram;
+    FileDialogRequest request;
+    request.Kind = kind;
+    // A folder that is not there is left to the dialog.
+    const std::string& folder = p_.State.Settings.ProgramFolder;
+    if (!folder.empty() && platform::FolderExists(folder)) request.InitialFolder = platform::RealPath(folder);
+    request.FileName = fileName;
+    for (const ProgramFilter& f : ProgramFilters()) request.Filters.push_back({open ? f.OpenLabel : f.SaveLabel, f.Mask});
+    request.FilterIndex = filterIndex;
+    request.DefaultExtension = p_.State.Settings.DefaultExtension;
+    return p_.Dialogs.Run(request);
+}
+
+void ProgramFiles::BringPanelProgramsIn() {
+    PanelPrograms& panels = p_.Panels;
+    if (panels.Fanuc0MVisible()) panels.Fanuc0MOutputStart();
+    if (panels.Fanuc0TVisible()) panels.Fanuc0TOutputStart();
+    if (p_.Control.IsHeidenhainIso() && panels.HeidenhainVisible())
+        p_.MainEditor.SetLines(panels.HeidenhainIsoList());
+    else if (panels.HeidenhainVisible())
+        panels.CopyGridToEditor();
+}
+
+bool ProgramFiles::NewCncProgram1Click() {
+    ProgramFileNeighbours& n = p_.Neighbours;
+    n.ClearPartZoom();
+    SaveIfModified();
+    n.StopJogTimer();
+    n.StopRunTimers();
+    if (p_.App.MachineMode != kEditMode) n.EditButtonClick();
+    SetProgramFileName(NewProgramFileName(p_.State.Settings.DefaultExtension));
+    shared::EditorLines& editor = ActiveEditorLines();
+    editor.SetLines({});
+    editor.SetModified(false);
+    // The loaded program's name must not survive into the new one, or the
+    // next Save would write the new program over it.
+    p_.State.SaveFileName.clear();
+    n.TopLineClick();
+    return true;
+}
+
+bool ProgramFiles::LoadCncProgram1Click() {
+    if (p_.Switches.ParameterMode) {
+        ShowMessage(kMsgRefusedInParameterMode);
+        return false;
+    }
+    if (p_.App.ProgramRunning) {
+        ShowMessage(kMsgRefusedWhileRunning);
+        return false;
+    }
+    ProgramFileNeighbours& n = p_.Neighbours;
+    if (!n.WriteButtonDown()) n.WriteButtonClick();
+    n.ResetViewsForLoad();
+    const bool loaded = LoadChosenProgram();
+    n.RestoreEditorFont();
+    return loaded;
+}
+
+bool ProgramFiles::LoadChosenProgram() {
+    ProgramFileState& s = p_.State;
+    ProgramFileNeighbours& n = p_.Neighbours;
+    const auto choice = RunProgramDialog(FileDialogKind::OpenProgram, p_.Switches.OpenProgramFile, s.OpenFilterIndex);
+    if (!choice) return false;
+    const std::string path = choice->FileName;
+    p_.Switches.OpenProgramFile = path;
+    s.OpenFilterIndex = choice->FilterIndex;
+    if (!platform::FileExists(path)) return false;
+    SaveIfModified();
+    const auto lines = ReadProgramFile(path);
+    if (!lines) return false;
+
+    // With a panel shown the program is always the main editor's; the
+    // second editor takes a file only when it is the one being worked in.
+    const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
+    shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
+    target.SetLines(*lines);
+    p_.ProgramLines = *lines;
+    n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
+    // The name stays with the main editor's text: Save writes the main
+    // editor under it.
+    if (intoMain) {
+        SetProgramFileName(path);
+        s.SaveFileName = path;
+    }
+
+    n.ReadHeaderDirectives(*lines);
+    p_.CurrentLine = 0;
+    n.SetCurrentToolRow(1);
+    n.SelectLibraryItem(1);
+    n.ShowCurrentLine(0);
+    n.LoadBilletSettings(path);
+    n.ReadToolingFile(path);
+    n.SetDepthRise(DepthRiseFor(n.PlanBilletHeight()));
+    if (!n.GraphicsFlipped()) n.NewBillet1Click();
+    n.ClearDesignBilletFound();
+    if (p_.Switches.ShowMdiPanel1) {
+        n.SingleEditLayout();
+        ShowMessage(p_.Panels.HeidenhainVisible() ? kMsgLoadedForHeidenhainPanel : kMsgLoadedForFanucPanel);
+        n.FullScreenLayout();
+    }
+    target.SetModified(false);
+    return true;
+}
+
+bool ProgramFiles::LoadDemoCnc(const std::string& path) {
+    std::string& dialogName = p_.Switches.OpenProgramFile;
+    const std::string remembered = dialogName;
+    dialogName = path;
+    if (!platform::FileExists(path)) return false;
+    const auto lines = ReadProgramFile(path);
+    if (!lines) {
+        dialogName = remembered;
+        return false;
+    }
+    p_.MainEditor.SetLines(*lines);
+    p_.MainEditor.SetModified(false);
+    SetProgramFileName(path);
+    p_.State.SaveFileName = path;
+    ProgramFileNeighbours& n = p_.Neighbours;
+    if (!p_.Switches.ShowMdiPanel1) {
+        p_.CurrentLine = 0;
+        n.ShowCurrentLine(0);
+    }
+    n.LoadBilletSettings(path);
+    n.ReadToolingFile(path);
+    n.NewBillet1Click();
+    dialogName = remembered;
+    return true;
+}
+
+bool ProgramFiles::SaveCncProgram1Click() {
+    ProgramFileState& s = p_.State;
+    std::string name = s.SaveFileName;
+    if (name.empty()) {
+        // A program without a file asks for one rather than taking
+        // "Untitled" in the program folder, which may hold another program.
+        const auto choice = RunProgramDialog(FileDialogKind::SaveProgram, "Untitled", s.SaveFilterIndex);
+        if (!choice || !MayOverwrite(WithDefaultExtension(choice->FileName, s.Settings.DefaultExtension)))
+            return false;
+        name = choice->FileName;
+    }
+    BringPanelProgramsIn();
+    s.SaveFilterIndex = s.OpenFilterIndex;
+    name = WithDefaultExtension(name, s.Settings.DefaultExtension);
+    if (!WriteEditor(name, true)) return false;
+    s.SaveFileName = name;
+    SetProgramFileName(name);
+    p_.MainEditor.SetModified(false);
+    p_.Neighbours.SaveMachineSettings(name);
+    return true;
+}
+
+bool ProgramFiles::SaveAs1Click() { return SaveAs(p_.State.ActiveEditor == 0); }
+
+bool ProgramFiles::SaveMainProgramAs() { return SaveAs(true); }
+
+bool ProgramFiles::SaveAs(bool main) {
+    ProgramFileState& s = p_.State;
+    BringPanelProgramsIn();
+    const auto choice = RunProgramDialog(FileDialogKind::SaveProgram, s.SaveFileName, s.SaveFilterIndex);
+    if (!choice) return false;
+    const std::string name = choice->FileName;
+    if (!MayOverwrite(name) || !WriteEditor(name, main)) return false;
+    if (main) {
+        SetProgramFileName(name);
+        p_.MainEditor.SetModified(false);
+        s.SaveFileName = name;
+        s.SaveFilterIndex = choice->FilterIndex;
+        p_.Switches.OpenProgramFile = name;
+        s.OpenFilterIndex = choice->FilterIndex;
+    } else {
+        // The second editor's file does not become the program's name, or
+        // Save would write the main editor over it.
+        p_.SecondEditor.SetModified(false);
+    }
+    p_.Neighbours.SaveMachineSettings(name);
+    return true;
+}
+
+std::optional<FileDialogChoice> ProgramFiles::RunTextFileDialog(bool open, std::string& fileName, int& filterIndex) {
+    FileDialogRequest request;
+    request.Kind = open ? FileDialogKind::OpenTextFile : FileDialogKind::SaveTextFile;
+    request.FileName = fileName;
+    for (const std::string& mask : SettingsFileMasks(open)) request.Filters.push_back({mask, mask});
+    request.FilterIndex = filterIndex;
+    if (!open) request.DefaultExtension = ".set";
+    auto choice = p_.Dialogs.Run(request);
+    if (choice) {
+        fileName = choice->FileName;
+        filterIndex = choice->FilterIndex;
+    }
+    return choice;
+}
+
+bool ProgramFiles::EditFile1Click() {
+    ProgramFileState& s = p_.State;
+    const auto choice = RunTextFileDialog(true, s.EditFileName, s.EditFileFilterIndex);
+    bool loaded = false;
+    if (choice) {
+        if (!platform::FileExists(choice->FileName)) {
+            ShowMessage(kMsgFileNotFound, " " + choice->FileName);
+            return false;
+        }
+        if (const auto lines = ReadProgramFile(choice->FileName)) {
+            // Editing a settings file is not a change to the program.
+            shared::EditorLines& editor = ActiveEditorLines();
+            const bool modified = editor.Modified();
+            editor.SetLines(*lines);
+            editor.SetModified(modified);
+            loaded = true;
+        }
+    }
+    s.SaveTextFileName = s.EditFileName;
+    s.SaveTextFilterIndex = s.EditFileFilterIndex;
+    return loaded;
+}
+
+bool ProgramFiles::SaveFile1Click() {
+    ProgramFileState& s = p_.State;
+    const auto choice = RunTextFileDialog(false, s.SaveTextFileName, s.SaveTextFilterIndex);
+    return choice && MayOverwrite(choice->FileName) && WriteEditor(choice->FileName, s.ActiveEditor == 0);
+}
+
+bool ProgramFiles::StoreProgram(const std::string& base, const std::string& name, const char* extension,
+                                const std::vector<std::string>& lines) {
+    if (!IsUsableProgramName(name)) {
+        ShowMessage(kMsgUnusableProgramName, name);
+        return false;
+    }
+    if (!WriteLines(platform::JoinPath(base, name + extension), lines) ||
+        !WriteLines(platform::JoinPath(base, kMemoryFile), lines))
+        return false;
+    p_.Neighbours.SaveMachineSettings(platform::JoinPath(base, name));
+    p_.Neighbours.SaveMachineSettings(platform::JoinPath(base, kMemoryBase));
+    return true;
+}
+
+bool ProgramFiles::StoreHeidenhainMemory(const std::string& base, bool numbered) {
+    PanelPrograms& panels = p_.Panels;
+    panels.CopyGridToEditor();
+    if (!numbered) {
+        if (!WriteLines(platform::JoinPath(base, kMemoryFile), p_.MainEditor.Lines())) return false;
+        p_.Neighbours.SaveMachineSettings(platform::JoinPath(base, kMemoryBase));
+        return true;
+    }
+    if (panels.HeidenhainProgramNumber().empty()) panels.SetHeidenhainProgramNumber("00000");
+    return StoreProgram(base, panels.HeidenhainProgramNumber(), ".HEI", p_.MainEditor.Lines());
+}
+
+bool ProgramFiles::StoreFanucMemory(const std::string& base, shared::ControlType control, const char* extension) {
+    PanelPrograms& panels = p_.Panels;
+    if (panels.FanucProgramName(control).empty()) panels.SetFanucProgramName(control, "O0000");
+    return StoreProgram(base, panels.FanucProgramName(control), extension, panels.FanucProgramList(control));
+}
+
+bool ProgramFiles::StoreIsoMemory(const std::string& base) {
+    PanelPrograms& panels = p_.Panels;
+    std::string number = panels.HeidenhainProgramNumber();
+    // A number typed with its "%" is reported; the program's own "%" line
+    // usually names the number anyway.
+    if (number.find('%') != std::string::npos) ShowMessage(kMsgUnusableProgramName, number);
+    const std::vector<std::string> list = panels.HeidenhainIsoList();
+    std::string fromProgram;
+    shared::WordReader words;
+    if (!list.empty() && words.WordTextKeepPercent('%', list.front(), fromProgram) && !fromProgram.empty())
+        number = fromProgram;
+    if (number.empty()) number = "1111";
+    panels.SetHeidenhainProgramNumber(number);
+    return StoreProgram(base, number, ".iso", list);
+}
+
+bool ProgramFiles::StoreMemory1Click() {
+    if (!p_.Switches.ShowMdiPanel1 || !p_.Control.Checked) {
+        ShowMessage(kMsgShowPanelFirst);
+        return false;
+    }
+    const std::string base = platform::JoinPath(p_.Config.CncDir, p_.State.Settings.ControlFolder);
+    bool stored = false;
+    switch (*p_.Control.Checked) {
+        case shared::ControlType::Heidenhain145: stored = StoreHeidenhainMemory(base, false); break;
+        case shared::ControlType::HeidenHain155:
+        case shared::ControlType::HeidenHain355: stored = StoreHeidenhainMemory(base, true); break;
+        case shared::ControlType::Fanuc21iM:
+        case shared::ControlType::FanucMill1: stored = StoreFanucMemory(base, *p_.Control.Checked, ".FNM"); break;
+        case shared::ControlType::Fanuc21iT:
+        case shared::ControlType::FanucTurn1: stored = StoreFanucMemory(base, *p_.Control.Checked, ".FNL"); break;
+        case shared::ControlType::HeidenHainISO1: stored = StoreIsoMemory(base); break;
+        default:
+            // A control without a panel has no memory to store; saying
+            // "stored" would be untrue.
+            ShowMessage(kMsgShowPanelFirst);
+            return false;
+    }
+    if (stored) ShowMessage(kMsgMemoryStored);
+    return stored;
+}
+
+bool ProgramFiles::Print1Click() {
+    if (p_.App.ProgramRunning) {
+        ShowMessage(kMsgRefusedWhileRunning);
+        return false;
+    }
+    if (p_.Neighbours.LessonHelpVisible())
+        p_.Neighbours.PrintLesson();
+    else
+        p_.Neighbours.ShowPrintWindow();
+    return true;
+}
+
+bool ProgramFiles::PrinterSetUp1Click() {
+    if (!p_.Neighbours.PrintersAvailable()) {
+        ShowMessage(kMsgNoPrinter);
+        return false;
+    }
+    p_.Neighbours.ShowPrinterSetup();
+    return true;
+}
+
+void ProgramFiles::CncEDit1Enter() {
+    p_.State.ActiveEditor = 0;
+    p_.App.Layout.Panels.CncEDit1.Aqua = true;
+    p_.App.Layout.Panels.CncEdit2.Aqua = false;
+    p_.Neighbours.ShowActiveEditor();
+}
+
+void ProgramFiles::CncEdit2Enter() {
+    p_.State.ActiveEditor = 1;
+    p_.App.Layout.Panels.CncEDit1.Aqua = false;
+    p_.App.Layout.Panels.CncEdit2.Aqua = true;
+    p_.Neighbours.ShowActiveEditor();
+}
+
+}  // namespace trunovo::app

@@ -1,0 +1,71 @@
+#include "app/ui/program_file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+
+#include "platform/paths.h"
+#include "platform/ui/printing.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace trunovo::app {
+
+QString QtFilterText(const FileDialogFilter& filter) {
+    const QString label = platform::ToQt(filter.Label);
+    const QString bracketed = QLatin1Char('(') + platform::ToQt(filter.Mask) + QLatin1Char(')');
+    if (label.endsWith(bracketed, Qt::CaseInsensitive)) return label;
+    return label + QLatin1Char(' ') + bracketed;
+}
+
+std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
+    const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile;
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist is the command's to report, and Save As
+    // asks its own question before it overwrites.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const FileDialogFilter& f : request.Filters) filters << QtFilterText(f);
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.FilterIndex - 1));
+    if (!request.InitialFolder.empty()) dialog.setDirectory(platform::PathToQt(request.InitialFolder));
+    if (!request.FileName.empty()) dialog.selectFile(platform::PathToQt(request.FileName));
+    QString suffix = platform::ToQt(request.DefaultExtension);
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    return FileDialogChoice{platform::PathFromQt(dialog.selectedFiles().constFirst()),
+                            index >= 0 ? static_cast<int>(index) + 1 : request.FilterIndex};
+}
+
+QtEditorDialogs::QtEditorDialogs(QWidget* parent) : parent_(parent) {}
+
+QtEditorDialogs::~QtEditorDialogs() = default;
+
+std::optional<QFont> QtEditorDialogs::ChooseFont(const QFont& start) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, start, parent_);
+    if (!ok) return std::nullopt;
+    return font;
+}
+
+bool QtEditorDialogs::PrintersAvailable() const { return platform::PrintersAvailable(); }
+
+void QtEditorDialogs::ShowPrinterSetup() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.exec();
+}
+
+void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    QPrintDialog dialog(printer_.get(), parent_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    platform::PrintTextLines(*printer_, lines, font);
+}
+
+}  // namespace trunovo::app

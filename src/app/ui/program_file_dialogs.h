@@ -1,0 +1,59 @@
+#pragma once
+// The dialogs of the File and Edit menus on Qt: the four file dialogs, the
+// font dialog, the printer set-up and the printing of the program. Tests put
+// scripted ones in their place.
+#include <QFont>
+#include <QPointer>
+#include <QPrinter>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+
+namespace trunovo::app {
+
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+    // The font dialog started on a font; nothing when it was cancelled.
+    virtual std::optional<QFont> ChooseFont(const QFont& start) = 0;
+    virtual bool PrintersAvailable() const = 0;
+    virtual void ShowPrinterSetup() = 0;
+    // The program's lines printed in the font, on the printer set up.
+    virtual void PrintProgram(const std::vector<std::string>& lines, const QFont& font) = 0;
+};
+
+// The Qt filter text of one entry: its label, followed by its mask in
+// brackets when the label does not end in that mask already (Qt takes the
+// patterns from the last brackets).
+QString QtFilterText(const FileDialogFilter& filter);
+
+class QtFileDialogs final : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
+    std::optional<FileDialogChoice> Run(const FileDialogRequest& request) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+class QtEditorDialogs final : public EditorDialogs {
+public:
+    explicit QtEditorDialogs(QWidget* parent);
+    ~QtEditorDialogs() override;
+    std::optional<QFont> ChooseFont(const QFont& start) override;
+    bool PrintersAvailable() const override;
+    void ShowPrinterSetup() override;
+    void PrintProgram(const std::vector<std::string>& lines, const QFont& font) override;
+
+private:
+    QPointer<QWidget> parent_;
+    // The printer set up by Printer Set Up, which printing uses.
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace trunovo::app

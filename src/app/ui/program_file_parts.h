@@ -1,0 +1,162 @@
+#pragma once
+// The program's files as the program runs them: the File and Edit menus'
+// items on the main window, the two editors' focus and colours, the title
+// under the editors, the edit commands (undo, cut, copy, paste, font), and
+// what the file commands ask of the rest of the program. What belongs to
+// windows the program does not have yet (the run control's jog timer, the
+// views' zoom and flip, lessons, the design window, the panels) comes
+// through hooks the composition root sets; until then those steps do
+// nothing, and the panels' programs are kept in records.
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/panel_programs.h"
+#include "app/program_files.h"
+#include "app/ui/program_file_dialogs.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "platform/message_boxes.h"
+#include "shared/machine_type_context.h"
+#include "shared/run_state.h"
+#include "shared/run_timer_control.h"
+
+
+namespace trunovo::app {
+
+class EditorWidget;
+class MachineKindParts;
+class MainWindow;
+class MainWindowParts;
+class ToolingParts;
+
+struct ProgramFilePartsContext {
+    AppState& App;
+    interpreter::InterpreterHost& Host;
+    // CurrentLine and CurrentToolRow.
+    interpreter::InterpreterState& State;
+    shared::RunState& Run;
+    // The machine type's files beside a program, the students' folder and
+    // the checked control.
+    shared::MachineTypeContext& Machine;
+    MachineKindParts& Kinds;
+    ToolingParts& Tooling;
+    // The EDIT key.
+    MainWindowParts& WindowParts;
+    shared::RunTimerControl& RunTimers;
+    platform::MessageBoxes& Boxes;
+    shared::Messenger& Messenger;
+    MainWindow& Window;
+};
+
+class ProgramFileParts final : public QObject, public ProgramFileNeighbours {
+    Q_OBJECT
+public:
+    explicit ProgramFileParts(const ProgramFilePartsContext& context);
+    ~ProgramFileParts() override;
+
+    ProgramFiles& Files() { return *files_; }
+    ProgramFileState& State() { return state_; }
+    PanelProgramRecords& PanelRecords() { return panelRecords_; }
+    // Scripted dialogs in place of the windows' (tests); nullptr puts the
+    // windows' back.
+    void UseDialogs(FileDialogs* files, EditorDialogs* editor);
+
+    // The checked control's folders and extension for the program dialogs.
+    void UseControl();
+    // The checked control's metric or inch program folder.
+    void UseProgramFolders(bool metric);
+
+    // --- Edit menu ---
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Font1Click();
+    // The display form's font, which Font sets whether or not the dialog
+    // was cancelled.
+    const QFont& DisplayFont() const { return displayFont_; }
+
+    QLabel* TitleLabel() const { return title_; }
+
+    // --- what other parts of the program provide ---
+    std::function<void()> OnStopJogTimer;
+    std::function<void()> OnClearPartZoom;
+    std::function<void()> OnTopLine;
+    std::function<void(int)> OnShowCurrentLine;
+    // The lesson bar's write level: whether its button is down, and pressing it.
+    std::function<bool()> WriteButtonIsDown;
+    std::function<void()> OnWriteButton;
+    std::function<void()> OnResetViewsForLoad;
+    std::function<bool()> GraphicsAreFlipped;
+    std::function<void(int)> OnSetLastProgramLine;
+    std::function<void(int)> OnSetDepthRise;
+    std::function<void()> OnClearDesignBilletFound;
+    std::function<bool()> LessonHelpIsVisible;
+    std::function<void()> OnPrintLesson;
+    std::function<void(const QFont&)> OnDisplayFont;
+
+    // --- ProgramFileNeighbours ---
+    void ClearPartZoom() override;
+    void StopJogTimer() override;
+    void StopRunTimers() override;
+    void EditButtonClick() override;
+    void TopLineClick() override;
+    bool WriteButtonDown() const override;
+    void WriteButtonClick() override;
+    void ResetViewsForLoad() override;
+    bool GraphicsFlipped() const override;
+    void SetLastProgramLine(int line) override;
+    void ReadHeaderDirectives(const std::vector<std::string>& program) override;
+    void SetCurrentToolRow(int row) override;
+    void SelectLibraryItem(int index) override;
+    void ShowCurrentLine(int line) override;
+    void LoadBilletSettings(const std::string& path) override;
+    void ReadToolingFile(const std::string& path) override;
+    int PlanBilletHeight() const override;
+    void SetDepthRise(int rise) override;
+    void NewBillet1Click() override;
+    void ClearDesignBilletFound() override;
+    void SingleEditLayout() override;
+    void FullScreenLayout() override;
+    void RestoreEditorFont() override;
+    void ShowEditorTitle(const std::string& title) override;
+    void ShowActiveEditor() override;
+    void SaveMachineSettings(const std::string& path) override;
+    bool LessonHelpVisible() const override;
+    void PrintLesson() override;
+    void ShowPrintWindow() override;
+    bool PrintersAvailable() const override;
+    void ShowPrinterSetup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Dialogs;
+
+    void BuildMenus();
+    EditorWidget& MainEditor() const;
+    EditorWidget& SecondEditor() const;
+    EditorWidget& ActiveEditorWidget() const;
+
+    ProgramFilePartsContext c_;
+    ProgramFileState state_;
+    PanelProgramRecords panelRecords_;
+    std::unique_ptr<PanelProgramsStandIn> panels_;
+    std::unique_ptr<QtFileDialogs> qtFileDialogs_;
+    std::unique_ptr<QtEditorDialogs> qtEditorDialogs_;
+    std::unique_ptr<Dialogs> dialogs_;
+    EditorDialogs* editorDialogs_ = nullptr;
+    std::unique_ptr<ProgramFiles> files_;
+    QPointer<QLabel> title_;
+    QFont displayFont_;
+};
+
+}  // namespace trunovo::app
