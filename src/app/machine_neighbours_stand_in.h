@@ -1,6 +1,6 @@
 #pragma once
 // The machine-type files' neighbours as far as the program has them: the
-// main window's machine label is shown; the machine link, the jog boxes
+// main window's machine label and jog boxes are shown; the machine link
 // and the simulation view's moves keep the do-nothing defaults until their
 // owners forward them.
 #include <functional>
@@ -15,8 +15,12 @@ public:
     void ShowMachineLabel(const std::string& text) override {
         if (OnMachineLabel) OnMachineLabel(text);
     }
+    void BringJogBoxToFront(bool metric) override {
+        if (OnBringJogBoxToFront) OnBringJogBoxToFront(metric);
+    }
 
     std::function<void(const std::string&)> OnMachineLabel;
+    std::function<void(bool metric)> OnBringJogBoxToFront;
 };
 
 }  // namespace trunovo::app

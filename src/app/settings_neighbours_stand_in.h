@@ -34,6 +34,9 @@ public:
         if (OnNewBillet) OnNewBillet();
     }
     bool SetupWindowVisible() const override { return OnSetupWindowVisible && OnSetupWindowVisible(); }
+    void SelectJogStep(bool metric, int item) override {
+        if (OnSelectJogStep) OnSelectJogStep(metric, item);
+    }
     void FillMachineFileList() override {
         if (OnFillMachineFileList) OnFillMachineFileList();
     }
@@ -50,6 +53,8 @@ public:
     // The set-up window: whether it is shown, and its machine list.
     std::function<bool()> OnSetupWindowVisible;
     std::function<void()> OnFillMachineFileList;
+    // The main window's jog-step lists.
+    std::function<void(bool metric, int item)> OnSelectJogStep;
 
 private:
     const AppState& app_;

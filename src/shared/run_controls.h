@@ -4,6 +4,7 @@
 // keys and menus that must not be used while a program runs. The windows
 // show these records; they do not keep the state themselves.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,11 +37,16 @@ struct CycleStartKeys {
 };
 
 // Enabled flags of the main window's controls by control name; a name not
-// held is enabled.
+// held is enabled. The window that shows the controls listens to every
+// change, whoever makes it (a cycle start, the end of a run).
 struct MainControls {
     std::map<std::string, bool> Enabled;
+    std::function<void(const std::string& name, bool enabled)> OnChange;
     bool IsEnabled(const std::string& name) const;
-    void SetEnabled(const std::string& name, bool enabled) { Enabled[name] = enabled; }
+    void SetEnabled(const std::string& name, bool enabled) {
+        Enabled[name] = enabled;
+        if (OnChange) OnChange(name, enabled);
+    }
 };
 
 // The controls a cycle start disables, and those the end of a run enables

@@ -11,6 +11,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "app/jog_controls.h"
 #include "app/layout_commands.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
@@ -70,7 +73,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     editor_ = client_->MainEditor();
     // The editor's keys go on the bar under the editor.
     editorButtonStrip_ = client_->Panel("CncEditMenu");
-    dwellPanel_ = new QLabel(editor_);
+    // Laid over the editor's title bar when it shows.
+    dwellPanel_ = new QLabel(client_);
     dwellPanel_->setObjectName(QStringLiteral("DwellPanel"));
     dwellPanel_->setAutoFillBackground(true);
     dwellPanel_->setFrameShape(QFrame::Panel);
@@ -244,8 +248,8 @@ motion::SimulationView* MainWindow::ShowSimulation(const motion::SimulationViewP
 
 void MainWindow::ShowDwellPanel(bool visible, const std::string& caption) {
     dwellPanel_->setText(platform::ToQt(caption));
-    dwellPanel_->adjustSize();
-    dwellPanel_->move(0, 0);
+    const PanelBox box = DwellPanelResize(state_.Layout.Panels);
+    dwellPanel_->setGeometry(box.Left, box.Top, std::max(0, box.Width), std::max(0, box.Height));
     dwellPanel_->setVisible(visible);
     if (visible) dwellPanel_->raise();
 }

@@ -1,6 +1,7 @@
 #include "app/ui/program_simulation.h"
 
 #include <QDebug>
+#include <QTextCursor>
 
 #include "app/program_run_start.h"
 #include "app/run_end_switches.h"
@@ -14,10 +15,6 @@
 #include "shared/tool_pictures.h"
 
 namespace trunovo::app {
-
-namespace {
-constexpr int kMsgProgramReset = 246;
-}  // namespace
 
 // The windows as the timer reaches them.
 class ProgramSimulation::WindowHost final : public SimulationHost {
@@ -37,6 +34,9 @@ public:
     void ShowSpindleSpeed(int speed) override { Display().ShowSpindleSpeed(speed); }
     void ShowToolNumber() override { Display().ShowToolNumber(); }
     void ShowPositionXYZ(float x, float y, float z) override { Display().ShowPositionXYZ(x, y, z); }
+    void ShowJobTime(const std::string& text) override {
+        if (sim_.OnJobTime) sim_.OnJobTime(text);
+    }
     void DwellPanelResize(const DwellPanel& panel) override {
         sim_.p_.Window.ShowDwellPanel(panel.Visible, panel.Caption);
     }
@@ -49,10 +49,10 @@ public:
         if (motion::SimulationView* view = sim_.p_.Window.Simulation()) view->Refresh();
     }
 
-    void ApplySpindleOn() override { interpreter::ApplySpindleOn(Spindle()); }
-    void ApplySpindleStop() override { interpreter::ApplySpindleStop(Spindle()); }
-    void ApplyCoolantOn() override { interpreter::ApplyCoolantOn(sim_.spindleDisplay_); }
-    void ApplyCoolantOff() override { interpreter::ApplyCoolantOff(sim_.spindleDisplay_); }
+    void ApplySpindleOn() override { sim_.ApplySpindleOn(); }
+    void ApplySpindleStop() override { sim_.ApplySpindleStop(); }
+    void ApplyCoolantOn() override { sim_.ApplyCoolantOn(); }
+    void ApplyCoolantOff() override { sim_.ApplyCoolantOff(); }
 
     void LibraryIndex() override { sim_.p_.Tooling.Pages().LibraryIndex(); }
     void ShowToolLine(const std::string& text) override { sim_.p_.Tooling.State().ToolLine = text; }
@@ -71,10 +71,30 @@ public:
 
 private:
     motion::DisplayForm& Display() { return sim_.p_.Display; }
-    interpreter::SpindleCoolantParts Spindle() {
-        return {sim_.p_.State, sim_.p_.State.SpindleSpeed, sim_.p_.Host, sim_.spindleDisplay_, sim_.viewHooks_};
-    }
 
+    ProgramSimulation& sim_;
+};
+
+// What RESET stops and ends in the program.
+class ProgramSimulation::ResetSteps final : public ResetTarget {
+public:
+    explicit ResetSteps(ProgramSimulation& sim) : sim_(sim) {}
+
+    bool ProgramRunning() const override { return sim_.ProgramRunning(); }
+    void ShowCurrentLine(int line) override { sim_.ShowCurrentLine(line); }
+    void SelectFirstEditorLine() override {
+        EditorWidget* editor = sim_.p_.Window.Editor();
+        QTextCursor cursor = editor->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+    }
+    bool MachineLinkOn() const override { return sim_.p_.Host.Switches().MachineLink; }
+    void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
+    void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
+    void FinishRun() override { sim_.FinishRun(); }
+
+private:
     ProgramSimulation& sim_;
 };
 
@@ -106,18 +126,12 @@ void ProgramSimulation::StartRun() { StartProgramRun(context_, p_.Controls); }
 void ProgramSimulation::ShowCurrentLine(int line) { interpreter::ShowCurrentLine(context_, line); }
 
 void ProgramSimulation::ResetButtonClick(bool fromResetKey) {
-    interpreter::InterpreterState& s = p_.State;
-    if (!ProgramRunning()) {
-        s.CurrentLine = 0;
-        ShowCurrentLine(0);
-        return;
-    }
-    s.StopAllQueued = 1;
-    p_.RunTimers.StopRunTimers();
-    if (fromResetKey) s.RunStatusText = p_.Messages.Text(kMsgProgramReset);
-    interpreter::ResetInterpreter(context_);
-    FinishRun();
-    p_.RunTimers.StopRunTimers();
+    ResetButtonClick(fromResetKey ? ResetSender::ResetButton : ResetSender::Program);
+}
+
+void ProgramSimulation::ResetButtonClick(ResetSender sender) {
+    ResetSteps steps(*this);
+    app::ResetButtonClick(steps, p_.State, p_.Messages, sender);
 }
 
 void ProgramSimulation::FinishRun() {
@@ -126,6 +140,19 @@ void ProgramSimulation::FinishRun() {
     p_.RunTimers.StopRunTimers();
     shared::RunEndContext context = EndContext();
     shared::FinishRun(context, RunEndSwitchesOf(p_.Host));
+    if (OnRunEnded) OnRunEnded();
+}
+
+void ProgramSimulation::ApplySpindleOn() { interpreter::ApplySpindleOn(SpindleParts()); }
+
+void ProgramSimulation::ApplySpindleStop() { interpreter::ApplySpindleStop(SpindleParts()); }
+
+void ProgramSimulation::ApplyCoolantOn() { interpreter::ApplyCoolantOn(spindleDisplay_); }
+
+void ProgramSimulation::ApplyCoolantOff() { interpreter::ApplyCoolantOff(spindleDisplay_); }
+
+interpreter::SpindleCoolantParts ProgramSimulation::SpindleParts() {
+    return {p_.State, p_.State.SpindleSpeed, p_.Host, spindleDisplay_, viewHooks_};
 }
 
 void ProgramSimulation::StopAllControlPanels(int line) {

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/interpreter_block_runners.h"
+#include "app/run_reset.h"
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
 #include "app/simulation_timer.h"
@@ -21,6 +22,7 @@
 #include "interpreter/machine_displays.h"
 #include "interpreter/run_control.h"
 #include "interpreter/run_timers.h"
+#include "interpreter/spindle_coolant.h"
 #include "motion/display_form.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
@@ -80,6 +82,9 @@ public:
     // profile rebuilt after a tool change.
     std::function<void()> OnNewBillet;
     std::function<void()> OnSetupToolProfile;
+    // The job time's text changed; a run has ended (normally or by RESET).
+    std::function<void(const std::string&)> OnJobTime;
+    std::function<void()> OnRunEnded;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -97,8 +102,10 @@ public:
 
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override { p_.Messenger.ShowMessagePaused(text); }
-    // RESET: the run stops where it stands and ends through FinishRun.
+    // RESET: the run stops where it stands and ends through FinishRun. The
+    // interpreters' RESET comes as the program's own.
     void ResetButtonClick(bool fromResetKey) override;
+    void ResetButtonClick(ResetSender sender);
     bool ProgramRunning() const override { return p_.App.ProgramRunning; }
     void SetProgramRunning(bool running) override { p_.App.ProgramRunning = running; }
 
@@ -119,10 +126,19 @@ public:
     void FinishRun();
     void StopAllControlPanels(int line);
 
+    // The spindle and coolant as the run's M codes and the main window's
+    // M field switch them.
+    void ApplySpindleOn();
+    void ApplySpindleStop();
+    void ApplyCoolantOn();
+    void ApplyCoolantOff();
+
 private:
     class WindowHost;
+    class ResetSteps;
 
     shared::EditorLines& Editor();
+    interpreter::SpindleCoolantParts SpindleParts();
     shared::RunEndContext EndContext();
     void ShowPanel();
 

@@ -33,7 +33,12 @@ public:
     void SetCurrentToolRow(int row) override { state_.CurrentToolRow = row; }
     void SetCompensationRadius(float radius) override { state_.ToolRadius = radius; }
     bool StartupFinished() const override { return app_.StartupFinished; }
-    std::string ToolLabelText() const override { return std::to_string(state_.CurrentToolRow); }
+    std::string ToolLabelText() const override {
+        return OnToolLabelText ? OnToolLabelText() : std::to_string(state_.CurrentToolRow);
+    }
+    void ShowToolLabel(int row) override {
+        if (OnShowToolLabel) OnShowToolLabel(row);
+    }
     void SetMainMenuVisible(const std::string& name, bool visible) override;
     void TbuttonClick() override {
         if (OnToolChange) OnToolChange();
@@ -45,6 +50,10 @@ public:
     }
 
     std::function<void()> OnToolChange;
+    // The main window's tool field; without it the label is the current
+    // tool row.
+    std::function<std::string()> OnToolLabelText;
+    std::function<void(int)> OnShowToolLabel;
     std::vector<std::function<void()>> Listeners;
 
 private:

@@ -81,6 +81,11 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
     windowParts_->OnShowAbout = [this] { editorTools_->ShowAbout(); };
+    // After the editor's tools: the mode buttons follow theirs on the bar.
+    controlStrips_ = std::make_unique<RunControlParts>(RunControlPartsContext{
+        app_, machine_, run_, interpreterHost_, messages_, numbers_, cycleStartKeys_, runControls_, runControl_,
+        *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode});
+    WireRunControls();
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -104,6 +109,17 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnSetupWindowVisible = nullptr;
     settingsNeighbours_.OnFillMachineFileList = nullptr;
     windowParts_->OnShowAbout = nullptr;
+    windowParts_->OnEditButton = nullptr;
+    windowParts_->OnApplyMachineMode = nullptr;
+    windowParts_->OnApplySpindleStop = nullptr;
+    tooling_->Neighbours().OnToolChange = nullptr;
+    tooling_->Neighbours().OnToolLabelText = nullptr;
+    tooling_->Neighbours().OnShowToolLabel = nullptr;
+    machineNeighbours_.OnBringJogBoxToFront = nullptr;
+    settingsNeighbours_.OnSelectJogStep = nullptr;
+    kinds_->OnGraphicsSpeed = nullptr;
+    motionHost_.UseControls(nullptr);
+    controlStrips_.reset();
     editorTools_.reset();
     setup_.reset();
     windowParts_.reset();
@@ -155,6 +171,34 @@ void TrunovoProgram::WireProgramFiles() {
     files.OnResetViewsForLoad = [this] {
         graphics_.PartZoomActive = false;
         interpreterHost_.Switches().PartZoom = false;
+    };
+}
+
+void TrunovoProgram::WireRunControls() {
+    RunControlParts& strips = *controlStrips_;
+    motionHost_.UseControls(&simulation_->Controls());
+    strips.OnSetupToolProfile = [this] {
+        if (simulation_->OnSetupToolProfile) simulation_->OnSetupToolProfile();
+    };
+    windowParts_->OnEditButton = [&strips] { strips.EditButtonClick(); };
+    windowParts_->OnApplyMachineMode = [this, &strips](int mode) {
+        app_.MachineMode = mode;
+        strips.ApplyMachineMode();
+    };
+    windowParts_->OnApplySpindleStop = [this] { simulation_->ApplySpindleStop(); };
+    ToolingNeighboursStandIn& tooling = tooling_->Neighbours();
+    tooling.OnToolChange = [&strips] { strips.TbuttonClick(); };
+    tooling.OnToolLabelText = [&strips] { return strips.Strips().FieldText("ToolLabel"); };
+    tooling.OnShowToolLabel = [&strips](int row) {
+        strips.Strips().SetFieldText("ToolLabel", std::to_string(row));
+    };
+    machineNeighbours_.OnBringJogBoxToFront = [&strips](bool metric) { strips.Strips().BringJogBoxToFront(metric); };
+    settingsNeighbours_.OnSelectJogStep = [&strips](bool metric, int item) {
+        strips.Strips().SelectJogStep(metric, item);
+    };
+    kinds_->OnGraphicsSpeed = [this, &strips](int position) {
+        simulation_->Controls().SpeedPosition = position;
+        strips.Strips().Show();
     };
 }
 

@@ -17,6 +17,7 @@
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_simulation.h"
+#include "app/ui/run_control_parts.h"
 #include "app/ui/program_slice_view.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
@@ -135,6 +136,9 @@ public:
     // The editor's navigation, find, syntax check, renumbering, calculator
     // and About window.
     EditorTools& Tools() { return *editorTools_; }
+    // The machine modes, the cycle buttons, RESET, the read-out strip's keys
+    // and fields, the jog pad and the two scroll bars.
+    RunControlParts& ControlStrips() { return *controlStrips_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -145,6 +149,9 @@ private:
     shared::ScreenGeometry Screen() const;
     // The drawing, the read-outs and the views wired to the simulation.
     void WireDisplay();
+    // The run controls wired to start-up, the layout, the tooling and the
+    // machine type's files.
+    void WireRunControls();
     // The program's files wired to the layout, the views and the editor's
     // navigation.
     void WireProgramFiles();
@@ -210,6 +217,7 @@ private:
     std::unique_ptr<ProgramSliceView> sliceView_;
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;
+    std::unique_ptr<RunControlParts> controlStrips_;
 };
 
 }  // namespace trunovo::app

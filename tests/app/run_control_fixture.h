@@ -1,0 +1,155 @@
+#pragma once
+// The main window's run controls on records: every call out recorded one
+// line each ("StopRunTimers", "SendControlMode 2" ...), the machine actions
+// recorded or the stand-in, a run control that says whether a program runs,
+// and the message table of the installation.
+#include <string>
+#include <vector>
+
+#include "app/machine_actions_stand_in.h"
+#include "app/run_control_context.h"
+#include "shared/caption_store.h"
+#include "shared/configuration.h"
+#include "shared/control_type.h"
+#include "shared/machine_type_context.h"
+
+namespace trunovo::app::testing {
+
+class RecordingNeighbours final : public RunControlNeighbours {
+public:
+    std::vector<std::string> Calls;
+    std::vector<shared::Point3> Jogged;
+    int LineCount = 3;
+    bool Homed = true;
+
+    bool Has(const std::string& call) const {
+        for (const std::string& c : Calls)
+            if (c == call) return true;
+        return false;
+    }
+
+    void StartRunTimers() override { Note("StartRunTimers"); }
+    void StopRunTimers() override { Note("StopRunTimers"); }
+    void StartProgramRun() override { Note("StartProgramRun"); }
+    void ResetButtonClick(ResetSender sender) override {
+        Note(sender == ResetSender::ResetButton ? "Reset button" : "Reset other");
+    }
+    void EmptyMoveQueue() override { Note("EmptyMoveQueue"); }
+    void HideDwellPanel() override { Note("HideDwellPanel"); }
+    int EditorLineCount() const override { return LineCount; }
+    void ShowEditorAsList() override { Note("ShowEditorAsList"); }
+    void ShowEditor(bool editor) override { Note(editor ? "ShowEditor" : "ShowList"); }
+    void ClearEditorSelection() override { Note("ClearEditorSelection"); }
+    void ShowCurrentLine(int line) override { Note("ShowCurrentLine " + std::to_string(line)); }
+    void ShowToolPictures() override { Note("ShowToolPictures"); }
+    void ShowSelectedToolImages() override { Note("ShowSelectedToolImages"); }
+    void SetupToolProfile() override { Note("SetupToolProfile"); }
+    void SelectSettingsToolRow(int row) override { Note("SelectSettingsToolRow " + std::to_string(row)); }
+    void ShowNewMove(const shared::Point3&) override { Note("ShowNewMove"); }
+    void ShowNewMoveTurn(const shared::Point3&) override { Note("ShowNewMoveTurn"); }
+    void AddMoveCommand(const std::string& text) override { Note("AddMoveCommand " + text); }
+    void LibraryIndex() override { Note("LibraryIndex"); }
+    void ToolLibraryListClick() override { Note("ToolLibraryListClick"); }
+    void ShowFeedRate(float feed) override { Note("ShowFeedRate " + shared::NumberStyle{}.Fixed(feed)); }
+    void ShowSpindleSpeed(int speed) override { Note("ShowSpindleSpeed " + std::to_string(speed)); }
+    void ApplySpindleOn() override { Note("ApplySpindleOn"); }
+    void ApplySpindleStop() override { Note("ApplySpindleStop"); }
+    void ApplyCoolantOn() override { Note("ApplyCoolantOn"); }
+    void ApplyCoolantOff() override { Note("ApplyCoolantOff"); }
+    void SetLinkFastTraverse(bool checked) override { Note(checked ? "FastTraverse on" : "FastTraverse off"); }
+    void SendFastTraverseRate() override { Note("SendFastTraverseRate"); }
+    void SendFeedRate() override { Note("SendFeedRate"); }
+    void SendSpindleSpeed() override { Note("SendSpindleSpeed"); }
+    void SendMCode(const std::string& code) override { Note("SendMCode " + code); }
+    void SendControlMode(int mode) override { Note("SendControlMode " + std::to_string(mode)); }
+    void LinkStopClick() override { Note("LinkStopClick"); }
+    void LinkPauseClick() override { Note("LinkPauseClick"); }
+    void LinkStartClick() override { Note("LinkStartClick"); }
+    bool AllAxesHomed() override {
+        Note("AllAxesHomed");
+        return Homed;
+    }
+    void ShowJogIncValue(const std::string& text) override { Note("JogIncValue " + text); }
+    void JogToPosition(const shared::Point3& position) override { Jogged.push_back(position); }
+    void SendJogMove(int axis, float distance) override {
+        Note("SendJogMove " + std::to_string(axis) + " " + shared::NumberStyle{}.Fixed(distance));
+    }
+
+private:
+    void Note(std::string call) { Calls.push_back(std::move(call)); }
+};
+
+class RecordingActions final : public MachineActions {
+public:
+    std::vector<std::string> Calls;
+
+    void CycleStartClick(CycleStartKey key) override {
+        Note(key == CycleStartKey::Fanuc0M ? "CycleStart 0M" : "CycleStart pendant");
+    }
+    void PendantCancelCycleClick() override { Note("CancelCycle"); }
+    void AxisKeyClick(int axis, int direction) override { Note("Click", axis, direction); }
+    void AxisKeyPress(int axis, int direction) override { Note("Press", axis, direction); }
+    void AxisKeyRelease(int axis, int direction) override { Note("Release", axis, direction); }
+    void StartJog(int axis, int direction) override { Note("StartJog", axis, direction); }
+    void StopJog() override { Note("StopJog"); }
+    void AxisButtonClick(int axis) override { Note("AxisButton " + std::to_string(axis)); }
+
+private:
+    void Note(std::string call) { Calls.push_back(std::move(call)); }
+    void Note(const char* what, int axis, int direction) {
+        Note(std::string(what) + " " + std::to_string(axis) + (direction > 0 ? " +" : " -"));
+    }
+};
+
+class FlagRunControl final : public interpreter::RunControl {
+public:
+    bool Running = false;
+    std::vector<std::string> Shown;
+
+    void ShowMessagePaused(const std::string& text) override { Shown.push_back(text); }
+    void ResetButtonClick(bool) override {}
+    bool ProgramRunning() const override { return Running; }
+    void SetProgramRunning(bool running) override { Running = running; }
+};
+
+struct RunControlFixture {
+    RunControlFixture() {
+        control.Checked = shared::ControlType::FanucMill1;
+        config.MetricUnits = 1;
+        machine.Settings.UnitsOfMeasure1 = 1;
+        messages.LoadMessageList(std::string(TRUNOVO_DATA) + "/messages/Heiden.msg");
+        messages.BuildMessageTable(false, captions);
+        standIn.Attach(live);
+    }
+
+    std::string Message(int number) const { return messages.Text(number); }
+
+    AppState app;
+    RunButtons buttons;
+    SimulationControls controls;
+    SimulationState sim;
+    interpreter::InterpreterState state;
+    shared::RunState run;
+    shared::JogRequest jog;
+    shared::CycleStartKeys keys;
+    shared::ControlSelection control;
+    shared::ConfigurationState config;
+    shared::MachineTypeState machine;
+    interpreter::RecordInterpreterHost host{control, config, machine};
+    FlagRunControl runControl;
+    shared::CaptionStore captions;
+    shared::MessageTable messages;
+    shared::NumberStyle numbers;
+    platform::Timer jogTimer{"JogTimer", 20, platform::TimerMode::Manual};
+    RecordingNeighbours out;
+    RecordingActions actions;
+    MachineActionsStandIn standIn;
+    // The run controls with the machine actions recorded, and with the
+    // stand-in that carries them out.
+    RunControlContext context{app,      buttons, controls, sim, state,   run, jog, keys, host, runControl,
+                              messages, numbers, jogTimer, out, actions};
+    RunControlContext live{app,      buttons, controls, sim, state,   run, jog, keys, host, runControl,
+                           messages, numbers, jogTimer, out, standIn};
+};
+
+}  // namespace trunovo::app::testing

@@ -1,0 +1,181 @@
+// The run controls in the program: the strips' controls by their names,
+// the mode buttons, the run-disabled controls following the records, and a
+// run started, held, resumed and reset with the buttons.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "shared/ui/caption_applier.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+template <class T = QWidget>
+T* Find(TrunovoProgram& program, const char* name) {
+    return program.Window().findChild<T*>(QString::fromLatin1(name));
+}
+
+void Click(TrunovoProgram& program, const char* name) {
+    auto* button = Find<QAbstractButton>(program, name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+TEST(RunControlWiring, TheStripsCarryTheControlNamesTheCaptionStoreUses) {
+    testing::TempFolder dir;
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+
+    for (const char* name :
+         {"EditButton", "AutoButton", "ManualButton", "RapidButton", "JogButton", "HomeButton", "DatumButton", "go",
+          "stop", "PauseButton", "StartButton", "ResetButton", "AutoStep", "SingleStepButton", "StepByStep",
+          "X_AxisButton", "Y_AxisButton", "Z_Axisbutton", "Tbutton", "Mbutton", "Fbutton", "Sbutton", "ToolLabel",
+          "McodeLabel", "FeedLabel", "Speedlabel", "MinusButton", "PlusButton", "JobTime", "ComboBoxJog",
+          "ComboBoxImp", "Xplus", "Xminus", "Yplus", "Yminus", "Zplus", "Zminus", "SpeedPos", "FeedOverRide"})
+        EXPECT_NE(Find(program, name), nullptr) << name;
+
+    auto* metric = Find<QComboBox>(program, "ComboBoxJog");
+    auto* inch = Find<QComboBox>(program, "ComboBoxImp");
+    ASSERT_EQ(metric->count(), 5);
+    ASSERT_EQ(inch->count(), 5);
+    EXPECT_EQ(metric->itemText(0), "10.00mm");
+    EXPECT_EQ(metric->itemText(4), "0.01mm");
+    EXPECT_EQ(metric->currentText(), "1.00mm");
+    EXPECT_EQ(inch->itemText(2), "0.100 in");
+    EXPECT_EQ(inch->currentText(), "0.500 in");
+    EXPECT_EQ(Find<QLineEdit>(program, "McodeLabel")->text(), "03");
+    EXPECT_EQ(Find<QLineEdit>(program, "JobTime")->text(), "0.00");
+    EXPECT_TRUE(Find(program, "StartButton")->isHidden());
+    EXPECT_TRUE(Find(program, "MinusButton")->isHidden());
+
+    // The fields take what their numbers need.
+    auto* mcode = Find<QLineEdit>(program, "McodeLabel");
+    mcode->clear();
+    QTest::keyClicks(mcode, "4a.5");
+    EXPECT_EQ(mcode->text(), "45");
+    auto* feed = Find<QLineEdit>(program, "FeedLabel");
+    feed->clear();
+    QTest::keyClicks(feed, "1.2.5F");
+    EXPECT_EQ(feed->text(), "1.25");
+
+    // A caption file's text reaches a mode button by its name.
+    program.Captions().Set(shared::CaptionStore::Caption("TmainForm", "HomeButton"), "REF");
+    shared::ApplyCaptions(&program.Window(), program.Captions());
+    EXPECT_EQ(Find<QPushButton>(program, "HomeButton")->text(), "REF");
+}
+
+TEST(RunControlWiring, ModeButtonsAndTheRunDisabledControlsFollowTheRecords) {
+    testing::TempFolder dir;
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    auto* jog = Find<QPushButton>(program, "JogButton");
+    auto* home = Find<QPushButton>(program, "HomeButton");
+
+    Click(program, "JogButton");
+    EXPECT_EQ(program.App().MachineMode, 4);
+    EXPECT_TRUE(jog->isChecked());
+    Click(program, "HomeButton");
+    EXPECT_EQ(program.App().MachineMode, 5);
+    EXPECT_TRUE(home->isChecked());
+    EXPECT_FALSE(jog->isChecked());
+
+    // Refused while a program runs: the button just pressed does not stay
+    // down.
+    program.App().ProgramRunning = true;
+    Click(program, "JogButton");
+    EXPECT_EQ(program.App().MachineMode, 5);
+    EXPECT_FALSE(jog->isChecked());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(160)});
+    program.App().ProgramRunning = false;
+
+    shared::DisableTmsfControls(program.RunControls());
+    for (const char* name : {"Tbutton", "ToolLabel", "McodeLabel", "X_AxisButton", "EditButton", "RapidButton"})
+        EXPECT_FALSE(Find(program, name)->isEnabled()) << name;
+    EXPECT_FALSE(program.Window().Menu(QStringLiteral("File1"))->menuAction()->isEnabled());
+    EXPECT_TRUE(Find(program, "AutoButton")->isEnabled());
+    shared::EnableTmsfControls(program.RunControls());
+    for (const char* name : {"Tbutton", "ToolLabel", "McodeLabel", "X_AxisButton", "EditButton", "RapidButton"})
+        EXPECT_TRUE(Find(program, name)->isEnabled()) << name;
+    EXPECT_TRUE(program.Window().MenuItem(QStringLiteral("NewBillet1"))->isEnabled());
+
+    // The T key takes the tool of its field; the tool library's label is
+    // that field.
+    Find<QLineEdit>(program, "ToolLabel")->setText("6");
+    Click(program, "Tbutton");
+    EXPECT_EQ(program.Interpreter().CurrentToolRow, 6);
+    EXPECT_EQ(program.Tooling().Neighbours().ToolLabelText(), "6");
+    program.Tooling().Neighbours().ShowToolLabel(9);
+    EXPECT_EQ(Find<QLineEdit>(program, "ToolLabel")->text(), "9");
+
+    // "Graphics Speed" at its maximum stays one short of it.
+    auto* speed = Find<QAbstractSlider>(program, "SpeedPos");
+    speed->setValue(100);
+    EXPECT_EQ(speed->value(), 99);
+    EXPECT_EQ(program.Simulation().Controls().SpeedPosition, 99);
+}
+
+TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
+    testing::TempFolder dir;
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(program.Start());
+    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    boxes.Clear();
+    program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "G01 X60. Y40.", "G01 X10.", "M30"});
+    platform::Timer& timer = program.Simulation().MachineTimer();
+
+    Click(program, "AutoButton");
+    EXPECT_EQ(program.App().MachineMode, 2);
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(Find(program, "Tbutton")->isEnabled());
+    for (int tick = 0; tick < 5; ++tick) ASSERT_TRUE(timer.Tick());
+
+    Click(program, "PauseButton");
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(Find(program, "go")->isEnabled());
+    EXPECT_FALSE(Find(program, "StartButton")->isHidden());
+    EXPECT_TRUE(Find(program, "PauseButton")->isHidden());
+
+    Click(program, "StartButton");
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_TRUE(Find(program, "go")->isEnabled());
+    EXPECT_TRUE(Find(program, "StartButton")->isHidden());
+    ASSERT_TRUE(timer.Tick());
+    ASSERT_TRUE(program.App().ProgramRunning);
+
+    // Held, then reset: the run ends with its status text and Cycle Start
+    // comes back.
+    Click(program, "PauseButton");
+    Click(program, "ResetButton");
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(program.MoveQueue().Count(), 0u);
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(246));
+    EXPECT_TRUE(Find(program, "go")->isEnabled());
+    EXPECT_TRUE(Find(program, "StartButton")->isHidden());
+    EXPECT_TRUE(Find(program, "Tbutton")->isEnabled());
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    // Idle, RESET rewinds to the first line.
+    program.Interpreter().CurrentLine = 3;
+    Click(program, "ResetButton");
+    EXPECT_EQ(program.Interpreter().CurrentLine, 0);
+}
+
+}  // namespace
+}  // namespace trunovo::app
