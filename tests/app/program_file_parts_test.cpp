@@ -120,7 +120,12 @@ TEST_F(ProgramFileMenus, LoadAndSaveThroughTheMenuShowTheTitle) {
     EXPECT_FALSE(Main().Modified());
     EXPECT_TRUE(platform::FileExists(Dir.File("CncFiles/Fanuc0M/slot.set")));
 
+    // New stops jogging and returns to EDIT.
+    Program->ControlStrips().JogTimer().SetEnabled(true);
+    Program->App().MachineMode = 4;
     Trigger("NewCncProgram1");
+    EXPECT_FALSE(Program->ControlStrips().JogTimer().Enabled());
+    EXPECT_EQ(Program->App().MachineMode, 0);
     EXPECT_EQ(Main().LineCount(), 0);
     EXPECT_EQ(Program->Files().TitleLabel()->text(), QStringLiteral("Untitled.fnm     "));
 }

@@ -166,6 +166,9 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
+    files.OnStopJogTimer = [this] {
+        if (controlStrips_) controlStrips_->JogTimer().SetEnabled(false);
+    };
     // Until the views own part zoom: a new or loaded program is shown whole.
     files.OnClearPartZoom = [this] { graphics_.PartZoomActive = false; };
     files.OnResetViewsForLoad = [this] {
