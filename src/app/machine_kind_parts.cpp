@@ -3,7 +3,6 @@
 #include "motion/billet_grid.h"
 #include "motion/graphics_scale.h"
 #include "shared/message_table.h"
-#include "shared/tool_pictures.h"
 
 namespace trunovo::app {
 
@@ -15,21 +14,20 @@ MachineKindParts::MachineKindParts(const MachineKindPartsContext& context)
 
 bool MachineKindParts::SetupMachineKind(shared::MachineKind kind) { return shared::SetupMachineKind(kindContext_, kind); }
 
-bool MachineKindParts::NewBillet() {
+void MachineKindParts::NewBillet(NewBilletSender sender) {
+    if (OnNewBillet) OnNewBillet(sender);
+}
+
+void MachineKindParts::CalculateGraphicsScale() {
     shared::ToolingContext& tooling = c_.Pages.Context();
     const shared::MachineTypeContext& machine = tooling.Machine;
-    // The plan picture is the area the views give the billet.
-    billet_.Frame.Image4Width = c_.Graphics.ViewAreaWidth;
-    billet_.Frame.Image4Height = c_.Graphics.ViewAreaHeight;
-    billet_.Frame.SimPanelHeight = c_.Graphics.ViewAreaHeight;
     motion::CalculateGraphicsScale(c_.Graphics, machine.Machine.Settings, machine.Machine.Tools, tooling.CurrentRow(),
                                    machine.Numbers, tooling.Lathe());
-    if (!shared::NewBillet(billetContext_)) return false;
-    shared::ShowSelectedToolImages(tooling);
-    return true;
 }
 
 bool MachineKindParts::SetupBilletGeometry() { return shared::SetupBilletGeometry(billetContext_); }
+
+void MachineKindParts::InitBilletGrid() { shared::InitBilletGrid(billetContext_); }
 
 void MachineKindParts::ReadHeaderDirectives() { shared::ReadHeaderDirectives(directiveContext_, c_.Editor); }
 
@@ -47,6 +45,10 @@ void MachineKindParts::ApplyLessonDirectives(const std::vector<std::string>& les
 
 void MachineKindParts::CancelCycle() {
     if (OnCancelCycle) OnCancelCycle();
+}
+
+void MachineKindParts::SetResourceFolders() {
+    if (OnSetResourceFolders) OnSetResourceFolders();
 }
 
 void MachineKindParts::X_AxisButtonClick() {

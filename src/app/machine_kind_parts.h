@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/new_billet.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/graphics_state.h"
@@ -60,13 +61,18 @@ public:
 
     // The set-up of a kind; false when it was refused.
     bool SetupMachineKind(shared::MachineKind kind);
-    // New Billet: the graphics scale for the billet, its geometry, its
-    // material model and the tool's pictures at the new scale. False when
-    // the billet's sizes were refused.
-    bool NewBillet();
-    // The billet's geometry alone, as start-up builds it once the graphics
-    // are sized.
+    // New Billet (app/new_billet.h), which the program runs through
+    // OnNewBillet. The set-ups, the settings dialog and the directives ask
+    // for a full rebuild.
+    void NewBillet(NewBilletSender sender = NewBilletSender::Other);
+    std::function<void(NewBilletSender)> OnNewBillet;
+    // What New Billet builds the billet from: the scale fitted to the room
+    // the views give it; the billet's geometry (also built alone at
+    // start-up once the graphics are sized; false when its sizes were
+    // refused); the material model over the billet as it stands.
+    void CalculateGraphicsScale();
     bool SetupBilletGeometry();
+    void InitBilletGrid();
     // The directives of the program in the main editor, after a load.
     void ReadHeaderDirectives();
     // The directives of a program that was loaded somewhere else.
@@ -84,6 +90,8 @@ public:
     std::function<void()> OnSetupToolProfile;
     // The graphics-speed bar's position.
     std::function<void(int)> OnGraphicsSpeed;
+    // The picture lists pointed at the installation's folders again.
+    std::function<void()> OnSetResourceFolders;
     // The windows show the kind's record again.
     std::function<void()> OnViewsChanged;
     // The program's help: selects the named help file and gives back the
@@ -94,6 +102,7 @@ public:
     void StopGraphicsTimer() override { graphicsTimer_ = false; }
     void StartGraphicsTimer() override { graphicsTimer_ = true; }
     void CancelCycle() override;
+    void SetResourceFolders() override;
     void X_AxisButtonClick() override;
     void SelectHelpFile(const std::string& name) override;
     void SelectToolsClick() override;

@@ -84,13 +84,8 @@ bool SetupBilletGeometry(BilletContext& c) {
         p.BilletRect.Left = (f.Image4Width - outlineWidth) / 2;
     }
     p.BilletRect.Width = outlineWidth;
-    // A turned billet sits a third of the free height down, two thirds when
-    // it is cut from the back; a milled one in the middle.
-    const int freeHeight = f.Image4Height - outlineHeight;
-    if (lathe)
-        p.BilletRect.Top = s.BackCutting ? (freeHeight / 3) * 2 : freeHeight / 3;
-    else
-        p.BilletRect.Top = freeHeight / 2;
+    p.BilletRect.Top =
+        BilletRectTop(f.Image4Height, g.PlanBillet.Height, zoom, lathe, s.BackCutting) + g.BilletRectTopOffset;
     p.BilletRect.Height = outlineHeight;
 
     Messenger& m = t.Machine.Messenger;
@@ -138,11 +133,11 @@ void ClearTurnToolHolderPicture(MainToolPictures& pictures) {
     holder.Height = picture.Height();
 }
 
-bool NewBillet(BilletContext& c) {
-    if (!SetupBilletGeometry(c)) return false;
-    InitBilletGrid(c);
-    if (c.Tooling.Machine.Machine.Settings.RoundBillet && !c.Tooling.Lathe()) c.Views.MakeRoundBilletGrid();
-    return true;
+int BilletRectTop(int image4Height, int planBilletHeight, double zoom, bool turning, bool backCutting) {
+    const long long outline = Round(planBilletHeight * zoom);
+    const long long free = static_cast<long long>(image4Height) - outline;
+    if (!turning) return static_cast<int>(free / 2);
+    return static_cast<int>(backCutting ? (free / 3) * 2 : free / 3);
 }
 
 }  // namespace trunovo::shared

@@ -47,6 +47,10 @@ struct BilletGeometry {
     float BilletZSize = 0;
     float BilletDepthValue = 0;  // millimetres, for the milling displays
     Point3 BilletShift;
+    // Added to the outline's top wherever it is placed. The outline is kept
+    // in the plan picture's own pixels, so nothing here moves it; a frame
+    // that draws the picture lower in the outline's parent would.
+    int BilletRectTopOffset = 0;
 };
 
 // What the billet set-up asks of the simulation graphics. Each call does
@@ -93,9 +97,10 @@ void BuildLatheProfile(BilletContext& c, bool fill);
 // The turning tool's picture becomes a blank bitmap of the holder's size.
 void ClearTurnToolHolderPicture(MainToolPictures& pictures);
 
-// New Billet: the geometry, then the material model, shaped round when the
-// settings ask for a round milling billet. False when the sizes were
-// refused (the previous billet stays).
-bool NewBillet(BilletContext& c);
+// The outline's top in the plan picture, before the offset: the free height
+// under the zoomed plan halved on a mill, a third of it on a lathe (two
+// thirds when it is cut from the back). Integer division truncates toward
+// zero, so a billet taller than the picture stands a little above its top.
+int BilletRectTop(int image4Height, int planBilletHeight, double zoom, bool turning, bool backCutting);
 
 }  // namespace trunovo::shared

@@ -1,8 +1,6 @@
 #include "shared/tool_library_commands.h"
 
-#include "platform/paths.h"
 #include "shared/current_tool.h"
-#include "shared/machine_data_path.h"
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
 #include "shared/text_clean.h"
@@ -25,13 +23,9 @@ bool Holds(const std::string& text, char c) { return text.find(c) != std::string
 
 }  // namespace
 
-void ToolLibraryCommands::SelectToolsClick() {
+void ToolLibraryCommands::SelectToolsClick(const std::vector<std::string>& toolNames) {
     ToolLibraryWindowState& w = c_.Tools.Library;
-    const auto folders = c_.Lathe() ? ToolFoldersOfKind(true, false) : c_.Machine.Machine.Values.ToolFolders;
-    w.ToolList.clear();
-    for (const std::string& file :
-         platform::ListFolder(platform::JoinPath(c_.Machine.InstallFolder, folders[1]), "*.dsg"))
-        w.ToolList.push_back(UpperAscii(CutAtFirstDot(file)));
+    w.ToolList = toolNames;
     w.ToolListIndex = w.ToolList.empty() ? -1 : 0;
     pages_.LibraryIndex();
     pages_.LibraryWindowListClick();

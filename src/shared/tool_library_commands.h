@@ -4,6 +4,9 @@
 // picture; its buttons add the chosen tool to the library under a tool
 // number (asking a milling tool's diameter or a punch's sizes), delete a
 // library line, and load or save the machine's standard tooling.
+#include <string>
+#include <vector>
+
 #include "shared/tool_pages.h"
 
 namespace trunovo::shared {
@@ -16,7 +19,7 @@ public:
 
     // The machine kind's tool names into the window's list (the first one
     // chosen), then the current tool's library line, added when missing.
-    void SelectToolsClick();
+    void SelectToolsClick(const std::vector<std::string>& toolNames);
     // "Add Tool To Library".
     void AddAtoolClick();
     // "Delete Tool From Library".

@@ -92,8 +92,8 @@ TEST_F(KindWiring, NewBilletSizesTheHeightGridFromThePlanRectangle) {
     s.RoundBillet = false;
     Program->Graphics().GraphicsScale = 2.0f;
     MachineKindParts& kinds = Program->MachineKinds();
-    shared::BilletContext billet{Program->Tooling().Context(), kinds.Billet(), kinds};
-    ASSERT_TRUE(shared::NewBillet(billet));
+    ASSERT_TRUE(kinds.SetupBilletGeometry());
+    kinds.InitBilletGrid();
 
     const motion::GraphicsState& g = Program->Graphics();
     EXPECT_EQ(g.PlanBilletWidth, 200);
@@ -111,22 +111,28 @@ TEST_F(KindWiring, NewBilletSizesTheHeightGridFromThePlanRectangle) {
     EXPECT_EQ(g.SliceLastColumn, 200);
     EXPECT_EQ(g.SliceLastRow, 99);
 
-    // The menu item builds a billet too, fitted to the view.
+    // The menu item gives the material back on the billet as it stands;
+    // anyone else's New Billet fits the billet to the view again.
     QAction* item = Program->Window().MenuItem(QStringLiteral("NewBillet1"));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->parent(), Program->Window().Menu(QStringLiteral("Tooling1")));
     s.EditBilletLength = "80";
     item->trigger();
+    EXPECT_TRUE(Boxes.Texts().empty());
+    EXPECT_EQ(Program->Graphics().PlanBilletWidth, 200);
+    EXPECT_EQ(Program->Grid().Width(), 201);
+    kinds.NewBillet();
     EXPECT_TRUE(Boxes.Texts().empty());
     EXPECT_EQ(Program->Grid().Width(), Program->Graphics().PlanBilletWidth + 1);
     EXPECT_NE(Program->Graphics().PlanBilletWidth, 200);
 
     // Sizes the model cannot be built from keep the billet as it was.
     const int width = Program->Grid().Width();
+    const float scale = Program->Graphics().GraphicsScale;
     s.EditBilletLength = "0";
-    item->trigger();
+    kinds.NewBillet();
     EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Program->Messages().Text(730)});
     EXPECT_EQ(Program->Grid().Width(), width);
+    EXPECT_FLOAT_EQ(Program->Graphics().GraphicsScale, scale);
 }
 
 TEST_F(KindWiring, AProgramHeadSetsTheBillet) {

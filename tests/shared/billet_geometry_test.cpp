@@ -130,7 +130,7 @@ TEST_F(BilletTest, SizesThatAreNoPositiveNumbersOrTooLargeAreRefusedAndTheBillet
         Machine.Settings.EditBilletDepth = k.depth;
         Shown.Texts.clear();
         Log.clear();
-        EXPECT_FALSE(NewBillet(BilletCtx));
+        EXPECT_FALSE(SetupBilletGeometry(BilletCtx));
         EXPECT_EQ(Shown.Texts, std::vector<std::string>{Messages.Text(730)});
         EXPECT_TRUE(Log.empty());
         EXPECT_EQ(Billet.PlanBillet, before.PlanBillet);
@@ -151,18 +151,20 @@ TEST_F(BilletTest, AThinBilletIsStillOnePixelHighInTheSideView) {
     EXPECT_EQ(Billet.SideBillet.Height, 1);
 }
 
-TEST_F(BilletTest, NewBilletBuildsTheModelOfTheKind) {
-    Machine.Settings.RoundBillet = true;
-    ASSERT_TRUE(NewBillet(BilletCtx));
-    EXPECT_EQ(Log, (CallLog{"billet changed", "height grid", "round billet"}));
+TEST_F(BilletTest, TheMaterialModelFollowsTheKind) {
+    ASSERT_TRUE(SetupBilletGeometry(BilletCtx));
+    Log.clear();
+    InitBilletGrid(BilletCtx);
+    EXPECT_EQ(Log, (CallLog{"height grid"}));
 
-    // A lathe's billet is always round; its profile is built filled, and
-    // the turning view takes the zoomed plan's size.
+    // A lathe's profile is built filled, and the turning view takes the
+    // zoomed plan's size.
     UseLathe();
     Views.Zoom = 1.5f;
+    ASSERT_TRUE(SetupBilletGeometry(BilletCtx));
     Log.clear();
-    ASSERT_TRUE(NewBillet(BilletCtx));
-    EXPECT_EQ(Log, (CallLog{"billet changed", "lathe profile filled"}));
+    InitBilletGrid(BilletCtx);
+    EXPECT_EQ(Log, (CallLog{"lathe profile filled"}));
     EXPECT_EQ(Billet.TurnViewWidth, 300);
     EXPECT_EQ(Billet.TurnViewHeight, 150);
 }

@@ -150,14 +150,13 @@ TEST_F(LibraryCommandsTest, OkTakesTheToolAndResumesARun) {
     EXPECT_EQ(Around.Calls, (std::vector<std::string>{"T button", "T button", "start run timers"}));
 }
 
-TEST_F(LibraryCommandsTest, SelectToolsFillsTheWindowForTheKind) {
+TEST_F(LibraryCommandsTest, SelectToolsFillsTheWindowWithTheNamesOfTheKind) {
     WriteLines("Milling Tools/SLOTDRILL.dsg", {"DESIGN SIZE MM CUTTER DESIGN"});
-    WriteLines("Milling Tools/BALLNOSE.dsg", {"DESIGN SIZE MM CUTTER DESIGN"});
     Table().SetCell(2, 1, "SLOTDRILL");
     Library() = {"Tool 1    BALLNOSE   6.000mm", "Tool 2    SLOTDRILL   10.000mm"};
     Around.ToolRow = 2;
     Around.Label = "2";
-    Commands.SelectToolsClick();
+    Commands.SelectToolsClick({"BALLNOSE", "SLOTDRILL"});
     EXPECT_EQ(Tools.Library.ToolList, (std::vector<std::string>{"BALLNOSE", "SLOTDRILL"}));
     EXPECT_EQ(Tools.LibrarySelection, 1);
     EXPECT_EQ(Tools.Library.ToolListIndex, 1);

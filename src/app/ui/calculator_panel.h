@@ -20,10 +20,10 @@ public:
     // A key by its control name ("Btn7", "BtnEq", "SpeedButton2" ...).
     QPushButton* Key(const char* name) const;
     void Refresh();
-
-private:
+    // A key at a free place of the keypad; other parts put theirs here too.
     QPushButton* AddKey(const char* name, const char* caption, int row, int column);
 
+private:
     Calculator& calculator_;
     CalculatorHost& host_;
     QWidget* keys_ = nullptr;

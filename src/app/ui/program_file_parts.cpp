@@ -271,7 +271,8 @@ void ProgramFileParts::SetDepthRise(int rise) {
 }
 
 void ProgramFileParts::NewBillet1Click() {
-    c_.Kinds.NewBillet();
+    // A loaded program's billet, with the tool where the program has it.
+    c_.Kinds.NewBillet(NewBilletSender::LoadCncProgram);
     c_.Window.ArrangeEditorPanes();
 }
 

@@ -4,13 +4,6 @@
 
 namespace trunovo::app {
 
-namespace {
-
-// Image4 fills the plan panel inside a bevel this wide.
-constexpr int kPlanPanelBevel = 1;
-
-}  // namespace
-
 ProgramSliceView::ProgramSliceView(const ProgramSliceViewParts& parts)
     : p_(parts),
       shading_(parts.Machine, parts.Tools, parts.Graphics, parts.Window),
@@ -43,11 +36,6 @@ void ProgramSliceView::TakeNewBillet() {
     slices_.Geometry.ObliqueShift = views.SliceDepthFactor;
     display.PlanView = views.Views.PlanView;
     display.SideView = views.Views.SideView;
-    // The views give the billet their whole area; Image4 is that area.
-    sizes_.PlanViewPanelWidth = p_.Graphics.ViewAreaWidth + 2 * kPlanPanelBevel;
-    sizes_.PlanViewPanelHeight = p_.Graphics.ViewAreaHeight + 2 * kPlanPanelBevel;
-    sizes_.PlanViewPanelBevel = kPlanPanelBevel;
-    sizes_.SimPanelHeight = p_.Graphics.ViewAreaHeight;
     shading_.RefreshBilletShading();
     slices_.ResetDepthRise();
     slices_.SpeedButton2Click();

@@ -8,6 +8,7 @@
 // (its shape built again) are noticed at the next graphics tick: the
 // shading is painted for the billet and the view restarted with a new
 // billet's depth rise, and the tool's footprint is filled for the slices.
+// The plan panel's size is New Billet's to set, from the simulation view.
 #include <cstdint>
 
 #include "app/ui/shading_parts.h"
@@ -50,6 +51,8 @@ public:
 
     motion::TForm3dSlices& Slices() { return slices_; }
     ShadingParts& Shading() { return shading_; }
+    // The panels Image4 is laid out by; New Billet sizes them to the view.
+    motion::MainViewSizes& Sizes() { return sizes_; }
 
     // The main window's graphics timer (50 ms): a new billet or tool is
     // taken in first, then the slice view updates.

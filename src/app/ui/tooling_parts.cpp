@@ -9,6 +9,28 @@
 
 namespace trunovo::app {
 
+// The library window as tool selection sees it. The design window's
+// picture picker, which would follow the kind's tool designs, is not part
+// of the program yet.
+class ToolingParts::SelectionHost final : public ToolSelectionHost {
+public:
+    SelectionHost(motion::TCncDisplay& window, const shared::WindowPlace& place) : window_(window), place_(place) {}
+
+    void SetToolLibraryCaption(const std::string& caption) override {
+        window_.setWindowTitle(platform::ToQt(caption));
+    }
+    void ShowToolLibraryWindow() override {
+        window_.ShowTools();
+        if (!window_.isVisible() && (place_.Left != 0 || place_.Top != 0)) window_.move(place_.Left, place_.Top);
+        window_.show();
+        window_.raise();
+    }
+
+private:
+    motion::TCncDisplay& window_;
+    const shared::WindowPlace& place_;
+};
+
 void ToolingNeighboursStandIn::SetMainMenuVisible(const std::string& name, bool visible) {
     const QString control = platform::ToQt(name);
     if (QMenu* menu = window_.Menu(control))
@@ -28,6 +50,7 @@ ToolingParts::ToolingParts(AppState& app, interpreter::InterpreterState& state, 
     toolView_ = std::make_unique<motion::TToolViewForm>(context_, &window);
     views_.ToolView = toolView_.get();
     libraryWindow_ = std::make_unique<motion::TCncDisplay>(commands_, captions, &window);
+    selectionHost_ = std::make_unique<SelectionHost>(*libraryWindow_, machine.Config.ToolLibraryWindow);
     neighbours_.OnToolChange = [this] { shared::ShowSelectedToolImages(context_); };
     neighbours_.Listeners.push_back([this] {
         if (libraryWindow_->isVisible()) libraryWindow_->ShowTools();
@@ -42,6 +65,7 @@ ToolingParts::ToolingParts(AppState& app, interpreter::InterpreterState& state, 
 
 ToolingParts::~ToolingParts() {
     // The windows go first: they show the records below.
+    selectionHost_.reset();
     libraryWindow_.reset();
     views_.ToolView = nullptr;
     toolView_.reset();
@@ -54,15 +78,10 @@ void ToolingParts::MachineLoaded() {
     shared::ShowSelectedToolImages(context_);
 }
 
-void ToolingParts::SelectToolsClick(bool showWindow) {
-    commands_.SelectToolsClick();
+void ToolingParts::SelectToolsClick(SelectToolsSender sender) {
+    ToolSelectionContext selection{commands_, resources_, *selectionHost_};
+    app::SelectToolsClick(selection, sender);
     libraryWindow_->ShowTools();
-    if (!showWindow) return;
-    libraryWindow_->setWindowTitle(QStringLiteral("Select Tooling"));
-    const shared::WindowPlace& place = context_.Machine.Config.ToolLibraryWindow;
-    if (!libraryWindow_->isVisible() && (place.Left != 0 || place.Top != 0)) libraryWindow_->move(place.Left, place.Top);
-    libraryWindow_->show();
-    libraryWindow_->raise();
 }
 
 }  // namespace trunovo::app

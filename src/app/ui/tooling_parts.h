@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/resource_folders.h"
+#include "app/tool_selection.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/graphics_state.h"
 #include "motion/ui/cnc_display.h"
@@ -113,10 +115,18 @@ public:
     // folders of the kind, the Select Tooling lists and the current tool's
     // pictures.
     void MachineLoaded();
-    // The main window's "Select Tools": the window's lists, then the window.
-    void SelectToolsClick(bool showWindow);
+    // "Select Tooling": the window's lists from the kind's tool names; the
+    // window is shown for the SelectTools button only.
+    void SelectToolsClick(SelectToolsSender sender);
+    void SelectToolsClick(bool showWindow) {
+        SelectToolsClick(showWindow ? SelectToolsSender::SelectToolsButton : SelectToolsSender::Other);
+    }
+    // The picture lists of materials, tools and chucks.
+    ResourceLists& Resources() { return resources_; }
 
 private:
+    class SelectionHost;
+
     shared::ToolingState tools_;
     ToolViewsStandIn views_;
     ToolingNeighboursStandIn neighbours_;
@@ -126,6 +136,8 @@ private:
     std::unique_ptr<motion::TToolViewForm> toolView_;
     std::unique_ptr<motion::TCncDisplay> libraryWindow_;
     QAction* selectTools_ = nullptr;
+    ResourceLists resources_;
+    std::unique_ptr<SelectionHost> selectionHost_;
 };
 
 }  // namespace trunovo::app

@@ -53,10 +53,6 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
     controlMenu_.AttachMachineType(machineTypeContext_, app_, *kinds_);
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
-    window_->OnNewBillet = [this] {
-        kinds_->NewBillet();
-        window_->ArrangeEditorPanes();
-    };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
         app_, context_, boxes_, machine_, interpreterHost_, settingsNeighbours_, machineTypeContext_, *kinds_,
@@ -67,6 +63,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         display_, billetCulling_, *tooling_, *window_});
     WireDisplay();
+    WireBillets();
     WireProgramFiles();
     setup_ = std::make_unique<SetupWindowParts>(SetupWindowPartsContext{
         app_, context_, machineTypeContext_, *settings_, settingsNeighbours_, machine_, *window_, *optionTabDlg_,
@@ -81,6 +78,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
     windowParts_->OnShowAbout = [this] { editorTools_->ShowAbout(); };
+    billets_->AddOffsetsKey(editorTools_->CalculatorWindow());
     // After the editor's tools: the mode buttons follow theirs on the bar.
     controlStrips_ = std::make_unique<RunControlParts>(RunControlPartsContext{
         app_, machine_, run_, interpreterHost_, messages_, numbers_, cycleStartKeys_, runControls_, runControl_,
@@ -97,6 +95,7 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
+    billets_.reset();
     windowParts_->OnSaveAs = nullptr;
     windowParts_->OnSelectMainEditor = nullptr;
     settingsNeighbours_.OnUseProgramFolders = nullptr;
@@ -205,6 +204,14 @@ void TrunovoProgram::WireRunControls() {
     };
 }
 
+void TrunovoProgram::WireBillets() {
+    billets_ = std::make_unique<BilletParts>(BilletPartsContext{app_, machineTypeContext_, machine_, interpreterHost_,
+                                                                graphics_, display_, billetCulling_, latheProfile_,
+                                                                *kinds_, *tooling_, *optionTabDlg_, *window_});
+    billets_->UseSliceView(&sliceView_->Slices(), &sliceView_->Sizes(), &sliceView_->Shading());
+    billets_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+}
+
 shared::ScreenGeometry TrunovoProgram::Screen() const {
     const platform::ScreenSize size = platform::PrimaryScreenSize();
     return {size.Width, size.Height, window_->FrameHeight()};
@@ -223,6 +230,7 @@ bool TrunovoProgram::Start() {
         case StartupLoad::Loaded:
             break;
     }
+    billets_->SetResourceFolders();
     windowTexts_ = std::make_unique<shared::CaptionBinding>(window_.get(), captions_);
     window_->ApplyConfiguration(config_);
     SelectLastControl(context_);

@@ -13,6 +13,7 @@
 #include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
+#include "app/ui/billet_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
@@ -127,6 +128,9 @@ public:
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
+    // New Billet, the settings dialog's billet and tooling commands, the
+    // material and the picture lists.
+    BilletParts& Billets() { return *billets_; }
     // The File and Edit menus: the program's files, the editors' focus and
     // the edit commands.
     ProgramFileParts& Files() { return *programFiles_; }
@@ -149,6 +153,8 @@ private:
     shared::ScreenGeometry Screen() const;
     // The drawing, the read-outs and the views wired to the simulation.
     void WireDisplay();
+    // New Billet and the billet commands wired to the views and the menus.
+    void WireBillets();
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();
@@ -214,6 +220,7 @@ private:
     std::unique_ptr<ProgramFileParts> programFiles_;
     int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;
+    std::unique_ptr<BilletParts> billets_;
     std::unique_ptr<ProgramSliceView> sliceView_;
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;

@@ -1,0 +1,51 @@
+#include "app/material_commands.h"
+
+#include "platform/paths.h"
+#include "shared/billet_settings_file.h"
+
+namespace trunovo::app {
+
+void FillDesignPickerList(PickerState& picker, const shared::BilletPictureLists& materials, bool turning, bool punch,
+                          const std::string& billetImageName) {
+    picker.BitmapListBox = turning ? materials.Turn : punch ? materials.Punch : materials.Mill;
+    picker.ItemIndex = picker.BitmapListBox.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < picker.BitmapListBox.size(); ++i)
+        if (picker.BitmapListBox[i] == billetImageName) picker.ItemIndex = static_cast<int>(i);
+    picker.BitmapName = picker.ItemIndex < 0 ? std::string() : picker.BitmapListBox[picker.ItemIndex];
+}
+
+std::string MaterialPicturePath(const shared::MachineTypeContext& machine, const std::string& name) {
+    return shared::BilletPictureFolder(machine) + "\\" + name + ".bmp";
+}
+
+void MaterialClick(MaterialContext& c) {
+    c.Picker.MaterialPickMode = true;
+    c.Host.ShowPickerModal();
+    LoadMaterialPicture(c);
+}
+
+void LoadMaterialPicture(MaterialContext& c) {
+    const PickerState& picker = c.Picker;
+    if (picker.ItemIndex < 0 || picker.ItemIndex >= static_cast<int>(picker.BitmapListBox.size())) return;
+    const std::string& name = picker.BitmapListBox[static_cast<std::size_t>(picker.ItemIndex)];
+    // The name becomes part of a path.
+    if (!platform::IsPlainName(name)) return;
+    shared::MachineSettings& s = c.Machine.Machine.Settings;
+    s.BilletImageFile = MaterialPicturePath(c.Machine, name);
+    s.MaterialName = name;
+
+    MaterialHost& h = c.Host;
+    h.ScrollPlanImageResize();
+    h.RefreshBilletShading();
+    h.MarkViewsForRedraw();
+    if (c.Machine.Config.TurningMode != 0) {
+        std::vector<motion::LatheRecord>& records = c.Lathe.Records;
+        for (auto r = records.rbegin(); r != records.rend(); ++r) r->Changed = 1;
+        h.RedrawTurningView();
+    } else {
+        h.SetGraphicsChanged(true);
+        h.UpdateTimerTimer();
+    }
+}
+
+}  // namespace trunovo::app

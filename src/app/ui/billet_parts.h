@@ -1,0 +1,172 @@
+#pragma once
+// The billet, tooling and material commands as the program runs them: New
+// Billet in its two strengths, the settings dialog's pages of the
+// "&Billet/Tooling" commands, the material picked from the picker and the
+// picture lists read from the installation. This part is their host: it
+// forwards what they ask to the program's graphics, views, tooling and
+// windows.
+//
+// The slice view and the shading pictures are reached once the program has
+// them (UseSliceView); until then the plan picture is sized and cleared
+// here. What belongs to windows the program does not have yet (the lathe's
+// turning view and part-off picture, the side view panel, the flip button,
+// the view routines, the link's time marks, the design window's picker
+// folders) does nothing or what the stand-in comment says.
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/material_commands.h"
+#include "app/new_billet.h"
+#include "app/settings_commands.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
+#include "motion/graphics_state.h"
+#include "motion/lathe_profile.h"
+#include "motion/slice_geometry.h"
+#include "motion/slice_view.h"
+#include "shared/machine_type_context.h"
+#include "shared/messenger.h"
+
+namespace trunovo::shared {
+class TOptionTabDlg;
+}
+
+namespace trunovo::app {
+
+class CalculatorPanel;
+class MachineKindParts;
+class MainWindow;
+class MaterialPicker;
+class ShadingParts;
+class ToolingParts;
+
+struct BilletPartsContext {
+    AppState& App;
+    shared::MachineTypeContext& Machine;
+    interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    motion::GraphicsState& Graphics;
+    motion::DisplayForm& Display;
+    motion::BilletCulling& Culling;
+    motion::LatheProfile& Lathe;
+    MachineKindParts& Kinds;
+    ToolingParts& Tooling;
+    shared::TOptionTabDlg& Settings;
+    MainWindow& Window;
+};
+
+class BilletParts final : public QObject,
+                          public NewBilletHost,
+                          public SettingsCommandsHost,
+                          public MaterialHost {
+public:
+    explicit BilletParts(const BilletPartsContext& context);
+    ~BilletParts() override;
+    BilletParts(const BilletParts&) = delete;
+    BilletParts& operator=(const BilletParts&) = delete;
+
+    // The slice view with the panel sizes it lays Image4 out by, and the
+    // shading pictures; each may be null.
+    void UseSliceView(motion::TForm3dSlices* slices, motion::MainViewSizes* sizes, ShadingParts* shading);
+
+    // --- the commands ---
+    void NewBillet1Click(NewBilletSender sender);
+    void NewBilletClick();
+    void SettingsCommandClick(SettingsCommand command);
+    void OffsetsClick();
+    void MaterialClick();
+    void LoadMaterialPicture();
+    void SetResourceFolders();
+
+    // The calculator's "Offsets" key, on its keypad.
+    void AddOffsetsKey(CalculatorPanel& calculator);
+
+    PickerState& Picker() { return picker_; }
+    MaterialPicker& PickerWindow() { return *pickerWindow_; }
+    // The panel sizes the plan picture was last laid out by.
+    const motion::MainViewSizes& ViewSizes() const { return *sizes_; }
+
+    // --- what other parts of the program provide ---
+    std::function<void(int)> OnShowCurrentLine;
+    std::function<void()> OnRedrawTurningView;
+
+    // --- NewBilletHost, SettingsCommandsHost, MaterialHost ---
+    bool TurningMode() const override;
+    bool ParameterMode() const override;
+    bool MachineLink() const override;
+    bool ViewButtonDown(shared::ViewButton button) const override;
+    float ViewZoom() const override;
+    int CurrentLine() const override;
+    bool ToolPathDrawing() const override;
+    bool PickerVisible() const override { return picker_.Visible; }
+    void FillDesignPickerList() override;
+    void SetToolPathDrawing(bool on) override;
+    void StopPartOff() override;
+    void SetGraphicsChanged(bool changed) override;
+    void MarkViewsForRedraw() override;
+    void ArrangeEditorPanes() override;
+    void FixSimPanelSize() override;
+    void SizePlanImages() override;
+    void ClearPlanImage() override;
+    void CalculateGraphicsScale() override;
+    void SetupBilletGeometry() override;
+    void SetUp3dGraphics() override;
+    void InitBilletGrid() override;
+    void MakeRoundBilletGrid() override;
+    void ShowSelectedToolImages() override;
+    void SetupToolProfile() override;
+    void FitShadingPanelsToBillet() override;
+    void RefreshBilletShading() override;
+    void UpdateToolPosition() override;
+    void ShowNewMove() override;
+    void ShowNewMoveTurn() override;
+    void RedrawTurningView() override;
+    void UpdateTimerTimer() override;
+    void ShowView(ViewMode mode) override;
+    void EnableGraphicsTimer() override;
+    void ShowCurrentLine(int line) override;
+
+    void ShowSettingsModal(shared::SettingsPage page) override;
+    void ShowSettings(shared::SettingsPage page) override;
+    void CloseSettings() override;
+    void SetPageTabVisible(shared::SettingsPage page, bool visible) override;
+    void ToolLibraryListClick() override;
+    void ShowPositionXYZ(float x, float y, float z) override;
+    void ShowPositionXZ(float x, float z) override;
+
+    void ShowPickerModal() override;
+    void ScrollPlanImageResize() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The New Billet and Select Tooling speed buttons of the graphics
+    // strip, below the cycle buttons.
+    void BuildSpeedButtons();
+    // The records each command works on, with this part as their host.
+    NewBilletContext NewBilletRecords();
+    SettingsCommandsContext SettingsRecords();
+    MaterialContext MaterialRecords();
+    bool Punch() const;
+    // The size of the widget the plan picture is painted on.
+    QSize SimulationViewSize() const;
+
+    BilletPartsContext c_;
+    PickerState picker_;
+    std::unique_ptr<MaterialPicker> pickerWindow_;
+    motion::TForm3dSlices* slices_ = nullptr;
+    ShadingParts* shading_ = nullptr;
+    motion::MainViewSizes ownSizes_;
+    motion::MainViewSizes* sizes_ = &ownSizes_;
+    // The scale the billet was drawn at, kept while a new one is fitted:
+    // a billet whose sizes are refused stays at it.
+    float scaleBefore_ = 1.0f;
+    QObject* materialSample_ = nullptr;
+};
+
+}  // namespace trunovo::app
