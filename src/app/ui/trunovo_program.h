@@ -18,8 +18,8 @@
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_simulation.h"
-#include "app/ui/run_control_parts.h"
 #include "app/ui/program_slice_view.h"
+#include "app/ui/run_control_parts.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "interpreter/interpreter_host.h"
@@ -117,14 +117,14 @@ public:
     MachineKindParts& MachineKinds() { return *kinds_; }
     motion::HeightGrid& Grid() { return heightGrid_; }
     motion::LatheProfile& Lathe() { return latheProfile_; }
-    // The main window's layout, close and help, and the last start-up steps.
-    MainWindowParts& WindowParts() { return *windowParts_; }
     // The tool's drawing into the billet and the views' records, and the
     // read-outs of every window.
     motion::DisplayForm& Display() { return display_; }
     // The 3-D slice view with its shading pictures, which the simulation
     // view shows and its graphics timer updates.
     ProgramSliceView& SliceView() { return *sliceView_; }
+    // The main window's layout, close and help, and the last start-up steps.
+    MainWindowParts& WindowParts() { return *windowParts_; }
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
@@ -155,12 +155,12 @@ private:
     void WireDisplay();
     // New Billet and the billet commands wired to the views and the menus.
     void WireBillets();
-    // The run controls wired to start-up, the layout, the tooling and the
-    // machine type's files.
-    void WireRunControls();
     // The program's files wired to the layout, the views and the editor's
     // navigation.
     void WireProgramFiles();
+    // The run controls wired to start-up, the layout, the tooling and the
+    // machine type's files.
+    void WireRunControls();
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
