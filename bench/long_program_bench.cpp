@@ -26,7 +26,7 @@
 #include "motion/billet_shading.h"
 #include "motion/display_form.h"
 #include "motion/graphics_scale.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/shading_painters.h"
 #include "motion/slice_view.h"
 #include "motion/stamp_plan.h"

@@ -13,7 +13,7 @@
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/stamp_plan.h"
 #include "shared/configuration.h"

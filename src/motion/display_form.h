@@ -11,7 +11,7 @@
 #include "motion/display_state.h"
 #include "motion/graphics_state.h"
 #include "motion/height_grid.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/readout_sinks.h"
 #include "motion/readouts.h"

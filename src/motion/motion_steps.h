@@ -19,7 +19,7 @@
 #include "interpreter/motion_sink.h"
 #include "interpreter/command_writer.h"
 #include "motion/graphics_state.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/move_queue.h"
 

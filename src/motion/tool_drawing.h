@@ -12,7 +12,7 @@
 #include "motion/display_state.h"
 #include "motion/graphics_state.h"
 #include "motion/height_grid.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/readouts.h"
 #include "motion/tool_setup.h"

@@ -31,7 +31,7 @@
 #include "interpreter/run_control.h"
 #include "interpreter/run_timers.h"
 #include "motion/graphics_state.h"
-#include "motion/inspection_import.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
