@@ -22,6 +22,14 @@ struct ProgramDialogSettings {
     std::string ControlFolder;
 };
 
+// A control's program folder four ways: below the students' folder (full)
+// and as the part after it (relative), for metric and for inch work.
+struct ProgramFolderSet {
+    std::string MetricFull, InchFull, MetricRelative, InchRelative;
+    bool operator==(const ProgramFolderSet&) const = default;
+};
+ProgramFolderSet ProgramFoldersFor(shared::ControlType type, const std::string& studentsFolder, bool euromac);
+
 // The settings of a control as its menu item sets them: studentsFolder +
 // "\cncfiles\" (metric) or "\cncfiles\inches\" (inch) + the control's
 // program folder word. Punch and nibble writes Euromac programs when the

@@ -107,7 +107,7 @@ TEST(ProgramDialogSettings, FoldersAndExtensionOfEachControl) {
         {ControlType::FanucMill1, false, false, ".fnm", 2, "/s/cncfiles\\inches\\Fanuc0M\\", "\\Fanuc0M\\Inches\\"},
         {ControlType::FanucTurn1, true, false, ".fnl", 3, "/s/cncfiles\\Fanuc0T\\", "\\Fanuc0T\\"},
         {ControlType::Fanuc21iT, false, false, ".fnl", 3, "/s/cncfiles\\inches\\Fanuc21it\\",
-         "\\Fanuc21IT\\Inches\\"},
+         "\\Fanuc21iT\\Inches\\"},
         {ControlType::HeidenHain155, true, false, ".hei", 1, "/s/cncfiles\\Heid155\\", "\\Heid155\\"},
         {ControlType::HeidenHainISO1, true, false, ".iso", 6, "/s/cncfiles\\HeidIS0\\", "\\Heidis0\\"},
         {ControlType::CNCGravik, true, false, ".cnc", 7, "/s/cncfiles\\Gravik\\", "\\Gravik\\"},
