@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QImage>
+
 #include "platform/canvas.h"
 #include "shared/geometry_types.h"
 #include "shared/tooling_state.h"
@@ -45,6 +47,22 @@ struct DisplayState {
     ScreenBox GraphicToolDiam;
     int GraphicToolDiamPen = platform::kBlack;
     ScreenBox Gravik;
+
+    // The plan and side panels within the simulation panel, as the views'
+    // layout placed them; the side panel is hidden but in the milling side
+    // view.
+    ScreenBox PlanViewPanel{0, 0, 802, 602, true};
+    ScreenBox SideViewPanel{0, 0, 0, 0, false};
+    // The side picture (Image6) the side-view timer composes, the size of
+    // the side panel.
+    QImage Image6;
+    // The plan view's shapes, in Image4's pixels: the red datum cross and
+    // the part-zoom rectangle with its corner handle. All hidden until a
+    // view shows them.
+    ScreenBox GridX{0, 0, 19, 1, false};
+    ScreenBox GridY{0, 0, 1, 19, false};
+    ScreenBox DragBillet{0, 0, 0, 0, false};
+    ScreenBox DragTopRect{0, 0, 9, 9, false};
 
     // The view boxes the interpreter does not read (View3d and ToolPath are
     // the host's switches).

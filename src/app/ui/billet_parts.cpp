@@ -250,6 +250,14 @@ void BilletParts::FixSimPanelSize() {
     sizes.PlanViewPanelWidth = fit.PlanViewPanel.Width;
     sizes.PlanViewPanelHeight = fit.PlanViewPanel.Height;
 
+    // The views paint the plan and side pictures where the panels stand.
+    motion::DisplayState& d = c_.Display.Display;
+    d.PlanViewPanel = {fit.PlanViewPanel.Left, fit.PlanViewPanel.Top, fit.PlanViewPanel.Width,
+                       fit.PlanViewPanel.Height, fit.PlanViewPanel.Visible};
+    d.SideViewPanel = {fit.SideViewPanel.Left, fit.SideViewPanel.Top, fit.SideViewPanel.Width,
+                       fit.SideViewPanel.Height, fit.SideViewPanel.Visible};
+    ++d.Revision;
+
     shared::BilletViewFrame& frame = c_.Kinds.Billet().Frame;
     frame.SimPanelTop = 0;
     frame.SimPanelHeight = panel.height();
@@ -322,6 +330,10 @@ void BilletParts::RefreshBilletShading() {
     if (shading_ != nullptr) shading_->RefreshBilletShading();
 }
 
+void BilletParts::SetGraphicsFlipped(bool flipped) {
+    if (OnSetGraphicsFlipped) OnSetGraphicsFlipped(flipped);
+}
+
 void BilletParts::ScrollPlanImageResize() {
     if (shading_ == nullptr) return;
     shading_->Store().MaterialPicturePath = c_.Machine.Machine.Settings.BilletImageFile;
@@ -347,8 +359,12 @@ void BilletParts::UpdateTimerTimer() {
 }
 
 void BilletParts::ShowView(ViewMode mode) {
-    // Until the view buttons enter their views themselves, a view is its
-    // boxes and a full restart of the slice view.
+    if (OnShowView) {
+        OnShowView(mode);
+        return;
+    }
+    // Without the views' own routines, a view is its boxes and a full
+    // restart of the slice view.
     shared::ViewBoxes& boxes = c_.Kinds.Views().Views;
     const bool view3d = mode == ViewMode::Mill3d || mode == ViewMode::Turn3d;
     const bool side = mode == ViewMode::MillSide;

@@ -93,6 +93,10 @@ public:
     // --- what other parts of the program provide ---
     std::function<void(int)> OnShowCurrentLine;
     std::function<void()> OnRedrawTurningView;
+    // The view routines of the graphics views, which enter a view; the
+    // lathe's flip undone.
+    std::function<void(ViewMode)> OnShowView;
+    std::function<void(bool)> OnSetGraphicsFlipped;
 
     // --- NewBilletHost, SettingsCommandsHost, MaterialHost ---
     bool TurningMode() const override;
@@ -121,6 +125,7 @@ public:
     void SetupToolProfile() override;
     void FitShadingPanelsToBillet() override;
     void RefreshBilletShading() override;
+    void SetGraphicsFlipped(bool flipped) override;
     void UpdateToolPosition() override;
     void ShowNewMove() override;
     void ShowNewMoveTurn() override;

@@ -33,7 +33,12 @@ void ProgramSliceView::FitShadingPanelsToBillet() {
 void ProgramSliceView::TakeNewBillet() {
     const shared::MachineKindViews& views = p_.Views;
     motion::DisplayState& display = p_.Display.Display;
-    slices_.Geometry.ObliqueShift = views.SliceDepthFactor;
+    // The angle of the oblique view is the machine kind's until the rotate
+    // buttons turn it; a billet rebuilt for a zoom or a resize keeps it.
+    const bool turning = p_.Host.TurningMode();
+    if (!billetTaken_ || turning != billetTurning_) slices_.Geometry.ObliqueShift = views.SliceDepthFactor;
+    billetTaken_ = true;
+    billetTurning_ = turning;
     display.PlanView = views.Views.PlanView;
     display.SideView = views.Views.SideView;
     shading_.RefreshBilletShading();

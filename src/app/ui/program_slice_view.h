@@ -77,6 +77,9 @@ private:
     motion::TForm3dSlices slices_;
     std::uint64_t billetGeneration_ = 0;
     std::uint64_t toolGeneration_ = 0;
+    // The machine kind of the last billet taken in.
+    bool billetTaken_ = false;
+    bool billetTurning_ = false;
 };
 
 }  // namespace trunovo::app

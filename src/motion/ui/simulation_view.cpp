@@ -35,9 +35,46 @@ void SimulationView::paintEvent(QPaintEvent*) {
 }
 
 void SimulationView::PaintPlanAndSide(QPainter& painter) {
-    const QImage plan = ComposePlanPicture(p_.Display, p_.Graphics, p_.Grid, p_.Culling.ToolPathDrawing);
-    painter.drawImage(0, 0, plan);
-    if (p_.Display.SideView) painter.drawImage(plan.width(), 0, ComposeSidePicture(p_.Display, p_.Graphics, p_.Grid));
+    const DisplayState& d = p_.Display;
+    const QImage plan = ComposePlanPicture(d, p_.Graphics, p_.Grid, p_.Culling.ToolPathDrawing);
+    const QPoint planAt = PlanOrigin();
+    painter.drawImage(planAt, plan);
+    PaintPlanShapes(painter, planAt);
+    if (!d.SideView) return;
+    // Until the views lay out a side panel, the side picture stands beside
+    // the plan.
+    const QPoint sideAt = d.SideViewPanel.Visible ? SideOrigin() : QPoint(plan.width(), 0);
+    if (d.SideViewPanel.Visible && !d.Image6.isNull())
+        painter.drawImage(sideAt, d.Image6);
+    else
+        painter.drawImage(sideAt, ComposeSidePicture(d, p_.Graphics, p_.Grid));
+}
+
+void SimulationView::PaintPlanShapes(QPainter& painter, QPoint planAt) {
+    const DisplayState& d = p_.Display;
+    painter.save();
+    painter.translate(planAt);
+    for (const ScreenBox* line : {&d.GridX, &d.GridY})
+        if (line->Visible) painter.fillRect(line->Left, line->Top, line->Width, line->Height, Qt::red);
+    if (d.DragBillet.Visible) {
+        // Dragged inside out, the rectangle is drawn as it stands.
+        const QRect outline = QRect(d.DragBillet.Left, d.DragBillet.Top, d.DragBillet.Width, d.DragBillet.Height)
+                                  .normalized();
+        painter.setPen(QColor(0, 255, 255));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    }
+    if (d.DragTopRect.Visible)
+        painter.fillRect(d.DragTopRect.Left, d.DragTopRect.Top, d.DragTopRect.Width, d.DragTopRect.Height, Qt::red);
+    painter.restore();
+}
+
+QPoint SimulationView::PlanOrigin() const {
+    return {p_.Display.PlanViewPanel.Left, p_.Display.PlanViewPanel.Top};
+}
+
+QPoint SimulationView::SideOrigin() const {
+    return {p_.Display.SideViewPanel.Left, p_.Display.SideViewPanel.Top};
 }
 
 void SimulationView::showEvent(QShowEvent* event) {

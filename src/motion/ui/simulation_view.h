@@ -49,6 +49,10 @@ public:
     platform::Timer& RefreshTimer() { return refresh_; }
     // The revision of the record last painted.
     std::uint64_t PaintedRevision() const { return painted_; }
+    // Where the plan picture (Image4) and the side picture (Image6) stand
+    // in the view: their panels' places.
+    QPoint PlanOrigin() const;
+    QPoint SideOrigin() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,8 @@ protected:
 
 private:
     void PaintPlanAndSide(QPainter& painter);
+    // The datum cross and the part-zoom rectangle over the plan.
+    void PaintPlanShapes(QPainter& painter, QPoint planAt);
 
     SimulationViewParts p_;
     platform::Timer refresh_;
