@@ -84,6 +84,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, machine_, run_, interpreterHost_, messages_, numbers_, cycleStartKeys_, runControls_, runControl_,
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode});
     WireRunControls();
+    WireViews(timerMode);
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -94,6 +95,7 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    views_.reset();
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
     billets_.reset();
     windowParts_->OnSaveAs = nullptr;
@@ -139,7 +141,14 @@ void TrunovoProgram::WireDisplay() {
         machineTypeContext_, tooling_->State(), graphics_, heightGrid_, display_, machine_, interpreterHost_,
         billetCulling_, motionHost_, kinds_->Views(), *window_});
     motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
-    view.GraphicsTimerTimer = [this] { sliceView_->GraphicsTimerTimer(); };
+    // The graphics timer's tick is the views'; until they are built it
+    // updates the slice view.
+    view.GraphicsTimerTimer = [this] {
+        if (views_)
+            views_->DrawGraphicsTimerTimer();
+        else
+            sliceView_->GraphicsTimerTimer();
+    };
     window_->ShowSimulation(view);
     tooling_->Views().OnToolPicturesChanged = [this] {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
@@ -168,12 +177,12 @@ void TrunovoProgram::WireProgramFiles() {
     files.OnStopJogTimer = [this] {
         if (controlStrips_) controlStrips_->JogTimer().SetEnabled(false);
     };
-    // Until the views own part zoom: a new or loaded program is shown whole.
-    files.OnClearPartZoom = [this] { graphics_.PartZoomActive = false; };
-    files.OnResetViewsForLoad = [this] {
-        graphics_.PartZoomActive = false;
-        interpreterHost_.Switches().PartZoom = false;
+    // A new or loaded program is shown whole.
+    files.OnClearPartZoom = [this] {
+        if (views_) views_->ClearPartZoom();
     };
+    files.OnResetViewsForLoad = files.OnClearPartZoom;
+    files.GraphicsAreFlipped = [this] { return views_ && views_->GraphicsFlipped(); };
 }
 
 void TrunovoProgram::WireRunControls() {
@@ -202,6 +211,13 @@ void TrunovoProgram::WireRunControls() {
         simulation_->Controls().SpeedPosition = position;
         strips.Strips().Show();
     };
+}
+
+void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
+    views_ = std::make_unique<GraphicsViewParts>(GraphicsViewPartsContext{
+        app_, machineTypeContext_, machine_, interpreterHost_, numbers_, graphics_, display_, billetCulling_,
+        latheProfile_, motionSteps_, *kinds_, *billets_, *sliceView_, *simulation_, *tooling_, *controlStrips_,
+        *windowParts_, *window_, timerMode});
 }
 
 void TrunovoProgram::WireBillets() {
@@ -242,6 +258,8 @@ bool TrunovoProgram::Start() {
     windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
     editorTools_->UpdateSyntaxButton();
+    // The help follows every control the window has by now.
+    views_->WatchHelpControls();
     return true;
 }
 

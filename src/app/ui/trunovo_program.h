@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/editor_tools.h"
+#include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_simulation.h"
@@ -144,6 +145,10 @@ public:
     // and fields, the jog pad and the two scroll bars.
     RunControlParts& ControlStrips() { return *controlStrips_; }
 
+    // The view, zoom, rotate, flip and part-zoom buttons, the side view,
+    // the graphics tick and the main window's context help.
+    GraphicsViewParts& ViewParts() { return *views_; }
+
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
     // the alarm window clears the link's alarm.
@@ -161,6 +166,9 @@ private:
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();
+    // The graphics views wired to the billet, the slice view, the tooling
+    // and the run controls.
+    void WireViews(platform::TimerMode timerMode);
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
@@ -225,6 +233,7 @@ private:
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;
     std::unique_ptr<RunControlParts> controlStrips_;
+    std::unique_ptr<GraphicsViewParts> views_;
 };
 
 }  // namespace trunovo::app
