@@ -368,6 +368,7 @@ void GraphicsViewParts::WatchSimulationView() {
 void GraphicsViewParts::WatchHelpControls() {
     for (const HelpContextEntry& entry : MainHelpContexts()) {
         for (QWidget* widget : c_.Window.findChildren<QWidget*>(QString::fromLatin1(entry.Control))) {
+            if (helpControls_.count(widget) != 0) continue;
             widget->setMouseTracking(true);
             widget->installEventFilter(this);
             helpControls_[widget] = entry.Control;

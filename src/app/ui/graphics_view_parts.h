@@ -105,6 +105,10 @@ public:
     // one of the control the mouse passed over last.
     void ShowContextHelp();
 
+    // The help follows the mouse over the listed controls the window has;
+    // controls built later are taken when this runs again.
+    void WatchHelpControls();
+
     platform::Timer& SideViewTimer() { return sideViewTimer_; }
     int SpindleFrame() const { return spindleFrame_; }
     bool GraphicsFlipped() const { return graphicsFlipped_; }
@@ -148,7 +152,6 @@ private:
     void BuildViewButtons();
     void BuildRotateButtons();
     void Connect(const char* name, void (GraphicsViewParts::*command)());
-    void WatchHelpControls();
     void WatchSimulationView();
     // Runs a command, then shows the records on the buttons and the view.
     void Run(const std::function<void(GraphicsViewsContext&)>& command);
