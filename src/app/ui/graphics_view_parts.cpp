@@ -99,7 +99,8 @@ GraphicsViewParts::~GraphicsViewParts() {
     c_.Display.Readout().SetSideViewTimer(nullptr);
     c_.Kinds.OnViewsChanged = nullptr;
     sideViewTimer_.SetEnabled(false);
-    for (const auto& [watched, name] : helpControls_) const_cast<QObject*>(watched)->removeEventFilter(this);
+    for (const auto& [address, watched] : helpControls_)
+        if (watched.Control) watched.Control->removeEventFilter(this);
     if (simulationView_) simulationView_->removeEventFilter(this);
 }
 
@@ -365,19 +366,20 @@ void GraphicsViewParts::WatchSimulationView() {
     simulationView_->installEventFilter(this);
 }
 
+void GraphicsViewParts::Watch(QWidget* widget, const char* name) {
+    const auto found = helpControls_.find(widget);
+    if (found != helpControls_.end() && found->second.Control) return;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    helpControls_[widget] = {widget, name};
+}
+
 void GraphicsViewParts::WatchHelpControls() {
     for (const HelpContextEntry& entry : MainHelpContexts()) {
         for (QWidget* widget : c_.Window.findChildren<QWidget*>(QString::fromLatin1(entry.Control))) {
-            if (helpControls_.count(widget) != 0) continue;
-            widget->setMouseTracking(true);
-            widget->installEventFilter(this);
-            helpControls_[widget] = entry.Control;
+            Watch(widget, entry.Control);
             // A list or memo is passed over on its viewport.
-            if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
-                area->viewport()->setMouseTracking(true);
-                area->viewport()->installEventFilter(this);
-                helpControls_[area->viewport()] = entry.Control;
-            }
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) Watch(area->viewport(), entry.Control);
         }
     }
 }
@@ -386,13 +388,13 @@ bool GraphicsViewParts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == simulationView_.data()) return SimulationMouse(event);
     if (event->type() != QEvent::MouseMove) return false;
     const auto found = helpControls_.find(watched);
-    if (found == helpControls_.end()) return false;
+    if (found == helpControls_.end() || found->second.Control != watched) return false;
     // A move a child control let pass comes on to its panel; the panel's
     // help is for the pointer over the panel itself.
     const auto* widget = static_cast<const QWidget*>(watched);
     if (widget->childAt(EventPosition(event)) != nullptr) return false;
     const bool down3d = c_.Kinds.Views().Views.Pressed == ViewButton::View3d;
-    if (MainWindowMouseMove(found->second, c_.Controls.Buttons().HelpContext, c_.App.Layout.Panels, down3d))
+    if (MainWindowMouseMove(found->second.Name, c_.Controls.Buttons().HelpContext, c_.App.Layout.Panels, down3d))
         c_.Window.ApplyPanels();
     return false;
 }

@@ -153,6 +153,7 @@ private:
     void BuildRotateButtons();
     void Connect(const char* name, void (GraphicsViewParts::*command)());
     void WatchSimulationView();
+    void Watch(QWidget* widget, const char* name);
     // Runs a command, then shows the records on the buttons and the view.
     void Run(const std::function<void(GraphicsViewsContext&)>& command);
     void ShowState();
@@ -169,7 +170,13 @@ private:
     PartZoomDrag zoomDrag_;
     SideDrag sideDrag_;
     Press press_ = Press::None;
-    std::map<const QObject*, std::string> helpControls_;
+    // The watched controls by address; an entry whose control has gone is
+    // stale (another control may come to the same address).
+    struct HelpControl {
+        QPointer<QObject> Control;
+        std::string Name;
+    };
+    std::map<const QObject*, HelpControl> helpControls_;
     std::map<std::string, QPointer<QAbstractButton>> buttons_;
     QPointer<QCheckBox> partZoom_;
     QPointer<QWidget> simulationView_;
