@@ -6,9 +6,14 @@
 // window reaches them only through this.
 namespace trunovo::app {
 
-// Whose Cycle Start key was pressed: only the Fanuc 0M panel's own key
-// resumes a held cycle through the main window.
-enum class CycleStartKey { Fanuc0M, Pendant };
+// Whose key called an action. The four Fanuc panels, the main window, the
+// pendant, the machine-link window and the Pellith keypad share the
+// actions; a few steps depend on the caller (only the Fanuc 0M panel's own
+// Cycle Start resumes a held cycle through the main window, only the 0M
+// family of keys switches the tool-path view first).
+enum class Sender { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT, MainWindow, Pendant, LinkWindow, Pellith };
+// The key that pressed Cycle Start.
+using CycleStartKey = Sender;
 
 class MachineActions {
 public:

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/cycle_buttons.h"
-#include "app/machine_actions_stand_in.h"
 #include "app/run_end_switches.h"
 #include "app/run_reset.h"
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/reset_interpreter.h"
+#include "panels/fanuc/action_doubles.h"
+#include "panels/fanuc/machine_action_service.h"
 #include "run_control_fixture.h"
 #include "shared/finish_run.h"
 #include "shared/machine_settings.h"
@@ -72,7 +73,7 @@ TEST(CycleButtons, CycleStopShowsPauseAgainAndCancelsThroughThePendant) {
     EXPECT_FALSE(f.buttons.StartButtonShown);
     EXPECT_EQ(f.actions.Calls, std::vector<std::string>{"CancelCycle"});
 
-    // The stand-in's Cancel Cycle is a RESET that is not the RESET button's.
+    // The pendant's Cancel Cycle is a RESET that is not the RESET button's.
     StopClick(f.live);
     EXPECT_EQ(f.out.Calls, std::vector<std::string>{"Reset other"});
     ResetButtonClick(f.live);
@@ -88,26 +89,26 @@ TEST(CycleButtons, PassingOverCycleStartShowsTheStepButtons) {
     EXPECT_FALSE(f.app.Layout.Panels.StepByStepPanel.Visible);
 }
 
-TEST(CycleStartStandIn, RefusesOutsideAutoAndSingleAndStartsOrContinuesTheRun) {
+TEST(CycleStartService, RefusesOutsideAutoAndSingleAndStartsOrContinuesTheRun) {
     RunControlFixture f;
     f.app.MachineMode = kModeEdit;
     GoClick(f.live);
-    EXPECT_EQ(f.runControl.Shown, std::vector<std::string>{f.Message(kMsgCycleStartWrongMode)});
+    EXPECT_EQ(f.around.PlainMessages, std::vector<std::string>{f.Message(fanuc::kMsgCycleStartWrongMode)});
     EXPECT_EQ(f.out.Calls, std::vector<std::string>{"HideDwellPanel"});
 
     f.out.Calls.clear();
     f.app.MachineMode = kModeAuto;
     f.state.CurrentLine = 2;
     GoClick(f.live);
-    EXPECT_EQ(f.out.Calls, (std::vector<std::string>{"HideDwellPanel", "ShowEditorAsList", "ShowList",
-                                                     "ShowCurrentLine 2", "StartProgramRun"}));
+    EXPECT_EQ(f.out.Calls, (std::vector<std::string>{"HideDwellPanel", "ShowList", "ShowEditorAsList",
+                                                     "ShowCurrentLine 2", "StartRunTimers"}));
+    EXPECT_TRUE(f.runControl.Running);
     EXPECT_FALSE(f.keys[shared::RunPanel::Pendant].CycleStart);
     EXPECT_TRUE(f.keys[shared::RunPanel::Pendant].CancelCycle);
     EXPECT_FALSE(f.keys[shared::RunPanel::Fanuc0M].CycleStart);
 
     // A run held at a program stop goes on from where it stands.
     f.out.Calls.clear();
-    f.runControl.Running = true;
     f.run.CycleActive = false;
     GoClick(f.live);
     EXPECT_EQ(f.out.Calls, (std::vector<std::string>{"HideDwellPanel", "StartRunTimers"}));
@@ -171,7 +172,7 @@ struct HeadlessButtons {
         shared::ApplyTravelValues(run->Machine.Settings, run->Machine.Values);
         run->LoadProgram({"G01 X50. Y0. Z0. F300.", "G01 Y40.", "G01 X0.", "M30"});
         app.MachineMode = kModeAuto;
-        standIn.Attach(context);
+        service.Attach(context);
     }
 
     // Ticks while a consumer runs, at most n.
@@ -187,10 +188,12 @@ struct HeadlessButtons {
     shared::JogRequest jog;
     platform::Timer jogTimer{"JogTimer", 20, platform::TimerMode::Manual};
     std::unique_ptr<HeadlessNeighbours> neighbours = std::make_unique<HeadlessNeighbours>(*run);
-    MachineActionsStandIn standIn;
+    fanuc::testing::RecordingLink link;
+    fanuc::testing::RecordingSurroundings around;
+    fanuc::MachineActionService service{{run->Context, run->Machine.Settings, run->Controls, link, around}};
     RunControlContext context{app,          buttons,       run->SimControls, run->Sim,  run->State,
                               run->Run,     jog,           run->Keys,        run->Host, *run,
-                              run->Messages, run->Numbers, jogTimer,         *neighbours, standIn};
+                              run->Messages, run->Numbers, jogTimer,         *neighbours, service};
 };
 
 TEST(ResetButton, IdleItRewindsTheProgramToItsFirstLine) {

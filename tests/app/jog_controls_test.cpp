@@ -104,7 +104,7 @@ TEST(JogPad, TheMinusAndPlusKeysActOnTheLastAxisAndPlusClicksNothingInHome) {
     EXPECT_EQ(f.actions.Calls, calls);
 }
 
-TEST(JogPad, TheStandInJogsByTheIncrementInJogAndRunsTheTimerInManual) {
+TEST(JogPad, TheMachineActionsJogByTheIncrementInJogAndRunTheTimerInManual) {
     RunControlFixture f;
     f.state.ToolPosition = {0, 0, 50};
     f.jog.JogIncrement = 0.5f;

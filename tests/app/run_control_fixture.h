@@ -6,12 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/machine_actions_stand_in.h"
 #include "app/run_control_context.h"
+#include "interpreter/decoder_table.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/motion_sink.h"
+#include "panels/fanuc/action_doubles.h"
+#include "panels/fanuc/machine_action_service.h"
 #include "shared/caption_store.h"
 #include "shared/configuration.h"
 #include "shared/control_type.h"
+#include "shared/cycle_definition.h"
+#include "shared/editor_lines.h"
+#include "shared/heidenhain_panel_state.h"
 #include "shared/machine_type_context.h"
+#include "shared/run_timer_control.h"
 
 namespace trunovo::app::testing {
 
@@ -112,6 +120,33 @@ public:
     void SetProgramRunning(bool running) override { Running = running; }
 };
 
+// The moves handed to the motion steps, one "X Y Z" line each, in a queue
+// that EmptyMoveQueue empties.
+class QueueSink final : public interpreter::MotionSink {
+public:
+    std::vector<std::string> Queue;
+
+    void QueueLinearMove(bool queue, float x, float y, float z) override {
+        const shared::NumberStyle n;
+        Queue.push_back((queue ? "" : "drawn ") + n.Fixed(x) + " " + n.Fixed(y) + " " + n.Fixed(z));
+        last_ = {x, y, z};
+    }
+    void InterpolateArc(std::uint8_t, int, float, float, float, float, float) override { Queue.push_back("arc"); }
+    void AddMoveCommand(const std::string& text) override { Queue.push_back(text); }
+    shared::Point3 LastQueuedPosition() const override { return last_; }
+    void SetLastQueuedPosition(const shared::Point3& position) override { last_ = position; }
+    void EmptyMoveQueue() override { Queue.clear(); }
+
+private:
+    shared::Point3 last_;
+};
+
+class NoRunTimers final : public shared::RunTimerControl {
+public:
+    void StartRunTimers() override {}
+    void StopRunTimers() override {}
+};
+
 struct RunControlFixture {
     RunControlFixture() {
         control.Checked = shared::ControlType::FanucMill1;
@@ -119,7 +154,7 @@ struct RunControlFixture {
         machine.Settings.UnitsOfMeasure1 = 1;
         messages.LoadMessageList(std::string(TRUNOVO_DATA) + "/messages/Heiden.msg");
         messages.BuildMessageTable(false, captions);
-        standIn.Attach(live);
+        service.Attach(live);
     }
 
     std::string Message(int number) const { return messages.Text(number); }
@@ -143,13 +178,25 @@ struct RunControlFixture {
     platform::Timer jogTimer{"JogTimer", 20, platform::TimerMode::Manual};
     RecordingNeighbours out;
     RecordingActions actions;
-    MachineActionsStandIn standIn;
+    // The interpreter the machine actions work on.
+    shared::CycleDefinition cycle;
+    shared::PlainEditorLines editor;
+    shared::HeidenhainPanelState panel;
+    QueueSink sink;
+    NoRunTimers timers;
+    interpreter::DecoderTable decoders = interpreter::BuiltInDecoders();
+    interpreter::InterpreterContext interpreter{{state, cycle, run, editor, panel, keys, host, sink, runControl,
+                                                 timers, messages, numbers, decoders}};
+    shared::MainControls mainControls;
+    fanuc::testing::RecordingLink link;
+    fanuc::testing::RecordingSurroundings around;
+    fanuc::MachineActionService service{{interpreter, machine.Settings, mainControls, link, around}};
     // The run controls with the machine actions recorded, and with the
-    // stand-in that carries them out.
+    // service that carries them out.
     RunControlContext context{app,      buttons, controls, sim, state,   run, jog, keys, host, runControl,
                               messages, numbers, jogTimer, out, actions};
     RunControlContext live{app,      buttons, controls, sim, state,   run, jog, keys, host, runControl,
-                           messages, numbers, jogTimer, out, standIn};
+                           messages, numbers, jogTimer, out, service};
 };
 
 }  // namespace trunovo::app::testing

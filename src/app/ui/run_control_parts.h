@@ -1,7 +1,8 @@
 #pragma once
 // The main window's run control as the program runs it: the run-control
-// records, the continuous jog's timer, the stand-in for the control panels'
-// machine actions, the strips of widgets, and the calls the run controls
+// records, the continuous jog's timer, the control panels' machine actions
+// (with the machine link off until the link window exists), the strips of
+// widgets, and the calls the run controls
 // make, forwarded to the program's simulation, tooling, display, editor and
 // layout. The composition root builds it once the simulation and the
 // editor's tools exist.
@@ -12,15 +13,18 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/machine_actions_stand_in.h"
 #include "app/run_control_context.h"
 #include "app/run_control_state.h"
+#include "app/ui/machine_action_surroundings.h"
 #include "app/ui/run_control_strips.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
 #include "motion/display_form.h"
 #include "motion/motion_steps.h"
+#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine_link_calls.h"
+#include "platform/message_boxes.h"
 #include "platform/timer.h"
 #include "shared/jog_request.h"
 #include "shared/message_table.h"
@@ -52,6 +56,10 @@ struct RunControlPartsContext {
     MainWindowParts& WindowParts;
     MainWindow& Window;
     platform::TimerMode TimerMode;
+    // The plain message and input boxes of the machine actions, and the
+    // settings their DATUM keys write the work shifts into.
+    platform::MessageBoxes& Boxes;
+    shared::MachineSettings& Settings;
 };
 
 class RunControlParts {
@@ -66,6 +74,8 @@ public:
     shared::JogRequest& Jog() { return jog_; }
     platform::Timer& JogTimer() { return jogTimer_; }
     RunControlStrips& Strips() { return *strips_; }
+    // The machine actions every control panel shares.
+    fanuc::MachineActionService& Actions() { return actions_; }
 
     // The tool's profile rebuilt for the current tool (the program's
     // SetupToolProfile).
@@ -86,7 +96,9 @@ private:
     shared::JogRequest jog_;
     platform::Timer jogTimer_;
     std::unique_ptr<Neighbours> neighbours_;
-    MachineActionsStandIn actions_;
+    fanuc::LinkOff link_;
+    ProgramActionSurroundings around_;
+    fanuc::MachineActionService actions_;
     RunControlContext context_;
     // Parented to the window, which may go first.
     QPointer<RunControlStrips> strips_;

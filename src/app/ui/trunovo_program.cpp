@@ -82,7 +82,8 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     // After the editor's tools: the mode buttons follow theirs on the bar.
     controlStrips_ = std::make_unique<RunControlParts>(RunControlPartsContext{
         app_, machine_, run_, interpreterHost_, messages_, numbers_, cycleStartKeys_, runControls_, runControl_,
-        *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode});
+        *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
+        machineType_.Settings});
     WireRunControls();
     WireViews(timerMode);
 }

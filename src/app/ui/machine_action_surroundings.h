@@ -1,0 +1,36 @@
+#pragma once
+// The Fanuc panels' machine actions as the program surrounds them: the
+// read-outs and the 3-D view of the display form, the plain message and
+// input boxes, and New Billet. The views' buttons, the lessons, the panel
+// windows, the post-processor and the lathe's part-off keep the do-nothing
+// calls until they exist.
+#include "app/ui/program_simulation.h"
+#include "motion/display_form.h"
+#include "panels/fanuc/action_surroundings.h"
+#include "platform/message_boxes.h"
+
+namespace trunovo::app {
+
+class ProgramActionSurroundings final : public fanuc::ActionSurroundings {
+public:
+    ProgramActionSurroundings(motion::DisplayForm& display, platform::MessageBoxes& boxes,
+                              ProgramSimulation& simulation)
+        : display_(display), boxes_(boxes), simulation_(simulation) {}
+
+    void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
+    void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }
+    void ShowPositionXZ(const shared::Point3& p) override { display_.ShowPositionXZ(p.X, p.Z); }
+    void SetAbsolutePositionDisplay(bool absolute) override { display_.Values.AbsolutePositionDisplay = absolute; }
+    void NewBillet1Click() override;
+    void ShowPlainMessage(const std::string& text) override { boxes_.Inform(text); }
+    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) override {
+        return boxes_.AskText(caption, prompt, std::string());
+    }
+
+private:
+    motion::DisplayForm& display_;
+    platform::MessageBoxes& boxes_;
+    ProgramSimulation& simulation_;
+};
+
+}  // namespace trunovo::app

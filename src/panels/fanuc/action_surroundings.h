@@ -1,0 +1,65 @@
+#pragma once
+// The parts of the program around the machine actions that belong to
+// others: the main window's views and read-outs, the lessons, the billet,
+// the panels' program copy, the plain message and input boxes, and the
+// records of the post-processor, the lathe's part-off and the link's move
+// memory that a new run starts afresh. The program implements it on its
+// windows; every call does nothing until someone overrides it.
+#include <optional>
+#include <string>
+
+#include "shared/geometry_types.h"
+#include "shared/run_controls.h"
+
+namespace trunovo::fanuc {
+
+class ActionSurroundings {
+public:
+    virtual ~ActionSurroundings() = default;
+
+    // --- the main window's views ---
+    // The 2-D tool-path view's button is down.
+    virtual bool ToolPathViewDown() const { return false; }
+    // The plan (side) view chosen and its button put down.
+    virtual void ButtonPlanViewClick() {}
+    virtual void ButtonSideViewClick() {}
+    // The three-dimensional view is drawn anew at its next update.
+    virtual void MarkGraphicsChanged() {}
+    // The position read-outs of every window.
+    virtual void ShowPositionXYZ(const shared::Point3& /*position*/) {}
+    virtual void ShowPositionXZ(const shared::Point3& /*position*/) {}
+    // The panels' position pages show absolute positions.
+    virtual void SetAbsolutePositionDisplay(bool /*absolute*/) {}
+
+    // --- lessons, the billet and the design window ---
+    virtual void PrepareExampleRun() {}
+    // The design window's inspection mode is on.
+    virtual bool InspectionModeOn() const { return false; }
+    virtual void ReadBilletFromProgram() {}
+    virtual void NewBillet1Click() {}
+
+    // --- the panels ---
+    // The panel's OUTPUT/START: its program copied into the main editor.
+    virtual void CopyPanelProgramToEditor(shared::RunPanel /*panel*/) {}
+
+    // --- boxes ---
+    // A message box that does not pause the run timers.
+    virtual void ShowPlainMessage(const std::string& /*text*/) {}
+    // An input box; nothing when cancelled.
+    virtual std::optional<std::string> AskText(const std::string& /*caption*/, const std::string& /*prompt*/) {
+        return std::nullopt;
+    }
+
+    // --- records a new run starts afresh ---
+    // The post-processor's last point.
+    virtual void SetPostProcessorLastPoint(const shared::Point3& /*position*/) {}
+    // The lathe's part-off values.
+    virtual void ResetPartOff() {}
+    // The chord tolerance of arcs.
+    virtual void SetArcChordTolerance(float /*tolerance*/) {}
+    // The link's memory of its last linear move's Z, and its pending arc.
+    virtual void SetLastEmittedLinearZ(float /*z*/) {}
+    virtual void ClearLinkArcPending() {}
+};
+
+}  // namespace trunovo::fanuc

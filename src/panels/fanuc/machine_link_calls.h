@@ -1,0 +1,57 @@
+#pragma once
+// What the machine actions ask of the machine link while it drives a real
+// machine: axis moves, stops and references, the spindle's M codes and
+// speed, the rates, and the link's own records that a cycle start resets.
+// The link window implements it once it exists; until then the program
+// holds the link off, and tests record the calls.
+#include <string>
+
+namespace trunovo::fanuc {
+
+class MachineLinkCalls {
+public:
+    virtual ~MachineLinkCalls() = default;
+
+    // An absolute move of one link axis (0 X, 1 Y, 2 Z; a lathe's Z is 1)
+    // to a target in machine units.
+    virtual void SendAxisMove(int linkAxis, float target) = 0;
+    // The controller stops every axis.
+    virtual void StopClick() = 0;
+    // The reference run of one axis (0 X, 1 Y, 2 Z).
+    virtual void HomeOnClick(int axis) = 0;
+    // Shows its own message and gives false while an axis is not referenced.
+    virtual bool AllAxesHomed() = 0;
+    // A two-digit M code ("03", "04", "05").
+    virtual void SendMCode(const std::string& code) = 0;
+    virtual void SendSpindleSpeed() = 0;
+    virtual void SendCssOff() = 0;
+    virtual void SendFeedPerMinute() = 0;
+    virtual void SendFastTraverseRate() = 0;
+    virtual void SendFeedRate() = 0;
+    // The link window's jog-increment field.
+    virtual void ShowJogIncValue(const std::string& text) = 0;
+    // The outgoing command list emptied.
+    virtual void ClearCommsArray() = 0;
+    // The controller counts as ready for the next M code.
+    virtual void SetLinkReady() = 0;
+};
+
+// No machine link: nothing is sent and every axis counts as referenced.
+class LinkOff final : public MachineLinkCalls {
+public:
+    void SendAxisMove(int, float) override {}
+    void StopClick() override {}
+    void HomeOnClick(int) override {}
+    bool AllAxesHomed() override { return true; }
+    void SendMCode(const std::string&) override {}
+    void SendSpindleSpeed() override {}
+    void SendCssOff() override {}
+    void SendFeedPerMinute() override {}
+    void SendFastTraverseRate() override {}
+    void SendFeedRate() override {}
+    void ShowJogIncValue(const std::string&) override {}
+    void ClearCommsArray() override {}
+    void SetLinkReady() override {}
+};
+
+}  // namespace trunovo::fanuc

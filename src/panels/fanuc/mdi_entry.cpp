@@ -1,0 +1,17 @@
+#include "panels/fanuc/mdi_entry.h"
+
+namespace trunovo::fanuc {
+
+std::string JoinMdiData(const std::vector<std::string>& data) {
+    std::string block;
+    for (std::size_t i = 1; i < data.size(); ++i)
+        if (data[i].size() > 1) block += data[i];
+    return block;
+}
+
+void CutMdiDataToLetters(std::vector<std::string>& data) {
+    for (std::size_t i = 1; i < data.size(); ++i)
+        if (data[i].size() > 1) data[i].resize(1);
+}
+
+}  // namespace trunovo::fanuc

@@ -1,0 +1,63 @@
+#pragma once
+// What the four Fanuc panels show of the machine actions, kept as plain
+// records until the panel windows exist to show them: the hidden jog
+// increment group, the face of the traverse key, the help context the keys
+// set, the 21i mode label with its MDI program, and the 0 panels' MDI key
+// with the data list of the block typed in MDI.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/machine_actions.h"
+#include "panels/fanuc/jog_group.h"
+#include "shared/run_controls.h"
+
+namespace trunovo::fanuc {
+
+enum class Panel { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT };
+inline constexpr int kPanelCount = 4;
+
+// The data list's title line; the lines after it are an address letter
+// each, with the value typed after it.
+inline constexpr const char* kMdiDataTitle = "   DATA";
+inline constexpr std::array<const char*, 8> kMdiLetters0M = {"G", "X", "Y", "Z", "F", "S", "T", "M"};
+inline constexpr std::array<const char*, 9> kMdiLetters0T = {"G", "X", "Z", "U", "W", "F", "S", "T", "M"};
+
+struct PanelRecord {
+    int JogGroupIndex = kJogGroupIndexAtStart;
+    // The traverse key's "on" face (TrvrsOn) is shown while rapid traverse
+    // is on; the "off" face otherwise.
+    bool TrvrsOnShown = false;
+    // The help context the panel's keys set last; 0 until one does.
+    int HelpContext = 0;
+    // 21i panels: the mode label ("AUTO", "MDI" ...) and whether the MDI
+    // program is on the screen.
+    std::string ModeLabel;
+    bool MdiProgramShown = false;
+    // 0 panels: the MDI key is enabled while MDI mode is not selected; the
+    // data list of the block typed in MDI.
+    bool MdiKeyEnabled = true;
+    std::vector<std::string> MdiData;
+};
+
+struct PanelRecords {
+    PanelRecords();
+    std::array<PanelRecord, kPanelCount> Panels;
+    PanelRecord& operator[](Panel panel) { return Panels[static_cast<std::size_t>(panel)]; }
+    const PanelRecord& operator[](Panel panel) const { return Panels[static_cast<std::size_t>(panel)]; }
+};
+
+// The data list as a panel starts with it: the title and the bare letters.
+std::vector<std::string> BareMdiData(Panel panel);
+
+// The panel whose methods answer a caller: each panel its own; the main
+// window, the pendant, the link window and the Pellith keypad are served by
+// the 0M panel's.
+Panel PanelOf(app::Sender sender);
+// The panel's Cycle Start and Cancel Cycle keys.
+shared::RunPanel RunPanelOf(Panel panel);
+// The control that puts the panel in use.
+shared::ControlType ControlOf(Panel panel);
+
+}  // namespace trunovo::fanuc
