@@ -103,7 +103,7 @@ void MachineActionService::StartJog(int axis, int direction) {
         c_->JogTimer.SetEnabled(true);
         return;
     }
-    p_.Link.SendAxisMove(LinkAxisOf(axis, Lathe()), LinkJogLimit(c_->Host.Settings(), axis, c_->Jog.JogDirection));
+    p_.Link.SendAxisMove(LinkAxisOf(axis, Lathe()), LinkJogLimit(p_.Settings, axis, c_->Jog.JogDirection));
 }
 
 void MachineActionService::StopJog() {
@@ -141,24 +141,24 @@ void MachineActionService::AxisButtonClick(Sender, int axis) {
 
 void MachineActionService::DatumClick(int axis) {
     interpreter::InterpreterState& s = c_->State;
-    const bool autoOffsets = p_.Settings.AutoToolOffsets;
     if (axis == interpreter::kJogAxisZ) {
         p_.Around.SetAbsolutePositionDisplay(true);
         s.ToolOffsetActive = 1;
     }
     app::DatumFromPosition how;
     how.TurningMode = Lathe();
-    how.AutoToolOffsets = autoOffsets;
+    how.AutoToolOffsets = p_.Settings.AutoToolOffsets;
     how.AskDiameter = [this] {
         return p_.Around.AskText(c_->Messages.Text(app::kMsgTouchedDiameterCaption),
                                  c_->Messages.Text(app::kMsgTouchedDiameterPrompt));
     };
     app::SetDatumFromPosition(s, axis, how);
     p_.Around.SetAbsolutePositionDisplay(true);
-    const std::string shift = c_->Numbers.Aligned(axis == 0 ? s.WorkDatum.X : axis == 1 ? s.WorkDatum.Y : s.WorkDatum.Z);
-    if (axis == interpreter::kJogAxisX) p_.Settings.EditXaxisShift = shift;
-    if (axis == interpreter::kJogAxisY) p_.Settings.EditYaxisShift = shift;
-    if (axis == interpreter::kJogAxisZ) p_.Settings.EditZaxisShift = shift;
+    switch (axis) {
+        case interpreter::kJogAxisX: p_.Settings.EditXaxisShift = c_->Numbers.Aligned(s.WorkDatum.X); break;
+        case interpreter::kJogAxisY: p_.Settings.EditYaxisShift = c_->Numbers.Aligned(s.WorkDatum.Y); break;
+        default: p_.Settings.EditZaxisShift = c_->Numbers.Aligned(s.WorkDatum.Z); break;
+    }
     ShowPositions();
 }
 
