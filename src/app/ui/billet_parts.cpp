@@ -299,7 +299,14 @@ void BilletParts::CalculateGraphicsScale() {
 }
 
 void BilletParts::SetupBilletGeometry() {
-    if (!c_.Kinds.SetupBilletGeometry()) c_.Graphics.GraphicsScale = scaleBefore_;
+    if (!c_.Kinds.SetupBilletGeometry()) {
+        c_.Graphics.GraphicsScale = scaleBefore_;
+        return;
+    }
+    // The side view's billet box, which the tool holder stands on.
+    const shared::PixelBox& side = c_.Kinds.Billet().SidePanel;
+    motion::ScreenBox& shown = c_.Display.Display.SidePanel;
+    shown = {side.Left, side.Top, side.Width, side.Height, shown.Visible};
 }
 
 void BilletParts::SetUp3dGraphics() {

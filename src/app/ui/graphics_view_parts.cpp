@@ -79,6 +79,8 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
     c_.Display.Readout().SetSideViewTimer(&sideViewTimer_);
     c_.Billets.OnShowView = [this](ViewMode mode) { ShowView(mode); };
     c_.Billets.OnSetGraphicsFlipped = [this](bool flipped) { graphicsFlipped_ = flipped; };
+    c_.SliceView.OnSetupBilletGeometry = [this] { c_.Billets.SetupBilletGeometry(); };
+    c_.SliceView.OnShowSelectedToolImages = [this] { c_.Billets.ShowSelectedToolImages(); };
     BuildViewButtons();
     BuildRotateButtons();
     WatchSimulationView();
@@ -96,6 +98,8 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
 GraphicsViewParts::~GraphicsViewParts() {
     c_.Billets.OnShowView = nullptr;
     c_.Billets.OnSetGraphicsFlipped = nullptr;
+    c_.SliceView.OnSetupBilletGeometry = nullptr;
+    c_.SliceView.OnShowSelectedToolImages = nullptr;
     c_.Display.Readout().SetSideViewTimer(nullptr);
     c_.Kinds.OnViewsChanged = nullptr;
     sideViewTimer_.SetEnabled(false);
@@ -312,7 +316,12 @@ void GraphicsViewParts::DrawGraphicsTimerTimer() {
 
 bool GraphicsViewParts::TurningMode() const { return c_.Machine.Config.TurningMode != 0; }
 
-void GraphicsViewParts::FixSimPanelSize() { c_.Billets.FixSimPanelSize(); }
+void GraphicsViewParts::FixSimPanelSize() {
+    c_.Billets.FixSimPanelSize();
+    // The plan picture takes its panel's new size; the slice view's restart
+    // then places the billet in it.
+    c_.Billets.SizePlanImages();
+}
 
 void GraphicsViewParts::FormResize() { c_.Window.FormResize(LayoutSender::Other); }
 

@@ -10,6 +10,7 @@
 // billet's depth rise, and the tool's footprint is filled for the slices.
 // The plan panel's size is New Billet's to set, from the simulation view.
 #include <cstdint>
+#include <functional>
 
 #include "app/ui/shading_parts.h"
 #include "interpreter/interpreter_host.h"
@@ -61,6 +62,17 @@ public:
     // --- SliceViewNeighbours ---
     void FitShadingPanelsToBillet() override;
     void SetLinkTimeMarks(int millisecondsOfHour) override { LinkTimeMarks = millisecondsOfHour; }
+    void SetupBilletGeometry() override {
+        if (OnSetupBilletGeometry) OnSetupBilletGeometry();
+    }
+    void ShowSelectedToolImages() override {
+        if (OnShowSelectedToolImages) OnShowSelectedToolImages();
+    }
+
+    // The billet's geometry and the tool's pictures for the panels as a
+    // view switch left them; the views set these.
+    std::function<void()> OnSetupBilletGeometry;
+    std::function<void()> OnShowSelectedToolImages;
 
     // The machine link's two time marks, until the link keeps them.
     int LinkTimeMarks = 0;
