@@ -10,11 +10,15 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <string>
 
 #include "app/main_help_contexts.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_panels.h"
+#include "app/ui/program_simulation.h"
+#include "app/ui/tooling_parts.h"
+#include "motion/ui/simulation_view.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
@@ -41,6 +45,20 @@ bool Hover(QWidget* widget) {
     }
     return false;
 }
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint by) {
+    Mouse(widget, QEvent::MouseButtonPress, from);
+    Mouse(widget, QEvent::MouseMove, from + by);
+    Mouse(widget, QEvent::MouseButtonRelease, from + by);
+}
+
+QPoint Centre(const motion::ScreenBox& box) { return {box.Left + box.Width / 2, box.Top + box.Height / 2}; }
 
 struct ProgramFixture {
     testing::TempFolder dir;
@@ -114,6 +132,30 @@ TEST(GraphicsViewsWiring, TheButtonsShowTheMilledBilletInEachView) {
     ASSERT_TRUE(views.SideViewTimer().Enabled());
     ASSERT_TRUE(views.SideViewTimer().Tick());
     EXPECT_FALSE(p.Display().Display.Image6.isNull());
+
+    // Dragging the holder down on the side picture makes the tool longer.
+    motion::SimulationView* view = p.Window().Simulation();
+    const motion::DisplayState& d = p.Display().Display;
+    const int row = p.Interpreter().CurrentToolRow;
+    const float perMm = p.Graphics().GraphicsScale * p.Tooling().Views().SliceViewScale();
+    const int holderHeight = d.ToolHolder.Height;
+    ASSERT_GT(holderHeight, 0);
+    Drag(view, view->SideOrigin() + Centre(d.ToolHolder), {0, 12});
+    const float length = std::stof(p.MachineType().Tools.Cell(row, 5));
+    EXPECT_NEAR(length, (holderHeight + 12) / perMm, 1.0f / perMm);
+    EXPECT_NEAR(p.Tooling().State().Current.HolderLength, length, 1.0f / perMm);
+
+    // The part-zoom rectangle moves with the mouse on the plan; checked,
+    // Part Zoom draws the part under it.
+    const motion::ScreenBox before = d.DragBillet;
+    Drag(view, view->PlanOrigin() + Centre(d.DragBillet), {-10, 5});
+    EXPECT_EQ(d.DragBillet.Left, before.Left - 10);
+    EXPECT_EQ(d.DragBillet.Top, before.Top + 5);
+    views.Button("ButtonPlanView")->click();
+    p.Window().findChild<QAbstractButton*>(QStringLiteral("PartZoom"))->click();
+    EXPECT_TRUE(p.Graphics().PartZoomActive);
+    p.Window().findChild<QAbstractButton*>(QStringLiteral("PartZoom"))->click();
+    EXPECT_FALSE(p.Graphics().PartZoomActive);
 
     views.Button("ButtonToolPath")->click();
     EXPECT_TRUE(p.Display().Display.PlanView);

@@ -189,6 +189,8 @@ QAbstractButton* GraphicsViewParts::Button(const char* name) const {
 
 void GraphicsViewParts::ShowState() {
     const shared::MachineKindViews& kind = c_.Kinds.Views();
+    // The simulation timer moves the side picture with every tick too.
+    c_.Simulation.Controls().SideView = kind.Views.SideView;
     const std::pair<const char*, ViewButton> views[] = {{"Button3dView", ViewButton::View3d},
                                                         {"ButtonPlanView", ViewButton::PlanView},
                                                         {"ButtonToolPath", ViewButton::ToolPath},
