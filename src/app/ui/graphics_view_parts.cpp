@@ -144,7 +144,8 @@ void GraphicsViewParts::BuildViewButtons() {
     partZoom_ = new QCheckBox(strip);
     partZoom_->setObjectName(QStringLiteral("PartZoom"));
     partZoom_->setToolTip(QStringLiteral("Part Zoom"));
-    partZoom_->setGeometry(6, kPartZoomSlot * kButtonPitch, kButtonSize - 6, kButtonSize);
+    // Only the box shows on the narrow strip; its caption is its hint.
+    partZoom_->setGeometry(7, kPartZoomSlot * kButtonPitch, 18, kButtonSize);
 
     Connect("Button3dView", &GraphicsViewParts::Button3dViewClick);
     Connect("ButtonPlanView", &GraphicsViewParts::ButtonPlanViewClick);
