@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "app/ui/editor_widget.h"
+#include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
@@ -76,6 +77,12 @@ TEST(FanucActionsProgram, CycleStartRunsTheProgramAndAFeedHoldStopsItUntilCycleS
     EXPECT_FLOAT_EQ(s.ToolPosition.Y, s.WorkDatum.Y + 30);
     EXPECT_FLOAT_EQ(s.ToolPosition.Z, s.WorkDatum.Z - 2);
     EXPECT_TRUE(boxes.Texts().empty());
+
+    // An axis key leaves the 2-D tool-path view for the mill's side view.
+    program.ViewParts().ButtonToolPathClick();
+    ASSERT_TRUE(program.ViewParts().Views().Views().ButtonDown(shared::ViewButton::ToolPath));
+    program.ControlStrips().Actions().AxisKeyClick(1, -1);
+    EXPECT_TRUE(program.ViewParts().Views().Views().ButtonDown(shared::ViewButton::SideView));
 
     // HOME on the main window's Z key references Z and draws the move.
     Click(program, "HomeButton");

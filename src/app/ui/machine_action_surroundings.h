@@ -1,9 +1,11 @@
 #pragma once
 // The Fanuc panels' machine actions as the program surrounds them: the
-// read-outs and the 3-D view of the display form, the plain message and
-// input boxes, and New Billet. The views' buttons, the lessons, the panel
-// windows, the post-processor and the lathe's part-off keep the do-nothing
-// calls until they exist.
+// read-outs and the 3-D view of the display form, the graphics views (once
+// they are built), the plain message and input boxes, and New Billet. The
+// lessons, the panel windows, the post-processor and the lathe's part-off
+// keep the do-nothing calls until they exist.
+#include <functional>
+
 #include "app/ui/program_simulation.h"
 #include "motion/display_form.h"
 #include "panels/fanuc/action_surroundings.h"
@@ -17,6 +19,13 @@ public:
                               ProgramSimulation& simulation)
         : display_(display), boxes_(boxes), simulation_(simulation) {}
 
+    // The graphics views' way out of the 2-D tool-path view; the views are
+    // built after the run controls.
+    std::function<void()> OnLeaveToolPathView;
+
+    void LeaveToolPathView() override {
+        if (OnLeaveToolPathView) OnLeaveToolPathView();
+    }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }
     void ShowPositionXZ(const shared::Point3& p) override { display_.ShowPositionXZ(p.X, p.Z); }

@@ -74,8 +74,10 @@ public:
     shared::JogRequest& Jog() { return jog_; }
     platform::Timer& JogTimer() { return jogTimer_; }
     RunControlStrips& Strips() { return *strips_; }
-    // The machine actions every control panel shares.
+    // The machine actions every control panel shares, and what they reach
+    // of the program around them.
     fanuc::MachineActionService& Actions() { return actions_; }
+    ProgramActionSurroundings& ActionSurroundings() { return around_; }
 
     // The tool's profile rebuilt for the current tool (the program's
     // SetupToolProfile).

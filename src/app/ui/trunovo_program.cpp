@@ -219,6 +219,10 @@ void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
         app_, machineTypeContext_, machine_, interpreterHost_, numbers_, graphics_, display_, billetCulling_,
         latheProfile_, motionSteps_, *kinds_, *billets_, *sliceView_, *simulation_, *tooling_, *controlStrips_,
         *windowParts_, *window_, timerMode});
+    // The machine's axis keys leave the 2-D tool-path view first.
+    controlStrips_->ActionSurroundings().OnLeaveToolPathView = [this] {
+        if (views_) views_->LeaveToolPathView();
+    };
 }
 
 void TrunovoProgram::WireBillets() {

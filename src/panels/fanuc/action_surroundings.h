@@ -18,11 +18,9 @@ public:
     virtual ~ActionSurroundings() = default;
 
     // --- the main window's views ---
-    // The 2-D tool-path view's button is down.
-    virtual bool ToolPathViewDown() const { return false; }
-    // The plan (side) view chosen and its button put down.
-    virtual void ButtonPlanViewClick() {}
-    virtual void ButtonSideViewClick() {}
+    // While the 2-D tool-path view's button is down, the side view (mill)
+    // or the plan view (lathe) takes its place with its button down.
+    virtual void LeaveToolPathView() {}
     // The three-dimensional view is drawn anew at its next update.
     virtual void MarkGraphicsChanged() {}
     // The position read-outs of every window.

@@ -61,12 +61,7 @@ bool MachineActionService::ModeAutoOrSingle() const {
 
 void MachineActionService::AxisKeyClick(Sender sender, int axis, int direction) {
     if (c_ == nullptr || !ValidAxis(axis)) return;
-    if (Is0MFamily(sender) && p_.Around.ToolPathViewDown()) {
-        if (Lathe())
-            p_.Around.ButtonPlanViewClick();
-        else
-            p_.Around.ButtonSideViewClick();
-    }
+    if (Is0MFamily(sender)) p_.Around.LeaveToolPathView();
     switch (c_->App.MachineMode) {
         case app::kModeJog: {
             if (RefusedWhileRunning()) return;

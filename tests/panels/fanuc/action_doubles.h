@@ -57,7 +57,6 @@ public:
 
 class RecordingSurroundings final : public ActionSurroundings, public CallLog {
 public:
-    bool ToolPathDown = false;
     bool Inspection = false;
     // The answers of the input box, taken in turn; nothing once spent.
     std::vector<std::optional<std::string>> Answers;
@@ -67,9 +66,7 @@ public:
     float LastEmittedZ = 0;
     bool AbsoluteDisplay = false;
 
-    bool ToolPathViewDown() const override { return ToolPathDown; }
-    void ButtonPlanViewClick() override { Note("ButtonPlanViewClick"); }
-    void ButtonSideViewClick() override { Note("ButtonSideViewClick"); }
+    void LeaveToolPathView() override { Note("LeaveToolPathView"); }
     void MarkGraphicsChanged() override { Note("MarkGraphicsChanged"); }
     void ShowPositionXYZ(const shared::Point3& p) override {
         Note("ShowPositionXYZ " + PointText(p));

@@ -104,27 +104,21 @@ TEST(AxisKeys, JogsHomeAndDatumAreRefusedWhileAProgramRuns) {
 TEST(AxisKeys, The0MFamilyLeavesTheToolPathViewFirst) {
     struct Case {
         Sender sender;
-        bool lathe;
-        const char* expected;  // empty: no switch
+        bool leaves;
     };
-    const Case cases[] = {
-        {Sender::Fanuc0M, false, "ButtonSideViewClick"}, {Sender::MainWindow, true, "ButtonPlanViewClick"},
-        {Sender::Pendant, false, "ButtonSideViewClick"}, {Sender::Fanuc0T, true, ""},
-        {Sender::Fanuc21iM, false, ""},
-    };
+    const Case cases[] = {{Sender::Fanuc0M, true},   {Sender::MainWindow, true}, {Sender::Pendant, true},
+                          {Sender::Fanuc0T, false},  {Sender::Fanuc21iM, false}, {Sender::Fanuc21iT, false},
+                          {Sender::LinkWindow, false}};
     for (const Case& k : cases) {
         RunControlFixture f;
-        f.config.TurningMode = k.lathe ? 1 : 0;
-        f.around.ToolPathDown = true;
-        f.service.AxisKeyClick(k.sender, 0, 1);
+        f.app.MachineMode = app::kModeJog;
+        f.service.AxisKeyClick(k.sender, 1, -1);
         const std::vector<std::string> expected =
-            *k.expected ? std::vector<std::string>{k.expected} : std::vector<std::string>{};
+            k.leaves ? std::vector<std::string>{"LeaveToolPathView"} : std::vector<std::string>{};
         EXPECT_EQ(f.around.Calls, expected) << static_cast<int>(k.sender);
+        // The view goes first; the click then jogs as ever.
+        EXPECT_EQ(f.out.Jogged.size(), 1u) << static_cast<int>(k.sender);
     }
-    // With the view not down nothing switches.
-    RunControlFixture f;
-    f.service.AxisKeyClick(Sender::Fanuc0M, 0, 1);
-    EXPECT_TRUE(f.around.Calls.empty());
 }
 
 TEST(LinkJog, TheLimitFollowsTheDirectionAndAMotionSignOfExactlyMinusOne) {
