@@ -79,7 +79,6 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
     c_.Display.Readout().SetSideViewTimer(&sideViewTimer_);
     c_.Billets.OnShowView = [this](ViewMode mode) { ShowView(mode); };
     c_.Billets.OnSetGraphicsFlipped = [this](bool flipped) { graphicsFlipped_ = flipped; };
-    c_.SliceView.OnSetupBilletGeometry = [this] { c_.Billets.SetupBilletGeometry(); };
     c_.SliceView.OnShowSelectedToolImages = [this] { c_.Billets.ShowSelectedToolImages(); };
     BuildViewButtons();
     BuildRotateButtons();
@@ -98,7 +97,6 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
 GraphicsViewParts::~GraphicsViewParts() {
     c_.Billets.OnShowView = nullptr;
     c_.Billets.OnSetGraphicsFlipped = nullptr;
-    c_.SliceView.OnSetupBilletGeometry = nullptr;
     c_.SliceView.OnShowSelectedToolImages = nullptr;
     c_.Display.Readout().SetSideViewTimer(nullptr);
     c_.Kinds.OnViewsChanged = nullptr;
@@ -321,9 +319,12 @@ bool GraphicsViewParts::TurningMode() const { return c_.Machine.Config.TurningMo
 
 void GraphicsViewParts::FixSimPanelSize() {
     c_.Billets.FixSimPanelSize();
-    // The plan picture takes its panel's new size; the slice view's restart
-    // then places the billet in it.
+    // The plan picture takes its panel's new size, and when that changed
+    // (the side view shares the panel) the billet is placed in it again.
+    const shared::BilletViewFrame& frame = c_.Kinds.Billet().Frame;
+    const QSize before(frame.Image4Width, frame.Image4Height);
     c_.Billets.SizePlanImages();
+    if (QSize(frame.Image4Width, frame.Image4Height) != before) c_.Billets.SetupBilletGeometry();
 }
 
 void GraphicsViewParts::FormResize() { c_.Window.FormResize(LayoutSender::Other); }
@@ -431,7 +432,7 @@ bool GraphicsViewParts::SimulationMouse(QEvent* event) {
             press_ = Press::Image6;
             Image6MouseDown(drag, onSide.x(), onSide.y());
         } else if (TurningMode()) {
-            if (Inside(c_.Tooling.State().Main.TurnToolChuck, onPlan)) {
+            if (c_.Kinds.Views().TurnToolChuckVisible && Inside(c_.Tooling.State().Main.TurnToolChuck, onPlan)) {
                 press_ = Press::Image7;
                 Image7MouseDown(drag, onPlan.x(), onPlan.y());
             }

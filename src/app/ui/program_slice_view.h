@@ -62,16 +62,12 @@ public:
     // --- SliceViewNeighbours ---
     void FitShadingPanelsToBillet() override;
     void SetLinkTimeMarks(int millisecondsOfHour) override { LinkTimeMarks = millisecondsOfHour; }
-    void SetupBilletGeometry() override {
-        if (OnSetupBilletGeometry) OnSetupBilletGeometry();
-    }
     void ShowSelectedToolImages() override {
         if (OnShowSelectedToolImages) OnShowSelectedToolImages();
     }
 
-    // The billet's geometry and the tool's pictures for the panels as a
-    // view switch left them; the views set these.
-    std::function<void()> OnSetupBilletGeometry;
+    // The tool's pictures for the billet as it now stands; the views set
+    // this.
     std::function<void()> OnShowSelectedToolImages;
 
     // The machine link's two time marks, until the link keeps them.
