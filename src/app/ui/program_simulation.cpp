@@ -121,6 +121,8 @@ ProgramSimulation::~ProgramSimulation() { p_.Timers.MachineTimer.SetCallback(nul
 
 shared::EditorLines& ProgramSimulation::Editor() { return *p_.Window.Editor(); }
 
+SimulationHost& ProgramSimulation::Host() { return *host_; }
+
 void ProgramSimulation::StartRun() { StartProgramRun(context_, p_.Controls); }
 
 void ProgramSimulation::ShowCurrentLine(int line) { interpreter::ShowCurrentLine(context_, line); }

@@ -90,6 +90,9 @@ public:
     SimulationState& State() { return state_; }
     DwellPanel& Panel() { return panel_; }
     SimulationTimer& Timer() { return *timer_; }
+    // The windows as the timer reaches them; the post-processor reaches
+    // them the same way.
+    SimulationHost& Host();
     // The MachineTimer whose ticks run the timer.
     platform::Timer& MachineTimer() { return p_.Timers.MachineTimer; }
     interpreter::InterpreterContext& Interpreter() { return context_; }

@@ -85,6 +85,9 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    postProcessor_ = std::make_unique<ProgramPostProcessor>(
+        ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
+                                  moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
     WireViews(timerMode);
 }
 
@@ -121,6 +124,7 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnSelectJogStep = nullptr;
     kinds_->OnGraphicsSpeed = nullptr;
     motionHost_.UseControls(nullptr);
+    postProcessor_.reset();
     controlStrips_.reset();
     editorTools_.reset();
     setup_.reset();

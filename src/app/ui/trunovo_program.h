@@ -18,6 +18,7 @@
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
+#include "app/ui/program_post_processor.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/program_slice_view.h"
 #include "app/ui/run_control_parts.h"
@@ -144,6 +145,9 @@ public:
     // The machine modes, the cycle buttons, RESET, the read-out strip's keys
     // and fields, the jog pad and the two scroll bars.
     RunControlParts& ControlStrips() { return *controlStrips_; }
+    // The post-processor: "Isel Convertor", "Post &Process" and the
+    // PostProcessTimer.
+    ProgramPostProcessor& PostProcessing() { return *postProcessor_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
@@ -233,6 +237,7 @@ private:
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;
     std::unique_ptr<RunControlParts> controlStrips_;
+    std::unique_ptr<ProgramPostProcessor> postProcessor_;
     std::unique_ptr<GraphicsViewParts> views_;
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+// The post-processor as the program runs it: the PostProcessTimer's tick,
+// the main window's "Isel Convertor" and "Post &Process" items, the second
+// editor as the text it writes, and its neighbours forwarded to the run
+// controls, the simulation's windows, the program files and the tooling.
+// The design window is not part of the program yet: its trace goes to a
+// window that takes nothing.
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/design_trace.h"
+#include "app/interpreter_block_runners.h"
+#include "app/post_processor.h"
+#include "app/simulation_host.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/move_queue.h"
+#include "platform/clock.h"
+#include "platform/run_timers.h"
+#include "shared/machine_type_context.h"
+#include "shared/message_table.h"
+#include "shared/number_text.h"
+
+namespace trunovo::app {
+
+class MainWindow;
+class ProgramFileParts;
+class ProgramSimulation;
+class RunControlParts;
+class ToolingParts;
+
+struct ProgramPostProcessorParts {
+    AppState& App;
+    platform::RunTimers& Timers;
+    interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    shared::MachineTypeState& Machine;
+    const shared::MessageTable& Messages;
+    const shared::NumberStyle& Numbers;
+    motion::MoveQueue& Queue;
+    ProgramSimulation& Simulation;
+    RunControlParts& RunControls;
+    ProgramFileParts& Files;
+    ToolingParts& Tooling;
+    MainWindow& Window;
+};
+
+class ProgramPostProcessor {
+public:
+    explicit ProgramPostProcessor(const ProgramPostProcessorParts& context);
+    ~ProgramPostProcessor();
+    ProgramPostProcessor(const ProgramPostProcessor&) = delete;
+    ProgramPostProcessor& operator=(const ProgramPostProcessor&) = delete;
+
+    PostProcessor& Post() { return *post_; }
+    // The PostProcessTimer whose ticks run it.
+    platform::Timer& Timer() { return c_.Timers.PostProcessTimer; }
+    // The design window's place until it is built.
+    DesignWindowTrace& Design() { return design_; }
+
+private:
+    class Neighbours;
+    class SecondEditorText;
+
+    ProgramPostProcessorParts c_;
+    platform::SystemClock clock_;
+    MoveQueueReader reader_;
+    std::unique_ptr<InterpreterBlockRunners> runners_;
+    std::unique_ptr<Neighbours> neighbours_;
+    std::unique_ptr<SecondEditorText> text_;
+    NoDesignWindow design_;
+    std::unique_ptr<PostProcessor> post_;
+};
+
+}  // namespace trunovo::app

@@ -1,0 +1,72 @@
+// The post-processor in the whole program: a Fanuc 0M program run through
+// "Isel Convertor" by the interpreter, the motion steps' keyword blocks and
+// the PostProcessTimer, written beside the program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program_post_processor.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/paths.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+TEST(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWithItsFile) {
+    testing::TempFolder dir;
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(program.Start());
+    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    boxes.Clear();
+
+    // A rapid, two feed moves at one feed and a clockwise quarter circle
+    // about (60, 0) from (60, 20) to (80, 0); M30 stops the spindle.
+    const std::vector<std::string> lines = {"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "G01 X60.", "G02 X80. Y0. R20.",
+                                            "M30"};
+    const std::string path = platform::JoinPath(dir.Path(), "Slot7.fnm");
+    ASSERT_TRUE(platform::WriteTextLines(path, lines));
+    program.Host().Switches().OpenProgramFile = path;
+    program.Window().Editor()->SetLines(lines);
+    // Program coordinates are machine coordinates here.
+    program.Interpreter().WorkDatum = {};
+    program.Interpreter().DatumShift = {};
+    program.Interpreter().ToolOffsetActive = 0;
+    program.MachineType().Values.RapidRate = 4000;
+
+    program.Window().MenuItem(QStringLiteral("IselConvertor"))->trigger();
+    platform::Timer& timer = program.PostProcessing().Timer();
+    ASSERT_TRUE(timer.Enabled());
+    EXPECT_TRUE(program.Host().Switches().PostProcess);
+    for (int tick = 0; tick < 100 && timer.Enabled(); ++tick) timer.Tick();
+
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_FALSE(program.Host().Switches().PostProcess);
+    EXPECT_EQ(program.App().MachineMode, 0);
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    const auto written = platform::ReadTextLines(platform::JoinPath(dir.Path(), "Slot7.ncp"));
+    ASSERT_TRUE(written.has_value());
+    ASSERT_GE(written->size(), 7u);
+    EXPECT_EQ(written->front(), "IMF_PBL_V1.0");
+    EXPECT_EQ(written->at(6), "FASTVEL 240000");
+    const std::vector<std::string> moves(written->begin() + 7, written->end());
+    EXPECT_EQ(moves, (std::vector<std::string>{"FASTABS X20000 Y20000 Z2000", "VEL 18000",
+                                               "ABSMOVE X20000 Y20000 Z-3000", "ABSMOVE X60000 Y20000 Z-3000",
+                                               "CWABS I60000 J0 X80000 Y0", "SPINDLE CW RPM0", "WPCLEAR",
+                                               "PROGEND"}));
+    // The second editor holds what was written.
+    EXPECT_EQ(program.Window().Panels()->SecondEditor()->Lines(), *written);
+}
+
+}  // namespace
+}  // namespace trunovo::app
