@@ -263,6 +263,8 @@ void PostProcessor::Tick() {
     ticking_ = false;
 }
 
+void PostProcessor::RunEnded() { p_.Host.Switches().PostProcess = false; }
+
 void PostProcessor::RunBlock() {
     if (!Lathe())
         p_.Runners.InterpretMillBlock();

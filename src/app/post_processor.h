@@ -163,6 +163,10 @@ public:
 
     // PostProcessTimerTimer. Never re-entered.
     void Tick();
+    // Any end of a run, RESET too: a run that did not reach its end leaves
+    // the switch off, or the next Cycle Start would post-process a run
+    // that was meant to be drawn.
+    void RunEnded();
 
     // Where the design trace's first move starts (cycle start sets it).
     void SetTraceLastPoint(const shared::Point3& at) { trace_.SetLastPoint(at); }

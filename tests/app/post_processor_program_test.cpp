@@ -68,5 +68,26 @@ TEST(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWith
     EXPECT_EQ(program.Window().Panels()->SecondEditor()->Lines(), *written);
 }
 
+TEST(PostProcessorProgram, ARunEndedByResetLeavesThePostProcessor) {
+    testing::TempFolder dir;
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(program.Start());
+    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    boxes.Clear();
+    program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "M30"});
+
+    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
+    platform::Timer& timer = program.PostProcessing().Timer();
+    ASSERT_TRUE(timer.Enabled());
+    timer.Tick();
+    program.Simulation().ResetButtonClick(ResetSender::ResetButton);
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_FALSE(timer.Enabled());
+    // The next run is drawn again.
+    EXPECT_FALSE(program.Host().Switches().PostProcess);
+}
+
 }  // namespace
 }  // namespace trunovo::app

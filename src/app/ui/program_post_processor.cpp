@@ -107,6 +107,13 @@ ProgramPostProcessor::ProgramPostProcessor(const ProgramPostProcessorParts& cont
         reader_, c_.State, c_.Machine, c_.Host, c_.App, sim.State(), sim.Controls(), c_.Messages, c_.Numbers, clock_,
         sim, *runners_, sim.Host(), *neighbours_, *text_, design_});
     c_.Timers.PostProcessTimer.SetCallback([this] { post_->Tick(); });
+    // The run controls already follow the end of a run; the post-processor
+    // follows it after them.
+    previousRunEnded_ = sim.OnRunEnded;
+    sim.OnRunEnded = [this] {
+        if (previousRunEnded_) previousRunEnded_();
+        post_->RunEnded();
+    };
 
     QMenu* options = c_.Window.Menu(QStringLiteral("Options1"));
     if (options == nullptr) return;
@@ -120,6 +127,7 @@ ProgramPostProcessor::ProgramPostProcessor(const ProgramPostProcessorParts& cont
 }
 
 ProgramPostProcessor::~ProgramPostProcessor() {
+    c_.Simulation.OnRunEnded = previousRunEnded_;
     c_.Timers.PostProcessTimer.SetCallback(nullptr);
     c_.Timers.PostProcessTimer.SetEnabled(false);
     // The items outlive this when the window goes last.

@@ -5,6 +5,7 @@
 // controls, the simulation's windows, the program files and the tooling.
 // The design window is not part of the program yet: its trace goes to a
 // window that takes nothing.
+#include <functional>
 #include <memory>
 
 #include "app/app_state.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<SecondEditorText> text_;
     NoDesignWindow design_;
     std::unique_ptr<PostProcessor> post_;
+    std::function<void()> previousRunEnded_;
 };
 
 }  // namespace trunovo::app
