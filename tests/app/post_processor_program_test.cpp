@@ -5,6 +5,8 @@
 
 #include <QAction>
 
+#include <memory>
+
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
@@ -19,14 +21,24 @@
 namespace trunovo::app {
 namespace {
 
-TEST(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWithItsFile) {
+// The whole program on a copy of the installation, with Fanuc 0M chosen.
+class PostProcessorProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+        whole = std::make_unique<TrunovoProgram>(dir.Path(), boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(whole->Start());
+        whole->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+        boxes.Clear();
+    }
+
     testing::TempFolder dir;
-    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
     platform::ScriptedResponder boxes;
-    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
-    ASSERT_TRUE(program.Start());
-    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
-    boxes.Clear();
+    std::unique_ptr<TrunovoProgram> whole;
+};
+
+TEST_F(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWithItsFile) {
+    TrunovoProgram& program = *whole;
 
     // A rapid, two feed moves at one feed and a clockwise quarter circle
     // about (60, 0) from (60, 20) to (80, 0); M30 stops the spindle.
@@ -68,14 +80,8 @@ TEST(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWith
     EXPECT_EQ(program.Window().Panels()->SecondEditor()->Lines(), *written);
 }
 
-TEST(PostProcessorProgram, ARunEndedByResetLeavesThePostProcessor) {
-    testing::TempFolder dir;
-    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
-    platform::ScriptedResponder boxes;
-    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
-    ASSERT_TRUE(program.Start());
-    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
-    boxes.Clear();
+TEST_F(PostProcessorProgram, ARunEndedByResetLeavesThePostProcessor) {
+    TrunovoProgram& program = *whole;
     program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "M30"});
 
     program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
