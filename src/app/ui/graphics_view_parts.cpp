@@ -86,9 +86,9 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
     WatchHelpControls();
     helpKey_ = new QShortcut(QKeySequence(Qt::Key_F1), &c_.Window);
     connect(helpKey_, &QShortcut::activated, this, [this] { ShowContextHelp(); });
-    std::function<void()> viewsChanged = c_.Kinds.OnViewsChanged;
-    c_.Kinds.OnViewsChanged = [this, viewsChanged] {
-        if (viewsChanged) viewsChanged();
+    viewsChangedBefore_ = c_.Kinds.OnViewsChanged;
+    c_.Kinds.OnViewsChanged = [this] {
+        if (viewsChangedBefore_) viewsChangedBefore_();
         ShowState();
     };
     ShowState();
@@ -99,7 +99,7 @@ GraphicsViewParts::~GraphicsViewParts() {
     c_.Billets.OnSetGraphicsFlipped = nullptr;
     c_.SliceView.OnShowSelectedToolImages = nullptr;
     c_.Display.Readout().SetSideViewTimer(nullptr);
-    c_.Kinds.OnViewsChanged = nullptr;
+    c_.Kinds.OnViewsChanged = viewsChangedBefore_;
     sideViewTimer_.SetEnabled(false);
     for (const auto& [address, watched] : helpControls_)
         if (watched.Control) watched.Control->removeEventFilter(this);

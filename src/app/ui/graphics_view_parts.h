@@ -181,6 +181,8 @@ private:
     QPointer<QCheckBox> partZoom_;
     QPointer<QWidget> simulationView_;
     QShortcut* helpKey_ = nullptr;
+    // Whoever showed the machine kind's record before the views did.
+    std::function<void()> viewsChangedBefore_;
 };
 
 }  // namespace trunovo::app
