@@ -176,5 +176,37 @@ TEST(GraphicsViewsWiring, TheButtonsShowTheMilledBilletInEachView) {
     EXPECT_TRUE(f.boxes.Texts().empty());
 }
 
+TEST(GraphicsViewsWiring, TheLathesViewsTiltAndFlipThePart) {
+    ProgramFixture f;
+    TrunovoProgram& p = *f.program;
+    p.Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    GraphicsViewParts& views = p.ViewParts();
+    p.Window().Simulation()->Refresh();
+    // The lathe's first view is the plan; its flip button stands in the
+    // side view's place.
+    EXPECT_TRUE(views.Button("ButtonPlanView")->isChecked());
+    EXPECT_FALSE(views.Button("ButtonSideView")->isVisibleTo(&p.Window()));
+    EXPECT_TRUE(views.Button("FlipGraphics")->isVisibleTo(&p.Window()));
+    EXPECT_FLOAT_EQ(p.SliceView().Slices().Geometry.ObliqueShift, 1.0f);
+
+    views.Button("Button3dView")->click();
+    views.Button("MinusX3d")->click();
+    EXPECT_FLOAT_EQ(p.SliceView().Slices().Geometry.ObliqueShift, 0.8f);
+    EXPECT_FALSE(p.MachineKinds().Views().TurnToolChuckVisible);
+
+    motion::LatheProfile& profile = p.Lathe();
+    ASSERT_GT(profile.LastIndex(), 2);
+    profile.Records[1].Outer = 3;
+    const std::int32_t first = profile.Records[0].Outer;
+    views.Button("FlipGraphics")->click();
+    EXPECT_TRUE(views.GraphicsFlipped());
+    EXPECT_EQ(profile.Records[0].Outer, 0);
+    EXPECT_EQ(profile.Records[profile.LastIndex() - 1].Outer, 3);
+    EXPECT_EQ(profile.Records.back().Outer, first);
+    // The 3-D button was down: the part is shown in 3-D again.
+    EXPECT_TRUE(p.Host().Switches().View3d);
+    EXPECT_TRUE(f.boxes.Texts().empty());
+}
+
 }  // namespace
 }  // namespace trunovo::app

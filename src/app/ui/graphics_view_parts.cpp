@@ -299,6 +299,10 @@ void GraphicsViewParts::SideViewTimerTimer() {
 }
 
 void GraphicsViewParts::DrawGraphicsTimerTimer() {
+    // The slice view takes in a new billet (with the machine kind's angle
+    // of the 3-D view) and a new tool at its update, which on a lathe draws
+    // nothing else: a lathe's tick runs it too.
+    if (TurningMode()) c_.SliceView.GraphicsTimerTimer();
     GraphicsViewsContext views = Views();
     const shared::MachineSettings& s = c_.Machine.Machine.Settings;
     GraphicsTickContext tick{views,
