@@ -146,14 +146,16 @@ TEST_F(KindWiring, AProgramHeadSetsTheBillet) {
     EXPECT_EQ(s.EditBilletX, "5");
 }
 
-TEST_F(KindWiring, TheMorrelRouterOnlyLeavesTurning) {
+TEST_F(KindWiring, TheHiddenMenuItemsAreNeverChosen) {
+    // The Morrel and Mint items are never shown; selecting them changes
+    // nothing, not even the kind.
     Choose("FanucTurn1");
     Program->Window().Editor()->SetLines({"G00 X0"});
-    ControlMenuStandIn menu(Program->Control(), Program->Config());
-    menu.AttachMachineType(Program->MachineTypeFiles(), Program->App(), Program->MachineKinds());
-    menu.SelectControl(shared::ControlType::DidaziRouter1, true);
-    EXPECT_EQ(Program->Config().TurningMode, 0);
-    EXPECT_TRUE(Program->Control().Is(shared::ControlType::DidaziRouter1));
+    for (const auto hidden :
+         {shared::ControlType::MorrelMill1, shared::ControlType::DidaziRouter1, shared::ControlType::MintControl})
+        Program->ControlMenus().Menu().SelectControl(hidden, true);
+    EXPECT_EQ(Program->Config().TurningMode, 1);
+    EXPECT_TRUE(Program->Control().Is(shared::ControlType::FanucTurn1));
     EXPECT_EQ(Program->Window().Editor()->LineCount(), 1);
     EXPECT_EQ(Program->Config().MachineFileName, "Turning");
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "app/control_table.h"
 #include "app/jog_controls.h"
 #include "app/layout_commands.h"
 #include "app/ui/editor_widget.h"
@@ -39,26 +40,6 @@ constexpr TopMenu kTopMenus[] = {
     {"Help1", "&Help"},
 };
 
-// The Control Type menu in menu order, with the built-in captions.
-struct ControlItem {
-    const char* name;
-    const char* caption;
-    shared::ControlType type;
-};
-constexpr ControlItem kControlItems[] = {
-    {"Heidenhain145", "&HeidenHain  145", shared::ControlType::Heidenhain145},
-    {"HeidenHain155", "Heiden&Hain155", shared::ControlType::HeidenHain155},
-    {"HeidenHain355", "HeidenHain&355", shared::ControlType::HeidenHain355},
-    {"HeidenHainISO1", "HeidenHain &ISO", shared::ControlType::HeidenHainISO1},
-    {"FanucMill1", "Fanuc0M &Mill", shared::ControlType::FanucMill1},
-    {"Fanuc21iM", "Fanuc21i Mill", shared::ControlType::Fanuc21iM},
-    {"FanucTurn1", "Fanuc 0T &Turn", shared::ControlType::FanucTurn1},
-    {"Fanuc21iT", "Fanuc21i Turn", shared::ControlType::Fanuc21iT},
-    {"EmcoTurn242", "&EmcoTurn 242", shared::ControlType::EmcoTurn242},
-    {"CNCGravik", "Punch and Nibble", shared::ControlType::CNCGravik},
-    {"Siemens802DTurn", "Siemens 802D Turn", shared::ControlType::Siemens802DTurn},
-    {"Siemens802DMill", "Siemens 802D Mill", shared::ControlType::Siemens802DMill},
-};
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -120,13 +101,13 @@ void MainWindow::BuildMenus() {
     QMenu* controls = Menu(QStringLiteral("ControlType1"));
     auto* group = new QActionGroup(controls);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const ControlItem& item : kControlItems) {
-        QAction* action = controls->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
+    for (const ControlRow& item : ControlRows()) {
+        QAction* action = controls->addAction(QString::fromLatin1(item.Caption));
+        action->setObjectName(QString::fromLatin1(item.ItemName));
         action->setCheckable(true);
-        action->setData(static_cast<int>(item.type));
+        action->setData(static_cast<int>(item.Type));
         group->addAction(action);
-        const shared::ControlType type = item.type;
+        const shared::ControlType type = item.Type;
         connect(action, &QAction::triggered, this, [this, type] {
             if (OnControlChosen) OnControlChosen(type);
         });
@@ -259,8 +240,8 @@ QMenu* MainWindow::Menu(const QString& name) const { return menuBar()->findChild
 QAction* MainWindow::MenuItem(const QString& name) const { return menuBar()->findChild<QAction*>(name); }
 
 void MainWindow::ShowCheckedControl(const shared::ControlSelection& control) {
-    for (const ControlItem& item : kControlItems)
-        if (QAction* action = MenuItem(QString::fromLatin1(item.name))) action->setChecked(control.Is(item.type));
+    for (const ControlRow& item : ControlRows())
+        if (QAction* action = MenuItem(QString::fromLatin1(item.ItemName))) action->setChecked(control.Is(item.Type));
 }
 
 void MainWindow::WireLayout() {

@@ -26,9 +26,12 @@ public:
     }
     void SingleEditLayout() override { p_.SingleEditLayout(); }
     void ShowMainWindow() override { c_.Window.show(); }
-    // Until the Control Type menu returns to the plain editor itself, the
-    // plain editor is the Single Edit layout asked for by program.
-    void ShowPlainEditor() override { c_.Window.SingleEdit1Click(LayoutSender::Other); }
+    void ShowPlainEditor() override {
+        if (p_.OnShowPlainEditor)
+            p_.OnShowPlainEditor();
+        else
+            c_.Window.SingleEdit1Click(LayoutSender::Other);
+    }
     void ArrangeEditorPanes() override { c_.Window.ArrangeEditorPanes(); }
     void NewBillet1Click() override {
         c_.Kinds.NewBillet();

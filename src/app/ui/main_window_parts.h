@@ -75,6 +75,13 @@ public:
     // The About window, without waiting; the design window.
     std::function<void()> OnShowAbout;
     std::function<void()> OnShowDesignWindow;
+    // The Control Type menu's plain editor layout; without it start-up shows
+    // the Single Edit layout.
+    std::function<void()> OnShowPlainEditor;
+
+    // The main window at its configured size, editor and graphics side by
+    // side (the plain editor's first step).
+    void SingleEditLayout();
 
     // --- LayoutNeighbours ---
     void StopDrawGraphicsTimer() override;
@@ -102,7 +109,6 @@ public:
 private:
     class Steps;
 
-    void SingleEditLayout();
     void DesignOptionsClick();
 
     MainWindowPartsContext c_;

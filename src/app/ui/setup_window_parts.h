@@ -55,6 +55,8 @@ public:
     std::function<shared::ScreenGeometry()> OnScreen;
     // The program list shows a line.
     std::function<void(int)> OnShowCurrentLine;
+    // The Control Type menu's "Show MdiPanel".
+    std::function<void()> OnShowMdiPanel;
 
     // --- SetupWindowNeighbours ---
     std::string MainCaption() const override;
@@ -68,6 +70,9 @@ public:
         if (OnShowCurrentLine) OnShowCurrentLine(line);
     }
     void SetFeedRate(float feed) override { c_.Run.FeedRate = feed; }
+    void ShowMdiPanel1Click() override {
+        if (OnShowMdiPanel) OnShowMdiPanel();
+    }
     void LoadLanguageTexts() override;
     void SetupMachineKind(bool turning) override;
 

@@ -16,16 +16,8 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       runTimers_(timerMode),
       runControl_(runTimers_, interpreterHost_),
       messenger_(boxes, runTimers_, runControl_),
-      controlMenu_(control_, config_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
-    window_->OnControlChosen = [this](shared::ControlType type) {
-        controlMenu_.SelectControl(type, true);
-        window_->ShowCheckedControl(control_);
-        tooling_->MachineLoaded();
-        editorTools_->UpdateSyntaxButton();
-        programFiles_->UseControl();
-    };
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
     messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
@@ -51,7 +43,6 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, tooling_->Pages(), settingsNeighbours_, *window_->Editor(), graphics_, heightGrid_, latheProfile_,
         machine_, interpreterHost_, messages_, captions_});
     kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
-    controlMenu_.AttachMachineType(machineTypeContext_, app_, *kinds_);
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
@@ -85,6 +76,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    WireControlMenu();
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
                                   moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
@@ -99,6 +91,10 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    controlMenu_.UseMenu(nullptr);
+    windowParts_->OnShowPlainEditor = nullptr;
+    setup_->OnShowMdiPanel = nullptr;
+    controlMenus_.reset();
     views_.reset();
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
     billets_.reset();
@@ -227,6 +223,27 @@ void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
     controlStrips_->ActionSurroundings().OnLeaveToolPathView = [this] {
         if (views_) views_->LeaveToolPathView();
     };
+}
+
+void TrunovoProgram::WireControlMenu() {
+    controlMenus_ = std::make_unique<ControlMenuParts>(ControlMenuPartsContext{
+        app_, context_, machine_, interpreterHost_, machineTypeContext_, settingsNeighbours_, display_, *window_,
+        *windowParts_, *kinds_, *tooling_, *programFiles_, *controlStrips_});
+    ControlMenuParts& menus = *controlMenus_;
+    menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    menus.OnRampColour = [this]() -> PanelColour {
+        const QImage& ramp = sliceView_->Shading().Store().HeidenFill();
+        // The ramp's right-hand end: its last column.
+        if (ramp.width() < 1 || ramp.height() < 3) return kYellow;
+        return ramp.pixel(ramp.width() - 1, 2) & 0xFFFFFFu;
+    };
+    menus.OnControlChanged = [this] {
+        tooling_->MachineLoaded();
+        editorTools_->UpdateSyntaxButton();
+    };
+    windowParts_->OnShowPlainEditor = [&menus] { menus.Menu().ShowPlainEditor(); };
+    setup_->OnShowMdiPanel = [&menus] { menus.Menu().ShowMdiPanel1Click(ControlSender::Other); };
+    controlMenu_.UseMenu(&menus.Menu());
 }
 
 void TrunovoProgram::WireBillets() {

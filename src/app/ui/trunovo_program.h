@@ -8,12 +8,13 @@
 
 #include "app/app_motion_host.h"
 #include "app/app_state.h"
-#include "app/control_menu_stand_in.h"
+#include "app/control_menu.h"
 #include "app/machine_kind_parts.h"
 #include "app/machine_neighbours_stand_in.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
+#include "app/ui/control_menu_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
@@ -145,6 +146,9 @@ public:
     // The machine modes, the cycle buttons, RESET, the read-out strip's keys
     // and fields, the jog pad and the two scroll bars.
     RunControlParts& ControlStrips() { return *controlStrips_; }
+    // The Control Type menu: the switch between controls, "Show MdiPanel"
+    // and the panel windows.
+    ControlMenuParts& ControlMenus() { return *controlMenus_; }
     // The post-processor: "Isel Convertor", "Post &Process" and the
     // PostProcessTimer.
     ProgramPostProcessor& PostProcessing() { return *postProcessor_; }
@@ -170,6 +174,8 @@ private:
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();
+    // The Control Type menu wired to the layouts, the files and the views.
+    void WireControlMenu();
     // The graphics views wired to the billet, the slice view, the tooling
     // and the run controls.
     void WireViews(platform::TimerMode timerMode);
@@ -186,7 +192,9 @@ private:
     shared::CaptionStore captions_;
     shared::ConfigurationState config_;
     shared::ControlSelection control_;
-    ControlMenuStandIn controlMenu_;
+    // Start-up and the set-up window select controls through this; it
+    // hands them to the Control Type menu once that is built.
+    ControlSwitchForward controlMenu_;
     StartupContext context_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<shared::CaptionBinding> windowTexts_;
@@ -237,6 +245,7 @@ private:
     std::unique_ptr<SetupWindowParts> setup_;
     std::unique_ptr<EditorTools> editorTools_;
     std::unique_ptr<RunControlParts> controlStrips_;
+    std::unique_ptr<ControlMenuParts> controlMenus_;
     std::unique_ptr<ProgramPostProcessor> postProcessor_;
     std::unique_ptr<GraphicsViewParts> views_;
 };

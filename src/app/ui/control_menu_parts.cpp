@@ -1,0 +1,183 @@
+#include "app/ui/control_menu_parts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include "app/machine_kind_parts.h"
+#include "app/machine_mode.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_parts.h"
+#include "app/ui/program_file_parts.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/tooling_parts.h"
+#include "platform/screen.h"
+#include "platform/text_file.h"
+#include "platform/ui/qt_message_boxes.h"
+#include "shared/billet_settings_file.h"
+#include "shared/file_name_parts.h"
+#include "shared/machine_file.h"
+#include "shared/mcode_list.h"
+#include "shared/tool_pictures.h"
+#include "shared/tooling_file.h"
+
+namespace trunovo::app {
+
+class ControlMenuParts::Neighbours final : public ControlMenuNeighbours {
+public:
+    Neighbours(ControlMenuParts& parts) : p_(parts), c_(parts.c_) {}
+
+    // Before start-up has finished only the kind is noted: start-up loads
+    // the machine type once the control is checked.
+    bool SetupMachineKind(shared::MachineKind kind) override {
+        if (!c_.App.StartupFinished) {
+            c_.Startup.Config.TurningMode = kind == shared::MachineKind::Turning ? 1 : 0;
+            return true;
+        }
+        return c_.Kinds.SetupMachineKind(kind);
+    }
+    void LoadMachineType(const std::string& name) override {
+        if (c_.App.StartupFinished) shared::LoadMachineType(name, c_.Machine);
+    }
+    void LoadMcodeList(const std::string& name) override {
+        if (c_.App.StartupFinished) shared::LoadMcodeList(name, c_.Machine);
+    }
+    void LoadProgramErrorList(const std::string& name) override {
+        if (c_.App.StartupFinished) c_.Settings.LoadProgramErrorList(name);
+    }
+    void LoadBilletSettings(const std::string& path) override { shared::LoadBilletSettings(path, c_.Machine); }
+    void ReadToolingFile(const std::string& path) override { shared::ReadToolingFile(path, c_.Machine); }
+    std::string MachineLabelText() const override {
+        return c_.Window.MachineLabel() ? c_.Window.MachineLabel()->text().toLatin1().toStdString() : std::string();
+    }
+
+    void UseDialogSettings(const ProgramDialogSettings& settings) override {
+        c_.Files.Files().UseDialogSettings(settings);
+    }
+    bool LoadCimProgram(const std::string& path) override {
+        const auto lines = platform::ReadTextLines(path);
+        if (!lines) return false;
+        EditorWidget& editor = *c_.Window.Editor();
+        editor.SetLines(*lines);
+        editor.SetModified(false);
+        c_.Files.ShowEditorTitle(path.substr(shared::FolderPart(path).size()) + "   ");
+        return true;
+    }
+
+    void ShowToolNumber() override { c_.Display.ShowToolNumber(); }
+    void ShowFeedRate() override { c_.Display.ShowFeedRate(c_.State.FeedRate); }
+    void ShowPositions() override {
+        const shared::Point3& at = c_.State.ToolPosition;
+        if (c_.Startup.Config.TurningMode)
+            c_.Display.ShowPositionXZ(at.X, at.Z);
+        else
+            c_.Display.ShowPositionXYZ(at.X, at.Y, at.Z);
+    }
+    void ShowCurrentLine(int line) override {
+        if (p_.OnShowCurrentLine) p_.OnShowCurrentLine(line);
+    }
+    void NewBillet1Click(NewBilletSender sender) override { c_.Kinds.NewBillet(sender); }
+    void AutoButtonClick() override {
+        app::AutoButtonClick(c_.Strips.Context());
+        c_.Strips.Strips().Show();
+    }
+    void AutoStepClick() override {
+        app::AutoStepClick(c_.Strips.Context());
+        c_.Strips.Strips().Show();
+    }
+    void ApplyMachineMode() override { c_.Strips.ApplyMachineMode(); }
+    void MarkGraphicsChanged() override { c_.Display.Display.GraphicsChanged = true; }
+    // The graphics screen is not built: closing it is leaving the mode.
+    void CloseHeidenhainGraphics() override { c_.Host.Switches().ParameterMode = false; }
+    void ShowControlChecks() override {
+        c_.Window.ShowCheckedControl(c_.Startup.Control);
+        if (p_.showMdiPanel_) p_.showMdiPanel_->setChecked(c_.Host.Switches().ShowMdiPanel1);
+    }
+
+    void SingleEditLayout() override { c_.WindowParts.SingleEditLayout(); }
+    void FullScreen1Click(LayoutSender sender) override { c_.Window.FullScreen1Click(sender); }
+    void SingleEdit1Click(LayoutSender sender) override { c_.Window.SingleEdit1Click(sender); }
+    void FormResize() override { c_.Window.FormResize(LayoutSender::Other); }
+    int ScreenWidth() const override { return platform::PrimaryScreenSize().Width; }
+    int MainWindowWidth() const override { return c_.Window.frameGeometry().width(); }
+    void SetMainWindowWidth(int width) override {
+        MainWindow& w = c_.Window;
+        const int border = w.frameGeometry().width() - w.width();
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(std::max(1, width - border), w.height());
+    }
+    void SetMainWindowLeft(int left) override { c_.Window.move(left, c_.Window.y()); }
+    void ShowEditorPanels() override {
+        MainPanels& panels = c_.App.Layout.Panels;
+        panels.Cncedit.Visible = panels.EditPanel.Visible = true;
+        c_.Window.ApplyPanels();
+    }
+    void ShowPanel2(bool visible) override {
+        c_.App.Layout.Panels.Panel2.Visible = visible;
+        c_.Window.ApplyPanels();
+    }
+    void BringJogListToFront(bool metric) override { c_.Strips.Strips().BringJogBoxToFront(metric); }
+    void ShowSwitchPanel() override {
+        c_.App.Layout.Panels.SwitchPanel.Visible = true;
+        c_.Window.ApplyPanels();
+    }
+    void DncOnlyMenus() override {
+        shared::DncOnlyMenus(c_.Tooling.Neighbours());
+        // The main window names the forms and info menus so.
+        for (const char* name : {"CncForms1", "Info1"}) c_.Tooling.Neighbours().SetMainMenuVisible(name, false);
+    }
+    void ApplyEdition() override {
+        auto& menus = c_.Tooling.Neighbours();
+        for (const char* name : {"File1", "Edit1", "Options1", "Help1", "Dnclink", "CncForms1", "Info1"})
+            menus.SetMainMenuVisible(name, true);
+        const bool plain = !c_.Host.Switches().ShowMdiPanel1;
+        menus.SetMainMenuVisible("ControlType1", plain);
+        menus.SetMainMenuVisible("Rs232Comms1", plain && c_.Startup.Config.MachineLinkMenuVisible);
+    }
+    PanelColour HeidenhainRampColour() const override { return p_.OnRampColour ? p_.OnRampColour() : kYellow; }
+
+
+private:
+    ControlMenuParts& p_;
+    ControlMenuPartsContext& c_;
+};
+
+ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
+    : c_(context),
+      panels_(c_.Files.PanelRecords(), &c_.Window),
+      neighbours_(std::make_unique<Neighbours>(*this)) {
+    menu_ = std::make_unique<ControlMenu>(ControlMenuContext{
+        c_.App, c_.Startup.Config, c_.Startup.Control, c_.Host.Switches(), c_.Machine, c_.State.CurrentLine,
+        c_.State.CurrentToolRow, c_.Startup.Messenger, c_.Startup.Messages, state_, panels_, *neighbours_});
+
+    panels_.OnAutoKey = [this] { neighbours_->AutoButtonClick(); };
+    MainWindow& w = c_.Window;
+    QMenu* controls = w.Menu(QStringLiteral("ControlType1"));
+    if (!controls) return;
+    controls->setProperty("helpContext", kControlMenuHelpContext);
+    showMdiPanel_ = new QAction(QStringLiteral("&Show MdiPanel"), controls);
+    showMdiPanel_->setObjectName(QStringLiteral("ShowMdiPanel1"));
+    showMdiPanel_->setCheckable(true);
+    showMdiPanel_->setProperty("helpContext", kControlMenuHelpContext);
+    const QList<QAction*> items = controls->actions();
+    controls->insertAction(items.isEmpty() ? nullptr : items.front(), showMdiPanel_);
+    if (!items.isEmpty()) controls->insertSeparator(items.front());
+    // The check mark follows the record, never the click.
+    QObject::connect(showMdiPanel_, &QAction::triggered, showMdiPanel_, [this] {
+        menu_->ShowMdiPanel1Click(ControlSender::MenuItem);
+        neighbours_->ShowControlChecks();
+    });
+    for (const ControlRow& row : ControlRows())
+        if (QAction* item = w.MenuItem(QString::fromLatin1(row.ItemName)); item && row.MenuHelp)
+            item->setProperty("helpContext", kControlMenuHelpContext);
+    w.OnControlChosen = [this](shared::ControlType type) {
+        menu_->ControlClick(type, ControlSender::MenuItem);
+        neighbours_->ShowControlChecks();
+        if (OnControlChanged) OnControlChanged();
+    };
+}
+
+ControlMenuParts::~ControlMenuParts() { c_.Window.OnControlChosen = nullptr; }
+
+}  // namespace trunovo::app

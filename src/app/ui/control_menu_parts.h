@@ -1,0 +1,81 @@
+#pragma once
+// The Control Type menu as the program runs it: the menu's records, the
+// stand-in panel windows, "&Show MdiPanel" at the head of the menu, and the
+// menu's neighbours forwarded to the program's parts. Until start-up has
+// finished a switch only sets the kind: start-up loads the machine type
+// itself once the control is checked, and the set-up window's choice waits
+// for the students' tree. The design window, the lessons and the machine
+// link's CIM timer are not built; their steps do nothing yet.
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/control_menu.h"
+#include "app/startup.h"
+#include "app/ui/control_panel_windows.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
+#include "shared/machine_type_context.h"
+#include "shared/settings_neighbours.h"
+
+class QAction;
+
+namespace trunovo::app {
+
+class MachineKindParts;
+class MainWindow;
+class MainWindowParts;
+class ProgramFileParts;
+class RunControlParts;
+class ToolingParts;
+
+struct ControlMenuPartsContext {
+    AppState& App;
+    // Configuration, control selection, messages and messenger.
+    StartupContext& Startup;
+    interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    shared::MachineTypeContext& Machine;
+    // The program error list.
+    shared::SettingsNeighbours& Settings;
+    motion::DisplayForm& Display;
+    MainWindow& Window;
+    MainWindowParts& WindowParts;
+    MachineKindParts& Kinds;
+    ToolingParts& Tooling;
+    ProgramFileParts& Files;
+    RunControlParts& Strips;
+};
+
+class ControlMenuParts {
+public:
+    explicit ControlMenuParts(const ControlMenuPartsContext& context);
+    ~ControlMenuParts();
+    ControlMenuParts(const ControlMenuParts&) = delete;
+    ControlMenuParts& operator=(const ControlMenuParts&) = delete;
+
+    ControlMenu& Menu() { return *menu_; }
+    ControlSwitchState& State() { return state_; }
+    ControlPanelWindows& Panels() { return panels_; }
+    QAction* ShowMdiPanel1() const { return showMdiPanel_; }
+
+    // --- what other parts of the program provide ---
+    std::function<void(int)> OnShowCurrentLine;
+    // The colour at the right-hand end of the Heidenhain ramp picture.
+    std::function<PanelColour()> OnRampColour;
+    // After a choice from the menu: the windows that show the machine type.
+    std::function<void()> OnControlChanged;
+
+private:
+    class Neighbours;
+
+    ControlMenuPartsContext c_;
+    ControlSwitchState state_;
+    ControlPanelWindows panels_;
+    std::unique_ptr<Neighbours> neighbours_;
+    std::unique_ptr<ControlMenu> menu_;
+    QAction* showMdiPanel_ = nullptr;
+};
+
+}  // namespace trunovo::app
