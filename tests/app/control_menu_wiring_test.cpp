@@ -101,6 +101,19 @@ TEST_F(ControlMenuWiring, ShowMdiPanelStandsThePanelBesideTheMainWindowAndBack) 
     EXPECT_TRUE(Boxes.Texts().empty());
 }
 
+TEST_F(ControlMenuWiring, ClosingThePanelWindowReturnsToThePlainEditor) {
+    Item("FanucTurn1")->trigger();
+    Item("ShowMdiPanel1")->trigger();
+    QWidget* panel = Program->ControlMenus().Panels().Window(PanelWindow::Fanuc0T);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(MenuShown("ControlType1"));
+    panel->close();
+    EXPECT_FALSE(Item("ShowMdiPanel1")->isChecked());
+    EXPECT_FALSE(Program->Host().Switches().ShowMdiPanel1);
+    EXPECT_TRUE(MenuShown("ControlType1"));
+    EXPECT_EQ(Program->App().Layout.Current, Layout::Single);
+}
+
 TEST_F(ControlMenuWiring, ALatheWithoutPanelTurnsThePanelOff) {
     Item("ShowMdiPanel1")->trigger();
     ASSERT_TRUE(Program->ControlMenus().Panels().WindowVisible(PanelWindow::Fanuc0M));

@@ -152,6 +152,11 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
         c_.State.CurrentToolRow, c_.Startup.Messenger, c_.Startup.Messages, state_, panels_, *neighbours_});
 
     panels_.OnAutoKey = [this] { neighbours_->AutoButtonClick(); };
+    panels_.OnPanelClosed = [this] {
+        c_.Host.Switches().ShowMdiPanel1 = false;
+        menu_->ShowPlainEditor();
+        neighbours_->ShowControlChecks();
+    };
     MainWindow& w = c_.Window;
     QMenu* controls = w.Menu(QStringLiteral("ControlType1"));
     if (!controls) return;

@@ -1,5 +1,6 @@
 #include "app/ui/control_panel_windows.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,8 +35,22 @@ QString ColourName(PanelColour colour) { return QColor::fromRgb(colour).name(); 
 
 }  // namespace
 
+// Closing a panel's window by its frame is the operator leaving the panel;
+// the layouts only ever hide the windows.
+class ControlPanelWindows::CloseWatch final : public QObject {
+public:
+    explicit CloseWatch(ControlPanelWindows& windows) : windows_(windows) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && windows_.OnPanelClosed) windows_.OnPanelClosed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ControlPanelWindows& windows_;
+};
+
 ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* owner)
-    : records_(records), owner_(owner) {}
+    : records_(records), owner_(owner), closeWatch_(std::make_unique<CloseWatch>(*this)) {}
 
 ControlPanelWindows::~ControlPanelWindows() {
     for (auto& [window, stand] : stands_) delete stand.Frame.data();
@@ -70,6 +85,7 @@ ControlPanelWindows::Stand& ControlPanelWindows::StandOf(PanelWindow window) con
     note->setAlignment(Qt::AlignCenter);
     note->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
     column->addWidget(note);
+    if (window == PanelWindow::Heidenhain || RecordOf(window)) frame->installEventFilter(closeWatch_.get());
     stand.Frame = frame;
     return stand;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // The panels' Auto keys select AUTO through the main window's mode
     // button until the panels have keys of their own.
     std::function<void()> OnAutoKey;
+    // The user closed a panel window (not the layout hiding it): the panel
+    // is switched off.
+    std::function<void()> OnPanelClosed;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;
@@ -61,6 +65,7 @@ public:
     void FanucAutoClick(PanelWindow) override { PressAutoKey(); }
 
 private:
+    class CloseWatch;
     struct Stand {
         QPointer<QWidget> Frame;
         QLabel* Title = nullptr;
@@ -79,6 +84,7 @@ private:
     std::array<bool, 5> parts_{};
     std::string caption_;
     std::string fileMask_, fileFolder_;
+    std::unique_ptr<CloseWatch> closeWatch_;
     PanelColour textColour_ = kLime;
 };
 
