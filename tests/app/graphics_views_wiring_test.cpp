@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "app/main_help_contexts.h"
@@ -128,6 +129,17 @@ TEST(GraphicsViewsWiring, TheButtonsShowTheMilledBilletInEachView) {
 
     views.Button("ButtonSideView")->click();
     EXPECT_TRUE(p.Display().Display.SideView);
+    // A run's ticks turn the side picture's tool with the spindle, the side
+    // view's own timer standing still.
+    p.Window().Editor()->SetLines({"M03 S1000", "G01 X30. F100.", "G01 X20.", "M30"});
+    p.Interpreter().CurrentLine = 0;
+    p.Simulation().StartRun();
+    std::set<int> frames;
+    for (int ticks = 0; ticks < 100000 && p.App().ProgramRunning; ++ticks) {
+        ASSERT_TRUE(timer.Tick());
+        frames.insert(views.SpindleFrame());
+    }
+    EXPECT_EQ(frames, (std::set<int>{0, 1, 2}));
     EXPECT_TRUE(p.Display().Display.SideViewPanel.Visible);
     ASSERT_TRUE(views.SideViewTimer().Enabled());
     ASSERT_TRUE(views.SideViewTimer().Tick());

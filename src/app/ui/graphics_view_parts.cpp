@@ -80,6 +80,7 @@ GraphicsViewParts::GraphicsViewParts(const GraphicsViewPartsContext& context)
     c_.Billets.OnShowView = [this](ViewMode mode) { ShowView(mode); };
     c_.Billets.OnSetGraphicsFlipped = [this](bool flipped) { graphicsFlipped_ = flipped; };
     c_.SliceView.OnShowSelectedToolImages = [this] { c_.Billets.ShowSelectedToolImages(); };
+    c_.Simulation.OnSideViewTimer = [this] { SideViewTimerTimer(); };
     BuildViewButtons();
     BuildRotateButtons();
     WatchSimulationView();
@@ -98,6 +99,7 @@ GraphicsViewParts::~GraphicsViewParts() {
     c_.Billets.OnShowView = nullptr;
     c_.Billets.OnSetGraphicsFlipped = nullptr;
     c_.SliceView.OnShowSelectedToolImages = nullptr;
+    c_.Simulation.OnSideViewTimer = nullptr;
     c_.Display.Readout().SetSideViewTimer(nullptr);
     c_.Kinds.OnViewsChanged = viewsChangedBefore_;
     sideViewTimer_.SetEnabled(false);

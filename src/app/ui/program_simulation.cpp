@@ -45,6 +45,9 @@ public:
     // view repaints when the drawing has changed.
     void RequestFullRedraw() override { Display().Display.FullRedrawPending = true; }
     void CheckGraphicsChanged() override { Display().Display.GraphicsChanged = true; }
+    void SideViewTimerTimer() override {
+        if (sim_.OnSideViewTimer) sim_.OnSideViewTimer();
+    }
     void DrawGraphicsTimerTimer() override {
         if (motion::SimulationView* view = sim_.p_.Window.Simulation()) view->Refresh();
     }

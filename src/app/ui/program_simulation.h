@@ -85,6 +85,9 @@ public:
     // The job time's text changed; a run has ended (normally or by RESET).
     std::function<void(const std::string&)> OnJobTime;
     std::function<void()> OnRunEnded;
+    // The side-view timer's handler, which every tick runs once more while
+    // the side view is shown.
+    std::function<void()> OnSideViewTimer;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
