@@ -95,5 +95,15 @@ TEST_F(PostProcessorProgram, ARunEndedByResetLeavesThePostProcessor) {
     EXPECT_FALSE(program.Host().Switches().PostProcess);
 }
 
+TEST_F(PostProcessorProgram, TheLathesRunnerIsTheOneTheControlSwitchChose) {
+    ProgramPostProcessor& post = whole->PostProcessing();
+    ASSERT_TRUE(post.CodedTurningDialect);
+    EXPECT_FALSE(post.CodedTurningDialect());
+    whole->Window().MenuItem(QStringLiteral("EmcoTurn242"))->trigger();
+    EXPECT_TRUE(post.CodedTurningDialect());
+    whole->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    EXPECT_FALSE(post.CodedTurningDialect());
+}
+
 }  // namespace
 }  // namespace trunovo::app

@@ -53,7 +53,7 @@ private:
 
 class ProgramPostProcessor::Neighbours final : public PostRunHost {
 public:
-    explicit Neighbours(ProgramPostProcessorParts& c) : c_(c) {}
+    Neighbours(ProgramPostProcessor& parts, ProgramPostProcessorParts& c) : parts_(parts), c_(c) {}
 
     void AutoButtonClick() override {
         c_.RunControls.Strips().Run([](RunControlContext& c) { app::AutoButtonClick(c); });
@@ -69,9 +69,8 @@ public:
         c_.Timers.MachineTimer.SetEnabled(true);
         c_.Timers.PostProcessTimer.SetEnabled(false);
     }
-    // Until the Control Type menu keeps the dialect: the two coded turning
-    // controls.
     bool CodedTurningDialect() const override {
+        if (parts_.CodedTurningDialect) return parts_.CodedTurningDialect();
         const shared::ControlSelection& control = c_.Host.Control();
         return control.Is(shared::ControlType::EmcoTurn242) || control.Is(shared::ControlType::Siemens802DTurn);
     }
@@ -88,6 +87,7 @@ public:
     }
 
 private:
+    ProgramPostProcessor& parts_;
     ProgramPostProcessorParts& c_;
 };
 
@@ -100,7 +100,7 @@ ProgramPostProcessor::ProgramPostProcessor(const ProgramPostProcessorParts& cont
                                                                          "selected control";
                                                              c_.Simulation.ResetButtonClick(false);
                                                          })),
-      neighbours_(std::make_unique<Neighbours>(c_)),
+      neighbours_(std::make_unique<Neighbours>(*this, c_)),
       text_(std::make_unique<SecondEditorText>(c_.Window)) {
     ProgramSimulation& sim = c_.Simulation;
     post_ = std::make_unique<PostProcessor>(PostProcessorParts{

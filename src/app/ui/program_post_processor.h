@@ -53,6 +53,10 @@ public:
     ProgramPostProcessor(const ProgramPostProcessor&) = delete;
     ProgramPostProcessor& operator=(const ProgramPostProcessor&) = delete;
 
+    // Whether the lathe runs the coded turning dialect's runner, as the
+    // Control Type menu decided; without it the two coded turning controls.
+    std::function<bool()> CodedTurningDialect;
+
     PostProcessor& Post() { return *post_; }
     // The PostProcessTimer whose ticks run it.
     platform::Timer& Timer() { return c_.Timers.PostProcessTimer; }

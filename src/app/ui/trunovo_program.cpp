@@ -80,6 +80,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
                                   moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
+    // The lathe's runner is the one the last control switch chose.
+    postProcessor_->CodedTurningDialect = [this] {
+        return controlMenus_ && controlMenus_->State().CodedTurningDialect != 0;
+    };
     WireViews(timerMode);
 }
 
