@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <algorithm>
-#include <cctype>
-
+#include "app/control_table.h"
 #include "app/machine_kind_parts.h"
 #include "app/program_dialog_settings.h"
 #include "app/ui/editor_widget.h"
@@ -54,12 +52,6 @@ constexpr MenuItem kFileItems[] = {
 constexpr MenuItem kEditItems[] = {
     {"Undo1", "&Undo"}, {"Cut1", "Cu&t"}, {"Copy1", "&Copy"}, {"Paste1", "&Paste"}, {"Font1", "&Font"},
 };
-
-bool IsEuromacMachine(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name.find("EUROMAC") != std::string::npos;
-}
 
 }  // namespace
 
@@ -116,7 +108,7 @@ void ProgramFileParts::UseControl() {
     if (!checked) return;
     const shared::ConfigurationState& config = c_.Machine.Config;
     files_->UseDialogSettings(ProgramDialogSettingsFor(*checked, config.MetricUnits != 0, config.CncDir,
-                                                      IsEuromacMachine(config.MachineFileName)));
+                                                      IsEuromacLabel(config.MachineFileName)));
 }
 
 void ProgramFileParts::UseProgramFolders(bool metric) {
@@ -124,7 +116,7 @@ void ProgramFileParts::UseProgramFolders(bool metric) {
     if (!checked) return;
     const shared::ConfigurationState& config = c_.Machine.Config;
     files_->UseProgramFolder(
-        ProgramDialogSettingsFor(*checked, metric, config.CncDir, IsEuromacMachine(config.MachineFileName))
+        ProgramDialogSettingsFor(*checked, metric, config.CncDir, IsEuromacLabel(config.MachineFileName))
             .ProgramFolder,
         metric);
 }
