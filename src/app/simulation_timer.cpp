@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/control_table.h"
 #include "interpreter/command_words.h"
 #include "shared/current_tool.h"
 #include "shared/machine_settings.h"
@@ -45,7 +46,8 @@ bool IsStepText(std::string_view line) {
 }
 
 bool CodedTurningDialect(const shared::ControlSelection& control) {
-    return control.Is(shared::ControlType::EmcoTurn242) || control.Is(shared::ControlType::Siemens802DTurn);
+    const ControlRow* row = control.Checked ? ControlRowOf(*control.Checked) : nullptr;
+    return row && row->CodedTurningDialect != 0;
 }
 
 std::size_t WordLines(const words::CommandWord& word) { return 1 + static_cast<std::size_t>(word.ValueLines); }
