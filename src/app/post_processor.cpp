@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/post_output_file.h"
+#include "app/queue_word_effects.h"
 #include "app/run_control_state.h"
 #include "interpreter/command_words.h"
 #include "platform/paths.h"
@@ -460,30 +461,16 @@ void PostProcessor::ArcBlock() {
 PostProcessor::TickEnd PostProcessor::Drawbar() {
     p_.State.CallReturnPending = 0;
     Delete(1);
-    std::string& length = p_.Machine.Settings.EditBilletLength;
-    length = p_.Numbers.Fixed(shared::SettingNumber(length) + Number(Head()));
-    p_.State.ToolPosition.Z = 0;
+    PullBar(p_.Machine.Settings, p_.Numbers, Number(Head()), p_.State, p_.Sim, p_.Clock.MonotonicMs());
     p_.Out.NewBillet1Click();
     if (Lathe()) p_.Out.RedrawTurningView();
-    p_.Sim.DwellWait = true;
-    p_.Sim.DwellStart = p_.Clock.MonotonicMs();
-    p_.Sim.DwellLength = kDrawbarDwellMs;
     p_.Out.RepaintMainWindow();
     Delete(1);
     return TickEnd::Stop;
 }
 
 void PostProcessor::LengthOffset(bool toolNumber) {
-    interpreter::InterpreterState& s = p_.State;
-    const int value = Integer(p_.Queue.Line(1));
-    if (value == 0) {
-        s.ToolOffsetActive = 0;
-    } else if (!toolNumber || (value >= 1 && value <= shared::kLastToolRow)) {
-        // A tool outside the table keeps the current one.
-        if (toolNumber) s.CurrentToolRow = value;
-        s.OffsetRow = value;
-        s.ToolOffsetActive = shared::ManualToolOffsets(p_.Machine.Settings) ? 1 : 0;
-    }
+    ApplyLengthOffsetWord(p_.State, p_.Machine.Settings, Integer(p_.Queue.Line(1)), toolNumber);
     Delete(WordLines(words::kToolNumber));
     p_.Sim.ToolOffsetChanged = true;
 }

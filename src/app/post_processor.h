@@ -143,7 +143,6 @@ struct PostProcessorParts {
 
 class PostProcessor {
 public:
-    static constexpr std::int64_t kDrawbarDwellMs = 1000;
 
     explicit PostProcessor(const PostProcessorParts& parts);
     PostProcessor(const PostProcessor&) = delete;
@@ -170,6 +169,7 @@ public:
 
     // Where the design trace's first move starts (cycle start sets it).
     void SetTraceLastPoint(const shared::Point3& at) { trace_.SetLastPoint(at); }
+    const shared::Point3& TraceLastPoint() const { return trace_.LastPoint(); }
 
     PostProcessorState& State() { return s_; }
     const PostProcessorState& State() const { return s_; }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/control_table.h"
+#include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
 #include "shared/current_tool.h"
 #include "shared/machine_settings.h"
@@ -371,16 +372,10 @@ void SimulationTimer::PauseProgram(const std::string& word) {
 SimulationTimer::TickEnd SimulationTimer::Drawbar() {
     p_.State.CallReturnPending = 0;
     Delete(1);
-    std::string& length = p_.Machine.Settings.EditBilletLength;
-    const float pulled = shared::SettingNumber(length) + shared::TextToFloat(Head(), p_.Control);
-    length = p_.Numbers.Fixed(pulled);
-    p_.State.ToolPosition.Z = 0;
+    PullBar(p_.Machine.Settings, p_.Numbers, shared::TextToFloat(Head(), p_.Control), p_.State, p_.Sim,
+            p_.Clock.MonotonicMs());
     p_.Out.NewBillet1Click();
     if (Lathe()) p_.Out.RedrawTurningView();
-    SimulationState& sim = p_.Sim;
-    sim.DwellWait = true;
-    sim.DwellStart = p_.Clock.MonotonicMs();
-    sim.DwellLength = kDrawbarDwellMs;
     p_.Out.RepaintMainWindow();
     Delete(1);
     return TickEnd::Stop;
@@ -411,14 +406,7 @@ void SimulationTimer::StopAllMovement() {
 
 void SimulationTimer::LengthOffset(bool toolNumber) {
     interpreter::InterpreterState& s = p_.State;
-    const int value = ValueInteger(1);
-    if (value == 0) {
-        s.ToolOffsetActive = 0;
-    } else if (!toolNumber || (value >= 1 && value <= shared::kLastToolRow)) {
-        if (toolNumber) s.CurrentToolRow = value;
-        s.OffsetRow = toolNumber ? s.CurrentToolRow : value;
-        s.ToolOffsetActive = shared::ManualToolOffsets(p_.Machine.Settings) ? 1 : 0;
-    }
+    ApplyLengthOffsetWord(s, p_.Machine.Settings, ValueInteger(1), toolNumber);
     Delete(WordLines(toolNumber ? words::kToolNumber : words::kZLengthOffset));
     p_.Sim.ToolOffsetChanged = true;
     p_.Out.ShowPositionXYZ(s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);

@@ -70,7 +70,6 @@ public:
     // "DWELL" is cut to a second above ten seconds.
     static constexpr std::int64_t kLongestDwellMs = 10000;
     static constexpr std::int64_t kShortenedDwellMs = 1000;
-    static constexpr std::int64_t kDrawbarDwellMs = 1000;
 
     explicit SimulationTimer(const SimulationParts& parts);
     SimulationTimer(const SimulationTimer&) = delete;
