@@ -29,8 +29,6 @@ public:
     // --- the run ---
     virtual void StartRunTimers() = 0;
     virtual void StopRunTimers() = 0;
-    // Cycle Start's start of a program run at CurrentLine.
-    virtual void StartProgramRun() = 0;
     virtual void ResetButtonClick(ResetSender sender) = 0;
     virtual void EmptyMoveQueue() {}
     virtual void HideDwellPanel() {}

@@ -144,7 +144,6 @@ public:
 
     void StartRunTimers() override { run_.RunTimers.StartRunTimers(); }
     void StopRunTimers() override { run_.RunTimers.StopRunTimers(); }
-    void StartProgramRun() override { run_.CycleStart(); }
     void ResetButtonClick(ResetSender sender) override {
         app::ResetButtonClick(reset_, run_.State, run_.Messages, sender);
     }

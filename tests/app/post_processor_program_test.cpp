@@ -80,6 +80,19 @@ TEST_F(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWi
     EXPECT_EQ(program.Window().Panels()->SecondEditor()->Lines(), *written);
 }
 
+TEST_F(PostProcessorProgram, CycleStartTellsTheTraceWhereTheRunStarts) {
+    TrunovoProgram& program = *whole;
+    program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "M30"});
+    program.Interpreter().ToolPosition = {11, 22, 33};
+
+    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
+    ASSERT_TRUE(program.PostProcessing().Timer().Enabled());
+    const shared::Point3 start = program.PostProcessing().Post().TraceLastPoint();
+    EXPECT_FLOAT_EQ(start.X, 11);
+    EXPECT_FLOAT_EQ(start.Y, 22);
+    EXPECT_FLOAT_EQ(start.Z, 33);
+}
+
 TEST_F(PostProcessorProgram, ARunEndedByResetLeavesThePostProcessor) {
     TrunovoProgram& program = *whole;
     program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "M30"});

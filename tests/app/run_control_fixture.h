@@ -38,7 +38,6 @@ public:
 
     void StartRunTimers() override { Note("StartRunTimers"); }
     void StopRunTimers() override { Note("StopRunTimers"); }
-    void StartProgramRun() override { Note("StartProgramRun"); }
     void ResetButtonClick(ResetSender sender) override {
         Note(sender == ResetSender::ResetButton ? "Reset button" : "Reset other");
     }

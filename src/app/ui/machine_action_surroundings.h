@@ -1,9 +1,9 @@
 #pragma once
 // The Fanuc panels' machine actions as the program surrounds them: the
-// read-outs and the 3-D view of the display form, the graphics views (once
-// they are built), the plain message and input boxes, and New Billet. The
-// lessons, the panel windows, the post-processor and the lathe's part-off
-// keep the do-nothing calls until they exist.
+// read-outs and the 3-D view of the display form, the graphics views, the
+// post-processor's trace, the plain message and input boxes, and New Billet.
+// The lessons, the panel windows and the lathe's part-off keep the
+// do-nothing calls until they exist.
 #include <functional>
 
 #include "app/ui/program_simulation.h"
@@ -22,9 +22,15 @@ public:
     // The graphics views' way out of the 2-D tool-path view; the views are
     // built after the run controls.
     std::function<void()> OnLeaveToolPathView;
+    // The post-processor's design trace starts its first move where the
+    // run starts; the post-processor is built after the run controls.
+    std::function<void(const shared::Point3&)> OnPostProcessorLastPoint;
 
     void LeaveToolPathView() override {
         if (OnLeaveToolPathView) OnLeaveToolPathView();
+    }
+    void SetPostProcessorLastPoint(const shared::Point3& position) override {
+        if (OnPostProcessorLastPoint) OnPostProcessorLastPoint(position);
     }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }

@@ -23,7 +23,6 @@ public:
 
     void StartRunTimers() override { p_.RunTimers.StartRunTimers(); }
     void StopRunTimers() override { p_.RunTimers.StopRunTimers(); }
-    void StartProgramRun() override { p_.Simulation.StartRun(); }
     void ResetButtonClick(ResetSender sender) override { p_.Simulation.ResetButtonClick(sender); }
     void EmptyMoveQueue() override { p_.Motion.EmptyMoveQueue(); }
     void HideDwellPanel() override { p_.Simulation.HideDwellPanel(); }

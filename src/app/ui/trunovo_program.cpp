@@ -84,6 +84,9 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     postProcessor_->CodedTurningDialect = [this] {
         return controlMenus_ && controlMenus_->State().CodedTurningDialect != 0;
     };
+    controlStrips_->ActionSurroundings().OnPostProcessorLastPoint = [this](const shared::Point3& at) {
+        if (postProcessor_) postProcessor_->Post().SetTraceLastPoint(at);
+    };
     WireViews(timerMode);
 }
 
