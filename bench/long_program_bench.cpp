@@ -116,13 +116,7 @@ struct LongRun {
         Toolhole(form->Tool);
         d.ToolDiam = d.GraphicToolDiam = d.Gravik = {0, 0, 2 * radius, 2 * radius};
 
-        ShadingSizes sizes;
-        sizes.PlanBilletWidth = g.PlanBilletWidth;
-        sizes.PlanBilletHeight = g.PlanBilletHeight;
-        sizes.SideBilletHeight = g.SideBilletHeight;
-        sizes.ToolRadiusPx = radius;
-        sizes.ToolLength = 30;
-        sizes.GraphicsScale = g.GraphicsScale;
+        const ShadingSizes sizes = MillShadingSizes(g, radius, 30);
         FormCreate(shadingContext);
         FitShadingPanelsToBillet(shadingContext, sizes);
 

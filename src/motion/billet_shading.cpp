@@ -130,6 +130,17 @@ void FormCreate(ShadingContext& c) {
     HeidenFillPanelResize(c);
 }
 
+ShadingSizes MillShadingSizes(const GraphicsState& graphics, int toolRadiusPx, float toolLength) {
+    ShadingSizes sizes;
+    sizes.PlanBilletWidth = graphics.PlanBilletWidth;
+    sizes.PlanBilletHeight = graphics.PlanBilletHeight;
+    sizes.SideBilletHeight = graphics.SideBilletHeight;
+    sizes.ToolRadiusPx = toolRadiusPx;
+    sizes.ToolLength = toolLength;
+    sizes.GraphicsScale = graphics.GraphicsScale;
+    return sizes;
+}
+
 void FitShadingPanelsToBillet(ShadingContext& c, const ShadingSizes& z) {
     ShadingStore& s = c.Store;
     if (c.Turning()) {

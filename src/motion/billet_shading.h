@@ -4,6 +4,7 @@
 // style, or from the material's texture. The handlers run when a panel's
 // size changes and whenever the billet, the tool, the material or the
 // spindle asks for it; the views only ever copy from the pictures.
+#include "motion/graphics_state.h"
 #include "motion/shading_store.h"
 
 namespace trunovo::motion {
@@ -42,6 +43,11 @@ struct ShadingSizes {
     float ToolLength = 0;
     float GraphicsScale = 1.0f;
 };
+
+// A mill's sizes as the graphics scale laid the billet out: the plan and
+// side billets and the scale from it, the tool's radius in pixels and its
+// length in millimetres.
+ShadingSizes MillShadingSizes(const GraphicsState& graphics, int toolRadiusPx, float toolLength);
 
 // On a lathe the plan and side pictures become (B div 2 + 2) by (B + 2) and
 // the material (L + 2) by (B + 2), B and L the billet rectangle's height

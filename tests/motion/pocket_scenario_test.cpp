@@ -30,19 +30,8 @@ struct PocketScenario : ::testing::Test, testing::ToolDrawingFixture {
         state.FeedRate = 100;
     }
 
-    void Move(bool rapid, float x, float y, float z) {
-        state.RapidMove = rapid;
-        steps.QueueLinearMove(true, x, y, z);
-    }
-
     void RunPocket() {
-        Move(true, 20, 20, 5);
-        Move(false, 20, 20, -5);
-        Move(false, 80, 20, -5);
-        Move(false, 80, 80, -5);
-        Move(false, 20, 80, -5);
-        Move(false, 20, 20, -5);
-        Move(true, 20, 20, 5);
+        QueueSquarePocket();
         ConsumeQueue();
     }
 };

@@ -62,13 +62,7 @@ struct SlicePocket : ::testing::Test, testing::ToolDrawingFixture {
         sizes.PlanViewPanelWidth = 322;
         sizes.PlanViewPanelHeight = 302;
 
-        ShadingSizes fit;
-        fit.PlanBilletWidth = graphics.PlanBilletWidth;
-        fit.PlanBilletHeight = graphics.PlanBilletHeight;
-        fit.SideBilletHeight = graphics.SideBilletHeight;
-        fit.ToolRadiusPx = toolRadiusPx;
-        fit.ToolLength = 30;
-        fit.GraphicsScale = graphics.GraphicsScale;
+        const ShadingSizes fit = MillShadingSizes(graphics, toolRadiusPx, 30);
         shading.MaterialPicturePath = std::string(TRUNOVO_DATA) + "/Material/Milling/Oak.bmp";
         FormCreate(shadingContext);
         FitShadingPanelsToBillet(shadingContext, fit);
@@ -80,19 +74,6 @@ struct SlicePocket : ::testing::Test, testing::ToolDrawingFixture {
         slices.UpdateTimerTimer();
     }
 
-    void Move(bool rapid, float x, float y, float z) {
-        state.RapidMove = rapid;
-        steps.QueueLinearMove(true, x, y, z);
-    }
-    void QueuePocket() {
-        Move(true, 20, 20, 5);
-        Move(false, 20, 20, -5);
-        Move(false, 80, 20, -5);
-        Move(false, 80, 80, -5);
-        Move(false, 20, 80, -5);
-        Move(false, 20, 20, -5);
-        Move(true, 20, 20, 5);
-    }
     // Draws steps off the head of the queue, updating the view as the
     // graphics timer does, until at most `left` steps are left.
     void ConsumeDownTo(std::size_t left) {
@@ -126,7 +107,7 @@ struct SlicePocket : ::testing::Test, testing::ToolDrawingFixture {
 };
 
 TEST_F(SlicePocket, The3dSideAndPlanPicturesMatchTheirControlImages) {
-    QueuePocket();
+    QueueSquarePocket();
     ConsumeDownTo(queue.Count() / 2);
     // Mid-run: the tool is in the material, drawn among the rows.
     ASSERT_TRUE(cut.MaterialCut);

@@ -105,6 +105,21 @@ struct ToolDrawingFixture {
         for (int y = 0; y < grid.Rows(); ++y) all.insert(all.end(), grid.Row(y), grid.Row(y) + grid.Stride());
         return all;
     }
+    void Move(bool rapid, float x, float y, float z) {
+        state.RapidMove = rapid;
+        steps.QueueLinearMove(true, x, y, z);
+    }
+    // The outline of a 60 mm square pocket 5 mm deep, from (20, 20) to
+    // (80, 80), entered and left by rapids.
+    void QueueSquarePocket() {
+        Move(true, 20, 20, 5);
+        Move(false, 20, 20, -5);
+        Move(false, 80, 20, -5);
+        Move(false, 80, 80, -5);
+        Move(false, 20, 80, -5);
+        Move(false, 20, 20, -5);
+        Move(true, 20, 20, 5);
+    }
     // Takes every queued step off the head and draws it, as the simulation
     // timer does; command lines are dropped.
     void ConsumeQueue() {

@@ -21,16 +21,11 @@ ShadingParts::ShadingParts(shared::MachineTypeContext& machine, const shared::To
 }
 
 motion::ShadingSizes ShadingParts::Sizes() const {
-    motion::ShadingSizes sizes;
+    motion::ShadingSizes sizes =
+        motion::MillShadingSizes(graphics_, tools_.Current.ToolRadiusPixels, tools_.Current.HolderLength);
     sizes.TurnBilletLength = tools_.Main.BilletRect.Width;
     sizes.TurnBilletHeight = tools_.Main.BilletRect.Height;
-    sizes.PlanBilletWidth = graphics_.PlanBilletWidth;
-    sizes.PlanBilletHeight = graphics_.PlanBilletHeight;
-    sizes.SideBilletHeight = graphics_.SideBilletHeight;
-    sizes.ToolRadiusPx = tools_.Current.ToolRadiusPixels;
     sizes.PunchSizePx = tools_.Current.PunchSizePixels[0];
-    sizes.ToolLength = tools_.Current.HolderLength;
-    sizes.GraphicsScale = graphics_.GraphicsScale;
     return sizes;
 }
 
