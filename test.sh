@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them headless.
+# UndefinedBehaviorSanitizer, and runs them headless. Prints the build's and
+# the tests' wall time at the end, so a change that makes CI slower shows.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,8 +11,13 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
+start=$(date +%s)
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUNOVO_SANITIZE=ON -DTRUNOVO_TESTS=ON \
       -DTRUNOVO_BENCH=ON >/dev/null
 cmake --build build-tests
-cd build-tests
-ctest --output-on-failure -j "$(nproc)" "$@"
+built=$(date +%s)
+status=0
+(cd build-tests && ctest --output-on-failure -j "$(nproc)" "$@") || status=$?
+done=$(date +%s)
+echo "test.sh on $(nproc) processors: build $((built - start)) s, tests $((done - built)) s"
+exit "$status"

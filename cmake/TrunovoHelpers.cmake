@@ -20,7 +20,5 @@ function(trunovo_test name)
     TRUNOVO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
     TRUNOVO_DATA="${PROJECT_SOURCE_DIR}/data")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  trunovo_add_test_suites(${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()

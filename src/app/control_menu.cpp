@@ -1,5 +1,6 @@
 #include "app/control_menu.h"
 
+#include "app/app_messages.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine_file.h"
@@ -10,12 +11,9 @@ namespace trunovo::app {
 
 namespace {
 
-constexpr int kMsgRefusedInParameterMode = 127;
 constexpr int kMsgRefusedWhileLinked = 161;
 constexpr int kMsgControlHasNoPanel = 437;
 
-constexpr const char* kMemoryFile = "Memory.Clt";
-constexpr const char* kMemoryBase = "Memory";
 constexpr const char* kCimProgramBase = "CimProgram";
 
 using shared::ControlType;
@@ -97,7 +95,7 @@ bool ControlMenu::Switch::Refused() {
     // Tested before anything is saved or any mark moves, for every control:
     // a refused switch leaves the previous control wholly in force.
     if (c_.Switches.ParameterMode) {
-        m_.ShowMessage(kMsgRefusedInParameterMode);
+        m_.ShowMessage(kMsgGraphicsScreenOpen);
         return true;
     }
     if (c_.Switches.MachineLink || c_.Machine.Neighbours.MachineLinkOn()) {
@@ -368,7 +366,7 @@ void ControlMenu::ShowMdiPanel1Click(ControlSender sender) {
     (void)sender;
     interpreter::HostSwitches& sw = c_.Switches;
     if (sw.ParameterMode) {
-        ShowMessage(kMsgRefusedInParameterMode);
+        ShowMessage(kMsgGraphicsScreenOpen);
         return;
     }
     const auto& checked = c_.Selection.Checked;

@@ -11,7 +11,7 @@ namespace trunovo::app {
 
 namespace {
 
-constexpr int kMsgNotWhileRunning = 132;
+constexpr int kMsgNotPossibleWhileRunning = 132;
 constexpr int kMachineModeAuto = 2;
 constexpr int kMachineModeSingle = 3;
 // Held down, a scroll button starts slowly and speeds up to its limit.
@@ -109,7 +109,7 @@ void EditorNavigation::ShowLine(int line) {
 
 bool EditorNavigation::RefusedWhileRunning() {
     if (!p_.App.ProgramRunning) return false;
-    p_.Messenger.ShowMessagePaused(p_.Messages.Text(kMsgNotWhileRunning));
+    p_.Messenger.ShowMessagePaused(p_.Messages.Text(kMsgNotPossibleWhileRunning));
     return true;
 }
 

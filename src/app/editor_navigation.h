@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "shared/settings_key_filter.h"
 
 namespace trunovo::app {
 
@@ -91,7 +92,7 @@ struct EditorKeySwitches {
 std::optional<char> FilterEditorKey(char key, const EditorKeySwitches& switches);
 
 inline constexpr char kEnterKey = '\r';
-inline constexpr char kBackspaceKey = '\b';
+using shared::kBackspaceKey;
 
 // The boxes under the editor and what a search left behind.
 struct NavigationState {

@@ -1,3 +1,4 @@
+#include "app/app_messages.h"
 #include "app/graphics_views.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@ namespace {
 using shared::ViewButton;
 
 // The Heidenhain panel's graphics screen owns the pictures while it is open.
-constexpr int kMsgGraphicsScreenOpen = 127;
 
 constexpr int kZoomOne = 10;      // ExtraScale 1.0, in tenths
 constexpr int kZoomMost = 100;    // 10.0

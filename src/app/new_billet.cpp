@@ -1,3 +1,4 @@
+#include "app/app_messages.h"
 #include "app/new_billet.h"
 
 namespace trunovo::app {
@@ -7,7 +8,6 @@ namespace {
 using shared::ViewButton;
 
 // The graphics screen of the Heidenhain panel owns the views while it is open.
-constexpr int kMsgGraphicsScreenOpen = 127;
 
 void BuildMaterial(NewBilletContext& c) {
     NewBilletHost& h = c.Host;

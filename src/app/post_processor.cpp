@@ -15,6 +15,7 @@
 #include "shared/current_tool.h"
 #include "shared/machine_settings.h"
 #include "shared/number_parse.h"
+#include "shared/text_tests.h"
 #include "shared/tool_table.h"
 
 namespace trunovo::app {
@@ -27,10 +28,6 @@ constexpr char kQuote = '"';
 constexpr const char* kIselRule = ";************************************";
 
 // The "MCODE" keywords written out; any other is passed over.
-constexpr std::string_view kSpindleOn = "SPINDLEON";
-constexpr std::string_view kSpindleOff = "SPINDLEOFF";
-constexpr std::string_view kCoolantOn = "COOLANTON";
-constexpr std::string_view kCoolantOff = "COOLANTOFF";
 
 // The tool table's columns the output reads.
 constexpr int kTypeNameColumn = 1;
@@ -39,15 +36,6 @@ constexpr int kLengthColumn = 5;
 // A turning tool type named with "!" is an internal tool.
 constexpr char kInternalToolMark = '!';
 
-bool Contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
-std::size_t WordLines(const words::CommandWord& word) { return 1 + static_cast<std::size_t>(word.ValueLines); }
 
 std::string Quoted(const std::string& text) { return kQuote + text + kQuote; }
 
@@ -284,7 +272,7 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
         return TickEnd::Go;
     }
     const std::string head = Head();
-    if (Contains(head, words::kPauseProgram.Text)) {
+    if (shared::Contains(head, words::kPauseProgram.Text)) {
         Pause();
     } else if (head == words::kFeedLinear.Text || head == words::kFastLinear.Text) {
         LinearBlock(head == words::kFastLinear.Text);
@@ -296,7 +284,7 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
         return StopAllMovement();
     } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
         (head == words::kDatumXUpdate.Text ? s.DatumShift.X : s.DatumShift.Y) = Number(p_.Queue.Line(1));
-        Delete(WordLines(words::kDatumXUpdate));
+        Delete(words::LinesOf(words::kDatumXUpdate));
         s.DatumUpdatePending = 0;
     } else if (head == words::kDrawbarActive.Text) {
         return Drawbar();
@@ -309,14 +297,14 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
         Delete(1);
     } else if (head == words::kMaxSpindleSpeed.Text) {
         p_.Machine.Values.MaxSpindleSpeed = Integer(p_.Queue.Line(1));
-        Delete(WordLines(words::kMaxSpindleSpeed));
+        Delete(words::LinesOf(words::kMaxSpindleSpeed));
     } else if (head == words::kNewSpindleSpeed.Text) {
         const int speed = Integer(p_.Queue.Line(1));
         if (!s.ConstantSurfaceSpeedOn) {
             s.SpindleSpeed = speed;
             p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
         }
-        Delete(WordLines(words::kNewSpindleSpeed));
+        Delete(words::LinesOf(words::kNewSpindleSpeed));
     } else if (head == words::kCssOn.Text || head == words::kCssOff.Text) {
         s.ConstantSurfaceSpeedOn = head == words::kCssOn.Text ? 1 : 0;
         Delete(1);
@@ -325,7 +313,7 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
     } else if (head == words::kDwell.Text) {
         Dwell();
     } else if (head == words::kToolDiamOffset.Text) {
-        Delete(WordLines(words::kToolDiamOffset));
+        Delete(words::LinesOf(words::kToolDiamOffset));
     } else if (head == words::kZLengthOffset.Text || head == words::kToolNumber.Text) {
         LengthOffset(head == words::kToolNumber.Text);
     } else if (head == words::kDatumShift.Text) {
@@ -375,7 +363,7 @@ void PostProcessor::LinearBlock(bool rapid) {
     }
     const shared::Point3 target{Number(x), Number(y), Number(z)};
     if (Tracing()) trace_.LinearMove(Machine(), rapid, target, MoveFields(programLine));
-    Delete(WordLines(words::kFeedLinear));
+    Delete(words::LinesOf(words::kFeedLinear));
     s_.ShownLine = programLine;
     if (WritesText() && s_.IselOutput) {
         if (writeFeed)
@@ -418,7 +406,7 @@ void PostProcessor::ArcBlock() {
             s_.FeedMove = false;
         }
     }
-    const bool clockwise = EndsWith(plane, words::kClockwise);
+    const bool clockwise = plane.ends_with(words::kClockwise);
     double sweep = std::fabs(static_cast<double>(end) - static_cast<double>(start));
     if (clockwise) sweep = -sweep;
 
@@ -428,10 +416,10 @@ void PostProcessor::ArcBlock() {
     if (Tracing()) {
         DesignPlane drawingPlane = DesignPlane::XY;
         shared::Point3 endPoint{endA, endB, across};
-        if (StartsWith(plane, words::kPlaneZX) || Lathe()) {
+        if (plane.starts_with(words::kPlaneZX) || Lathe()) {
             drawingPlane = DesignPlane::ZX;
             endPoint = {endA, across, endB};
-        } else if (StartsWith(plane, words::kPlaneYZ)) {
+        } else if (plane.starts_with(words::kPlaneYZ)) {
             drawingPlane = DesignPlane::YZ;
             endPoint = {across, endA, endB};
         }
@@ -442,7 +430,7 @@ void PostProcessor::ArcBlock() {
     if (WritesText() && s_.IselOutput) {
         // Only arcs in the XY plane have an Isel form, and they take the
         // velocity of the moves before them.
-        if (StartsWith(plane, words::kPlaneXY)) {
+        if (plane.starts_with(words::kPlaneXY)) {
             Write(std::string(clockwise ? "CWABS I" : "CCWABS I") + Thousandths(centre.X) + " J" +
                   Thousandths(centre.Y) + " X" + Thousandths(endA) + " Y" + Thousandths(endB));
         }
@@ -471,7 +459,7 @@ PostProcessor::TickEnd PostProcessor::Drawbar() {
 
 void PostProcessor::LengthOffset(bool toolNumber) {
     ApplyLengthOffsetWord(p_.State, p_.Machine.Settings, Integer(p_.Queue.Line(1)), toolNumber);
-    Delete(WordLines(words::kToolNumber));
+    Delete(words::LinesOf(words::kToolNumber));
     p_.Sim.ToolOffsetChanged = true;
 }
 
@@ -485,13 +473,13 @@ void PostProcessor::DatumShift() {
     s.DatumShift.X = s.PunchDatumShift.X = x;
     s.DatumShift.Y = s.PunchDatumShift.Y = y;
     p_.Out.ShowNewMove({x, y, s.ToolPosition.Z});
-    Delete(WordLines(words::kDatumShift));
+    Delete(words::LinesOf(words::kDatumShift));
     s.DatumUpdatePending = 0;
 }
 
 void PostProcessor::ToolChange() {
     interpreter::InterpreterState& s = p_.State;
-    Delete(WordLines(words::kToolChange));
+    Delete(words::LinesOf(words::kToolChange));
     s.ToolChangePending = 0;
     p_.Sim.ToolOffsetChanged = true;
     const int row = s.CurrentToolRow;
@@ -524,25 +512,25 @@ void PostProcessor::ToolChange() {
 
 void PostProcessor::Mcode() {
     const std::string keyword = p_.Queue.Line(1);
-    Delete(WordLines(words::kMcode));
+    Delete(words::LinesOf(words::kMcode));
     if (!WritesText()) return;
     const std::string speed = std::to_string(p_.State.SpindleSpeed);
-    if (keyword == kSpindleOn) {
+    if (keyword == words::kSpindleOnKeyword) {
         if (s_.IselOutput) {
             Write("SPINDLE CW RPM" + speed + " TIME1000");
         } else {
             Write("spindle=" + speed);
             Write("change_spindle");
         }
-    } else if (keyword == kSpindleOff) {
+    } else if (keyword == words::kSpindleOffKeyword) {
         if (s_.IselOutput) {
             Write("SPINDLE CW RPM0");
         } else {
             Write("spindle=0");
             Write("change_spindle");
         }
-    } else if ((keyword == kCoolantOn || keyword == kCoolantOff) && !s_.IselOutput) {
-        Write(keyword == kCoolantOn ? "open=true" : "open=false");
+    } else if ((keyword == words::kCoolantOnKeyword || keyword == words::kCoolantOffKeyword) && !s_.IselOutput) {
+        Write(keyword == words::kCoolantOnKeyword ? "open=true" : "open=false");
         Write("op_coolant");
     }
 }
@@ -553,7 +541,7 @@ void PostProcessor::Dwell() {
         Write("WAIT " + std::to_string(shared::RoundHalfEven(static_cast<double>(Number(seconds)) * 1000.0)));
     else if (WritesText())
         Write("dwelltime=" + seconds);
-    Delete(WordLines(words::kDwell));
+    Delete(words::LinesOf(words::kDwell));
 }
 
 void PostProcessor::Pause() {
@@ -575,7 +563,7 @@ void PostProcessor::Threading() {
         const float z = Number(p_.Queue.Line(4));
         trace_.Threading(x, z, direction, MoveFields(s_.ShownLine));
     }
-    Delete(WordLines(words::kThreading));
+    Delete(words::LinesOf(words::kThreading));
 }
 
 PostProcessor::TickEnd PostProcessor::StopAllMovement() {
@@ -616,7 +604,7 @@ void PostProcessor::DropUnknownHead(const std::string& head) {
     // A known word the post-processor has no use for goes with its value
     // lines; anything else alone.
     const std::optional<words::CommandWord> word = words::FindCommandWord(head);
-    const std::size_t lines = word ? WordLines(*word) : 1;
+    const std::size_t lines = word ? words::LinesOf(*word) : 1;
     p_.Out.WriteDebugLog("Post-processor: dropped the queue line \"" + head + "\"");
     Delete(lines);
 }

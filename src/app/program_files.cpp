@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include "app/app_messages.h"
 #include "app/program_file_names.h"
 #include "app/startup_steps.h"
 #include "platform/paths.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr int kMsgMemoryStored = 62;
 constexpr int kMsgShowPanelFirst = 63;
-constexpr int kMsgRefusedInParameterMode = 127;
-constexpr int kMsgRefusedWhileRunning = 142;
+constexpr int kMsgRunningPressResetFirst = 142;
 constexpr int kMsgUnusableProgramName = 148;
 constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgLoadedForFanucPanel = 192;
@@ -24,8 +24,6 @@ constexpr int kMsgOverwriteFile = 504;
 constexpr int kMsgFileNotReadOrWritten = 732;
 
 constexpr int kEditMode = 0;
-constexpr const char* kMemoryFile = "Memory.Clt";
-constexpr const char* kMemoryBase = "Memory";
 
 }  // namespace
 
@@ -137,11 +135,11 @@ bool ProgramFiles::NewCncProgram1Click() {
 
 bool ProgramFiles::LoadCncProgram1Click() {
     if (p_.Switches.ParameterMode) {
-        ShowMessage(kMsgRefusedInParameterMode);
+        ShowMessage(kMsgGraphicsScreenOpen);
         return false;
     }
     if (p_.App.ProgramRunning) {
-        ShowMessage(kMsgRefusedWhileRunning);
+        ShowMessage(kMsgRunningPressResetFirst);
         return false;
     }
     ProgramFileNeighbours& n = p_.Neighbours;
@@ -393,7 +391,7 @@ bool ProgramFiles::StoreMemory1Click() {
 
 bool ProgramFiles::Print1Click() {
     if (p_.App.ProgramRunning) {
-        ShowMessage(kMsgRefusedWhileRunning);
+        ShowMessage(kMsgRunningPressResetFirst);
         return false;
     }
     if (p_.Neighbours.LessonHelpVisible())

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "shared/machine_data_path.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::app {
 
@@ -11,17 +12,15 @@ namespace {
 enum class Take { WithoutUnderscore, HoldingOne, HoldingBmp };
 enum class Cut { AtFirstDot, AtFirstOne, AtFirstDotLessLast };
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 bool Taken(const std::string& file, Take rule) {
     switch (rule) {
         case Take::WithoutUnderscore:
-            return !Holds(file, "_");
+            return !shared::Contains(file, "_");
         case Take::HoldingOne:
-            return Holds(file, "1");
+            return shared::Contains(file, "1");
         case Take::HoldingBmp:
             // The list shows pictures whatever the case of their extension.
-            return Holds(shared::UpperAscii(file), ".BMP");
+            return shared::Contains(shared::UpperAscii(file), ".BMP");
     }
     return false;
 }

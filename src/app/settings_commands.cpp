@@ -1,12 +1,12 @@
 #include "app/settings_commands.h"
 
+#include "app/app_messages.h"
 #include "shared/number_parse.h"
 
 namespace trunovo::app {
 
 namespace {
 
-constexpr int kMsgGraphicsScreenOpen = 127;
 
 using shared::SettingsPage;
 

@@ -12,6 +12,7 @@
 #include "shared/current_tool.h"
 #include "shared/machine_settings.h"
 #include "shared/number_parse.h"
+#include "shared/text_tests.h"
 #include "shared/tool_table.h"
 
 namespace trunovo::app {
@@ -32,18 +33,9 @@ constexpr int kPunchSizeColumn = 4;
 // The layer a drawing-import run puts its datum marks on.
 constexpr const char* kDatumLayer = "Datum ";
 
-// The "MCODE" keywords the simulation acts on; any other keyword only moves
-// the line display.
-constexpr std::string_view kSpindleOn = "SPINDLEON";
-constexpr std::string_view kSpindleReverse = "SPINDLEREVERSE";
-constexpr std::string_view kSpindleOff = "SPINDLEOFF";
-constexpr std::string_view kCoolantOn = "COOLANTON";
-constexpr std::string_view kCoolantOff = "COOLANTOFF";
-
-bool Contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
 
 bool IsStepText(std::string_view line) {
-    return Contains(line, words::kFeedStep) || Contains(line, words::kRapidStep);
+    return shared::Contains(line, words::kFeedStep) || shared::Contains(line, words::kRapidStep);
 }
 
 bool CodedTurningDialect(const shared::ControlSelection& control) {
@@ -51,7 +43,6 @@ bool CodedTurningDialect(const shared::ControlSelection& control) {
     return row && row->CodedTurningDialect != 0;
 }
 
-std::size_t WordLines(const words::CommandWord& word) { return 1 + static_cast<std::size_t>(word.ValueLines); }
 
 }  // namespace
 
@@ -147,8 +138,8 @@ std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead() {
     step.Z = words_.WordValue('Z', line);
     step.Line = shared::RoundHalfEven(words_.WordValue('L', line));
     step.Feed = words_.WordValue('F', line);
-    step.Rapid = !Contains(line, words::kFeedStep);
-    step.Boundary = Contains(line, words::kFeedBoundary) || Contains(line, words::kRapidBoundary);
+    step.Rapid = !shared::Contains(line, words::kFeedStep);
+    step.Boundary = shared::Contains(line, words::kFeedBoundary) || shared::Contains(line, words::kRapidBoundary);
     return step;
 }
 
@@ -239,14 +230,14 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     interpreter::InterpreterState& s = p_.State;
     // The words a lesson or a call writes are found inside a longer line;
     // every other word is the whole line.
-    if (Contains(head, words::kCommandActive.Text)) {
+    if (shared::Contains(head, words::kCommandActive.Text)) {
         p_.Sim.CommandWait = false;
-        Delete(WordLines(words::kCommandActive));
-    } else if (Contains(head, words::kCallSubprogram.Text)) {
+        Delete(words::LinesOf(words::kCommandActive));
+    } else if (shared::Contains(head, words::kCallSubprogram.Text)) {
         CallSubprogram();
-    } else if (Contains(head, words::kReturnToMainProgram.Text)) {
+    } else if (shared::Contains(head, words::kReturnToMainProgram.Text)) {
         ReturnToMainProgram();
-    } else if (Contains(head, words::kPauseProgram.Text)) {
+    } else if (shared::Contains(head, words::kPauseProgram.Text)) {
         PauseProgram(head);
     } else if (head == words::kSiemensDatumActive.Text || head == words::kSiemensDatumNotActive.Text) {
         p_.Sim.SiemensDatumActive = head == words::kSiemensDatumActive.Text;
@@ -254,7 +245,7 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
         const float shift = ValueNumber(1);
         (head == words::kDatumXUpdate.Text ? s.DatumShift.X : s.DatumShift.Y) = shift;
-        Delete(WordLines(words::kDatumXUpdate));
+        Delete(words::LinesOf(words::kDatumXUpdate));
         s.DatumUpdatePending = 0;
     } else if (head == words::kDrawbarActive.Text) {
         return Drawbar();
@@ -269,19 +260,19 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
         StopAllMovement();
     } else if (head == words::kMaxSpindleSpeed.Text) {
         p_.Machine.Values.MaxSpindleSpeed = ValueInteger(1);
-        Delete(WordLines(words::kMaxSpindleSpeed));
+        Delete(words::LinesOf(words::kMaxSpindleSpeed));
     } else if (head == words::kNewSpindleSpeed.Text) {
         const int speed = ValueInteger(1);
         if (!s.ConstantSurfaceSpeedOn) {
             s.SpindleSpeed = speed;
             p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
         }
-        Delete(WordLines(words::kNewSpindleSpeed));
+        Delete(words::LinesOf(words::kNewSpindleSpeed));
     } else if (head == words::kCssOn.Text || head == words::kCssOff.Text) {
         s.ConstantSurfaceSpeedOn = head == words::kCssOn.Text ? 1 : 0;
         Delete(1);
     } else if (head == words::kToolDiamOffset.Text) {
-        Delete(WordLines(words::kToolDiamOffset));
+        Delete(words::LinesOf(words::kToolDiamOffset));
     } else if (head == words::kZLengthOffset.Text) {
         LengthOffset(false);
     } else if (head == words::kToolNumber.Text) {
@@ -297,7 +288,7 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     } else if (head == words::kLorvaneDwell.Text) {
         LorvaneDwell();
     } else if (head == words::kThreading.Text) {
-        Delete(WordLines(words::kThreading));
+        Delete(words::LinesOf(words::kThreading));
     } else {
         DropUnknownLine(head);
     }
@@ -323,7 +314,7 @@ void SimulationTimer::CallSubprogram() {
     // run ends the run with the main program still in the editor.
     const std::optional<std::vector<std::string>> lines = p_.Control.ReadProgramFile(path);
     if (!lines) {
-        Delete(WordLines(words::kCallSubprogram));
+        Delete(words::LinesOf(words::kCallSubprogram));
         s.CallReturnPending = 0;
         p_.Control.ShowMessagePaused(path);
         p_.Control.ResetButtonClick(false);
@@ -337,7 +328,7 @@ void SimulationTimer::CallSubprogram() {
     s.CurrentLine = 0;
     p_.Sim.StepLine = 0;
     p_.Out.ShowCurrentLine(0);
-    Delete(WordLines(words::kCallSubprogram));
+    Delete(words::LinesOf(words::kCallSubprogram));
     s.CallReturnPending = 0;
 }
 
@@ -348,7 +339,7 @@ void SimulationTimer::ReturnToMainProgram() {
     p_.Sim.StepLine = s.CurrentLine;
     s.CalledProgramRunning = 0;
     p_.Out.ShowCurrentLine(p_.Sim.StepLine);
-    Delete(WordLines(words::kReturnToMainProgram));
+    Delete(words::LinesOf(words::kReturnToMainProgram));
     s.CallReturnPending = 0;
 }
 
@@ -407,7 +398,7 @@ void SimulationTimer::StopAllMovement() {
 void SimulationTimer::LengthOffset(bool toolNumber) {
     interpreter::InterpreterState& s = p_.State;
     ApplyLengthOffsetWord(s, p_.Machine.Settings, ValueInteger(1), toolNumber);
-    Delete(WordLines(toolNumber ? words::kToolNumber : words::kZLengthOffset));
+    Delete(words::LinesOf(toolNumber ? words::kToolNumber : words::kZLengthOffset));
     p_.Sim.ToolOffsetChanged = true;
     p_.Out.ShowPositionXYZ(s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
 }
@@ -434,7 +425,7 @@ SimulationTimer::TickEnd SimulationTimer::DatumShift() {
         p_.Out.AddDatum({s.ToolPosition.X, s.ToolPosition.Y}, sim.StepLine);
     }
     p_.Out.ShowNewMove(s.ToolPosition);
-    Delete(WordLines(words::kDatumShift));
+    Delete(words::LinesOf(words::kDatumShift));
     s.DatumUpdatePending = 0;
     return TickEnd::Go;
 }
@@ -442,7 +433,7 @@ SimulationTimer::TickEnd SimulationTimer::DatumShift() {
 void SimulationTimer::ToolChange() {
     interpreter::InterpreterState& s = p_.State;
     const interpreter::HostSwitches& switches = p_.Host.Switches();
-    Delete(WordLines(words::kToolChange));
+    Delete(words::LinesOf(words::kToolChange));
     p_.Out.LibraryIndex();
     p_.Out.ShowToolLine(p_.Messages.Text(kMsgCurrentTool) + " " + std::to_string(s.CurrentToolRow));
     if (!switches.ParameterMode && p_.Machine.Settings.ToolChangeOptions1 == kManualTooling && !switches.ToolPath &&
@@ -479,15 +470,15 @@ void SimulationTimer::Mcode() {
     // taken the last command.
     if (!p_.Out.LinkReady()) return;
     const std::string keyword = p_.Queue.Line(1);
-    if (keyword == kSpindleOn || keyword == kSpindleReverse) {
-        s.SpindleReverse = keyword == kSpindleReverse ? 1 : 0;
+    if (keyword == words::kSpindleOnKeyword || keyword == words::kSpindleReverseKeyword) {
+        s.SpindleReverse = keyword == words::kSpindleReverseKeyword ? 1 : 0;
         p_.Out.ApplySpindleOn();
         p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
-    } else if (keyword == kSpindleOff) {
+    } else if (keyword == words::kSpindleOffKeyword) {
         p_.Out.ApplySpindleStop();
-    } else if (keyword == kCoolantOn) {
+    } else if (keyword == words::kCoolantOnKeyword) {
         p_.Out.ApplyCoolantOn();
-    } else if (keyword == kCoolantOff) {
+    } else if (keyword == words::kCoolantOffKeyword) {
         p_.Out.ApplyCoolantOff();
     }
     Delete(3);
@@ -497,7 +488,7 @@ void SimulationTimer::Mcode() {
 
 void SimulationTimer::Dwell() {
     const float seconds = ValueNumber(1);
-    Delete(WordLines(words::kDwell));
+    Delete(words::LinesOf(words::kDwell));
     if (seconds < 0) {
         // Nothing to wait for: the dwell that held the refill is over.
         p_.State.DwellBlock = 0;
@@ -510,7 +501,7 @@ void SimulationTimer::Dwell() {
 
 void SimulationTimer::LorvaneDwell() {
     if (p_.Host.Switches().ToolPath) {
-        Delete(WordLines(words::kLorvaneDwell));
+        Delete(words::LinesOf(words::kLorvaneDwell));
         return;
     }
     const float seconds = ValueNumber(1);
@@ -527,7 +518,7 @@ void SimulationTimer::DropUnknownLine(const std::string& line) {
     // Nothing in the simulation reads the Morrel controller's arc; its
     // value line goes with it. Any other line is dropped alone, so that no
     // line can hold the run at the head of the queue.
-    const std::size_t lines = line == words::kMorrelMachineMove.Text ? WordLines(words::kMorrelMachineMove) : 1;
+    const std::size_t lines = line == words::kMorrelMachineMove.Text ? words::LinesOf(words::kMorrelMachineMove) : 1;
     p_.Out.WriteDebugLog("Simulation: dropped an unknown queue line \"" + line + "\"");
     Delete(lines);
 }

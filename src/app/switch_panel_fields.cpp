@@ -2,7 +2,9 @@
 
 #include "app/machine_mode.h"
 #include "shared/current_tool.h"
+#include "shared/text_tests.h"
 #include "shared/tool_design.h"
+#include "shared/tool_table.h"
 
 namespace trunovo::app {
 
@@ -11,10 +13,7 @@ namespace {
 constexpr int kFirstTool = 1;
 constexpr int kLastTool = 99;
 constexpr int kAutomaticToolChanger = 0;
-constexpr int kToolNameColumn = 1;
 constexpr const char* kToolChangeWord = "TOOL CHANGE";
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Two digits for a one-digit number, as the controller's codes are read.
 std::string TwoDigits(std::string text) {
@@ -25,7 +24,7 @@ std::string TwoDigits(std::string text) {
 }  // namespace
 
 bool AcceptFieldKey(EntryField field, char key, std::string_view text) {
-    if (IsDigit(key) || key == kBackspaceKey) return true;
+    if (shared::IsDigit(key) || key == kBackspaceKey) return true;
     return field == EntryField::FeedLabel && key == '.' && text.find('.') == std::string_view::npos;
 }
 
@@ -62,7 +61,7 @@ void TbuttonClick(RunControlContext& c, std::string_view toolText) {
     }
     // A row of the table that names no tool is nothing the library could
     // select or take in.
-    if (c.Host.Tools().Cell(tool, kToolNameColumn).empty()) return;
+    if (c.Host.Tools().Cell(tool, shared::kToolNameColumn).empty()) return;
     c.Out.LibraryIndex();
     c.Out.ToolLibraryListClick();
 }
@@ -102,7 +101,7 @@ std::string MbuttonClick(RunControlContext& c, std::string_view codeText) {
 std::optional<float> JogItemValue(std::string_view item) {
     std::string number;
     for (char ch : item)
-        if (IsDigit(ch) || ch == '.') number += ch;
+        if (shared::IsDigit(ch) || ch == '.') number += ch;
     return shared::ValidNumber(number);
 }
 

@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "app/run_control_context.h"
+#include "shared/settings_key_filter.h"
 
 namespace trunovo::app {
 
 enum class EntryField { ToolLabel, McodeLabel, FeedLabel, Speedlabel };
 
-inline constexpr char kBackspaceKey = 8;
+using shared::kBackspaceKey;
 inline constexpr int kJogIncrementHelpContext = 10031;
 
 // The jog increment lists, metric (ComboBoxJog, "1.00mm" shown at start)

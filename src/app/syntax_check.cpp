@@ -8,6 +8,7 @@
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 #include "shared/word_reader.h"
 
 namespace trunovo::app {
@@ -27,8 +28,6 @@ constexpr const char* kDuplicateGroup = "Duplicate G code group";
 // A code of this group stands alone in its block.
 constexpr const char* kStandAloneGroup = "50";
 constexpr const char* kNoGroup = "0";
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The entry's words; an entry built by hand may hold shorter word lists
 // than its count says, and only the words it has are read.
@@ -105,7 +104,7 @@ void SyntaxChecker::CollectLineGCodes(std::string_view line) {
     };
     // Comments are not stripped here: a "G" in a comment starts a code too.
     for (char c : line) {
-        if (inCode && IsDigit(c)) {
+        if (inCode && shared::IsDigit(c)) {
             LineGCodes.back().push_back(c);
             continue;
         }

@@ -8,7 +8,6 @@ namespace trunovo::app {
 namespace {
 
 // Tool table columns.
-constexpr int kTypeNameColumn = 1;
 constexpr int kHolderLengthColumn = 5;
 constexpr int kChuckLengthColumn = 6;
 constexpr int kChuckDiameterColumn = 8;
@@ -77,7 +76,7 @@ void Image6MouseMove(ToolDragContext& c, int x, int y) {
     }
     if (c.Drag.Tool) {
         d.ToolHolder.Height = Grown(d.ToolHolder.Height, dy);
-        c.Host.ReloadToolFrame(c.Tools.Cell(c.CurrentToolRow, kTypeNameColumn), d.ToolHolder.Height);
+        c.Host.ReloadToolFrame(c.Tools.Cell(c.CurrentToolRow, shared::kToolNameColumn), d.ToolHolder.Height);
         WriteToolLength(c);
         if (!c.Switches.MachineLink) c.Host.ShowNewMove(c.ToolPosition);
     }

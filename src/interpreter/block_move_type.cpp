@@ -11,7 +11,6 @@ namespace trunovo::interpreter {
 namespace {
 
 bool IsLineCode(const std::string& code) { return code == "G00" || code == "G01" || code == "G28"; }
-bool IsArcCode(const std::string& code) { return code == "G02" || code == "G03"; }
 
 bool AnyAxisFlag(const InterpreterState& s) {
     return s.AxisWordSeen.X || s.AxisWordSeen.Y || s.AxisWordSeen.Z;
@@ -39,6 +38,8 @@ void TakeLineDirection(InterpreterState& s) {
 }
 
 }  // namespace
+
+bool IsArcCode(std::string_view code) { return code == "G02" || code == "G03"; }
 
 void ApplyBlockMoveType(InterpreterContext& c) {
     if (c.Words.CommentSeen) return;

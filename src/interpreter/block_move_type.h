@@ -1,6 +1,8 @@
 #pragma once
 // The move-type steps: the current move (previous to present ToolPosition)
 // is told to cutter compensation as a line or an arc, which queues it.
+#include <string_view>
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -17,5 +19,8 @@ void ApplyBlockMoveType(InterpreterContext& c);
 // point first. Clears MoveWordSeen, the axis flags and the single-axis
 // flags.
 void ApplyMoveType(InterpreterContext& c);
+
+// G02 or G03.
+bool IsArcCode(std::string_view code);
 
 }  // namespace trunovo::interpreter

@@ -4,6 +4,7 @@
 // post-processor, the step prefixes and the Morrel line's word. Producers
 // and consumers name these constants; nobody spells a queue word twice.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,17 @@ inline constexpr CommandWord kFeedPerMm{"FEED PER MM", 0};
 // pass while the machine link is on.
 inline constexpr CommandWord kThreading{"THREADING", 6};
 inline constexpr int kThreadingLinkValueLines = 8;
+
+// The lines a command word takes in the queue: itself and its values.
+constexpr std::size_t LinesOf(const CommandWord& word) { return 1 + static_cast<std::size_t>(word.ValueLines); }
+
+// The "MCODE" keywords the consumers act on (an M-code list name without
+// its blanks); any other keyword only moves the line display.
+inline constexpr std::string_view kSpindleOnKeyword = "SPINDLEON";
+inline constexpr std::string_view kSpindleReverseKeyword = "SPINDLEREVERSE";
+inline constexpr std::string_view kSpindleOffKeyword = "SPINDLEOFF";
+inline constexpr std::string_view kCoolantOnKeyword = "COOLANTON";
+inline constexpr std::string_view kCoolantOffKeyword = "COOLANTOFF";
 
 // The value lines of "STOP ALL MOVEMENT".
 inline constexpr std::string_view kRewindTape = "REWIND TAPE";

@@ -1,14 +1,13 @@
 #include "interpreter/coordinate_transform.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "shared/number_parse.h"
 
 namespace trunovo::interpreter {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // One transform on the plane's two axes (a, b). The arithmetic runs in
 // double and the answer is stored as a float, so a transform with nothing
@@ -25,9 +24,9 @@ struct PlaneTransform {
 // Polar angle in [0, 2 pi); on the second axis pi/2 above the origin and
 // 3 pi/2 otherwise.
 double PolarAngle(double a, double b) {
-    if (a == 0) return b > 0 ? kPi / 2 : 3 * kPi / 2;
+    if (a == 0) return b > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
     const double angle = std::atan2(b, a);
-    return angle < 0 ? angle + 2 * kPi : angle;
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
 float Stored(double value, bool rounded) { return rounded ? RoundToTenThousandth(value) : shared::ToSingle(value); }
@@ -42,7 +41,7 @@ Point2 Apply(const PlaneTransform& t, float first, float second) {
     a -= t.CentreA;
     b -= t.CentreB;
     const double r = std::sqrt(std::fabs(a * a + b * b));
-    const double angle = PolarAngle(a, b) + t.AngleDegrees * kPi / 180;
+    const double angle = PolarAngle(a, b) + t.AngleDegrees * std::numbers::pi / 180;
     a = r * std::cos(angle) + t.CentreA + t.OffsetA;
     b = r * std::sin(angle) + t.CentreB + t.OffsetB;
     return {Stored(a, t.Rounded), Stored(b, t.Rounded)};

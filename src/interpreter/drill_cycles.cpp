@@ -13,6 +13,7 @@
 #include "interpreter/interpreter_context.h"
 #include "interpreter/spindle_coolant.h"
 #include "shared/number_text.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::interpreter {
 
@@ -29,10 +30,6 @@ constexpr float kReentryInch = 0.0236220472f;  // 0.6 mm
 // hole the control itself takes.
 constexpr int kMostPecks = 10'000;
 constexpr int kMostHoles = 9'999;
-
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // A Z move over the hole. A move to where the tool already stands queues
 // nothing: G99 leaves the tool at the R level it has just reached.
@@ -86,8 +83,8 @@ void RunDrillCycle(InterpreterContext& c) {
     MoveZ(c, false, level - full);
     EmitDwell(c);
 
-    const bool feedsOut = IsOneOf(code, {"G84", "G85", "G86", "G87"});
-    const bool reverses = IsOneOf(code, {"G84", "G86", "G74"});
+    const bool feedsOut = shared::IsOneOf(code, {"G84", "G85", "G86", "G87"});
+    const bool reverses = shared::IsOneOf(code, {"G84", "G86", "G74"});
     if (reverses) EmitMCode(c, "SPINDLE REVERSE", "M04");
     MoveZ(c, !feedsOut, level);
     if (reverses) EmitMCode(c, "SPINDLEON", "M03");

@@ -9,18 +9,13 @@
 #include "interpreter/dwell.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/look_ahead_commands.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::interpreter {
 
 namespace {
 
 constexpr int kMsgNewCycleWhileModal = 255;
-
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-    for (std::string_view c : codes)
-        if (code == c) return true;
-    return false;
-}
 
 // A word that is absolute or adds to what it sets, by the G90/G91 in front
 // of it; the flag becomes the block's mode.
@@ -93,7 +88,7 @@ void SetPlane(InterpreterState& s, bool xy, bool xz, bool yz) {
 }  // namespace
 
 bool IsDrillingCode(std::string_view code) {
-    return IsOneOf(code, {"G73", "G74", "G76", "G81", "G82", "G83", "G84", "G85", "G86", "G87"});
+    return shared::IsOneOf(code, {"G73", "G74", "G76", "G81", "G82", "G83", "G84", "G85", "G86", "G87"});
 }
 
 void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
@@ -135,7 +130,7 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
         }
     }
     if (IsDrillingCode(code)) StartDrillingCycle(c, code, text);
-    if (IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
+    if (shared::IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
         s.RapidMove = 0;
         s.ModalMotionCode = s.BlockCycleCode = code;
     }

@@ -20,7 +20,6 @@ bool IsRecordedCode(const std::string& code) {
     return code == "G00" || code == "G01" || code == "G02" || code == "G03";
 }
 
-bool IsArcCode(const std::string& code) { return code == "G02" || code == "G03"; }
 
 using TargetTransform = void (*)(InterpreterState&, const CycleDefinition&, float, float, float);
 

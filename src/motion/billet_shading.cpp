@@ -14,21 +14,15 @@ namespace {
 
 constexpr const char* kStyleOn = "TRUE";
 
-int Side(int pixels) { return std::clamp(pixels, 0, platform::Canvas::kMaxSide); }
 
 QImage NewPicture(int width, int height) {
-    platform::Canvas blank(Side(width), Side(height), platform::kWhite);
+    platform::Canvas blank(platform::Canvas::ClampSide(width), platform::Canvas::ClampSide(height), platform::kWhite);
     return blank.Image();
 }
 
 void NewPanelPicture(ShadingPanel& panel) { panel.Picture = NewPicture(panel.Width, panel.Height); }
 
 QImage NewSample() { return NewPicture(kSampleWidth, kSampleHeight); }
-
-void StretchInto(QImage& target, const QImage& texture) {
-    platform::Canvas canvas(&target);
-    canvas.StretchDraw(0, 0, target.width(), target.height(), texture);
-}
 
 // The material's texture for the plan or the side stretched into the
 // picture and its sample; false when the material has none that can be
@@ -55,8 +49,8 @@ void DrawSideEdges(ShadingStore& s) {
 }
 
 bool SetSize(ShadingPanel& panel, int width, int height) {
-    width = Side(width);
-    height = Side(height);
+    width = platform::Canvas::ClampSide(width);
+    height = platform::Canvas::ClampSide(height);
     if (panel.Width == width && panel.Height == height) return false;
     panel.Width = width;
     panel.Height = height;

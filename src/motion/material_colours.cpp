@@ -50,11 +50,6 @@ QImage BlankPicture(int width, int height) {
     return blank.Image();
 }
 
-void StretchInto(QImage& target, const QImage& picture) {
-    platform::Canvas canvas(&target);
-    canvas.StretchDraw(0, 0, target.width(), target.height(), picture);
-}
-
 struct MaterialValues {
     std::array<int, 3> Colours{};
     int SideOffset = 0;
@@ -111,6 +106,11 @@ void LoadColourFile(ShadingContext& c, const std::string& picturePath) {
 }
 
 }  // namespace
+
+void StretchInto(QImage& target, const QImage& picture) {
+    platform::Canvas canvas(&target);
+    canvas.StretchDraw(0, 0, target.width(), target.height(), picture);
+}
 
 std::string MaterialBasePath(std::string_view picturePath) {
     const std::size_t separator = picturePath.find_last_of("/\\");

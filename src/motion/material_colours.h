@@ -49,4 +49,7 @@ bool SaveMaterialColours(ShadingContext& c);
 // colour and Memo1's line in decimal.
 void SetMaterialColour(ShadingStore& store, int line, int colour);
 
+// The picture stretched over the whole target.
+void StretchInto(QImage& target, const QImage& picture);
+
 }  // namespace trunovo::motion

@@ -7,7 +7,6 @@ namespace trunovo::motion {
 
 namespace {
 
-int Side(int value) { return std::clamp(value, 0, platform::Canvas::kMaxSide); }
 
 bool Rgb32(const QImage& picture) { return picture.format() == QImage::Format_RGB32 && !picture.isNull(); }
 
@@ -36,7 +35,7 @@ QRgb PixelOf(int colour) {
 }
 
 QImage NewRgb32Picture(int width, int height, int colour) {
-    QImage picture(Side(width), Side(height), QImage::Format_RGB32);
+    QImage picture(platform::Canvas::ClampSide(width), platform::Canvas::ClampSide(height), QImage::Format_RGB32);
     picture.fill(PixelOf(colour));
     return picture;
 }

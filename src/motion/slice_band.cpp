@@ -19,7 +19,7 @@ using shared::RoundHalfEven;
 constexpr int kMaxToolRows = 2 * kMaxToolRadiusPx + 2;
 
 // t := t + step, kept in single precision as the band's row offset is.
-void Grow(float& t, double step) { t = static_cast<float>(static_cast<double>(t) + step); }
+void GrowOffset(float& t, double step) { t = static_cast<float>(static_cast<double>(t) + step); }
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void TForm3dSlices::DrawBand(bool bandToo) {
     float t = 0.0f;
     for (int i = 0; i <= gridHeight + toolWidth; ++i) {
         float next = t;
-        Grow(next, rowStep);
+        GrowOffset(next, rowStep);
         if (i < gridHeight && (bandToo || u.BackBufferPass)) {
             const int base = s.BandHeight + RoundHalfEven(t);
             if (runsRow != i) CollectRuns(i, runs_);
@@ -198,7 +198,7 @@ void TForm3dSlices::DrawSideSlices3() {
             else if (g > 0 && g < s.BandHeight)
                 CopyBlock(gradient2, l, i, j, i + 1, side, l, base - g);
         });
-        Grow(t, rowStep);
+        GrowOffset(t, rowStep);
     }
 }
 

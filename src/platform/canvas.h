@@ -57,6 +57,8 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     static constexpr int kMaxSide = 16384;
+    // A side kept within 0 .. kMaxSide.
+    static constexpr int ClampSide(int pixels) { return pixels < 0 ? 0 : pixels > kMaxSide ? kMaxSide : pixels; }
 
     QImage& Image() { return *image_; }
     const QImage& Image() const { return *image_; }

@@ -5,6 +5,7 @@
 #include "shared/machine_type_path.h"
 #include "shared/number_text.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
@@ -13,14 +14,12 @@ namespace {
 // The material folder below the installation folder.
 constexpr const char* kMaterialFolder = "Material";
 
-bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 void ReadSize(std::string_view value, const char* whenEmpty, std::string& edit) {
     edit = value.empty() || value == "0" ? std::string(whenEmpty) : std::string(value);
 }
 
 void ReadDragValue(std::string_view value, int& kept) {
-    if (!Blank(value)) kept = RoundHalfEven(SettingNumber(value));
+    if (!IsBlank(value)) kept = RoundHalfEven(SettingNumber(value));
 }
 
 const std::vector<std::string>& PictureList(const MachineTypeContext& c) {

@@ -1,4 +1,5 @@
 #include "shared/heidenhain_line_class.h"
+#include "shared/text_tests.h"
 
 #include <initializer_list>
 
@@ -7,14 +8,6 @@ namespace trunovo::shared {
 namespace {
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-bool Contains(const std::string& key, std::string_view part) { return key.find(part) != std::string::npos; }
-
-bool IsOneOf(const std::string& key, std::initializer_list<std::string_view> words) {
-    for (std::string_view word : words)
-        if (key == word) return true;
-    return false;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "shared/machine_type_path.h"
 #include "shared/serial_settings_file.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
@@ -31,8 +32,6 @@ struct ReadKey {
     TextField Text = nullptr;  // the edit that takes the value
     Effect Apply = nullptr;    // what else the key does
 };
-
-bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 void ChooseController(LineRead& r, LinkController type) {
     r.Settings.ControllerItems.fill(false);
@@ -70,12 +69,12 @@ const ReadKey kReadKeys[] = {
     {"MAX CONTOUR ANGLE", &S::EditMaxContourAngle},
     {"FAST TRAVERSE", &S::EditMaxFastTraverse,
      [](LineRead& r) {
-         if (!Blank(r.Value)) r.Values.RapidRate = SettingNumber(r.Value);
+         if (!IsBlank(r.Value)) r.Values.RapidRate = SettingNumber(r.Value);
      }},
     {"CONTROLLER", nullptr, ReadController},
     {"MAX 3 AXIS TOLERANCE", &S::EditChordTolerance,
      [](LineRead& r) {
-         if (!Blank(r.Value)) r.Values.ChordTolerance = SettingNumber(r.Value);
+         if (!IsBlank(r.Value)) r.Values.ChordTolerance = SettingNumber(r.Value);
      }},
     {"DATUMSWITCHES", nullptr, [](LineRead& r) { r.Settings.HomeSwitches = true; }},
     {"DATUMOFFSWITCHES", nullptr, [](LineRead& r) { r.Settings.HomeSwitches = false; }},

@@ -8,6 +8,7 @@
 #include "shared/machine_type.h"
 #include "shared/mcode_list.h"
 #include "shared/run_state.h"
+#include "shared/shared_messages.h"
 #include "shared/tool_position.h"
 #include "shared/tooling_file.h"
 
@@ -20,7 +21,6 @@ constexpr int kMsgPartZoomBillet = 599;
 constexpr int kMsgPartZoomBar = 600;
 constexpr int kMsgFlipGraphics = 601;
 constexpr int kMsgCastingShape = 603;
-constexpr int kMsgActiveMachine = 654;
 
 constexpr int kMillingLinkAxes = 6;
 constexpr int kTurningLinkAxes = 3;

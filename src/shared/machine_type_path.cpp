@@ -2,11 +2,11 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::shared {
 
 namespace {
-constexpr int kMsgCannotBeWritten = 286;
 }
 
 std::optional<std::string> MachineTypeFile(MachineTypeContext& c, std::string_view name,

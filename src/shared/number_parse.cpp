@@ -7,13 +7,12 @@
 #include <string>
 
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
 namespace {
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Appends a digit to a non-negative 32-bit value, stopping at the maximum.
 std::int32_t AddDigit(std::int32_t value, char digit) {

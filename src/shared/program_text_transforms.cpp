@@ -10,10 +10,6 @@ namespace {
 // Comments and set-up directives keep their own spelling.
 bool IsProgramLine(const std::string& line) { return !line.empty() && line.front() != '(' && line.front() != '['; }
 
-bool EndsWith(std::string_view line, std::string_view end) {
-    return line.size() >= end.size() && line.substr(line.size() - end.size()) == end;
-}
-
 }  // namespace
 
 ProgramText RemoveSpaces(const ProgramText& lines) {
@@ -42,7 +38,7 @@ ProgramText AddLineEndCharacter(const ProgramText& lines, std::string_view text)
     ProgramText out = lines;
     if (text.empty()) return out;
     for (std::string& line : out)
-        if (IsProgramLine(line) && !EndsWith(line, text)) line += text;
+        if (IsProgramLine(line) && !std::string_view(line).ends_with(text)) line += text;
     return out;
 }
 
@@ -50,7 +46,7 @@ ProgramText RemoveLineEndCharacter(const ProgramText& lines, std::string_view te
     ProgramText out = lines;
     if (text.empty()) return out;
     for (std::string& line : out)
-        if (EndsWith(line, text)) line.resize(line.size() - text.size());
+        if (std::string_view(line).ends_with(text)) line.resize(line.size() - text.size());
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "shared/machine_type.h"
 #include "shared/mcode_list.h"
 #include "shared/run_state.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::shared {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kMsgUnitsWhilePanelShown = 150;
 constexpr int kMsgMachineSwitchWhileLinked = 209;
-constexpr int kMsgActiveMachine = 654;
 
 // The machine type's files that deleting it removes. Its billet settings
 // stay: a control memory or a program may still name them.

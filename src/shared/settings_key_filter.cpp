@@ -1,4 +1,5 @@
 #include "shared/settings_key_filter.h"
+#include "shared/text_tests.h"
 
 #include <algorithm>
 #include <iterator>
@@ -42,8 +43,6 @@ constexpr FilteredEdit kFilteredEdits[] = {
     {"EditBilletZ", KeyFilterRule::SignedNumber},
     {"EditNoOfTools", KeyFilterRule::WholeNumber},
 };
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

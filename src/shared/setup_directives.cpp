@@ -9,6 +9,7 @@
 #include "shared/billet_settings_file.h"
 #include "shared/number_parse.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 #include "shared/tool_position.h"
 #include "shared/word_reader.h"
 
@@ -31,8 +32,6 @@ constexpr std::size_t kBlockIncrementFrom = 19;
 constexpr std::size_t kBlockStartFrom = 20;
 
 enum class ToolDefForm { ProgramHead, Lesson };
-
-bool Holds(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 // The upper-cased line without any blank, in which directives are found.
 std::string Compact(std::string_view line) { return RemoveBlanks(UpperAscii(line)); }
@@ -226,7 +225,7 @@ void Directives::Material(const std::string& line) {
     if (!named) return;
     const std::string name = TrimBlanks(*named);
     // The name becomes part of a path: one plain file name only.
-    if (!platform::IsPlainName(name) || Holds(name, "..")) return;
+    if (!platform::IsPlainName(name) || Contains(name, "..")) return;
     s_.BilletImageFile = BilletPictureFolder(t_.Machine) + "\\" + name + ".bmp";
     s_.MaterialName = name;
     c_.Neighbours.RefreshBilletShading();
@@ -234,10 +233,10 @@ void Directives::Material(const std::string& line) {
 
 void Directives::BlockNumbering(const std::string& line, const std::string& upper) {
     // Numbering must move on from block to block.
-    if (Holds(upper, "[NBLOCKINCREMENT]"))
+    if (Contains(upper, "[NBLOCKINCREMENT]"))
         if (const auto n = SettingInteger(From(line, kBlockIncrementFrom)); n && *n > 0)
             s_.NblockIncrementEdit = std::to_string(*n);
-    if (Holds(upper, "[NBLOCKSTARTNUMBER]"))
+    if (Contains(upper, "[NBLOCKSTARTNUMBER]"))
         if (const auto n = SettingInteger(From(line, kBlockStartFrom)); n && *n >= 0)
             s_.NblockStartEdit = std::to_string(*n);
 }
@@ -245,9 +244,9 @@ void Directives::BlockNumbering(const std::string& line, const std::string& uppe
 void Directives::HeaderLine(const std::string& line, bool& libraryEmptied) {
     const std::string key = Compact(line);
     const std::string_view billetWords = From(line, kBilletWordsFrom);
-    if (Holds(key, "[BILLET") && !Holds(key, "[BILLETSHIFT")) BilletSizeWords(billetWords, false);
-    if (Holds(key, "[BILLETSHIFT") || Holds(key, "[EDGEMOVE")) BilletShiftWords(billetWords, false);
-    if (Holds(key, "[TOOLDEF")) {
+    if (Contains(key, "[BILLET") && !Contains(key, "[BILLETSHIFT")) BilletSizeWords(billetWords, false);
+    if (Contains(key, "[BILLETSHIFT") || Contains(key, "[EDGEMOVE")) BilletShiftWords(billetWords, false);
+    if (Contains(key, "[TOOLDEF")) {
         if (!libraryEmptied) EmptyLibrary();
         libraryEmptied = true;
         ToolDefinition(line, ToolDefForm::ProgramHead);
@@ -259,21 +258,21 @@ void Directives::SetupLine(const std::string& line, bool lessonProgram, bool& fi
     const std::string key = RemoveBlanks(upper);
 
     BlockNumbering(line, upper);
-    if (!lessonProgram && Holds(upper, "[CLEARTOOLS]")) EmptyLibrary();
+    if (!lessonProgram && Contains(upper, "[CLEARTOOLS]")) EmptyLibrary();
     if (upper == "[ROUND BILLET") s_.RoundBillet = true;
-    if (Holds(upper, "[BILLET]")) BilletSizeWords(line, true);
-    if (Holds(upper, "[BILLET SHIFT]")) BilletShiftWords(line, true);
+    if (Contains(upper, "[BILLET]")) BilletSizeWords(line, true);
+    if (Contains(upper, "[BILLET SHIFT]")) BilletShiftWords(line, true);
     if (t_.Machine.Control.Is(ControlType::HeidenHain355)) c_.Neighbours.ReadBlkForm(line);
-    if (Holds(key, "[GRAPHICSSPEED]")) GraphicsSpeed(line);
+    if (Contains(key, "[GRAPHICSSPEED]")) GraphicsSpeed(line);
     Material(line);
-    if (Holds(key, "[TOOLDEF]")) {
+    if (Contains(key, "[TOOLDEF]")) {
         bool& emptyFirst = lessonProgram ? firstToolDef : c_.State.ClearLibraryOnToolDef;
         if (emptyFirst) EmptyLibrary();
         emptyFirst = false;
         ToolDefinition(line, ToolDefForm::Lesson);
     }
-    if (Holds(key, "[MOVETO]")) MoveTo(line);
-    if (Holds(CleanText(upper), "[CHUCKDEF]")) ChuckDefinition(line);
+    if (Contains(key, "[MOVETO]")) MoveTo(line);
+    if (Contains(CleanText(upper), "[CHUCKDEF]")) ChuckDefinition(line);
 }
 
 void Directives::ResetLessonBillet() {
@@ -316,7 +315,7 @@ void ApplyLessonDirectives(DirectiveContext& c, const std::vector<std::string>& 
 }
 
 void ReadBlkForm(const std::string& line, BlankFormTarget t) {
-    if (!Holds(Compact(line), "BLKFORM")) return;
+    if (!Contains(Compact(line), "BLKFORM")) return;
     WordReader words;
     std::string sub;
     if (!words.WordText('M', line, sub)) return;

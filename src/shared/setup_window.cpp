@@ -5,6 +5,7 @@
 #include "shared/file_name_parts.h"
 #include "shared/machine_file.h"
 #include "shared/mcode_list.h"
+#include "shared/shared_messages.h"
 #include "shared/students_tree.h"
 #include "shared/text_clean.h"
 
@@ -13,8 +14,6 @@ namespace trunovo::shared {
 namespace {
 
 constexpr int kMsgStudentsFolder = 224;
-constexpr int kMsgCannotBeWritten = 286;
-constexpr int kMsgActiveMachine = 654;
 
 constexpr float kMetricStartFeed = 500;
 constexpr float kInchStartFeed = 5;

@@ -8,12 +8,11 @@
 #include "shared/messenger.h"
 #include "shared/number_parse.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
 namespace {
-
-bool Contains(const std::string& line, std::string_view key) { return line.find(key) != std::string::npos; }
 
 std::string CleanRuleLine(std::string_view line) { return CleanTextB(UpperAscii(line)); }
 

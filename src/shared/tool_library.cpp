@@ -5,7 +5,9 @@
 #include "shared/machine_data_path.h"
 #include "shared/machine_type.h"
 #include "shared/number_parse.h"
+#include "shared/shared_messages.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 #include "shared/tool_pages.h"
 #include "shared/tooling_file.h"
 
@@ -13,13 +15,10 @@ namespace trunovo::shared {
 
 namespace {
 
-constexpr int kMsgToolLabel = 116;
 constexpr int kMsgMetricUnit = 117;
 constexpr int kMsgInchUnit = 130;
 constexpr int kMsgAngle = 489;
 constexpr int kMsgToolingNotCreated = 687;
-
-bool Holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 // The row a library line is for: its first number.
 int LineRow(const std::string& line) { return ParseFirstInteger(line); }
@@ -74,13 +73,13 @@ bool ToolPages::WriteToolLibraryLines() {
         const bool sized = !s.ExternalTurningTool && !IsGrooveDesign(s.ToolDesignLines);
         WriteLibraryLine(found, sized ? plain : (metric ? head : number));
     } else {
-        if (Holds(name, '#')) {
+        if (Contains(name, '#')) {
             WriteLibraryLine(found, plain);
             return false;
         }
-        if (Holds(name, '!'))
+        if (Contains(name, '!'))
             WriteLibraryLine(found, head + "   " + t.Cell(row, 2) + " * " + size + unitWord);
-        else if (Holds(name, '['))
+        else if (Contains(name, '['))
             WriteLibraryLine(found, head + "   " + t.Cell(row, 2) + " * " + size + unitWord + "  " +
                                         c_.Messages().Text(kMsgAngle) + " " + t.Cell(row, 4));
         // A punch is known by its marker; a milling tool also gets its plain

@@ -3,7 +3,9 @@
 #include "shared/current_tool.h"
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
+#include "shared/shared_messages.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
@@ -11,15 +13,9 @@ namespace {
 
 constexpr int kMsgToolNumber = 37;
 constexpr int kMsgDiameter = 491;
-constexpr int kMsgPunchLength = 571;
-constexpr int kMsgPunchWidth = 572;
-constexpr int kMsgPunchAngle = 576;
-constexpr int kMsgInputCaption = 630;
 
 constexpr const char* kStandardToolingTitle = "Standard Tooling";
 constexpr const char* kOverwriteQuestion = "Overwrite existing tooling file ?";
-
-bool Holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
 }  // namespace
 
@@ -87,13 +83,13 @@ void ToolLibraryCommands::AddAtoolClick() {
     }
     if (punch) {
         const std::string size = metric ? "10" : "0.5";
-        if (Holds(name, '#')) {
+        if (Contains(name, '#')) {
             t.SetCell(row, 3, AskSize(kMsgDiameter, size));
-        } else if (Holds(name, '!')) {
+        } else if (Contains(name, '!')) {
             const std::string side = AskSize(kMsgPunchLength, size);
             t.SetCell(row, 3, side);
             t.SetCell(row, 2, side);
-        } else if (Holds(name, '[')) {
+        } else if (Contains(name, '[')) {
             t.SetCell(row, 2, AskSize(kMsgPunchLength, size));
             t.SetCell(row, 3, AskSize(kMsgPunchWidth, size));
             t.SetCell(row, 4, AskSize(kMsgPunchAngle, "0"));

@@ -2,6 +2,7 @@
 // captions, the touch-off, "Set All Values", "Auto Tool Offsets" and the
 // offset files.
 #include "shared/machine_settings.h"
+#include "shared/shared_messages.h"
 #include "shared/tool_design.h"
 #include "shared/tool_pages.h"
 #include "shared/tooling_file.h"
@@ -11,21 +12,17 @@ namespace trunovo::shared {
 namespace {
 
 constexpr int kMsgAutoToolOffsetsOn = 217;
-constexpr int kMsgInputCaption = 630;
 constexpr int kMsgTouchedDiameter = 699;
 constexpr int kMsgLengthOffset = 114;
 constexpr int kMsgRoundPunchRadius = 569;
 constexpr int kMsgRoundPunchDiameter = 570;
-constexpr int kMsgPunchLength = 571;
-constexpr int kMsgPunchWidth = 572;
-constexpr int kMsgPunchAngle = 576;
 
-bool IsNameColumn(int column) { return column <= 1 || column == 7; }
+bool IsTextColumn(int column) { return column <= 1 || column == 7; }
 
 }  // namespace
 
 bool ToolGridKeyAccepted(int column, char key, const std::string& cellText) {
-    if (IsNameColumn(column)) return true;
+    if (IsTextColumn(column)) return true;
     if (key == '.') return cellText.find('.') == std::string::npos;
     return key == kToolGridBackspace || key == '-' || (key >= '0' && key <= '9');
 }

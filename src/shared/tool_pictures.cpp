@@ -5,14 +5,13 @@
 #include "platform/paths.h"
 #include "shared/current_tool.h"
 #include "shared/number_parse.h"
+#include "shared/tool_table.h"
 
 namespace trunovo::shared {
 
 namespace {
 
 constexpr float kMillimetresPerInch = 25.4f;
-constexpr const char* kChuck = "CHUCK";
-constexpr const char* kNoChuck = "NOCHUCK";
 
 // A number of the design as the turning pictures use it: millimetres, in
 // inches for inch work.
@@ -80,10 +79,10 @@ void ShowTurningChuckPictures(ToolingContext& c) {
     ToolTable& t = c.Table();
     MainToolPictures& p = c.Tools.Main;
     const int row = c.CurrentRow();
-    t.SetCell(1, 7, kChuck);
+    t.SetCell(1, 7, kChuckMark);
     const std::string folder = c.TurningChuckFolder();
-    if (!c.LoadPicture(p.Image7, folder, t.Cell(1, 7), "1.bmp")) t.SetCell(row, 7, kChuck);
-    if (!c.LoadPicture(p.Image8, folder, t.Cell(1, 7), "2.bmp")) t.SetCell(row, 7, kChuck);
+    if (!c.LoadPicture(p.Image7, folder, t.Cell(1, 7), "1.bmp")) t.SetCell(row, 7, kChuckMark);
+    if (!c.LoadPicture(p.Image8, folder, t.Cell(1, 7), "2.bmp")) t.SetCell(row, 7, kChuckMark);
 }
 
 void ShowToolPictures(ToolingContext& c) {
@@ -131,7 +130,7 @@ void ShowSelectedToolImages(ToolingContext& c) {
     c.LoadPicture(p.Image1, toolFolder, tool, "1.bmp");
     c.LoadPicture(p.Image2, toolFolder, tool, "2.bmp");
     c.LoadPicture(p.Image3, toolFolder, tool, "3.bmp");
-    if (!c.LoadPicture(p.Image5, c.ChuckFolder(), t.Cell(row, 7), ".bmp")) t.SetCell(row, 7, kNoChuck);
+    if (!c.LoadPicture(p.Image5, c.ChuckFolder(), t.Cell(row, 7), ".bmp")) t.SetCell(row, 7, kNoChuckMark);
     c.LoadDesignLines(toolFolder, tool);
 
     ToolTableFromGrid(c);

@@ -13,6 +13,11 @@ namespace trunovo::shared {
 inline constexpr int kToolTableColumns = 9;
 inline constexpr int kToolTableRows = 100;
 inline constexpr int kLastToolRow = kToolTableRows - 1;
+// Column 1 of a row names the tool (its pictures and design).
+inline constexpr int kToolNameColumn = 1;
+// Column 7 of a row names its chuck picture, or one of these markers.
+inline constexpr const char* kChuckMark = "CHUCK";
+inline constexpr const char* kNoChuckMark = "NOCHUCK";
 
 struct ToolTable {
     std::array<std::array<std::string, kToolTableColumns>, kToolTableRows> Cells;

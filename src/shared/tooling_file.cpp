@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
 #include "shared/number_text.h"
+#include "shared/shared_messages.h"
 #include "shared/text_clean.h"
 
 namespace trunovo::shared {
@@ -13,7 +14,6 @@ namespace trunovo::shared {
 namespace {
 
 constexpr int kMsgNoToolingLine = 67;
-constexpr int kMsgToolLabel = 116;
 constexpr int kMsgCaptionToolNumber = 110;
 constexpr int kMsgCaptionToolType = 111;
 constexpr int kMsgCaptionRadius = 112;
@@ -33,14 +33,14 @@ constexpr int kNov98Columns[] = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kNov97Columns[] = {1, 2, 3, 4, 5};
 constexpr int kOldestColumns[] = {1, 2, 4, 5};
 
-bool IsNameColumn(int column) { return column == 1 || column == 7; }
+bool IsNameColumnOfFile(int column) { return column == 1 || column == 7; }
 
 std::string ToolLabel(const MachineTypeContext& c, int row) {
     return c.Messages.Text(kMsgToolLabel) + " " + std::to_string(row);
 }
 
 std::string CellText(const MachineTypeContext& c, int column, const std::string& text) {
-    return IsNameColumn(column) ? text : c.Numbers.Aligned(SettingNumber(text));
+    return IsNameColumnOfFile(column) ? text : c.Numbers.Aligned(SettingNumber(text));
 }
 
 void DeriveToolSize(MachineTypeContext& c) {

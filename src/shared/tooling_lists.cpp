@@ -6,13 +6,12 @@
 #include "shared/number_text.h"
 #include "shared/text_clean.h"
 #include "shared/tool_pages.h"
+#include "shared/tool_table.h"
 
 namespace trunovo::shared {
 
 namespace {
 
-constexpr const char* kChuck = "CHUCK";
-constexpr const char* kNoChuck = "NOCHUCK";
 
 std::vector<std::string> NamesOf(const std::vector<std::string>& files) {
     std::vector<std::string> names;
@@ -92,9 +91,9 @@ void ToolPages::ChuckListDblClick(const std::string& name) {
     c_.Neighbours.ToolingChanged();
 }
 
-void ToolPages::MarkNoChuck() { c_.Table().SetCell(c_.CurrentRow(), 7, kNoChuck); }
+void ToolPages::MarkNoChuck() { c_.Table().SetCell(c_.CurrentRow(), 7, kNoChuckMark); }
 
-void ToolPages::MarkChuck() { c_.Table().SetCell(c_.CurrentRow(), 7, kChuck); }
+void ToolPages::MarkChuck() { c_.Table().SetCell(c_.CurrentRow(), 7, kChuckMark); }
 
 std::string ToolPages::ProfileWidthText() { return c_.Machine.Numbers.Aligned(c_.Views.ToolProfileWidth()); }
 

@@ -6,11 +6,11 @@
 
 #include "shared/number_parse.h"
 #include "shared/text_clean.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
 namespace {
-constexpr char kBlank = ' ';
 
 using CharSet = std::array<bool, 256>;
 
@@ -32,7 +32,6 @@ constexpr CharSet kAxisValueChars = MakeSet("0123456789-+.,XYZ");
 
 bool In(const CharSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
 bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool FromA(char c) { return static_cast<unsigned char>(c) >= 'A'; }
 
 std::size_t FindIgnoringCase(std::string_view text, char letter) {
@@ -87,8 +86,8 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
                 valueStarted = true;
             } else if (axisLetters) {
                 if (c == 'P') stop = true;
-            } else if (c == kBlank) {
-                if (kind == Scan::KeepBlanks && !valueStarted) value_.push_back(kBlank);
+            } else if (c == ' ') {
+                if (kind == Scan::KeepBlanks && !valueStarted) value_.push_back(' ');
             } else {
                 stop = true;
             }
@@ -144,7 +143,7 @@ bool WordReader::ValueAfterPrefixSigned(std::string_view prefix, std::string_vie
     if (at >= text.size()) return false;
     std::string collected;
     for (; at < text.size() && !IsUpperLetter(text[at]); ++at)
-        if (text[at] != kBlank) collected.push_back(text[at]);
+        if (text[at] != ' ') collected.push_back(text[at]);
     out = std::move(collected);
     WordFound = true;
     return true;

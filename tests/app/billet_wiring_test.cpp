@@ -210,7 +210,7 @@ TEST_F(BilletWiring, APickedMaterialBecomesTheBilletsPicture) {
         QListWidgetItem* oak = picker.List()->item(1);
         ASSERT_EQ(oak->text(), QStringLiteral("OAK"));
         // A click takes the material while the picker is still open.
-        emit picker.List()->itemClicked(oak);
+        Q_EMIT picker.List()->itemClicked(oak);
         EXPECT_EQ(Settings().MaterialName, "OAK");
         picker.findChild<QPushButton*>(QStringLiteral("OKbutton"))->click();
     });

@@ -107,7 +107,7 @@ TEST(Calculator, ResultsUseTheSystemsSeparator) {
     EXPECT_EQ(calc.Display(), "2.5*2");
 }
 
-struct RecordingHost final : CalculatorHost {
+struct RecordingCalculatorHost final : CalculatorHost {
     int LevelGroup() const override { return level; }
     void SetEditData(const std::string& text) override { editData.push_back(text); }
     void AppendToProgram(const std::string& text) override { program += text; }
@@ -117,7 +117,7 @@ struct RecordingHost final : CalculatorHost {
 };
 
 TEST(Calculator, OkFillsTheDataEntryFieldAtTheWritingLevelAndAppendsElsewhere) {
-    RecordingHost host;
+    RecordingCalculatorHost host;
     Calculator calc(nullptr);
     Press(calc, "6*7=");
     calc.SpeedButton1Click(host);

@@ -12,7 +12,7 @@
 namespace trunovo::app {
 namespace {
 
-struct RecordingHost final : NavigationHost {
+struct RecordingNavigationHost final : NavigationHost {
     bool ProgramListVisible() const override { return listVisible; }
     void ShowCurrentLine(int line) override { shown.push_back(line); }
     EditorCaret* ActiveSecondEditor() override { return second; }
@@ -34,7 +34,7 @@ protected:
     int currentLine = 0;
     std::vector<std::string> programLines;
     PlainEditorCaret editor;
-    RecordingHost host;
+    RecordingNavigationHost host;
     shared::RecordingMessenger messenger;
     shared::MessageTable messages;
     EditorNavigation nav{{state, app, currentLine, programLines, editor, host, messenger, messages,

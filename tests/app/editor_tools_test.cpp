@@ -31,7 +31,7 @@
 namespace trunovo::app {
 namespace {
 
-constexpr const char* kRules =
+constexpr const char* kToolsRules =
     "[GCODE]=G01\r\n[GROUPNO]=1\r\n"
     "[PREFIX]=X\r\nNUMTYPE=REAL\r\nMIN=-999\r\nMAX=999\r\n[ENDPREFIX]\r\n"
     "[ENDGCODE]\r\n";
@@ -43,8 +43,8 @@ protected:
         ASSERT_TRUE(messages.LoadMessageList(TRUNOVO_DATA "/messages/Heiden.msg"));
         messages.BuildMessageTable(false, captions);
         app.InstallFolder = dir.Path();
-        dir.WriteBytes("SyntaxChecker/Milling/Mill.cfg", kRules);
-        dir.WriteBytes("SyntaxChecker/Milling/Other.cfg", kRules);
+        dir.WriteBytes("SyntaxChecker/Milling/Mill.cfg", kToolsRules);
+        dir.WriteBytes("SyntaxChecker/Milling/Other.cfg", kToolsRules);
         const std::string folder = shared::SyntaxCheckerFolder(dir.Path(), config, control);
         shared::FillSyntaxCheckerList(machine.Syntax, folder);
         shared::LoadSyntaxCheckerConfig("Mill", machine.Syntax, folder);
@@ -126,13 +126,13 @@ TEST_F(EditorToolsTest, CheckIsRefusedWhileAProgramRuns) {
 
 TEST_F(EditorToolsTest, ChoosingARuleFileMakesItTheMachinesAndAMissingOneDisablesTheButton) {
     Click(tools->SyntaxButton());
-    emit Panel().SynTaxList()->activated(1);
+    Q_EMIT Panel().SynTaxList()->activated(1);
     EXPECT_EQ(machine.Settings.SyntaxCheckerEdit, "Other");
     EXPECT_EQ(machine.Syntax.SynTaxListIndex, 1);
     EXPECT_TRUE(tools->SyntaxButton()->isEnabled());
 
     ASSERT_TRUE(QFile::remove(QString::fromStdString(dir.File("SyntaxChecker/Milling/Mill.cfg"))));
-    emit Panel().SynTaxList()->activated(0);
+    Q_EMIT Panel().SynTaxList()->activated(0);
     EXPECT_EQ(machine.Settings.SyntaxCheckerEdit, "Mill");
     EXPECT_FALSE(tools->SyntaxButton()->isEnabled());
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 
+#include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window.h"
@@ -15,12 +16,6 @@
 
 namespace trunovo::app {
 namespace {
-
-void Click(TrunovoProgram& program, const char* name) {
-    auto* button = program.Window().findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
 
 // The program started on a copy of the installation with Fanuc 0M chosen.
 struct StartedProgram {

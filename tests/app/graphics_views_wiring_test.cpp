@@ -17,11 +17,11 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_panels.h"
+#include "app/ui/main_window.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/tooling_parts.h"
-#include "motion/ui/simulation_view.h"
-#include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
+#include "motion/ui/simulation_view.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
@@ -61,12 +61,12 @@ void Drag(QWidget* widget, QPoint from, QPoint by) {
 
 QPoint Centre(const motion::ScreenBox& box) { return {box.Left + box.Width / 2, box.Top + box.Height / 2}; }
 
-struct ProgramFixture {
+struct StartedViewsProgram {
     testing::TempFolder dir;
     platform::ScriptedResponder boxes;
     std::unique_ptr<TrunovoProgram> program;
 
-    ProgramFixture() {
+    StartedViewsProgram() {
         EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
         program = std::make_unique<TrunovoProgram>(dir.Path(), boxes, platform::TimerMode::Manual);
         EXPECT_TRUE(program->Start());
@@ -75,7 +75,7 @@ struct ProgramFixture {
 };
 
 TEST(GraphicsViewsWiring, PassingOverTheControlsSetsTheWindowsHelpContext) {
-    ProgramFixture f;
+    StartedViewsProgram f;
     TrunovoProgram& p = *f.program;
     int& context = p.ControlStrips().Buttons().HelpContext;
     int hovered = 0;
@@ -106,7 +106,7 @@ TEST(GraphicsViewsWiring, PassingOverTheControlsSetsTheWindowsHelpContext) {
 }
 
 TEST(GraphicsViewsWiring, TheButtonsShowTheMilledBilletInEachView) {
-    ProgramFixture f;
+    StartedViewsProgram f;
     TrunovoProgram& p = *f.program;
     GraphicsViewParts& views = p.ViewParts();
     ASSERT_NE(views.Button("Button3dView"), nullptr);
@@ -189,7 +189,7 @@ TEST(GraphicsViewsWiring, TheButtonsShowTheMilledBilletInEachView) {
 }
 
 TEST(GraphicsViewsWiring, TheLathesViewsTiltAndFlipThePart) {
-    ProgramFixture f;
+    StartedViewsProgram f;
     TrunovoProgram& p = *f.program;
     p.Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
     GraphicsViewParts& views = p.ViewParts();

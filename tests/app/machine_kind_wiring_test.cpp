@@ -19,22 +19,13 @@
 namespace trunovo::app {
 namespace {
 
-void CopyInstallation(const testing::TempFolder& dir) {
-    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Milling Chucks",
-                            "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads",
-                            "Material"})
-        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path()));
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
-}
-
 struct KindWiring : ::testing::Test {
     testing::TempFolder Dir;
     platform::ScriptedResponder Boxes;
     std::unique_ptr<TrunovoProgram> Program;
 
     void SetUp() override {
-        CopyInstallation(Dir);
+        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
         Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
         ASSERT_TRUE(Program->Start());
         Boxes.Clear();

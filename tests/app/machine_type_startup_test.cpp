@@ -18,16 +18,9 @@ namespace {
 
 // The shipped installation: message files, configuration, machine data and
 // the tool pictures (a missing tool picture is reported).
-void CopyInstallation(const testing::TempFolder& dir) {
-    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Turning Tools"})
-        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path()));
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
-}
-
 TEST(MachineTypeStartup, LoadsTheConfiguredMachineSwitchesWithTheControlAndSavesOnClose) {
     testing::TempFolder dir;
-    CopyInstallation(dir);
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
     platform::ScriptedResponder boxes;
     TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
     ASSERT_TRUE(program.Start());

@@ -12,7 +12,13 @@
 #include "app/post_processor.h"
 #include "app/simulation_fixture.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::app::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 class RecordingPostRun final : public PostRunHost {
 public:

@@ -67,7 +67,7 @@ TEST(PostProcessorGolden, HandBuiltQueuesWriteTheirPrograms) {
 
 // --- the lines of the words -----------------------------------------------------
 
-struct WordCase {
+struct PostWordCase {
     const char* Name;
     PostStyle Style;
     std::vector<std::string> Queue;
@@ -78,7 +78,7 @@ TEST(PostProcessorWords, EachWordWritesItsLines) {
     const std::vector<std::string> cwArc = {"ARC",    "FEED",     "XYPLANE CW", "   0.000", "1.5707963",
                                             "  40.000", "  20.000", " 300.000",  "3",        "  -3.000",
                                             "  20.000"};
-    const WordCase cases[] = {
+    const PostWordCase cases[] = {
         {"a rapid, two feeds at one feed and a feed after a rapid",
          PostStyle::Keyword,
          Join({Rapid("  10.000", "  20.000", "   2.000", 0), {"FEED CHANGE", " 300.000"},
@@ -136,7 +136,7 @@ TEST(PostProcessorWords, EachWordWritesItsLines) {
                Rapid("   1.000", "   2.000", "   3.000", 0)}),
          {"x=   1.000", "y=   2.000", "z=   3.000", "fast_trav"}},
     };
-    for (const WordCase& c : cases) {
+    for (const PostWordCase& c : cases) {
         SCOPED_TRACE(c.Name);
         PostFixture f;
         f.Start(c.Style, c.Queue);

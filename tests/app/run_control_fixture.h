@@ -21,7 +21,13 @@
 #include "shared/machine_type_context.h"
 #include "shared/run_timer_control.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::app::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 class RecordingNeighbours final : public RunControlNeighbours {
 public:

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
@@ -21,17 +22,6 @@
 
 namespace trunovo::app {
 namespace {
-
-template <class T = QWidget>
-T* Find(TrunovoProgram& program, const char* name) {
-    return program.Window().findChild<T*>(QString::fromLatin1(name));
-}
-
-void Click(TrunovoProgram& program, const char* name) {
-    auto* button = Find<QAbstractButton>(program, name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
 
 TEST(RunControlWiring, TheStripsCarryTheControlNamesTheCaptionStoreUses) {
     testing::TempFolder dir;

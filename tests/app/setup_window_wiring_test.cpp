@@ -27,18 +27,18 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The shipped installation, with its control memories.
-void CopyInstallation(const testing::TempFolder& dir) {
-    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Turning Tools",
-                            "Fanuc0M", "Fanuc21iM", "Fanuc21iT", "Fanuc0T", "Heid145", "Heid155", "Heid355", "HeidIs0"})
+// The installation with the controls' memories, which the students' tree
+// copies.
+void CopyInstallationWithMemories(const testing::TempFolder& dir) {
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    for (const char* top : {"Fanuc0M", "Fanuc21iM", "Fanuc21iT", "Fanuc0T", "Heid145", "Heid155", "Heid355", "HeidIs0"})
         ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path())) << top;
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
 }
 
 class SetupWindowWiringTest : public ::testing::Test {
 protected:
     SetupWindowWiringTest() {
-        CopyInstallation(Install);
+        CopyInstallationWithMemories(Install);
         EXPECT_TRUE(Program.Start());
     }
     // Opens the set-up window from the Options menu, types the password and

@@ -27,7 +27,13 @@
 #include "shared/number_text.h"
 #include "shared/run_state.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::app::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 class ScriptQueue final : public ConsumerQueue {
 public:

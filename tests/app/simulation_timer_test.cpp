@@ -120,7 +120,7 @@ TEST(SimulationTimer, ARunnerThatQueuesNothingEndsTheTickAfterItsShare) {
 
 // --- command words ---------------------------------------------------------
 
-struct WordCase {
+struct TimerWordCase {
     const char* name;
     std::vector<std::string> before;  // the queue; a line "NEXT" follows
     std::size_t removed;
@@ -130,7 +130,7 @@ struct WordCase {
 
 void Nothing(SimulationFixture&) {}
 
-std::vector<WordCase> WordCases() {
+std::vector<TimerWordCase> WordCases() {
     const std::vector<std::string> main = {"MAIN 0", "CALL", "MAIN 2"};
     const std::vector<std::string> called = {"SUB 0", "M17"};
     return {
@@ -455,7 +455,7 @@ std::vector<WordCase> WordCases() {
 }
 
 TEST(SimulationTimer, CommandWordsRemoveTheirLinesAndAct) {
-    for (const WordCase& c : WordCases()) {
+    for (const TimerWordCase& c : WordCases()) {
         SCOPED_TRACE(c.name);
         SimulationFixture f;
         c.prepare(f);

@@ -17,7 +17,7 @@
 namespace trunovo::app {
 namespace {
 
-constexpr const char* kRules =
+constexpr const char* kCheckRules =
     "Rules of the syntax tests.\r\n"
     "[GCODE]=G00\r\n[GROUPNO]=1\r\n"
     "[PREFIX]=N\r\nNUMTYPE=INTEGER\r\nREQUIRED\r\nMIN=0\r\nMAX=99999\r\n[ENDPREFIX]\r\n"
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(messages.LoadMessageList(TRUNOVO_DATA "/messages/Heiden.msg"));
         messages.BuildMessageTable(false, captions);
 
-        dir.WriteBytes("SyntaxChecker/Milling/Test.cfg", kRules);
+        dir.WriteBytes("SyntaxChecker/Milling/Test.cfg", kCheckRules);
         const std::string folder = shared::SyntaxCheckerFolder(dir.Path(), config, control);
         shared::FillSyntaxCheckerList(machine.Syntax, folder);
         shared::LoadSyntaxCheckerConfig("test", machine.Syntax, folder);

@@ -19,17 +19,9 @@
 namespace trunovo::app {
 namespace {
 
-void CopyInstallation(const testing::TempFolder& dir) {
-    for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Milling Chucks",
-                            "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads"})
-        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, dir.Path()));
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(TRUNOVO_DATA "/Pellith.Cfg"), QString::fromStdString(dir.File("Pellith.Cfg"))));
-}
-
 TEST(Tooling, ThePagesAndTheLibraryWindowShowTheMachinesTooling) {
     testing::TempFolder dir;
-    CopyInstallation(dir);
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
     platform::ScriptedResponder boxes;
     TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
     ASSERT_TRUE(program.Start());

@@ -18,8 +18,6 @@
 namespace trunovo::interpreter {
 namespace {
 
-const std::string kCases = std::string(TRUNOVO_TEST_DATA) + "/interpreter/cases";
-
 std::string RunCompensatedCase(const std::string& folder) {
     HeadlessRun run(RecordingMoves(testing::FixtureOptions(shared::ControlType::FanucMill1)));
     run.Machine.McodeList = testing::MillingMcodes();
@@ -41,7 +39,7 @@ std::string RunCompensatedCase(const std::string& folder) {
 class CompensatedGoldenRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CompensatedGoldenRun, MatchesItsExpectedOutput) {
-    const std::string folder = kCases + "/" + GetParam();
+    const std::string folder = testing::kGoldenCases + "/" + GetParam();
     testing::ExpectGoldenFile(folder + "/expected.txt", RunCompensatedCase(folder));
 }
 

@@ -19,8 +19,6 @@
 namespace trunovo::interpreter {
 namespace {
 
-const std::string kCases = std::string(TRUNOVO_TEST_DATA) + "/interpreter/cases";
-
 std::string RunCycleCase(const std::string& folder) {
     HeadlessRun run(RecordingMoves(testing::FixtureOptions(shared::ControlType::FanucMill1)));
     run.Machine.McodeList = testing::MillingMcodes();
@@ -37,7 +35,7 @@ std::string RunCycleCase(const std::string& folder) {
 class CycleGoldenRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CycleGoldenRun, MatchesItsExpectedOutput) {
-    const std::string folder = kCases + "/" + GetParam();
+    const std::string folder = testing::kGoldenCases + "/" + GetParam();
     testing::ExpectGoldenFile(folder + "/expected.txt", RunCycleCase(folder));
 }
 

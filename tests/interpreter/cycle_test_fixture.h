@@ -9,7 +9,13 @@
 
 #include "interpreter/fanuc_test_fixture.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::interpreter::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 struct SinkMove {
     std::string Kind;  // "FEED", "RAPID" or "ARC" (CW or CCW in Sense)

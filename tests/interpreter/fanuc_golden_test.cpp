@@ -26,8 +26,6 @@
 namespace trunovo::interpreter {
 namespace {
 
-const std::string kCases = std::string(TRUNOVO_TEST_DATA) + "/interpreter/cases";
-
 bool IsStepLine(const std::string& line) {
     return !line.empty() && (line[0] == '*' || line[0] == '!' || line.rfind("ARC ", 0) == 0);
 }
@@ -73,7 +71,7 @@ std::string RunCase(const std::string& folder) {
 class FanucGoldenRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FanucGoldenRun, MatchesItsExpectedOutput) {
-    const std::string folder = kCases + "/" + GetParam();
+    const std::string folder = testing::kGoldenCases + "/" + GetParam();
     testing::ExpectGoldenFile(folder + "/expected.txt", RunCase(folder));
 }
 

@@ -16,7 +16,13 @@
 #include "interpreter/interpreter_context.h"
 #include "interpreter/motion_sink.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::interpreter::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 class LineSink final : public MotionSink {
 public:

@@ -10,7 +10,16 @@
 
 #include "platform/text_file.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::interpreter::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
+
+// One folder per golden case: the program and the expected output.
+inline const std::string kGoldenCases = std::string(TRUNOVO_TEST_DATA) + "/interpreter/cases";
 
 inline void ExpectGoldenFile(const std::string& expectedPath, const std::string& output) {
     if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {

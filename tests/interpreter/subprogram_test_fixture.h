@@ -16,7 +16,13 @@
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::interpreter::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 struct NotedBlock {
     std::string Text;

@@ -9,10 +9,10 @@
 namespace trunovo::motion {
 namespace {
 
-constexpr int kGrey = 0x808080;
-const QRgb kWhite = qRgb(255, 255, 255);
+constexpr int kShadingGrey = 0x808080;
+const QRgb kShadingWhite = qRgb(255, 255, 255);
 
-int Level(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
+int ShadingLevel(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
 
 using ShadingStartTest = ShadingFixture;
 
@@ -31,7 +31,7 @@ TEST_F(ShadingStartTest, TheWindowStartsWithTheDefaultMaterialAndDepthColours) {
     EXPECT_EQ(Store.Gradient1().pixel(3, 0), qRgb(255, 0, 0));
     // No material yet: a blank plan picture of its panel's size.
     EXPECT_EQ(Store.PlanImage().size(), QSize(100, 100));
-    EXPECT_EQ(Store.PlanImage().pixel(50, 50), kWhite);
+    EXPECT_EQ(Store.PlanImage().pixel(50, 50), kShadingWhite);
     for (const QImage* sample : {&Store.ToolColor, &Store.DepthColor, &Store.SideColor})
         EXPECT_EQ(sample->size(), QSize(kSampleWidth, kSampleHeight));
 }
@@ -39,30 +39,30 @@ TEST_F(ShadingStartTest, TheWindowStartsWithTheDefaultMaterialAndDepthColours) {
 using ToolBodyTest = ShadingFixture;
 
 TEST_F(ToolBodyTest, TheToolBodyFollowsTheMachineKind) {
-    Store.Gradient1Panel = MakePanel(10, 30, kGrey);
+    Store.Gradient1Panel = MakePanel(10, 30, kShadingGrey);
     Gradient1PanelResize(Shading);
     // A milling tool: bright towards the middle, the top row red.
     EXPECT_EQ(Store.Gradient1().pixel(4, 0), qRgb(255, 0, 0));
     const int smooth[] = {0, 40, 80, 120, 160, 200, 160, 120, 80, 40};
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(Level(Store.Gradient1(), x, 12), smooth[x]) << x;
-    EXPECT_EQ(Level(Store.ToolColor, 19, 9), 200);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(ShadingLevel(Store.Gradient1(), x, 12), smooth[x]) << x;
+    EXPECT_EQ(ShadingLevel(Store.ToolColor, 19, 9), 200);
 
     // A punch without "#" stamps its shape: random stripes, bright at the
     // first line.
     UsePunch();
     Gradient1PanelResize(Shading);
-    EXPECT_EQ(Level(Store.Gradient1(), 0, 12), 50);
-    for (int x = 1; x < 10; ++x) EXPECT_LT(Level(Store.Gradient1(), x, 12), 10) << x;
+    EXPECT_EQ(ShadingLevel(Store.Gradient1(), 0, 12), 50);
+    for (int x = 1; x < 10; ++x) EXPECT_LT(ShadingLevel(Store.Gradient1(), x, 12), 10) << x;
     RoundPunch = true;
     Gradient1PanelResize(Shading);
-    EXPECT_EQ(Level(Store.Gradient1(), 5, 12), 200);
+    EXPECT_EQ(ShadingLevel(Store.Gradient1(), 5, 12), 200);
 
     // A lathe's tool body is shaded down its height, with the grain offset.
     UseLathe();
     Store.GrainOffset = 30;
     Gradient1PanelResize(Shading);
-    EXPECT_EQ(Level(Store.Gradient1(), 6, 1), 30 + 17);  // 255 / 15 a row
-    EXPECT_EQ(Level(Store.Gradient1(), 6, 15), 255);
+    EXPECT_EQ(ShadingLevel(Store.Gradient1(), 6, 1), 30 + 17);  // 255 / 15 a row
+    EXPECT_EQ(ShadingLevel(Store.Gradient1(), 6, 15), 255);
     EXPECT_EQ(Store.Gradient1().pixel(6, 0), qRgb(255, 0, 0));
 }
 
@@ -70,37 +70,37 @@ using SideFacesTest = ShadingFixture;
 
 TEST_F(SideFacesTest, AMillsRampsAreEdgedInTheToolColourALathesWedgeIsNot) {
     Store.Gradient1Panel.Colour = 0x0000FF;
-    Store.Gradient3Panel = MakePanel(40, 12, kGrey);
+    Store.Gradient3Panel = MakePanel(40, 12, kShadingGrey);
     Gradient3PanelResize(Shading);
     for (const int x : {0, 39}) {
         EXPECT_EQ(Store.Gradient3().pixel(x, 0), qRgb(255, 0, 0)) << x;
         EXPECT_EQ(Store.Gradient3().pixel(x, 11), qRgb(255, 0, 0)) << x;
     }
     // The band ramp across, reversed.
-    EXPECT_EQ(Level(Store.Gradient3(), 20, 5), 255);
-    EXPECT_EQ(Level(Store.Gradient3(), 10, 5), Level(Store.Gradient3(), 30, 5));
-    EXPECT_EQ(Level(Store.SideColor, 19, 5), 255);
+    EXPECT_EQ(ShadingLevel(Store.Gradient3(), 20, 5), 255);
+    EXPECT_EQ(ShadingLevel(Store.Gradient3(), 10, 5), ShadingLevel(Store.Gradient3(), 30, 5));
+    EXPECT_EQ(ShadingLevel(Store.SideColor, 19, 5), 255);
 
     Store.Gradient3Panel.Caption = "TRUE";
     Gradient3PanelResize(Shading);
     EXPECT_EQ(Store.Gradient3().pixel(39, 6), qRgb(255, 0, 0));
-    EXPECT_LE(Level(Store.Gradient3(), 10, 6), 10 / 2);
+    EXPECT_LE(ShadingLevel(Store.Gradient3(), 10, 6), 10 / 2);
 
     UseLathe();
-    Store.Gradient3Panel = MakePanel(12, 20, kGrey);
+    Store.Gradient3Panel = MakePanel(12, 20, kShadingGrey);
     Gradient3PanelResize(Shading);
     EXPECT_EQ(Store.Gradient3().pixel(0, 10), qRgb(0, 0, 0));
-    EXPECT_EQ(Level(Store.Gradient3(), 4, 9), 183);
+    EXPECT_EQ(ShadingLevel(Store.Gradient3(), 4, 9), 183);
 }
 
 using PlanTest = ShadingFixture;
 
 TEST_F(PlanTest, ThePlanIsARampACircleTextureOrAWedge) {
-    Store.Gradient2Panel = MakePanel(30, 20, kGrey);
+    Store.Gradient2Panel = MakePanel(30, 20, kShadingGrey);
     Store.PlanRampOffset = 10;
     Gradient2PanelResize(Shading);
     QImage ramp(30, 20, QImage::Format_RGB32);
-    PaintLinearRamp(ramp, kGrey, false, false, 10);
+    PaintLinearRamp(ramp, kShadingGrey, false, false, 10);
     EXPECT_EQ(Store.Gradient2(), ramp);
 
     Store.Gradient2Panel.Caption = "TRUE";
@@ -109,17 +109,17 @@ TEST_F(PlanTest, ThePlanIsARampACircleTextureOrAWedge) {
     platform::LcgRandom random(kSeed);
     QImage sample(kSampleWidth, kSampleHeight, QImage::Format_RGB32);
     sample.fill(Qt::white);
-    PaintCircleTexture(sample, kGrey, 10, random);
+    PaintCircleTexture(sample, kShadingGrey, 10, random);
     QImage texture(30, 20, QImage::Format_RGB32);
     texture.fill(Qt::white);
-    PaintCircleTexture(texture, kGrey, 10, random);
+    PaintCircleTexture(texture, kShadingGrey, 10, random);
     EXPECT_EQ(Store.DepthColor, sample);
     EXPECT_EQ(Store.Gradient2(), texture);
 
     UseLathe();
     Gradient2PanelResize(Shading);
     EXPECT_EQ(Store.Gradient2().pixel(0, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(Level(Store.Gradient2(), 4, 10), 144 + 10);
+    EXPECT_EQ(ShadingLevel(Store.Gradient2(), 4, 10), 144 + 10);
 }
 
 using FitTest = ShadingFixture;
@@ -164,7 +164,7 @@ TEST_F(FitTest, TurningPanelsTakeTheBilletRectangle) {
 
 TEST_F(FitTest, OnlyPanelsWhoseSizeChangesArePaintedAgain) {
     ShadingSizes sizes = MillSizes(40, 30, 8, 4, 20);
-    Store.Gradient1Panel.Colour = kGrey;
+    Store.Gradient1Panel.Colour = kShadingGrey;
     FitShadingPanelsToBillet(Shading, sizes);
     const QImage tool = Store.Gradient1();
     Store.Gradient1Panel.Colour = 0x0000FF;
@@ -240,25 +240,25 @@ TEST_F(TextureTest, AnUnreadableTextureIsReportedOnceAndThePaintingIsUsed) {
     ASSERT_EQ(Shown.Texts.size(), 1u);
     EXPECT_NE(Shown.Texts[0].find("Wax_Plan.bmp"), std::string::npos);
     // The linear ramp across, reversed: column 0 is the brightest.
-    EXPECT_EQ(Level(Store.Gradient2(), 0, 40), 255);
-    EXPECT_EQ(Level(Store.Gradient2(), 99, 40), 3);
+    EXPECT_EQ(ShadingLevel(Store.Gradient2(), 0, 40), 255);
+    EXPECT_EQ(ShadingLevel(Store.Gradient2(), 99, 40), 3);
 }
 
 using SpindleTest = ShadingFixture;
 
 TEST_F(SpindleTest, TheTurningSurfacesDarkenWhileTheSpindleTurns) {
     UseLathe();
-    Store.Gradient2Panel = MakePanel(12, 20, kGrey);
-    Store.Gradient3Panel = MakePanel(12, 20, kGrey);
+    Store.Gradient2Panel = MakePanel(12, 20, kShadingGrey);
+    Store.Gradient3Panel = MakePanel(12, 20, kShadingGrey);
     Gradient2PanelResize(Shading);
     Gradient3PanelResize(Shading);
     const QImage plan = Store.Gradient2();
     const QImage side = Store.Gradient3();
     SetSpinShade(Shading, true);
     EXPECT_TRUE(Store.SpinShade);
-    EXPECT_EQ(Level(Store.Gradient2(), 4, 9), 47);
-    EXPECT_EQ(Level(Store.Gradient2(), 4, 6), 190);
-    EXPECT_EQ(Level(Store.Gradient3(), 4, 6), 110);
+    EXPECT_EQ(ShadingLevel(Store.Gradient2(), 4, 9), 47);
+    EXPECT_EQ(ShadingLevel(Store.Gradient2(), 4, 6), 190);
+    EXPECT_EQ(ShadingLevel(Store.Gradient3(), 4, 6), 110);
     SetSpinShade(Shading, false);
     EXPECT_FALSE(Store.SpinShade);
     EXPECT_EQ(Store.Gradient2(), plan);

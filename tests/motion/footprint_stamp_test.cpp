@@ -233,7 +233,7 @@ TEST(StampToolProfile, PlanMatchesTheRingWalkCellForCell) {
             const int x = pick(-radius - 3, width + radius + 3);
             const int y = pick(-radius - 3, height + radius + 3);
             const int depth = pick(-kFull - 10, 3);
-            SCOPED_TRACE(testing::Message() << "round " << round << " stamp " << stamp << ": " << width << "x" << height
+            SCOPED_TRACE(::testing::Message() << "round " << round << " stamp " << stamp << ": " << width << "x" << height
                                             << " R " << radius << " at " << x << "," << y << " depth " << depth);
             ref.ChangedCount = 0;
             bench.Grid.ChangedCount = 0;

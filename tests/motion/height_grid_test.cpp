@@ -44,7 +44,7 @@ TEST(HeightGrid, ReadsAndWritesHaveTheirOwnBounds) {
         {10, 8, true, false}, {11, 8, false, false}, {-1, 0, false, false}, {0, -1, false, false},
     };
     for (const Probe& p : probes) {
-        SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
+        SCOPED_TRACE(::testing::Message() << p.X << "," << p.Y);
         grid.LastCellValue = -7;
         grid.GetCell(p.X, p.Y);
         EXPECT_EQ(grid.LastCellValue, p.Readable ? 30 : -7);

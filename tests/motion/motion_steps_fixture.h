@@ -7,8 +7,8 @@
 
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
-#include "motion/graphics_state.h"
 #include "motion/drawing_import.h"
+#include "motion/graphics_state.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
@@ -17,7 +17,13 @@
 #include "shared/machine_type_context.h"
 #include "shared/number_text.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::motion::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 struct RecordingDrawing final : MoveDrawing {
     void ShowNewMove(const shared::Point3& p) override { Milling.push_back(p); }

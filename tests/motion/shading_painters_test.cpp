@@ -12,7 +12,7 @@
 namespace trunovo::motion {
 namespace {
 
-constexpr int kGrey = 0x808080;
+constexpr int kPainterGrey = 0x808080;
 constexpr std::uint32_t kSeed = 20240;
 
 QImage White(int width, int height) {
@@ -22,7 +22,7 @@ QImage White(int width, int height) {
 }
 
 // The brightness of a pixel painted from the grey base.
-int Level(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
+int PainterLevel(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
 
 QRgb Rgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
@@ -61,44 +61,44 @@ TEST(ShadeColour, TheBaseGivesTheHueAndVTheBrightness) {
 
 TEST(LinearRamp, EndPointsForwardReverseAndAlongTheHeight) {
     QImage image = White(10, 4);
-    PaintLinearRamp(image, kGrey, true, false, 0);
+    PaintLinearRamp(image, kPainterGrey, true, false, 0);
     // 25.5 a column: column 9 holds 229.5, rounded to the even 230.
-    EXPECT_EQ(Level(image, 0, 0), 0);
-    EXPECT_EQ(Level(image, 1, 3), 26);
-    EXPECT_EQ(Level(image, 9, 2), 230);
+    EXPECT_EQ(PainterLevel(image, 0, 0), 0);
+    EXPECT_EQ(PainterLevel(image, 1, 3), 26);
+    EXPECT_EQ(PainterLevel(image, 9, 2), 230);
 
-    PaintLinearRamp(image, kGrey, false, false, 0);
+    PaintLinearRamp(image, kPainterGrey, false, false, 0);
     // Reversed: line 10 (brightness 255) lands on column 0.
-    EXPECT_EQ(Level(image, 0, 0), 255);
-    EXPECT_EQ(Level(image, 9, 0), 26);
+    EXPECT_EQ(PainterLevel(image, 0, 0), 255);
+    EXPECT_EQ(PainterLevel(image, 9, 0), 26);
 
-    PaintLinearRamp(image, kGrey, true, true, 20);
+    PaintLinearRamp(image, kPainterGrey, true, true, 20);
     // Rows: 63.75 a row, with the offset added and the top clamped.
-    EXPECT_EQ(Level(image, 5, 0), 20);
-    EXPECT_EQ(Level(image, 5, 1), 84);
-    EXPECT_EQ(Level(image, 5, 2), 148);
-    EXPECT_EQ(Level(image, 5, 3), 211);
-    PaintLinearRamp(image, kGrey, false, true, 20);
-    EXPECT_EQ(Level(image, 5, 0), 255);
+    EXPECT_EQ(PainterLevel(image, 5, 0), 20);
+    EXPECT_EQ(PainterLevel(image, 5, 1), 84);
+    EXPECT_EQ(PainterLevel(image, 5, 2), 148);
+    EXPECT_EQ(PainterLevel(image, 5, 3), 211);
+    PaintLinearRamp(image, kPainterGrey, false, true, 20);
+    EXPECT_EQ(PainterLevel(image, 5, 0), 255);
 }
 
 TEST(BandRamp, IsSymmetricDarkAtTheEdgesAndBrightestInTheMiddle) {
     for (const int h : {9, 10}) {
         for (const bool forward : {true, false}) {
             QImage image = White(3, h);
-            PaintBandRamp(image, kGrey, forward, true, 5);
-            for (int y = 1; y < h; ++y) EXPECT_EQ(Level(image, 1, y), Level(image, 1, h - y)) << h << " row " << y;
-            EXPECT_EQ(Level(image, 1, 0), 5);
-            const int middle = Level(image, 1, h / 2);
-            for (int y = 0; y < h; ++y) EXPECT_LE(Level(image, 1, y), middle);
+            PaintBandRamp(image, kPainterGrey, forward, true, 5);
+            for (int y = 1; y < h; ++y) EXPECT_EQ(PainterLevel(image, 1, y), PainterLevel(image, 1, h - y)) << h << " row " << y;
+            EXPECT_EQ(PainterLevel(image, 1, 0), 5);
+            const int middle = PainterLevel(image, 1, h / 2);
+            for (int y = 0; y < h; ++y) EXPECT_LE(PainterLevel(image, 1, y), middle);
             EXPECT_GT(middle, 200);
         }
     }
     // Across: the same over columns.
     QImage across = White(8, 2);
-    PaintBandRamp(across, kGrey, false, false, 0);
-    for (int x = 1; x < 8; ++x) EXPECT_EQ(Level(across, x, 0), Level(across, 8 - x, 1));
-    EXPECT_EQ(Level(across, 4, 0), 255);
+    PaintBandRamp(across, kPainterGrey, false, false, 0);
+    for (int x = 1; x < 8; ++x) EXPECT_EQ(PainterLevel(across, x, 0), PainterLevel(across, 8 - x, 1));
+    EXPECT_EQ(PainterLevel(across, 4, 0), 255);
 }
 
 TEST(HeidenhainDepthRamp, ReversedTheFirstFiveColumnsAreYellowAndTheUncutHeightDarkest) {
@@ -115,10 +115,10 @@ TEST(HeidenhainDepthRamp, ReversedTheFirstFiveColumnsAreYellowAndTheUncutHeightD
     for (int x = 6; x <= w; ++x) EXPECT_LE(qGreen(image.pixel(x, 1)), qGreen(image.pixel(x - 1, 1))) << x;
 
     // Forward the yellow lines are the last five columns.
-    PaintHeidenhainDepthRamp(image, kGrey, true, w);
+    PaintHeidenhainDepthRamp(image, kPainterGrey, true, w);
     EXPECT_EQ(image.pixel(w, 0), qRgb(255, 255, 0));
     EXPECT_EQ(image.pixel(w - 4, 0), qRgb(255, 255, 0));
-    EXPECT_EQ(Level(image, 0, 0), 0);
+    EXPECT_EQ(PainterLevel(image, 0, 0), 0);
 }
 
 TEST(WedgeShade, TheCentreIsLitAtRestAndDarkenedWhileTheSpindleTurns) {
@@ -135,11 +135,11 @@ TEST(WedgeShade, TheCentreIsLitAtRestAndDarkenedWhileTheSpindleTurns) {
     };
     for (const auto& c : cases) {
         QImage image = White(14, 20);
-        PaintWedgeShade(image, kGrey, 0, c.wedge);
-        EXPECT_EQ(Level(image, 4, 6), c.ends);
-        EXPECT_EQ(Level(image, 4, 13), c.ends);
-        EXPECT_EQ(Level(image, 4, 9), c.centre);
-        EXPECT_EQ(Level(image, 4, 10), c.centre);
+        PaintWedgeShade(image, kPainterGrey, 0, c.wedge);
+        EXPECT_EQ(PainterLevel(image, 4, 6), c.ends);
+        EXPECT_EQ(PainterLevel(image, 4, 13), c.ends);
+        EXPECT_EQ(PainterLevel(image, 4, 9), c.centre);
+        EXPECT_EQ(PainterLevel(image, 4, 10), c.centre);
         // Outside the wedge the fill stays: white, outlined in black.
         EXPECT_EQ(image.pixel(4, 2), qRgb(255, 255, 255));
         EXPECT_EQ(image.pixel(12, 10), qRgb(255, 255, 255));
@@ -148,44 +148,44 @@ TEST(WedgeShade, TheCentreIsLitAtRestAndDarkenedWhileTheSpindleTurns) {
     }
     // The offset moves every line.
     QImage lit = White(14, 20);
-    PaintWedgeShade(lit, kGrey, 30, {false, false});
-    EXPECT_EQ(Level(lit, 4, 9), 174);
+    PaintWedgeShade(lit, kPainterGrey, 30, {false, false});
+    EXPECT_EQ(PainterLevel(lit, 4, 9), 174);
 }
 
 TEST(DoubleRamp, BrightTowardsTheMiddleForAMillingToolStripedForAPunch) {
     platform::LcgRandom random(kSeed);
     QImage tool = White(10, 6);
-    PaintDoubleRamp(tool, kGrey, false, false, 90, false, random);
+    PaintDoubleRamp(tool, kPainterGrey, false, false, 90, false, random);
     // 40 a column from each edge, no offset.
     const int expected[] = {0, 40, 80, 120, 160, 200, 160, 120, 80, 40};
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(Level(tool, x, 3), expected[x]) << x;
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(PainterLevel(tool, x, 3), expected[x]) << x;
 
     QImage punch = White(10, 6);
-    PaintDoubleRamp(punch, kGrey, true, false, 0, true, random);
-    EXPECT_EQ(Level(punch, 0, 0), 50);
-    for (int x = 1; x < 10; ++x) EXPECT_LT(Level(punch, x, 0), 10) << x;
+    PaintDoubleRamp(punch, kPainterGrey, true, false, 0, true, random);
+    EXPECT_EQ(PainterLevel(punch, 0, 0), 50);
+    for (int x = 1; x < 10; ++x) EXPECT_LT(PainterLevel(punch, x, 0), 10) << x;
 
     // On a lathe: the band ramp down the height with the grain offset.
     QImage lathe = White(4, 8);
-    PaintDoubleRamp(lathe, kGrey, true, true, -20, false, random);
-    EXPECT_EQ(Level(lathe, 2, 0), 0);
-    EXPECT_EQ(Level(lathe, 2, 4), 235);
-    EXPECT_EQ(Level(lathe, 2, 1), Level(lathe, 2, 7));
+    PaintDoubleRamp(lathe, kPainterGrey, true, true, -20, false, random);
+    EXPECT_EQ(PainterLevel(lathe, 2, 0), 0);
+    EXPECT_EQ(PainterLevel(lathe, 2, 4), 235);
+    EXPECT_EQ(PainterLevel(lathe, 2, 1), PainterLevel(lathe, 2, 7));
     // Too low for two halves: only the first row.
     QImage flat = White(4, 1);
-    PaintDoubleRamp(flat, kGrey, false, true, 60, false, random);
-    EXPECT_EQ(Level(flat, 3, 0), 60);
+    PaintDoubleRamp(flat, kPainterGrey, false, true, 60, false, random);
+    EXPECT_EQ(PainterLevel(flat, 3, 0), 60);
 }
 
 TEST(CylinderRamp, EachColumnFollowsHalfOrAQuarterOfTheColumnBeforeIt) {
     platform::LcgRandom random(kSeed);
     constexpr int w = 40;
     QImage image = White(w, 4);
-    PaintCylinderRamp(image, kGrey, true, 0, random);
-    EXPECT_EQ(Level(image, 0, 0), 0);
+    PaintCylinderRamp(image, kPainterGrey, true, 0, random);
+    EXPECT_EQ(PainterLevel(image, 0, 0), 0);
     bool quarter = false, half = false;
     for (int x = 1; x < w / 2; ++x) {
-        const int level = Level(image, x, 2);
+        const int level = PainterLevel(image, x, 2);
         EXPECT_TRUE(level == (x - 1) / 2 || level == (x - 1) / 4) << x << " " << level;
         quarter = quarter || (level == (x - 1) / 4 && level != (x - 1) / 2);
         half = half || (level == (x - 1) / 2 && level != (x - 1) / 4);
@@ -194,56 +194,56 @@ TEST(CylinderRamp, EachColumnFollowsHalfOrAQuarterOfTheColumnBeforeIt) {
     EXPECT_TRUE(quarter);
     EXPECT_TRUE(half);
     // From the right edge: column W - 1 follows the line at W.
-    const int last = Level(image, w - 1, 0);
+    const int last = PainterLevel(image, w - 1, 0);
     EXPECT_TRUE(last == w / 2 || last == w / 4) << last;
 }
 
 TEST(CircleTexture, CoversThePictureAndGrowsLighterToTheRight) {
     platform::LcgRandom random(kSeed);
     QImage image = White(60, 40);
-    PaintCircleTexture(image, kGrey, 0, random);
+    PaintCircleTexture(image, kPainterGrey, 0, random);
     long left = 0, right = 0;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 60; ++x) {
             ASSERT_NE(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
-            (x < 30 ? left : right) += Level(image, x, y);
+            (x < 30 ? left : right) += PainterLevel(image, x, y);
         }
     }
     EXPECT_GT(right, left);
     // A fixed seed paints the same picture again.
     platform::LcgRandom again(kSeed);
     QImage second = White(60, 40);
-    PaintCircleTexture(second, kGrey, 0, again);
+    PaintCircleTexture(second, kPainterGrey, 0, again);
     EXPECT_EQ(second, image);
 }
 
 TEST(Painters, PicturesWithoutPixelsOrWithoutAHalfAreSafe) {
     platform::LcgRandom random(kSeed);
     QImage none;
-    PaintLinearRamp(none, kGrey, true, true, 0);
-    PaintHeidenhainDepthRamp(none, kGrey, false, 10);
-    PaintCylinderRamp(none, kGrey, true, 0, random);
-    PaintCircleTexture(none, kGrey, 0, random);
-    PaintWedgeShade(none, kGrey, 0, {});
-    PaintBandRamp(none, kGrey, true, true, 0);
-    PaintDoubleRamp(none, kGrey, true, false, 0, true, random);
+    PaintLinearRamp(none, kPainterGrey, true, true, 0);
+    PaintHeidenhainDepthRamp(none, kPainterGrey, false, 10);
+    PaintCylinderRamp(none, kPainterGrey, true, 0, random);
+    PaintCircleTexture(none, kPainterGrey, 0, random);
+    PaintWedgeShade(none, kPainterGrey, 0, {});
+    PaintBandRamp(none, kPainterGrey, true, true, 0);
+    PaintDoubleRamp(none, kPainterGrey, true, false, 0, true, random);
     EXPECT_TRUE(none.isNull());
 
     // One pixel: the halves are 0, the ramps do not grow.
     QImage dot = White(1, 1);
-    PaintBandRamp(dot, kGrey, true, true, 7);
-    EXPECT_EQ(Level(dot, 0, 0), 7);
-    PaintBandRamp(dot, kGrey, true, false, 8);
-    EXPECT_EQ(Level(dot, 0, 0), 8);
+    PaintBandRamp(dot, kPainterGrey, true, true, 7);
+    EXPECT_EQ(PainterLevel(dot, 0, 0), 7);
+    PaintBandRamp(dot, kPainterGrey, true, false, 8);
+    EXPECT_EQ(PainterLevel(dot, 0, 0), 8);
     // The second pass's last line, column 0, has grown by 200 / (1 / 2).
-    PaintDoubleRamp(dot, kGrey, true, false, 0, false, random);
-    EXPECT_EQ(Level(dot, 0, 0), 255);
-    PaintHeidenhainDepthRamp(dot, kGrey, false, 0);
+    PaintDoubleRamp(dot, kPainterGrey, true, false, 0, false, random);
+    EXPECT_EQ(PainterLevel(dot, 0, 0), 255);
+    PaintHeidenhainDepthRamp(dot, kPainterGrey, false, 0);
     EXPECT_EQ(dot.pixel(0, 0), qRgb(255, 255, 0));
-    PaintCylinderRamp(dot, kGrey, false, 3, random);
-    EXPECT_EQ(Level(dot, 0, 0), 3);
-    PaintWedgeShade(dot, kGrey, 0, {true, true});
-    PaintCircleTexture(dot, kGrey, 0, random);
+    PaintCylinderRamp(dot, kPainterGrey, false, 3, random);
+    EXPECT_EQ(PainterLevel(dot, 0, 0), 3);
+    PaintWedgeShade(dot, kPainterGrey, 0, {true, true});
+    PaintCircleTexture(dot, kPainterGrey, 0, random);
 }
 
 }  // namespace

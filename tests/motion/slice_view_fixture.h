@@ -30,7 +30,13 @@
 #include "shared/control_type.h"
 #include "shared/machine_type_context.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::motion::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 struct RecordingSliceNeighbours final : SliceViewNeighbours {
     void Clear3dImage() override { Calls.push_back("Clear3dImage"); }

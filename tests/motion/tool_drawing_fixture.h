@@ -12,9 +12,9 @@
 #include "interpreter/machine_displays.h"
 #include "motion/cut_state.h"
 #include "motion/display_state.h"
+#include "motion/drawing_import.h"
 #include "motion/graphics_state.h"
 #include "motion/height_grid.h"
-#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
@@ -28,7 +28,13 @@
 #include "shared/machine_type_context.h"
 #include "shared/number_text.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::motion::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 struct EntityRecorder final : InspectionImport {
     bool VeskarActive() const override { return Active; }

@@ -10,7 +10,7 @@
 namespace trunovo::motion {
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kViewWhite = qRgb(255, 255, 255);
 
 struct ToolViewTest : shared::ToolingFixture, ::testing::Test {
     TToolViewForm View{Tooling};
@@ -30,7 +30,7 @@ struct ToolViewTest : shared::ToolingFixture, ::testing::Test {
     bool AllWhite(const QImage& image) const {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != kWhite) return false;
+                if (image.pixel(x, y) != kViewWhite) return false;
         return !image.isNull();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(ToolViewTest, AMissingOrBrokenPictureLeavesItsFrameWhiteAndIsReportedOnce
     EXPECT_NE(Shown.Texts[1].find("ENDMILL3.bmp"), std::string::npos) << Shown.Texts[1];
     // Frame 1 shows the tool; frames 2 and 3 are white, for the main
     // window's holder as well.
-    EXPECT_NE(View.Frame(1).pixel(5, 39), kWhite);
+    EXPECT_NE(View.Frame(1).pixel(5, 39), kViewWhite);
     EXPECT_TRUE(AllWhite(View.Frame(2)));
     EXPECT_TRUE(AllWhite(View.Frame(3)));
     EXPECT_TRUE(AllWhite(Tools.Main.Image3.Image));

@@ -7,7 +7,7 @@
 namespace trunovo::shared {
 namespace {
 
-constexpr float kNear = 1e-5f;
+constexpr float kLineNear = 1e-5f;
 
 TEST(VectorAngle, StaysBelowAFullTurnJustUnderTheFirstAxis) {
     // atan of a tiny negative slope plus 2π rounds to 2π as a float.
@@ -72,8 +72,8 @@ TEST(IntersectLines, ReportsCrossingParallelAndTheCornerCase) {
     };
     for (const auto& c : cases) {
         const LineIntersection r = IntersectLines(c.a1, c.a2, c.b1, c.b2);
-        EXPECT_NEAR(r.LineCrossing.X, c.crossing.X, kNear) << c.what;
-        EXPECT_NEAR(r.LineCrossing.Y, c.crossing.Y, kNear) << c.what;
+        EXPECT_NEAR(r.LineCrossing.X, c.crossing.X, kLineNear) << c.what;
+        EXPECT_NEAR(r.LineCrossing.Y, c.crossing.Y, kLineNear) << c.what;
         EXPECT_EQ(r.GeometryFound, c.found) << c.what;
         EXPECT_EQ(r.LinesParallel, c.parallel) << c.what;
         EXPECT_EQ(r.CrossingBeyondEnd, c.beyond) << c.what;

@@ -154,14 +154,14 @@ TEST(MachineFile, ControllerLinesOnePerCheckedItemInMenuOrder) {
 }
 
 // Lines read one after another into the defaults; the check looks at the result.
-struct LineCase {
+struct MachineLineCase {
     const char* name;
     std::vector<std::string> lines;
     std::function<void(const MachineSettings&, const MachineValues&, const std::vector<std::string>& calls)> check;
 };
 
 TEST(MachineFile, ReadingLines) {
-    const LineCase cases[] = {
+    const MachineLineCase cases[] = {
         {"key anywhere before the = in any case",
          {"  maxx =250"},
          [](const MachineSettings& s, const MachineValues&, auto&) { EXPECT_EQ(s.EditMaxX, "250"); }},
@@ -239,7 +239,7 @@ TEST(MachineFile, ReadingLines) {
          {"", "=", "; a note", "MAX =1"},
          [](const MachineSettings& s, const MachineValues&, auto&) { EXPECT_EQ(s, MachineSettings{}); }},
     };
-    for (const LineCase& c : cases) {
+    for (const MachineLineCase& c : cases) {
         SCOPED_TRACE(c.name);
         MachineSettings settings;
         MachineValues values;

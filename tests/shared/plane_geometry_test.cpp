@@ -12,7 +12,7 @@
 namespace trunovo::shared {
 namespace {
 
-constexpr float kNear = 1e-4f;
+constexpr float kPlaneNear = 1e-4f;
 
 TEST(PlaneGeometry, LineAngleCoversEveryQuadrantAndGivesThreeQuartersForEqualPoints) {
     struct Case {
@@ -25,7 +25,7 @@ TEST(PlaneGeometry, LineAngleCoversEveryQuadrantAndGivesThreeQuartersForEqualPoi
     PlaneGeometry g;
     for (const auto& c : cases) {
         g.LineAngle(0, 0, c.x2, c.y2);
-        EXPECT_NEAR(g.LineAngleResult, c.angle, kNear) << c.x2 << "," << c.y2;
+        EXPECT_NEAR(g.LineAngleResult, c.angle, kPlaneNear) << c.x2 << "," << c.y2;
     }
 }
 
@@ -33,21 +33,21 @@ TEST(PlaneGeometry, DirectionOfVectorTakesTheZeroVectorAsAQuarterTurn) {
     struct Case {
         float dx, dy, angle;
     } cases[] = {{0, 0, kHalfPi}, {0, -2, 3 * kHalfPi}, {-1, 0, kPi}, {1, -1, 7 * kPi / 4}, {-1, -1, 5 * kPi / 4}};
-    for (const auto& c : cases) EXPECT_NEAR(DirectionOfVector(c.dx, c.dy), c.angle, kNear) << c.dx << "," << c.dy;
+    for (const auto& c : cases) EXPECT_NEAR(DirectionOfVector(c.dx, c.dy), c.angle, kPlaneNear) << c.dx << "," << c.dy;
 }
 
 TEST(PlaneGeometry, NormaliseAngleBringsAnyValueIntoOneTurn) {
     struct Case {
         float in, out;
     } cases[] = {{-kHalfPi, 3 * kHalfPi}, {kTwoPi, 0}, {5 * kPi, kPi}, {-1e-9f, 0}, {-7 * kTwoPi - 1, kTwoPi - 1}};
-    for (const auto& c : cases) EXPECT_NEAR(NormaliseAngle(c.in), c.out, kNear) << c.in;
+    for (const auto& c : cases) EXPECT_NEAR(NormaliseAngle(c.in), c.out, kPlaneNear) << c.in;
     // Angles too large to step by 2π, and non-numbers, still come back in range.
     for (float v : {1e30f, -1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
         const float a = NormaliseAngle(v);
         EXPECT_TRUE(a >= 0 && a < kTwoPi) << v << " -> " << a;
     }
-    EXPECT_NEAR(QuarterTurnAngle(true, 0), 3 * kHalfPi, kNear);
-    EXPECT_NEAR(QuarterTurnAngle(false, 3 * kHalfPi), 0, kNear);
+    EXPECT_NEAR(QuarterTurnAngle(true, 0), 3 * kHalfPi, kPlaneNear);
+    EXPECT_NEAR(QuarterTurnAngle(false, 3 * kHalfPi), 0, kPlaneNear);
 }
 
 TEST(PlaneGeometry, ArcEndAnglesRunClockwiseDownAndAnticlockwiseUp) {
@@ -70,15 +70,15 @@ TEST(PlaneGeometry, ArcEndAnglesRunClockwiseDownAndAnticlockwiseUp) {
         PlaneGeometry g;
         g.ArcCentreKnown = c.centreKnown;
         g.ArcEndAngles(c.clockwise, 0, 0, c.start.X, c.start.Y, c.end.X, c.end.Y);
-        EXPECT_NEAR(g.ArcStartAngle, c.startAngle, kNear) << c.what;
-        EXPECT_NEAR(g.ArcEndAngle, c.endAngle, kNear) << c.what;
-        EXPECT_NEAR(g.ArcStartRadius, 10, kNear) << c.what;
-        EXPECT_NEAR(g.ArcEndRadius, 10, kNear) << c.what;
+        EXPECT_NEAR(g.ArcStartAngle, c.startAngle, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcEndAngle, c.endAngle, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcStartRadius, 10, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcEndRadius, 10, kPlaneNear) << c.what;
     }
     PlaneGeometry g;
     g.ArcEndAngles(false, 1, 1, 4, 5, 1, 3);
-    EXPECT_NEAR(g.ArcStartRadius, 5, kNear);
-    EXPECT_NEAR(g.ArcEndRadius, 2, kNear);
+    EXPECT_NEAR(g.ArcStartRadius, 5, kPlaneNear);
+    EXPECT_NEAR(g.ArcEndRadius, 2, kPlaneNear);
 }
 
 TEST(PlaneGeometry, ChordCentreLiesOnTheShortArcSideOrOnTheChordMiddle) {
@@ -90,16 +90,16 @@ TEST(PlaneGeometry, ChordCentreLiesOnTheShortArcSideOrOnTheChordMiddle) {
     for (const auto& c : cases) {
         PlaneGeometry inPlane;
         inPlane.ArcCentreFromChordInPlane(c.clockwise, c.radius, 0, 0, 7, 10, 10, 7);
-        EXPECT_NEAR(inPlane.ArcCentre.X, c.centre.X, kNear) << c.clockwise << " R" << c.radius;
-        EXPECT_NEAR(inPlane.ArcCentre.Y, c.centre.Y, kNear) << c.clockwise << " R" << c.radius;
+        EXPECT_NEAR(inPlane.ArcCentre.X, c.centre.X, kPlaneNear) << c.clockwise << " R" << c.radius;
+        EXPECT_NEAR(inPlane.ArcCentre.Y, c.centre.Y, kPlaneNear) << c.clockwise << " R" << c.radius;
         EXPECT_EQ(inPlane.ArcCentre.Z, 0);
 
         // The plain routine works in X and Y whatever the plane.
         PlaneGeometry plain;
         plain.Plane = {0, 0, 1};
         plain.ArcCentreFromChord(c.clockwise, c.radius, 0, 0, 7, 10, 10, 7);
-        EXPECT_NEAR(plain.ArcCentre.X, c.centre.X, kNear);
-        EXPECT_NEAR(plain.ArcCentre.Y, c.centre.Y, kNear);
+        EXPECT_NEAR(plain.ArcCentre.X, c.centre.X, kPlaneNear);
+        EXPECT_NEAR(plain.ArcCentre.Y, c.centre.Y, kPlaneNear);
     }
 }
 
@@ -123,9 +123,9 @@ TEST(PlaneGeometry, ChordCentreWritesOnlyTheActivePlanesComponents) {
         g.ArcCentreKnown = c.centreKnown;
         g.ArcCentre = before;
         g.ArcCentreFromChordInPlane(true, 10, 0, 0, 0, 10, 10, 10);
-        EXPECT_NEAR(g.ArcCentre.X, c.centre.X, kNear) << c.what;
-        EXPECT_NEAR(g.ArcCentre.Y, c.centre.Y, kNear) << c.what;
-        EXPECT_NEAR(g.ArcCentre.Z, c.centre.Z, kNear) << c.what;
+        EXPECT_NEAR(g.ArcCentre.X, c.centre.X, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcCentre.Y, c.centre.Y, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcCentre.Z, c.centre.Z, kPlaneNear) << c.what;
     }
     PlaneGeometry known;
     known.ArcCentreKnown = true;
@@ -156,8 +156,8 @@ TEST(PlaneGeometry, CircleCentreFrom3PointsFailsOnlyForPointsInALine) {
         g.ArcCentre = {-7, -7, -7};
         EXPECT_EQ(g.CircleCentreFrom3Points(c.p1.X, c.p1.Y, c.p2.X, c.p2.Y, c.p3.X, c.p3.Y), c.found) << c.what;
         const Point2 expected = c.found ? c.centre : Point2{-7, -7};
-        EXPECT_NEAR(g.ArcCentre.X, expected.X, kNear) << c.what;
-        EXPECT_NEAR(g.ArcCentre.Y, expected.Y, kNear) << c.what;
+        EXPECT_NEAR(g.ArcCentre.X, expected.X, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.ArcCentre.Y, expected.Y, kPlaneNear) << c.what;
     }
 }
 
@@ -172,7 +172,7 @@ TEST(PlaneGeometry, CircumRadiusFallsBackForPointsInALineAndIsNeverNaN) {
         {"one point", 1, 1, 1, 1, 1, 1, 10},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(CircumRadius(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), c.radius, kNear) << c.what;
+        EXPECT_NEAR(CircumRadius(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), c.radius, kPlaneNear) << c.what;
 
     // Points nearly in a line drive Heron's product below zero.
     for (float step : {0.1f, 0.3f, 1.7f, 123.456f, 9999.9f}) {
@@ -188,10 +188,10 @@ TEST(PlaneGeometry, CommonTangentTouchesBothCirclesOnTheRightHandSide) {
     PlaneGeometry g;
     g.IntersectionFound = true;
     g.CommonTangentPoints(0, 0, 1, 10, 0, 1);
-    EXPECT_NEAR(g.TangentPointA.X, 0, kNear);
-    EXPECT_NEAR(g.TangentPointA.Y, -1, kNear);
-    EXPECT_NEAR(g.TangentPointB.X, 10, kNear);
-    EXPECT_NEAR(g.TangentPointB.Y, -1, kNear);
+    EXPECT_NEAR(g.TangentPointA.X, 0, kPlaneNear);
+    EXPECT_NEAR(g.TangentPointA.Y, -1, kPlaneNear);
+    EXPECT_NEAR(g.TangentPointB.X, 10, kPlaneNear);
+    EXPECT_NEAR(g.TangentPointB.Y, -1, kPlaneNear);
     EXPECT_TRUE(g.IntersectionFound);
 
     // Unequal radii: each point lies on its circle and the line A-B is
@@ -199,9 +199,9 @@ TEST(PlaneGeometry, CommonTangentTouchesBothCirclesOnTheRightHandSide) {
     g.CommonTangentPoints(0, 0, 2, 10, 0, 1);
     const float ax = g.TangentPointA.X, ay = g.TangentPointA.Y;
     const float bx = g.TangentPointB.X - 10, by = g.TangentPointB.Y;
-    EXPECT_NEAR(std::hypot(ax, ay), 2, kNear);
-    EXPECT_NEAR(std::hypot(bx, by), 1, kNear);
-    EXPECT_NEAR(ax * (g.TangentPointB.X - ax) + ay * (g.TangentPointB.Y - ay), 0, kNear);
+    EXPECT_NEAR(std::hypot(ax, ay), 2, kPlaneNear);
+    EXPECT_NEAR(std::hypot(bx, by), 1, kPlaneNear);
+    EXPECT_NEAR(ax * (g.TangentPointB.X - ax) + ay * (g.TangentPointB.Y - ay), 0, kPlaneNear);
     EXPECT_LT(ay, 0);
     EXPECT_TRUE(g.IntersectionFound);
 
@@ -231,8 +231,8 @@ TEST(PlaneGeometry, TurnPointAboutTurnsByTheAnglePlusHalfATurnAndKeepsTheCentre)
         g.RotationAngle = c.degrees;
         g.RotationCentre.Z = 9;
         g.TurnPointAbout(3, 3, 2, 3);
-        EXPECT_NEAR(g.RotatedPoint.X, c.turned.X, kNear) << c.degrees;
-        EXPECT_NEAR(g.RotatedPoint.Y, c.turned.Y, kNear) << c.degrees;
+        EXPECT_NEAR(g.RotatedPoint.X, c.turned.X, kPlaneNear) << c.degrees;
+        EXPECT_NEAR(g.RotatedPoint.Y, c.turned.Y, kPlaneNear) << c.degrees;
         EXPECT_EQ(g.RotationCentre.X, 2);
         EXPECT_EQ(g.RotationCentre.Y, 3);
         EXPECT_EQ(g.RotationCentre.Z, 9);
@@ -299,10 +299,10 @@ TEST_F(IntersectCirclesTest, AcceptingEveryCrossingGivesTwoOneOrNone) {
         EXPECT_EQ(g.IntersectionCount, c.count) << c.what;
         EXPECT_EQ(g.IntersectionFound, c.found) << c.what;
         EXPECT_EQ(g.IntersectionTouching, c.touching) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint1.X, c.p1.X, kNear) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint1.Y, c.p1.Y, kNear) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint2.X, c.p2.X, kNear) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint2.Y, c.p2.Y, kNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint1.X, c.p1.X, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint1.Y, c.p1.Y, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint2.X, c.p2.X, kPlaneNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint2.Y, c.p2.Y, kPlaneNear) << c.what;
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(IntersectCirclesTest, KeepsOnlyCrossingsThatLieOnBothEntities) {
         g.IntersectCircles(1, 2, 0, 0, 1, 1, 0, 1);
         EXPECT_EQ(g.IntersectionKind, c.kind) << c.what;
         EXPECT_EQ(g.IntersectionCount, c.count) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint1.Y, c.y1, kNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint1.Y, c.y1, kPlaneNear) << c.what;
         EXPECT_FALSE(g.IntersectionAtEndOfFirst || g.IntersectionAtEndOfSecond) << c.what;
     }
 
@@ -376,7 +376,7 @@ TEST_F(IntersectCirclesTest, PrefersACrossingAtAnEntitysEndUnlessFilleting) {
         drawing.Mode = {false, c.matchEnds, c.fillet};
         g.IntersectCircles(1, 2, 0, 0, 1, 1, 0, 1);
         EXPECT_EQ(g.IntersectionCount, c.count) << c.what;
-        EXPECT_NEAR(g.IntersectionPoint1.Y, c.y1, kNear) << c.what;
+        EXPECT_NEAR(g.IntersectionPoint1.Y, c.y1, kPlaneNear) << c.what;
         EXPECT_EQ(g.IntersectionAtEndOfSecond, c.atEndOfSecond) << c.what;
         EXPECT_FALSE(g.IntersectionAtEndOfFirst) << c.what;
     }

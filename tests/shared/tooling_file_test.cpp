@@ -9,7 +9,7 @@
 namespace trunovo::shared {
 namespace {
 
-struct ToolingFixture : MachineTypeFixture {
+struct ToolingFileFixture : MachineTypeFixture {
     std::string Base() const { return DataFile("Mill"); }
     void WriteTlg(const std::vector<std::string>& lines) { WriteDataLines("Mill.tlg", lines); }
 };
@@ -27,7 +27,7 @@ ToolTable NumberedTable(const NumberStyle& numbers) {
 }
 
 TEST(ToolingFile, AllNinetyNineRowsSurviveARoundTrip) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.Machine.Tools = NumberedTable(f.Numbers);
     f.Machine.Settings.EditXaxisShift = "1.5";
     f.Machine.Settings.EditZaxisShift = "-3";
@@ -62,7 +62,7 @@ TEST(ToolingFile, AllNinetyNineRowsSurviveARoundTrip) {
 }
 
 TEST(ToolingFile, NumbersAreRewrittenWithTheDecimalsNamesAsWritten) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.WriteTlg({"TOOLING NOV98", "Tool 1", " endmill ", "5", "10", "abc", "", "-2.5", "er 32", "40"});
     ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
     const ToolTable& t = f.Machine.Tools;
@@ -77,7 +77,7 @@ TEST(ToolingFile, NumbersAreRewrittenWithTheDecimalsNamesAsWritten) {
 }
 
 TEST(ToolingFile, OlderLayouts) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.WriteTlg(
         {"TOOLING", "Tool 1", "DRILL", "5", "20", "30", "Tool 2", "MILL", "2.25", "1", "2", "TOOL LIBRARY", "A"});
     ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
@@ -90,7 +90,7 @@ TEST(ToolingFile, OlderLayouts) {
     EXPECT_EQ(t.Cell(2, 3), "   4.500");
     EXPECT_EQ(f.Machine.ToolLibraryList, std::vector<std::string>{"A"});
 
-    ToolingFixture g;
+    ToolingFileFixture g;
     g.WriteTlg({"TOOLING NOV97", "Tool 1", "DRILL", "1", "2", "3", "4", "Tool 2", "BORE", "5", "6", "7", "8"});
     ASSERT_TRUE(ReadToolingFile(g.Base(), g.Context));
     EXPECT_EQ(g.Machine.Tools.Cell(1, 5), "   4.000");
@@ -100,7 +100,7 @@ TEST(ToolingFile, OlderLayouts) {
 }
 
 TEST(ToolingFile, WithoutAToolingLineShows67AndKeepsTheTable) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.Machine.Tools.SetCell(1, 1, "KEPT");
     f.Machine.ToolLibraryList = {"kept"};
     f.WriteTlg({"X axis shift =4", "tooling nov98", "Tool 1", "NEW"});
@@ -112,7 +112,7 @@ TEST(ToolingFile, WithoutAToolingLineShows67AndKeepsTheTable) {
 }
 
 TEST(ToolingFile, ShiftLinesAfterTheHeaderAreIgnored) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.WriteTlg({"y axis shift = 2", "TOOLING NOV98", "Tool 1", "X axis shift =9", "Z axis shift =9"});
     ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
     EXPECT_EQ(f.Machine.Settings.EditYaxisShift, " 2");
@@ -128,7 +128,7 @@ TEST(ToolingFile, TruncatedFilesLoadWhatTheyHold) {
                                            "Tool 2",        "B",      "7"};
     for (std::size_t keep = 0; keep <= full.size(); ++keep) {
         SCOPED_TRACE(keep);
-        ToolingFixture f;
+        ToolingFileFixture f;
         f.Machine.Tools.SetCell(2, 3, "old");
         f.WriteTlg(std::vector<std::string>(full.begin(), full.begin() + static_cast<long>(keep)));
         ReadToolingFile(f.Base(), f.Context);
@@ -143,7 +143,7 @@ TEST(ToolingFile, TruncatedFilesLoadWhatTheyHold) {
 }
 
 TEST(ToolingFile, LibraryEmptyLinesRunTheAddToolAction) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.WriteTlg({"TOOLING NOV98", "TOOL LIBRARY", "ONE", "", "TWO"});
     ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
     EXPECT_EQ(f.Machine.ToolLibraryList, (std::vector<std::string>{"ONE", "TWO"}));
@@ -151,7 +151,7 @@ TEST(ToolingFile, LibraryEmptyLinesRunTheAddToolAction) {
 }
 
 TEST(ToolingFile, CurrentToolSizeAndTheLatheRowOne) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.Neighbours.ToolRow = 2;
     f.Neighbours.Scale = 3;
     f.WriteTlg({"TOOLING NOV98", "Tool 1", "A", "8", "9", "", "", "", "", "", "Tool 2", "B", "5", "12"});
@@ -161,7 +161,7 @@ TEST(ToolingFile, CurrentToolSizeAndTheLatheRowOne) {
     EXPECT_EQ(f.Machine.Values.ToolRadiusPixels, 8);  // 7.5 rounds to even
     EXPECT_EQ(f.Machine.Tools.Cell(1, 2), "   8.000");
 
-    ToolingFixture lathe;
+    ToolingFileFixture lathe;
     lathe.Config.TurningMode = 1;
     lathe.Control.Checked = ControlType::FanucTurn1;
     lathe.WriteTlg({"TOOLING NOV98", "Tool 1", "ROUGH", "8", "9"});
@@ -173,7 +173,7 @@ TEST(ToolingFile, CurrentToolSizeAndTheLatheRowOne) {
 }
 
 TEST(ToolingFile, AMissingFileDoesNothing) {
-    ToolingFixture f;
+    ToolingFileFixture f;
     f.Machine.Tools.SetCell(3, 3, "x");
     EXPECT_FALSE(ReadToolingFile(f.Base(), f.Context));
     EXPECT_EQ(f.Machine.Tools.Cell(3, 3), "x");

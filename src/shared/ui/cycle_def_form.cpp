@@ -19,10 +19,10 @@ namespace trunovo::shared {
 
 namespace {
 
-using D = CycleDefinition;
+using Form = CycleDefinition;
 
-constexpr int kEditWidth = 62;
-constexpr int kRowHeight = 22;
+constexpr int kCycleEditWidth = 62;
+constexpr int kCycleRowHeight = 22;
 
 // A caption panel: left-aligned text in a lowered frame.
 QLabel* MakePanel(QWidget* parent, const char* name, const char* caption) {
@@ -31,7 +31,7 @@ QLabel* MakePanel(QWidget* parent, const char* name, const char* caption) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->setIndent(4);
-    panel->setFixedHeight(kRowHeight);
+    panel->setFixedHeight(kCycleRowHeight);
     return panel;
 }
 
@@ -68,7 +68,7 @@ TCycleDefForm::TCycleDefForm(CycleDefinition& definition, QWidget* parent)
 QLineEdit* TCycleDefForm::AddEdit(QWidget* parent, const char* name, std::string CycleDefinition::*value) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setFixedSize(kEditWidth, kRowHeight);
+    edit->setFixedSize(kCycleEditWidth, kCycleRowHeight);
     connect(edit, &QLineEdit::textEdited, this,
             [this, value](const QString& text) { definition_.*value = platform::FromQt(text); });
     texts_.push_back({edit, value});
@@ -90,9 +90,9 @@ QWidget* TCycleDefForm::BuildGroups() {
     };
     const Axes axes[] = {
         {"ThreeDimLine", "Three Dim Line", {"ThreeDimLineX", "ThreeDimLineY", "ThreeDimLineZ"},
-         {&D::ThreeDimLineX, &D::ThreeDimLineY, &D::ThreeDimLineZ}},
+         {&Form::ThreeDimLineX, &Form::ThreeDimLineY, &Form::ThreeDimLineZ}},
         {"DatumShift", "Datumshift", {"DatumShiftX", "DatumShiftY", "DatumShiftZ"},
-         {&D::DatumShiftX, &D::DatumShiftY, &D::DatumShiftZ}},
+         {&Form::DatumShiftX, &Form::DatumShiftY, &Form::DatumShiftZ}},
     };
     for (const Axes& a : axes) {
         auto* group = new QGroupBox(QString::fromLatin1(a.caption), column);
@@ -132,15 +132,15 @@ QWidget* TCycleDefForm::BuildGroups() {
 // Clearance, depths, dwell, feeds and side lengths.
 QWidget* TCycleDefForm::BuildValues() {
     static const ValueRow rows[] = {
-        {"SetUpClearancePanel", "Set Up Clearance", "SetUpClearance", &D::SetUpClearance},
-        {"TotalHoleDepthPanel", "Total Hole Depth", "TotalHoleDepth", &D::TotalHoleDepth},
-        {"PeckingDepthPanel", "Pecking Depth", "PeckingDepth", &D::PeckingDepth},
-        {"DwellTimeInSecsPanel", "Dwell Time In Secs", "DwellTimeinSecs", &D::DwellTimeinSecs},
-        {"FeedRatePanel", "Feedrate", "FeedRate", &D::FeedRate},
-        {"MillingDepthPanel", "Milling Depth", "MillingDepth", &D::MillingDepth},
-        {"FeedrateForPeckingPanel", "Feedrate For Pecking", "FeedrateforPecking", &D::FeedrateforPecking},
-        {"FirstSideLengthpanel", "First Side length", "FirstSideLength", &D::FirstSideLength},
-        {"SecondSideLengthPanel", "Second Side Length", "SecondSideLength", &D::SecondSideLength},
+        {"SetUpClearancePanel", "Set Up Clearance", "SetUpClearance", &Form::SetUpClearance},
+        {"TotalHoleDepthPanel", "Total Hole Depth", "TotalHoleDepth", &Form::TotalHoleDepth},
+        {"PeckingDepthPanel", "Pecking Depth", "PeckingDepth", &Form::PeckingDepth},
+        {"DwellTimeInSecsPanel", "Dwell Time In Secs", "DwellTimeinSecs", &Form::DwellTimeinSecs},
+        {"FeedRatePanel", "Feedrate", "FeedRate", &Form::FeedRate},
+        {"MillingDepthPanel", "Milling Depth", "MillingDepth", &Form::MillingDepth},
+        {"FeedrateForPeckingPanel", "Feedrate For Pecking", "FeedrateforPecking", &Form::FeedrateforPecking},
+        {"FirstSideLengthpanel", "First Side length", "FirstSideLength", &Form::FirstSideLength},
+        {"SecondSideLengthPanel", "Second Side Length", "SecondSideLength", &Form::SecondSideLength},
     };
     QWidget* column = BuildValueRows(this, rows, 8);
     static_cast<QGridLayout*>(column->layout())->setRowStretch(static_cast<int>(std::size(rows)), 1);
@@ -174,9 +174,9 @@ QWidget* TCycleDefForm::BuildExtras() {
         const char* caption;
         bool CycleDefinition::*value;
     };
-    const Mirror mirrors[] = {{"MirrorOnX", "Mirror On X", &D::MirrorOnX},
-                              {"MirrorOnY", "Mirror On Y", &D::MirrorOnY},
-                              {"MirrorOnZ", "Mirror On Z", &D::MirrorOnZ}};
+    const Mirror mirrors[] = {{"MirrorOnX", "Mirror On X", &Form::MirrorOnX},
+                              {"MirrorOnY", "Mirror On Y", &Form::MirrorOnY},
+                              {"MirrorOnZ", "Mirror On Z", &Form::MirrorOnZ}};
     for (const Mirror& m : mirrors) {
         auto* box = new QCheckBox(QString::fromLatin1(m.caption), column);
         box->setObjectName(QString::fromLatin1(m.name));
@@ -187,11 +187,11 @@ QWidget* TCycleDefForm::BuildExtras() {
     }
 
     static const ValueRow rows[] = {
-        {"CentreOnXPanel", "Centre On X", "CentreOnX", &D::CentreOnX},
-        {"CentreOnYPanel", "Centre On Y", "CentreOnY", &D::CentreOnY},
-        {"NoofHolesPanel", "No Of Holes", "NoofDRilledHoles", &D::NoofDRilledHoles},
-        {"RotatePanel", "Rotation", "Rotate", &D::Rotate},
-        {"CycleDefMcodePanel", "Cycle Def Mcode", "CycleDefMcode", &D::CycleDefMcode},
+        {"CentreOnXPanel", "Centre On X", "CentreOnX", &Form::CentreOnX},
+        {"CentreOnYPanel", "Centre On Y", "CentreOnY", &Form::CentreOnY},
+        {"NoofHolesPanel", "No Of Holes", "NoofDRilledHoles", &Form::NoofDRilledHoles},
+        {"RotatePanel", "Rotation", "Rotate", &Form::Rotate},
+        {"CycleDefMcodePanel", "Cycle Def Mcode", "CycleDefMcode", &Form::CycleDefMcode},
     };
     layout->addWidget(BuildValueRows(column, rows, 6));
 
@@ -200,8 +200,8 @@ QWidget* TCycleDefForm::BuildExtras() {
     selected->setObjectName(QStringLiteral("SelectedCycle"));
     auto* selectedLayout = new QVBoxLayout(selected);
     selectedLayout->setContentsMargins(6, 2, 6, 4);
-    QLineEdit* name = AddEdit(selected, "SelectedCycleEdit", &D::SelectedCycle);
-    name->setMinimumWidth(kEditWidth);
+    QLineEdit* name = AddEdit(selected, "SelectedCycleEdit", &Form::SelectedCycle);
+    name->setMinimumWidth(kCycleEditWidth);
     name->setMaximumWidth(QWIDGETSIZE_MAX);
     selectedLayout->addWidget(name);
     layout->addWidget(selected);

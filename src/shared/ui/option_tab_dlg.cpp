@@ -26,7 +26,7 @@ namespace trunovo::shared {
 
 namespace {
 
-constexpr const char* kWindowName = "TOptionTabDlg";
+constexpr const char* kDialogWindowName = "TOptionTabDlg";
 constexpr int kPageControlHelp = 1134;
 constexpr double kFontPoints = 8;
 constexpr double kTabFontPoints = 7.5;
@@ -52,7 +52,7 @@ TOptionTabDlg::TOptionTabDlg(SettingsDialog& dialog, CaptionStore& captions, QWi
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dialog_(dialog),
       captions_(captions) {
-    setObjectName(QString::fromLatin1(kWindowName));
+    setObjectName(QString::fromLatin1(kDialogWindowName));
     setWindowTitle(QStringLiteral("Trunovo Settings"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
@@ -122,7 +122,7 @@ TOptionTabDlg::~TOptionTabDlg() { captions_.RemoveListener(pageCaptionListener_)
 // cannot reach them; the pages' names are their keys.
 void TOptionTabDlg::ApplyPageCaptions() {
     for (std::size_t i = 0; i < pageWidgets_.size(); ++i)
-        if (const auto text = captions_.Get(CaptionStore::Caption(kWindowName, kPages[i].Name)))
+        if (const auto text = captions_.Get(CaptionStore::Caption(kDialogWindowName, kPages[i].Name)))
             pages_->setTabText(static_cast<int>(i), platform::ToQt(*text));
 }
 

@@ -21,8 +21,8 @@ namespace {
 using S = MachineSettings;
 using D = SettingsDialog;
 
-constexpr int kEditWidth = 52;
-constexpr int kRowHeight = 21;
+constexpr int kPageEditWidth = 52;
+constexpr int kPageRowHeight = 21;
 
 // A page and its layout with the pages' common margins.
 template <class Layout>
@@ -56,7 +56,7 @@ QVBoxLayout* MakeColumn(QBoxLayout* row) {
     return column;
 }
 
-void SizeEdit(QLineEdit* edit, int width = kEditWidth) { edit->setFixedSize(width, kRowHeight); }
+void SizeEdit(QLineEdit* edit, int width = kPageEditWidth) { edit->setFixedSize(width, kPageRowHeight); }
 
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace trunovo::shared {
 
 namespace {
 
-constexpr const char* kWindowName = "TSetupForm";
+constexpr const char* kSetupWindowName = "TSetupForm";
 constexpr int kPanel1Height = 200;
 constexpr int kCopyPanelHeight = 30;
 constexpr int kEditHeight = 22;
@@ -38,7 +38,7 @@ void Name(QObject* object, const char* name) { object->setObjectName(QString::fr
 TSetupForm::TSetupForm(SetupWindow& model, CaptionStore& captions, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(model) {
-    setObjectName(QString::fromLatin1(kWindowName));
+    setObjectName(QString::fromLatin1(kSetupWindowName));
     setWindowTitle(QStringLiteral("Set Up"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);

@@ -11,7 +11,13 @@
 #include "panels/fanuc/machine_link_calls.h"
 #include "shared/number_text.h"
 
+namespace trunovo::testing {}
+
 namespace trunovo::fanuc::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
 
 inline std::string FixedText(float value) { return shared::NumberStyle{}.Fixed(value); }
 inline std::string PointText(const shared::Point3& p) {
