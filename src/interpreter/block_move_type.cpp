@@ -41,6 +41,19 @@ void TakeLineDirection(InterpreterState& s) {
 
 bool IsArcCode(std::string_view code) { return code == "G02" || code == "G03"; }
 
+bool MovedInPlane(const InterpreterState& s, const shared::AxisFlags& seen) {
+    if (s.PlaneXY) return seen.X || seen.Y;
+    if (s.PlaneXZ) return seen.X || seen.Z;
+    if (s.PlaneYZ) return seen.Y || seen.Z;
+    return false;
+}
+
+void ReverseArcForOneMirror(InterpreterState& s, const shared::CycleDefinition& cycle) {
+    if (cycle.MirrorOnX == cycle.MirrorOnY) return;
+    if (s.BlockMotionCode == "G02") s.BlockMotionCode = "G03";
+    else if (s.BlockMotionCode == "G03") s.BlockMotionCode = "G02";
+}
+
 void ApplyBlockMoveType(InterpreterContext& c) {
     if (c.Words.CommentSeen) return;
     InterpreterState& s = c.State;

@@ -3,6 +3,9 @@
 // is told to cutter compensation as a line or an arc, which queues it.
 #include <string_view>
 
+#include "interpreter/interpreter_state.h"
+#include "shared/cycle_definition.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -22,5 +25,13 @@ void ApplyMoveType(InterpreterContext& c);
 
 // G02 or G03.
 bool IsArcCode(std::string_view code);
+
+// Whether the flags show a move in the working plane (X or Y in XY, X or Z
+// in XZ, Y or Z in YZ).
+bool MovedInPlane(const InterpreterState& s, const shared::AxisFlags& seen);
+
+// A mirror image in one axis alone runs every arc the other way round:
+// G02 and G03 are exchanged in BlockMotionCode.
+void ReverseArcForOneMirror(InterpreterState& s, const shared::CycleDefinition& cycle);
 
 }  // namespace trunovo::interpreter

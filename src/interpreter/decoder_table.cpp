@@ -2,6 +2,7 @@
 
 #include "interpreter/block_runner.h"
 #include "interpreter/fanuc_mill_decoder.h"
+#include "interpreter/heidenhain_runner.h"
 
 namespace trunovo::interpreter {
 
@@ -10,6 +11,7 @@ using shared::ControlType;
 DecoderTable BuiltInDecoders() {
     DecoderTable table;
     table.FanucMillFamily = DecodeFanucMillFamily;
+    table.HeidenhainConversational = DecodeHeidenhainBlock;
     return table;
 }
 

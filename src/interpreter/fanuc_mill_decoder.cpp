@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "interpreter/arc_centre_from_radius.h"
+#include "interpreter/block_move_type.h"
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/drill_cycles.h"
@@ -265,18 +266,7 @@ void ResolveAxisWords(InterpreterContext& c, const std::string& block) {
         ResolveStraightMove(c, block, code);
     else if (code == "G02" || code == "G03")
         ResolveArc(c, block, code);
-    // One mirrored axis runs every arc the other way round.
-    if (c.Cycle.MirrorOnX != c.Cycle.MirrorOnY) {
-        if (s.BlockMotionCode == "G02") s.BlockMotionCode = "G03";
-        else if (s.BlockMotionCode == "G03") s.BlockMotionCode = "G02";
-    }
-}
-
-bool MovedInPlane(const InterpreterState& s, const AxisFlags& seen) {
-    if (s.PlaneXY) return seen.X || seen.Y;
-    if (s.PlaneXZ) return seen.X || seen.Z;
-    if (s.PlaneYZ) return seen.Y || seen.Z;
-    return false;
+    ReverseArcForOneMirror(s, c.Cycle);
 }
 
 // Compensation needs the next move; so does a 21i-M corner, which would

@@ -38,7 +38,7 @@ void QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value) {
 // The radius from the centre to the move's start in the working plane. In
 // the XY plane the end must lie on the same circle; false after the run was
 // reset for an arc that does not close.
-bool TakeArcRadius(InterpreterContext& c) {
+bool TakeArcRadius(InterpreterContext& c, std::string_view separator) {
     InterpreterState& s = c.State;
     const Point3& from = s.PreviousPosition;
     const Point3& centre = s.ArcCentre;
@@ -54,13 +54,15 @@ bool TakeArcRadius(InterpreterContext& c) {
     const float endRadius = shared::PointDistance(centre.X, centre.Y, s.ToolPosition.X, s.ToolPosition.Y);
     const float difference = std::fabs(s.ArcRadius - endRadius);
     if (!(difference > s.ArcRadiusTolerance) || c.Host.Switches().PostProcess) return true;
-    c.Control.ShowMessagePaused(c.Messages.Text(kMsgArcEndOffCircle) + "   " + kRadiusDifference.Aligned(difference));
+    c.Control.ShowMessagePaused(c.Messages.Text(kMsgArcEndOffCircle) + std::string(separator) +
+                                kRadiusDifference.Aligned(difference));
     c.Control.ResetButtonClick(false);
     return false;
 }
 
 // One recorded move; false when the run was reset.
-bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform transform) {
+bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform transform,
+                std::string_view separator) {
     InterpreterState& s = c.State;
     shared::WordReader& w = c.Words;
     const shared::AxisFlags& seen = s.AxisWordSeen;
@@ -87,13 +89,13 @@ bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform 
     s.BlockStartPoint = end;
     transform(s, c.Cycle, end.X, end.Y, end.Z);
     TransformCentre(s, c.Cycle, centre.X, centre.Y, centre.Z);
-    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c)) return false;
+    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c, separator)) return false;
     ApplyBlockMoveType(c);
     s.PreviousPosition = s.ToolPosition;
     return !s.RunAborted;
 }
 
-bool Replay(InterpreterContext& c, TargetTransform transform) {
+bool Replay(InterpreterContext& c, TargetTransform transform, std::string_view separator) {
     InterpreterState& s = c.State;
     // The list stays whole while it is replayed: the move-type step reads
     // the move after the current one from it. Nothing may be left over
@@ -102,7 +104,7 @@ bool Replay(InterpreterContext& c, TargetTransform transform) {
     bool completed = true;
     for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
         s.CurrentMoveIndex = static_cast<int>(i) + 1;
-        if (!ReplayMove(c, moves[i], transform)) {
+        if (!ReplayMove(c, moves[i], transform, separator)) {
             completed = false;
             break;
         }
@@ -132,8 +134,12 @@ void RecordContourMove(InterpreterState& s, const std::string& code, const Point
     if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveLine(code, end, centre));
 }
 
-bool ReplayRecordedMoves(InterpreterContext& c) { return Replay(c, &TransformTarget); }
+bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator) {
+    return Replay(c, &TransformTarget, arcCheckSeparator);
+}
 
-bool ReplayRecordedMovesAbsOnly(InterpreterContext& c) { return Replay(c, &TransformTargetAbsOnly); }
+bool ReplayRecordedMovesAbsOnly(InterpreterContext& c) {
+    return Replay(c, &TransformTargetAbsOnly, kFanucArcCheckSeparator);
+}
 
 }  // namespace trunovo::interpreter

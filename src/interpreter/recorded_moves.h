@@ -7,6 +7,7 @@
 // call. This is what lets cutter compensation and the 21i-M corners see one
 // move ahead.
 #include <string>
+#include <string_view>
 
 #include "interpreter/interpreter_state.h"
 
@@ -24,14 +25,19 @@ std::string RecordedMoveLine(const std::string& code, const Point3& end, const P
 // recorded.
 void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre);
 
+// What stands between message 254 and the radius difference: the Fanuc
+// family's three blanks, the Heidenhain conversational runner's one.
+inline constexpr std::string_view kFanucArcCheckSeparator = "   ";
+inline constexpr std::string_view kHeidenhainArcCheckSeparator = " ";
+
 // Replays every recorded move but the last through the transforms and the
 // move-type step, then empties RecordedMoves. A block that moved no axis of
 // the working plane replays its third axis alone, straight from where the
 // queue stands. An XY arc whose end lies off its circle by more than
-// ArcRadiusTolerance shows message 254 with the difference and ends the run
-// through RESET (unless the run is post-processed). Returns false when the
-// run was reset.
-bool ReplayRecordedMoves(InterpreterContext& c);
+// ArcRadiusTolerance shows message 254, the separator and the difference
+// and ends the run through RESET (unless the run is post-processed).
+// Returns false when the run was reset.
+bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator = kFanucArcCheckSeparator);
 // The same with the transform that leaves incremental points alone (the
 // Heidenhain ISO decoder's).
 bool ReplayRecordedMovesAbsOnly(InterpreterContext& c);

@@ -13,6 +13,10 @@ struct HeidenhainPanelState {
     // Lamps (lit = the key's mode is on).
     bool LedEdit = false;
     bool LedMdi = false;
+    // Cutter compensation of the last move block run or read ahead: RL
+    // lights the left lamp, RR the right one, R0 puts both out.
+    bool LedRLeft = false;
+    bool LedRright = false;
 
     // Dialogue: its kind is a line class (see heidenhain_line_class.h) or
     // one of the panel's own entry kinds; -1 for none.

@@ -1,0 +1,22 @@
+#pragma once
+// One line of a Heidenhain conversational program (145, 155 and 355 alike):
+// classified, and carried out by its class. The move blocks (L and the
+// single-axis lines, CC, C, CR, CT, LP, CP, CTP) work out their end point,
+// centre, motion code and modal words; they queue no move themselves: the
+// runner records, transforms and replays the moves they prepare.
+#include <string>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// Carries out the line. The runner also reads the block after the current
+// one ahead (lookAhead set) to learn where the path goes next: a block read
+// ahead queues no FEED CHANGE, keeps its polar radius and angle to itself,
+// and the blocks that move nothing act only when they run themselves (a
+// CYCL CALL still marks its call; the runner puts that back). The line's
+// class becomes the panel's DialogueKind. A mirror image in one axis alone
+// reverses the sense of the block's arc.
+void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead);
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,25 @@
+#pragma once
+// The M words of a Heidenhain conversational block (145, 155 and 355). The
+// runner acts on every M word of the block it runs, after the block's
+// words and before its moves are queued.
+#include <string>
+#include <string_view>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// The code as the code display shows it: "M0" and the number when it has
+// one digit ("M03"), else "M" and the number ("M30").
+std::string HeidenhainMCodeText(int number);
+
+// Acts on the M word at the start of the text. An "M" not followed by a
+// digit is no M word ("PGM", "FORM", "MM", "MAX"). The code is shown in the
+// code display; M00 pauses the run (not in the panel's parameter mode or
+// with the tool-path box checked), M99 and M89 call the defined cycle at
+// the end of the block, every entry of the M-code list with the code is
+// queued as an MCODE record, and M30, M02 (M2) stop the spindle and end the
+// program once the block's moves have been queued (M30 rewinds).
+void ApplyHeidenhainMCode(InterpreterContext& c, std::string_view text);
+
+}  // namespace trunovo::interpreter
