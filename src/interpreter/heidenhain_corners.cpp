@@ -15,8 +15,6 @@ namespace trunovo::interpreter {
 
 namespace {
 
-constexpr float kQuarterTurn = shared::kPi / 2;
-
 float LegDirection(Point2 from, Point2 to) {
     shared::PlaneGeometry g;
     g.LineAngle(from.X, from.Y, to.X, to.Y);
@@ -28,6 +26,9 @@ float LegLength(Point2 from, Point2 to) { return shared::PointDistance(from.X, f
 Point2 Towards(Point2 from, float direction, float distance) {
     return {from.X + distance * std::cos(direction), from.Y + distance * std::sin(direction)};
 }
+
+// The direction a quarter turn to the left of the given one, or to the right.
+float Beside(float direction, bool left) { return left ? direction + shared::kHalfPi : direction - shared::kHalfPi; }
 
 // Every corner move keeps the height at which the block before it ended;
 // the lines carry the arc centre as it stands, so the arc and what follows
@@ -124,8 +125,8 @@ void RecordRoundingCorner(InterpreterContext& c, const std::string& line, const 
     if (leaving) {
         // Off the contour: an arc that leaves the corner along the first
         // leg, then straight to the end.
-        const Point2 centre = Towards(k.Corner, leftTurn ? firstLeg + kQuarterTurn : firstLeg - kQuarterTurn, radius);
-        const Point2 arcEnd = Towards(centre, back >= on ? secondLeg - kQuarterTurn : secondLeg + kQuarterTurn, radius);
+        const Point2 centre = Towards(k.Corner, Beside(firstLeg, leftTurn), radius);
+        const Point2 arcEnd = Towards(centre, Beside(secondLeg, back < on), radius);
         moves.Line(k.Corner);
         PassCornerLine(s);
         if (radius > 0) moves.Arc(code, arcEnd, centre);
@@ -135,8 +136,8 @@ void RecordRoundingCorner(InterpreterContext& c, const std::string& line, const 
     if (approaching) {
         // Onto the contour: an arc that ends at the corner along the second
         // leg, run with compensation already on.
-        const Point2 centre = Towards(k.Corner, leftTurn ? secondLeg + kQuarterTurn : secondLeg - kQuarterTurn, radius);
-        const Point2 arcStart = Towards(centre, back >= on ? firstLeg - kQuarterTurn : firstLeg + kQuarterTurn, radius);
+        const Point2 centre = Towards(k.Corner, Beside(secondLeg, leftTurn), radius);
+        const Point2 arcStart = Towards(centre, Beside(firstLeg, back < on), radius);
         s.Snapshot.Machine.CutterCompActive = 1;
         moves.Line(arcStart);
         PassCornerLine(s);
