@@ -4,7 +4,8 @@
 # its tests, so a process per case spent most of the test time in start-up; a
 # process per suite keeps failures reported by suite and lets a suite share
 # set-up between its cases. The suites are listed when ctest starts, as
-# GoogleTest's own discovery does.
+# GoogleTest's own discovery does. Suites whose name begins with "Pty" run
+# against a peer on a pseudo-terminal and carry the label "serial".
 function(trunovo_add_test_suites target)
   cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
@@ -26,6 +27,10 @@ if(EXISTS \"\${exe}\")
         set(suite \"\${CMAKE_MATCH_1}\")
         string(APPEND script \"add_test([=[${target}:\${suite}]=] [=[\${exe}]=] [=[--gtest_filter=\${suite}.*]=])\\n\")
         string(APPEND script \"set_tests_properties([=[${target}:\${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${CMAKE_CURRENT_BINARY_DIR}]=] ENVIRONMENT [=[${ARG_ENVIRONMENT}]=])\\n\")
+        # Suites named Pty* talk to a serial peer on a pseudo-terminal.
+        if(suite MATCHES \"^Pty\")
+          string(APPEND script \"set_tests_properties([=[${target}:\${suite}]=] PROPERTIES LABELS serial)\\n\")
+        endif()
       endif()
     endforeach()
     file(WRITE \"\${tests_file}\" \"\${script}\")

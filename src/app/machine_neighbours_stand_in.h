@@ -1,8 +1,8 @@
 #pragma once
 // The machine-type files' neighbours as far as the program has them: the
-// main window's machine label and jog boxes are shown; the machine link
-// and the simulation view's moves keep the do-nothing defaults until their
-// owners forward them.
+// main window's machine label and jog boxes are shown and the ports are
+// closed before their settings are read; the simulation view's moves keep
+// the do-nothing defaults until their owners forward them.
 #include <functional>
 #include <string>
 
@@ -18,9 +18,13 @@ public:
     void BringJogBoxToFront(bool metric) override {
         if (OnBringJogBoxToFront) OnBringJogBoxToFront(metric);
     }
+    void CloseSerialPort(shared::SerialPortRole port) override {
+        if (OnCloseSerialPort) OnCloseSerialPort(port);
+    }
 
     std::function<void(const std::string&)> OnMachineLabel;
     std::function<void(bool metric)> OnBringJogBoxToFront;
+    std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
 };
 
 }  // namespace trunovo::app

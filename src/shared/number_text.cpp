@@ -21,9 +21,10 @@ std::int32_t Saturate(double v) {
 }
 }  // namespace
 
-std::string NumberStyle::Aligned(double value) const {
+std::string NumberStyle::AlignedIn(int width, double value) const {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%8.*f", ClampDecimals(DecimalPlaces), value);
+    std::snprintf(buf, sizeof buf, "%*.*f", width < 0 ? 0 : (width > 32 ? 32 : width), ClampDecimals(DecimalPlaces),
+                  value);
     return buf;
 }
 

@@ -14,7 +14,9 @@ struct NumberStyle {
 
     // Right-aligned in a field of 8 characters with DecimalPlaces decimals
     // (a longer number is not cut).
-    std::string Aligned(double value) const;
+    std::string Aligned(double value) const { return AlignedIn(8, value); }
+    // The same in a field of the given width.
+    std::string AlignedIn(int width, double value) const;
     // Fixed point with DecimalPlaces decimals after rounding to 8 significant
     // digits, nothing in front; scientific when the integer part needs more
     // than 8 digits.

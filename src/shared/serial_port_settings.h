@@ -29,7 +29,8 @@ struct SerialPortSettings {
 };
 
 // The ports as they stand when the program starts: the DNC port on COM 2 at
-// 9600 baud, even parity, 7 data bits; the framed link on COM 1.
+// 9600 baud, even parity, 7 data bits; the framed link's motion controller
+// on COM 1 at 19200 baud, no parity, 8 data bits, 1 stop bit.
 inline SerialPortSettings LinkPortAtStart() {
     SerialPortSettings s;
     s.ComNumber = 2;
@@ -41,6 +42,7 @@ inline SerialPortSettings LinkPortAtStart() {
 inline SerialPortSettings MintPortAtStart() {
     SerialPortSettings s;
     s.ComNumber = 1;
+    s.Baud = 19200;
     return s;
 }
 

@@ -52,5 +52,26 @@ TEST(MachineTypeStartup, LoadsTheConfiguredMachineSwitchesWithTheControlAndSaves
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(268)});
 }
 
+// A machine type without its controller port settings gets them written
+// from the port as it starts: COM 1, 19200 baud, no parity, 8 data bits,
+// 1 stop bit; the port stays closed.
+TEST(MachineTypeStartup, AMachineTypeWithoutPortSettingsGetsTheControllersStartValues) {
+    testing::TempFolder dir;
+    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    const std::string dnf = dir.File("Metric/Machine Tools/Milling/Milling.dnf");
+    ASSERT_TRUE(platform::DeleteFile(dnf));
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(program.Start());
+    EXPECT_TRUE(boxes.Texts().empty());
+    const auto lines = platform::ReadTextLines(dnf);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_GE(lines->size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + 5),
+              (std::vector<std::string>{"1", "0", "8", "1", "19200"}));
+    EXPECT_EQ(program.MachineType().MintPort, shared::MintPortAtStart());
+    EXPECT_FALSE(program.MachineLink().Port().IsOpen());
+}
+
 }  // namespace
 }  // namespace trunovo::app

@@ -434,6 +434,7 @@ bool GraphicsViewParts::SimulationMouse(QEvent* event) {
     if (type == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
         press_ = Press::None;
+        leftHeld_ = true;
         if (overSide) {
             press_ = Press::Image6;
             Image6MouseDown(drag, onSide.x(), onSide.y());
@@ -476,6 +477,7 @@ bool GraphicsViewParts::SimulationMouse(QEvent* event) {
             case Press::None: break;
         }
         press_ = Press::None;
+        leftHeld_ = false;
     }
     view->update();
     return false;

@@ -110,6 +110,9 @@ public:
     void WatchHelpControls();
 
     platform::Timer& SideViewTimer() { return sideViewTimer_; }
+    // The left mouse button is held down on the simulation view; the
+    // machine link's timers wait for its release.
+    bool MouseHeldOnGraphics() const { return leftHeld_; }
     int SpindleFrame() const { return spindleFrame_; }
     bool GraphicsFlipped() const { return graphicsFlipped_; }
     void SetGraphicsFlipped(bool flipped) { graphicsFlipped_ = flipped; }
@@ -170,6 +173,7 @@ private:
     PartZoomDrag zoomDrag_;
     SideDrag sideDrag_;
     Press press_ = Press::None;
+    bool leftHeld_ = false;
     // The watched controls by address; an entry whose control has gone is
     // stale (another control may come to the same address).
     struct HelpControl {

@@ -88,6 +88,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         if (postProcessor_) postProcessor_->Post().SetTraceLastPoint(at);
     };
     WireViews(timerMode);
+    WireMachineLink(timerMode);
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -98,6 +99,9 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    runControl_.SetLinkPollTimer(nullptr);
+    machineNeighbours_.OnCloseSerialPort = nullptr;
+    machineLink_.reset();
     controlMenu_.UseMenu(nullptr);
     windowParts_->OnShowPlainEditor = nullptr;
     setup_->OnShowMdiPanel = nullptr;
@@ -229,6 +233,22 @@ void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
     // The machine's axis keys leave the 2-D tool-path view first.
     controlStrips_->ActionSurroundings().OnLeaveToolPathView = [this] {
         if (views_) views_->LeaveToolPathView();
+    };
+}
+
+void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
+    machineLink_ = std::make_unique<ProgramMachineLink>(ProgramMachineLinkParts{
+        {machineType_.MintPort, runControl_, machine_, interpreterHost_, numbers_, linkBuffer_, linkAlarm_,
+         kinds_->Views().LinkAxisCode, app_, simulation_->Controls(), controlStrips_->Jog(), messages_, messenger_},
+        display_,
+        timerMode});
+    machineLink_->OnRedrawTurningView = [this] { views_->RedrawTurningView(); };
+    machineLink_->MouseHeldOnGraphics = [this] { return views_->MouseHeldOnGraphics(); };
+    // Starting a run on the link starts its poll too.
+    runControl_.SetLinkPollTimer(&machineLink_->Link().Timer1());
+    // A machine type's port settings are read into a closed port.
+    machineNeighbours_.OnCloseSerialPort = [this](shared::SerialPortRole port) {
+        if (port == shared::SerialPortRole::Mint) machineLink_->Link().ClosePort();
     };
 }
 

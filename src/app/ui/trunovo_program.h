@@ -19,6 +19,7 @@
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
+#include "app/ui/program_machine_link.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/program_slice_view.h"
@@ -156,6 +157,8 @@ public:
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
     GraphicsViewParts& ViewParts() { return *views_; }
+    // The link to a Mint motion controller and its port.
+    ProgramMachineLink& MachineLink() { return *machineLink_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -179,6 +182,8 @@ private:
     // The graphics views wired to the billet, the slice view, the tooling
     // and the run controls.
     void WireViews(platform::TimerMode timerMode);
+    // The machine link on the run's records, drawing on the views.
+    void WireMachineLink(platform::TimerMode timerMode);
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
@@ -248,6 +253,7 @@ private:
     std::unique_ptr<ControlMenuParts> controlMenus_;
     std::unique_ptr<ProgramPostProcessor> postProcessor_;
     std::unique_ptr<GraphicsViewParts> views_;
+    std::unique_ptr<ProgramMachineLink> machineLink_;
 };
 
 }  // namespace trunovo::app

@@ -1,0 +1,47 @@
+#pragma once
+// Keeps the exchanges of a link whole. Sending a frame may wait (a write
+// frame gives the controller 50 ms), and a wait lets the event loop run, so
+// a timer may want to send in the middle of an exchange: the poll between
+// the two frames of a comms-bank write, or a second write inside the first.
+// What is asked for during a wait is held and sent, in order, when the
+// exchange in progress has ended; nothing runs inside another exchange.
+#include <deque>
+#include <functional>
+
+#include "platform/clock.h"
+
+namespace trunovo::link {
+
+class FrameSender {
+public:
+    // Exchanges held at once; beyond that a request is dropped (the poll
+    // asks again on its next tick).
+    static constexpr std::size_t kMaxHeld = 64;
+    // Held exchanges sent after one exchange, at most.
+    static constexpr int kMaxFlush = 256;
+
+    explicit FrameSender(platform::Clock& clock) : clock_(clock) {}
+
+    // Runs the exchange now, or, when asked during a wait, after the
+    // exchange that waits. An exchange may run others inside it.
+    void Exchange(std::function<void()> send);
+    // Waits with the event loop running; exchanges asked for meanwhile
+    // are held.
+    void Wait(int ms);
+
+    bool Waiting() const { return waiting_; }
+    std::size_t Held() const { return held_.size(); }
+    int Dropped() const { return dropped_; }
+
+private:
+    // The held exchanges, once no exchange is in progress.
+    void SendHeld();
+
+    platform::Clock& clock_;
+    int depth_ = 0;
+    bool waiting_ = false;
+    std::deque<std::function<void()>> held_;
+    int dropped_ = 0;
+};
+
+}  // namespace trunovo::link

@@ -1,0 +1,11 @@
+#pragma once
+// The message numbers the machine link cites.
+namespace trunovo::link {
+
+inline constexpr int kMsgToolOutOfRange = 216;
+inline constexpr int kMsgNoSpindleReadBack = 261;
+// Followed by the device and the system's reason.
+inline constexpr int kMsgPortNotOpened = 733;
+inline constexpr int kMsgLineLost = 734;
+
+}  // namespace trunovo::link

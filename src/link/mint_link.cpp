@@ -1,0 +1,152 @@
+#include "link/mint_link.h"
+
+#include "link/link_messages.h"
+#include "link/mint_frames.h"
+#include "shared/number_text.h"
+
+namespace trunovo::link {
+
+namespace {
+constexpr int kPollMs = 100;
+constexpr int kCommandWaitMs = 10;
+// Lapses of two poll intervals without a reply before the time-out.
+constexpr int kMaxPollLapses = 5;
+constexpr float kInchFactor = 25.4f;
+}  // namespace
+
+MintLink::MintLink(const MintLinkParts& parts, platform::TimerMode mode)
+    : p_(parts),
+      sender_(parts.Clock),
+      timer1_("Timer1", kPollMs, mode),
+      comms1Timer_("Comms1Timer", kCommandWaitMs, mode) {
+    timer1_.SetCallback([this] { Timer1Timer(); });
+    comms1Timer_.SetCallback([this] { Comms1TimerTimer(); });
+}
+
+// --- the port ---------------------------------------------------------------
+
+bool MintLink::OpenPort() {
+    if (p_.Port.Open(p_.PortSettings)) return true;
+    p_.Messenger.ShowMessagePaused(Text(kMsgPortNotOpened) + " " + p_.Port.ErrorText());
+    return false;
+}
+
+void MintLink::LineLost(const std::string& reason) {
+    p_.Messenger.ShowMessagePaused(Text(kMsgLineLost) + " " + reason);
+}
+
+// --- sending ----------------------------------------------------------------
+
+void MintLink::SendRawText(const std::string& text) {
+    sender_.Exchange([this, text] { p_.Port.PutBytes(text); });
+}
+
+void MintLink::SendTextCommand(const std::string& text) {
+    sender_.Exchange([this, text] {
+        s_.ReplyText.clear();
+        timer1_.SetEnabled(false);
+        p_.Port.PutBytes(TextCommandBytes(text));
+        timer1_.SetEnabled(true);
+    });
+}
+
+void MintLink::SendPollFrame(int axis, const std::string& mnemonic, const std::string& data) {
+    sender_.Exchange([this, axis, mnemonic, data] {
+        s_.RequestedLocation = mnemonic == "MB" ? data : std::string();
+        p_.Port.PutBytes(ReadFrameBytes(axis, mnemonic, data));
+    });
+}
+
+void MintLink::SendWriteFrame(int axis, const std::string& data, const std::string& mnemonic) {
+    sender_.Exchange([this, axis, data, mnemonic] {
+        p_.RunTimers.StopRunTimers();
+        p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
+        sender_.Wait(kWriteFrameWaitMs);
+        p_.RunTimers.StartRunTimers();
+    });
+}
+
+void MintLink::WriteCommsBank(const std::string& location, const std::string& value, const std::string& command) {
+    const int group = Group();
+    sender_.Exchange([this, group, location, value, command] {
+        SendWriteFrame(group, location + "," + value, "MB");
+        SendWriteFrame(group, command, "MB");
+    });
+}
+
+void MintLink::SetPosXClick() {
+    SendWriteFrame(kAxisX, s_.HomeSetCounts.X, "PS");
+    s_.HomedX = true;
+}
+
+void MintLink::SetPosYClick() {
+    SendWriteFrame(kAxisY, s_.HomeSetCounts.Y, "PS");
+    s_.HomedY = true;
+}
+
+void MintLink::SetPosZClick() {
+    SendWriteFrame(kAxisZ, s_.HomeSetCounts.Z, "PS");
+    s_.HomedZ = true;
+}
+
+// --- timers -----------------------------------------------------------------
+
+void MintLink::Timer1Timer() {
+    if (p_.Neighbours.MouseHeldOnGraphics()) return;
+    const std::int64_t now = p_.Clock.MonotonicMs();
+    s_.PollTime = now;
+    if (s_.EndOfAction) {
+        s_.EndOfAction = false;
+        s_.PollLapses = 0;
+        s_.ReplyText.clear();
+        if (s_.PendingRead)
+            SendPollFrame(Group(), "MB", s_.PendingReadLocation);
+        else
+            SendPollFrame(Group(), "ZZ", "");
+        s_.PendingRead = false;
+        s_.PollTime = s_.LastPollTime = p_.Clock.MonotonicMs();
+        p_.Alarms.TimeOut = false;
+    } else if (s_.PollLapses <= kMaxPollLapses) {
+        if (now - s_.LastPollTime > 2 * static_cast<std::int64_t>(timer1_.Interval())) {
+            ++s_.PollLapses;
+            s_.LastPollTime = now;
+        }
+    } else {
+        p_.Alarms.TimeOut = true;
+        s_.LastPollTime = s_.PollTime;
+        s_.EndOfAction = true;
+        s_.PollLapses = 0;
+    }
+}
+
+void MintLink::Comms1TimerTimer() {
+    if (p_.Neighbours.MouseHeldOnGraphics() || !s_.EndOfAction) return;
+    s_.EndOfAction = false;
+    s_.ReplyText.clear();
+    SendPollFrame(Group(), "MB", "01");
+    s_.LastPollTime = s_.PollTime;
+}
+
+void MintLink::GetCommsNumberClick() {
+    s_.PendingRead = true;
+    s_.PendingReadLocation = s_.CommsNumber;
+}
+
+// --- conversions ------------------------------------------------------------
+
+int MintLink::Counts(float value) const { return shared::RoundHalfEven(value * s_.ScaleFactor * s_.UnitFactor); }
+
+int MintLink::HomeCounts(float value) const { return shared::RoundHalfEven(value * s_.ScaleFactor); }
+
+int MintLink::CountsPerSecond(float perMinute) const {
+    return shared::RoundHalfEven(perMinute / 60 * s_.ScaleFactor * s_.UnitFactor);
+}
+
+float MintLink::FromCounts(float counts) const {
+    const float per = s_.ScaleFactor * s_.UnitFactor;
+    return per == 0 ? 0.0f : counts / s_.ScaleFactor / s_.UnitFactor;
+}
+
+void MintLink::TakeUnitFactor() { s_.UnitFactor = p_.Host.MetricUnits() ? 1.0f : kInchFactor; }
+
+}  // namespace trunovo::link

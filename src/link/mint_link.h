@@ -1,0 +1,158 @@
+#pragma once
+// The link to a Mint motion controller over one serial port: the frames it
+// sends, the comms bank through which settings and commands reach the
+// controller, the conversion of program values into controller counts, and
+// the reply stream with its status bytes, value replies and position
+// replies. The link window shows MintLinkState; the move-queue driver, the
+// pendant and the panels call the operations here.
+//
+// The controller counts in its own units: counts = millimetres ×
+// ScaleFactor × UnitFactor, and rates in counts per second. Rounding is to
+// the nearest integer, halves to the even neighbour.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "link/frame_sender.h"
+#include "link/mint_link_parts.h"
+#include "link/mint_link_state.h"
+#include "platform/timer.h"
+
+namespace trunovo::link {
+
+// Replies longer than this without their ETX are dropped as garbage.
+inline constexpr std::size_t kMaxReplyLength = 256;
+// Bytes taken from the port in one data-available event, at most.
+inline constexpr int kMaxBytesPerEvent = 2 * platform::SerialPort::kInputLimit;
+// A write frame gives the controller this long before anything follows.
+inline constexpr int kWriteFrameWaitMs = 50;
+inline constexpr int kSpindleSpeedWaitMs = 50;
+inline constexpr int kArcWaitMs = 10;
+
+class MintLink {
+public:
+    MintLink(const MintLinkParts& parts, platform::TimerMode mode = platform::TimerMode::Live);
+    MintLink(const MintLink&) = delete;
+    MintLink& operator=(const MintLink&) = delete;
+
+    MintLinkState& State() { return s_; }
+    const MintLinkState& State() const { return s_; }
+    // The poll (100 ms) and the command wait (10 ms).
+    platform::Timer& Timer1() { return timer1_; }
+    platform::Timer& Comms1Timer() { return comms1Timer_; }
+    FrameSender& Sender() { return sender_; }
+
+    // --- the port ---
+    // Opens the port with the link's settings; a port that cannot be
+    // opened is reported and left closed.
+    bool OpenPort();
+    void ClosePort() { p_.Port.Close(); }
+    // The line failed while open; the port is already closed.
+    void LineLost(const std::string& reason);
+
+    // --- sending ---
+    // The bytes as they stand.
+    void SendRawText(const std::string& text);
+    // Text and CR; the reply is emptied and the poll held while it goes.
+    void SendTextCommand(const std::string& text);
+    // A read frame; its reply answers the location in the data of an "MB"
+    // request.
+    void SendPollFrame(int axis, const std::string& mnemonic, const std::string& data);
+    // A write frame, with the run timers stopped around it and the
+    // controller's 50 ms.
+    void SendWriteFrame(int axis, const std::string& data, const std::string& mnemonic);
+    // One comms-bank write: location and value, then the command word,
+    // both on the group axis and never with another frame between them.
+    void WriteCommsBank(const std::string& location, const std::string& value, const std::string& command);
+
+    // --- the comms bank ---
+    // 0 homing, 1 manual, 2 automatic; only while linked.
+    void SendControlMode(int mode);
+    void SendFastTraverseRate();
+    void SendFeedRate();
+    void SendSpindleSpeed();
+    void SendCssDiameter();
+    void SendCssOn();
+    void SendCssOff();
+    void SendFeedPerMinute();
+    void SendFeedPerRev();
+    // Refused (message 216) when the current tool is not one of the
+    // machine's; otherwise starts the command wait. False when refused.
+    bool SendToolChange(const std::string& tool);
+    void SendBufferSize();
+    // Starts the command wait.
+    void SendMCode(const std::string& code);
+
+    // --- moves ---
+    // An arc in "XYPLANE", "ZXPLANE" or "ZYPLANE": angles in radians, the
+    // centre on the plane's first and second axis.
+    void SendArcMove(bool clockwise, const std::string& plane, float a1, float a2, float x1, float x2);
+    // The threading set-up from a "THREADING" block's values: first
+    // direction, first distance, second direction, second distance, lead
+    // (the rest unused). Fewer than five values send nothing.
+    void SendThreadingFromSixValues(const std::vector<std::string>& values) { SendThreading(values); }
+    void SendThreadingFromEightValues(const std::vector<std::string>& values) { SendThreading(values); }
+    // SET POS X, Y, Z: the counts of HomeSetCounts become the axis'
+    // position, and the axis counts as homed.
+    void SetPosXClick();
+    void SetPosYClick();
+    void SetPosZClick();
+
+    // --- receiving ---
+    // The port has bytes: each is taken and handled.
+    void ApdComPort1TriggerAvail(int count);
+    void ReceiveByte(int byte);
+    void DecodeStatusByte(int byte);
+    // A reply has ended with its ETX.
+    void ParseLinkReply();
+    // A value has come back: read by the location asked for.
+    void CommsReturnValueChange();
+    // Asks the next poll for the location in CommsNumber.
+    void GetCommsNumberClick();
+
+    // --- timers ---
+    // The poll: a position or value request whenever the last reply has
+    // ended, and the time-out when none comes.
+    void Timer1Timer();
+    // The command wait: asks location 01 until the controller reports the
+    // command done.
+    void Comms1TimerTimer();
+
+    // --- conversions ---
+    int Counts(float value) const;
+    // The home positions of the settings are in counts of the scale alone,
+    // in inch work too.
+    int HomeCounts(float value) const;
+    int CountsPerSecond(float perMinute) const;
+    float FromCounts(float counts) const;
+    // UnitFactor for the current units.
+    void TakeUnitFactor();
+
+private:
+    bool Linked() const { return p_.Host.Switches().MachineLink; }
+    bool ProgramRunning() const { return p_.App.ProgramRunning; }
+    bool Lathe() const { return p_.Host.TurningMode(); }
+    int Group() const { return p_.DefaultAxisDigit; }
+    const shared::MachineSettings& Settings() const { return p_.Host.Settings(); }
+    std::string Text(int number) const { return p_.Messages.Text(number); }
+    void SendThreading(const std::vector<std::string>& values);
+    void StartCommandWait() { comms1Timer_.SetEnabled(true); }
+    void EndHoming();
+    void ValueReply(const std::string& value);
+    // The tool drawn where the controller reports it (counts of X, Y, Z;
+    // X and Z on a lathe).
+    void ShowReportedPosition(const std::array<float, 3>& counts);
+
+    MintLinkParts p_;
+    MintLinkState s_;
+    FrameSender sender_;
+    platform::Timer timer1_;
+    platform::Timer comms1Timer_;
+    // Receiving runs one event at a time; a wait inside it leaves new
+    // bytes to the running loop.
+    bool receiving_ = false;
+    // The reply in ReplyText has ended; the next byte starts a new one.
+    bool replyEnded_ = false;
+};
+
+}  // namespace trunovo::link
