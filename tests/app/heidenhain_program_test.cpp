@@ -2,7 +2,12 @@
 // Start in the whole program, without the panel.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/program_widgets.h"
+#include "app/scripted_file_dialogs.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
@@ -13,33 +18,74 @@
 namespace trunovo::app {
 namespace {
 
-TEST(HeidenhainProgram, CycleStartRunsAConversationalProgramToItsEnd) {
-    testing::TempFolder dir;
-    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
-    platform::ScriptedResponder boxes;
-    TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
-    ASSERT_TRUE(program.Start());
-    program.Window().MenuItem(QStringLiteral("HeidenHain155"))->trigger();
-    boxes.Clear();
+// The whole program on a scratch installation with its example programs,
+// the Heidenhain 155 control chosen and no panel shown.
+class HeidenhainProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", Dir.Path()));
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start());
+        Program->Window().MenuItem(QStringLiteral("HeidenHain155"))->trigger();
+        Boxes.Clear();
+    }
 
-    program.Window().Editor()->SetLines({"0 BEGIN PGM 5 MM", "1 L Z+5 R0 F MAX", "2 L X+10 Y+10 R0 F MAX",
-                                         "3 L Z-2 R0 F200", "4 L X+60", "5 RND R5", "6 L Y+50", "7 CC X+35 Y+50",
-                                         "8 C X+10 Y+50 DR+", "9 L Z+5 R0 F MAX M5", "10 STOP M30",
-                                         "11 END PGM 5 MM"});
-    Click(program, "AutoButton");
-    Click(program, "go");
-    ASSERT_TRUE(program.App().ProgramRunning);
+    // AUTO and Cycle Start, then the machine's ticks until the run stops.
+    void RunToEnd() {
+        Click(*Program, "AutoButton");
+        Click(*Program, "go");
+        ASSERT_TRUE(Program->App().ProgramRunning);
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        for (int tick = 0; tick < 200000 && timer.Tick();) ++tick;
+        EXPECT_FALSE(Program->App().ProgramRunning);
+    }
 
-    platform::Timer& timer = program.Simulation().MachineTimer();
-    for (int tick = 0; tick < 100000 && timer.Tick();) ++tick;
-    EXPECT_FALSE(program.App().ProgramRunning);
-    EXPECT_TRUE(boxes.Texts().empty());
+    // The tool stands at the programmed point (relative to the work datum).
+    void ExpectToolAt(float x, float y, float z) {
+        const interpreter::InterpreterState& s = Program->Interpreter();
+        EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + x, 1e-3);
+        EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + y, 1e-3);
+        EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + z, 1e-3);
+    }
+
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+};
+
+TEST_F(HeidenhainProgram, CycleStartRunsAConversationalProgramToItsEnd) {
+    Program->Window().Editor()->SetLines({"0 BEGIN PGM 5 MM", "1 L Z+5 R0 F MAX", "2 L X+10 Y+10 R0 F MAX",
+                                          "3 L Z-2 R0 F200", "4 L X+60", "5 RND R5", "6 L Y+50", "7 CC X+35 Y+50",
+                                          "8 C X+10 Y+50 DR+", "9 L Z+5 R0 F MAX M5", "10 STOP M30",
+                                          "11 END PGM 5 MM"});
+    RunToEnd();
+    EXPECT_TRUE(Boxes.Texts().empty());
     // The run ended at the last programmed point: above the far end of the
     // half circle about the pole.
-    const interpreter::InterpreterState& s = program.Interpreter();
-    EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + 10, 1e-3);
-    EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + 50, 1e-3);
-    EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + 5, 1e-3);
+    ExpectToolAt(10, 50, 5);
+}
+
+// A newcomer's way: the shipped example loaded through the File menu, run
+// to its end without a message (its billet settings lie beside it).
+TEST_F(HeidenhainProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{Dir.File("CncFiles/Heid155/Example.hei"), 1});
+    Program->Files().UseDialogs(&dialogs, nullptr);
+    Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+    Program->Files().UseDialogs(nullptr, nullptr);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    const std::vector<std::string> lines = Program->Window().Editor()->Lines();
+    ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(Boxes.Texts());
+    EXPECT_EQ(lines.front(), "0 BEGIN PGM 20 MM");
+    EXPECT_TRUE(Boxes.Texts().empty());
+
+    RunToEnd();
+    EXPECT_TRUE(Boxes.Texts().empty());
+    // The last cut is the polar arc about the pole (50, 40) from polar
+    // angle 135 degrees on by 90 at radius 25: it ends at 225 degrees,
+    // (50 - 17.678, 40 - 17.678); then the tool rises to Z 50.
+    ExpectToolAt(32.322f, 22.322f, 50);
 }
 
 }  // namespace
