@@ -26,6 +26,7 @@
 #include "app/ui/run_control_parts.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
+#include "design/model/design_model.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
@@ -153,6 +154,9 @@ public:
     // The post-processor: "Isel Convertor", "Post &Process" and the
     // PostProcessTimer.
     ProgramPostProcessor& PostProcessing() { return *postProcessor_; }
+    // The drawing of the design window: one for the whole run, stamped
+    // with the cutting data of the Cutting Data Form.
+    design::DesignModel& Design() { return design_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
@@ -213,6 +217,7 @@ private:
     shared::SharedDialogs* dialogs_ = nullptr;
     shared::RunState run_;
     interpreter::InterpreterState machine_;
+    design::DesignModel design_{{cuttingData_, messenger_, machine_, config_, control_}};
     shared::MachineStateSnapshot snapshot_;
     shared::HeidenhainPanelState heidenhainPanel_;
     shared::CycleStartKeys cycleStartKeys_;

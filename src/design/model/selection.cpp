@@ -1,0 +1,41 @@
+#include "design/model/model_operations.h"
+
+#include <algorithm>
+
+#include "shared/number_text.h"
+#include "shared/text_clean.h"
+#include "shared/word_reader.h"
+
+namespace trunovo::design {
+
+void SelectToolItemsByNumber(DesignModel& model, const std::string& layerName) {
+    shared::WordReader words;
+    std::string tool;
+    if (!words.WordText('L', shared::UpperAscii(layerName), tool) || tool.empty()) return;
+    for (int i = 1; i <= model.EntityCount(); ++i) {
+        TGeom& g = model.Geom(i);
+        if (!IsToolItem(g.GeomType) || g.ToolNumber != tool) continue;
+        g.Selected = 1;
+        model.ToolpathList.Add(i);
+    }
+}
+
+void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Point2 corner2) {
+    const float left = std::min(corner1.X, corner2.X) - 1;
+    const float right = std::max(corner1.X, corner2.X) + 1;
+    const float bottom = std::min(corner1.Y, corner2.Y) - 1;
+    const float top = std::max(corner1.Y, corner2.Y) + 1;
+    for (int i = 1; i <= model.EntityCount(); ++i) {
+        TGeom& g = model.Geom(i);
+        if (g.Plane != model.CurrentPlane || g.Hidden || g.Erased || g.Fixed || g.Selected ||
+            g.GeomType == geom_type::ActiveDatum)
+            continue;
+        const auto x = static_cast<float>(shared::RoundHalfEven(g.MidX));
+        const auto y = static_cast<float>(shared::RoundHalfEven(g.MidY));
+        if (x < left || x > right || y < bottom || y > top) continue;
+        g.Selected = 1;
+        model.ToolpathList.Add(i);
+    }
+}
+
+}  // namespace trunovo::design
