@@ -27,13 +27,18 @@ constexpr int kEditMode = 0;
 
 }  // namespace
 
+void UseInterpreterFolders(interpreter::HostSwitches& switches, const std::string& installFolder,
+                           const ProgramDialogSettings& settings) {
+    switches.OpenDialogFolder = settings.ProgramFolder;
+    switches.ControlMemoryFolder = platform::JoinPath(installFolder, settings.ControlFolder);
+}
+
 void ProgramFiles::UseDialogSettings(const ProgramDialogSettings& settings) {
     ProgramFileState& s = p_.State;
     s.Settings = settings;
     s.OpenFilterIndex = s.SaveFilterIndex = settings.FilterIndex;
     s.SaveFileName.clear();
-    p_.Switches.OpenDialogFolder = settings.ProgramFolder;
-    p_.Switches.ControlMemoryFolder = platform::JoinPath(p_.App.InstallFolder, settings.ControlFolder);
+    UseInterpreterFolders(p_.Switches, p_.App.InstallFolder, settings);
 }
 
 void ProgramFiles::ForgetProgramFileName() {

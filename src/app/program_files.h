@@ -161,6 +161,12 @@ struct ProgramFilesParts {
     const shared::MessageTable& Messages;
 };
 
+// Where the interpreter finds called programs after a control switch: in
+// the open dialog's folder, or, while a panel is shown, in InstallFolder +
+// the control's memory folder.
+void UseInterpreterFolders(interpreter::HostSwitches& switches, const std::string& installFolder,
+                           const ProgramDialogSettings& settings);
+
 // Each command returns whether it did its work; a refusal or a failure has
 // shown its message, and a failed read or write has changed nothing.
 class ProgramFiles {

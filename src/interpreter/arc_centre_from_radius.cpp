@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "interpreter/arc_geometry.h"
 #include "interpreter/block_words.h"
 #include "interpreter/interpreter_context.h"
 #include "shared/number_parse.h"
@@ -23,7 +24,8 @@ void PlaceCentre(InterpreterContext& c, float radius) {
     g.ArcCentre = s.ArcCentre;
     const Point3& a = s.BlockStartPoint;
     const Point3& b = s.ToolPosition;
-    g.ArcCentreFromChordInPlane(s.BlockMotionCode == "G02", std::fabs(radius), a.X, a.Y, a.Z, b.X, b.Y, b.Z);
+    const bool clockwise = ClockwiseInPlane(s, s.BlockMotionCode, c.Host.TurningMode());
+    g.ArcCentreFromChordInPlane(clockwise, std::fabs(radius), a.X, a.Y, a.Z, b.X, b.Y, b.Z);
     Point3 centre = g.ArcCentre;
     if (radius <= 0) {
         // The long way round: the centre on the other side of the chord.

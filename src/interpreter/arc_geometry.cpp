@@ -17,6 +17,19 @@ float ThirdCoordinate(const InterpreterState& s, const Point3& p) {
     return p.Z;
 }
 
+bool PlaneFrameMirrored(const InterpreterState& s, bool lathe) { return s.PlaneXZ && !lathe; }
+
+bool ClockwiseInPlane(const InterpreterState& s, std::string_view code, bool lathe) {
+    return (code == "G02") != PlaneFrameMirrored(s, lathe);
+}
+
+Point2 ArcEndInPlane(Point2 start, Point2 end) {
+    // A G18 move rounds the position it leaves to four decimals; the next
+    // arc's end, resolved afresh, then differs from its start in a float's
+    // last digits, and its circle would shrink to that sliver of an arc.
+    return shared::PointDistance(start.X, start.Y, end.X, end.Y) < kCoincidentArcEnds ? start : end;
+}
+
 ArcAngles UpdateArcGeometry(InterpreterContext& c) { return UpdateArcGeometry(c.State, c.Host.TurningMode()); }
 
 ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe) {
@@ -32,7 +45,7 @@ ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe) {
     }
     const Point2 centre = PlaneCoordinates(s, s.ArcCentre);
     const Point2 start = PlaneCoordinates(s, from);
-    const Point2 end = PlaneCoordinates(s, to);
+    const Point2 end = ArcEndInPlane(start, PlaneCoordinates(s, to));
     g.ArcEndAngles(s.ArcClockwise != 0, centre.X, centre.Y, start.X, start.Y, end.X, end.Y);
     return {g.ArcStartAngle, g.ArcEndAngle, g.ArcStartRadius, g.ArcEndRadius};
 }

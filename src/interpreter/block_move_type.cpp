@@ -23,13 +23,15 @@ void ClearSingleAxisFlags(InterpreterState& s) {
 }
 
 // The direction from the end point back to the start, when the move has
-// one in the plane (the XZ plane looks at a change of Z only).
+// one in the plane. (The XZ plane used to look at a change of Z only, so a
+// move along X kept the direction of the move before it and compensation
+// built a corner that was not there.)
 void TakeLineDirection(InterpreterState& s) {
     const Point3& end = s.ToolPosition;
     const Point3& from = s.PreviousPosition;
     bool moves = false;
     if (s.PlaneXY) moves = end.X != from.X || end.Y != from.Y;
-    else if (s.PlaneXZ) moves = end.Z != from.Z;
+    else if (s.PlaneXZ) moves = end.X != from.X || end.Z != from.Z;
     else if (s.PlaneYZ) moves = end.Y != from.Y || end.Z != from.Z;
     if (!moves) return;
     const Point2 a = PlaneCoordinates(s, end);
@@ -64,7 +66,7 @@ void ApplyBlockMoveType(InterpreterContext& c) {
         StepToolCompPreview(c);
         CompensateCorner(c);
     } else if (AnyAxisFlag(s) && IsArcCode(code)) {
-        s.ArcClockwise = code == "G02" ? 1 : 0;
+        s.ArcClockwise = ClockwiseInPlane(s, code, c.Host.TurningMode()) ? 1 : 0;
         s.ArcCentreKnown = 0;
         const ArcAngles arc = UpdateArcGeometry(c);
         s.MoveBackDirection = arc.StartAngle;

@@ -78,11 +78,24 @@ void ApplyOffsetFixUps(InterpreterState& s) {
     if ((s.CompStartNoY && s.CompStartBlock) || (s.CompKeepY && s.MoveIsArc)) offset.Y = start.Y;
 }
 
+// The side the tool runs on in the plane's own frame: G41's left is the
+// frame's right where the frame is the plane seen from behind.
+struct ToolSide {
+    bool Left = false;
+    bool Right = false;
+};
+
+ToolSide SideInFrame(const InterpreterState& s, bool frameMirrored) {
+    const bool left = s.CutterCompLeft != 0;
+    const bool right = s.CutterCompRight != 0;
+    return frameMirrored ? ToolSide{right, left} : ToolSide{left, right};
+}
+
 // The tool runs outside a clockwise arc on the left and outside an
 // anticlockwise one on the right.
-void OffsetArcRadius(InterpreterState& s, float radius) {
+void OffsetArcRadius(InterpreterState& s, ToolSide side, float radius) {
     const bool clockwise = s.ArcClockwise != 0;
-    const bool outside = (s.CutterCompLeft && clockwise) || (s.CutterCompRight && !clockwise);
+    const bool outside = (side.Left && clockwise) || (side.Right && !clockwise);
     s.ArcRadius += outside ? radius : -radius;
 }
 
@@ -117,7 +130,7 @@ void QueueArc(InterpreterContext& c) {
     g.ArcCentreKnown = s.ArcCentreKnown != 0;
     const Point2 centre = PlaneCoordinates(s, s.ArcCentre);
     const Point2 start = OffsetInPlane(s, s.PreviousPosition, s.CompStartOffset);
-    const Point2 end = OffsetInPlane(s, s.ToolPosition, s.CompOffset);
+    const Point2 end = ArcEndInPlane(start, OffsetInPlane(s, s.ToolPosition, s.CompOffset));
     g.ArcEndAngles(s.ArcClockwise != 0, centre.X, centre.Y, start.X, start.Y, end.X, end.Y);
     c.InterpolateArc(s.ArcClockwise, 0, g.ArcStartAngle, g.ArcEndAngle, s.ArcRadius, s.ArcRadius,
                      ThirdCoordinate(s, s.ToolPosition));
@@ -134,7 +147,7 @@ float RoundedNormal(float angle) { return shared::SettingNumber(kNormalText.Alig
 
 // Inside corner or straight continuation: the current move ends where its
 // offset path meets the next one's, on the bisector.
-void QueueToCrossing(InterpreterContext& c, float radius) {
+void QueueToCrossing(InterpreterContext& c, ToolSide side, float radius) {
     InterpreterState& s = c.State;
     const float halfSine = std::sin(s.CornerAngle / 2);
     if (halfSine != 0) {
@@ -149,7 +162,7 @@ void QueueToCrossing(InterpreterContext& c, float radius) {
         QueueLine(c);
         return;
     }
-    OffsetArcRadius(s, radius);
+    OffsetArcRadius(s, side, radius);
     if (s.CornerDistance > radius && s.CutterCompActive) RecentreArc(s);
     QueueArc(c);
 }
@@ -157,16 +170,16 @@ void QueueToCrossing(InterpreterContext& c, float radius) {
 // Outside corner, reversal or single-axis block: the current move ends on
 // its own normal, and the tool is taken round the programmed corner point
 // to the next move's normal.
-void QueueRoundCorner(InterpreterContext& c, float radius) {
+void QueueRoundCorner(InterpreterContext& c, ToolSide side, float radius) {
     InterpreterState& s = c.State;
-    const bool left = s.CutterCompLeft != 0;
+    const bool left = side.Left;
     const float delta = (kTwoPi - s.CornerAngle) / 2;
     float endNormal = std::fabs(left ? s.CornerBisector + delta : s.CornerBisector - delta);
     float nextNormal = std::fabs(left ? s.CornerBisector - delta : s.CornerBisector + delta);
     SetPlaneOffset(s, radius, endNormal);
     ApplyOffsetFixUps(s);
     if (s.MoveIsArc) {
-        OffsetArcRadius(s, radius);
+        OffsetArcRadius(s, side, radius);
         QueueArc(c);
     } else {
         QueueLine(c);
@@ -202,7 +215,7 @@ void QueueRoundCorner(InterpreterContext& c, float radius) {
 
 }  // namespace
 
-void ComputeCornerAngle(InterpreterState& s) {
+void ComputeCornerAngle(InterpreterState& s, bool frameMirrored) {
     float& back = s.MoveBackDirection;
     float& next = s.LookaheadStartDirection;
     if (next - back >= kPi) back += kTwoPi;
@@ -210,7 +223,8 @@ void ComputeCornerAngle(InterpreterState& s) {
     const float angle = std::fabs(back - next);
     s.CornerAngle = angle;
     s.CornerBisector = back >= next ? back - angle / 2 : back + angle / 2;
-    const bool outsideOnToolSide = (back < next && s.CutterCompLeft) || (back > next && s.CutterCompRight);
+    const ToolSide side = SideInFrame(s, frameMirrored);
+    const bool outsideOnToolSide = (back < next && side.Left) || (back > next && side.Right);
     if (s.CutterCompActive && outsideOnToolSide) {
         s.CornerAngle += kPi;
         s.CornerBisector += kPi;
@@ -229,14 +243,16 @@ void CompensateCorner(InterpreterContext& c) {
     // end, forward along the next arc from its start.
     if (s.MoveIsArc) s.MoveBackDirection = s.MoveEndAngle + (s.MoveArcClockwise ? kHalfPi : -kHalfPi);
     if (s.LookaheadIsArc) s.LookaheadStartDirection += s.LookaheadArcClockwise ? kHalfPi : -kHalfPi;
-    ComputeCornerAngle(s);
+    const bool mirrored = PlaneFrameMirrored(s, c.Host.TurningMode());
+    ComputeCornerAngle(s, mirrored);
     ShowCornerAngle(s);
     if (s.CornerAngle >= kNearlyFullTurn) s.CornerAngle = kPi;
 
+    const ToolSide side = SideInFrame(s, mirrored);
     if (s.CornerAngle > 0 && s.CornerAngle <= kPi && !s.SingleAxisBlock)
-        QueueToCrossing(c, radius);
+        QueueToCrossing(c, side, radius);
     else
-        QueueRoundCorner(c, radius);
+        QueueRoundCorner(c, side, radius);
 
     s.CompStartOffset = s.CompOffset;
     s.CompKeepX = s.CompStartNoX && s.LookaheadIsArc;

@@ -37,8 +37,9 @@ void CompensateCorner(InterpreterContext& c);
 // CornerAngle is the angle between the legs (π for a straight continuation,
 // 0 for a reversal) and CornerBisector the direction between them. With
 // compensation on, a corner whose outside lies on the tool's side gets half
-// a turn added to both, so they describe the side the tool runs on.
-void ComputeCornerAngle(InterpreterState& s);
+// a turn added to both, so they describe the side the tool runs on. In a
+// mirrored plane frame (PlaneFrameMirrored) the tool's side turns over.
+void ComputeCornerAngle(InterpreterState& s, bool frameMirrored = false);
 
 // The fillet of a corner whose legs leave it in the directions FilletAngleA
 // and FilletAngleB (radians): brings the two into one turn of each other

@@ -68,7 +68,7 @@ void ApplyDwell(InterpreterContext& c, std::string_view text) {
     if (const auto p = ReadWord(c.Words, 'P', text)) dwell(c.Numbers.Aligned(*p / 1000));
 }
 
-// G41 takes the tool's radius from the offset row a D or H word names.
+// G41 and G42 take the tool's radius from the offset row a D or H word names.
 void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter) {
     const std::optional<float> row = ReadWord(c.Words, letter, text);
     if (!row) return;
@@ -160,6 +160,10 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
         s.CompStartBlock = 1;
     }
     if (code == "G42") {
+        // Read as G41 reads it: without the word, G42 D1 would compensate
+        // with whatever radius an earlier block left (0 on a fresh run).
+        TakeToolRadius(c, text, 'D');
+        TakeToolRadius(c, text, 'H');
         s.CompStartBlock = 1;
         s.CutterCompLeft = 0;
         s.CutterCompRight = 1;

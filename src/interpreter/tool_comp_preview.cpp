@@ -32,7 +32,9 @@ void ParseToolCompLine(const std::string& line, InterpreterState& s, const share
         const float i = words.WordValue('I', line);
         const float j = words.WordValue('J', line);
         const float k = words.WordValue('K', line);
-        s.LookaheadArcClockwise = anticlockwiseArc ? 0 : 1;
+        // The preview runs on mills only: the XZ frame turns the codes over
+        // as it does for the move itself.
+        s.LookaheadArcClockwise = ClockwiseInPlane(s, anticlockwiseArc ? "G03" : "G02", false) ? 1 : 0;
         s.LookaheadIsArc = 1;
         TransformCentreToolComp(s, cycle, i, j, k);
     }
@@ -55,7 +57,8 @@ void ParseToolCompLine(const std::string& line, InterpreterState& s, const share
         s.LookaheadStartDirection = geometry.LineAngleResult;
     } else {
         const Point2 centre = PlaneCoordinates(s, s.PreviewCentre);
-        geometry.ArcEndAngles(s.LookaheadArcClockwise != 0, centre.X, centre.Y, from.X, from.Y, to.X, to.Y);
+        const Point2 end = ArcEndInPlane(from, to);
+        geometry.ArcEndAngles(s.LookaheadArcClockwise != 0, centre.X, centre.Y, from.X, from.Y, end.X, end.Y);
         const float start = geometry.ArcStartAngle;
         // From the start point toward the centre.
         s.LookaheadStartDirection = start >= shared::kPi ? start - shared::kPi : start + shared::kPi;

@@ -3,6 +3,8 @@
 // run started, held, resumed and reset with the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -116,14 +118,27 @@ TEST(RunControlWiring, ModeButtonsAndTheRunDisabledControlsFollowTheRecords) {
     EXPECT_EQ(program.Simulation().Controls().SpeedPosition, 99);
 }
 
-TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
+// The program started on a copy of the shipped installation with the
+// Fanuc 0M chosen, no message left over.
+struct FanucMillProgram {
+    FanucMillProgram() : copied(testing::CopyInstallation(TRUNOVO_DATA, dir.Path())) {}
+    bool Start() {
+        if (!copied || !program.Start()) return false;
+        program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+        boxes.Clear();
+        return true;
+    }
     testing::TempFolder dir;
-    ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    bool copied;
     platform::ScriptedResponder boxes;
-    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
-    ASSERT_TRUE(program.Start());
-    program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
-    boxes.Clear();
+    TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
+};
+
+TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
+    FanucMillProgram started;
+    ASSERT_TRUE(started.Start());
+    TrunovoProgram& program = started.program;
+    platform::ScriptedResponder& boxes = started.boxes;
     program.Window().Editor()->SetLines({"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "G01 X60. Y40.", "G01 X10.", "M30"});
     platform::Timer& timer = program.Simulation().MachineTimer();
 
@@ -165,6 +180,54 @@ TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
     program.Interpreter().CurrentLine = 3;
     Click(program, "ResetButton");
     EXPECT_EQ(program.Interpreter().CurrentLine, 0);
+}
+
+// M99 without a call restarts the program, as on the real control: the run
+// goes on until RESET, and what it keeps does not grow with the passes.
+TEST(RunControlWiring, AnEndlessProgramRunsWithItsRecordsFlatUntilReset) {
+    FanucMillProgram started;
+    ASSERT_TRUE(started.Start());
+    TrunovoProgram& program = started.program;
+    platform::ScriptedResponder& boxes = started.boxes;
+    const std::vector<std::string> lines = {"G00 X0. Y0. Z2.", "G01 X2. F3000.", "X0.", "M99"};
+    program.Window().Editor()->SetLines(lines);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+
+    const interpreter::InterpreterState& s = program.Interpreter();
+    // The most the queue held in the first ticks, and later on.
+    std::size_t mostQueuedFirst = 0;
+    std::size_t mostQueuedLater = 0;
+    int passes = 0;
+    int lastLine = 0;
+    for (int tick = 0; tick < 3000; ++tick) {
+        ASSERT_TRUE(timer.Tick()) << tick;
+        std::size_t& most = tick < 500 ? mostQueuedFirst : mostQueuedLater;
+        most = std::max(most, program.MoveQueue().Count());
+        // A pass ends when the run is back at its first blocks.
+        if (s.CurrentLine < lastLine) ++passes;
+        lastLine = s.CurrentLine;
+    }
+    EXPECT_TRUE(program.App().ProgramRunning);
+    EXPECT_GT(passes, 50);
+    // The queue is refilled as far as one block goes past its room, pass
+    // after pass; the program, the call stacks and the recorded moves stay
+    // as they were.
+    EXPECT_GT(mostQueuedFirst, 0u);
+    EXPECT_LE(mostQueuedLater, mostQueuedFirst);
+    EXPECT_EQ(program.Run().ProgramLines, lines);
+    EXPECT_EQ(program.Window().Editor()->Lines(), lines);
+    EXPECT_TRUE(s.SubprogramStack.empty());
+    EXPECT_TRUE(s.LabelCallStack.empty());
+    EXPECT_TRUE(s.RecordedMoves.empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    Click(program, "ResetButton");
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(program.MoveQueue().Count(), 0u);
 }
 
 }  // namespace

@@ -22,22 +22,15 @@ using shared::kTwoPi;
 using testing::FanucFixture;
 using Lines = std::vector<std::string>;
 
-// A mill whose D1 row holds a 5 mm radius; G42 reads no D word, so the
-// radius is in force from the start as a tool change would leave it.
+// A mill whose D1 row holds a 5 mm radius, also in force from the start as
+// a tool change would leave it (for the blocks that name no D row).
 struct CompensationFixture : FanucFixture {
     CompensationFixture() {
         run.Machine.Tools.SetCell(1, 2, "5");
         run.State.ToolRadius = 5;
     }
     // The moves (not the command lines) that reached the queue.
-    Lines Moves() const {
-        Lines moves;
-        for (const std::string& line : sink.Lines)
-            if ((line.rfind("FEED ", 0) == 0 && line != "FEED CHANGE") || line.rfind("RAPID", 0) == 0 ||
-                line.rfind("ARC", 0) == 0)
-                moves.push_back(line);
-        return moves;
-    }
+    Lines Moves() const { return sink.Moves(); }
 };
 
 struct PathCase {

@@ -49,6 +49,16 @@ public:
     void SetLastQueuedPosition(const shared::Point3& position) override { last_ = position; }
     void EmptyMoveQueue() override { Lines.clear(); }
 
+    // The moves among the lines, without the command lines.
+    std::vector<std::string> Moves() const {
+        std::vector<std::string> moves;
+        for (const std::string& line : Lines)
+            if ((line.rfind("FEED ", 0) == 0 && line != "FEED CHANGE") || line.rfind("RAPID", 0) == 0 ||
+                line.rfind("ARC", 0) == 0)
+                moves.push_back(line);
+        return moves;
+    }
+
     std::vector<std::string> Lines;
     std::vector<float> Sweeps;  // end angle less start angle of each arc
 

@@ -121,11 +121,21 @@ TEST(ApplyGCodeWord, EachCodeActsOnItsRows) {
              EXPECT_EQ(s.CutterCompActive, 1);
              EXPECT_EQ(s.CompStartBlock, 1);
          }},
-        {"G42 reads no D word", "G42 D2", [](FanucFixture& f) { f.run.State.ToolRadius = 1; }, {},
-         [](const FanucFixture& f) {
-             EXPECT_FLOAT_EQ(f.run.State.ToolRadius, 1);
+        // G42 reads its D word as G41 does; the radius an earlier block
+        // left is not used.
+        {"G42 takes the radius of the D row", "G42 D2", [](FanucFixture& f) {
+             f.run.Machine.Tools.SetCell(2, 2, "4.5");
+             f.run.State.ToolRadius = 1;
+         },
+         {"TOOL DIAM OFFSET", "2"}, [](const FanucFixture& f) {
+             EXPECT_FLOAT_EQ(f.run.State.ToolRadius, 4.5f);
              EXPECT_EQ(f.run.State.CutterCompRight, 1);
+             EXPECT_EQ(f.run.State.CutterCompLeft, 0);
          }},
+        {"G42 takes the radius of an H row", "G42 H3", [](FanucFixture& f) {
+             f.run.Machine.Tools.SetCell(3, 2, "2.5");
+         },
+         {"TOOL DIAM OFFSET", "3"}, [](const FanucFixture& f) { EXPECT_FLOAT_EQ(f.run.State.ToolRadius, 2.5f); }},
         {"compensation off", "G40", [](FanucFixture& f) { f.run.State.CutterCompActive = 1; }, {},
          [](const FanucFixture& f) {
              EXPECT_EQ(f.run.State.CutterCompActive, 0);

@@ -138,7 +138,9 @@ TEST(SetArcCentreFromRadius, ShortArcForAPositiveRadiusLongArcOtherwise) {
         {"R-: reflected through the chord's middle", "G02", "R-14.142136", {20, 0, 0}, {0, 0, 0}, false,
          {10, -10, 0}},
         {"anticlockwise", "G03", "R14.142136", {20, 0, 0}, {0, 0, 0}, false, {10, -10, 0}},
-        {"in the XZ plane on X and Z", "G02", "R14.142136", {20, 7, 0}, {0, 7, 0}, true, {10, 3, 10}},
+        // Seen from +Y (Z up, X to the left) the G02 runs clockwise from
+        // X20 over the top to X0, about a centre below the chord.
+        {"in the XZ plane on X and Z", "G02", "R14.142136", {20, 7, 0}, {0, 7, 0}, true, {10, 3, -10}},
     };
     for (const RadiusCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,25 @@
-// trunovo-run --control KEYWORD [--inch] [--keywords] [--data FOLDER] PROGRAM
+// trunovo-run --control KEYWORD [--machine NAME] [--inch] [--keywords]
+//             [--max-blocks N] [--data FOLDER] PROGRAM
 //
-// Loads the program as the editor does, runs it headless from cycle start
-// to its end, and prints every line the consumer took off the move queue,
-// then the final tool position. Exit status: 0 at a normal end, 1 when the
-// run ended through RESET (its status text on standard error), 2 when the
-// control is not interpreted yet or the command line or program is wrong.
+// Runs a part program headless on an installation as the program runs it:
+// the installation folder (--data, the source tree's data/ by default) is
+// loaded as the program's start-up loads it with the control (its
+// configuration keyword) as the one last chosen: the configuration, the
+// control's machine type (or --machine, another machine type of that
+// control) with its settings, M codes, billet and tooling, then start-up's
+// own steps. The program is loaded as the editor does and run from cycle
+// start to its end.
+//
+// Every line the consumer takes off the move queue is printed as it is
+// taken, then the final tool position; messages go to standard error.
+// Exit status: 0 at a normal end; 1 when the run ended through RESET (its
+// status text on standard error), which includes a program that has not
+// ended after --max-blocks blocks (an M99 without a call restarts the
+// program as on the real control); 2 when the control cannot run, the
+// installation cannot be loaded, or the command line or program is wrong.
+#include <charconv>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "interpreter/driver/headless_run.h"
 #include "shared/configuration.h"
@@ -22,17 +34,28 @@ constexpr int kCannotRun = 2;
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "trunovo-run: %s\n", problem.c_str());
-    std::fprintf(stderr, "usage: trunovo-run --control KEYWORD [--inch] [--keywords] [--data FOLDER] PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: trunovo-run --control KEYWORD [--machine NAME] [--inch] [--keywords] [--max-blocks N] "
+                 "[--data FOLDER] PROGRAM\n");
     return kCannotRun;
 }
 
 struct Arguments {
     std::string Control;
+    std::string Machine;
     bool Inch = false;
     bool Keywords = false;
+    long MaxBlocks = interpreter::kDefaultMaxBlocks;
     std::string Data = TRUNOVO_DATA;
     std::string Program;
 };
+
+// A whole number above 0.
+bool ParseCount(const std::string& text, long& count) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, count);
+    return error == std::errc() && at == end && count > 0;
+}
 
 // Empty on success, else what is wrong.
 std::string Parse(int argc, char** argv, Arguments& a) {
@@ -41,8 +64,12 @@ std::string Parse(int argc, char** argv, Arguments& a) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--control" && hasValue) {
             a.Control = argv[++i];
+        } else if (arg == "--machine" && hasValue) {
+            a.Machine = argv[++i];
         } else if (arg == "--data" && hasValue) {
             a.Data = argv[++i];
+        } else if (arg == "--max-blocks" && hasValue) {
+            if (!ParseCount(argv[++i], a.MaxBlocks)) return std::string("--max-blocks wants a whole number above 0");
         } else if (arg == "--inch") {
             a.Inch = true;
         } else if (arg == "--keywords") {
@@ -60,6 +87,11 @@ std::string Parse(int argc, char** argv, Arguments& a) {
     return {};
 }
 
+void WriteLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,21 +104,31 @@ int main(int argc, char** argv) {
     options.Control = *control;
     options.Metric = !args.Inch;
     options.Keywords = args.Keywords;
-    options.DataFolder = args.Data;
+    options.MaxRunnerCalls = args.MaxBlocks;
+    // Nothing is kept: every line goes out as it is taken, so that a long
+    // or endless run holds no more than the queue.
+    options.KeepRecords = false;
     interpreter::HeadlessRun run(options);
+    run.OnMessage = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+    run.OnOutputLine = WriteLine;
     if (!run.ControlInterpreted()) {
         std::fprintf(stderr, "trunovo-run: the control %s is not yet interpreted\n", args.Control.c_str());
         return kCannotRun;
     }
+    const std::string refused = run.LoadInstallation({args.Data, args.Machine, args.Inch});
+    if (!refused.empty()) {
+        std::fprintf(stderr, "trunovo-run: %s: %s\n", args.Data.c_str(), refused.c_str());
+        return kCannotRun;
+    }
     if (!run.LoadProgramFile(args.Program)) return Usage("cannot read " + args.Program);
-    run.OnMessage = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
 
     const interpreter::RunEnd end = run.RunToEnd();
-
-    const std::string out = run.OutputText();
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    WriteLine(run.PositionLine());
+    std::fflush(stdout);
 
     if (end == interpreter::RunEnd::Normal) return kNormalEnd;
     std::fprintf(stderr, "%s\n", run.State.RunStatusText.c_str());
+    if (run.RunnerCalls >= args.MaxBlocks)
+        std::fprintf(stderr, "trunovo-run: stopped at the block limit; --max-blocks N lets a longer program run\n");
     return kResetEnd;
 }

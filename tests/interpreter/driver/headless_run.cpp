@@ -1,5 +1,7 @@
 #include "interpreter/driver/headless_run.h"
 
+#include "interpreter/driver/headless_installation.h"
+
 #include "app/interpreter_block_runners.h"
 #include "app/program_run_start.h"
 #include "app/run_end_switches.h"
@@ -40,7 +42,9 @@ public:
     }
     void DeleteHead() override {
         if (Count() == 0) return;
-        run_.Output.push_back(Line(0));
+        std::string line = Line(0);
+        if (run_.OnOutputLine) run_.OnOutputLine(line);
+        run_.Keep(run_.Output, std::move(line));
         if (run_.Options.RecordMoves)
             run_.Motion.Queue.pop_front();
         else
@@ -97,7 +101,15 @@ public:
     void ApplySpindleStop() override { interpreter::ApplySpindleStop(Spindle()); }
     void ApplyCoolantOn() override { interpreter::ApplyCoolantOn(run_.SpindleDisplay); }
     void ApplyCoolantOff() override { interpreter::ApplyCoolantOff(run_.SpindleDisplay); }
-    void WriteDebugLog(const std::string& text) override { run_.DebugLog.push_back(text); }
+    void WriteDebugLog(const std::string& text) override { run_.Keep(run_.DebugLog, text); }
+    // A tool change takes the tool's values as the program does, once the
+    // run stands on an installation.
+    void ShowToolPictures() override {
+        if (run_.installation_) run_.installation_->ShowToolPictures();
+    }
+    void ShowSelectedToolImages() override {
+        if (run_.installation_) run_.installation_->ShowSelectedToolImages();
+    }
 
 private:
     SpindleCoolantParts Spindle() {
@@ -172,9 +184,12 @@ std::string HeadlessRun::OutputText() const {
         text += line;
         text += '\n';
     }
+    return text + PositionLine() + "\n";
+}
+
+std::string HeadlessRun::PositionLine() const {
     const shared::Point3& p = State.ToolPosition;
-    text += "POSITION X" + Numbers.Fixed(p.X) + " Y" + Numbers.Fixed(p.Y) + " Z" + Numbers.Fixed(p.Z) + "\n";
-    return text;
+    return "POSITION X" + Numbers.Fixed(p.X) + " Y" + Numbers.Fixed(p.Y) + " Z" + Numbers.Fixed(p.Z);
 }
 
 void HeadlessRun::CycleStart() {
@@ -256,7 +271,7 @@ shared::RunEndContext HeadlessRun::EndContext() {
 
 
 void HeadlessRun::ShowMessagePaused(const std::string& text) {
-    Shown.push_back(text);
+    Keep(Shown, text);
     if (OnMessage) OnMessage(text);
 }
 
@@ -282,7 +297,7 @@ std::optional<float> HeadlessRun::PunchZ() const {
 void HeadlessRun::ShowCurrentLine(int line) { interpreter::ShowCurrentLine(Context, line); }
 
 void HeadlessRun::LogPanel(const char* what, shared::RunPanel panel, int block) {
-    DisplayLog.push_back(std::string(what) + " " + shared::RunPanelName(panel) + " " + std::to_string(block));
+    Keep(DisplayLog, std::string(what) + " " + shared::RunPanelName(panel) + " " + std::to_string(block));
 }
 
 }  // namespace trunovo::interpreter

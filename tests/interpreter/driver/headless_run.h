@@ -14,6 +14,10 @@
 // dwells last their time in ticks. RunToEnd presses Cycle Start again
 // whenever the run pauses (a program stop, a manual tool change), and ends
 // a run that can make no progress through RESET.
+//
+// Unit tests set the records they need by hand. LoadInstallation instead
+// takes everything from an installation folder as the program's start-up
+// does (headless_installation.cpp); trunovo-run runs that way.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,10 +56,25 @@
 
 namespace trunovo::interpreter {
 
+// The blocks a headless run decodes before it takes its program for one
+// that never ends: far more than the longest real program runs.
+inline constexpr long kDefaultMaxBlocks = 1'000'000;
+
 enum class RunEnd {
     Running,
     Normal,  // the consumer took "STOP ALL MOVEMENT"
     Reset,   // RESET ended the run
+};
+
+// What a run on an installation starts on.
+struct InstallationChoice {
+    // The installation folder the program would be started in.
+    std::string Folder;
+    // A machine type of the control other than the one the configuration
+    // remembers for it: a machine file's name without its extension.
+    std::string MachineType;
+    // Inch work, whatever the configuration says.
+    bool Inch = false;
 };
 
 struct HeadlessRunOptions {
@@ -73,9 +92,13 @@ struct HeadlessRunOptions {
     // minus position at the defaults). The feed override is set so that a
     // tick draws as many steps as the queue fills to.
     std::size_t QueueBudget = 5;
-    // A program that never ends is stopped (through RESET) after this many
-    // runner calls.
-    long MaxRunnerCalls = 10'000'000;
+    // A program that never ends (M99 without a call restarts it, as on the
+    // real control) is stopped through RESET after this many blocks.
+    long MaxRunnerCalls = kDefaultMaxBlocks;
+    // Every line the consumer takes, every message and every display call
+    // is kept for the test to read. Off, they go only to the callbacks, so
+    // that a long or endless run holds no more than the queue.
+    bool KeepRecords = true;
     // A run that pauses more often than this is stopped through RESET.
     long MaxCycleStarts = 100'000;
 };
@@ -92,6 +115,14 @@ public:
     ~HeadlessRun() override;
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    // The installation as the program's start-up takes it, with the run's
+    // control as the one last chosen. Empty when the run can start;
+    // otherwise why not (the program's own messages have been shown
+    // before).
+    std::string LoadInstallation(const InstallationChoice& choice);
+    // The caption the main window's machine label shows after the load.
+    std::string MachineLabel() const;
 
     // Puts the program into the editor as a load does (unmodified).
     void LoadProgram(const std::vector<std::string>& lines);
@@ -114,8 +145,10 @@ public:
     bool ControlInterpreted() const;
 
     // What a run printed: every line the consumer took, one a line, then
-    // "POSITION X.. Y.. Z.." with the final tool position.
+    // PositionLine().
     std::string OutputText() const;
+    // "POSITION X.. Y.. Z.." with the tool position.
+    std::string PositionLine() const;
 
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override;
@@ -124,15 +157,15 @@ public:
     void SetProgramRunning(bool running) override { programRunning_ = MotionView.Running = running; }
 
     // --- lesson player and displays: recorded for tests ---
-    void ExecuteLessonViewCommand(const std::string& line) override { LessonViewLines.push_back(line); }
+    void ExecuteLessonViewCommand(const std::string& line) override { Keep(LessonViewLines, line); }
     bool ExecuteCommentViewCommand(const std::string& line) override { return OnLessonLine && OnLessonLine(line); }
     PanelView Panels() const override { return View; }
-    void ShowProgramList(const ProgramListWindow& window) override { ProgramLists.push_back(window); }
+    void ShowProgramList(const ProgramListWindow& window) override { Keep(ProgramLists, window); }
     const HeidenhainGrid* HeidenhainProgramGrid() const override { return Grid.empty() ? nullptr : &Grid; }
-    void ShowHeidenhainDisplay(const HeidenhainDisplay& display) override { HeidenhainDisplays.push_back(display); }
-    void ClearEntryBuffer() override { DisplayLog.push_back("clear entry"); }
+    void ShowHeidenhainDisplay(const HeidenhainDisplay& display) override { Keep(HeidenhainDisplays, display); }
+    void ClearEntryBuffer() override { Keep(DisplayLog, std::string("clear entry")); }
     std::vector<std::string> Fanuc0MProgramLines() const override { return Fanuc0MLines; }
-    void ShowIsoScreen(const IsoScreen& screen) override { IsoScreens.push_back(screen); }
+    void ShowIsoScreen(const IsoScreen& screen) override { Keep(IsoScreens, screen); }
     void ShowProgramPage(shared::RunPanel panel, int block) override { LogPanel("page", panel, block); }
     void PlaceEditCursor(shared::RunPanel panel, int block) override { LogPanel("cursor", panel, block); }
     void ShowBlockNumber(shared::RunPanel panel, int block) override { LogPanel("number", panel, block); }
@@ -205,8 +238,10 @@ public:
     std::vector<std::string> LessonViewLines;
     std::function<bool(const std::string&)> OnLessonLine;
 
-    // Every queue line the consumer took, in order.
+    // Every queue line the consumer took, in order (kept with KeepRecords).
     std::vector<std::string> Output;
+    // Called with every queue line the consumer takes, as it takes it.
+    std::function<void(const std::string&)> OnOutputLine;
     // Lines the consumer dropped as unknown, as it logged them.
     std::vector<std::string> DebugLog;
     // Every text shown through the paused message box.
@@ -221,6 +256,13 @@ private:
     class ConsumedQueue;
     class CountedRunners;
     class ConsumerHost;
+    class Installation;
+
+    // A record of the run for the test to read, when records are kept.
+    template <typename T>
+    void Keep(std::vector<T>& list, T value) {
+        if (Options.KeepRecords) list.push_back(std::move(value));
+    }
 
     // After a tick: a stop flag that no queued record will clear.
     void CheckProgress();
@@ -237,6 +279,7 @@ private:
     std::unique_ptr<CountedRunners> runners_;
     std::unique_ptr<ConsumerHost> consumerHost_;
     std::unique_ptr<app::SimulationTimer> simulation_;
+    std::unique_ptr<Installation> installation_;
 };
 
 }  // namespace trunovo::interpreter
