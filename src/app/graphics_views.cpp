@@ -44,7 +44,8 @@ void PlaceDragBillet(GraphicsViewsContext& c) {
 // The plan and the side view of a mill share these steps.
 void ShowMillFlatView(GraphicsViewsContext& c, bool side) {
     motion::DisplayState& d = c.Display;
-    if (side) d.ShownPosition = c.LastStep;
+    // Redrawn where it stands: a copy, since drawing sets the shown place.
+    const shared::Point3 tool = d.ShownPosition;
     if (!c.App.ProgramRunning) d.DragBillet.Visible = d.DragTopRect.Visible = true;
     d.TraceRestart = true;
     d.FullRedrawPending = true;
@@ -55,7 +56,7 @@ void ShowMillFlatView(GraphicsViewsContext& c, bool side) {
     d.GridX.Visible = d.GridY.Visible = true;
     c.Host.FixSimPanelSize();
     c.Host.SpeedButton2Click();
-    if (!c.Switches.MachineLink) c.Host.ShowNewMove(c.LastStep);
+    if (!c.Switches.MachineLink) c.Host.ShowNewMove(tool);
     PlaceDragBillet(c);
     if (side) c.Host.ToolTimerTimer();
 }
@@ -65,7 +66,8 @@ void ShowTurnView(GraphicsViewsContext& c, ViewMode mode) {
     HideShapes({&d.GridX, &d.GridY, &d.DragBillet, &d.DragTopRect});
     c.Views().Enter(mode);
     if (mode == ViewMode::TurnPlan) c.Views().Press(ViewButton::PlanView);
-    if (!c.Switches.MachineLink) c.Host.ShowNewMoveTurn(c.LastStep);
+    const shared::Point3 tool = d.ShownPosition;
+    if (!c.Switches.MachineLink) c.Host.ShowNewMoveTurn(tool);
     if (mode != ViewMode::TurnToolPath) d.GraphicToolDiam.Visible = false;
     c.Kind.TurnToolChuckVisible = mode != ViewMode::Turn3d;
 }
@@ -90,7 +92,10 @@ void AfterMillRotate(GraphicsViewsContext& c, bool drawTool) {
     c.Host.SetUp3dGraphics();
     c.Display.FullRedrawPending = true;
     c.Display.GraphicsChanged = true;
-    if (drawTool && !c.Switches.MachineLink) c.Host.ShowNewMove(c.LastStep);
+    if (drawTool && !c.Switches.MachineLink) {
+        const shared::Point3 tool = c.Display.ShownPosition;
+        c.Host.ShowNewMove(tool);
+    }
 }
 
 // The lathe's up and down buttons rebuild a flat picture for the new angle.

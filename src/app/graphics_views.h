@@ -132,7 +132,9 @@ struct GraphicsViewsContext {
     // TurnToolChuck and GraphicToolDiam switches.
     shared::MachineKindViews& Kind;
     interpreter::HostSwitches& Switches;
-    // The shapes of the plan view, the redraw requests and the trace.
+    // The shapes of the plan view, the redraw requests and the trace; a
+    // view switch draws the tool again where it was shown last
+    // (ShownPosition), which moves nothing.
     motion::DisplayState& Display;
     // ExtraScale and the plan billet's height.
     motion::GraphicsState& Graphics;
@@ -142,8 +144,6 @@ struct GraphicsViewsContext {
     // ObliqueShift, DepthRise and BottomMargin.
     motion::SliceGeometry& Slice;
     motion::BilletCulling& Culling;  // ToolPathDrawing
-    // The last step drawn, where a view switch draws the tool.
-    const shared::Point3& LastStep;
     const AppState& App;  // ProgramRunning
     const shared::MessageTable& Messages;
     shared::Messenger& Messenger;

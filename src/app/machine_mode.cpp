@@ -1,5 +1,7 @@
 #include "app/machine_mode.h"
 
+#include "app/program_run_start.h"
+
 namespace trunovo::app {
 
 const char* ModeButtonName(ModeButton button) {
@@ -139,6 +141,8 @@ void AutoButtonClick(RunControlContext& c) {
     ApplyMachineMode(c);
     c.Out.ShowEditorAsList();
     c.Out.ShowEditor(false);
+    // The list marks the line the next run starts at.
+    if (!c.ProgramRunning()) c.State.CurrentLine = RunStartLine(c.Run.ProgramLines, c.State.CurrentLine);
     c.Out.ShowCurrentLine(c.State.CurrentLine);
     c.Out.SendControlMode(kLinkModeAuto);
 }

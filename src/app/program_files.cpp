@@ -100,9 +100,13 @@ std::optional<FileDialogChoice> ProgramFiles::RunProgramDialog(FileDialogKind ki
     const bool open = kind == FileDialogKind::OpenProgram;
     FileDialogRequest request;
     request.Kind = kind;
-    // A folder that is not there is left to the dialog.
+    // The dialogs start in the control's program folder of the students'
+    // tree, which is made when it is not there yet (as the set-up window's
+    // tree makes it); only a folder that cannot be made is left to the
+    // dialog.
     const std::string& folder = p_.State.Settings.ProgramFolder;
-    if (!folder.empty() && platform::FolderExists(folder)) request.InitialFolder = platform::RealPath(folder);
+    if (!folder.empty() && (platform::FolderExists(folder) || platform::MakeFolders(folder)))
+        request.InitialFolder = platform::RealPath(folder);
     request.FileName = fileName;
     for (const ProgramFilter& f : ProgramFilters()) request.Filters.push_back({open ? f.OpenLabel : f.SaveLabel, f.Mask});
     request.FilterIndex = filterIndex;

@@ -1,10 +1,21 @@
 #include "app/program_run_start.h"
 
+#include <cstdint>
+
 #include "interpreter/program_labels.h"
 #include "shared/cycle_definition_reset.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::app {
+
+int RunStartLine(const std::vector<std::string>& programLines, int currentLine) {
+    // Bounded by the program's lines: the search walks back from its end.
+    for (std::size_t i = programLines.size(); i > 0; --i) {
+        if (programLines[i - 1].find_first_not_of(" \t\r") == std::string::npos) continue;
+        return static_cast<std::int64_t>(currentLine) > static_cast<std::int64_t>(i - 1) ? 0 : currentLine;
+    }
+    return 0;
+}
 
 void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls) {
     interpreter::InterpreterState& s = c.State;
@@ -39,10 +50,11 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.RotationCentre = {};
     // A block typed in MDI goes on in the modes the panel left.
     if (!c.Run.MdiMode) {
-        s.FeedPerRevolution = 1;
+        // Per revolution on a lathe, per minute on a mill.
+        const bool lathe = c.Host.TurningMode();
+        s.FeedPerRevolution = lathe ? 1 : 0;
         s.RapidMove = 1;
         s.CutterCompActive = s.CutterCompLeft = s.CutterCompRight = 0;
-        const bool lathe = c.Host.TurningMode();
         s.PlaneXY = lathe ? 0 : 1;
         s.PlaneXZ = lathe ? 1 : 0;
         s.PlaneYZ = 0;

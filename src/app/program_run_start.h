@@ -6,10 +6,20 @@
 // marked active and the run timers start. The panels' Cycle Start resets the
 // fuller run state of the machine actions (the link, the look-ahead and the
 // post-processor's memories too) before its run.
+#include <string>
+#include <vector>
+
 #include "interpreter/interpreter_context.h"
 #include "shared/run_controls.h"
 
 namespace trunovo::app {
+
+// The line a run starts at. The current line follows the editor's caret,
+// which after typing a program stands below its last block; a run from
+// there would end at once with nothing drawn. A current line past the last
+// line that holds text therefore means the top of the program, as after
+// RESET; any other line is kept.
+int RunStartLine(const std::vector<std::string>& programLines, int currentLine);
 
 // Starts the run at State.CurrentLine.
 void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls);

@@ -76,11 +76,12 @@ void ToolDrawing::ShowNewMove328(const Point3& position) {
 }
 
 void ToolDrawing::ShowNewMoveTurn(const Point3& position) {
+    // The views draw the tool here again when they switch.
+    p_.Display.ShownPosition = position;
     if (turning_ != nullptr) {
         turning_->ShowNewMoveTurn(position);
         return;
     }
-    p_.Display.ShownPosition = position;
     p_.Readout.ShowPositionXZ(position.X, position.Z);
 }
 
@@ -153,7 +154,9 @@ void ToolDrawing::MoveSideViewTool(int px, int toolZpx) {
 void ToolDrawing::DrawTrace(Source source) {
     const interpreter::HostSwitches& switches = p_.Host.Switches();
     if (switches.ParameterMode || !p_.Run.ProgramRunning()) return;
-    const bool rapid = p_.State.RapidMove != 0;
+    // Each move with its own pen: the interpreter has decoded blocks ahead
+    // of the one drawn, so its RapidMove may already be the next block's.
+    const bool rapid = source == Source::Program && stepRapid_ != nullptr ? *stepRapid_ : p_.State.RapidMove != 0;
     int rapidColour = platform::kBlack;
     if (source == Source::Program) {
         if (!p_.Culling.ToolPathDrawing || Punch()) return;

@@ -59,6 +59,10 @@ public:
     // The program line the simulation timer showed last, which inspection
     // entities carry; 0 until the timer is there.
     void SetLastShownLine(const int* line) { lastShownLine_ = line; }
+    // Whether the step the simulation timer draws is a rapid; the trace
+    // takes its pen from it. Until it is set the interpreter's RapidMove
+    // chooses, which runs ahead of the drawing by a few blocks.
+    void SetStepRapid(const bool* rapid) { stepRapid_ = rapid; }
 
     // The tool colour of a tool row: 1 red, 2 blue, 3 green, 4 fuchsia;
     // none for the others.
@@ -82,6 +86,7 @@ private:
     ToolDrawingParts p_;
     MoveDrawing* turning_ = nullptr;
     const int* lastShownLine_ = nullptr;
+    const bool* stepRapid_ = nullptr;
 };
 
 }  // namespace trunovo::motion

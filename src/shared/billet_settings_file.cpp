@@ -119,7 +119,7 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
     const std::string path = platform::RealPath(cut + ".set");
     const auto lines = platform::FileExists(path) ? platform::ReadTextLines(path) : std::nullopt;
     if (!lines) {
-        c.Messenger.ShowMessagePaused(cut + "  Does not exit");
+        c.Messenger.ShowMessagePaused(cut + "  Does not exist");
         return false;
     }
     for (const std::string& line : *lines) ReadBilletLine(line, c);

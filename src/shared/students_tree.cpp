@@ -97,10 +97,19 @@ private:
         }
     }
 
+    // The control's program folders, with the example programs the
+    // installation ships in them, so that a student's File > Open finds
+    // something to run.
     void ProgramFolders(const char* control) {
         if (Exists({"CncFiles", control})) return;
-        ShowCreatingFolder(Below(students_, {"CncFiles", control}));
-        ShowCreatingFolder(Below(students_, {"CncFiles", "Inches", control}));
+        for (const std::initializer_list<std::string_view> folder :
+             {std::initializer_list<std::string_view>{"CncFiles", control}, {"CncFiles", "Inches", control}}) {
+            const std::string target = Below(students_, folder);
+            if (!ShowCreatingFolder(target)) continue;
+            const std::string source = Below(install_, folder);
+            for (const std::string& name : platform::ListFolder(source, "*"))
+                CopyTextFile(platform::JoinPath(source, name), platform::JoinPath(target, name));
+        }
     }
 
     void CopyMemoryFiles(const std::string& source, const std::string& target, bool copySettings) {

@@ -98,6 +98,7 @@ TEST(CycleStartService, RefusesOutsideAutoAndSingleAndStartsOrContinuesTheRun) {
 
     f.out.Calls.clear();
     f.app.MachineMode = kModeAuto;
+    f.run.ProgramLines = {"G00 X0", "G01 X1", "G01 X2", "M30"};
     f.state.CurrentLine = 2;
     GoClick(f.live);
     EXPECT_EQ(f.out.Calls, (std::vector<std::string>{"HideDwellPanel", "ShowList", "ShowEditorAsList",

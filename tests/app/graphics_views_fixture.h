@@ -22,6 +22,8 @@ class RecordingViewsHost final : public GraphicsViewsHost {
 public:
     bool Turning = false;
     std::vector<std::string> Log;
+    // Where the tool was drawn.
+    std::vector<shared::Point3> DrawnAt;
 
     bool TurningMode() const override { return Turning; }
     void FixSimPanelSize() override { Log.push_back("FixSimPanelSize"); }
@@ -33,8 +35,14 @@ public:
     void ToolTimerTimer() override { Log.push_back("ToolTimerTimer"); }
     void UpdateTimerTimer() override { Log.push_back("UpdateTimerTimer"); }
     void DrawGraphicsTimerTimer() override { Log.push_back("DrawGraphicsTimerTimer"); }
-    void ShowNewMove(const shared::Point3&) override { Log.push_back("ShowNewMove"); }
-    void ShowNewMoveTurn(const shared::Point3&) override { Log.push_back("ShowNewMoveTurn"); }
+    void ShowNewMove(const shared::Point3& at) override {
+        Log.push_back("ShowNewMove");
+        DrawnAt.push_back(at);
+    }
+    void ShowNewMoveTurn(const shared::Point3& at) override {
+        Log.push_back("ShowNewMoveTurn");
+        DrawnAt.push_back(at);
+    }
     void RedrawTurningView() override { Log.push_back("RedrawTurningView"); }
     void QueueLinearMove(const shared::Point3&) override { Log.push_back("QueueLinearMove"); }
     void StartSideViewTimer() override { Log.push_back("StartSideViewTimer"); }
@@ -55,15 +63,16 @@ struct ViewsFixture {
     shared::PixelBox PlanBillet{100, 50, 400, 200};
     motion::SliceGeometry Slice;
     motion::BilletCulling Culling;
-    shared::Point3 LastStep{10, 20, 5};
     AppState App;
     shared::MessageTable Messages;
     shared::RecordingMessenger Messenger;
     RecordingViewsHost Host;
-    GraphicsViewsContext Context{Kind, Switches, Display, Graphics, PlanBillet, Slice, Culling, LastStep, App,
+    GraphicsViewsContext Context{Kind, Switches, Display, Graphics, PlanBillet, Slice, Culling, App,
                                  Messages, Messenger, Host};
 
     ViewsFixture() {
+        // Where the tool was drawn last.
+        Display.ShownPosition = {10, 20, 5};
         Messages.RaduvaVoridova.assign(600, "");
         Messages.RaduvaVoridova[127] = "graphics screen open";
         Messages.RaduvaVoridova[592] = "part zoom on";

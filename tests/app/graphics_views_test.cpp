@@ -79,6 +79,12 @@ TEST(ViewButtons, EachButtonLeavesItsCombinationOfBoxes) {
             EXPECT_EQ(f.Kind.TurnToolChuckVisible, k.turnToolChuck);
         }
         EXPECT_EQ(f.Host.Log, k.log);
+        // A view switch draws the tool where it was shown: it moves nothing.
+        for (const shared::Point3& at : f.Host.DrawnAt) {
+            EXPECT_FLOAT_EQ(at.X, 10);
+            EXPECT_FLOAT_EQ(at.Y, 20);
+            EXPECT_FLOAT_EQ(at.Z, 5);
+        }
         EXPECT_TRUE(f.Messenger.Texts.empty());
     }
 }
@@ -101,17 +107,16 @@ TEST(ViewButtons, TheMillsFlatViewsShowTheDatumCrossAndThePartZoomRectangle) {
     for (const motion::ScreenBox* shape : {&d.GridX, &d.GridY, &d.DragBillet, &d.DragTopRect, &d.GraphicToolDiam})
         EXPECT_FALSE(shape->Visible);
 
-    // During a run the rectangle stays hidden; the side view draws the
-    // tool where the last step was, and with the link on not at all.
+    // During a run the rectangle stays hidden; with the link on the side
+    // view draws no tool and leaves its shown place alone.
     f.App.ProgramRunning = true;
     f.Switches.MachineLink = true;
-    f.Display.ShownPosition = {};
     f.Host.Log.clear();
     ButtonSideViewClick(f.Context);
     EXPECT_FALSE(d.DragBillet.Visible || d.DragTopRect.Visible);
-    EXPECT_EQ(d.ShownPosition.X, f.LastStep.X);
-    EXPECT_EQ(d.ShownPosition.Y, f.LastStep.Y);
-    EXPECT_EQ(d.ShownPosition.Z, f.LastStep.Z);
+    EXPECT_EQ(d.ShownPosition.X, 10);
+    EXPECT_EQ(d.ShownPosition.Y, 20);
+    EXPECT_EQ(d.ShownPosition.Z, 5);
     EXPECT_EQ(f.Host.Log, (Log{"StartSideViewTimer", "FixSimPanelSize", "SpeedButton2Click", "ToolTimerTimer"}));
 }
 

@@ -3,6 +3,7 @@
 // in the Heidenhain parameter mode, and the step buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,9 +158,39 @@ TEST(ModeButtons, EachButtonSetsItsModeAndTellsTheLinkItsControlMode) {
     }
 }
 
+TEST(ModeButtons, AutoFromBelowTheLastBlockMarksTheTopOfTheProgram) {
+    // After typing, the caret (and with it the current line) stands below
+    // the last block; a run from there would run nothing.
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int current;
+        int shown;
+    };
+    const Case cases[] = {
+        {"on a block", {"G00 X0", "G01 X5", "M30"}, 1, 1},
+        {"on the last block", {"G00 X0", "G01 X5", "M30"}, 2, 2},
+        {"one below the last block", {"G00 X0", "G01 X5", "M30"}, 3, 0},
+        {"on blank lines after the program", {"G00 X0", "M30", "", "  "}, 2, 0},
+        {"far past the end", {"G00 X0", "M30"}, 400, 0},
+        {"an empty program", {}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunControlFixture f;
+        f.run.ProgramLines = c.lines;
+        f.state.CurrentLine = c.current;
+        AutoButtonClick(f.context);
+        EXPECT_EQ(f.state.CurrentLine, c.shown);
+        EXPECT_NE(std::find(f.out.Calls.begin(), f.out.Calls.end(), "ShowCurrentLine " + std::to_string(c.shown)),
+                  f.out.Calls.end());
+    }
+}
+
 TEST(ModeButtons, AutoShowsTheProgramAsAListAtTheCurrentLine) {
     RunControlFixture f;
     f.out.LineCount = 12;
+    f.run.ProgramLines.assign(12, "G01 X1");
     f.state.CurrentLine = 4;
     AutoButtonClick(f.context);
     EXPECT_EQ(f.state.LastLineIndex, 11);

@@ -647,6 +647,8 @@ TEST(SimulationTimer, JobTimeIsTheDistanceAtTheStepsRate) {
     };
     const Case cases[] = {
         {"100 mm at F500", false, false, 500, 0, 25, 12, "0min 12secs"},
+        {"86 mm at F60 mm/min", false, false, 60, 0, 21.5f, 86, "1min 26secs"},
+        {"10 inch at F4 inch/min", false, false, 4, 0, 2.5f, 150, "2min 30secs"},
         {"zero-length steps", false, false, 500, 0, 0, 0, "0min 0secs"},
         {"rapid steps at the rapid rate", true, false, 500, 0, 25, 1.2f, "0min 1secs"},
         {"no feed: at the rapid rate", false, false, 0, 0, 25, 1.2f, "0min 1secs"},

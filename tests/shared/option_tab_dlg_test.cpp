@@ -59,8 +59,8 @@ TEST_F(OptionTabDlgTest, IsAStayOnTopModalDialogOfSixPages) {
         const char* caption;
         int help;
     };
-    const Page expected[] = {{"MachineSettings1", "&Machine Settings.", 2141}, {"BilletSettings1", "&Billet Settings", 2142},
-                             {"ToolOffsets1", "Tool &Offsets.", 2143},          {"Tooling", "&Select Tooling", 2144},
+    const Page expected[] = {{"MachineSettings1", "&Machine Settings", 2141}, {"BilletSettings1", "&Billet Settings", 2142},
+                             {"ToolOffsets1", "Tool &Offsets", 2143},          {"Tooling", "&Select Tooling", 2144},
                              {"MachineControl", "Machine &Control", 2145},      {"RS232Options", "RS232 Options", 0}};
     ASSERT_EQ(pages->count(), 6);
     for (int i = 0; i < 6; ++i) {

@@ -63,7 +63,9 @@ CalculatorPanel::CalculatorPanel(Calculator& calculator, CalculatorHost& host, Q
             Refresh();
         });
     }
-    QPushButton* ok = AddKey("SpeedButton2", "OK", 4, 2);
+    // OK closes the bottom row; the key between it and CL is two keys wide,
+    // room for a word such as "Offsets".
+    QPushButton* ok = AddKey("SpeedButton2", "OK", 4, 3);
     connect(ok, &QPushButton::clicked, this, [this] {
         calculator_.SpeedButton1Click(host_);
         Refresh();
@@ -72,12 +74,12 @@ CalculatorPanel::CalculatorPanel(Calculator& calculator, CalculatorHost& host, Q
     Refresh();
 }
 
-QPushButton* CalculatorPanel::AddKey(const char* name, const char* caption, int row, int column) {
+QPushButton* CalculatorPanel::AddKey(const char* name, const char* caption, int row, int column, int columnSpan) {
     auto* key = new QPushButton(QString::fromLatin1(caption), keys_);
     key->setObjectName(QString::fromLatin1(name));
     key->setFocusPolicy(Qt::NoFocus);
     key->setMinimumWidth(24);
-    static_cast<QGridLayout*>(keys_->layout())->addWidget(key, row, column);
+    static_cast<QGridLayout*>(keys_->layout())->addWidget(key, row, column, 1, columnSpan);
     return key;
 }
 

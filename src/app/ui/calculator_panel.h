@@ -21,7 +21,7 @@ public:
     QPushButton* Key(const char* name) const;
     void Refresh();
     // A key at a free place of the keypad; other parts put theirs here too.
-    QPushButton* AddKey(const char* name, const char* caption, int row, int column);
+    QPushButton* AddKey(const char* name, const char* caption, int row, int column, int columnSpan = 1);
 
 private:
     Calculator& calculator_;

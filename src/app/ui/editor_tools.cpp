@@ -124,7 +124,7 @@ EditorTools::EditorTools(const EditorToolsParts& parts)
     BuildButtons();
     if (auto* list = p_.Window.findChild<QListWidget*>(QStringLiteral("CncListBox")))
         connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-            navigationState_.ListRows = EditorRows();
+            navigationState_.ListRows = ListWindowLines ? ListWindowLines() : EditorRows();
             navigation_->CncListBoxClick(list->row(item));
             RefreshBoxes();
         });

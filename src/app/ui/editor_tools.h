@@ -67,6 +67,9 @@ public:
     // The run's program list stands in the editor's place; without the
     // hook, the window's list (CncListBox) is asked whether it shows.
     std::function<bool()> ProgramListVisible;
+    // How many lines the run's program list was built with (the current
+    // block's row is half of them); without the hook, the editor's rows.
+    std::function<int()> ListWindowLines;
     // The training level; the writing level's data-entry field (without
     // the hook, the window's EditData box).
     std::function<int()> LevelGroup;

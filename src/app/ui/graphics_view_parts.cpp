@@ -116,7 +116,6 @@ GraphicsViewsContext GraphicsViewParts::Views() {
             c_.Kinds.Billet().PlanBillet,
             c_.SliceView.Slices().Geometry,
             c_.Culling,
-            c_.Simulation.State().LastStep,
             c_.App,
             c_.Machine.Messages,
             c_.Machine.Messenger,

@@ -92,6 +92,12 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     programList_ = new QListWidget(cncedit_);
     programList_->setObjectName(QStringLiteral("CncListBox"));
     programList_->setFont(mainEditor_->font());
+    // The marked block stays as plain to see while the student works
+    // elsewhere in the window.
+    QPalette listColours = programList_->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        listColours.setColor(QPalette::Inactive, role, listColours.color(QPalette::Active, role));
+    programList_->setPalette(listColours);
 
     MakePanel(new QFrame(this), "SplitLinePanel");
     MakePanel(new QFrame(this), "CalcFormPanel");
@@ -150,6 +156,14 @@ void MainPanelWidgets::Apply(const MainPanels& p) {
     };
     for (const auto& [name, box] : panels)
         if (QWidget* widget = Panel(name)) Place(widget, *box);
+    // The check box's caption comes from the message file in this window's
+    // font, which is wider than the one its box was designed for: it grows
+    // to the left, where the strip has room, rather than clip its caption.
+    if (QWidget* newLine = Panel("NewLineStart")) {
+        const int need = newLine->sizeHint().width();
+        if (need > newLine->width())
+            newLine->setGeometry(newLine->x() + newLine->width() - need, newLine->y(), need, newLine->height());
+    }
 
     Place(mainEditor_, p.CncEDit1.Box);
     Place(secondEditor_, p.CncEdit2.Box);
@@ -166,10 +180,24 @@ void MainPanelWidgets::Apply(const MainPanels& p) {
     }
 }
 
-void MainPanelWidgets::ShowProgramList(const std::vector<std::string>& lines) {
+void MainPanelWidgets::ShowProgramList(const std::vector<std::string>& lines, int markedRow) {
     programList_->clear();
     for (const std::string& line : lines)
         programList_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    if (markedRow < 0 || markedRow >= programList_->count()) return;
+    programList_->setCurrentRow(markedRow);
+    // A window taller than the list still shows the marked row.
+    programList_->scrollToItem(programList_->item(markedRow), QAbstractItemView::PositionAtCenter);
+}
+
+int MainPanelWidgets::MarkedProgramRow() const {
+    const QList<QListWidgetItem*> marked = programList_->selectedItems();
+    return marked.isEmpty() ? -1 : programList_->row(marked.front());
+}
+
+int MainPanelWidgets::ProgramListRowHeight() const {
+    if (programList_->count() > 0) return std::max(1, programList_->sizeHintForRow(0));
+    return std::max(1, QFontMetrics(programList_->font()).height());
 }
 
 }  // namespace trunovo::app

@@ -55,8 +55,13 @@ public:
 
     // Puts every panel where the record says and shows or hides it.
     void Apply(const MainPanels& panels);
-    // The program list's lines (8-bit text).
-    void ShowProgramList(const std::vector<std::string>& lines);
+    // The program list's lines (8-bit text), with the row of the current
+    // block marked (none when it is not one of them).
+    void ShowProgramList(const std::vector<std::string>& lines, int markedRow = -1);
+    // The row the list marks, or -1.
+    int MarkedProgramRow() const;
+    // The height of one of the list's rows, in pixels.
+    int ProgramListRowHeight() const;
 
     // A click on Panel2 itself, not on one of its controls.
     std::function<void()> OnPanel2Click;

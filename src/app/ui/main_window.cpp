@@ -322,7 +322,9 @@ int MainWindow::LetterHeight() const { return QFontMetrics(font()).height(); }
 
 int MainWindow::EditorFrameWidth() const { return editor_->frameWidth(); }
 
-void MainWindow::ShowProgramList(const std::vector<std::string>& lines) { client_->ShowProgramList(lines); }
+void MainWindow::ShowProgramList(const std::vector<std::string>& lines, int markedRow) {
+    client_->ShowProgramList(lines, markedRow);
+}
 
 void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
     resize(config.MainWidth > 0 ? config.MainWidth : width(), config.MainHeight > 0 ? config.MainHeight : height());

@@ -90,8 +90,9 @@ public:
     // The height of "A" in the window's font, and the main editor's frame.
     int LetterHeight() const;
     int EditorFrameWidth() const;
-    // The program list (CncListBox), shown in place of the editor.
-    void ShowProgramList(const std::vector<std::string>& lines);
+    // The program list (CncListBox), shown in place of the editor, with
+    // the current block's row marked.
+    void ShowProgramList(const std::vector<std::string>& lines, int markedRow = -1);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
     // Options > the settings items: opens the settings dialog on the page.

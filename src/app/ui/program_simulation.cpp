@@ -3,9 +3,12 @@
 #include <QDebug>
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include "app/program_run_start.h"
 #include "app/run_end_switches.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
 #include "interpreter/current_line_display.h"
@@ -129,6 +132,22 @@ SimulationHost& ProgramSimulation::Host() { return *host_; }
 void ProgramSimulation::StartRun() { StartProgramRun(context_, p_.Controls); }
 
 void ProgramSimulation::ShowCurrentLine(int line) { interpreter::ShowCurrentLine(context_, line); }
+
+interpreter::PanelView ProgramSimulation::Panels() const {
+    interpreter::PanelView view;
+    const MainPanels& panels = p_.App.Layout.Panels;
+    view.ProgramListVisible = panels.CncListBox.Box.Visible;
+    view.EditorPaneHeight = panels.Cncedit.Height;
+    // The window is counted in the list's own rows (a row is the font's
+    // height and three pixels), so that it fills the list.
+    if (const MainPanelWidgets* widgets = p_.Window.Panels())
+        view.ListFontHeight = std::max(1, widgets->ProgramListRowHeight() - 3);
+    return view;
+}
+
+void ProgramSimulation::ShowProgramList(const interpreter::ProgramListWindow& window) {
+    p_.Window.ShowProgramList(window.Items, window.Selected);
+}
 
 void ProgramSimulation::ResetButtonClick(bool fromResetKey) {
     ResetButtonClick(fromResetKey ? ResetSender::ResetButton : ResetSender::Program);

@@ -114,6 +114,9 @@ public:
     void ResetButtonClick(ResetSender sender);
     bool ProgramRunning() const override { return p_.App.ProgramRunning; }
     void SetProgramRunning(bool running) override { p_.App.ProgramRunning = running; }
+    // The main window's program list: shown or not, and its sizes.
+    interpreter::PanelView Panels() const override;
+    void ShowProgramList(const interpreter::ProgramListWindow& window) override;
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }

@@ -1,6 +1,7 @@
 #include "app/ui/tooling_parts.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 
 #include "app/ui/main_window.h"
@@ -21,12 +22,25 @@ public:
     }
     void ShowToolLibraryWindow() override {
         window_.ShowTools();
-        if (!window_.isVisible() && (place_.Left != 0 || place_.Top != 0)) window_.move(place_.Left, place_.Top);
+        if (!window_.isVisible()) {
+            if (place_.Left != 0 || place_.Top != 0)
+                window_.move(place_.Left, place_.Top);
+            else
+                PlaceBelowMenu();
+        }
         window_.show();
         window_.raise();
     }
 
 private:
+    // A window with no place of its own opens at the top left of the main
+    // window's client area, below its menu bar, not over it.
+    void PlaceBelowMenu() {
+        const auto* main = qobject_cast<const QMainWindow*>(window_.parentWidget());
+        if (main == nullptr || main->centralWidget() == nullptr) return;
+        window_.move(main->centralWidget()->mapToGlobal(QPoint(0, 0)));
+    }
+
     motion::TCncDisplay& window_;
     const shared::WindowPlace& place_;
 };

@@ -68,6 +68,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
                          messages_, *window_, platform::SystemDecimalSeparator(), timerMode});
     editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
+    editorTools_->ListWindowLines = [this] { return machine_.ListWindowLines; };
     windowParts_->OnShowAbout = [this] { editorTools_->ShowAbout(); };
     billets_->AddOffsetsKey(editorTools_->CalculatorWindow());
     // After the editor's tools: the mode buttons follow theirs on the bar.
@@ -148,6 +149,7 @@ TrunovoProgram::~TrunovoProgram() {
 void TrunovoProgram::WireDisplay() {
     display_.Sinks.Main = window_->SwitchPanel();
     display_.Drawing().SetLastShownLine(&simulation_->State().LastShownLine);
+    display_.Drawing().SetStepRapid(&simulation_->State().RapidStep);
     display_.Readout().SetSpindleKeys(&simulation_->SpindleKeys());
     sliceView_ = std::make_unique<ProgramSliceView>(ProgramSliceViewParts{
         machineTypeContext_, tooling_->State(), graphics_, heightGrid_, display_, machine_, interpreterHost_,

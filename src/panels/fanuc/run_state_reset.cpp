@@ -1,5 +1,6 @@
 #include "panels/fanuc/run_state_reset.h"
 
+#include "app/program_run_start.h"
 #include "interpreter/interpreter_state.h"
 #include "shared/cycle_definition_reset.h"
 #include "shared/machine_settings.h"
@@ -37,6 +38,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.LastLineIndex = c.Out.EditorLineCount() - 1;
     c.Out.ShowEditor(false);
     c.Out.ShowEditorAsList();
+    s.CurrentLine = app::RunStartLine(c.Run.ProgramLines, s.CurrentLine);
     sim.MdiFeed = s.FeedRate;
     c.Run.RunStartFeed = s.FeedRate;
     s.PolarMode = 0;
@@ -73,10 +75,13 @@ void ResetRunState(const RunStateResetParts& p) {
     s.LookAheadRunning = 0;
     // A block typed in MDI goes on in the modes the last one left.
     if (!c.Run.MdiMode) {
-        s.FeedPerRevolution = 1;
+        // A lathe's feed is per revolution until the program says otherwise,
+        // a mill's per minute: timing a mill's feed by a spindle speed that
+        // may be 0 left its feed moves out of the job time.
+        const bool lathe = c.Host.TurningMode();
+        s.FeedPerRevolution = lathe ? 1 : 0;
         s.CutterCompActive = s.CutterCompLeft = s.CutterCompRight = 0;
         s.RapidMove = 1;
-        const bool lathe = c.Host.TurningMode();
         s.PlaneXY = lathe ? 0 : 1;
         s.PlaneXZ = lathe ? 1 : 0;
         s.PlaneYZ = 0;

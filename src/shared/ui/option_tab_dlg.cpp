@@ -38,9 +38,9 @@ struct PageInfo {
     int HelpContext;  // 0: none
 };
 constexpr PageInfo kPages[] = {
-    {SettingsPage::MachineSettings, "MachineSettings1", "&Machine Settings.", 2141},
+    {SettingsPage::MachineSettings, "MachineSettings1", "&Machine Settings", 2141},
     {SettingsPage::BilletSettings, "BilletSettings1", "&Billet Settings", 2142},
-    {SettingsPage::ToolOffsets, "ToolOffsets1", "Tool &Offsets.", 2143},
+    {SettingsPage::ToolOffsets, "ToolOffsets1", "Tool &Offsets", 2143},
     {SettingsPage::SelectTooling, "Tooling", "&Select Tooling", 2144},
     {SettingsPage::MachineControl, "MachineControl", "Machine &Control", 2145},
     {SettingsPage::RS232Options, "RS232Options", "RS232 Options", 0},

@@ -84,13 +84,13 @@ QWidget* TOptionTabDlg::BuildMachineSettingsPage() {
     auto* layout = MakePageLayout<QVBoxLayout>(page);
 
     const AxisRows limits[] = {
-        {"MinimumGroup1", "Minimum Group.", {"MinimumX", "MinimumY", "MinimumZ"},
+        {"MinimumGroup1", "Minimum Group", {"MinimumX", "MinimumY", "MinimumZ"},
          {"Minimum X", "Minimum Y", "Minimum Z"}, {"EditMinX", "EditMinY", "EditMinZ"},
          {&S::EditMinX, &S::EditMinY, &S::EditMinZ}},
-        {"MaximumGroup1", "Maximum Group.", {"MaximumX", "MaximumY", "MaximumZ"},
+        {"MaximumGroup1", "Maximum Group", {"MaximumX", "MaximumY", "MaximumZ"},
          {"Maximum X", "Maximum Y", "Maximum Z"}, {"EditMaxX", "EditMaxY", "EditMaxZ"},
          {&S::EditMaxX, &S::EditMaxY, &S::EditMaxZ}},
-        {"Homepositions1", "Home Positions.", {"HomeOnX", "HomeOnY", "HomeOnZ"},
+        {"Homepositions1", "Home Positions", {"HomeOnX", "HomeOnY", "HomeOnZ"},
          {"Home On X", "Home On Y", "Home On Z"}, {"EditHomeOnX", "EditHomeOnY", "EditHomeOnZ"},
          {&S::EditHomeOnX, &S::EditHomeOnY, &S::EditHomeOnZ}},
     };
@@ -154,7 +154,7 @@ QWidget* TOptionTabDlg::BuildBilletSettingsPage() {
     layout->setSpacing(6);
 
     QVBoxLayout* left = MakeColumn(layout);
-    QGroupBox* misc = MakeGroup(page, "MiscOptions1", "Misc Options.");
+    QGroupBox* misc = MakeGroup(page, "MiscOptions1", "Misc Options");
     QGridLayout* miscGrid = MakeGrid(misc);
     SizeEdit(AddEditRow(miscGrid, 0, "MaximumFastTraverse", "Maximum Fast Traverse", "EditMaxFastTraverse",
                         &S::EditMaxFastTraverse, &D::EditMaxFastTraverseChange));
@@ -163,7 +163,7 @@ QWidget* TOptionTabDlg::BuildBilletSettingsPage() {
     SizeEdit(AddEditRow(miscGrid, 2, "ChordTolerance", "Chord Tolerance", "EditChordTolerance",
                         &S::EditChordTolerance));
     left->addWidget(misc);
-    unitsChoice_ = AddChoice(page, "UnitsOfMeasure1", "Units Of Measure.",
+    unitsChoice_ = AddChoice(page, "UnitsOfMeasure1", "Units Of Measure",
                              {"Imperial Programming", "Metric Programming"}, &S::UnitsOfMeasure1,
                              &D::UnitsOfMeasure1Click);
     left->addWidget(unitsChoice_);
@@ -177,7 +177,7 @@ QWidget* TOptionTabDlg::BuildBilletSettingsPage() {
     left->addStretch();
 
     QVBoxLayout* middle = MakeColumn(layout);
-    QGroupBox* sizes = MakeGroup(page, "BilletSizes1", "Billet Sizes.");
+    QGroupBox* sizes = MakeGroup(page, "BilletSizes1", "Billet Sizes");
     QGridLayout* sizeGrid = MakeGrid(sizes);
     const struct {
         const char* label;
@@ -255,7 +255,7 @@ QWidget* TOptionTabDlg::BuildMachineControlPage() {
         {"MaxJogRates", "Max Jog Rates", {"JogOnXLabel", "JogOnYLabel", "JogOnZLabel"},
          {"Jog On X Axis", "Jog On Y Axis", "Jog On Z Axis"}, {"JogOnX", "JogOnY", "JogOnZ"},
          {&S::JogOnX, &S::JogOnY, &S::JogOnZ}},
-        {"ToolChangePositions", "Tool Change Positions.",
+        {"ToolChangePositions", "Tool Change Positions",
          {"ToolChangeOnXLabel", "ToolChangeOnYLabel", "ToolChangeOnZLabel"},
          {"Tool Change On X", "Tool Change On Y", "Tool Change On Z"},
          {"ToolChangeOnX", "ToolChangeOnY", "ToolChangeOnZ"},

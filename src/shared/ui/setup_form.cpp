@@ -97,7 +97,7 @@ void TSetupForm::BuildControls() {
     connect(password_, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.PasswordEditChange(platform::FromQt(text)); });
 
-    units_ = new QGroupBox(QStringLiteral("Units Of Measure."), panel1_);
+    units_ = new QGroupBox(QStringLiteral("Units Of Measure"), panel1_);
     Name(units_, "UnitsOfMeasure1");
     units_->setGeometry(8, 104, 419, 56);
     units_->setProperty("helpContext", kUnitsHelpContext);

@@ -62,7 +62,7 @@ void DisturbRunState(RunControlFixture& f) {
     s.ArcCentre = {1, 1, 1};
     s.BlockStartPoint = {1, 1, 1};
     s.LookAheadRunning = 1;
-    s.FeedPerRevolution = 0;
+    s.FeedPerRevolution = 1;
     s.CutterCompActive = s.CutterCompLeft = s.CutterCompRight = 1;
     s.RapidMove = 0;
     s.PlaneXY = 0;
@@ -89,6 +89,7 @@ TEST(CycleStart, ANewRunStartsFromTheResetRunState) {
     RunControlFixture f;
     f.app.MachineMode = app::kModeAuto;
     DisturbRunState(f);
+    f.run.ProgramLines = {"G00 X0", "G01 X10", "G01 Y10", "G01 X0", "M30"};
     f.service.CycleStartClick(Sender::MainWindow);
 
     const interpreter::InterpreterState& s = f.state;
@@ -135,7 +136,8 @@ TEST(CycleStart, ANewRunStartsFromTheResetRunState) {
     EXPECT_EQ(PointText(s.ArcCentre), PointText({}));
     EXPECT_EQ(PointText(s.BlockStartPoint), PointText(at));
     EXPECT_EQ(s.LookAheadRunning, 0);
-    EXPECT_EQ(s.FeedPerRevolution, 1);
+    // A mill's feed is per minute until the program says otherwise.
+    EXPECT_EQ(s.FeedPerRevolution, 0);
     EXPECT_EQ(s.CutterCompActive + s.CutterCompLeft + s.CutterCompRight, 0);
     EXPECT_EQ(s.RapidMove, 1);
     EXPECT_EQ(s.PlaneXY, 1);
@@ -169,6 +171,19 @@ TEST(CycleStart, ANewRunStartsFromTheResetRunState) {
                                                      "ShowCurrentLine 2", "StartRunTimers"}));
 }
 
+TEST(CycleStart, ARunFeedsPerMinuteOnAMillAndPerRevolutionOnALathe) {
+    for (const bool lathe : {false, true}) {
+        SCOPED_TRACE(lathe ? "lathe" : "mill");
+        RunControlFixture f;
+        f.config.TurningMode = lathe ? 1 : 0;
+        f.app.MachineMode = app::kModeAuto;
+        f.state.FeedPerRevolution = lathe ? 0 : 1;
+        f.service.CycleStartClick(Sender::MainWindow);
+        EXPECT_EQ(f.state.FeedPerRevolution, lathe ? 1 : 0);
+        EXPECT_EQ(f.state.PlaneXZ, lathe ? 1 : 0);
+    }
+}
+
 TEST(CycleStart, InMdiTheModalStateOfTheLastBlockStays) {
     RunControlFixture f;
     f.app.MachineMode = app::kModeAuto;
@@ -179,7 +194,7 @@ TEST(CycleStart, InMdiTheModalStateOfTheLastBlockStays) {
     f.run.MdiMode = 1;
     f.service.CycleStartClick(Sender::MainWindow);
     const interpreter::InterpreterState& s = f.state;
-    EXPECT_EQ(s.FeedPerRevolution, 0);
+    EXPECT_EQ(s.FeedPerRevolution, 1);
     EXPECT_EQ(s.CutterCompActive + s.CutterCompLeft + s.CutterCompRight, 3);
     EXPECT_EQ(s.RapidMove, 0);
     EXPECT_EQ(s.PlaneXY, 0);

@@ -1,0 +1,166 @@
+// The program as a new student meets it: started as main.cpp starts it (the
+// set-up window closed with OK), a program typed into the editor key by key,
+// AUTO and Cycle Start pressed with the mouse, the timers run to the end of
+// the run; then the views, the tool-path picture and the program folders.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+#include "app/program_widgets.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/graphics_view_parts.h"
+#include "app/ui/main_panels.h"
+#include "app/ui/main_window.h"
+#include "app/ui/setup_window_parts.h"
+#include "app/ui/trunovo_program.h"
+#include "motion/ui/readout_panel.h"
+#include "platform/paths.h"
+#include "platform/scripted_responder.h"
+#include "shared/modal_dialog_helper.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+// A slot along X at Y20, 2 deep, cut at F60 from X20 to X106 (past the
+// billet's end at 100): the slot of the student's first program.
+const std::vector<std::string> kSlotProgram = {"G00 X20 Y20 Z5", "G01 Z-2 F60", "G01 X106", "G00 Z5", "M30"};
+
+class StudentFirstHour : public ::testing::Test {
+protected:
+    StudentFirstHour() {
+        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        EXPECT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", Dir.Path()));
+    }
+
+    // What main.cpp does: start, then the set-up window, which the student
+    // closes with OK.
+    void StartAsMainDoes() {
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start());
+        shared::TSetupForm& form = Program->Setup().Form();
+        testing::WhileModal(form, [&form] { QTest::mouseClick(form.OKBtn(), Qt::LeftButton); });
+        Program->Setup().ShowSetupWindow();
+        ASSERT_TRUE(Program->App().StartupFinished);
+    }
+
+    // Clicks into the editor and types each line, Enter after each.
+    void TypeProgram(const std::vector<std::string>& lines) {
+        EditorWidget* editor = Program->Window().Editor();
+        ASSERT_TRUE(editor->isVisible());
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        for (const std::string& line : lines) {
+            QTest::keyClicks(editor, QString::fromStdString(line));
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+    }
+
+    void Press(const char* name) {
+        auto* button = Find<QAbstractButton>(*Program, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Runs the simulation and graphics timers as the event loop would,
+    // until the run ends; false when it did not end.
+    bool RunToEnd() {
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        motion::SimulationView* view = Program->Window().Simulation();
+        for (int ticks = 0; ticks < 200000; ++ticks) {
+            if (!Program->App().ProgramRunning) return true;
+            if (!timer.Tick()) return !Program->App().ProgramRunning;
+            if (view && ticks % 3 == 0) view->Refresh();
+        }
+        return false;
+    }
+
+    std::string Readout(motion::ReadoutField field) const {
+        return Program->Window().SwitchPanel()->Text(field);
+    }
+
+    QListWidget* ProgramList() const { return Program->Window().Panels()->ProgramList(); }
+    // The text of the list's marked row; "-" when no row is marked.
+    std::string MarkedText() const {
+        const int row = Program->Window().Panels()->MarkedProgramRow();
+        return row < 0 ? "-" : ProgramList()->item(row)->text().toStdString();
+    }
+
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+};
+
+float Number(const std::string& text) { return std::stof(text); }
+
+TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
+    StartAsMainDoes();
+    TypeProgram(kSlotProgram);
+    // The caret stands below M30: the next run would start past the end.
+    EXPECT_EQ(Program->Interpreter().CurrentLine, 5);
+
+    Press("AutoButton");
+    EXPECT_EQ(Program->App().MachineMode, 2);
+    ASSERT_TRUE(ProgramList()->isVisible());
+    // A start from below the last block is a start from the top, and the
+    // list marks it.
+    EXPECT_EQ(Program->Interpreter().CurrentLine, 0);
+    EXPECT_EQ(MarkedText(), "G00 X20 Y20 Z5");
+
+    Press("go");
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    // During the run the list marks the block being run (as the run reads
+    // it: numbers with their decimal point).
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    bool sawFeedBlock = false;
+    for (int ticks = 0; ticks < 200000 && !sawFeedBlock && timer.Tick(); ++ticks)
+        sawFeedBlock = MarkedText().starts_with("G01 X106");
+    EXPECT_TRUE(sawFeedBlock);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+
+    // The read-outs at the program's end point, in program coordinates.
+    const interpreter::InterpreterState& s = Program->Interpreter();
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), s.WorkDatum.X + 106);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), s.WorkDatum.Y + 20);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), s.WorkDatum.Z + 5);
+
+    // The job time by hand: the feed moves Z5 to Z-2 and X20 to X106, 93 mm
+    // at 60 mm/min, 93 s; the rapids from the start at X300 Y200 Z230 to
+    // X20 Y20 Z5 and from Z-2 up to Z5, axis by axis 685 + 7 mm at the
+    // machine's 3000 mm/min, 13.84 s: 106.84 s in all.
+    const float rapid = Program->Interpreter().RapidRate;
+    ASSERT_FLOAT_EQ(rapid, 3000);
+    const double expected = 93.0 + (685.0 + 7.0) / 3000.0 * 60.0;
+    EXPECT_NEAR(Program->Simulation().State().JobSeconds, expected, 1.0);
+    EXPECT_EQ(Program->Simulation().State().JobTimeText, "1min 47secs");
+
+    // The slot is cut into the billet along Y20 and nowhere else: the plan
+    // picture's cells there are lower than the untouched top.
+    const motion::HeightGrid& grid = Program->Grid();
+    const double scale = Program->Graphics().GraphicsScale;
+    ASSERT_GT(scale, 0);
+    const auto cell = [&](double x, double y) {
+        // The grid's rows run down from the billet's far edge.
+        const int column = static_cast<int>(std::lround(x * scale));
+        const int row = Program->Graphics().PlanBilletHeight - static_cast<int>(std::lround(y * scale));
+        return grid.At(column, row);
+    };
+    const int top = cell(50, 60);
+    for (const double x : {25.0, 50.0, 75.0, 95.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(cell(x, 20), top);
+    }
+    EXPECT_EQ(cell(50, 40), top);
+    EXPECT_EQ(cell(10, 20), top);
+}
+
+}  // namespace
+}  // namespace trunovo::app
