@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Trunovo and starts it on a ready
-# installation folder (build/run, a copy of data/). The program takes its
+# installation folder (build/run, filled from data/). The program takes its
 # installation folder from the working folder, so it starts inside it.
+# Only files missing in build/run are copied: what the program saved there
+# at its last exit (configuration, machine settings, tooling) stays. Delete
+# build/run to start again from the shipped files.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,8 +12,7 @@ scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_TESTS=OFF >/dev/null
 cmake --build build --target trunovo
 
-mkdir -p build/run
-cp -a data/. build/run/
+scripts/fill_run_folder.sh data build/run
 
 cd build/run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -100,6 +100,12 @@ protected:
 
 float Number(const std::string& text) { return std::stof(text); }
 
+// The slot program's job time by hand: the feed moves Z5 to Z-2 and X20 to
+// X106, 93 mm at 60 mm/min, 93 s; the rapids from the start at X300 Y200
+// Z230 to X20 Y20 Z5 and from Z-2 up to Z5, axis by axis 685 + 7 mm at the
+// machine's 3000 mm/min, 13.84 s: 106.84 s in all.
+constexpr double kSlotSeconds = 93.0 + (685.0 + 7.0) / 3000.0 * 60.0;
+
 TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     StartAsMainDoes();
     TypeProgram(kSlotProgram);
@@ -132,14 +138,9 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), s.WorkDatum.Y + 20);
     EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), s.WorkDatum.Z + 5);
 
-    // The job time by hand: the feed moves Z5 to Z-2 and X20 to X106, 93 mm
-    // at 60 mm/min, 93 s; the rapids from the start at X300 Y200 Z230 to
-    // X20 Y20 Z5 and from Z-2 up to Z5, axis by axis 685 + 7 mm at the
-    // machine's 3000 mm/min, 13.84 s: 106.84 s in all.
     const float rapid = Program->Interpreter().RapidRate;
     ASSERT_FLOAT_EQ(rapid, 3000);
-    const double expected = 93.0 + (685.0 + 7.0) / 3000.0 * 60.0;
-    EXPECT_NEAR(Program->Simulation().State().JobSeconds, expected, 1.0);
+    EXPECT_NEAR(Program->Simulation().State().JobSeconds, kSlotSeconds, 1.0);
     EXPECT_EQ(Program->Simulation().State().JobTimeText, "1min 47secs");
 
     // The slot is cut into the billet along Y20 and nowhere else: the plan
@@ -160,6 +161,72 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     }
     EXPECT_EQ(cell(50, 40), top);
     EXPECT_EQ(cell(10, 20), top);
+}
+
+TEST_F(StudentFirstHour, ChoosingAViewMovesNoTool) {
+    StartAsMainDoes();
+    // Start-up leaves the tool at the machine's home.
+    const shared::Point3 home = Program->Interpreter().ToolPosition;
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), 300);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), 200);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), 230);
+    for (const char* button : {"ButtonPlanView", "ButtonSideView", "Button3dView", "ButtonToolPath", "ButtonPlanView"}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), 300);
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), 200);
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), 230);
+        EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.X, home.X);
+        EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Y, home.Y);
+        EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Z, home.Z);
+    }
+
+    // The next run starts from home: its rapids take as long as from there.
+    TypeProgram(kSlotProgram);
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_NEAR(Program->Simulation().State().JobSeconds, kSlotSeconds, 1.0);
+}
+
+TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
+    StartAsMainDoes();
+    Press("ButtonToolPath");
+    TypeProgram(kSlotProgram);
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+
+    // The picture's place of a program position on the plan (the billet's
+    // lower left corner is program X0 Y0 with the shipped settings).
+    const motion::DisplayState& d = Program->Display().Display;
+    const double k = Program->Graphics().GraphicsScale * d.ZoomScale;
+    const auto screen = [&](double x, double y) {
+        return platform::CanvasPoint{d.BilletRect.Left + static_cast<int>(std::lround(x * k)),
+                                     d.BilletRect.Top + static_cast<int>(std::lround(
+                                                            (Program->Graphics().PlanBilletHeight - y *
+                                                             Program->Graphics().GraphicsScale) * d.ZoomScale))};
+    };
+    const platform::Canvas& image = d.Image4;
+    // The last block, a G01 from X20 to X106 along Y20, is solid blue.
+    const platform::CanvasPoint from = screen(20, 20), to = screen(106, 20);
+    ASSERT_LT(from.X + 4, to.X);
+    int blue = 0, other = 0;
+    for (int x = from.X + 2; x <= to.X - 2; ++x) (image.Pixel(x, from.Y) == platform::kBlue ? blue : other)++;
+    EXPECT_GT(blue, 10);
+    EXPECT_EQ(other, 0) << blue;
+
+    // Nothing is drawn on the diagonal from the datum towards home that no
+    // move made: its points a quarter and half way to (20, 20) stay clear.
+    for (const double f : {0.25, 0.5}) {
+        const platform::CanvasPoint p = screen(20 * f, 20 * f);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int colour = image.Pixel(p.X + dx, p.Y + dy);
+                EXPECT_NE(colour, platform::kBlack) << f;
+                EXPECT_NE(colour, platform::kBlue) << f;
+            }
+    }
 }
 
 }  // namespace

@@ -157,6 +157,30 @@ TEST_F(ToolDrawingTest, TheToolPathDrawingDrawsTheTraceAndCutsNothing) {
     EXPECT_EQ(display.Image4.Pixel(kLeft + 60, kTop + 140), platform::kWhite);
 }
 
+TEST_F(ToolDrawingTest, EachStepIsTracedWithThePenOfItsOwnMove) {
+    // The interpreter reads a few blocks ahead of the drawing: when the last
+    // feed block's steps are drawn, its mode may already be the rapid of the
+    // block after. The step being drawn chooses the pen.
+    culling.ToolPathDrawing = true;
+    bool stepRapid = false;
+    drawing.SetStepRapid(&stepRapid);
+    drawing.ShowNewMove({10, 50, -5});
+    const platform::CanvasPoint start = display.ToolScreen;
+    state.RapidMove = 1;
+    drawing.ShowNewMove({40, 50, -5});
+    for (int x = start.X; x < display.ToolScreen.X; ++x) EXPECT_EQ(display.Image4.Pixel(x, start.Y), platform::kBlue);
+
+    // And a rapid step is dash-dot though the interpreter is feeding again.
+    stepRapid = true;
+    state.RapidMove = 0;
+    drawing.ShowNewMove({40, 80, -5});
+    const int x = display.ToolScreen.X;
+    const int top = kTop + 100;
+    EXPECT_EQ(display.Image4.Pixel(x, top - 8), platform::kBlack);
+    EXPECT_EQ(display.Image4.Pixel(x, top - 9), platform::kWhite);
+    EXPECT_EQ(display.Image4.Pixel(x, top - 15), platform::kBlack);
+}
+
 TEST_F(ToolDrawingTest, TheOutlinePenFollowsTheFirstFourTools) {
     const std::string punchType = "#ROUND";
     struct Case {
