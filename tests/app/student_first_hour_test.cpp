@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "app/program_widgets.h"
+#include "app/program_files.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/program_file_parts.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
@@ -86,6 +88,16 @@ protected:
         return Program->Window().SwitchPanel()->Text(field);
     }
 
+    // The plan cell under a program position (the billet's lower left
+    // corner is X0 Y0 with the shipped settings; rows run down from its far
+    // edge).
+    int Cell(double x, double y) const {
+        const double scale = Program->Graphics().GraphicsScale;
+        const int column = static_cast<int>(std::lround(x * scale));
+        const int row = Program->Graphics().PlanBilletHeight - static_cast<int>(std::lround(y * scale));
+        return Program->Grid().At(column, row);
+    }
+
     QListWidget* ProgramList() const { return Program->Window().Panels()->ProgramList(); }
     // The text of the list's marked row; "-" when no row is marked.
     std::string MarkedText() const {
@@ -145,15 +157,8 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
 
     // The slot is cut into the billet along Y20 and nowhere else: the plan
     // picture's cells there are lower than the untouched top.
-    const motion::HeightGrid& grid = Program->Grid();
-    const double scale = Program->Graphics().GraphicsScale;
-    ASSERT_GT(scale, 0);
-    const auto cell = [&](double x, double y) {
-        // The grid's rows run down from the billet's far edge.
-        const int column = static_cast<int>(std::lround(x * scale));
-        const int row = Program->Graphics().PlanBilletHeight - static_cast<int>(std::lround(y * scale));
-        return grid.At(column, row);
-    };
+    ASSERT_GT(Program->Graphics().GraphicsScale, 0);
+    const auto cell = [this](double x, double y) { return Cell(x, y); };
     const int top = cell(50, 60);
     for (const double x : {25.0, 50.0, 75.0, 95.0}) {
         SCOPED_TRACE(x);
@@ -226,6 +231,38 @@ TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
                 EXPECT_NE(colour, platform::kBlack) << f;
                 EXPECT_NE(colour, platform::kBlue) << f;
             }
+    }
+}
+
+TEST_F(StudentFirstHour, TheShippedExamplesRunToTheirEnd) {
+    StartAsMainDoes();
+    struct Case {
+        const char* control;  // the Control Type menu's item
+        const char* file;
+        float endX, endY;  // where the last moves leave the tool, Z50 above
+        float cutX, cutY;  // a place the program cuts
+    };
+    const Case cases[] = {
+        {"FanucMill1", "CncFiles/Fanuc0M/Profile and holes.fnm", 70, 40, 50, 10},
+        {"Fanuc21iM", "CncFiles/Fanuc21iM/Chamfered frame.fnm", 35, 40, 50, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Program->Window().MenuItem(QString::fromLatin1(c.control))->trigger();
+        ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File(c.file)));
+        Press("AutoButton");
+        Press("go");
+        ASSERT_TRUE(Program->App().ProgramRunning);
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+        const shared::Point3 datum = Program->Interpreter().WorkDatum;
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), datum.X + c.endX);
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), datum.Y + c.endY);
+        EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), datum.Z + 50);
+        EXPECT_GT(Program->Simulation().State().JobSeconds, 10.0f);
+        // The billet's cells are lower where the program cuts than at
+        // (25, 55), which every example leaves whole.
+        EXPECT_LT(Cell(c.cutX, c.cutY), Cell(25, 55));
     }
 }
 

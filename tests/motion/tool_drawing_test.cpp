@@ -19,6 +19,16 @@ using shared::Point3;
 
 struct ToolDrawingTest : ::testing::Test, testing::ToolDrawingFixture {
     int PixelAt(platform::CanvasPoint p) const { return display.Image4.Pixel(p.X, p.Y); }
+    // The rapid from (40, 50) up to the tool at (40, 80) is black dash-dot:
+    // a dash of 9, a gap of 6, a dot of 3.
+    void ExpectDashDotRapidUpFromY50() const {
+        const int x = display.ToolScreen.X;
+        const int top = kTop + 100;
+        EXPECT_EQ(display.Image4.Pixel(x, top - 8), platform::kBlack);
+        EXPECT_EQ(display.Image4.Pixel(x, top - 9), platform::kWhite);
+        EXPECT_EQ(display.Image4.Pixel(x, top - 15), platform::kBlack);
+        EXPECT_EQ(display.Image4.Pixel(x, top - 18), platform::kWhite);
+    }
     void Punching() {
         control.Checked = shared::ControlType::CNCGravik;
         culling.ToolPathDrawing = true;
@@ -135,13 +145,7 @@ TEST_F(ToolDrawingTest, TheToolPathDrawingDrawsTheTraceAndCutsNothing) {
 
     state.RapidMove = 1;
     drawing.ShowNewMove({40, 80, -5});
-    // A rapid step is black dash-dot: a dash of 9, a gap of 6, a dot of 3.
-    const int x = display.ToolScreen.X;
-    const int top = kTop + 100;
-    EXPECT_EQ(display.Image4.Pixel(x, top - 8), platform::kBlack);
-    EXPECT_EQ(display.Image4.Pixel(x, top - 9), platform::kWhite);
-    EXPECT_EQ(display.Image4.Pixel(x, top - 15), platform::kBlack);
-    EXPECT_EQ(display.Image4.Pixel(x, top - 18), platform::kWhite);
+    ExpectDashDotRapidUpFromY50();
     EXPECT_FALSE(display.Gravik.Visible);
     EXPECT_FALSE(display.GraphicToolDiam.Visible);
 
@@ -174,11 +178,7 @@ TEST_F(ToolDrawingTest, EachStepIsTracedWithThePenOfItsOwnMove) {
     stepRapid = true;
     state.RapidMove = 0;
     drawing.ShowNewMove({40, 80, -5});
-    const int x = display.ToolScreen.X;
-    const int top = kTop + 100;
-    EXPECT_EQ(display.Image4.Pixel(x, top - 8), platform::kBlack);
-    EXPECT_EQ(display.Image4.Pixel(x, top - 9), platform::kWhite);
-    EXPECT_EQ(display.Image4.Pixel(x, top - 15), platform::kBlack);
+    ExpectDashDotRapidUpFromY50();
 }
 
 TEST_F(ToolDrawingTest, TheOutlinePenFollowsTheFirstFourTools) {

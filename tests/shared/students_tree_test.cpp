@@ -175,5 +175,23 @@ TEST_F(StudentsTreeTest, AStudentsFolderThatCannotBeMadeStopsTheTreeAtOnce) {
     EXPECT_EQ(report.FilesCopied, 0);
 }
 
+TEST_F(StudentsTreeTest, TheControlsProgramFoldersGetTheShippedExamplesAndKeepTheStudentsOwn) {
+    Install.WriteBytes("CncFiles/Fanuc0M/Slot.fnm", "O1000\r\nG00 X0\r\nM30\r\n");
+    Install.WriteBytes("CncFiles/Fanuc0M/Slot.set", "BilletLength  =100\r\n");
+    // A student's folder of the 21i-M that exists already is left alone.
+    Students.WriteBytes("CncFiles/Fanuc21iM/Mine.fnm", "O0007\r\n");
+    Install.WriteBytes("CncFiles/Fanuc21iM/Frame.fnm", "O2000\r\nM30\r\n");
+
+    const StudentsTreeReport report = Create();
+    EXPECT_TRUE(report.FailedPaths.empty());
+    EXPECT_EQ(StudentLines("CncFiles/Fanuc0M/Slot.fnm"), (Lines{"O1000", "G00 X0", "M30"}));
+    EXPECT_EQ(StudentLines("CncFiles/Fanuc0M/Slot.set"), Lines{"BilletLength  =100"});
+    EXPECT_FALSE(File("CncFiles/Fanuc21iM/Frame.fnm"));
+    EXPECT_EQ(StudentLines("CncFiles/Fanuc21iM/Mine.fnm"), Lines{"O0007"});
+    // Controls without examples get their folders, empty.
+    EXPECT_TRUE(Folder("CncFiles/Heid155"));
+    EXPECT_TRUE(platform::ListFolder(Students.File("CncFiles/Heid155"), "*").empty());
+}
+
 }  // namespace
 }  // namespace trunovo::shared
