@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +99,12 @@ protected:
         return Program->Grid().At(column, row);
     }
 
+    // The line-number box beside Go To Line.
+    std::string LineBox() const {
+        const auto* box = Program->Window().findChild<QLineEdit*>(QStringLiteral("LineNoEdit"));
+        return box == nullptr ? "(none)" : box->text().toStdString();
+    }
+
     QListWidget* ProgramList() const { return Program->Window().Panels()->ProgramList(); }
     // The text of the list's marked row; "-" when no row is marked.
     std::string MarkedText() const {
@@ -131,6 +138,7 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     // list marks it.
     EXPECT_EQ(Program->Interpreter().CurrentLine, 0);
     EXPECT_EQ(MarkedText(), "G00 X20 Y20 Z5");
+    EXPECT_EQ(LineBox(), "0");
 
     Press("go");
     ASSERT_TRUE(Program->App().ProgramRunning);
@@ -141,6 +149,7 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     for (int ticks = 0; ticks < 200000 && !sawFeedBlock && timer.Tick(); ++ticks)
         sawFeedBlock = MarkedText().starts_with("G01 X106");
     EXPECT_TRUE(sawFeedBlock);
+    EXPECT_EQ(LineBox(), "2");
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
 

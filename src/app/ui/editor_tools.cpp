@@ -261,6 +261,11 @@ void EditorTools::RefreshBoxes() {
         findEdit_->setText(platform::ToQt(navigationState_.FindEdit));
 }
 
+void EditorTools::ShowLineNumber(int line) {
+    navigationState_.LineNoEdit = std::to_string(line);
+    RefreshBoxes();
+}
+
 EditorKeySwitches EditorTools::KeySwitches() const {
     EditorKeySwitches switches = LessonKeySwitches ? LessonKeySwitches() : EditorKeySwitches{};
     if (!LessonKeySwitches && LevelGroup) switches.LevelGroup = LevelGroup();

@@ -110,6 +110,8 @@ public:
 
     // Shows the boxes' texts again after a command changed them.
     void RefreshBoxes();
+    // The line-number box shows the program list's block.
+    void ShowLineNumber(int line);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

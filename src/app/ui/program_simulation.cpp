@@ -147,6 +147,7 @@ interpreter::PanelView ProgramSimulation::Panels() const {
 
 void ProgramSimulation::ShowProgramList(const interpreter::ProgramListWindow& window) {
     p_.Window.ShowProgramList(window.Items, window.Selected);
+    if (OnListLineNumber) OnListLineNumber(window.LineNo);
 }
 
 void ProgramSimulation::ResetButtonClick(bool fromResetKey) {

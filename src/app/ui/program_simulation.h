@@ -88,6 +88,9 @@ public:
     // The side-view timer's handler, which every tick runs once more while
     // the side view is shown.
     std::function<void()> OnSideViewTimer;
+    // The program list shows a block: its line goes into the line-number
+    // box beside Go To Line, so box and marker say the same.
+    std::function<void(int)> OnListLineNumber;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }

@@ -69,6 +69,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
     editorTools_->ListWindowLines = [this] { return machine_.ListWindowLines; };
+    simulation_->OnListLineNumber = [this](int line) { editorTools_->ShowLineNumber(line); };
     windowParts_->OnShowAbout = [this] { editorTools_->ShowAbout(); };
     billets_->AddOffsetsKey(editorTools_->CalculatorWindow());
     // After the editor's tools: the mode buttons follow theirs on the bar.
