@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "design/entities/picture_aspect.h"
+#include "design/entities/picture_proportions.h"
 
 namespace trunovo::design {
 

@@ -3,7 +3,7 @@
 
 #include "design/entities/common_stamp.h"
 #include "design/entities/entity_constructors.h"
-#include "design/entities/picture_aspect.h"
+#include "design/entities/picture_proportions.h"
 #include "shared/text_clean.h"
 #include "shared/text_tests.h"
 
