@@ -1,6 +1,8 @@
 #include "shared/number_text.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,10 @@
 namespace trunovo::shared {
 
 namespace {
+// Up to here a number has at most 17 integer digits: with its sign, point
+// and 15 decimals it fits printf's 63 characters.
+constexpr double kToCharsBelow = 1e17;
+
 int ClampDecimals(int d) { return d < 0 ? 0 : (d > 15 ? 15 : d); }
 
 std::int32_t Saturate(double v) {
@@ -22,9 +28,28 @@ std::int32_t Saturate(double v) {
 }  // namespace
 
 std::string NumberStyle::AlignedIn(int width, double value) const {
+    const int field = width < 0 ? 0 : (width > 32 ? 32 : width);
+    const int decimals = ClampDecimals(DecimalPlaces);
+    // Every step and keyword value is written here, several per block.
+    // to_chars gives the digits printf's "%.*f" gives (the exact value
+    // rounded half to even) at a fraction of the cost. Values whose text
+    // printf's buffer would cut short, and those that are not numbers, are
+    // left to printf so they read as they always have.
+    if (std::isfinite(value) && std::fabs(value) < kToCharsBelow) {
+        char digits[64];
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (error == std::errc()) {
+            const auto length = static_cast<int>(end - digits);
+            std::string text;
+            text.reserve(static_cast<std::size_t>(std::max(length, field)));
+            if (length < field) text.assign(static_cast<std::size_t>(field - length), ' ');
+            text.append(digits, static_cast<std::size_t>(length));
+            return text;
+        }
+    }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%*.*f", width < 0 ? 0 : (width > 32 ? 32 : width), ClampDecimals(DecimalPlaces),
-                  value);
+    std::snprintf(buf, sizeof buf, "%*.*f", field, decimals, value);
     return buf;
 }
 

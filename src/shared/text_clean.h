@@ -8,7 +8,7 @@
 namespace trunovo::shared {
 
 // a-z to A-Z; every other byte (8-bit letters included) stays as it is.
-char UpperAscii(char c);
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperAscii(std::string_view text);
 
 // Every "," replaced by ".".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/clock.h"
 #include "shared/time_of_day.h"
 
@@ -17,11 +19,26 @@ TEST(NumberText, AlignedIsRightAlignedInEightWithTheDecimalPlaces) {
         {3, 12.5, "  12.500"}, {3, -0.0004, "  -0.000"}, {4, 1.0, "  1.0000"},
         {3, 123456.789, "123456.789"},  // longer numbers are not cut
         {0, 2.5, "       2"},           // printf rounds half to even
+        // The digits are those of the exact binary value, rounded half to
+        // even only on a true tie; values too long for the buffer and
+        // non-numbers read as printf writes them.
+        {2, 0.125, "    0.12"},
+        {2, 0.375, "    0.38"},
+        {2, 2.675, "    2.67"},         // 2.67499999... in binary
+        {7, double(0.1f), "0.1000000"},  // 0.100000001490116...
+        {3, -0.0, "  -0.000"},
+        {0, 1e20, "100000000000000000000"},
+        {15, -1.0 / 3.0, "-0.333333333333333"},
+        {3, std::numeric_limits<double>::infinity(), "     inf"},
+        {3, -std::numeric_limits<double>::infinity(), "    -inf"},
+        {3, std::numeric_limits<double>::quiet_NaN(), "     nan"},
     };
     for (const auto& c : cases) {
         NumberStyle style{c.decimals};
         EXPECT_EQ(style.Aligned(c.value), c.text) << c.value;
     }
+    EXPECT_EQ(NumberStyle{}.AlignedIn(12, -7.5), "      -7.500");
+    EXPECT_EQ(NumberStyle{}.AlignedIn(0, 7.5), "7.500");
 }
 
 TEST(NumberText, FixedRoundsToEightSignificantDigitsWithNothingInFront) {
