@@ -1,11 +1,9 @@
 #pragma once
 // The blocks of a Heidenhain conversational program that move nothing:
-// TOOL DEF and TOOL CALL, CYCL DEF with its parameter rows, LBL and CALL
-// LBL, END PGM and CALL PGM, and BLK FORM; and the cycle that a cycle call
-// (CYCL CALL, M99, M89) runs at the end of its block.
-//
-// These are not built yet: until they are, such a block changes nothing
-// and a cycle call runs no cycle.
+// TOOL DEF and TOOL CALL (heidenhain_tool_blocks.h), CYCL DEF with its
+// parameter rows (heidenhain_cycle_blocks.h), LBL and CALL LBL, END PGM
+// and CALL PGM (heidenhain_program_flow.h), and BLK FORM, which sets the
+// billet through the host.
 #include <string>
 
 namespace trunovo::interpreter {
@@ -18,8 +16,5 @@ struct InterpreterContext;
 // repeat of an open CALL LBL), after which the block's arc sense is left
 // as it is.
 bool ExecuteHeidenhainProgramBlock(InterpreterContext& c, int lineClass, const std::string& line);
-
-// Runs the cycle that the cycle-definition form holds.
-void RunHeidenhainCycleCall(InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

@@ -6,8 +6,8 @@
 #include "interpreter/block_move_type.h"
 #include "interpreter/heidenhain_block_executor.h"
 #include "interpreter/heidenhain_corners.h"
+#include "interpreter/heidenhain_cycle_call.h"
 #include "interpreter/heidenhain_m_codes.h"
-#include "interpreter/heidenhain_program_blocks.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/recorded_moves.h"
@@ -98,7 +98,6 @@ void RunPendingCycleCall(InterpreterContext& c) {
     InterpreterState& s = c.State;
     if (!s.CycleCallPending) return;
     s.CycleCallPending = 0;
-    c.Panel.DialogueKind = -1;
     RunHeidenhainCycleCall(c);
 }
 

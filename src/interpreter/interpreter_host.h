@@ -4,6 +4,7 @@
 // and M codes, and the switches of the windows (panels, main window, machine
 // link, lessons). The composition root implements it on the program's
 // records; tests and the headless run use RecordInterpreterHost.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct HostSwitches {
     // sub-program call or return that switches files writes it.
     std::string OpenProgramFile;
     std::string PanelProgramName = "O0000";  // the 0M panel's program name (NameLabel)
+    // The Heidenhain panel's program name: the program held in its memory
+    // ("<name>.hei" in the control's memory folder). Empty until the panel
+    // has a program.
+    std::string HeidenhainProgramName;
 };
 
 class InterpreterHost {
@@ -63,6 +68,10 @@ public:
     virtual const HostSwitches& Switches() const = 0;
     // Lesson lines kept line for line with the program.
     virtual std::vector<std::string>& LessonScript() = 0;
+    // A Heidenhain BLK FORM line: the blank's corners, the billet shift and
+    // the settings' billet edits, which the program's billet owns; other
+    // lines change nothing.
+    virtual void ReadBlkForm(const std::string& line) = 0;
 
     bool TurningMode() const { return Config().TurningMode != 0; }
     bool MetricUnits() const { return Config().MetricUnits != 0; }
@@ -86,6 +95,13 @@ public:
     HostSwitches& Switches() override { return switches_; }
     const HostSwitches& Switches() const override { return switches_; }
     std::vector<std::string>& LessonScript() override { return lessonScript_; }
+    void ReadBlkForm(const std::string& line) override {
+        if (OnReadBlkForm) OnReadBlkForm(line);
+    }
+
+    // Who takes BLK FORM lines: the program's billet, or a headless run's
+    // records. Without one there is no billet to set.
+    std::function<void(const std::string&)> OnReadBlkForm;
 
 private:
     const shared::ControlSelection& control_;

@@ -11,6 +11,7 @@
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/cycle_form_readers.h"
+#include "interpreter/cycle_kinds.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/pocket_cycles.h"
 
@@ -19,9 +20,6 @@ namespace trunovo::interpreter {
 namespace {
 
 constexpr int kMsgMacroWithoutParameters = 126;
-constexpr int kMsgSlotMilling = 85;
-constexpr int kMsgPocketMilling = 86;
-constexpr int kMsgCircularPocket = 87;
 constexpr float kDefaultStepOver = 50;
 // The parameter line follows its macro within this many lines.
 constexpr int kParameterLineReach = 5;
@@ -199,7 +197,7 @@ void RunPocketMacro(InterpreterContext& c, const std::string& block, const std::
 
     const bool rectangle = *code == "G172", circle = *code == "G170", slot = *code == "G174";
     s.CycleCallPending = 1;
-    c.Cycle.SelectedCycle = c.Messages.Text(slot ? kMsgSlotMilling : rectangle ? kMsgPocketMilling : kMsgCircularPocket);
+    SelectCycle(c, slot ? CycleKind::Slot : rectangle ? CycleKind::Pocket : CycleKind::CircularPocket);
     if (rectangle || slot) {
         if (macroCall) s.PocketFirstVariant = 1;
         else TakeVariant(c, block, false);

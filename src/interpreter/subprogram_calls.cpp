@@ -41,28 +41,6 @@ int RepeatsAfterFirst(int runs) { return runs > 1 ? runs - 1 : 0; }
 
 std::string Extension(const InterpreterContext& c) { return c.Host.TurningMode() ? ".fnl" : ".fnm"; }
 
-int OpenCallCount(const InterpreterState& s) { return static_cast<int>(s.SubprogramStack.size() / kEntriesPerCall); }
-
-// A call beyond the limit ends the run, with the reason as its status.
-bool RefuseAnotherCall(InterpreterContext& c) {
-    InterpreterState& s = c.State;
-    if (OpenCallCount(s) < kMaxOpenCalls) return false;
-    s.RunStatusText = c.Messages.Text(kMsgTooManyOpenCalls);
-    ShowCurrentLine(c, s.CurrentLine);
-    c.Control.ResetButtonClick(false);
-    return true;
-}
-
-void PushCall(InterpreterState& s, std::string marker, int lineEntry, int repeats) {
-    s.SubprogramStack.push_back(std::move(marker));
-    s.SubprogramStack.push_back(std::to_string(lineEntry));
-    s.SubprogramStack.push_back(std::to_string(repeats));
-}
-
-void PopCall(InterpreterState& s) {
-    auto& stack = s.SubprogramStack;
-    stack.resize(stack.size() - std::min(stack.size(), kEntriesPerCall));
-}
 
 // Whether the program that runs is a called program file: some open call
 // came from a file.
@@ -71,35 +49,6 @@ bool RunningCalledFile(const InterpreterState& s) {
     for (std::size_t i = 0; i + kEntriesPerCall <= stack.size(); i += kEntriesPerCall)
         if (stack[i].empty() || stack[i].front() != kInTextMarker) return true;
     return false;
-}
-
-// The file a return from a file call reloads. With a panel shown the
-// program that runs is the panel's, kept in the control's memory under the
-// panel's program name, until a file call has switched to a file; from then
-// on, as without a panel, it is the open dialog's file, which every switch
-// writes. (The panel's program name used to be pushed for every call, so a
-// return from a call made inside a called file went back to the panel's
-// program instead.)
-std::string CallerFile(const InterpreterContext& c) {
-    const HostSwitches& switches = c.Host.Switches();
-    if (switches.ShowMdiPanel1 && !RunningCalledFile(c.State) && platform::IsPlainName(switches.PanelProgramName))
-        return platform::JoinPath(switches.ControlMemoryFolder, switches.PanelProgramName + Extension(c));
-    return switches.OpenProgramFile;
-}
-
-// A program file takes the place of the running program.
-void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines) {
-    c.Editor.SetLines(lines);
-    c.Run.ProgramLines = lines;
-    // The searches are bounded by the program that runs, which is now
-    // this one.
-    c.State.LastLineIndex = static_cast<int>(lines.size()) - 1;
-    c.Host.Switches().OpenProgramFile = path;
-    c.Control.LoadProgramIntoPanel(path, lines);
-}
-
-void ShowProgramMissing(InterpreterContext& c, const std::string& numberText) {
-    ShowMessage(c, "PGM " + numberText + " " + c.Messages.Text(kMsgNotFound));
 }
 
 // An M99 P: the block whose own N word is P, in the text that now runs.
@@ -111,6 +60,60 @@ void JumpToNumberedBlock(InterpreterContext& c, std::optional<int> number) {
 }
 
 }  // namespace
+
+bool RefuseAnotherCall(InterpreterContext& c, const std::vector<std::string>& stack) {
+    InterpreterState& s = c.State;
+    if (stack.size() / kEntriesPerCall < static_cast<std::size_t>(kMaxOpenCalls)) return false;
+    s.RunStatusText = c.Messages.Text(kMsgTooManyOpenCalls);
+    ShowCurrentLine(c, s.CurrentLine);
+    c.Control.ResetButtonClick(false);
+    return true;
+}
+
+void PushCall(std::vector<std::string>& stack, std::string first, int second, int third) {
+    stack.push_back(std::move(first));
+    stack.push_back(std::to_string(second));
+    stack.push_back(std::to_string(third));
+}
+
+void PopCall(std::vector<std::string>& stack) { stack.resize(stack.size() - std::min(stack.size(), kEntriesPerCall)); }
+
+// With a panel shown the program that runs is the panel's, kept in the
+// control's memory under the panel's program name, until a file call has
+// switched to a file; from then on, as without a panel, it is the open
+// dialog's file, which every switch writes. (The panel's program name used
+// to be pushed for every call, so a return from a call made inside a called
+// file went back to the panel's program instead.)
+std::string CallerFile(const InterpreterContext& c, const std::string& panelProgramName, std::string_view extension) {
+    const HostSwitches& switches = c.Host.Switches();
+    if (switches.ShowMdiPanel1 && !RunningCalledFile(c.State) && platform::IsPlainName(panelProgramName))
+        return platform::JoinPath(switches.ControlMemoryFolder, panelProgramName + std::string(extension));
+    return switches.OpenProgramFile;
+}
+
+void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines) {
+    c.Editor.SetLines(lines);
+    c.Run.ProgramLines = lines;
+    // The searches are bounded by the program that runs, which is now
+    // this one.
+    c.State.LastLineIndex = static_cast<int>(lines.size()) - 1;
+    c.Host.Switches().OpenProgramFile = path;
+    c.Control.LoadProgramIntoPanel(path, lines);
+}
+
+void ShowProgramMissing(InterpreterContext& c, const std::string& name) {
+    ShowMessage(c, "PGM " + name + " " + c.Messages.Text(kMsgNotFound));
+}
+
+std::optional<OpenLabelCall> OpenLabelCallFrom(const std::vector<std::string>& stack, int line) {
+    if (stack.size() < kEntriesPerCall) return std::nullopt;
+    const std::size_t at = stack.size() - kEntriesPerCall;
+    const std::optional<int> calling = shared::SettingInteger(stack[at]);
+    const std::optional<int> repeats = shared::SettingInteger(stack[at + 1]);
+    const std::optional<int> label = shared::SettingInteger(stack[at + 2]);
+    if (!calling || *calling != line || !repeats || !label) return std::nullopt;
+    return OpenLabelCall{*repeats, *label};
+}
 
 std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block) {
     const std::optional<std::string> p = ReadWordText(c.Words, 'P', block);
@@ -169,12 +172,12 @@ bool FindProgramInEditor(InterpreterContext& c, const ProgramWord& word) {
     InterpreterState& s = c.State;
     const int first = FindProgramLine(c.Run.ProgramLines, word);
     if (first < 0) return false;
-    if (RefuseAnotherCall(c)) return true;
+    if (RefuseAnotherCall(c, s.SubprogramStack)) return true;
     const int calling = s.CurrentLine;
     s.CurrentLine = s.LabelLine = first;
     s.GandMCodes.CurrentMcode = c.ProgramLine(first);
     s.RepeatCount = word.RepeatCount;
-    PushCall(s, kInTextMarker + std::to_string(calling), first - 2, word.RepeatCount);
+    PushCall(s.SubprogramStack, kInTextMarker + std::to_string(calling), first - 2, word.RepeatCount);
     c.Commands.AddPgmCall();
     return true;
 }
@@ -188,8 +191,8 @@ bool LoadSubprogramFile(InterpreterContext& c, const ProgramWord& word) {
     // the caller would otherwise take the dead call for its own and return
     // into it. (The call used to be pushed before the file was looked for.)
     if (!lines) return false;
-    if (RefuseAnotherCall(c)) return true;
-    PushCall(s, CallerFile(c), s.CurrentLine, word.RepeatCount);
+    if (RefuseAnotherCall(c, s.SubprogramStack)) return true;
+    PushCall(s.SubprogramStack, CallerFile(c, c.Host.Switches().PanelProgramName, Extension(c)), s.CurrentLine, word.RepeatCount);
     s.RepeatCount = word.RepeatCount;
     c.Commands.AddPgmCall();
     EnterProgramFile(c, path, *lines);
@@ -222,13 +225,13 @@ void ReturnFromSubprogram(InterpreterContext& c, std::string_view text) {
     } else if (call->InText) {
         s.RepeatCount = call->RepeatsLeft;
         s.CurrentLine = call->CallingLine;
-        PopCall(s);
+        PopCall(s.SubprogramStack);
         JumpToNumberedBlock(c, block);
     } else if (const auto lines = c.Control.ReadProgramFile(call->CallerFile)) {
         s.RepeatCount = call->RepeatsLeft;
         EnterProgramFile(c, call->CallerFile, *lines);
         s.CurrentLine = call->CallingLine;
-        PopCall(s);
+        PopCall(s.SubprogramStack);
         JumpToNumberedBlock(c, block);
     } else {
         ShowMessage(c, call->CallerFile);

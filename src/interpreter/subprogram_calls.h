@@ -27,6 +27,35 @@ struct InterpreterContext;
 // more than this ends the run through RESET.
 inline constexpr int kMaxOpenCalls = 100;
 
+// Each open call is three entries on a stack; the call stacks share these.
+// One call beyond kMaxOpenCalls on the stack ends the run through RESET,
+// with message 143 as its status: true then, and the caller opens nothing.
+bool RefuseAnotherCall(InterpreterContext& c, const std::vector<std::string>& stack);
+void PushCall(std::vector<std::string>& stack, std::string first, int second, int third);
+// Removes the last call; no more than there is.
+void PopCall(std::vector<std::string>& stack);
+
+// The file that a return from a file call made now reloads: the panel's
+// own program in the control's memory folder (its name and the dialect's
+// extension) while a panel is shown and no file call is open, else the
+// open dialog's file, the file that runs.
+std::string CallerFile(const InterpreterContext& c, const std::string& panelProgramName, std::string_view extension);
+// A program file takes the place of the running program: in the main
+// editor, ProgramLines and the panel that is shown; LastLineIndex and the
+// open dialog's file name follow it.
+void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines);
+// "PGM " + the name + " " + message 226, through the paused message box.
+void ShowProgramMissing(InterpreterContext& c, const std::string& name);
+
+// The Heidenhain label call open at the top of LabelCallStack (calling
+// line, repeats left, the label's line), when it was made from the line;
+// nothing otherwise or when its entries are not numbers.
+struct OpenLabelCall {
+    int RepeatsLeft = 0;
+    int LabelLine = 0;
+};
+std::optional<OpenLabelCall> OpenLabelCallFrom(const std::vector<std::string>& stack, int line);
+
 // The P word of an M98 block.
 struct ProgramWord {
     std::string NumberText;  // the program number as written: the word's last four characters

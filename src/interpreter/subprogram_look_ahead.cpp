@@ -29,22 +29,6 @@ int LineBeforeNumberedBlock(InterpreterContext& c, std::optional<int> block, con
     return target >= 0 ? target - 1 : otherwise;
 }
 
-// The open label call pushed from the line, as calling line, repeats left
-// and the label's line.
-struct OpenLabelCall {
-    int RepeatsLeft = 0;
-    int LabelLine = 0;
-};
-std::optional<OpenLabelCall> OpenLabelCallFrom(const std::vector<std::string>& stack, int line) {
-    if (stack.size() < 3) return std::nullopt;
-    const std::size_t at = stack.size() - 3;
-    const std::optional<int> calling = shared::SettingInteger(stack[at]);
-    const std::optional<int> repeats = shared::SettingInteger(stack[at + 1]);
-    const std::optional<int> label = shared::SettingInteger(stack[at + 2]);
-    if (!calling || *calling != line || !repeats || !label) return std::nullopt;
-    return OpenLabelCall{*repeats, *label};
-}
-
 }  // namespace
 
 bool LookAheadProgramInEditor(InterpreterContext& c, const ProgramWord& word, const std::vector<std::string>& text) {

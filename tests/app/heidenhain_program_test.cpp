@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/machine_kind_parts.h"
 #include "app/program_widgets.h"
 #include "app/scripted_file_dialogs.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
+#include "shared/machine_settings.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
@@ -86,6 +88,36 @@ TEST_F(HeidenhainProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     // angle 135 degrees on by 90 at radius 25: it ends at 225 degrees,
     // (50 - 17.678, 40 - 17.678); then the tool rises to Z 50.
     ExpectToolAt(32.322f, 22.322f, 50);
+}
+
+// With Auto Tool Offsets on, Cycle Start takes the billet from the
+// program's BLK FORM lines before it makes the new billet.
+TEST_F(HeidenhainProgram, CycleStartTakesTheBilletFromTheBlankForm) {
+    shared::MachineSettings& settings = Program->MachineType().Settings;
+    settings.AutoToolOffsets = true;
+    settings.EditBilletLength = "200";
+    settings.EditBilletWidth = "150";
+    settings.EditBilletDepth = "30";
+    Program->Window().Editor()->SetLines({"0 BEGIN PGM 6 MM", "1 BLK FORM 0.1 Z X-10 Y-20 Z-40",
+                                          "2 BLK FORM 0.2 X+100 Y+80 Z+0", "3 L Z+5 R0 F MAX",
+                                          "4 L X+0 Y+0 R0 F MAX", "5 L X+50 R0 F200", "6 STOP M30",
+                                          "7 END PGM 6 MM"});
+    RunToEnd();
+    EXPECT_TRUE(Boxes.Texts().empty());
+    // The corners (-10, -20, -40) and (100, 80, 0): 110 by 100 by 40, its
+    // corner 10 and 20 below and left of the program's zero.
+    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletLength), 110.0f);
+    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletWidth), 100.0f);
+    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletDepth), 40.0f);
+    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletX), 10.0f);
+    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletY), 20.0f);
+    EXPECT_EQ(settings.EditBilletZ, "0.000");
+    const shared::BilletGeometry& billet = Program->MachineKinds().Billet();
+    EXPECT_FLOAT_EQ(billet.BilletShift.X, 10.0f);
+    EXPECT_FLOAT_EQ(billet.BilletShift.Y, 20.0f);
+    EXPECT_FLOAT_EQ(billet.BilletShift.Z, 0.0f);
+    EXPECT_FLOAT_EQ(billet.BilletDepthValue, 40.0f);
+    ExpectToolAt(50, 0, 5);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_P(HeidenhainGoldenRun, MatchesItsExpectedOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeidenhainGoldenRun,
                          ::testing::Values("heidenhain_rounding", "heidenhain_rounding_mirrored", "heidenhain_chamfer",
-                                           "heidenhain_pole_and_circle", "heidenhain_polar"));
+                                           "heidenhain_pole_and_circle", "heidenhain_polar",
+                                           "heidenhain_rect_pocket"));
 
 }  // namespace
 }  // namespace trunovo::interpreter

@@ -1,7 +1,8 @@
 #pragma once
 // The Fanuc panels' machine actions as the program surrounds them: the
 // read-outs and the 3-D view of the display form, the graphics views, the
-// post-processor's trace, the plain message and input boxes, and New Billet.
+// post-processor's trace, the plain message and input boxes, the billet a
+// program describes, and New Billet.
 // The lessons, the panel windows and the lathe's part-off keep the
 // do-nothing calls until they exist.
 #include <functional>
@@ -36,6 +37,9 @@ public:
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }
     void ShowPositionXZ(const shared::Point3& p) override { display_.ShowPositionXZ(p.X, p.Z); }
     void SetAbsolutePositionDisplay(bool absolute) override { display_.Values.AbsolutePositionDisplay = absolute; }
+    // The billet settings from the program's BLK FORM lines, before Cycle
+    // Start makes the new billet.
+    void ReadBilletFromProgram() override;
     void NewBillet1Click() override;
     void ShowPlainMessage(const std::string& text) override { boxes_.Inform(text); }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) override {

@@ -43,6 +43,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, tooling_->Pages(), settingsNeighbours_, *window_->Editor(), graphics_, heightGrid_, latheProfile_,
         machine_, interpreterHost_, messages_, captions_});
     kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
+    interpreterHost_.OnReadBlkForm = [this](const std::string& line) { kinds_->ReadBlkForm(line); };
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
@@ -132,6 +133,7 @@ TrunovoProgram::~TrunovoProgram() {
     machineNeighbours_.OnBringJogBoxToFront = nullptr;
     settingsNeighbours_.OnSelectJogStep = nullptr;
     kinds_->OnGraphicsSpeed = nullptr;
+    interpreterHost_.OnReadBlkForm = nullptr;
     motionHost_.UseControls(nullptr);
     postProcessor_.reset();
     controlStrips_.reset();

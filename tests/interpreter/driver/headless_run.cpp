@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/finish_run.h"
+#include "shared/setup_directives.h"
 
 namespace trunovo::interpreter {
 
@@ -132,6 +133,11 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
     Config.MetricUnits = Options.Metric ? 1 : 0;
     Config.TurningMode = IsTurningControl(Options.Control) ? 1 : 0;
     Host.Switches().PostProcess = Options.Keywords;
+    // BLK FORM lines set the run's own billet records.
+    Host.OnReadBlkForm = [this](const std::string& line) {
+        shared::ReadBlkForm(line, {State.BlankMinPoint, State.BlankMaxPoint, Host.Switches().BilletShift,
+                                   Machine.Settings, Numbers});
+    };
     Steps.ResetLinkBookkeeping();
     State.FeedRate = StartFeed(Options.Metric);
     Run.RunStartFeed = State.FeedRate;

@@ -1,0 +1,25 @@
+#include "interpreter/heidenhain_cycle_call.h"
+
+#include "interpreter/cycle_form_readers.h"
+#include "interpreter/cycle_kinds.h"
+#include "interpreter/drill_cycles.h"
+#include "interpreter/dwell.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/pocket_cycles.h"
+
+namespace trunovo::interpreter {
+
+void RunHeidenhainCycleCall(InterpreterContext& c) {
+    c.Panel.DialogueKind = -1;
+    // Each name is tested on its own, in this order: a cycle that changes
+    // the form leaves the later tests to what the form then says.
+    if (CycleSelected(c, CycleKind::Pecking) || CycleSelected(c, CycleKind::Tapping)) RunPeckDrillCycle(c);
+    if (CycleSelected(c, CycleKind::SpatialLine)) RunThreeDimLine(c);
+    if (CycleSelected(c, CycleKind::DatumShift)) ReadDatumShift(c);
+    if (CycleSelected(c, CycleKind::DwellCycle)) EmitDwell(c);
+    if (CycleSelected(c, CycleKind::CircularPocket)) RunCircularPocketCycle(c);
+    if (CycleSelected(c, CycleKind::Pocket)) RunRectPocketCycle(c);
+    if (CycleSelected(c, CycleKind::Slot)) RunSlotCycle(c);
+}
+
+}  // namespace trunovo::interpreter

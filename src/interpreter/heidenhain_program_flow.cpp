@@ -1,0 +1,150 @@
+#include "interpreter/heidenhain_program_flow.h"
+
+#include <optional>
+#include <string_view>
+
+#include "interpreter/block_words.h"
+#include "interpreter/current_line_display.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
+#include "interpreter/program_labels.h"
+#include "interpreter/subprogram_calls.h"
+#include "platform/paths.h"
+#include "shared/machine_settings.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+constexpr std::string_view kHeidenhainProgramExtension = ".hei";
+constexpr int kMsgLabelOrProgramNotFound = 226;
+constexpr std::size_t kLabelCallEntries = 3;
+
+// The text after a letter of a key, so that the number after the key reads
+// as that letter's word ("L 3" of "CALL LBL 3"); empty without the key.
+std::string_view AfterKey(const std::string& line, std::string_view key, std::size_t letterInKey) {
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) return {};
+    return std::string_view(line).substr(at + letterInKey);
+}
+
+int EntryValue(const std::string& entry) { return shared::SettingInteger(entry).value_or(0); }
+
+std::string HeidenhainProgramFile(const std::string& folder, const std::string& name) {
+    return platform::JoinPath(folder, name + std::string(kHeidenhainProgramExtension));
+}
+
+}  // namespace
+
+void EndLabelSection(InterpreterContext& c, const std::string& line) {
+    InterpreterState& s = c.State;
+    const std::size_t b = line.find('B');
+    if (b == std::string::npos) return;
+    const std::optional<std::string> number = ReadWordText(c.Words, 'L', std::string_view(line).substr(b + 1));
+    if (!number || WholeNumberOf(*number) != 0) return;
+    std::vector<std::string>& stack = s.LabelCallStack;
+    if (stack.size() < kLabelCallEntries) return;
+    const std::size_t top = stack.size() - kLabelCallEntries;
+    s.RepeatCount = EntryValue(stack[top + 1]);
+    if (s.RepeatCount >= 1) {
+        // Once more from the label.
+        s.CurrentLine = EntryValue(stack[top + 2]);
+        --s.RepeatCount;
+        stack[top + 1] = std::to_string(s.RepeatCount);
+    } else {
+        // The runner goes on after the calling line.
+        s.CurrentLine = EntryValue(stack[top]);
+        PopCall(stack);
+    }
+}
+
+bool CallLabel(InterpreterContext& c, const std::string& line) {
+    InterpreterState& s = c.State;
+    std::vector<std::string>& stack = s.LabelCallStack;
+    if (const std::optional<OpenLabelCall> open = OpenLabelCallFrom(stack, s.CurrentLine)) {
+        // The run came back down to its own call through the section above it.
+        s.RepeatCount = open->RepeatsLeft;
+        if (s.RepeatCount < 1) {
+            PopCall(stack);
+        } else {
+            s.CurrentLine = open->LabelLine;
+            --s.RepeatCount;
+            stack[stack.size() - 2] = std::to_string(s.RepeatCount);
+        }
+        return false;
+    }
+    s.RepeatCount = 0;
+    // The number follows the last "L" of "LBL".
+    const std::optional<std::string> number = ReadWordText(c.Words, 'L', AfterKey(line, "CALL LBL", 7));
+    if (!number) return true;
+    s.LabelNumber = WholeNumberOf(*number);
+    if (line.find('/') != std::string::npos) {
+        // REP m/k: k runs; the number after the slash read as a K word.
+        std::string counted = line;
+        counted[counted.find('/')] = 'K';
+        if (const std::optional<std::string> runs = ReadWordText(c.Words, 'K', counted))
+            s.RepeatCount = WholeNumberOf(*runs) - 1;
+    }
+    // A label that no LBL line carries is no jump: the run goes on after
+    // the call, as the look-ahead read it, and says what it missed. (The
+    // call used to jump to the label of the search before.)
+    const int before = s.LabelLine;
+    s.LabelLine = -1;
+    FindLabelLine(c);
+    const int label = s.LabelLine;
+    if (label < 0) {
+        s.LabelLine = before;
+        ShowMessage(c, "LBL " + *number + " " + c.Messages.Text(kMsgLabelOrProgramNotFound));
+        return true;
+    }
+    if (RefuseAnotherCall(c, stack)) return true;
+    PushCall(stack, std::to_string(s.CurrentLine), s.RepeatCount, label);
+    // The runner goes on after the label.
+    s.CurrentLine = label;
+    return true;
+}
+
+void EndHeidenhainProgram(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const std::optional<OpenCall> call = OpenCallAt(s.SubprogramStack);
+    if (call && !call->InText) {
+        if (const auto lines = c.Control.ReadProgramFile(call->CallerFile)) {
+            EnterProgramFile(c, call->CallerFile, *lines);
+            // The runner goes on after the calling line.
+            s.CurrentLine = call->CallingLine;
+            PopCall(s.SubprogramStack);
+        } else {
+            ShowMessage(c, call->CallerFile);
+        }
+    }
+    c.Commands.AddEndOfSub();
+}
+
+void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
+    InterpreterState& s = c.State;
+    const std::optional<std::string> name = ReadWordText(c.Words, 'M', line);
+    if (!name) return;
+    const HostSwitches& switches = c.Host.Switches();
+    const std::string& folder = switches.ShowMdiPanel1 ? switches.ControlMemoryFolder : switches.OpenDialogFolder;
+    const std::string path = HeidenhainProgramFile(folder, *name);
+    // A name that would leave the folder names no program of it.
+    const auto lines =
+        platform::IsPlainName(*name) ? c.Control.ReadProgramFile(path) : std::optional<std::vector<std::string>>();
+    // Nothing is pushed for a program that is not there, so the END PGM of
+    // the caller does not take the dead call for its own. (The call used to
+    // be pushed before the file was looked for.)
+    if (!lines) {
+        ShowProgramMissing(c, *name);
+        return;
+    }
+    if (RefuseAnotherCall(c, s.SubprogramStack)) return;
+    PushCall(s.SubprogramStack, CallerFile(c, switches.HeidenhainProgramName, kHeidenhainProgramExtension),
+             s.CurrentLine, 0);
+    c.Commands.AddPgmCall();
+    EnterProgramFile(c, path, *lines);
+    // Line 0, BEGIN PGM, is not run.
+    s.CurrentLine = 0;
+    ShowCurrentLine(c, 0);
+}
+
+}  // namespace trunovo::interpreter
