@@ -1,8 +1,9 @@
 #pragma once
 // The machine-type files' neighbours as far as the program has them: the
-// main window's machine label and jog boxes are shown and the ports are
-// closed before their settings are read; the simulation view's moves keep
-// the do-nothing defaults until their owners forward them.
+// main window's machine label and jog boxes are shown, the ports are
+// closed before their settings are read and the machine link's switch is
+// read; the simulation view's moves keep the do-nothing defaults until
+// their owners forward them.
 #include <functional>
 #include <string>
 
@@ -21,10 +22,12 @@ public:
     void CloseSerialPort(shared::SerialPortRole port) override {
         if (OnCloseSerialPort) OnCloseSerialPort(port);
     }
+    bool MachineLinkOn() const override { return OnMachineLinkOn && OnMachineLinkOn(); }
 
     std::function<void(const std::string&)> OnMachineLabel;
     std::function<void(bool metric)> OnBringJogBoxToFront;
     std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
+    std::function<bool()> OnMachineLinkOn;
 };
 
 }  // namespace trunovo::app

@@ -1,9 +1,9 @@
 #pragma once
 // The settings dialog's neighbours as far as the program has them: the run
 // flag and the feed live here already, and New Billet and the tool pages'
-// loading are forwarded, and so is the set-up window; the machine link and
-// the interpreter's unit values follow with their owners and keep the
-// do-nothing defaults until then.
+// loading are forwarded, and so are the set-up window and the machine
+// link's buffer size; the interpreter's unit values follow with their
+// owners and keep the do-nothing defaults until then.
 #include <functional>
 
 #include "app/app_state.h"
@@ -40,6 +40,9 @@ public:
     void FillMachineFileList() override {
         if (OnFillMachineFileList) OnFillMachineFileList();
     }
+    void SendBufferSize() override {
+        if (OnSendBufferSize) OnSendBufferSize();
+    }
 
     // The tool pages' "Load Tooling".
     std::function<void()> OnLoadTooling;
@@ -55,6 +58,8 @@ public:
     std::function<void()> OnFillMachineFileList;
     // The main window's jog-step lists.
     std::function<void(bool metric, int item)> OnSelectJogStep;
+    // The linked controller is told the move-buffer size.
+    std::function<void()> OnSendBufferSize;
 
 private:
     const AppState& app_;

@@ -27,7 +27,10 @@ private:
 
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
     : port_("APRO.TRC", "APRO.LOG", p.Mode), neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {
-    link_ = std::make_unique<link::MintLink>(link::MintLinkParts{p.Records, port_, clock_, *neighbours_}, p.Mode);
+    link_ = std::make_unique<link::MintLink>(link::MintLinkParts{
+        p.Records, port_,
+        p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_,
+        *neighbours_}, p.Mode);
     port_.OnDataAvailable = [this](int count) { link_->ApdComPort1TriggerAvail(count); };
     port_.OnLineLost = [this](const std::string& reason) { link_->LineLost(reason); };
 }

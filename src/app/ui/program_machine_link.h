@@ -40,7 +40,11 @@ private:
     class Neighbours;
 
     platform::SerialPort port_;
-    platform::SystemClock clock_;
+    // The link's waits: real ones, or under manual timers a clock that only
+    // counts them, so a whole-program test on a pseudo-terminal waits for
+    // nothing.
+    platform::SystemClock systemClock_;
+    platform::ManualClock manualClock_;
     std::unique_ptr<Neighbours> neighbours_;
     std::unique_ptr<link::MintLink> link_;
 };

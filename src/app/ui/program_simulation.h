@@ -91,6 +91,9 @@ public:
     // The program list shows a block: its line goes into the line-number
     // box beside Go To Line, so box and marker say the same.
     std::function<void(int)> OnListLineNumber;
+    // The end of a run on the machine link puts the controller back to
+    // feed per minute.
+    std::function<void()> OnSendFeedPerMinute;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -133,6 +136,9 @@ public:
     void SetLastQueuedPosition(const shared::Point3& position) override { p_.Motion.SetLastQueuedPosition(position); }
     void ShowDwellPanel(const std::string& text) override;
     void HideDwellPanel() override;
+    void SendFeedPerMinute() override {
+        if (OnSendFeedPerMinute) OnSendFeedPerMinute();
+    }
 
     // The end of the run, as the timer and RESET end it.
     void FinishRun();

@@ -16,7 +16,9 @@
 namespace trunovo::app {
 
 // The run controls' calls, forwarded to the program's parts. The machine
-// link's calls keep their do-nothing defaults until the link window exists.
+// link's comms-bank calls go to the Mint controller's link once it is
+// given; its moves, stops and references keep their do-nothing defaults
+// until the link window exists.
 class RunControlParts::Neighbours final : public RunControlNeighbours {
 public:
     explicit Neighbours(RunControlParts& parts) : parts_(parts), p_(parts.p_) {}
@@ -68,6 +70,22 @@ public:
     void ApplySpindleStop() override { p_.Simulation.ApplySpindleStop(); }
     void ApplyCoolantOn() override { p_.Simulation.ApplyCoolantOn(); }
     void ApplyCoolantOff() override { p_.Simulation.ApplyCoolantOff(); }
+
+    void SendFastTraverseRate() override {
+        if (parts_.mint_) parts_.mint_->SendFastTraverseRate();
+    }
+    void SendFeedRate() override {
+        if (parts_.mint_) parts_.mint_->SendFeedRate();
+    }
+    void SendSpindleSpeed() override {
+        if (parts_.mint_) parts_.mint_->SendSpindleSpeed();
+    }
+    void SendMCode(const std::string& code) override {
+        if (parts_.mint_) parts_.mint_->SendMCode(code);
+    }
+    void SendControlMode(int mode) override {
+        if (parts_.mint_) parts_.mint_->SendControlMode(mode);
+    }
 
     void JogToPosition(const shared::Point3& position) override {
         p_.Display.JogToPosition(p_.Motion, p_.RunTimers, position.X, position.Y, position.Z);
@@ -137,5 +155,10 @@ void RunControlParts::TbuttonClick() {
 void RunControlParts::ApplyMachineMode() { strips_->Run([](RunControlContext& c) { app::ApplyMachineMode(c); }); }
 
 void RunControlParts::EditButtonClick() { strips_->Run([](RunControlContext& c) { app::EditButtonClick(c); }); }
+
+void RunControlParts::UseMintLink(link::MintLink* link) {
+    mint_ = link;
+    link_.UseLink(link);
+}
 
 }  // namespace trunovo::app

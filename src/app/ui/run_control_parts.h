@@ -1,8 +1,8 @@
 #pragma once
 // The main window's run control as the program runs it: the run-control
 // records, the continuous jog's timer, the control panels' machine actions
-// (with the machine link off until the link window exists), the strips of
-// widgets, and the calls the run controls
+// (their comms-bank calls reach the Mint controller's link once it is
+// given), the strips of widgets, and the calls the run controls
 // make, forwarded to the program's simulation, tooling, display, editor and
 // layout. The composition root builds it once the simulation and the
 // editor's tools exist.
@@ -16,6 +16,7 @@
 #include "app/run_control_context.h"
 #include "app/run_control_state.h"
 #include "app/ui/machine_action_surroundings.h"
+#include "app/ui/mint_link_calls.h"
 #include "app/ui/run_control_strips.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -23,7 +24,6 @@
 #include "motion/display_form.h"
 #include "motion/motion_steps.h"
 #include "panels/fanuc/machine_action_service.h"
-#include "panels/fanuc/machine_link_calls.h"
 #include "platform/message_boxes.h"
 #include "platform/timer.h"
 #include "shared/jog_request.h"
@@ -89,6 +89,9 @@ public:
     // Applies MachineMode (start-up, the Control Type menu) and shows it.
     void ApplyMachineMode();
     void EditButtonClick();
+    // The link the mode keys, the spindle and coolant keys and the rates
+    // reach while the controller is linked; null leaves them unsent.
+    void UseMintLink(link::MintLink* link);
 
 private:
     class Neighbours;
@@ -98,7 +101,8 @@ private:
     shared::JogRequest jog_;
     platform::Timer jogTimer_;
     std::unique_ptr<Neighbours> neighbours_;
-    fanuc::LinkOff link_;
+    MintLinkCalls link_;
+    link::MintLink* mint_ = nullptr;
     ProgramActionSurroundings around_;
     fanuc::MachineActionService actions_;
     RunControlContext context_;

@@ -104,6 +104,10 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 TrunovoProgram::~TrunovoProgram() {
     runControl_.SetLinkPollTimer(nullptr);
     machineNeighbours_.OnCloseSerialPort = nullptr;
+    machineNeighbours_.OnMachineLinkOn = nullptr;
+    settingsNeighbours_.OnSendBufferSize = nullptr;
+    simulation_->OnSendFeedPerMinute = nullptr;
+    controlStrips_->UseMintLink(nullptr);
     machineLink_.reset();
     controlMenu_.UseMenu(nullptr);
     windowParts_->OnShowPlainEditor = nullptr;
@@ -255,6 +259,14 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     machineNeighbours_.OnCloseSerialPort = [this](shared::SerialPortRole port) {
         if (port == shared::SerialPortRole::Mint) machineLink_->Link().ClosePort();
     };
+    // The panels' mode, spindle and coolant keys, the rates, the end of a
+    // run and the settings' buffer size reach the controller's comms bank
+    // while it is linked.
+    link::MintLink& mint = machineLink_->Link();
+    controlStrips_->UseMintLink(&mint);
+    simulation_->OnSendFeedPerMinute = [&mint] { mint.SendFeedPerMinute(); };
+    settingsNeighbours_.OnSendBufferSize = [&mint] { mint.SendBufferSize(); };
+    machineNeighbours_.OnMachineLinkOn = [this] { return interpreterHost_.Switches().MachineLink; };
 }
 
 void TrunovoProgram::WireControlMenu() {

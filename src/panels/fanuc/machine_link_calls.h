@@ -36,8 +36,9 @@ public:
     virtual void SetLinkReady() = 0;
 };
 
-// No machine link: nothing is sent and every axis counts as referenced.
-class LinkOff final : public MachineLinkCalls {
+// No machine link: nothing is sent and every axis counts as referenced. A
+// link that has only some of the calls overrides those.
+class LinkOff : public MachineLinkCalls {
 public:
     void SendAxisMove(int, float) override {}
     void StopClick() override {}

@@ -1,0 +1,115 @@
+// The machine link in the whole program, against a Mint controller played
+// on a pseudo-terminal: the main window's mode keys, its feed and M-code
+// keys and the settings' buffer size reach the controller's comms bank
+// while the link is up, and nothing reaches it while it is down.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "app/program_widgets.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "support/copy_tree.h"
+#include "support/pty_peer.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+struct PtyMachineLinkProgram : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(copied);
+        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(peer.Ok());
+        program.MachineLink().Port().SetDevicePath(peer.SlavePath());
+        ASSERT_TRUE(program.MachineLink().Link().OpenPort()) << ::testing::PrintToString(boxes.Texts());
+        peer.Listen();
+    }
+    // The frames on the line since the last call. Bytes are on the line
+    // when the port's write returns, so the peer reads them at once.
+    std::vector<std::string> NewFrames() {
+        peer.ReadAvailable();
+        std::vector<std::string> all = peer.FrameTexts();
+        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
+        seen = all.size();
+        return fresh;
+    }
+    void TypeAndPress(const char* field, const char* text, const char* button) {
+        auto* edit = Find<QLineEdit>(program, field);
+        ASSERT_NE(edit, nullptr) << field;
+        edit->setText(QString::fromLatin1(text));
+        Click(program, button);
+    }
+
+    testing::TempFolder dir;
+    bool copied = testing::CopyInstallation(TRUNOVO_DATA, dir.Path());
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
+    testing::PtyPeer peer;
+    std::size_t seen = 0;
+};
+
+TEST_F(PtyMachineLinkProgram, KeysAndSettingsReachTheCommsBankOnlyWhileLinked) {
+    // Link down: the keys act on the simulator alone.
+    Click(program, "AutoButton");
+    TypeAndPress("McodeLabel", "08", "Mbutton");
+    EXPECT_TRUE(NewFrames().empty());
+
+    program.Host().Switches().MachineLink = true;
+    // A milling machine addresses all its axes as axis 6. AUTO is control
+    // mode 2, EDIT mode 1.
+    Click(program, "AutoButton");
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 02,2", "W MB6 01,2"}));
+    Click(program, "EditButton");
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 02,1", "W MB6 01,2"}));
+
+    // Feed 300 mm/min at 200 counts per mm is 1000 counts per second; the
+    // pendant's 75 per cent makes it 750, below the jog feed limit of
+    // 500 mm/min (1667).
+    program.Simulation().Controls().PendantFeedOverride = 75;
+    TypeAndPress("FeedLabel", "300", "Fbutton");
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 03,750", "W MB6 01,3"}));
+
+    // An M code goes to location 18 and the link waits for the controller
+    // to report it done.
+    TypeAndPress("McodeLabel", "8", "Mbutton");
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 18,08", "W MB6 01,18"}));
+    EXPECT_TRUE(program.MachineLink().Link().Comms1Timer().Enabled());
+
+    // The speed key sends the typed speed; the panels' spindle key sends
+    // M03 and then the speed (the automatic spindle is chosen at start).
+    TypeAndPress("Speedlabel", "1200", "Sbutton");
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 04,1200", "W MB6 01,4"}));
+    program.ControlStrips().Actions().SpindleOnClick(Sender::Fanuc0M);
+    EXPECT_EQ(NewFrames(),
+              (std::vector<std::string>{"W MB6 18,03", "W MB6 01,18", "W MB6 04,1200", "W MB6 01,4"}));
+
+    // A new buffer size is told to the controller while no program runs.
+    program.Settings().Settings().BufferSize = "6";
+    program.Settings().BufferSizeChange();
+    EXPECT_EQ(NewFrames(), (std::vector<std::string>{"W MB6 20,6", "W MB6 01,20"}));
+    EXPECT_EQ(program.LinkBuffer().HalfText, "3");
+
+    // Every write frame's check byte was right ("W!" marks a wrong one).
+    for (const std::string& frame : peer.FrameTexts()) EXPECT_EQ(frame.rfind("W!", 0), std::string::npos) << frame;
+}
+
+// Choosing the machine type in the settings reads its ".dnf" into a closed
+// port; while linked the choice is refused and the port stays open.
+TEST_F(PtyMachineLinkProgram, ChoosingAMachineTypeClosesThePortBeforeReadingItsSettings) {
+    program.Host().Switches().MachineLink = true;
+    program.Settings().FileListBox1Click("Milling");
+    EXPECT_TRUE(program.MachineLink().Port().IsOpen());
+    // Message 209: the machine type cannot change while linked.
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(209)});
+    boxes.Clear();
+
+    program.Host().Switches().MachineLink = false;
+    program.Settings().FileListBox1Click("Milling");
+    EXPECT_FALSE(program.MachineLink().Port().IsOpen());
+    EXPECT_TRUE(testing::WaitUntil([&] { return peer.SawEio(); }));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+}  // namespace
+}  // namespace trunovo::app
