@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 
+#include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 
 namespace trunovo::app {
