@@ -20,6 +20,8 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/setup_window_parts.h"
+#include "app/ui/tooling_parts.h"
+#include "motion/ui/cnc_display.h"
 #include "app/ui/trunovo_program.h"
 #include "motion/ui/readout_panel.h"
 #include "platform/paths.h"
@@ -273,6 +275,29 @@ TEST_F(StudentFirstHour, TheShippedExamplesRunToTheirEnd) {
         // (25, 55), which every example leaves whole.
         EXPECT_LT(Cell(c.cutX, c.cutY), Cell(25, 55));
     }
+}
+
+TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
+    StartAsMainDoes();
+    // The check box under the editor shows its whole caption.
+    auto* newLine = Find<QAbstractButton>(*Program, "NewLineStart");
+    ASSERT_NE(newLine, nullptr);
+    EXPECT_EQ(newLine->text(), QStringLiteral("New Line"));
+    EXPECT_GE(newLine->width(), newLine->sizeHint().width());
+    // So does the calculator's Offsets key.
+    auto* offsets = Find<QPushButton>(*Program, "Offsets");
+    ASSERT_NE(offsets, nullptr);
+    ASSERT_TRUE(offsets->isVisible());
+    EXPECT_GT(offsets->width(), offsets->fontMetrics().horizontalAdvance(offsets->text()));
+
+    // The tool library opens in the client area, below the menu bar.
+    Press("SelectTools");
+    const QWidget& library = Program->Tooling().LibraryWindow();
+    ASSERT_TRUE(library.isVisible());
+    const QWidget* menu = Program->Window().menuWidget();
+    ASSERT_NE(menu, nullptr);
+    const int menuBottom = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    EXPECT_GE(library.frameGeometry().top(), menuBottom);
 }
 
 }  // namespace

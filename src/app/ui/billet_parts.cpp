@@ -96,7 +96,7 @@ void BilletParts::BuildSpeedButtons() {
 }
 
 void BilletParts::AddOffsetsKey(CalculatorPanel& calculator) {
-    QPushButton* key = calculator.AddKey("Offsets", "Offsets", 4, 1, 2);
+    QPushButton* key = calculator.AddKey("Offsets", "Offsets", 5, 0, 4);
     key->setToolTip(QStringLiteral("Tool Offsets"));
     connect(key, &QPushButton::clicked, this, [this] { OffsetsClick(); });
 }

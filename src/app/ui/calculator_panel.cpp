@@ -63,9 +63,10 @@ CalculatorPanel::CalculatorPanel(Calculator& calculator, CalculatorHost& host, Q
             Refresh();
         });
     }
-    // OK closes the bottom row; the key between it and CL is two keys wide,
-    // room for a word such as "Offsets".
-    QPushButton* ok = AddKey("SpeedButton2", "OK", 4, 3);
+    // OK fills the row beside CL; the row below is free for a key with a
+    // word on it (the window adds "Offsets" there), which the narrow keypad
+    // has room for only across its whole width.
+    QPushButton* ok = AddKey("SpeedButton2", "OK", 4, 1, 3);
     connect(ok, &QPushButton::clicked, this, [this] {
         calculator_.SpeedButton1Click(host_);
         Refresh();
