@@ -75,11 +75,17 @@ void CutRings(float step, float reach, CutRing cutRing) {
 void CutEllipseRing(InterpreterContext& c, const Point3& centre, float ring, float fx, float fy, bool anticlockwise) {
     InterpreterState& s = c.State;
     QueueCycleMove(c, false, {centre.X + ring, centre.Y, centre.Z});
+    // A ring is flat: its halves start where the move out to it ended. (The
+    // previous point used to be the one the cycle started from, so the
+    // simulation cut every ring as a helix down from the starting height.)
+    const Point3 cycleStart = s.PreviousPosition;
+    s.PreviousPosition = s.ToolPosition;
     const float from = anticlockwise ? 0.0f : shared::kTwoPi;
     const float to = anticlockwise ? shared::kTwoPi : 0.0f;
     const std::uint8_t clockwise = anticlockwise ? 0 : 1;
     c.InterpolateArc(clockwise, 0, from, shared::kPi, ring * fx, ring * fy, centre.Z);
     c.InterpolateArc(clockwise, 0, shared::kPi, to, ring * fx, ring * fy, centre.Z);
+    s.PreviousPosition = cycleStart;
     s.ToolPosition = {centre.X + ring * fx, centre.Y, centre.Z};
 }
 

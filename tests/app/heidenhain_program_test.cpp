@@ -90,6 +90,23 @@ TEST_F(HeidenhainProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     ExpectToolAt(32.322f, 22.322f, 50);
 }
 
+// The shipped pockets example: its tool changes, cycles and label section
+// run to the end without a message.
+TEST_F(HeidenhainProgram, TheShippedPocketsExampleRunsToItsEnd) {
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{Dir.File("CncFiles/Heid155/Pockets.hei"), 1});
+    Program->Files().UseDialogs(&dialogs, nullptr);
+    Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+    Program->Files().UseDialogs(nullptr, nullptr);
+    ASSERT_FALSE(Program->Window().Editor()->Lines().empty()) << ::testing::PrintToString(Boxes.Texts());
+    EXPECT_TRUE(Boxes.Texts().empty());
+
+    RunToEnd();
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    // Last the second hole at (110, 70), and up to Z 50.
+    ExpectToolAt(110, 70, 50);
+}
+
 // With Auto Tool Offsets on, Cycle Start takes the billet from the
 // program's BLK FORM lines before it makes the new billet.
 TEST_F(HeidenhainProgram, CycleStartTakesTheBilletFromTheBlankForm) {

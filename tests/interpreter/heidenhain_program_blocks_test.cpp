@@ -14,6 +14,7 @@
 #include "interpreter/heidenhain_test_fixture.h"
 #include "platform/text_file.h"
 #include "shared/machine_settings.h"
+#include "shared/word_reader.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::interpreter {
@@ -283,6 +284,32 @@ TEST(HeidenhainCycleCall, PeckingDrillsOverThePointTheToolStandsAt) {
                                    "RAPID X20.000 Y30.000 Z10.000", "STOP ALL MOVEMENT", "LEAVE TAPE"}));
     EXPECT_FLOAT_EQ(s.FeedRate, 100.0f);
     EXPECT_FLOAT_EQ(s.ToolPosition.Z, 10.0f);
+}
+
+// Through the simulation's motion steps: the rings of a circular pocket are
+// cut at the pass's depth all the way round.
+TEST(HeidenhainCycleCall, ACircularPocketCutsFlatRings) {
+    HeadlessRun run(testing::FixtureOptions(shared::ControlType::HeidenHain155));
+    run.Machine.Values.CutterRadius = 5;
+    run.LoadProgram({"L X+30 Y+40 Z+2 R0 F MAX", "CYCL DEF 5.0 CIRCULAR POCKET", "CYCL DEF 5.1 SET UP 2",
+                     "CYCL DEF 5.2 DEPTH -6", "CYCL DEF 5.3 PECKG -6 F 80", "CYCL DEF 5.4 RADIUS 15",
+                     "CYCL DEF 5.5 F 200 DR+", "CYCL CALL"});
+    ASSERT_EQ(run.RunToEnd(), RunEnd::Normal);
+    // One pass from the clearance level 2 + 2 down by 6: the milling feed's
+    // steps all lie at Z -2, the tool's centre on rings about (30, 40) out to
+    // the wall's 15 less the cutter's 5.
+    shared::WordReader words;
+    int milled = 0;
+    for (const std::string& line : run.Output) {
+        if (line.empty() || line[0] != '*' || words.WordValue('F', line) != 200.0f) continue;
+        ++milled;
+        SCOPED_TRACE(line);
+        EXPECT_NEAR(words.WordValue('Z', line), -2.0f, 1e-3);
+        const float dx = words.WordValue('X', line) - 30;
+        const float dy = words.WordValue('Y', line) - 40;
+        EXPECT_LE(std::hypot(dx, dy), 10.0f + 1e-2f);
+    }
+    EXPECT_GT(milled, 20);
 }
 
 // --- labels ---
