@@ -43,6 +43,17 @@ protected:
         EXPECT_FALSE(Program->App().ProgramRunning);
     }
 
+    // File > Load Cnc Program with the dialog answering the installation's
+    // file; the number of times the dialog was asked.
+    std::size_t LoadThroughFileMenu(const std::string& relative) {
+        ScriptedFileDialogs dialogs;
+        dialogs.Answers.push_back(FileDialogChoice{Dir.File(relative), 1});
+        Program->Files().UseDialogs(&dialogs, nullptr);
+        Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+        Program->Files().UseDialogs(nullptr, nullptr);
+        return dialogs.Requests.size();
+    }
+
     // The tool stands at the programmed point (relative to the work datum).
     void ExpectToolAt(float x, float y, float z) {
         const interpreter::InterpreterState& s = Program->Interpreter();
@@ -71,12 +82,7 @@ TEST_F(HeidenhainProgram, CycleStartRunsAConversationalProgramToItsEnd) {
 // A newcomer's way: the shipped example loaded through the File menu, run
 // to its end without a message (its billet settings lie beside it).
 TEST_F(HeidenhainProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
-    ScriptedFileDialogs dialogs;
-    dialogs.Answers.push_back(FileDialogChoice{Dir.File("CncFiles/Heid155/Example.hei"), 1});
-    Program->Files().UseDialogs(&dialogs, nullptr);
-    Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
-    Program->Files().UseDialogs(nullptr, nullptr);
-    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    ASSERT_EQ(LoadThroughFileMenu("CncFiles/Heid155/Example.hei"), 1u);
     const std::vector<std::string> lines = Program->Window().Editor()->Lines();
     ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(Boxes.Texts());
     EXPECT_EQ(lines.front(), "0 BEGIN PGM 20 MM");
@@ -93,11 +99,7 @@ TEST_F(HeidenhainProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
 // The shipped pockets example: its tool changes, cycles and label section
 // run to the end without a message.
 TEST_F(HeidenhainProgram, TheShippedPocketsExampleRunsToItsEnd) {
-    ScriptedFileDialogs dialogs;
-    dialogs.Answers.push_back(FileDialogChoice{Dir.File("CncFiles/Heid155/Pockets.hei"), 1});
-    Program->Files().UseDialogs(&dialogs, nullptr);
-    Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
-    Program->Files().UseDialogs(nullptr, nullptr);
+    ASSERT_EQ(LoadThroughFileMenu("CncFiles/Heid155/Pockets.hei"), 1u);
     ASSERT_FALSE(Program->Window().Editor()->Lines().empty()) << ::testing::PrintToString(Boxes.Texts());
     EXPECT_TRUE(Boxes.Texts().empty());
 
