@@ -1,9 +1,19 @@
 #include "interpreter/arc_geometry.h"
 
+#include <cmath>
+#include <string>
+
 #include "interpreter/interpreter_context.h"
 #include "shared/plane_geometry.h"
 
 namespace trunovo::interpreter {
+
+namespace {
+
+constexpr int kMsgArcEndOffCircle = 254;
+constexpr shared::NumberStyle kRadiusDifference{3};
+
+}  // namespace
 
 Point2 PlaneCoordinates(const InterpreterState& s, const Point3& p) {
     if (s.PlaneXZ) return {p.X, p.Z};
@@ -48,6 +58,15 @@ ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe) {
     const Point2 end = ArcEndInPlane(start, PlaneCoordinates(s, to));
     g.ArcEndAngles(s.ArcClockwise != 0, centre.X, centre.Y, start.X, start.Y, end.X, end.Y);
     return {g.ArcStartAngle, g.ArcEndAngle, g.ArcStartRadius, g.ArcEndRadius};
+}
+
+bool ArcEndsOnCircle(InterpreterContext& c, float startRadius, float endRadius, std::string_view separator) {
+    const float difference = std::fabs(startRadius - endRadius);
+    if (!(difference > c.State.ArcRadiusTolerance) || c.Host.Switches().PostProcess) return true;
+    c.Control.ShowMessagePaused(c.Messages.Text(kMsgArcEndOffCircle) + std::string(separator) +
+                                kRadiusDifference.Aligned(difference));
+    c.Control.ResetButtonClick(false);
+    return false;
 }
 
 }  // namespace trunovo::interpreter

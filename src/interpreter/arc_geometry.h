@@ -46,4 +46,9 @@ struct ArcAngles {
 ArcAngles UpdateArcGeometry(InterpreterContext& c);
 ArcAngles UpdateArcGeometry(InterpreterState& s, bool lathe);
 
+// An arc whose end lies off its circle by more than ArcRadiusTolerance
+// cannot be cut: message 254, the separator and the difference, and RESET
+// ends the run (false). The post-processor writes the arc as it is given.
+bool ArcEndsOnCircle(InterpreterContext& c, float startRadius, float endRadius, std::string_view separator);
+
 }  // namespace trunovo::interpreter

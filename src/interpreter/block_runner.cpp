@@ -13,12 +13,6 @@ namespace {
 constexpr int kMsgDecimalPointMissing = 245;
 constexpr int kLevelTeachLessons = 1;
 
-// A decoder may set CurrentLine anywhere; passing on from the largest index
-// must not overflow.
-void PassLine(int& line) {
-    if (line < INT_MAX) ++line;
-}
-
 bool IsMillFamily(const shared::ControlSelection& control) {
     return control.Is(ControlType::FanucMill1) || control.Is(ControlType::MintControl) ||
            control.Is(ControlType::Fanuc21iM);
@@ -34,28 +28,6 @@ void Decode(const BlockDecoder& decoder, InterpreterContext& c) {
     if (decoder) decoder(c);
 }
 
-void QueueProgramEnd(InterpreterContext& c) {
-    InterpreterState& s = c.State;
-    c.Commands.AddStopAllMovement(false);
-    s.ProgramEndQueued = 1;
-    // A consumer stopped by a message box must run on to take the end.
-    c.Timers.StartRunTimers();
-    s.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
-}
-
-// True when the lesson player took the line: the same block then comes
-// again with the next lesson line.
-bool LessonHandledLine(InterpreterContext& c) {
-    if (c.Host.Switches().LevelGroup != kLevelTeachLessons) return false;
-    std::vector<std::string>& script = c.Host.LessonScript();
-    const int line = c.State.CurrentLine;
-    const bool inScript = line >= 0 && static_cast<std::size_t>(line) < script.size();
-    if (!c.Control.ExecuteCommentViewCommand(inScript ? script[static_cast<std::size_t>(line)] : std::string()))
-        return false;
-    if (inScript) script.erase(script.begin() + line);
-    return true;
-}
-
 // The Siemens return from a called program: the consumer switches the
 // program back and sets CurrentLine, so the block is neither flushed nor
 // passed.
@@ -68,6 +40,29 @@ bool QueuedSiemensReturn(InterpreterContext& c) {
 }
 
 }  // namespace
+
+void PassLine(int& line) {
+    if (line < INT_MAX) ++line;
+}
+
+void QueueProgramEnd(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    c.Commands.AddStopAllMovement(false);
+    s.ProgramEndQueued = 1;
+    c.Timers.StartRunTimers();
+    s.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
+}
+
+bool LessonHandledLine(InterpreterContext& c) {
+    if (c.Host.Switches().LevelGroup != kLevelTeachLessons) return false;
+    std::vector<std::string>& script = c.Host.LessonScript();
+    const int line = c.State.CurrentLine;
+    const bool inScript = line >= 0 && static_cast<std::size_t>(line) < script.size();
+    if (!c.Control.ExecuteCommentViewCommand(inScript ? script[static_cast<std::size_t>(line)] : std::string()))
+        return false;
+    if (inScript) script.erase(script.begin() + line);
+    return true;
+}
 
 bool ApplyDecimalPointPolicy(InterpreterContext& c) {
     InterpreterState& s = c.State;

@@ -20,4 +20,18 @@ void InterpretMillBlock(InterpreterContext& c);
 // and the block shown, and returns false; Ignore does nothing.
 bool ApplyDecimalPointPolicy(InterpreterContext& c);
 
+// The pieces every runner shares.
+// Passes on to the next line. A decoder may set CurrentLine anywhere;
+// passing on from the largest index must not overflow.
+void PassLine(int& line);
+// After the last block: queues "STOP ALL MOVEMENT" and "LEAVE TAPE", marks
+// the end queued, starts the run timers (a consumer stopped by a message
+// box must run on to take the end) and leaves CurrentLine on the last line,
+// so that every later call queues the end again until the consumer stops.
+void QueueProgramEnd(InterpreterContext& c);
+// On the teach-lessons level the lesson line kept with the block at
+// CurrentLine goes to the lesson player first. True when the player took it:
+// the line is deleted and the same block comes again with the next one.
+bool LessonHandledLine(InterpreterContext& c);
+
 }  // namespace trunovo::interpreter

@@ -21,6 +21,11 @@ int WholeNumberOf(std::string_view text) {
     return shared::RoundHalfEven(shared::ParseLeadingNumber(text, false).Value);
 }
 
+ToolWordParts SplitToolWord(const std::string& text) {
+    if (text.size() <= 2) return {text, text};
+    return {text.substr(0, 2), text.substr(2)};
+}
+
 std::string GCodeText(int number) {
     return (number >= 0 && number <= 9 ? "G0" : "G") + std::to_string(number);
 }

@@ -16,6 +16,13 @@ std::optional<std::string> ReadWordText(shared::WordReader& words, char letter, 
 // the text starts with no number.
 int WholeNumberOf(std::string_view text);
 
+// A T word's text split into the tool and its offset: T0102 is tool 01
+// with offset 02, T5 tool 5 with offset 5, T303 tool 30 with offset 3.
+struct ToolWordParts {
+    std::string Tool, Offset;
+};
+ToolWordParts SplitToolWord(const std::string& text);
+
 // "G" and the number, with a leading zero when it has one digit ("G01").
 std::string GCodeText(int number);
 // The M code the decoders compare: "M0" and the word's text when it has

@@ -2,6 +2,7 @@
 
 #include "interpreter/block_runner.h"
 #include "interpreter/fanuc_mill_decoder.h"
+#include "interpreter/fanuc_turn_runner.h"
 #include "interpreter/heidenhain_runner.h"
 
 namespace trunovo::interpreter {
@@ -12,6 +13,7 @@ DecoderTable BuiltInDecoders() {
     DecoderTable table;
     table.FanucMillFamily = DecodeFanucMillFamily;
     table.HeidenhainConversational = DecodeHeidenhainBlock;
+    table.FanucTurn = SimTurnMoves;
     return table;
 }
 

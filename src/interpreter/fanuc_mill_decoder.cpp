@@ -9,12 +9,12 @@
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/drill_cycles.h"
+#include "interpreter/fanuc_block_words.h"
 #include "interpreter/fanuc_corners.h"
 #include "interpreter/g_code_words.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
 #include "interpreter/look_ahead_commands.h"
-#include "interpreter/m_code_words.h"
 #include "interpreter/pocket_macro.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/recorded_moves.h"
@@ -51,46 +51,15 @@ bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block)
     return slash && switches.BlockDelet1Visible;
 }
 
-// Every G word of the block acts, left to right, up to a comment.
-void ApplyGWords(InterpreterContext& c, const std::string& block) {
-    const std::string_view text(block);
-    c.Words.CommentSeen = false;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t at = text.find('G', from);
-        if (at == std::string_view::npos) break;
-        c.Words.WordValue('G', text.substr(from));
-        if (c.Words.CommentSeen) break;
-        if (at + 1 < text.size()) ApplyGCodeWord(c, text.substr(at));
-        from = at + 1;
-    }
-}
-
-void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
-    const std::optional<std::string> text = ReadWordText(c.Words, 'F', block);
-    if (!text) return;
-    const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
-    if (feed == c.State.FeedRate) return;
-    c.State.FeedRate = feed;
-    QueuedCommands(c).AddFeedChange(std::string_view(*text));
-}
-
-void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
-    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
-        QueuedCommands(c).AddNewSpindleSpeed(shared::RoundHalfEven(*speed));
-}
-
-// T0102: tool 01 with length offset 02; T5: tool 5 with offset 5; T303:
-// tool 30 with offset 3.
+// The offset a T word names is the tool's length offset.
 void ApplyToolWord(InterpreterContext& c, const std::string& block) {
     const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
     if (!text) return;
-    const bool split = text->size() > 2;
-    const std::string tool = split ? text->substr(0, 2) : *text;
-    const std::string offset = split ? text->substr(2) : tool;
-    if (!c.State.LookAheadRunning) c.State.ToolNumberText = tool;
+    const ToolWordParts word = SplitToolWord(*text);
+    if (!c.State.LookAheadRunning) c.State.ToolNumberText = word.Tool;
     CommandWriter commands = QueuedCommands(c);
-    commands.AddToolNumber(WholeNumberOf(tool));
-    commands.AddZLengthOffset(WholeNumberOf(offset));
+    commands.AddToolNumber(WholeNumberOf(word.Tool));
+    commands.AddZLengthOffset(WholeNumberOf(word.Offset));
 }
 
 // The shift blocks hand the motion back to the block's own motion code or,
@@ -144,12 +113,6 @@ void ApplyPresetShift(InterpreterContext& c, const std::string& block, const std
         s.DatumShift.Z = at.Z - s.WorkDatum.Z - shared::ToolLengthOffset(s, c.Host.Tools()) - *z;
     EndShiftBlock(s, modalBefore);
     s.MoveWordSeen = 1;
-}
-
-void ApplyMWords(InterpreterContext& c, const std::string& block) {
-    const std::string_view text(block);
-    for (std::size_t at = text.find('M'); at != std::string_view::npos; at = text.find('M', at + 1))
-        ApplyMCodeWord(c, text.substr(at), text);
 }
 
 // X or Y of a move: resolved into ToolPosition, or the block's start kept.
@@ -350,7 +313,7 @@ void DecodeFanucMillBlock(InterpreterContext& c, const std::string& block) {
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
     if (SkippedByBlockDelete(c, block)) return;
     const std::string modalBefore = s.ModalMotionCode;
-    ApplyGWords(c, block);
+    ApplyGWords(c, block, ApplyGCodeWord);
     // A cancel read ahead only ends the look-ahead; a dwell block moves
     // nothing.
     if ((s.CompCancelBlock && s.LookAheadRunning) || s.DwellBlock) return;

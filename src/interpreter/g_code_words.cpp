@@ -55,19 +55,6 @@ void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::str
     s.DrillInitialLevel = s.ToolPosition.Z;
 }
 
-void ApplyDwell(InterpreterContext& c, std::string_view text) {
-    InterpreterState& s = c.State;
-    if (s.LookAheadRunning) return;
-    const auto dwell = [&](std::string seconds) {
-        c.Cycle.DwellTimeinSecs = std::move(seconds);
-        EmitDwell(c);
-        s.DwellBlock = 1;
-    };
-    if (const auto x = ReadWordText(c.Words, 'X', text)) dwell(*x);
-    if (const auto u = ReadWordText(c.Words, 'U', text)) dwell(*u);
-    if (const auto p = ReadWord(c.Words, 'P', text)) dwell(c.Numbers.Aligned(*p / 1000));
-}
-
 // G41 and G42 take the tool's radius from the offset row a D or H word names.
 void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter) {
     const std::optional<float> row = ReadWord(c.Words, letter, text);
@@ -142,7 +129,7 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
         }
     }
     s.DwellBlock = 0;
-    if (code == "G04") ApplyDwell(c, text);
+    if (code == "G04") ApplyDwellWords(c, text);
     // As G43 with an offset: with offsets from the tool table the length
     // offset stays.
     if (code == "G49") s.ToolOffsetActive = ManualToolOffsets(c);

@@ -60,6 +60,10 @@ public:
     // Units, machine kind and supervisor mode.
     virtual const shared::ConfigurationState& Config() const = 0;
     virtual const shared::MachineSettings& Settings() const = 0;
+    // The one way a program changes a setting (a lathe's G50 writes the axis
+    // shifts, a Heidenhain BLK FORM the billet): the edit is made on the
+    // settings the dialog shows and the files are written from.
+    virtual void EditSettings(const std::function<void(shared::MachineSettings&)>& edit) = 0;
     virtual const shared::MachineValues& Values() const = 0;
     // The tool table: decoders read offsets and write tool definitions.
     virtual shared::ToolTable& Tools() = 0;
@@ -89,6 +93,9 @@ public:
     const shared::ControlSelection& Control() const override { return control_; }
     const shared::ConfigurationState& Config() const override { return config_; }
     const shared::MachineSettings& Settings() const override { return machine_.Settings; }
+    void EditSettings(const std::function<void(shared::MachineSettings&)>& edit) override {
+        if (edit) edit(machine_.Settings);
+    }
     const shared::MachineValues& Values() const override { return machine_.Values; }
     shared::ToolTable& Tools() override { return machine_.Tools; }
     const std::vector<std::string>& McodeList() const override { return machine_.McodeList; }

@@ -204,6 +204,13 @@ struct SiemensMillState {
 struct FanucTurnState {
     float ThreadLead = 0;  // never below 0.01 once set
     std::string ToolNumberText;
+    // A rounded corner leaves the tool on its second tangent point, but the
+    // incremental words of the block after it still count from the corner
+    // itself: CornerBase is taken as the tool's position when the block on
+    // CornerBaseLine is decoded next.
+    std::uint8_t CornerBasePending = 0;
+    int CornerBaseLine = 0;
+    PointXZ CornerBase;
 };
 
 // --- Coded turning dialect (Emco Turn 242, Siemens 802D Turn) --------------

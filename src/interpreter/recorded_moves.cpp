@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "interpreter/arc_geometry.h"
 #include "interpreter/block_move_type.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
@@ -11,10 +12,8 @@ namespace trunovo::interpreter {
 
 namespace {
 
-constexpr int kMsgArcEndOffCircle = 254;
 // Seven decimals keep a recorded point exact to the float it came from.
 constexpr shared::NumberStyle kRecordedValue{7};
-constexpr shared::NumberStyle kRadiusDifference{3};
 
 bool IsRecordedCode(const std::string& code) {
     return code == "G00" || code == "G01" || code == "G02" || code == "G03";
@@ -52,12 +51,7 @@ bool TakeArcRadius(InterpreterContext& c, std::string_view separator) {
     }
     s.ArcRadius = shared::PointDistance(centre.X, centre.Y, from.X, from.Y);
     const float endRadius = shared::PointDistance(centre.X, centre.Y, s.ToolPosition.X, s.ToolPosition.Y);
-    const float difference = std::fabs(s.ArcRadius - endRadius);
-    if (!(difference > s.ArcRadiusTolerance) || c.Host.Switches().PostProcess) return true;
-    c.Control.ShowMessagePaused(c.Messages.Text(kMsgArcEndOffCircle) + std::string(separator) +
-                                kRadiusDifference.Aligned(difference));
-    c.Control.ResetButtonClick(false);
-    return false;
+    return ArcEndsOnCircle(c, s.ArcRadius, endRadius, separator);
 }
 
 // One recorded move; false when the run was reset.

@@ -1,0 +1,46 @@
+#include "interpreter/fanuc_block_words.h"
+
+#include <optional>
+
+#include "interpreter/block_words.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
+#include "interpreter/m_code_words.h"
+#include "shared/number_parse.h"
+
+namespace trunovo::interpreter {
+
+void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler) {
+    const std::string_view text(block);
+    c.Words.CommentSeen = false;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t at = text.find('G', from);
+        if (at == std::string_view::npos) break;
+        c.Words.WordValue('G', text.substr(from));
+        if (c.Words.CommentSeen) break;
+        if (at + 1 < text.size()) handler(c, text.substr(at));
+        from = at + 1;
+    }
+}
+
+void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
+    const std::optional<std::string> text = ReadWordText(c.Words, 'F', block);
+    if (!text) return;
+    const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
+    if (feed == c.State.FeedRate) return;
+    c.State.FeedRate = feed;
+    QueuedCommands(c).AddFeedChange(std::string_view(*text));
+}
+
+void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
+    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
+        QueuedCommands(c).AddNewSpindleSpeed(shared::RoundHalfEven(*speed));
+}
+
+void ApplyMWords(InterpreterContext& c, const std::string& block) {
+    const std::string_view text(block);
+    for (std::size_t at = text.find('M'); at != std::string_view::npos; at = text.find('M', at + 1))
+        ApplyMCodeWord(c, text.substr(at), text);
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,31 @@
+#pragma once
+// The word scans the Fanuc decoders (mill family and turning) share: every
+// G word of a block in turn, the feed, the spindle speed, and every M word.
+#include <string>
+#include <string_view>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+// A G-word handler: acts on the G word at the start of the text, which runs
+// from that word to the end of the block.
+using GWordHandler = void (*)(InterpreterContext& c, std::string_view text);
+
+// Every G word of the block, left to right, goes to the handler with the
+// rest of the block from it; the scan stops at the first G word that lies
+// in a comment.
+void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler);
+
+// F: when its value differs from FeedRate, it becomes FeedRate and "FEED
+// CHANGE" is queued with the feed as the program wrote it.
+void ApplyFeedWord(InterpreterContext& c, const std::string& block);
+
+// S: "NEW SPINDLE SPEED" and the rounded speed.
+void ApplySpindleWord(InterpreterContext& c, const std::string& block);
+
+// Every "M" of the block, left to right, with the rest of the block from it
+// and the whole block (see ApplyMCodeWord).
+void ApplyMWords(InterpreterContext& c, const std::string& block);
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,258 @@
+#include "interpreter/fanuc_turn_decoder.h"
+
+#include <optional>
+
+#include "interpreter/block_runner.h"
+#include "interpreter/block_words.h"
+#include "interpreter/coordinate_resolution.h"
+#include "interpreter/fanuc_block_words.h"
+#include "interpreter/fanuc_turn_g_words.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/lathe_box_cycles.h"
+#include "interpreter/lathe_corners.h"
+#include "interpreter/lathe_moves.h"
+#include "interpreter/lathe_thread_cycles.h"
+#include "interpreter/m_code_words.h"
+#include "interpreter/program_labels.h"
+#include "shared/machine_settings.h"
+#include "shared/number_parse.h"
+#include "shared/text_tests.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+// The smallest lead a G92 thread box cuts.
+constexpr float kSmallestThreadLead = 0.01f;
+
+bool IsG28Variant(TurnVariant variant) { return variant == TurnVariant::G28Reference; }
+
+const char* ReferenceCodeOf(TurnVariant variant) { return IsG28Variant(variant) ? "G28" : "G92"; }
+
+// Block delete: "/" blocks are skipped without a panel, and with one while
+// the turning panel's block-delete lamp is lit.
+bool SkippedByTurnBlockDelete(const InterpreterContext& c, const std::string& block) {
+    if (!shared::Contains(block, '/')) return false;
+    const HostSwitches& switches = c.Host.Switches();
+    return !switches.ShowMdiPanel1 || switches.BlockDeleteLampLit;
+}
+
+// The block after a rounded corner counts its increments from the corner.
+void TakeCornerBase(InterpreterState& s, int line) {
+    if (s.CornerBasePending && line == s.CornerBaseLine) SetLathePoint(s.ToolPosition, s.CornerBase);
+    s.CornerBasePending = 0;
+}
+
+// R or C with a straight motion code rounds the corner at the block's end.
+bool HandedToCorner(InterpreterContext& c, const std::string& block, int line, TurnVariant variant) {
+    const InterpreterState& s = c.State;
+    if (IsG28Variant(variant) && !block.empty() && block.front() == ',') return false;
+    if (s.ModalMotionCode != "G00" && s.ModalMotionCode != "G01") return false;
+    if (!ReadWord(c.Words, 'R', block) && !ReadWord(c.Words, 'C', block)) return false;
+    RoundLatheCorner(c, line);
+    return true;
+}
+
+// G50: the work datum from X and Z (also written as the settings' axis
+// shifts), the datum shift from U and W, and the highest spindle speed.
+// The block moves nothing of its own; the motion goes on with the block's
+// own motion code or, when it set none, with the one in force before it.
+// (It used to be the block's code alone, which is empty unless the block
+// gave one, so that after a G50 block nothing moved until the next G00 or
+// G01.)
+void ApplyWorkDatumBlock(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
+    InterpreterState& s = c.State;
+    const std::optional<std::string> xText = ReadWordText(c.Words, 'X', block);
+    const std::optional<float> x = xText ? ReadWord(c.Words, 'X', block) : std::nullopt;
+    const std::optional<std::string> zText = ReadWordText(c.Words, 'Z', block);
+    const std::optional<float> z = zText ? ReadWord(c.Words, 'Z', block) : std::nullopt;
+    if (xText || zText) {
+        c.Host.EditSettings([&](shared::MachineSettings& settings) {
+            if (xText) settings.EditXaxisShift = *xText;
+            if (zText) settings.EditZaxisShift = *zText;
+        });
+    }
+    if (x) s.WorkDatum.X = *x;
+    if (z) s.WorkDatum.Z = *z;
+    if (const std::optional<float> u = ReadWord(c.Words, 'U', block)) s.DatumShift.X = *u / 2;
+    if (const std::optional<float> w = ReadWord(c.Words, 'W', block)) s.DatumShift.Z = *w;
+    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
+        c.Commands.AddMaxSpindleSpeed(shared::RoundHalfEven(*speed));
+    const bool ownMotion = !s.BlockCycleCode.empty();
+    s.ModalMotionCode = ownMotion ? s.BlockCycleCode : modalBefore;
+    if (ownMotion) s.MoveWordSeen = 1;
+}
+
+// T: the tool, whose offsets count from now on unless the table's offsets
+// are applied by the machine, and the offset row, whose X offset is the
+// tool's radius.
+void ApplyTurnToolWord(InterpreterContext& c, const std::string& block, TurnVariant variant) {
+    const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
+    if (!text) return;
+    InterpreterState& s = c.State;
+    const shared::MachineSettings& settings = c.Host.Settings();
+    const ToolWordParts word = SplitToolWord(*text);
+    const int tool = WholeNumberOf(word.Tool);
+    const int offset = WholeNumberOf(word.Offset);
+    s.ToolNumberText = word.Tool;
+    s.ToolOffsetActive = tool != 0 && !settings.AutoToolOffsets ? 1 : 0;
+    c.Commands.AddToolNumber(tool);
+    c.Commands.AddToolDiamOffset(offset);
+    s.ToolRadius = c.Host.Tools().Number(offset, 2);
+    if (!IsG28Variant(variant) || !settings.M06Active) c.Commands.AddToolChange(s.CurrentLine);
+}
+
+void ApplyDiameterOffsetWord(InterpreterContext& c, const std::string& block) {
+    const std::optional<float> d = ReadWord(c.Words, 'D', block);
+    if (!d) return;
+    const int row = shared::RoundHalfEven(*d);
+    c.Commands.AddToolDiamOffset(row);
+    c.State.ToolRadius = c.Host.Tools().Number(row, 2);
+}
+
+// The values of the cycles a block starts: the G74 and G75 retracts, the
+// box taper and the G92 thread lead.
+void ApplyCycleValues(InterpreterContext& c, const std::string& block, TurnVariant variant) {
+    InterpreterState& s = c.State;
+    LatheCycleRecord& cycle = s.LatheCycleState;
+    const std::optional<float> r = ReadWord(c.Words, 'R', block);
+    if (s.BlockCycleCode == "G75") cycle.G75Retract = r.value_or(0.0f);
+    if (s.BlockCycleCode == "G74") cycle.G74Retract = r.value_or(0.0f);
+    const bool threadBoxBlock = IsG28Variant(variant) && s.BlockCycleCode == "G92";
+    if ((s.ModalMotionCode == "G90" || s.ModalMotionCode == "G94" || threadBoxBlock) && r) cycle.BoxTaper = *r;
+    if (threadBoxBlock) {
+        if (const std::optional<float> f = ReadWord(c.Words, 'F', block))
+            s.ThreadLead = *f < kSmallestThreadLead ? kSmallestThreadLead : *f;
+    }
+}
+
+// X (a diameter; no position in a dwell block), then U, W and Z, into the
+// point given: the tool's own (each word then counts from where the one
+// before put it) or the box target (whose increments count from the tool).
+void ResolveTurnAxisWords(InterpreterContext& c, const std::string& block, float& x, float& z) {
+    InterpreterState& s = c.State;
+    const shared::ToolTable& tools = c.Host.Tools();
+    // A dwell's X and U are its seconds. (Its U used to be taken for a move
+    // nonetheless.)
+    if (!s.DwellBlock) {
+        if (const std::optional<float> value = ReadWord(c.Words, 'X', block)) x = ResolveLatheX(s, tools, *value);
+        if (const std::optional<float> u = ReadWord(c.Words, 'U', block)) x = ResolveLatheU(s, *u);
+    }
+    if (const std::optional<float> w = ReadWord(c.Words, 'W', block)) z = ResolveLatheW(s, *w);
+    if (const std::optional<float> value = ReadWord(c.Words, 'Z', block)) z = ResolveLatheZ(s, tools, *value);
+}
+
+// G28 (G92 in the G92 variant): a rapid to the intermediate point the axis
+// words gave, then, for each axis given as U or W, on to the reference
+// position, which the runner's move queues. X and Z alone stop at the
+// intermediate point.
+void ReturnToReference(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    const HostSwitches& switches = c.Host.Switches();
+    const shared::MachineSettings& settings = c.Host.Settings();
+    const shared::Point3& ranges = c.Host.Values().TravelRanges;
+    const shared::ToolTable& tools = c.Host.Tools();
+    QueueLatheMove(c, true, LathePoint(s.ToolPosition));
+    SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
+    const bool u = ReadWord(c.Words, 'U', block).has_value();
+    const bool w = ReadWord(c.Words, 'W', block).has_value();
+    if (u) {
+        s.MoveWordSeen = 1;
+        s.ToolPosition.X = switches.MachineLink ? shared::SettingNumber(settings.EditHomeOnX)
+                                                : ResolveLatheX(s, tools, ranges.X) - s.DatumShift.X;
+    }
+    if (w) {
+        s.MoveWordSeen = 1;
+        if (switches.MachineLink)
+            s.ToolPosition.Z = shared::SettingNumber(settings.EditHomeOnZ);
+        else if (settings.AutoToolOffsets)
+            s.ToolPosition.Z = ResolveLatheZ(s, tools, ranges.Z - switches.BilletZSize) - s.DatumShift.Z;
+        else
+            s.ToolPosition.Z = ranges.Z;
+    }
+    // The intermediate move has been made.
+    if (!u && !w) s.AxisWordSeen = {};
+    s.ModalMotionCode = "G00";
+}
+
+void ApplyMoveWords(InterpreterContext& c, const std::string& block, TurnVariant variant) {
+    InterpreterState& s = c.State;
+    const shared::ToolTable& tools = c.Host.Tools();
+    if (s.ModalMotionCode == "G81") {
+        if (const std::optional<float> w = ReadWord(c.Words, 'W', block))
+            s.LatheCycleState.G81DepthZ = ResolveLatheW(s, *w);
+        if (const std::optional<float> z = ReadWord(c.Words, 'Z', block))
+            s.LatheCycleState.G81DepthZ = ResolveLatheZ(s, tools, *z);
+        return;
+    }
+    if (IsBoxCycleCode(s.ModalMotionCode, IsG28Variant(variant))) {
+        ResolveTurnAxisWords(c, block, s.LatheCycleState.BoxTargetX, s.LatheCycleState.BoxTargetZ);
+        return;
+    }
+    ResolveTurnAxisWords(c, block, s.ToolPosition.X, s.ToolPosition.Z);
+    if (const std::optional<float> r = ReadWord(c.Words, 'R', block)) {
+        s.ArcRadius = *r;
+        s.ArcByCentre = 0;
+    }
+    const std::optional<float> i = ReadWord(c.Words, 'I', block);
+    const std::optional<float> k = ReadWord(c.Words, 'K', block);
+    if (i) s.ArcCentre.X = *i;
+    if (k) s.ArcCentre.Z = *k;
+    if (i || k) {
+        s.ArcByCentre = 1;
+        s.MoveWordSeen = 1;
+    }
+    if (s.ModalMotionCode == ReferenceCodeOf(variant)) ReturnToReference(c, block);
+}
+
+}  // namespace
+
+TurnVariant TurnVariantOf(const InterpreterContext& c) {
+    return c.Host.Settings().ReturnToRefEdit == "G92" ? TurnVariant::G92Reference : TurnVariant::G28Reference;
+}
+
+void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::string& text, int line) {
+    InterpreterState& s = c.State;
+    TakeCornerBase(s, line);
+    if (SkippedByTurnBlockDelete(c, text)) return;
+    c.Words.CommentSeen = false;
+    const std::string block = StripComment(text, c.Host.Control());
+    if (IsG28Variant(variant) && shared::Contains(block, "G10")) return;
+
+    const std::string modalBefore = s.ModalMotionCode;
+    ApplyGWords(c, block, IsG28Variant(variant) ? ApplyTurnGCode : ApplyTurnGCodeG92);
+    if (s.ModalMotionCode == "G76") {
+        RunThreadCycleG76(c, line);
+        PassLine(s.CurrentLine);
+        s.ModalMotionCode = "G01";
+        return;
+    }
+    // The stock-removal cycles read their blocks' words themselves.
+    if (shared::IsOneOf(s.ModalMotionCode, {"G70", "G71", "G72", "G73"})) {
+        s.ModalMotionCode = s.BlockCycleCode;
+        return;
+    }
+    ApplyFeedWord(c, block);
+    if (HandedToCorner(c, block, line, variant)) return;
+    if (s.ModalMotionCode == "G50") {
+        ApplyWorkDatumBlock(c, block, modalBefore);
+        return;
+    }
+    ApplySpindleWord(c, block);
+    ApplyTurnToolWord(c, block, variant);
+    ApplyMWords(c, block);
+    if (s.StopAllQueued) return;
+    ApplyDiameterOffsetWord(c, block);
+    ApplyCycleValues(c, block, variant);
+    ApplyMoveWords(c, block, variant);
+}
+
+void DecodeTurnBlock(InterpreterContext& c, const std::string& block, int line) {
+    DecodeTurnBlockIn(TurnVariant::G28Reference, c, block, line);
+}
+
+void DecodeTurnBlockG92(InterpreterContext& c, const std::string& block, int line) {
+    DecodeTurnBlockIn(TurnVariant::G92Reference, c, block, line);
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,21 @@
+#include "interpreter/lathe_moves.h"
+
+#include "interpreter/interpreter_context.h"
+
+namespace trunovo::interpreter {
+
+void QueueLatheMove(InterpreterContext& c, bool rapid, PointXZ to) {
+    c.State.RapidMove = rapid ? 1 : 0;
+    QueueLatheMove(c, to);
+}
+
+void QueueLatheMove(InterpreterContext& c, PointXZ to) { c.QueueLinearMove(true, to.X, c.State.ToolPosition.Y, to.Z); }
+
+PointXZ LathePoint(const Point3& p) { return {p.X, p.Z}; }
+
+void SetLathePoint(Point3& p, PointXZ to) {
+    p.X = to.X;
+    p.Z = to.Z;
+}
+
+}  // namespace trunovo::interpreter
