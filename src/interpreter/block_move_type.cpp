@@ -101,10 +101,11 @@ void ApplyMoveType(InterpreterContext& c) {
             // of the two codes in the plane's own frame.
             s.ArcClockwise = code == "G03" ? 1 : 0;
             s.MoveArcClockwise = s.ArcClockwise;
-            if (s.ArcByCentre) {
-                s.ArcCentreKnown = 1;
-                AddArcIncrement(s, from.X, from.Z);
-            }
+            // An R arc takes its centre from the chord. (The flag used to be
+            // left as the last arc left it, which was set at the start of a
+            // run, so that the run's first R arc turned about the origin.)
+            s.ArcCentreKnown = s.ArcByCentre ? 1 : 0;
+            if (s.ArcByCentre) AddArcIncrement(s, from.X, from.Z);
             const ArcAngles arc = UpdateArcGeometry(c);
             s.MoveIsArc = 1;
             s.MoveBackDirection = arc.StartAngle;

@@ -2,7 +2,6 @@
 // on or ends through RESET, and nothing reads outside its text.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -46,16 +45,8 @@ TEST(FanucBadInput, MalformedBlocksDecodeWithoutHarm) {
 }
 
 TEST(FanucBadInput, RandomBlocksDecodeWithoutHarm) {
-    const std::string alphabet = "GMXYZIJKRCFSTPBHDNU0123456789.-+ ()[];/%,=";
-    std::mt19937 random(20240611);
-    std::vector<std::string> program;
-    for (int line = 0; line < 300; ++line) {
-        std::string block;
-        const int length = static_cast<int>(random() % 24);
-        for (int i = 0; i < length; ++i) block += alphabet[random() % alphabet.size()];
-        program.push_back(block);
-    }
-    program.push_back("M30");
+    const std::vector<std::string> program =
+        testing::RandomBlocks("GMXYZIJKRCFSTPBHDNU0123456789.-+ ()[];/%,=", 20240611, 300);
     for (ControlType control : {ControlType::FanucMill1, ControlType::Fanuc21iM}) {
         FanucFixture f(control);
         f.run.State.CutterCompActive = 1;

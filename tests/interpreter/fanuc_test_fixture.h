@@ -7,6 +7,7 @@
 //   the radius and the end point on the plane's two axes),
 //   and every command line as it is.
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,21 @@ private:
     const InterpreterState& state_;
     shared::Point3 last_;
 };
+
+// Lines of random characters from the alphabet, up to 23 long, and "M30"
+// after them: blocks no program should hold.
+inline std::vector<std::string> RandomBlocks(const std::string& alphabet, unsigned seed, int count) {
+    std::mt19937 random(seed);
+    std::vector<std::string> program;
+    for (int line = 0; line < count; ++line) {
+        std::string block;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) block += alphabet[random() % alphabet.size()];
+        program.push_back(block);
+    }
+    program.push_back("M30");
+    return program;
+}
 
 inline HeadlessRunOptions FixtureOptions(shared::ControlType control) {
     HeadlessRunOptions options;

@@ -72,14 +72,15 @@ TEST_P(TurningGoldenRun, MatchesItsExpectedOutput) {
 // turn_work_datum_g50: G50 X100 Z50 moves the work zero, S1500 the highest
 // speed, and the G00 before it goes on. turn_dwell: 1.5 s as written and
 // 500 ms. turn_empty_lines: two empty lines. turn_rapid_modal: G00 stays
-// in force for the X-only block after it.
+// in force for the X-only block after it. turn_first_arc: a G03 R4 convex
+// corner from X32 Z0 to X40 Z-4 about (16, -4), the run's first arc.
 INSTANTIATE_TEST_SUITE_P(Cases, TurningGoldenRun,
                          ::testing::Values("turn_box_cycle", "turn_facing_g94", "turn_g81_depth",
                                            "turn_corner_radius", "turn_corner_clockwise", "turn_corner_chamfer",
                                            "turn_corner_out_of_reach", "turn_corner_incremental",
                                            "turn_reference_return", "turn_tool_change_g28", "turn_tool_change_g92",
                                            "turn_work_datum_g50", "turn_dwell", "turn_empty_lines",
-                                           "turn_rapid_modal"),
+                                           "turn_rapid_modal", "turn_first_arc"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
