@@ -3,9 +3,15 @@
 // run from Cycle Start in AUTO, they run to their end on the lathe.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
+#include <algorithm>
+
+#include "app/program_at_machine_zero.h"
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -72,6 +78,36 @@ TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
         ASSERT_TRUE(lathe.RunToEnd(*lines));
         EXPECT_EQ(lathe.program.Interpreter().RunStatusText, lathe.program.Messages().Text(58));
         EXPECT_TRUE(lathe.boxes.Texts().empty());
+    }
+}
+
+TEST(FanucTurnProgram, PostProcessingWritesTheTurningProgramsMoves) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    TrunovoProgram& program = lathe.program;
+    // A rapid to diameter 40 and a feed cut along Z; the file holds radii.
+    const std::vector<std::string> lines = {"G00 X40. Z2.", "G01 Z-10. F0.2", "X44.", "M30"};
+    ASSERT_TRUE(LoadProgramAtMachineZero(program, platform::JoinPath(lathe.dir.Path(), "Turn7.fnl"), lines));
+
+    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
+    platform::Timer& timer = program.PostProcessing().Timer();
+    ASSERT_TRUE(timer.Enabled());
+    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(lathe.boxes.Texts().empty());
+
+    const auto written = platform::ReadTextLines(platform::JoinPath(lathe.dir.Path(), "Turn7.tnc"));
+    ASSERT_TRUE(written.has_value());
+    // The three moves in order, each point followed by its kind of move.
+    const std::vector<std::string> moves = {"x=  20.000", "z=   2.000", "fast_trav",   "x=  20.000",
+                                            "z= -10.000", "linear_trav", "x=  22.000", "z= -10.000",
+                                            "linear_trav"};
+    auto at = written->begin();
+    for (const std::string& line : moves) {
+        at = std::find(at, written->end(), line);
+        ASSERT_NE(at, written->end()) << line;
+        ++at;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/program_at_machine_zero.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
@@ -44,14 +45,7 @@ TEST_F(PostProcessorProgram, AFanuc0MProgramThroughIselConvertorEndsInEditModeWi
     // about (60, 0) from (60, 20) to (80, 0); M30 stops the spindle.
     const std::vector<std::string> lines = {"G00 X20. Y20. Z2.", "G01 Z-3. F300.", "G01 X60.", "G02 X80. Y0. R20.",
                                             "M30"};
-    const std::string path = platform::JoinPath(dir.Path(), "Slot7.fnm");
-    ASSERT_TRUE(platform::WriteTextLines(path, lines));
-    program.Host().Switches().OpenProgramFile = path;
-    program.Window().Editor()->SetLines(lines);
-    // Program coordinates are machine coordinates here.
-    program.Interpreter().WorkDatum = {};
-    program.Interpreter().DatumShift = {};
-    program.Interpreter().ToolOffsetActive = 0;
+    ASSERT_TRUE(LoadProgramAtMachineZero(program, platform::JoinPath(dir.Path(), "Slot7.fnm"), lines));
     program.MachineType().Values.RapidRate = 4000;
 
     program.Window().MenuItem(QStringLiteral("IselConvertor"))->trigger();
