@@ -61,8 +61,8 @@ public:
     virtual const shared::ConfigurationState& Config() const = 0;
     virtual const shared::MachineSettings& Settings() const = 0;
     // The one way a program changes a setting (a lathe's G50 writes the axis
-    // shifts, a Heidenhain BLK FORM the billet): the edit is made on the
-    // settings the dialog shows and the files are written from.
+    // shifts): the edit is made on the settings the dialog shows and the
+    // files are written from.
     virtual void EditSettings(const std::function<void(shared::MachineSettings&)>& edit) = 0;
     virtual const shared::MachineValues& Values() const = 0;
     // The tool table: decoders read offsets and write tool definitions.
