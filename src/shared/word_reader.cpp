@@ -67,39 +67,43 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
     const bool axisLetters = kind == Scan::WithAxisLetters;
     const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
     const char target = UpperAscii(letter);
+    // Every word of every block is read here, most of a line before the
+    // letter: that stretch looks only for a comment and the letter in
+    // either case.
+    const char lowerTarget = target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target;
+    std::size_t i = 0;
+    for (;; ++i) {
+        if (i == line.size()) return false;
+        const char c = line[i];
+        if (In(*comments, c)) {
+            CommentSeen = true;
+            return false;
+        }
+        if (c == target || c == lowerTarget) break;
+    }
+    if (kind == Scan::Value) NoteAddressMode(line, i);
 
-    bool letterFound = false;
+    // After the letter a comment ends the value as any other character
+    // outside the value does (none is a value character).
     bool valueStarted = false;  // a non-blank value character has been taken
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (++i; i < line.size(); ++i) {
         const char c = line[i];
         bool stop = false;
-        if (In(*comments, c)) {
-            if (!letterFound) {
-                CommentSeen = true;
-                return false;
-            }
+        if (In(valueChars, c)) {
+            value_.push_back(c == ',' ? '.' : c);
+            valueStarted = true;
+        } else if (axisLetters) {
+            if (c == 'P') stop = true;
+        } else if (c == ' ') {
+            if (kind == Scan::KeepBlanks && !valueStarted) value_.push_back(' ');
+        } else {
             stop = true;
         }
-        if (letterFound) {
-            if (In(valueChars, c)) {
-                value_.push_back(c == ',' ? '.' : c);
-                valueStarted = true;
-            } else if (axisLetters) {
-                if (c == 'P') stop = true;
-            } else if (c == ' ') {
-                if (kind == Scan::KeepBlanks && !valueStarted) value_.push_back(' ');
-            } else {
-                stop = true;
-            }
-        }
-        if (UpperAscii(c) == target) {
-            letterFound = true;
-            if (kind == Scan::Value) NoteAddressMode(line, i);
-        }
+        // The letter met again within the value notes its address mode.
+        if (kind == Scan::Value && (c == target || c == lowerTarget)) NoteAddressMode(line, i);
         if (stop) break;
     }
-    // Blanks kept before a value that never came are no value.
-    if (!letterFound || !valueStarted) return false;
+    if (!valueStarted) return false;
     if (value_.back() == '.') value_.push_back('0');
     WordFound = true;
     return true;
