@@ -31,11 +31,6 @@ void HeightGrid::Allocate(int width, int height, std::int32_t fullHeight) {
     ResetTouchedRows();
 }
 
-std::int32_t HeightGrid::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= Stride() || y >= Rows()) return 0;
-    return Row(y)[x];
-}
-
 shared::HeightGridCells HeightGrid::Cells() {
     ++generation_;
     return {cells_, Stride(), Rows()};

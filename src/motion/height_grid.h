@@ -33,8 +33,12 @@ public:
     // their rows here.
     const std::int32_t* Row(int y) const { return cells_.data() + static_cast<std::size_t>(y) * Stride(); }
     std::int32_t* MutableRow(int y) { return cells_.data() + static_cast<std::size_t>(y) * Stride(); }
-    // The cell, border included; 0 outside the block.
-    std::int32_t At(int x, int y) const;
+    // The cell, border included; 0 outside the block. Inline: the views
+    // read every cell of a row through it.
+    std::int32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= Stride() || y >= Rows()) return 0;
+        return Row(y)[x];
+    }
 
     // The whole block for fills such as the round billet. Counts as a change
     // of the material, so a stamp repeated after it is not skipped.

@@ -100,6 +100,9 @@ StampPlan BuildPunchStampPlan(const PunchShape& punch) {
     return plan;
 }
 
+// Rows of a few dozen cells are lowered per stamp, hundreds of stamps a
+// tick: where the processor has them, the loops run on 8-cell vectors.
+__attribute__((target_clones("avx2", "default")))
 StampOutcome ApplyStampPlan(const StampPlan& plan, HeightGrid& grid, int x, int y, std::int64_t base) {
     StampOutcome outcome;
     if (plan.Empty()) return outcome;
