@@ -3,6 +3,7 @@
 // modified flag. The main window's editor implements it on a text widget;
 // headless runs and tests use PlainEditorLines.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trunovo::shared {
@@ -36,6 +37,8 @@ public:
     }
     std::vector<std::string> Lines() const override { return lines_; }
     void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
+    // A program read from a file is handed over rather than copied.
+    void SetLines(std::vector<std::string>&& lines) { lines_ = std::move(lines); }
     void SetLine(int index, const std::string& text) override {
         if (index >= 0 && index < LineCount()) lines_[static_cast<std::size_t>(index)] = text;
     }

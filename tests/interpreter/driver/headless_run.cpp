@@ -167,16 +167,16 @@ HeadlessRun::~HeadlessRun() {
     Timers.PostProcessTimer.SetCallback(nullptr);
 }
 
-void HeadlessRun::LoadProgram(const std::vector<std::string>& lines) {
-    Editor.SetLines(lines);
+void HeadlessRun::LoadProgram(std::vector<std::string> lines) {
+    Editor.SetLines(std::move(lines));
     Editor.SetModified(false);
     State.LastLineIndex = Editor.LineCount() - 1;
 }
 
 bool HeadlessRun::LoadProgramFile(const std::string& path) {
-    const auto lines = platform::ReadTextLines(platform::RealPath(path));
+    auto lines = platform::ReadTextLines(platform::RealPath(path));
     if (!lines) return false;
-    LoadProgram(*lines);
+    LoadProgram(std::move(*lines));
     return true;
 }
 

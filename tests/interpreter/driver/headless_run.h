@@ -125,7 +125,7 @@ public:
     std::string MachineLabel() const;
 
     // Puts the program into the editor as a load does (unmodified).
-    void LoadProgram(const std::vector<std::string>& lines);
+    void LoadProgram(std::vector<std::string> lines);
     // False when the file cannot be read.
     bool LoadProgramFile(const std::string& path);
 
