@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -82,10 +83,19 @@ std::vector<std::string> MakeProgram() {
 
 struct RunFigures {
     double Seconds = 0;
+    // Processor time of the run alone: on a machine others load, the wall
+    // time says more about them than about the run.
+    double CpuSeconds = 0;
     long Blocks = 0;
     long Lines = 0;
     bool Normal = false;
 };
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // The run as trunovo-run makes it; in the child process.
 RunFigures RunProgram(bool keywords, const std::vector<std::string>& program) {
@@ -103,9 +113,11 @@ RunFigures RunProgram(bool keywords, const std::vector<std::string>& program) {
     };
     if (!run.LoadInstallation({TRUNOVO_DATA, {}, false}).empty()) return figures;
     run.LoadProgram(program);
+    const double cpuStart = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     figures.Normal = run.RunToEnd() == interpreter::RunEnd::Normal;
     figures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    figures.CpuSeconds = ThreadCpuSeconds() - cpuStart;
     figures.Blocks = run.RunnerCalls;
     std::fclose(out);
     return figures;
@@ -149,12 +161,16 @@ void BM_HeadlessRun(benchmark::State& state) {
                 state.SkipWithError("the run did not end normally");
                 return;
             }
-            if (k == 0 || figures.Seconds < best.Seconds) best = figures;
+            if (k == 0 || figures.Seconds < best.Seconds) best.Seconds = figures.Seconds;
+            if (k == 0 || figures.CpuSeconds < best.CpuSeconds) best.CpuSeconds = figures.CpuSeconds;
+            best.Blocks = figures.Blocks;
+            best.Lines = figures.Lines;
             peak = std::max(peak, runPeak);
         }
         state.SetIterationTime(best.Seconds);
     }
     state.counters["blocks/s"] = best.Blocks / best.Seconds;
+    state.counters["blocks/cpu_s"] = best.Blocks / best.CpuSeconds;
     state.counters["lines"] = static_cast<double>(best.Lines);
     state.counters["peak_MiB"] = peak / kMiB;
 }
