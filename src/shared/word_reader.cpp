@@ -4,6 +4,10 @@
 #include <array>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "shared/number_parse.h"
 #include "shared/text_clean.h"
 #include "shared/text_tests.h"
@@ -21,16 +25,46 @@ constexpr CharSet MakeSet(std::string_view members) {
 }
 
 // What ends a scan before the letter (a comment) or after it (the value).
-constexpr CharSet kValueComments = MakeSet("`({[%$;");
-constexpr CharSet kTextComments = MakeSet("`({[;%");
-constexpr CharSet kBracketComments = MakeSet("`;%");
-constexpr CharSet kPercentComments = MakeSet("`({[;");
+constexpr std::string_view kValueCommentChars = "`({[%$;";
+constexpr std::string_view kTextCommentChars = "`({[;%";
+constexpr std::string_view kBracketCommentChars = "`;%";
+constexpr std::string_view kPercentCommentChars = "`({[;";
+constexpr CharSet kValueComments = MakeSet(kValueCommentChars);
+constexpr CharSet kTextComments = MakeSet(kTextCommentChars);
+constexpr CharSet kBracketComments = MakeSet(kBracketCommentChars);
+constexpr CharSet kPercentComments = MakeSet(kPercentCommentChars);
 constexpr CharSet kNoComments = MakeSet("");
 
 constexpr CharSet kValueChars = MakeSet("0123456789-+.,");
 constexpr CharSet kAxisValueChars = MakeSet("0123456789-+.,XYZ");
 
 bool In(const CharSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+
+// The first position holding the letter (upper- or lower-case) or one of
+// the comment characters; the line's size when there is none. Each word a
+// decoder reads scans most of its line up to here, so sixteen characters
+// are compared at a time where the processor can.
+std::size_t FindLetterOrComment(std::string_view line, char upper, char lower, std::string_view commentChars,
+                                const CharSet& comments) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t kLanes = 16;
+    const __m128i upperLanes = _mm_set1_epi8(upper);
+    const __m128i lowerLanes = _mm_set1_epi8(lower);
+    for (; i + kLanes <= line.size(); i += kLanes) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+        __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(chunk, upperLanes), _mm_cmpeq_epi8(chunk, lowerLanes));
+        for (const char c : commentChars) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == upper || c == lower || In(comments, c)) return i;
+    }
+    return line.size();
+}
 bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool FromA(char c) { return static_cast<unsigned char>(c) >= 'A'; }
 
@@ -55,15 +89,18 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
     CommentSeen = false;
     value_.clear();
 
-    const CharSet* comments = &kTextComments;
-    switch (kind) {
-        case Scan::Value: comments = &kValueComments; break;
-        case Scan::KeepBrackets: comments = &kBracketComments; break;
-        case Scan::KeepPercent: comments = &kPercentComments; break;
-        case Scan::WithAxisLetters: comments = &kNoComments; break;
-        case Scan::Text:
-        case Scan::KeepBlanks: break;
-    }
+    // The characters that end a scan before the letter as a comment.
+    const auto [comments, commentChars] = [kind]() -> std::pair<const CharSet*, std::string_view> {
+        switch (kind) {
+            case Scan::Value: return {&kValueComments, kValueCommentChars};
+            case Scan::KeepBrackets: return {&kBracketComments, kBracketCommentChars};
+            case Scan::KeepPercent: return {&kPercentComments, kPercentCommentChars};
+            case Scan::WithAxisLetters: return {&kNoComments, {}};
+            case Scan::Text:
+            case Scan::KeepBlanks: break;
+        }
+        return {&kTextComments, kTextCommentChars};
+    }();
     const bool axisLetters = kind == Scan::WithAxisLetters;
     const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
     const char target = UpperAscii(letter);
@@ -71,15 +108,12 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
     // letter: that stretch looks only for a comment and the letter in
     // either case.
     const char lowerTarget = target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target;
-    std::size_t i = 0;
-    for (;; ++i) {
-        if (i == line.size()) return false;
-        const char c = line[i];
-        if (In(*comments, c)) {
-            CommentSeen = true;
-            return false;
-        }
-        if (c == target || c == lowerTarget) break;
+    std::size_t i = FindLetterOrComment(line, target, lowerTarget, commentChars, *comments);
+    if (i == line.size()) return false;
+    // A comment character wins over the letter it might also be.
+    if (In(*comments, line[i])) {
+        CommentSeen = true;
+        return false;
     }
     if (kind == Scan::Value) NoteAddressMode(line, i);
 

@@ -62,6 +62,13 @@ TEST(WordValue, ReadsTheFirstWordOfItsLetter) {
         {'C', "CYCLE81 C5", false, 0.0f},   // the C of CYCLE ends the scan
         {'X', "G01 Y5", false, 0.0f},
         {'X', "", false, 0.0f},
+        // Long lines: the letter at the end of the first sixteen characters,
+        // at the start of the next sixteen, far on, and in the last few.
+        {'X', "N1 G01 G90 G17 X3", true, 3.0f},
+        {'X', "N10 G01 G90 G17 X4", true, 4.0f},
+        {'K', "G01X  11.2500000Y  90.0000000Z  -1.0000000I   0.0000000J   0.0000000K   2.5000000", true, 2.5f},
+        {'Y', "n0010 g01 x12.5 z-3.75 f600 y7", true, 7.0f},
+        {'X', "N100 G01 G90 G17 Y5 Z6 F100 S2000 M03", false, 0.0f},
     };
     WordReader reader;
     for (const auto& c : cases) {
@@ -116,6 +123,10 @@ TEST(WordExtractors, CommentCharactersBeforeAndAfterTheLetter) {
         {'X', "{X5}", false, true, 0},
         {'X', "`X5", false, true, 0},
         {'X', "[BILLET X100]", false, true, 0},
+        // The comment past the first sixteen characters.
+        {'X', "N100 G01 G90 G17 (X10) X20", false, true, 0},
+        {'X', "N100 G01 G90 G17 Y5 Z6 ;X5", false, true, 0},
+        {'X', "N100 G01 G90 G17 Y5 X6 ;X5", true, false, 6},
     };
     WordReader reader;
     for (const auto& c : values) {
