@@ -104,8 +104,8 @@ void MintLink::Timer1Timer() {
         else
             SendPollFrame(Group(), "ZZ", "");
         s_.PendingRead = false;
+        // The time-out alarm stays until the controller answers.
         s_.PollTime = s_.LastPollTime = p_.Clock.MonotonicMs();
-        p_.Alarms.TimeOut = false;
     } else if (s_.PollLapses <= kMaxPollLapses) {
         if (now - s_.LastPollTime > 2 * static_cast<std::int64_t>(timer1_.Interval())) {
             ++s_.PollLapses;

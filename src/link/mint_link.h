@@ -41,6 +41,8 @@ public:
     platform::Timer& Timer1() { return timer1_; }
     platform::Timer& Comms1Timer() { return comms1Timer_; }
     FrameSender& Sender() { return sender_; }
+    // The axis digit of the commands to all axes.
+    int GroupAxis() const { return p_.DefaultAxisDigit; }
 
     // --- the port ---
     // Opens the port with the link's settings; a port that cannot be

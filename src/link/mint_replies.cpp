@@ -91,6 +91,8 @@ void MintLink::ReceiveByte(int byte) {
     if (b != static_cast<std::uint8_t>(kEtx)) return;
     s_.EndOfAction = true;
     replyEnded_ = true;
+    // The controller answered: it is no longer silent.
+    p_.Alarms.TimeOut = false;
     // A part-off being shown in the turning view holds the reply back; the
     // position comes again with the next poll.
     if (!p_.Neighbours.PartOffPending()) ParseLinkReply();

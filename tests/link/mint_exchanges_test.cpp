@@ -99,11 +99,13 @@ TEST_F(MintPoll, ASilentControllerTimesOutAfterSixLapsesAndIsPolledAgain) {
     EXPECT_EQ(ticks, 19);
     EXPECT_TRUE(Link.State().EndOfAction);
     EXPECT_TRUE(Frames().empty());
-    // The next tick asks again and clears the alarm.
+    // The next tick asks again; the alarm stays until an answer comes.
     Clock.Advance(100);
     Link.Timer1Timer();
-    EXPECT_FALSE(Alarms.TimeOut);
+    EXPECT_TRUE(Alarms.TimeOut);
     EXPECT_EQ(Frames(), std::vector<std::string>{"R ZZ6"});
+    Answer(std::string("\x84zz0,0,0,") + kEtxText);
+    EXPECT_FALSE(Alarms.TimeOut);
 }
 
 TEST_F(MintPoll, TheCommandWaitAsksLocationOneWhenTheLastReplyEnded) {
