@@ -4,6 +4,7 @@
 // controls when the user moves them; the timer never asks a widget.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shared/geometry_types.h"
 
@@ -32,6 +33,13 @@ struct SimulationControls {
 struct DwellPanel {
     bool Visible = false;
     std::string Caption;
+};
+
+// A program that called another program file and waits for its return:
+// its lines and the line of its own call.
+struct CallingProgram {
+    std::vector<std::string> Lines;
+    int ReturnLine = 0;
 };
 
 struct SimulationState {
@@ -63,6 +71,9 @@ struct SimulationState {
 
     // The line of the call that a called program returns after.
     int ReturnLine = 0;
+    // The called programs that called the one that runs, innermost last;
+    // the main program is the editor's backup.
+    std::vector<CallingProgram> CallingPrograms;
     // The feed a FEED CHANGE left while a panel was in MDI mode.
     float MdiFeed = 0;
     // A tool's offsets changed; the position read-outs follow them.

@@ -25,6 +25,7 @@ constexpr int kMsgEndOfProgram = 58;
 constexpr int kMsgCurrentTool = 124;
 constexpr int kMsgProgramPaused = 219;
 constexpr int kMsgDwell = 220;
+constexpr int kMsgTooManyNestedCalls = 143;
 
 // The tool-change option "Manual Tooling" of the machine settings.
 constexpr int kManualTooling = 1;
@@ -308,25 +309,39 @@ void SimulationTimer::EndOfTick() {
 
 void SimulationTimer::CallSubprogram() {
     interpreter::InterpreterState& s = p_.State;
+    SimulationState& sim = p_.Sim;
     const std::string path = p_.Queue.Line(1);
     const int returnLine = ValueInteger(2);
     // The file is read before the editor is touched: a call that cannot
     // run ends the run with the main program still in the editor.
     const std::optional<std::vector<std::string>> lines = p_.Control.ReadProgramFile(path);
-    if (!lines) {
+    const bool tooDeep = s.CalledProgramRunning && sim.CallingPrograms.size() >= kMaxNestedCalls;
+    if (!lines || tooDeep) {
         Delete(words::LinesOf(words::kCallSubprogram));
         s.CallReturnPending = 0;
-        p_.Control.ShowMessagePaused(path);
+        if (tooDeep) s.RunStatusText = p_.Messages.Text(kMsgTooManyNestedCalls);
+        p_.Control.ShowMessagePaused(tooDeep ? s.RunStatusText : path);
         p_.Control.ResetButtonClick(false);
         return;
     }
-    shared::BackupEditorLines(p_.Editor, p_.Run);
-    p_.Sim.ReturnLine = returnLine;
+    // The main program is backed up for the end of the run to put back; a
+    // program called from a called one is kept with its return line. (A
+    // second call used to overwrite the backup, so that the run returned
+    // into the calling file and the main program was lost from the editor.)
+    if (s.CalledProgramRunning) {
+        sim.CallingPrograms.push_back({p_.Editor.Lines(), sim.ReturnLine});
+    } else {
+        sim.CallingPrograms.clear();
+        shared::BackupEditorLines(p_.Editor, p_.Run);
+    }
+    sim.ReturnLine = returnLine;
     s.CalledProgramRunning = 1;
     p_.Editor.SetLines(*lines);
     p_.Run.ProgramLines = *lines;
+    // Searches and look-aheads are bounded by the program that runs.
+    s.LastLineIndex = static_cast<int>(lines->size()) - 1;
     s.CurrentLine = 0;
-    p_.Sim.StepLine = 0;
+    sim.StepLine = 0;
     p_.Out.ShowCurrentLine(0);
     Delete(words::LinesOf(words::kCallSubprogram));
     s.CallReturnPending = 0;
@@ -334,11 +349,22 @@ void SimulationTimer::CallSubprogram() {
 
 void SimulationTimer::ReturnToMainProgram() {
     interpreter::InterpreterState& s = p_.State;
-    shared::RestoreEditorFromBackup(p_.Editor, p_.Run);
-    s.CurrentLine = p_.Sim.ReturnLine + 1;
-    p_.Sim.StepLine = s.CurrentLine;
-    s.CalledProgramRunning = 0;
-    p_.Out.ShowCurrentLine(p_.Sim.StepLine);
+    SimulationState& sim = p_.Sim;
+    const int returnLine = sim.ReturnLine;
+    if (sim.CallingPrograms.empty()) {
+        shared::RestoreEditorFromBackup(p_.Editor, p_.Run);
+        s.CalledProgramRunning = 0;
+    } else {
+        CallingProgram caller = std::move(sim.CallingPrograms.back());
+        sim.CallingPrograms.pop_back();
+        p_.Editor.SetLines(caller.Lines);
+        p_.Run.ProgramLines = std::move(caller.Lines);
+        sim.ReturnLine = caller.ReturnLine;
+    }
+    s.LastLineIndex = static_cast<int>(p_.Run.ProgramLines.size()) - 1;
+    s.CurrentLine = returnLine + 1;
+    sim.StepLine = s.CurrentLine;
+    p_.Out.ShowCurrentLine(sim.StepLine);
     Delete(words::LinesOf(words::kReturnToMainProgram));
     s.CallReturnPending = 0;
 }

@@ -70,6 +70,9 @@ public:
     // "DWELL" is cut to a second above ten seconds.
     static constexpr std::int64_t kLongestDwellMs = 10000;
     static constexpr std::int64_t kShortenedDwellMs = 1000;
+    // Program files called from called programs that may be open at once;
+    // one more ends the run.
+    static constexpr std::size_t kMaxNestedCalls = 100;
 
     explicit SimulationTimer(const SimulationParts& parts);
     SimulationTimer(const SimulationTimer&) = delete;

@@ -7,6 +7,7 @@
 #include "interpreter/arc_geometry.h"
 #include "interpreter/block_words.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/look_ahead_commands.h"
 #include "shared/number_parse.h"
 #include "shared/plane_geometry.h"
 
@@ -47,7 +48,8 @@ void SetArcCentreFromCR(InterpreterContext& c, std::string_view block) {
     c.State.ArcCentreKnown = 0;
     std::string text;
     if (!c.Words.ValueAfterPrefix("CR=", block, text)) return;
-    PlaceCentre(c, shared::TextToFloat(text, c.Control));
+    DecoderMessenger messages(c);
+    PlaceCentre(c, shared::TextToFloat(text, messages));
 }
 
 }  // namespace trunovo::interpreter

@@ -4,6 +4,7 @@
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_turn_runner.h"
 #include "interpreter/heidenhain_runner.h"
+#include "interpreter/siemens_mill_decoder.h"
 
 namespace trunovo::interpreter {
 
@@ -14,6 +15,7 @@ DecoderTable BuiltInDecoders() {
     table.FanucMillFamily = DecodeFanucMillFamily;
     table.HeidenhainConversational = DecodeHeidenhainBlock;
     table.FanucTurn = SimTurnMoves;
+    table.SiemensMill = DecodeSiemensMillBlock;
     return table;
 }
 

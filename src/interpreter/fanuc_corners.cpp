@@ -1,86 +1,22 @@
 #include "interpreter/fanuc_corners.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "interpreter/compensate_corner.h"
+#include "interpreter/corner_moves.h"
 #include "interpreter/interpreter_context.h"
-#include "interpreter/recorded_moves.h"
-#include "shared/line_geometry.h"
-#include "shared/plane_geometry.h"
 
 namespace trunovo::interpreter {
 
-namespace {
-
-float Distance(Point2 a, Point2 b) { return shared::PointDistance(a.X, a.Y, b.X, b.Y); }
-
-// The point at the distance from `from` toward `to` (which differ).
-Point2 Along(Point2 from, Point2 to, float distance) {
-    const float length = Distance(from, to);
-    return {from.X + (to.X - from.X) * distance / length, from.Y + (to.Y - from.Y) * distance / length};
-}
-
-struct Corner {
-    Point2 Start, Point, End;  // S, K, E
-    float Z = 0;
-};
-
-void RecordLine(InterpreterState& s, const Corner& corner, Point2 to) {
-    RecordContourMove(s, "G01", {to.X, to.Y, corner.Z}, s.ArcCentre);
-}
-
-void RecordChamfer(InterpreterContext& c, const std::string& block, const Corner& k) {
-    InterpreterState& s = c.State;
-    const float length = c.Words.WordValue('C', block) * s.ScaleX;
-    s.CornerRoundValue = length;
-    s.CompStartNoX = s.CompStartNoY = 0;
-    RecordLine(s, k, Along(k.Start, k.Point, Distance(k.Start, k.Point) - length));
-    RecordLine(s, k, Along(k.Point, k.End, length));
-    RecordLine(s, k, k.End);
-}
-
-bool RecordRounding(InterpreterContext& c, const std::string& block, const Corner& k) {
-    InterpreterState& s = c.State;
-    float radius = c.Words.WordValue('R', block) * s.ScaleX;
-    if (s.CutterCompActive) radius = std::max(radius, s.ToolRadius);
-    if (!(radius > 0)) return false;
-    s.FilletAngleA = shared::VectorAngle(k.Point.X, k.Point.Y, k.Start.X, k.Start.Y);
-    s.FilletAngleB = shared::VectorAngle(k.Point.X, k.Point.Y, k.End.X, k.End.Y);
-    if (!ComputeFilletBisector(s, radius)) return false;
-    const float tangent = std::sqrt(std::max(0.0f, s.FilletDistance * s.FilletDistance - radius * radius));
-    if (!(tangent > 0)) return false;
-
-    s.CornerRoundValue = radius;
-    s.CompStartNoX = s.CompStartNoY = 0;
-    s.ArcCentre.X = k.Point.X + s.FilletOffset.X;
-    s.ArcCentre.Y = k.Point.Y + s.FilletOffset.Y;
-    // The legs' directions as the fillet compared them, within a turn of
-    // each other: the path turns left (anticlockwise) when the way back
-    // lies at the larger angle. One mirrored axis turns the sense round.
-    // (Compared as first measured, a corner whose legs straddle angle 0
-    // was rounded the wrong way.)
-    const bool leftTurn = s.FilletAngleA > s.FilletAngleB;
-    const bool oneMirror = c.Cycle.MirrorOnX != c.Cycle.MirrorOnY;
-    const Point2 arcEnd = Along(k.Point, k.End, tangent);
-    RecordLine(s, k, Along(k.Start, k.Point, Distance(k.Start, k.Point) - tangent));
-    RecordContourMove(s, leftTurn != oneMirror ? "G03" : "G02", {arcEnd.X, arcEnd.Y, k.Z}, s.ArcCentre);
-    RecordLine(s, k, k.End);
-    return true;
-}
-
-}  // namespace
-
 bool RecordCornerMoves(InterpreterContext& c, const std::string& block, Point2 start) {
     InterpreterState& s = c.State;
-    const Corner corner{start, {s.BlockStartPoint.X, s.BlockStartPoint.Y}, {s.ToolPosition.X, s.ToolPosition.Y},
-                        s.PreviousPosition.Z};
-    if (!(Distance(corner.Start, corner.Point) > 0) || !(Distance(corner.Point, corner.End) > 0)) return false;
+    const CornerLegs corner{start, {s.BlockStartPoint.X, s.BlockStartPoint.Y}, {s.ToolPosition.X, s.ToolPosition.Y},
+                            s.PreviousPosition.Z};
+    if (!CornerHasLegs(corner)) return false;
     if (s.ChamferGiven) {
-        RecordChamfer(c, block, corner);
+        const float length = c.Words.WordValue('C', block) * s.ScaleX;
+        s.CornerRoundValue = length;
+        RecordChamferedCorner(c, corner, length);
         return true;
     }
-    return RecordRounding(c, block, corner);
+    return RecordRoundedCorner(c, corner, c.Words.WordValue('R', block));
 }
 
 }  // namespace trunovo::interpreter

@@ -15,6 +15,7 @@
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
 #include "interpreter/look_ahead_commands.h"
+#include "interpreter/mill_block_words.h"
 #include "interpreter/pocket_macro.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/recorded_moves.h"
@@ -51,38 +52,6 @@ bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block)
     return slash && switches.BlockDelet1Visible;
 }
 
-// The offset a T word names is the tool's length offset.
-void ApplyToolWord(InterpreterContext& c, const std::string& block) {
-    const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
-    if (!text) return;
-    const ToolWordParts word = SplitToolWord(*text);
-    if (!c.State.LookAheadRunning) c.State.ToolNumberText = word.Tool;
-    CommandWriter commands = QueuedCommands(c);
-    commands.AddToolNumber(WholeNumberOf(word.Tool));
-    commands.AddZLengthOffset(WholeNumberOf(word.Offset));
-}
-
-// The shift blocks hand the motion back to the block's own motion code or,
-// when the block set none, to the one in force before it. (It used to be
-// the block's code alone, which the runner empties after every block, so
-// that after a shift block without one nothing moved until the next G00 or
-// G01.)
-void EndShiftBlock(InterpreterState& s, const std::string& modalBefore) {
-    s.ModalMotionCode = s.BlockCycleCode.empty() ? modalBefore : s.BlockCycleCode;
-}
-
-// G52: the local shift (the origin of polar coordinates), in program values.
-void ApplyLocalShift(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
-    InterpreterState& s = c.State;
-    if (const std::optional<float> x = ReadWord(c.Words, 'X', block)) {
-        s.AbsoluteMode = IsAbsoluteWord('X', block, s.AbsoluteMode);
-        s.LocalShift.X = ResolveXStore(s, s.AbsoluteMode, *x) - s.WorkDatum.X - s.DatumShift.X;
-    }
-    if (const std::optional<float> y = ReadWord(c.Words, 'Y', block)) {
-        s.AbsoluteMode = IsAbsoluteWord('Y', block, s.AbsoluteMode);
-        s.LocalShift.Y = ResolveY(s, s.AbsoluteMode, *y) - s.WorkDatum.Y - s.DatumShift.Y;
-    }
-    EndShiftBlock(s, modalBefore);
 }
 
 // G54 with the machine's datum option: the words are the datum shift.
@@ -281,23 +250,6 @@ void LookAhead(InterpreterContext& c) {
     s.LookAheadRunning = 0;
 }
 
-// The block's own move, a G28's move on to the reference position, and the
-// move found ahead.
-void RecordBlockMoves(InterpreterContext& c, const std::string& block) {
-    InterpreterState& s = c.State;
-    MachineState& kept = s.Snapshot.Machine;
-    const AxisFlags& seen = kept.AxisWordSeen;
-    if (!(seen.X || seen.Y || seen.Z)) return;
-    RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
-    if (kept.ModalMotionCode == "G28") {
-        s.ToolPosition = kept.ToolPosition;
-        SetReferencePosition(c, block);
-        RecordContourMove(s, "G00", s.ToolPosition, s.ArcCentre);
-        s.ModalMotionCode = kept.ModalMotionCode = kept.BlockMotionCode = "G00";
-        kept.RapidMove = 1;
-    }
-    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
-}
 
 }  // namespace
 

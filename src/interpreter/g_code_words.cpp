@@ -40,6 +40,17 @@ void ApplyRotation(InterpreterContext& c, std::string_view text) {
     s.AxisWordSeen.X = 1;
 }
 
+// The Auto Tool Offsets box unchecked: the length offset is added.
+std::uint8_t ManualToolOffsets(const InterpreterContext& c) { return c.Host.Settings().AutoToolOffsets ? 0 : 1; }
+
+void SetPlane(InterpreterState& s, bool xy, bool xz, bool yz) {
+    s.PlaneXY = xy;
+    s.PlaneXZ = xz;
+    s.PlaneYZ = yz;
+}
+
+}  // namespace
+
 void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::string_view text) {
     InterpreterState& s = c.State;
     if (s.CycleModeActive && !s.LookAheadRunning && s.ModalMotionCode != code)
@@ -63,16 +74,48 @@ void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter) {
     c.State.ToolRadius = c.Host.Tools().Number(shared::RoundHalfEven(*row), 2);
 }
 
-// The Auto Tool Offsets box unchecked: the length offset is added.
-std::uint8_t ManualToolOffsets(const InterpreterContext& c) { return c.Host.Settings().AutoToolOffsets ? 0 : 1; }
-
-void SetPlane(InterpreterState& s, bool xy, bool xz, bool yz) {
-    s.PlaneXY = xy;
-    s.PlaneXZ = xz;
-    s.PlaneYZ = yz;
+void StartCutterComp(InterpreterState& s, bool left) {
+    s.CutterCompLeft = left ? 1 : 0;
+    s.CutterCompRight = left ? 0 : 1;
+    s.CutterCompActive = 1;
+    s.CompStartBlock = 1;
 }
 
-}  // namespace
+void ApplyCommonGCode(InterpreterContext& c, const std::string& code, std::string_view text) {
+    InterpreterState& s = c.State;
+    if (code == "G95" || code == "G94") {
+        const bool perRevolution = code == "G95";
+        if (c.Host.Switches().MachineLink) {
+            CommandWriter commands = QueuedCommands(c);
+            if (perRevolution) commands.AddFeedPerRev();
+            else commands.AddFeedPerMm();
+        } else {
+            s.FeedPerRevolution = perRevolution ? 1 : 0;
+        }
+    }
+    if (code == "G43") {
+        if (const auto h = ReadWord(c.Words, 'H', text)) {
+            QueuedCommands(c).AddZLengthOffset(shared::RoundHalfEven(*h));
+            s.ToolOffsetActive = shared::RoundHalfEven(*h) == 0 ? 0 : ManualToolOffsets(c);
+        }
+    }
+    s.DwellBlock = 0;
+    if (code == "G04") ApplyDwellWords(c, text);
+    // As G43 with an offset: with offsets from the tool table the length
+    // offset stays.
+    if (code == "G49") s.ToolOffsetActive = ManualToolOffsets(c);
+    if (code == "G90") s.AbsoluteMode = 1;
+    if (code == "G91") s.AbsoluteMode = 0;
+    if (code == "G17") SetPlane(s, true, false, false);
+    if (code == "G18") SetPlane(s, false, true, false);
+    if (code == "G19") SetPlane(s, false, false, true);
+    if (code == "G40") {
+        s.CutterCompLeft = s.CutterCompRight = s.CutterCompActive = 0;
+        s.CompCancelBlock = 1;
+    }
+    if (code == "G98") s.ReturnToInitialLevel = 1;
+    if (code == "G99") s.ReturnToInitialLevel = 0;
+}
 
 bool IsDrillingCode(std::string_view code) {
     return shared::IsOneOf(code, {"G73", "G74", "G76", "G81", "G82", "G83", "G84", "G85", "G86", "G87"});
@@ -106,62 +149,25 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
         s.BlockCycleCode = s.ModalMotionCode = "G00";
         s.RapidMove = 1;
     }
-    if (code == "G95" || code == "G94") {
-        const bool perRevolution = code == "G95";
-        if (c.Host.Switches().MachineLink) {
-            CommandWriter commands = QueuedCommands(c);
-            if (perRevolution) commands.AddFeedPerRev();
-            else commands.AddFeedPerMm();
-        } else {
-            s.FeedPerRevolution = perRevolution ? 1 : 0;
-        }
-    }
+    ApplyCommonGCode(c, code, text);
     if (IsDrillingCode(code)) StartDrillingCycle(c, code, text);
     if (shared::IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
         s.RapidMove = 0;
         s.ModalMotionCode = s.BlockCycleCode = code;
     }
     if ((code == "G54" || code == "G92") && c.Host.Values().UseG54Datum) s.ModalMotionCode = code;
-    if (code == "G43") {
-        if (const auto h = ReadWord(c.Words, 'H', text)) {
-            QueuedCommands(c).AddZLengthOffset(shared::RoundHalfEven(*h));
-            s.ToolOffsetActive = shared::RoundHalfEven(*h) == 0 ? 0 : ManualToolOffsets(c);
-        }
-    }
-    s.DwellBlock = 0;
-    if (code == "G04") ApplyDwellWords(c, text);
-    // As G43 with an offset: with offsets from the tool table the length
-    // offset stays.
-    if (code == "G49") s.ToolOffsetActive = ManualToolOffsets(c);
-    if (code == "G90") s.AbsoluteMode = 1;
-    if (code == "G91") s.AbsoluteMode = 0;
-    if (code == "G17") SetPlane(s, true, false, false);
-    if (code == "G18") SetPlane(s, false, true, false);
-    if (code == "G19") SetPlane(s, false, false, true);
     if (code == "G41") {
         TakeToolRadius(c, text, 'D');
         TakeToolRadius(c, text, 'H');
-        s.CutterCompRight = 0;
-        s.CutterCompLeft = 1;
-        s.CutterCompActive = 1;
-        s.CompStartBlock = 1;
+        StartCutterComp(s, true);
     }
     if (code == "G42") {
         // Read as G41 reads it: without the word, G42 D1 would compensate
         // with whatever radius an earlier block left (0 on a fresh run).
         TakeToolRadius(c, text, 'D');
         TakeToolRadius(c, text, 'H');
-        s.CompStartBlock = 1;
-        s.CutterCompLeft = 0;
-        s.CutterCompRight = 1;
-        s.CutterCompActive = 1;
+        StartCutterComp(s, false);
     }
-    if (code == "G40") {
-        s.CutterCompLeft = s.CutterCompRight = s.CutterCompActive = 0;
-        s.CompCancelBlock = 1;
-    }
-    if (code == "G98") s.ReturnToInitialLevel = 1;
-    if (code == "G99") s.ReturnToInitialLevel = 0;
     if (IsDrillingCode(code) || code == "G00" || code == "G05") s.ModalMotionCode = s.BlockCycleCode = code;
     if (code == "G80") {
         s.CycleModeActive = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // The G words of the Fanuc mill family (Fanuc 0M, 21i-M, Mint).
+#include <string>
 #include <string_view>
+
+#include "interpreter/interpreter_state.h"
 
 namespace trunovo::interpreter {
 
@@ -15,5 +18,22 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text);
 
 // The canned drilling codes: G73, G74, G76, G81 to G87.
 bool IsDrillingCode(std::string_view code);
+
+// The rows of the code table that every mill dialect shares: the feed per
+// revolution or per minute (G95, G94; queued with the machine link on), the
+// length offset (G43 with its H word, G49), the dwell (G04; every code
+// first ends a dwell block), absolute or incremental (G90, G91), the plane
+// (G17 to G19), compensation off (G40) and the return level (G98, G99).
+void ApplyCommonGCode(InterpreterContext& c, const std::string& code, std::string_view text);
+// A drilling code: message 255 when it replaces another modal cycle (not
+// while reading ahead), the block positions at rapid, the code becomes the
+// modal and cycle code, the cycle form takes the block's words, and the
+// initial level is the Z the tool stands at.
+void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::string_view text);
+// G41 (left) or G42 (right): compensation on from this block.
+void StartCutterComp(InterpreterState& s, bool left);
+// The offset row the letter's word names: "TOOL DIAM OFFSET" with the row
+// is queued and ToolRadius is the row's radius.
+void TakeToolRadius(InterpreterContext& c, std::string_view text, char letter);
 
 }  // namespace trunovo::interpreter

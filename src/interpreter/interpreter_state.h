@@ -198,6 +198,9 @@ struct SiemensMillState {
     float ModalRoundingRadius = 0;  // 5 from cycle start
     Point2 CtTangentPoint;
     float CtTangentDirection = 0;  // radians
+    // The angle (radians) of the "ANG=" a line pair's second line gave last:
+    // a second line without one keeps it.
+    float AngPairAngle = 0;
 };
 
 // --- Fanuc turning decoder ------------------------------------------------

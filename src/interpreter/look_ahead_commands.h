@@ -10,6 +10,7 @@
 #include <string>
 
 #include "interpreter/command_writer.h"
+#include "shared/messenger.h"
 
 namespace trunovo::interpreter {
 
@@ -21,5 +22,16 @@ void QueueCommand(InterpreterContext& c, const std::string& text);
 CommandWriter QueuedCommands(InterpreterContext& c);
 // The paused message box, unless the look-ahead runs.
 void ShowMessage(InterpreterContext& c, const std::string& text);
+
+// ShowMessage as a Messenger, for the readers that report through one
+// (TextToFloat).
+class DecoderMessenger final : public shared::Messenger {
+public:
+    explicit DecoderMessenger(InterpreterContext& c) : c_(c) {}
+    void ShowMessagePaused(const std::string& text) override { ShowMessage(c_, text); }
+
+private:
+    InterpreterContext& c_;
+};
 
 }  // namespace trunovo::interpreter

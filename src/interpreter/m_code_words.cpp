@@ -56,13 +56,9 @@ bool OptionalStopOn(const InterpreterContext& c) {
 // call reads the whole block, the return the text from its M word on.
 void ApplyOwnBlockWords(InterpreterContext& c, const std::string& code, std::string_view text,
                         std::string_view block) {
-    InterpreterState& s = c.State;
     if (code == "M98") CallSubprogram(c, block);
     if (code == "M99") ReturnFromSubprogram(c, text);
-    if (code == "M06" && !s.ToolChangePending) c.Commands.AddToolChange(s.CurrentLine);
-    QueueMcodeRecords(c, code);
-    if ((code == "M00" || (code == "M01" && OptionalStopOn(c))) && !c.Host.Switches().ToolPath)
-        c.Commands.AddPauseProgram(s.CurrentLine);
+    ApplyToolChangeAndStops(c, code);
 }
 
 // M30 P jumps only when no repeat of a called program is still due. With no
@@ -85,26 +81,50 @@ void EndProgram(InterpreterContext& c, const std::string& code, std::string_view
             }
         }
     }
-    EmitMCode(c, "SPINDLEOFF", "M05");
-    // The end waits for the block's own motion.
-    CommandWriter held([&s](const std::string& line) { s.BlockCommands.push_back(line); }, c.Numbers);
-    held.AddStopAllMovement(code == "M30");
+    QueueEndOfProgram(c, code == "M30");
 }
 
 }  // namespace
 
-void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block) {
+std::optional<std::string> TakeMCode(InterpreterContext& c, std::string_view text) {
     const std::optional<std::string> word = ReadWordText(c.Words, 'M', text);
-    if (!word) return;
-    InterpreterState& s = c.State;
-    const std::string code = MCodeText(*word);
-    if (!s.LookAheadRunning) s.GandMCodes.CurrentMcode = code;
+    if (!word) return std::nullopt;
+    std::string code = MCodeText(*word);
+    if (!c.State.LookAheadRunning) c.State.GandMCodes.CurrentMcode = code;
+    return code;
+}
 
-    ApplyMirror(c, code);
-    if (code == "M06") s.ToolCallSeen = 1;
-    if (!c.Host.Switches().MachineLink && McodeHasName(c.Host.McodeList(), "DRAWBARCLAMP", code)) ClampDrawbar(c);
+void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block) {
+    const std::optional<std::string> taken = TakeMCode(c, text);
+    if (!taken) return;
+    const std::string& code = *taken;
+    InterpreterState& s = c.State;
+
+    ApplyMachineMCode(c, code);
     if (!s.LookAheadRunning || c.Host.TurningMode()) ApplyOwnBlockWords(c, code, text, block);
     if (code == "M30" || code == "M02") EndProgram(c, code, text);
+}
+
+void ApplyMachineMCode(InterpreterContext& c, const std::string& code) {
+    ApplyMirror(c, code);
+    if (code == "M06") c.State.ToolCallSeen = 1;
+    if (!c.Host.Switches().MachineLink && McodeHasName(c.Host.McodeList(), "DRAWBARCLAMP", code)) ClampDrawbar(c);
+}
+
+void ApplyToolChangeAndStops(InterpreterContext& c, const std::string& code) {
+    InterpreterState& s = c.State;
+    if (code == "M06" && !s.ToolChangePending) c.Commands.AddToolChange(s.CurrentLine);
+    QueueMcodeRecords(c, code);
+    if ((code == "M00" || (code == "M01" && OptionalStopOn(c))) && !c.Host.Switches().ToolPath)
+        c.Commands.AddPauseProgram(s.CurrentLine);
+}
+
+void QueueEndOfProgram(InterpreterContext& c, bool rewind) {
+    InterpreterState& s = c.State;
+    EmitMCode(c, "SPINDLEOFF", "M05");
+    // The end waits for the block's own motion.
+    CommandWriter held([&s](const std::string& line) { s.BlockCommands.push_back(line); }, c.Numbers);
+    held.AddStopAllMovement(rewind);
 }
 
 void QueueMcodeRecords(InterpreterContext& c, std::string_view code) {

@@ -2,6 +2,7 @@
 // The M words of the Fanuc mill family, and the machine's M-code list
 // ("action=code" lines) through which every dialect turns an M code into
 // the records the consumers act on.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,24 @@ struct InterpreterContext;
 // Nothing happens without an M word or after a comment. The whole block is
 // for the call, which reads its P and L words wherever they stand.
 void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_view block);
+
+// The code of the text's first M word ("M03" for M3), shown in the code
+// display unless the block is read ahead; nothing when there is none or a
+// comment comes first.
+std::optional<std::string> TakeMCode(InterpreterContext& c, std::string_view text);
+// The M codes that act on the machine also while a block is read ahead:
+// the mirror switches (M70, M71 on; M80, M81 off), the tool call M06 and,
+// without the machine link, the drawbar clamp (which a block read ahead
+// leaves to its own decoding).
+void ApplyMachineMCode(InterpreterContext& c, const std::string& code);
+// Only the block's own decoding: the tool change (M06, unless one is
+// pending), the list's records, the program stop M00 and the optional stop
+// M01 (while a panel shows its optional-stop key), unless the tool path is
+// drawn without stops.
+void ApplyToolChangeAndStops(InterpreterContext& c, const std::string& code);
+// The end of the program: the spindle stops, and "STOP ALL MOVEMENT" with
+// "REWIND TAPE" or "LEAVE TAPE" waits for the block's own motion.
+void QueueEndOfProgram(InterpreterContext& c, bool rewind);
 
 // An MCODE record for every entry of the list whose code is the code.
 void QueueMcodeRecords(InterpreterContext& c, std::string_view code);

@@ -6,6 +6,7 @@
 #include "interpreter/block_move_type.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/jog_and_limits.h"
 #include "shared/plane_geometry.h"
 
 namespace trunovo::interpreter {
@@ -126,6 +127,22 @@ std::string RecordedMoveLine(const std::string& code, const Point3& end, const P
 
 void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre) {
     if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveLine(code, end, centre));
+}
+
+void RecordBlockMoves(InterpreterContext& c, std::string_view block) {
+    InterpreterState& s = c.State;
+    shared::MachineState& kept = s.Snapshot.Machine;
+    const shared::AxisFlags& seen = kept.AxisWordSeen;
+    if (!(seen.X || seen.Y || seen.Z)) return;
+    RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
+    if (kept.ModalMotionCode == "G28") {
+        s.ToolPosition = kept.ToolPosition;
+        SetReferencePosition(c, block);
+        RecordContourMove(s, "G00", s.ToolPosition, s.ArcCentre);
+        s.ModalMotionCode = kept.ModalMotionCode = kept.BlockMotionCode = "G00";
+        kept.RapidMove = 1;
+    }
+    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
 }
 
 bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator) {

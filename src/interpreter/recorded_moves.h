@@ -30,6 +30,12 @@ void RecordContourMove(InterpreterState& s, const std::string& code, const Point
 inline constexpr std::string_view kFanucArcCheckSeparator = "   ";
 inline constexpr std::string_view kHeidenhainArcCheckSeparator = " ";
 
+// After a block and its look-ahead: when the block (as the look-ahead's
+// snapshot keeps it) moved an axis, its own move, for G28 the move on to
+// the reference position (the snapshot then leaves G00 modal), and the
+// move found ahead, which repeats the block's own when none was found.
+void RecordBlockMoves(InterpreterContext& c, std::string_view block);
+
 // Replays every recorded move but the last through the transforms and the
 // move-type step, then empties RecordedMoves. A block that moved no axis of
 // the working plane replays its third axis alone, straight from where the

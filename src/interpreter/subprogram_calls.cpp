@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "shared/machine_settings.h"
 #include "shared/number_parse.h"
+#include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -261,6 +262,58 @@ std::optional<OpenCall> OpenCallAt(const std::vector<std::string>& stack, int de
         call.CallingLine = *lineEntry;
     }
     return call;
+}
+
+namespace {
+
+// The label a Siemens call names, without its ":".
+std::string_view LabelName(std::string_view labelText) { return labelText.substr(0, labelText.find(':')); }
+
+}  // namespace
+
+bool FindNamedProgramInEditor(InterpreterContext& c, std::string_view block) {
+    InterpreterState& s = c.State;
+    s.RepeatCount = 0;
+    const std::string& label = s.FoundLabelText;
+    const std::string_view name = LabelName(label);
+    // "LAB1 P2": the repeats follow the label's name.
+    if (const std::size_t at = name.empty() ? std::string_view::npos : block.find(name); at != std::string_view::npos) {
+        if (const std::optional<float> p = ReadWord(c.Words, 'P', block.substr(at + name.size())))
+            s.RepeatCount = shared::RoundHalfEven(*p);
+    }
+    if (label.empty()) return false;
+    // The last line of the text that holds the label is where the section
+    // starts; line 0 is never one, and no line past the text is read.
+    const int last = std::min(s.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
+    int first = -1;
+    for (int a = last; a >= 1 && first < 0; --a)
+        if (shared::CleanText(c.ProgramLine(a)).find(label) != std::string::npos) first = a;
+    if (first < 0) return false;
+    if (RefuseAnotherCall(c, s.SubprogramStack)) return true;
+    const int calling = s.CurrentLine;
+    s.CurrentLine = s.LabelLine = first;
+    s.GandMCodes.CurrentMcode = c.ProgramLine(first);
+    PushCall(s.SubprogramStack, kInTextMarker + std::to_string(calling), first - 2, s.RepeatCount);
+    c.Commands.AddPgmCall();
+    return true;
+}
+
+void ReturnFromLabelSection(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (const std::optional<OpenCall> call = OpenCallAt(s.SubprogramStack)) {
+        s.RepeatCount = call->RepeatsLeft;
+        if (call->RepeatsLeft >= 1) {
+            // Again from the label's line; a file call would start again at
+            // its line 1.
+            s.RepeatCount = call->RepeatsLeft - 1;
+            s.CurrentLine = call->InText ? call->LineEntry + 1 : 0;
+            s.SubprogramStack.back() = std::to_string(s.RepeatCount);
+        } else if (call->InText) {
+            s.CurrentLine = call->CallingLine;
+            PopCall(s.SubprogramStack);
+        }
+    }
+    c.Commands.AddEndOfSub();
 }
 
 }  // namespace trunovo::interpreter

@@ -102,6 +102,20 @@ bool LoadSubprogramFile(InterpreterContext& c, const ProgramWord& word);
 // path, and the run goes on after the M99.
 void ReturnFromSubprogram(InterpreterContext& c, std::string_view text);
 
+// The Siemens call of a label section in the running text (the label
+// FoundLabelText, as MatchLabelCall found it): the section starts at the
+// last line from the end down to line 1 that holds the label; a P word
+// after the label's name in the block gives the repeats after the first
+// run. CurrentLine and LabelLine become the label's line, the call is
+// pushed ("&" and the calling line, the label's line less 2, the repeats)
+// and "PGM CALL" queued. False when the text holds no such line.
+bool FindNamedProgramInEditor(InterpreterContext& c, std::string_view block);
+// The Siemens end of a label section (M2, M02) while a call is open: while
+// repeats are left the section runs again from its label's line, otherwise
+// the run goes on after the calling block and the call is taken off the
+// stack. "END OF SUB" is queued.
+void ReturnFromLabelSection(InterpreterContext& c);
+
 // One open call, read from its three entries.
 struct OpenCall {
     bool InText = false;     // the called program lies in the text it was called from

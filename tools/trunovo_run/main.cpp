@@ -8,7 +8,7 @@
 // control's machine type (or --machine, another machine type of that
 // control) with its settings, M codes, billet and tooling, then start-up's
 // own steps. The program is loaded as the editor does and run from cycle
-// start to its end.
+// start to its end; program files it calls are looked for beside it.
 //
 // Every line the consumer takes off the move queue is printed as it is
 // taken, then the final tool position; messages go to standard error.
@@ -19,6 +19,7 @@
 // installation cannot be loaded, or the command line or program is wrong.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "interpreter/driver/headless_run.h"
@@ -121,6 +122,11 @@ int main(int argc, char** argv) {
         return kCannotRun;
     }
     if (!run.LoadProgramFile(args.Program)) return Usage("cannot read " + args.Program);
+    // Called program files lie beside the program, as in the control's
+    // program folder that the program was opened from.
+    const std::string folder = std::filesystem::path(args.Program).parent_path().string();
+    run.Host.Switches().OpenDialogFolder = folder.empty() ? "." : folder;
+    run.Host.Switches().OpenProgramFile = args.Program;
 
     const interpreter::RunEnd end = run.RunToEnd();
     WriteLine(run.PositionLine());

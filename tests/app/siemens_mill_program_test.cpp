@@ -1,0 +1,68 @@
+// A Siemens 802D Mill program in the whole program: chosen from the Control
+// Type menu, run from AUTO and Cycle Start, it calls the program file L10
+// that the installation ships in the control's program folder, comes back
+// from it and ends with the main program in the editor again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_widgets.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+// The program started on a copy of the installation with Siemens 802D
+// Mill chosen.
+struct SiemensMillProgram {
+    SiemensMillProgram() {
+        started = copied && program.Start();
+        if (started) program.Window().MenuItem(QStringLiteral("Siemens802DMill"))->trigger();
+        boxes.Clear();
+    }
+
+    testing::TempFolder dir;
+    // The installation with its program folders, where the example's
+    // program file L10.cnc lies.
+    bool copied = testing::CopyInstallation(TRUNOVO_DATA, dir.Path()) &&
+                  testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", dir.Path());
+    platform::ScriptedResponder boxes;
+    TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
+    bool started = false;
+};
+
+TEST(SiemensMillProgram, ARunCallsTheShippedProgramFileAndEndsWithTheMainProgramInTheEditor) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    const std::vector<std::string> main{"G00 X10 Y10 Z5", "L10", "G00 X50 Y60", "M30"};
+    program.Window().Editor()->SetLines(main);
+
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    bool called = false;
+    for (int tick = 0; tick < 100000 && timer.Enabled(); ++tick) {
+        timer.Tick();
+        called = called || program.Interpreter().CalledProgramRunning;
+    }
+
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_EQ(program.Window().Editor()->Lines(), main);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    const interpreter::InterpreterState& s = program.Interpreter();
+    EXPECT_EQ(s.CalledProgramRunning, 0);
+    EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 50);
+    EXPECT_FLOAT_EQ(s.ToolPosition.Y, s.WorkDatum.Y + 60);
+}
+
+}  // namespace
+}  // namespace trunovo::app
