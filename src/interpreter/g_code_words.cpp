@@ -121,12 +121,19 @@ bool IsDrillingCode(std::string_view code) {
     return shared::IsOneOf(code, {"G73", "G74", "G76", "G81", "G82", "G83", "G84", "G85", "G86", "G87"});
 }
 
-void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
+std::optional<std::string> TakeGCode(InterpreterContext& c, std::string_view text) {
     const std::optional<float> number = ReadWord(c.Words, 'G', text);
-    if (!number) return;
+    if (!number) return std::nullopt;
+    std::string code = GCodeText(shared::RoundHalfEven(*number));
+    if (!c.State.LookAheadRunning) c.State.GandMCodes.CurrentGcode = code;
+    return code;
+}
+
+void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
+    const std::optional<std::string> taken = TakeGCode(c, text);
+    if (!taken) return;
+    const std::string& code = *taken;
     InterpreterState& s = c.State;
-    const std::string code = GCodeText(shared::RoundHalfEven(*number));
-    if (!s.LookAheadRunning) s.GandMCodes.CurrentGcode = code;
     const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
 
     if (fanuc21iM && code == "G16") s.PolarMode = 1;

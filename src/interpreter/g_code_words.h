@@ -1,5 +1,6 @@
 #pragma once
 // The G words of the Fanuc mill family (Fanuc 0M, 21i-M, Mint).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ struct InterpreterContext;
 // that names it, in the table's order; the rows read their words from the
 // same text. Nothing happens without a G value or after a comment.
 void ApplyGCodeWord(InterpreterContext& c, std::string_view text);
+
+// The code of the text's first G word ("G01" for G1), shown in the code
+// display unless the block is read ahead; nothing without a G value or
+// after a comment.
+std::optional<std::string> TakeGCode(InterpreterContext& c, std::string_view text);
 
 // The canned drilling codes: G73, G74, G76, G81 to G87.
 bool IsDrillingCode(std::string_view code);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "interpreter/block_move_type.h"
 #include "interpreter/block_words.h"
 #include "interpreter/g_code_words.h"
 #include "interpreter/interpreter_context.h"
@@ -72,14 +73,6 @@ void ResolveMoveOf(InterpreterContext& c, std::string& block, int line) {
         ResolveSiemensArc(c, block, line);
 }
 
-// One mirrored axis runs every arc the other way round.
-void MirrorArcSense(InterpreterContext& c) {
-    InterpreterState& s = c.State;
-    if (c.Cycle.MirrorOnX == c.Cycle.MirrorOnY) return;
-    if (s.BlockMotionCode == "G02") s.BlockMotionCode = "G03";
-    else if (s.BlockMotionCode == "G03") s.BlockMotionCode = "G02";
-}
-
 // The block without a repeat word "P<digits>" at its end.
 std::string_view WithoutRepeatWord(std::string_view block) {
     const std::size_t p = block.find_last_of('P');
@@ -128,7 +121,7 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     ApplyMWordsOf(c, block);
     if (!shiftBlock) ResolveMoveOf(c, block, line);
     PrepareTangentArc(c, line);
-    MirrorArcSense(c);
+    ReverseArcForOneMirror(s, c.Cycle);
 }
 
 std::optional<float> KeyedValue(InterpreterContext& c, std::string_view key, std::string_view block) {

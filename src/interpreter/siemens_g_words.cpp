@@ -10,11 +10,10 @@
 namespace trunovo::interpreter {
 
 void ApplySiemensGCodeWord(InterpreterContext& c, std::string_view text) {
-    const std::optional<float> number = ReadWord(c.Words, 'G', text);
-    if (!number) return;
+    const std::optional<std::string> taken = TakeGCode(c, text);
+    if (!taken) return;
+    const std::string& code = *taken;
     InterpreterState& s = c.State;
-    const std::string code = GCodeText(shared::RoundHalfEven(*number));
-    if (!s.LookAheadRunning) s.GandMCodes.CurrentGcode = code;
 
     if (code == "G16") s.PolarMode = 1;
     if (code == "G15") s.PolarMode = 0;
