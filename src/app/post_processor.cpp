@@ -278,6 +278,10 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
         LinearBlock(head == words::kFastLinear.Text);
     } else if (head == words::kArc) {
         ArcBlock();
+    } else if (shared::Contains(head, words::kCallSubprogram.Text)) {
+        p_.Run.CallSubprogram();
+    } else if (shared::Contains(head, words::kReturnToMainProgram.Text)) {
+        p_.Run.ReturnToMainProgram();
     } else if (head == words::kPgmCall.Text || head == words::kEndOfSub.Text || head == words::kFastTraverse) {
         Delete(1);
     } else if (head == words::kStopAllMovement.Text) {

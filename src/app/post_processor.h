@@ -106,6 +106,11 @@ public:
     virtual void RestoreSimulationTimer() = 0;
     // The lathe runs the coded turning dialect's runner.
     virtual bool CodedTurningDialect() const = 0;
+    // The simulation's switch of program files for the "CALLSUBPROGRAM" or
+    // "RETURNTOMAINPROGRAM" at the head of the queue, so that a called file
+    // is written out between the lines of the program that calls it.
+    virtual void CallSubprogram() = 0;
+    virtual void ReturnToMainProgram() = 0;
     // The date and time in the system's short format.
     virtual std::string DateTimeText() const = 0;
     // The path of a tool picture of this name in the machine kind's tool

@@ -81,6 +81,16 @@ public:
     // MachineTimerTimer.
     void Tick();
 
+    // The switch of program files a Siemens L call makes, with
+    // "CALLSUBPROGRAM", its path and the calling line at the head of the
+    // queue: the file becomes the running program (in the editor too) from
+    // its first line; a file that cannot be read, or a call nested too deep,
+    // ends the run. Also the post-processor's.
+    void CallSubprogram();
+    // "RETURNTOMAINPROGRAM" at the head: back to the calling program, after
+    // its calling line.
+    void ReturnToMainProgram();
+
 private:
     enum class TickEnd { Go, Stop };
 
@@ -104,8 +114,6 @@ private:
     void AddJobTime(const shared::Point3& to);
 
     // --- command words ---
-    void CallSubprogram();
-    void ReturnToMainProgram();
     void PauseProgram(const std::string& word);
     TickEnd Drawbar();
     void FeedChange();

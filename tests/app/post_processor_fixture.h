@@ -34,6 +34,8 @@ public:
     void SelectMainEditor() override { Calls.push_back("SelectMainEditor"); }
     void RestoreSimulationTimer() override { Calls.push_back("RestoreSimulationTimer"); }
     bool CodedTurningDialect() const override { return Coded; }
+    void CallSubprogram() override { Calls.push_back("CallSubprogram"); }
+    void ReturnToMainProgram() override { Calls.push_back("ReturnToMainProgram"); }
     std::string DateTimeText() const override { return "14/12/2026 19:36"; }
     std::optional<std::string> FindToolPicture(const std::string& name) const override {
         if (!Pictures.count(name)) return std::nullopt;

@@ -4,13 +4,18 @@
 // from it and ends with the main program in the editor again.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <string>
 #include <vector>
 
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
@@ -62,6 +67,43 @@ TEST(SiemensMillProgram, ARunCallsTheShippedProgramFileAndEndsWithTheMainProgram
     EXPECT_EQ(s.CalledProgramRunning, 0);
     EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 50);
     EXPECT_FLOAT_EQ(s.ToolPosition.Y, s.WorkDatum.Y + 60);
+}
+
+TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    const std::string folder = program.Host().Switches().OpenDialogFolder;
+    ASSERT_TRUE(platform::WriteTextLines(platform::RealPath(platform::JoinPath(folder, "L20.cnc")),
+                                         {"G01 X30 Y10 F300", "M17"}));
+    const std::vector<std::string> main{"G00 X10 Y10 Z2", "L20", "G00 X50 Y60", "M30"};
+    const std::string path = platform::JoinPath(started.dir.Path(), "Frame.cnc");
+    ASSERT_TRUE(platform::WriteTextLines(path, main));
+    program.Host().Switches().OpenProgramFile = path;
+    program.Window().Editor()->SetLines(main);
+    // Program coordinates are machine coordinates here.
+    program.Interpreter().WorkDatum = {};
+    program.Interpreter().DatumShift = {};
+    program.Interpreter().ToolOffsetActive = 0;
+
+    program.Window().MenuItem(QStringLiteral("IselConvertor"))->trigger();
+    platform::Timer& timer = program.PostProcessing().Timer();
+    ASSERT_TRUE(timer.Enabled());
+    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
+
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    EXPECT_EQ(program.Window().Editor()->Lines(), main);
+    const auto written = platform::ReadTextLines(platform::JoinPath(started.dir.Path(), "Frame.ncp"));
+    ASSERT_TRUE(written.has_value());
+    // Isel writes micrometres: the main program's rapid, the called file's
+    // feed move, then the main program's rapid after the call.
+    std::vector<std::string> moves;
+    for (const std::string& line : *written)
+        if (line.rfind("FASTABS", 0) == 0 || line.rfind("ABSMOVE", 0) == 0) moves.push_back(line);
+    EXPECT_EQ(moves, (std::vector<std::string>{"FASTABS X10000 Y10000 Z2000", "ABSMOVE X30000 Y10000 Z2000",
+                                               "FASTABS X50000 Y60000 Z2000"}));
 }
 
 }  // namespace

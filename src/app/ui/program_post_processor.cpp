@@ -74,6 +74,8 @@ public:
         const shared::ControlSelection& control = c_.Host.Control();
         return control.Is(shared::ControlType::EmcoTurn242) || control.Is(shared::ControlType::Siemens802DTurn);
     }
+    void CallSubprogram() override { c_.Simulation.Timer().CallSubprogram(); }
+    void ReturnToMainProgram() override { c_.Simulation.Timer().ReturnToMainProgram(); }
     std::string DateTimeText() const override {
         const QLocale locale = QLocale::system();
         return platform::FromQt(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
