@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program_widgets.h"
+#include "app/scripted_file_dialogs.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_post_processor.h"
@@ -67,6 +68,39 @@ TEST(SiemensMillProgram, ARunCallsTheShippedProgramFileAndEndsWithTheMainProgram
     EXPECT_EQ(s.CalledProgramRunning, 0);
     EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 50);
     EXPECT_FLOAT_EQ(s.ToolPosition.Y, s.WorkDatum.Y + 60);
+}
+
+// A newcomer's way: the shipped example loaded through the File menu (its
+// billet settings lie beside it, so no message), run to its end through
+// its label section and the program file L10 it calls.
+TEST(SiemensMillProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{started.dir.File("CncFiles/Siemens 802D Mill/Example.cnc"), 1});
+    program.Files().UseDialogs(&dialogs, nullptr);
+    program.Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+    program.Files().UseDialogs(nullptr, nullptr);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    const std::vector<std::string> lines = program.Window().Editor()->Lines();
+    ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(started.boxes.Texts());
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 200000 && timer.Tick();) ++tick;
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    EXPECT_EQ(program.Window().Editor()->Lines(), lines);
+    // L10 ends its half circle at (40, 40) and rises to Z5; back in the
+    // main program N160 takes the tool up to Z10.
+    const interpreter::InterpreterState& s = program.Interpreter();
+    EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + 40, 1e-3);
+    EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + 40, 1e-3);
+    EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + 10, 1e-3);
 }
 
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {
