@@ -52,8 +52,6 @@ bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block)
     return slash && switches.BlockDelet1Visible;
 }
 
-}
-
 // G54 with the machine's datum option: the words are the datum shift.
 void ApplyWorkShift(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
     InterpreterState& s = c.State;

@@ -10,20 +10,6 @@
 
 namespace trunovo::interpreter {
 
-void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
-    const std::optional<std::string> text = ReadWordText(c.Words, 'F', block);
-    if (!text) return;
-    const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
-    if (feed == c.State.FeedRate) return;
-    c.State.FeedRate = feed;
-    QueuedCommands(c).AddFeedChange(std::string_view(*text));
-}
-
-void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
-    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
-        QueuedCommands(c).AddNewSpindleSpeed(shared::RoundHalfEven(*speed));
-}
-
 void ApplyToolWord(InterpreterContext& c, const std::string& block) {
     const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
     if (!text) return;

@@ -1,7 +1,8 @@
 #pragma once
-// The words the mill dialects read alike: feed, spindle speed, tool, and the
-// G52 local shift. Their command lines are queued through QueuedCommands,
-// so a block read ahead queues none.
+// The words the mill dialects read alike besides feed and spindle speed
+// (fanuc_block_words.h): the tool and the G52 local shift. Their command
+// lines are queued through QueuedCommands, so a block read ahead queues
+// none.
 #include <string>
 
 #include "interpreter/interpreter_state.h"
@@ -10,11 +11,6 @@ namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
-// F: a feed that differs from FeedRate becomes FeedRate and queues
-// "FEED CHANGE" with the word's text as written.
-void ApplyFeedWord(InterpreterContext& c, const std::string& block);
-// S: "NEW SPINDLE SPEED" with the speed rounded.
-void ApplySpindleWord(InterpreterContext& c, const std::string& block);
 // T: "TOOL NUMBER" and "Z LENGTH OFFSET". T0102 is tool 01 with length
 // offset 02, T5 tool 5 with offset 5, T303 tool 30 with offset 3.
 void ApplyToolWord(InterpreterContext& c, const std::string& block);

@@ -4,6 +4,7 @@
 
 #include "interpreter/block_move_type.h"
 #include "interpreter/block_words.h"
+#include "interpreter/fanuc_block_words.h"
 #include "interpreter/g_code_words.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/look_ahead_commands.h"
