@@ -1,7 +1,10 @@
 #include "interpreter/block_words.h"
 
+#include <algorithm>
+
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::interpreter {
 
@@ -32,6 +35,15 @@ std::string GCodeText(int number) {
 
 std::string MCodeText(std::string_view wordText) {
     if (wordText.size() == 1) return "M0" + std::string(wordText);
+    // A word of more digits is read whole: M300 is no M30, and must reach
+    // the decoders as a code none of them knows. Leading zeros still name
+    // the short code (M030 is M30).
+    if (wordText.size() > 2 && std::all_of(wordText.begin(), wordText.end(), shared::IsDigit)) {
+        const std::size_t first = std::min(wordText.find_first_not_of('0'), wordText.size());
+        const std::string_view digits = wordText.substr(first);
+        if (digits.size() <= 2) return "M" + std::string(2 - digits.size(), '0') + std::string(digits);
+        return "M" + std::string(digits);
+    }
     return "M" + std::string(wordText.substr(0, 2));
 }
 

@@ -26,8 +26,10 @@ ToolWordParts SplitToolWord(const std::string& text);
 // "G" and the number, with a leading zero when it has one digit ("G01").
 std::string GCodeText(int number);
 // The M code the decoders compare: "M0" and the word's text when it has
-// one character, else "M" and its first two characters (M3 is "M03", M123
-// is "M12").
+// one character; a word of digits only is read whole, without leading zeros
+// and with two digits at least (M3 is "M03", M030 is "M30", M300 is
+// "M300", a code no control has); any other text gives "M" and its first
+// two characters.
 std::string MCodeText(std::string_view wordText);
 
 }  // namespace trunovo::interpreter

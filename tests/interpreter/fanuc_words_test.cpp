@@ -199,8 +199,8 @@ TEST(ApplyMCodeWord, EachCodeActsInItsOrder) {
     const WordCase cases[] = {
         {"M3 shows and acts as M03", "M3", Nothing, {"MCODE", "SPINDLEON", "M03", "7"},
          [](const FanucFixture& f) { EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M03"); }},
-        {"M123 is M12", "M123", Nothing, {},
-         [](const FanucFixture& f) { EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M12"); }},
+        {"M123 is read whole, not as M12", "M123", Nothing, {},
+         [](const FanucFixture& f) { EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M123"); }},
         {"mirror X on", "M70", Nothing, {}, [](const FanucFixture& f) { EXPECT_TRUE(f.run.Cycle.MirrorOnX); }},
         {"mirror Y off", "M81", [](FanucFixture& f) { f.run.Cycle.MirrorOnY = true; }, {},
          [](const FanucFixture& f) { EXPECT_FALSE(f.run.Cycle.MirrorOnY); }},
@@ -248,6 +248,39 @@ TEST(ApplyMCodeWord, EachCodeActsInItsOrder) {
         ApplyMCodeWord(f.c, c.text, c.text);
         EXPECT_EQ(f.sink.Lines, c.queued);
         c.check(f);
+    }
+}
+
+// An M word is read whole: a word longer than any code is an unknown code,
+// which the run passes over, never the shorter code its first digits spell.
+TEST(ApplyMCodeWord, OverLongCodesAreUnknownNotShorterCodes) {
+    struct LongCase {
+        const char* word;
+        const char* shown;
+        bool ends;  // the program ends at this block
+    };
+    const LongCase cases[] = {
+        {"M300", "M300", false},  // not M30
+        {"M020", "M20", false},   // leading zeros name the short code
+        {"M0030", "M30", true},
+        {"M2000", "M2000", false},  // not M20 nor M02
+        {"M0600", "M600", false},   // no tool change
+        {"M99999", "M99999", false},
+        {"M30", "M30", true},
+        {"M2", "M02", true},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.word);
+        FanucFixture f;
+        f.Program({"G01 X10. F100.", c.word, "G01 X20.", "M30"});
+        f.RunProgram();
+        const Lines before{"FEED X10.000 Y0.000 Z0.000"};
+        const Lines all{"FEED X10.000 Y0.000 Z0.000", "FEED X20.000 Y0.000 Z0.000"};
+        EXPECT_EQ(f.sink.Moves(), c.ends ? before : all);
+        EXPECT_EQ(f.run.State.ToolChangePending, 0);
+        FanucFixture one;
+        ApplyMCodeWord(one.c, c.word, c.word);
+        EXPECT_EQ(one.run.State.GandMCodes.CurrentMcode, c.shown);
     }
 }
 
