@@ -1,8 +1,10 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "platform/paths.h"
@@ -41,14 +43,21 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::optional<std::string> ReadTextBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest) {
     if (path.empty()) return std::nullopt;
-    QFile file(PathToQt(path));
+    // Only a regular file is read (a link is followed to what it names): a
+    // device such as /dev/zero never ends and a pipe would hold the open.
+    const QFileInfo info(PathToQt(path));
+    if (!info.isFile() || static_cast<std::uint64_t>(info.size()) > largest) return std::nullopt;
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    // The read stays bounded even when the file grew since it was looked at.
+    const QByteArray bytes = file.read(static_cast<qint64>(largest) + 1);
+    if (file.error() != QFileDevice::NoError || static_cast<std::size_t>(bytes.size()) > largest) return std::nullopt;
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+std::optional<std::string> ReadTextBytes(const std::string& path) { return ReadFileBytes(path, kLargestReadFile); }
 
 bool WriteTextBytes(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;

@@ -6,6 +6,7 @@
 // it was and reports false, so the caller can show its message.
 //
 // The paths given here are real paths (see platform/paths.h: RealPath).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,15 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // Each line, the last one included, followed by CR LF.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
-// The file's bytes as they stand.
+// The largest file read: far above any program, setting, message table or
+// picture the program keeps, so that a file that is not what it should be
+// (a huge log copied in its place) is refused rather than filling memory.
+inline constexpr std::size_t kLargestReadFile = std::size_t{64} << 20;
+
+// The file's bytes as they stand. Nothing when it is no regular file (a
+// device, a pipe, a folder), cannot be read, or is larger than largest.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest);
+// The same with the limit above.
 std::optional<std::string> ReadTextBytes(const std::string& path);
 bool WriteTextBytes(const std::string& path, std::string_view bytes);
 

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,24 @@ TEST(TextFile, ReadingWhatIsNoFileGivesNothing) {
     EXPECT_EQ(ReadTextLines(temp.File("missing.txt")), std::nullopt);
     EXPECT_EQ(ReadTextLines(temp.Path()), std::nullopt);
     EXPECT_EQ(ReadTextBytes(""), std::nullopt);
+}
+
+// A file that is not what it should be (a link to a device, a pipe, a file
+// far too large) is refused at once instead of being read without end.
+TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    testing::TempFolder temp;
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(temp.File("Pellith.Cfg"))));
+    EXPECT_EQ(ReadTextBytes(temp.File("Pellith.Cfg")), std::nullopt);
+    EXPECT_EQ(ReadTextLines(temp.File("Pellith.Cfg")), std::nullopt);
+    ASSERT_EQ(::mkfifo(temp.File("Heiden.msg").c_str(), 0600), 0);
+    EXPECT_EQ(ReadTextBytes(temp.File("Heiden.msg")), std::nullopt);  // would block in open
+
+    temp.WriteBytes("ten.txt", "0123456789");
+    EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 10), std::optional<std::string>("0123456789"));
+    EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 9), std::nullopt);
+    // A link to a regular file is read as the file.
+    ASSERT_TRUE(QFile::link(QString::fromStdString(temp.File("ten.txt")), QString::fromStdString(temp.File("link.txt"))));
+    EXPECT_EQ(ReadTextBytes(temp.File("link.txt")), std::optional<std::string>("0123456789"));
 }
 
 TEST(TextFile, WritesEveryLineWithCrLfAndReplacesTheWholeFile) {
