@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_file.h"
 #include "shared/machine_type.h"
+#include "shared/shared_messages.h"
 #include "shared/tooling_context.h"
 
 namespace trunovo::app {
@@ -235,7 +236,11 @@ void ControlMenu::Switch::WriteMdiProgram(const char* fileName) {
     // Without the folder there is nothing to keep it in; the panel still
     // shows it.
     if (!platform::FolderExists(platform::RealPath(folder))) return;
-    platform::WriteTextLines(platform::RealPath(platform::JoinPath(folder, fileName)), lines);
+    // A program memory that cannot be written (a full disk, a read-only
+    // copy) is said, not passed over: the panel's runs read this file.
+    const std::string path = platform::JoinPath(folder, fileName);
+    if (!platform::WriteTextLines(platform::RealPath(path), lines))
+        c_.Messenger.ShowMessagePaused(c_.Messages.Text(shared::kMsgCannotBeWritten) + "  " + path);
 }
 
 void ControlMenu::Switch::FanucPanelSteps() {

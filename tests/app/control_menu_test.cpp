@@ -426,6 +426,21 @@ TEST_F(ControlMenuFixture, TwentyOneIMWritesItsMdiProgramBeforeLoadingTheMemory)
                    "auto 21iM"});
 }
 
+// The MDI program that cannot be written (here a folder stands in its
+// place) is said with its path; the panel still shows it.
+TEST_F(ControlMenuFixture, AnMdiProgramThatCannotBeWrittenIsSaid) {
+    M.Dir.WriteBytes("Fanuc21iM/Memory.Clt", "O1234 ;\r\n%\r\n");
+    M.Dir.WriteBytes("Fanuc21iM/O0000.FNM/blocker", "");
+    Switches.ShowMdiPanel1 = true;
+    M.Shown.Texts.clear();
+    Menu.ControlClick(ControlType::Fanuc21iM, ControlSender::MenuItem);
+    ASSERT_FALSE(Panels.Lists[PanelWindow::Fanuc21iM].empty());
+    EXPECT_EQ(Panels.Lists[PanelWindow::Fanuc21iM][0], (std::vector<std::string>{"O0000 ;", "%"}));
+    ASSERT_EQ(M.Shown.Texts.size(), 1u);
+    EXPECT_EQ(M.Shown.Texts[0].rfind(M.Messages.Text(286) + "  ", 0), 0u);
+    EXPECT_NE(M.Shown.Texts[0].find("O0000.FNM"), std::string::npos);
+}
+
 TEST_F(ControlMenuFixture, FanucMemoryComesFromTheStudentsThenTheStartFolder) {
     testing::TempFolder start;
     M.Config.StartFolder = start.Path();
