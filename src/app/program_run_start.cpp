@@ -26,6 +26,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.HelixTurns = 1;
     s.RapidRate = shared::SettingNumber(c.Host.Settings().EditMaxFastTraverse);
     s.SubprogramStack.clear();
+    s.CallerTexts.clear();
     s.LabelCallStack.clear();
     c.Control.SetProgramRunning(true);
     s.ProgrammedPosition = {s.ToolPosition.X - s.WorkDatum.X - s.DatumShift.X,

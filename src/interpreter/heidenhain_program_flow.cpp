@@ -108,8 +108,7 @@ void EndHeidenhainProgram(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const std::optional<OpenCall> call = OpenCallAt(s.SubprogramStack);
     if (call && !call->InText) {
-        if (const auto lines = c.Control.ReadProgramFile(call->CallerFile)) {
-            EnterProgramFile(c, call->CallerFile, *lines);
+        if (ReturnToCaller(c, call->CallerFile)) {
             // The runner goes on after the calling line.
             s.CurrentLine = call->CallingLine;
             PopCall(s.SubprogramStack);
@@ -138,8 +137,9 @@ void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
         return;
     }
     if (RefuseAnotherCall(c, s.SubprogramStack)) return;
-    PushCall(s.SubprogramStack, CallerFile(c, switches.HeidenhainProgramName, kHeidenhainProgramExtension),
-             s.CurrentLine, 0);
+    const std::string caller = CallerFile(c, switches.HeidenhainProgramName, kHeidenhainProgramExtension);
+    KeepCallerText(c, caller);
+    PushCall(s.SubprogramStack, caller, s.CurrentLine, 0);
     c.Commands.AddPgmCall();
     EnterProgramFile(c, path, *lines);
     // Line 0, BEGIN PGM, is not run.

@@ -130,7 +130,22 @@ struct LookAheadSnapshot {
 };
 
 // --- Sub-programs and labels ------------------------------------------------
+// What a program file call replaced: the run's text and the editor as the
+// student left them. The return and the end of the run put them back from
+// here, never from disk, where the caller may never have been saved or may
+// lack the edits just made.
+struct CallerText {
+    std::vector<std::string> ProgramLines;
+    std::vector<std::string> EditorLines;
+    bool Modified = false;
+    int Caret = 0;
+    std::string OpenFile;   // the file the editor stood for
+    std::string PanelFile;  // the caller's entry on the call stack
+};
+
 struct SubprogramState {
+    // One text per open file call, outermost first.
+    std::vector<CallerText> CallerTexts;
     // Three texts per open call: return marker, line entry, repeats left.
     std::vector<std::string> SubprogramStack;
     // Three texts per open Heidenhain label call: calling line, repeats

@@ -92,6 +92,80 @@ std::string CallerFile(const InterpreterContext& c, const std::string& panelProg
     return switches.OpenProgramFile;
 }
 
+void KeepCallerText(InterpreterContext& c, const std::string& panelFile) {
+    CallerText text;
+    text.ProgramLines = c.Run.ProgramLines;
+    text.EditorLines = c.Editor.Lines();
+    text.Modified = c.Editor.Modified();
+    text.Caret = c.Editor.Caret();
+    text.OpenFile = c.Host.Switches().OpenProgramFile;
+    text.PanelFile = panelFile;
+    c.State.CallerTexts.push_back(std::move(text));
+}
+
+namespace {
+
+// Puts back a caller's text as it was kept, the editor's flag and caret
+// included; the panel shows it again under the caller's name.
+void RestoreCallerText(InterpreterContext& c, const CallerText& text) {
+    c.Editor.SetLines(text.EditorLines);
+    c.Run.ProgramLines = text.ProgramLines;
+    c.State.LastLineIndex = static_cast<int>(text.ProgramLines.size()) - 1;
+    c.Host.Switches().OpenProgramFile = text.OpenFile;
+    c.Control.LoadProgramIntoPanel(text.PanelFile, text.ProgramLines);
+    c.Editor.SetModified(text.Modified);
+    c.Editor.SetCaret(text.Caret);
+}
+
+// The kept text of the file call `depth` calls out from the innermost; the
+// texts are kept one per file call, in the stack's order.
+const CallerText* KeptTextAt(const InterpreterState& s, int depth) {
+    const auto& stack = s.SubprogramStack;
+    const std::size_t calls = stack.size() / kEntriesPerCall;
+    if (depth < 0 || static_cast<std::size_t>(depth) >= calls) return nullptr;
+    const std::size_t target = calls - 1 - static_cast<std::size_t>(depth);
+    std::size_t fileCalls = 0;
+    std::size_t index = 0;
+    for (std::size_t call = 0; call < calls; ++call) {
+        const std::string& marker = stack[call * kEntriesPerCall];
+        if (!marker.empty() && marker.front() == kInTextMarker) continue;
+        if (call == target) index = fileCalls;
+        ++fileCalls;
+    }
+    // Texts that do not pair with the stack (entries written some other
+    // way) are not trusted.
+    if (fileCalls != s.CallerTexts.size() || fileCalls == 0) return nullptr;
+    return &s.CallerTexts[index];
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> CallerLines(InterpreterContext& c, int depth, const std::string& callerFile) {
+    if (const CallerText* kept = KeptTextAt(c.State, depth)) return kept->ProgramLines;
+    return c.Control.ReadProgramFile(callerFile);
+}
+
+bool ReturnToCaller(InterpreterContext& c, const std::string& callerFile) {
+    InterpreterState& s = c.State;
+    if (KeptTextAt(s, 0) != nullptr) {
+        RestoreCallerText(c, s.CallerTexts.back());
+        s.CallerTexts.pop_back();
+        return true;
+    }
+    const auto lines = c.Control.ReadProgramFile(callerFile);
+    if (!lines) return false;
+    EnterProgramFile(c, callerFile, *lines);
+    return true;
+}
+
+void RestoreMainProgram(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (s.CallerTexts.empty()) return;
+    const CallerText outermost = std::move(s.CallerTexts.front());
+    s.CallerTexts.clear();
+    RestoreCallerText(c, outermost);
+}
+
 void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines) {
     c.Editor.SetLines(lines);
     c.Run.ProgramLines = lines;
@@ -193,7 +267,9 @@ bool LoadSubprogramFile(InterpreterContext& c, const ProgramWord& word) {
     // into it. (The call used to be pushed before the file was looked for.)
     if (!lines) return false;
     if (RefuseAnotherCall(c, s.SubprogramStack)) return true;
-    PushCall(s.SubprogramStack, CallerFile(c, c.Host.Switches().PanelProgramName, Extension(c)), s.CurrentLine, word.RepeatCount);
+    const std::string caller = CallerFile(c, c.Host.Switches().PanelProgramName, Extension(c));
+    KeepCallerText(c, caller);
+    PushCall(s.SubprogramStack, caller, s.CurrentLine, word.RepeatCount);
     s.RepeatCount = word.RepeatCount;
     c.Commands.AddPgmCall();
     EnterProgramFile(c, path, *lines);
@@ -228,9 +304,8 @@ void ReturnFromSubprogram(InterpreterContext& c, std::string_view text) {
         s.CurrentLine = call->CallingLine;
         PopCall(s.SubprogramStack);
         JumpToNumberedBlock(c, block);
-    } else if (const auto lines = c.Control.ReadProgramFile(call->CallerFile)) {
+    } else if (ReturnToCaller(c, call->CallerFile)) {
         s.RepeatCount = call->RepeatsLeft;
-        EnterProgramFile(c, call->CallerFile, *lines);
         s.CurrentLine = call->CallingLine;
         PopCall(s.SubprogramStack);
         JumpToNumberedBlock(c, block);

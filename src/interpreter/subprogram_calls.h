@@ -44,6 +44,20 @@ std::string CallerFile(const InterpreterContext& c, const std::string& panelProg
 // editor, ProgramLines and the panel that is shown; LastLineIndex and the
 // open dialog's file name follow it.
 void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines);
+// A file call keeps the caller's text (run text, editor lines, modified
+// flag, caret, open file) before the called file takes its place; panelFile
+// is the caller's entry on the call stack.
+void KeepCallerText(InterpreterContext& c, const std::string& panelFile);
+// The return from the innermost file call: the kept text comes back as it
+// was; without one (entries not written by a call) the caller's file is
+// read. False when neither can be had.
+bool ReturnToCaller(InterpreterContext& c, const std::string& callerFile);
+// The caller's run text of the file call `depth` calls out from the
+// innermost: kept in memory, else read from its file.
+std::optional<std::vector<std::string>> CallerLines(InterpreterContext& c, int depth, const std::string& callerFile);
+// At any end of the run (its end, RESET) the main program's kept text comes
+// back to the editor, and the kept texts are let go.
+void RestoreMainProgram(InterpreterContext& c);
 // "PGM " + the name + " " + message 226, through the paused message box.
 void ShowProgramMissing(InterpreterContext& c, const std::string& name);
 

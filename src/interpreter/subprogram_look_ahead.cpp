@@ -77,7 +77,7 @@ std::optional<LookAheadPlace> LookAheadSubprogramReturn(InterpreterContext& c, s
     }
     // Back into the caller's file, which the look-ahead reads on in. (It
     // used to read on at line 1 of the text it was in.)
-    std::optional<std::vector<std::string>> lines = c.Control.ReadProgramFile(call->CallerFile);
+    std::optional<std::vector<std::string>> lines = CallerLines(c, returned, call->CallerFile);
     if (!lines) return std::nullopt;
     s.LabelLine = LineBeforeNumberedBlock(c, block, *lines, call->CallingLine);
     return LookAheadPlace{std::move(lines), s.LabelLine + 1, true};

@@ -27,6 +27,9 @@ public:
     }
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
+    // The caret as a character offset in the text; editors without one keep 0.
+    virtual int Caret() const { return 0; }
+    virtual void SetCaret(int) {}
 };
 
 class PlainEditorLines final : public EditorLines {
@@ -44,10 +47,13 @@ public:
     }
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
+    int Caret() const override { return caret_; }
+    void SetCaret(int caret) override { caret_ = caret; }
 
 private:
     std::vector<std::string> lines_;
     bool modified_ = false;
+    int caret_ = 0;
 };
 
 }  // namespace trunovo::shared

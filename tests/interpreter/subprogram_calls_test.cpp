@@ -173,17 +173,71 @@ TEST(SubprogramFile, AFileStoredInUpperCaseIsCalledAndTheCallerReloaded) {
     EXPECT_NE(calledPath, f.run.Host.Switches().OpenProgramFile);
 }
 
-TEST(SubprogramFile, ARunThatEndsInACalledFileLeavesItLoaded) {
+TEST(SubprogramFile, ARunThatEndsInACalledFileGivesTheMainProgramBack) {
     SubprogramRun f;
     const Lines called = {"O4321", "G01 X5.", "G01 Y5.", "M30"};
     f.WriteProgram("O4321.FNM", called);
-    ASSERT_EQ(f.Run({"O0001", "M98 P4321", "M30"}, "MAIN.FNM"), RunEnd::Normal);
-    EXPECT_EQ(f.run.Editor.Lines(), called);
-    EXPECT_EQ(f.run.Run.ProgramLines, called);
-    EXPECT_EQ(f.run.State.LastLineIndex, 3);
-    // The open dialog names the file as the call built its name.
-    EXPECT_EQ(f.run.Host.Switches().OpenProgramFile, platform::JoinPath(f.folder.Path(), "O4321.fnm"));
+    const Lines main = {"O0001", "M98 P4321", "M30"};
+    ASSERT_EQ(f.Run(main, "MAIN.FNM"), RunEnd::Normal);
+    EXPECT_EQ(f.Blocks(), (Lines{"O0001", "M98 P4321", "G01 X5.", "G01 Y5.", "M30"}));
+    EXPECT_EQ(f.run.Editor.Lines(), main);
+    EXPECT_EQ(f.run.Run.ProgramLines, main);
+    EXPECT_EQ(f.run.State.LastLineIndex, 2);
+    // A save goes on writing the main program's own file.
+    EXPECT_EQ(f.run.Host.Switches().OpenProgramFile, f.folder.File("MAIN.FNM"));
+    // The call stays open until the next start.
     EXPECT_EQ(f.run.State.SubprogramStack, (Lines{f.folder.File("MAIN.FNM"), "1", "0"}));
+    EXPECT_TRUE(f.run.State.CallerTexts.empty());
+}
+
+// A file call keeps the caller's text in memory: the run returns into it,
+// and every end of the run gives it back to the editor as the student left
+// it (lines, caret, modified flag), whether it was typed and never saved or
+// opened and edited since its last save.
+TEST(SubprogramFile, TheCallerComesBackFromMemoryAtTheReturnAndAtEveryEnd) {
+    struct KeptCase {
+        const char* name;
+        bool opened;  // opened from a file that holds an older text
+        Lines called;
+        long maxCalls;
+        RunEnd end;
+        Lines blocks;  // empty: not checked
+    };
+    const Lines typed = {"O0001", "G00 X0. Y0.", "M98 P2000", "G01 X7.", "M30"};
+    const Lines older = {"O0001", "M98 P2000", "G01 X1.", "G01 X2.", "M30"};
+    const Lines throughTheCall = {"O0001", "G00 X0. Y0.", "M98 P2000", "G01 Y2.", "M99", "G01 X7.", "M30"};
+    const KeptCase cases[] = {
+        {"typed, never saved", false, {"O2000", "G01 Y2.", "M99"}, kDefaultMaxBlocks, RunEnd::Normal, throughTheCall},
+        {"opened and edited", true, {"O2000", "G01 Y2.", "M99"}, kDefaultMaxBlocks, RunEnd::Normal, throughTheCall},
+        {"ends in the called file", false, {"O2000", "G01 Y2.", "M30"}, kDefaultMaxBlocks, RunEnd::Normal,
+         {"O0001", "G00 X0. Y0.", "M98 P2000", "G01 Y2.", "M30"}},
+        {"RESET in the called file", true, {"O2000", "G01 Y1.", "G01 Y2.", "G01 Y3.", "G01 Y4.", "G01 Y5.", "M99"}, 5,
+         RunEnd::Reset, {}},
+    };
+    for (const KeptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubprogramRun f;
+        f.WriteProgram("O2000.FNM", c.called);
+        f.run.Options.MaxRunnerCalls = c.maxCalls;
+        f.run.LoadProgram(typed);
+        const std::string mainFile = c.opened ? f.WriteProgram("MAIN.FNM", older) : std::string();
+        f.run.Host.Switches().OpenProgramFile = mainFile;
+        f.run.Editor.SetModified(true);
+        f.run.Editor.SetCaret(17);
+        EXPECT_EQ(f.run.RunToEnd(), c.end);
+        if (!c.blocks.empty()) EXPECT_EQ(f.Blocks(), c.blocks);
+        // The moves of both programs were made, in the typed text.
+        if (c.end == RunEnd::Normal) EXPECT_EQ(f.Count("G01 Y2."), 1);
+        EXPECT_EQ(f.Count("G01 X1."), 0);
+        EXPECT_EQ(f.run.Editor.Lines(), typed);
+        EXPECT_EQ(f.run.Run.ProgramLines, typed);
+        EXPECT_TRUE(f.run.Editor.Modified());
+        EXPECT_EQ(f.run.Editor.Caret(), 17);
+        EXPECT_EQ(f.run.Host.Switches().OpenProgramFile, mainFile);
+        if (c.end == RunEnd::Normal) EXPECT_TRUE(f.run.Shown.empty());
+        // The file on disk is left as it was.
+        if (c.opened) EXPECT_EQ(platform::ReadTextLines(mainFile), std::optional<Lines>(older));
+    }
 }
 
 TEST(SubprogramFile, WithAPanelShownFilesLieInTheControlMemory) {
@@ -202,14 +256,27 @@ TEST(SubprogramFile, WithAPanelShownFilesLieInTheControlMemory) {
     EXPECT_EQ(f.Blocks(), (Lines{"O0007", "M98 P1234", "G01 X5.", "M99", "G00 X1.", "M30"}));
 }
 
-TEST(SubprogramFile, ACallerFileThatIsGoneIsShownAndTheRunGoesOn) {
+TEST(SubprogramFile, ACallerWhoseFileIsGoneReturnsFromMemory) {
     SubprogramRun f;
     f.WriteProgram("O1234.FNM", {"O1234", "G01 X5.", "M99", "G01 X7.", "M30"});
     // The main program was never saved under the name the open dialog holds.
     f.run.Host.Switches().OpenProgramFile = f.folder.File("GONE.FNM");
     ASSERT_EQ(f.Run({"O0001", "M98 P1234", "G00 X1.", "M30"}), RunEnd::Normal);
-    EXPECT_EQ(f.run.Shown, Lines{f.folder.File("GONE.FNM")});
-    EXPECT_EQ(f.Blocks(), (Lines{"O0001", "M98 P1234", "G01 X5.", "M99", "G01 X7.", "M30"}));
+    EXPECT_TRUE(f.run.Shown.empty());
+    EXPECT_EQ(f.Blocks(), (Lines{"O0001", "M98 P1234", "G01 X5.", "M99", "G00 X1.", "M30"}));
+    EXPECT_TRUE(f.run.State.SubprogramStack.empty());
+}
+
+// Entries that no call wrote keep no text: the return reads the caller's
+// file, and one that is gone is shown by its path while the run goes on.
+TEST(SubprogramFile, ACallerFileThatIsGoneIsShownAndTheRunGoesOn) {
+    FanucFixture f;
+    f.Program({"O1234", "G01 X5.", "M99", "G01 X7.", "M30"});
+    f.run.State.SubprogramStack = {"/nowhere/GONE.FNM", "1", "0"};
+    f.run.State.CurrentLine = 2;
+    ReturnFromSubprogram(f.c, "M99");
+    EXPECT_EQ(f.run.Shown, Lines{"/nowhere/GONE.FNM"});
+    EXPECT_EQ(f.run.State.CurrentLine, 2);
     EXPECT_EQ(f.run.State.SubprogramStack.size(), 3u);
 }
 

@@ -198,6 +198,32 @@ TEST(TrunovoRun, G42TakesTheRadiusOfItsDRow) {
     EXPECT_GT(onContour, 10);
 }
 
+// A program that calls a program file runs on after the return as the
+// program does: the file is looked for beside the program (not in the
+// working folder), and the main program's later blocks are run from memory.
+TEST(TrunovoRun, AMainProgramRunsOnAfterTheFileItCalls) {
+    Installation shipped;
+    shipped.Program("O2000.fnm", {"O2000", "G01 X20. Y10. F500.", "M99"});
+    const std::string main =
+        shipped.Program("main.fnm", {"O0001", "G00 X0 Y0 Z5.", "M98 P2000", "G01 X30. F500.", "G01 Y-5.", "M30"});
+    const ChildRun run = shipped.Run(main);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const std::vector<Step> called = StepsOfLine(run.Out, 1);
+    ASSERT_FALSE(called.empty());
+    // Line 1 is both the called G01 and the main G00; the G01 ends at (20, 10).
+    EXPECT_NEAR(called.back().X, 20.0f, 1e-3f);
+    EXPECT_NEAR(called.back().Y, 10.0f, 1e-3f);
+    const std::vector<Step> after = StepsOfLine(run.Out, 3);
+    ASSERT_FALSE(after.empty());
+    EXPECT_NEAR(after.back().X, 30.0f, 1e-3f);
+    EXPECT_NEAR(after.back().Y, 10.0f, 1e-3f);
+    const std::vector<Step> last = StepsOfLine(run.Out, 4);
+    ASSERT_FALSE(last.empty());
+    EXPECT_NEAR(last.back().X, 30.0f, 1e-3f);
+    EXPECT_NEAR(last.back().Y, -5.0f, 1e-3f);
+}
+
 // G18 G02 X0 Z10 I-10 from (10, 0, 0) is clockwise seen from +Y: a quarter
 // circle about the origin through the +X +Z quadrant.
 TEST(TrunovoRun, AG18QuarterArcCutsThroughThePlusXPlusZQuadrant) {

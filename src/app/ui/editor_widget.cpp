@@ -1,6 +1,9 @@
 #include "app/ui/editor_widget.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
+#include <QTextCursor>
 #include <QTextBlock>
 
 #include "platform/ui/qt_message_boxes.h"
@@ -43,5 +46,13 @@ void EditorWidget::SetLines(const std::vector<std::string>& lines) {
 bool EditorWidget::Modified() const { return document()->isModified(); }
 
 void EditorWidget::SetModified(bool modified) { document()->setModified(modified); }
+
+int EditorWidget::Caret() const { return textCursor().position(); }
+
+void EditorWidget::SetCaret(int caret) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(caret, 0, document()->characterCount() - 1));
+    setTextCursor(cursor);
+}
 
 }  // namespace trunovo::app

@@ -17,6 +17,8 @@ public:
     void SetLines(const std::vector<std::string>& lines) override;
     bool Modified() const override;
     void SetModified(bool modified) override;
+    int Caret() const override;
+    void SetCaret(int caret) override;
 };
 
 }  // namespace trunovo::app

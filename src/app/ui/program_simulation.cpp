@@ -14,6 +14,7 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/reset_interpreter.h"
 #include "interpreter/spindle_coolant.h"
+#include "interpreter/subprogram_calls.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "shared/tool_pictures.h"
 
@@ -163,6 +164,7 @@ void ProgramSimulation::FinishRun() {
     // The end of a run may wait with its caption shown, and events are
     // handled meanwhile: no tick may come into the run it is ending.
     p_.RunTimers.StopRunTimers();
+    interpreter::RestoreMainProgram(context_);
     shared::RunEndContext context = EndContext();
     shared::FinishRun(context, RunEndSwitchesOf(p_.Host));
     if (OnRunEnded) OnRunEnded();

@@ -100,6 +100,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.ConstantSurfaceSpeedOn = 0;
     s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
     s.SubprogramStack.clear();
+    s.CallerTexts.clear();
     s.LabelCallStack.clear();
     if (link) {
         p.Link.SendCssOff();

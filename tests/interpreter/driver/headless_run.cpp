@@ -8,6 +8,7 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/reset_interpreter.h"
 #include "interpreter/spindle_coolant.h"
+#include "interpreter/subprogram_calls.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/finish_run.h"
@@ -177,6 +178,12 @@ bool HeadlessRun::LoadProgramFile(const std::string& path) {
     auto lines = platform::ReadTextLines(platform::RealPath(path));
     if (!lines) return false;
     LoadProgram(std::move(*lines));
+    // As after File > Open: the program is the open file, and the programs
+    // it calls are looked for beside it (not in the working folder).
+    HostSwitches& switches = Host.Switches();
+    switches.OpenProgramFile = path;
+    const std::size_t slash = path.find_last_of("/\\");
+    switches.OpenDialogFolder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
     return true;
 }
 
@@ -267,6 +274,7 @@ void HeadlessRun::Stall(const std::string& why) {
 void HeadlessRun::EndRun(RunEnd end) {
     if (End != RunEnd::Running) return;
     End = end;
+    interpreter::RestoreMainProgram(Context);
     shared::RunEndContext context = EndContext();
     shared::FinishRun(context, app::RunEndSwitchesOf(Host));
 }
