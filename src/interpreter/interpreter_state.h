@@ -139,8 +139,9 @@ struct CallerText {
     std::vector<std::string> EditorLines;
     bool Modified = false;
     int Caret = 0;
-    std::string OpenFile;   // the file the editor stood for
-    std::string PanelFile;  // the caller's entry on the call stack
+    // The caller's entry on the call stack: the open file, or with a panel
+    // shown the panel's program in the control's memory.
+    std::string File;
 };
 
 struct SubprogramState {

@@ -92,27 +92,27 @@ std::string CallerFile(const InterpreterContext& c, const std::string& panelProg
     return switches.OpenProgramFile;
 }
 
-void KeepCallerText(InterpreterContext& c, const std::string& panelFile) {
+void KeepCallerText(InterpreterContext& c, const std::string& callerFile) {
     CallerText text;
     text.ProgramLines = c.Run.ProgramLines;
     text.EditorLines = c.Editor.Lines();
     text.Modified = c.Editor.Modified();
     text.Caret = c.Editor.Caret();
-    text.OpenFile = c.Host.Switches().OpenProgramFile;
-    text.PanelFile = panelFile;
+    text.File = callerFile;
     c.State.CallerTexts.push_back(std::move(text));
 }
 
 namespace {
 
 // Puts back a caller's text as it was kept, the editor's flag and caret
-// included; the panel shows it again under the caller's name.
+// included; the open file and the panel are the caller's again, as a
+// return always made them.
 void RestoreCallerText(InterpreterContext& c, const CallerText& text) {
     c.Editor.SetLines(text.EditorLines);
     c.Run.ProgramLines = text.ProgramLines;
     c.State.LastLineIndex = static_cast<int>(text.ProgramLines.size()) - 1;
-    c.Host.Switches().OpenProgramFile = text.OpenFile;
-    c.Control.LoadProgramIntoPanel(text.PanelFile, text.ProgramLines);
+    c.Host.Switches().OpenProgramFile = text.File;
+    c.Control.LoadProgramIntoPanel(text.File, text.ProgramLines);
     c.Editor.SetModified(text.Modified);
     c.Editor.SetCaret(text.Caret);
 }

@@ -45,9 +45,9 @@ std::string CallerFile(const InterpreterContext& c, const std::string& panelProg
 // open dialog's file name follow it.
 void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines);
 // A file call keeps the caller's text (run text, editor lines, modified
-// flag, caret, open file) before the called file takes its place; panelFile
-// is the caller's entry on the call stack.
-void KeepCallerText(InterpreterContext& c, const std::string& panelFile);
+// flag, caret) and its entry on the call stack (callerFile) before the
+// called file takes its place.
+void KeepCallerText(InterpreterContext& c, const std::string& callerFile);
 // The return from the innermost file call: the kept text comes back as it
 // was; without one (entries not written by a call) the caller's file is
 // read. False when neither can be had.
