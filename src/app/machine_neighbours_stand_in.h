@@ -23,11 +23,15 @@ public:
         if (OnCloseSerialPort) OnCloseSerialPort(port);
     }
     bool MachineLinkOn() const override { return OnMachineLinkOn && OnMachineLinkOn(); }
+    void SelectLinkController(shared::LinkController type) override {
+        if (OnSelectLinkController) OnSelectLinkController(type);
+    }
 
     std::function<void(const std::string&)> OnMachineLabel;
     std::function<void(bool metric)> OnBringJogBoxToFront;
     std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
     std::function<bool()> OnMachineLinkOn;
+    std::function<void(shared::LinkController)> OnSelectLinkController;
 };
 
 }  // namespace trunovo::app

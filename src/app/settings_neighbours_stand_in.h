@@ -43,6 +43,9 @@ public:
     void SendBufferSize() override {
         if (OnSendBufferSize) OnSendBufferSize();
     }
+    void LoadProgramErrorList(const std::string& name) override {
+        if (OnLoadProgramErrorList) OnLoadProgramErrorList(name);
+    }
 
     // The tool pages' "Load Tooling".
     std::function<void()> OnLoadTooling;
@@ -60,6 +63,8 @@ public:
     std::function<void(bool metric, int item)> OnSelectJogStep;
     // The linked controller is told the move-buffer size.
     std::function<void()> OnSendBufferSize;
+    // The link window's error list of the program.
+    std::function<void(const std::string& name)> OnLoadProgramErrorList;
 
 private:
     const AppState& app_;

@@ -4,9 +4,12 @@
 // while the link is up, and nothing reaches it while it is down.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/program_widgets.h"
+#include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
@@ -109,6 +112,57 @@ TEST_F(PtyMachineLinkProgram, ChoosingAMachineTypeClosesThePortBeforeReadingItsS
     EXPECT_FALSE(program.MachineLink().Port().IsOpen());
     EXPECT_TRUE(testing::WaitUntil([&] { return peer.SawEio(); }));
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+// The main menu brings a NextStep controller's link up and down; while it
+// is up the jog pad and RESET reach the controller.
+TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUnticksToCloseThePort) {
+    MainWindow& window = program.Window();
+    QAction* item = window.MenuItem(QStringLiteral("Vuzu328Link"));
+    ASSERT_NE(item, nullptr);
+    // The controller items show the machine's choice, one at a time.
+    const auto& chosen = program.MachineType().Settings.ControllerItems;
+    const char* names[] = {"NextStep", "NextMoveSt1", "NextMoveESB", "NextMoveESBUSB"};
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        EXPECT_EQ(window.MenuItem(QString::fromLatin1(names[k]))->isChecked(), chosen[k]) << names[k];
+    window.MenuItem(QStringLiteral("NextMoveESBUSB"))->trigger();
+    window.MenuItem(QStringLiteral("NextStep"))->trigger();
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("NextStep"))->isChecked());
+    EXPECT_FALSE(window.MenuItem(QStringLiteral("NextMoveESBUSB"))->isChecked());
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(program.Host().Switches().MachineLink);
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("  LINKED"))) << window.windowTitle().toStdString();
+    const auto linkUp = NewFrames();
+    ASSERT_GE(linkUp.size(), 3u);
+    EXPECT_EQ(linkUp[0], "T RUN");
+    EXPECT_EQ(linkUp[1], "W CT6");
+    EXPECT_EQ(linkUp.back(), "W MB6 01,0");  // CSS off ends the link-up
+    EXPECT_FALSE(program.MachineType().Settings.AutoToolOffsets);
+
+    // A supervisor needs no homing: a jog-pad click in JOG moves the axis.
+    program.Config().SupervisorMode = true;
+    Click(program, "JogButton");
+    NewFrames();
+    Click(program, "Xplus");
+    const auto jog = NewFrames();
+    ASSERT_FALSE(jog.empty());
+    EXPECT_EQ(jog.back().rfind("W MR6 ", 0), 0u) << ::testing::PrintToString(jog);
+
+    // RESET during a linked run stops the controller.
+    program.App().ProgramRunning = true;
+    Click(program, "ResetButton");
+    const auto reset = NewFrames();
+    EXPECT_NE(std::find(reset.begin(), reset.end(), "W ST6"), reset.end()) << ::testing::PrintToString(reset);
+
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(program.Host().Switches().MachineLink);
+    EXPECT_FALSE(program.MachineLink().Port().IsOpen());
+    EXPECT_TRUE(testing::WaitUntil([&] { return peer.SawEio(); }));
+    EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("LINK")));
+    EXPECT_TRUE(program.MachineType().Settings.AutoToolOffsets);
 }
 
 }  // namespace

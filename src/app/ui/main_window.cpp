@@ -145,11 +145,35 @@ void MainWindow::BuildMenus() {
         });
     }
 
-    // The machine link's own window is not part of the program yet; the item
-    // is shown or hidden with its menu as the configuration says.
-    QAction* link = Menu(QStringLiteral("Rs232Comms1"))->addAction(QStringLiteral("&Machine Link"));
-    link->setObjectName(QStringLiteral("MachineLink1"));
-    link->setEnabled(false);
+    // The motion-controller link: the item ticks while the link is up; the
+    // controller type chooses what it links; the link window is shown on
+    // demand. The item is shown or hidden with its menu as the configuration
+    // says.
+    QMenu* comms = Menu(QStringLiteral("Rs232Comms1"));
+    QAction* link = comms->addAction(QStringLiteral("&Machine Link"));
+    link->setObjectName(QStringLiteral("Vuzu328Link"));
+    link->setCheckable(true);
+    connect(link, &QAction::triggered, this, [this, link] {
+        // The click decides; the item shows the link's state afterwards.
+        link->setChecked(!link->isChecked());
+        if (OnVuzu328Link) OnVuzu328Link();
+    });
+    auto* controllers = new QActionGroup(this);
+    constexpr const char* kControllerItems[] = {"NextStep", "NextMoveSt1", "NextMoveESB", "NextMoveESBUSB"};
+    for (int k = 0; k < static_cast<int>(std::size(kControllerItems)); ++k) {
+        QAction* item = comms->addAction(QString::fromLatin1(kControllerItems[k]));
+        item->setObjectName(QString::fromLatin1(kControllerItems[k]));
+        item->setCheckable(true);
+        controllers->addAction(item);
+        connect(item, &QAction::triggered, this, [this, k] {
+            if (OnControllerItem) OnControllerItem(k);
+        });
+    }
+    QAction* showLink = comms->addAction(QStringLiteral("Show Vuzu328"));
+    showLink->setObjectName(QStringLiteral("ShowVuzu328"));
+    connect(showLink, &QAction::triggered, this, [this] {
+        if (OnShowVuzu328) OnShowVuzu328();
+    });
 
     QAction* newBillet = Menu(QStringLiteral("Tooling1"))->addAction(QStringLiteral("&New Billet"));
     newBillet->setObjectName(QStringLiteral("NewBillet1"));
@@ -341,7 +365,7 @@ void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
     editor_->setPalette(pal);
 
     Menu(QStringLiteral("Rs232Comms1"))->menuAction()->setVisible(config.MachineLinkMenuVisible);
-    MenuItem(QStringLiteral("MachineLink1"))->setVisible(config.MachineLinkMenuVisible);
+    MenuItem(QStringLiteral("Vuzu328Link"))->setVisible(config.MachineLinkMenuVisible);
 }
 
 void MainWindow::CaptureConfiguration(shared::ConfigurationState& config) const {
@@ -352,7 +376,7 @@ void MainWindow::CaptureConfiguration(shared::ConfigurationState& config) const 
     config.EditorFontName = platform::FromQt(font.family());
     config.EditorFontSize = font.pointSize();
     config.EditorFontBold = font.bold();
-    config.MachineLinkMenuVisible = MenuItem(QStringLiteral("MachineLink1"))->isVisible();
+    config.MachineLinkMenuVisible = MenuItem(QStringLiteral("Vuzu328Link"))->isVisible();
 }
 
 int MainWindow::FrameHeight() const { return frameGeometry().height() - geometry().height(); }

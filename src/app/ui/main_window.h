@@ -99,6 +99,11 @@ public:
     std::function<void(shared::SettingsPage)> OnSettingsPage;
     // Tooling > "&New Billet" (NewBillet1).
     std::function<void()> OnNewBillet;
+    // "&Machine Link", the controller-type items (0 NextStep, 1 NextMoveST,
+    // 2 NextMoveESB, 3 NextMove USB) and "Show Vuzu328".
+    std::function<void()> OnVuzu328Link;
+    std::function<void(int)> OnControllerItem;
+    std::function<void()> OnShowVuzu328;
     // MachineLabel, at the foot of the window: message 654 and the active
     // machine type.
     void ShowMachineLabel(const std::string& text);

@@ -1,13 +1,14 @@
 #pragma once
-// The machine actions' calls on the machine link, as far as the program
-// has the link: the spindle's M codes and speed, the feed-per-minute switch
-// and the rates go to the Mint controller's comms bank. The moves, stops,
-// references and the command list belong to the link window and its move
-// driver; until they exist nothing moves and every axis counts as
-// referenced. The actions only call while the link is up.
+// The machine actions' calls on the machine link: the spindle's M codes and
+// speed, the feed-per-minute switch and the rates go to the Mint
+// controller's comms bank; homing, the continuous jog's moves, the stop and
+// the homed check go to the link window. The text-command link's list and
+// jog field are not part of the program yet. The actions only call while
+// the link is up.
 #include <string>
 
 #include "link/mint_link.h"
+#include "link/mint_link_session.h"
 #include "panels/fanuc/machine_link_calls.h"
 
 namespace trunovo::app {
@@ -15,7 +16,24 @@ namespace trunovo::app {
 class MintLinkCalls final : public fanuc::LinkOff {
 public:
     // The link, once the program has built it; nothing is sent before.
-    void UseLink(link::MintLink* link) { link_ = link; }
+    void UseLink(link::MintLink* link, link::MintLinkSession* session) {
+        link_ = link;
+        session_ = session;
+    }
+
+    void SendAxisMove(int linkAxis, float target) override {
+        if (session_) session_->SendAxisMove(linkAxis, target);
+    }
+    void StopClick() override {
+        if (session_) session_->StopClick();
+    }
+    void HomeOnClick(int axis) override {
+        if (!session_) return;
+        if (axis == 0) session_->HomeOnXClick();
+        if (axis == 1) session_->HomeOnYClick();
+        if (axis == 2) session_->HomeOnZClick();
+    }
+    bool AllAxesHomed() override { return !session_ || session_->AllAxesHomed(); }
 
     void SendMCode(const std::string& code) override {
         if (link_) link_->SendMCode(code);
@@ -38,6 +56,7 @@ public:
 
 private:
     link::MintLink* link_ = nullptr;
+    link::MintLinkSession* session_ = nullptr;
 };
 
 }  // namespace trunovo::app

@@ -25,20 +25,71 @@ private:
     motion::DisplayForm& display_;
 };
 
+class ProgramMachineLink::SessionNeighbours final : public link::MintLinkSessionNeighbours {
+public:
+    explicit SessionNeighbours(ProgramMachineLink& owner) : o_(owner) {}
+
+    std::string BaseCaption() const override { return o_.OnBaseCaption ? o_.OnBaseCaption() : std::string(); }
+    void ShowLinkCaptions(const std::string& main, const std::string& m, const std::string& t) override {
+        if (o_.OnShowCaptions) o_.OnShowCaptions(main, m, t);
+    }
+    bool DncPortOpenOn(int com) const override { return o_.OnDncPortOpenOn && o_.OnDncPortOpenOn(com); }
+    void CloseDncPort() override { Call(o_.OnCloseDncPort); }
+    void NewBillet() override { Call(o_.OnNewBillet); }
+    void SetAutoToolOffsets(bool on) override {
+        if (o_.OnSetAutoToolOffsets) o_.OnSetAutoToolOffsets(on);
+    }
+    void ClearProgramRunning() override { Call(o_.OnClearProgramRunning); }
+    void LinkSwitchedOff() override { Call(o_.OnLinkSwitchedOff); }
+    void MainReset() override { Call(o_.OnMainReset); }
+    void MainPause() override { Call(o_.OnMainPause); }
+    void ShowAlarm(const std::string& text) override {
+        if (o_.OnShowAlarm) o_.OnShowAlarm(text);
+    }
+    void CloseAlarm() override { Call(o_.OnCloseAlarm); }
+    void PlainMessage(const std::string& text) override {
+        if (o_.OnPlainMessage) o_.OnPlainMessage(text);
+    }
+    void ShowCurrentLine(int line) override {
+        if (o_.OnShowCurrentLine) o_.OnShowCurrentLine(line);
+    }
+    bool AutoSpindle() const override { return o_.OnAutoSpindle && o_.OnAutoSpindle(); }
+
+private:
+    static void Call(const std::function<void()>& f) {
+        if (f) f();
+    }
+    ProgramMachineLink& o_;
+};
+
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
     : port_("APRO.TRC", "APRO.LOG", p.Mode), neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {
     link_ = std::make_unique<link::MintLink>(link::MintLinkParts{
         p.Records, port_,
         p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_,
         *neighbours_}, p.Mode);
-    port_.OnDataAvailable = [this](int count) { link_->ApdComPort1TriggerAvail(count); };
-    port_.OnLineLost = [this](const std::string& reason) { link_->LineLost(reason); };
+    sessionNeighbours_ = std::make_unique<SessionNeighbours>(*this);
+    session_ = std::make_unique<link::MintLinkSession>(
+        *link_,
+        link::MintLinkParts{p.Records, port_,
+                            p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_)
+                                                                  : systemClock_,
+                            *neighbours_},
+        *sessionNeighbours_, p.Mode);
+    interpreter::InterpreterHost& host = p.Records.Host;
+    window_ = std::make_unique<link::Vuzu328Window>(*session_, p.Records.Alarms,
+                                                    [&host] { return host.SupervisorMode(); });
+    // Every poll, reply and lost line may change the alarms.
+    link_->Timer1().SetCallback([this] { session_->Timer1Timer(); });
+    port_.OnDataAvailable = [this](int count) { session_->DataAvailable(count); };
+    port_.OnLineLost = [this](const std::string& reason) { session_->LineLost(reason); };
 }
 
 ProgramMachineLink::~ProgramMachineLink() {
     port_.OnDataAvailable = nullptr;
     port_.OnLineLost = nullptr;
     port_.Close();
+    window_.reset();
 }
 
 }  // namespace trunovo::app

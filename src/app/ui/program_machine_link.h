@@ -2,12 +2,14 @@
 // The Mint controller link as the program runs it: its port ApdComPort1
 // with the machine type's ".dnf" settings (trace "APRO.TRC", log
 // "APRO.LOG"), the link on the program's records, and its neighbours
-// forwarded to the read-outs and the views. The link window that brings it
-// up comes later; until then the port stays closed.
+// forwarded to the read-outs and the views; the link window "Vuzu328" with
+// its logic, which brings the link up and down from the main menu.
 #include <functional>
 #include <memory>
 
 #include "link/mint_link.h"
+#include "link/mint_link_session.h"
+#include "link/ui/vuzu328_window.h"
 #include "motion/display_form.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -31,13 +33,33 @@ public:
 
     link::MintLink& Link() { return *link_; }
     platform::SerialPort& Port() { return port_; }
+    link::MintLinkSession& Session() { return *session_; }
+    link::Vuzu328Window& Window() { return *window_; }
 
     // The views the link draws on, once they are built.
     std::function<void()> OnRedrawTurningView;
     std::function<bool()> MouseHeldOnGraphics;
+    // The program's windows as the link window's logic reaches them.
+    std::function<std::string()> OnBaseCaption;
+    std::function<void(const std::string& main, const std::string& panel0M, const std::string& panel0T)>
+        OnShowCaptions;
+    std::function<bool(int com)> OnDncPortOpenOn;
+    std::function<void()> OnCloseDncPort;
+    std::function<void()> OnNewBillet;
+    std::function<void(bool)> OnSetAutoToolOffsets;
+    std::function<void()> OnClearProgramRunning;
+    std::function<void()> OnLinkSwitchedOff;
+    std::function<void()> OnMainReset;
+    std::function<void()> OnMainPause;
+    std::function<void(const std::string&)> OnShowAlarm;
+    std::function<void()> OnCloseAlarm;
+    std::function<void(const std::string&)> OnPlainMessage;
+    std::function<void(int)> OnShowCurrentLine;
+    std::function<bool()> OnAutoSpindle;
 
 private:
     class Neighbours;
+    class SessionNeighbours;
 
     platform::SerialPort port_;
     // The link's waits: real ones, or under manual timers a clock that only
@@ -47,6 +69,9 @@ private:
     platform::ManualClock manualClock_;
     std::unique_ptr<Neighbours> neighbours_;
     std::unique_ptr<link::MintLink> link_;
+    std::unique_ptr<SessionNeighbours> sessionNeighbours_;
+    std::unique_ptr<link::MintLinkSession> session_;
+    std::unique_ptr<link::Vuzu328Window> window_;
 };
 
 }  // namespace trunovo::app

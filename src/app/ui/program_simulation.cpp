@@ -100,6 +100,9 @@ public:
     void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
     void FinishRun() override { sim_.FinishRun(); }
+    void LinkStopClick() override {
+        if (sim_.OnLinkStopClick) sim_.OnLinkStopClick();
+    }
 
 private:
     ProgramSimulation& sim_;

@@ -94,6 +94,8 @@ public:
     // The end of a run on the machine link puts the controller back to
     // feed per minute.
     std::function<void()> OnSendFeedPerMinute;
+    // RESET on a linked machine stops the controller.
+    std::function<void()> OnLinkStopClick;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }

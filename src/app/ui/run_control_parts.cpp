@@ -87,6 +87,23 @@ public:
         if (parts_.mint_) parts_.mint_->SendControlMode(mode);
     }
 
+    void SetLinkFastTraverse(bool checked) override {
+        if (parts_.mint_) parts_.mint_->State().FastTraverse = checked;
+    }
+    void LinkStopClick() override {
+        if (parts_.session_) parts_.session_->StopClick();
+    }
+    void LinkPauseClick() override {
+        if (parts_.session_) parts_.session_->PauseClick();
+    }
+    void LinkStartClick() override {
+        if (parts_.session_) parts_.session_->StartClick();
+    }
+    bool AllAxesHomed() override { return !parts_.session_ || parts_.session_->AllAxesHomed(); }
+    void SendJogMove(int axis, float distance) override {
+        if (parts_.session_) parts_.session_->SendJogMove(axis, distance);
+    }
+
     void JogToPosition(const shared::Point3& position) override {
         p_.Display.JogToPosition(p_.Motion, p_.RunTimers, position.X, position.Y, position.Z);
     }
@@ -156,9 +173,10 @@ void RunControlParts::ApplyMachineMode() { strips_->Run([](RunControlContext& c)
 
 void RunControlParts::EditButtonClick() { strips_->Run([](RunControlContext& c) { app::EditButtonClick(c); }); }
 
-void RunControlParts::UseMintLink(link::MintLink* link) {
+void RunControlParts::UseMintLink(link::MintLink* link, link::MintLinkSession* session) {
     mint_ = link;
-    link_.UseLink(link);
+    session_ = session;
+    link_.UseLink(link, session);
 }
 
 }  // namespace trunovo::app

@@ -90,8 +90,9 @@ public:
     void ApplyMachineMode();
     void EditButtonClick();
     // The link the mode keys, the spindle and coolant keys and the rates
-    // reach while the controller is linked; null leaves them unsent.
-    void UseMintLink(link::MintLink* link);
+    // reach while the controller is linked, and the link window's homing,
+    // jogs, stops and homed check; null leaves them unsent.
+    void UseMintLink(link::MintLink* link, link::MintLinkSession* session);
 
 private:
     class Neighbours;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<Neighbours> neighbours_;
     MintLinkCalls link_;
     link::MintLink* mint_ = nullptr;
+    link::MintLinkSession* session_ = nullptr;
     ProgramActionSurroundings around_;
     fanuc::MachineActionService actions_;
     RunControlContext context_;

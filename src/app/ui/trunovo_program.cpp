@@ -1,5 +1,9 @@
 #include "app/ui/trunovo_program.h"
 
+#include <QAction>
+#include <algorithm>
+
+#include "app/cycle_buttons.h"
 #include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
@@ -107,7 +111,13 @@ TrunovoProgram::~TrunovoProgram() {
     machineNeighbours_.OnMachineLinkOn = nullptr;
     settingsNeighbours_.OnSendBufferSize = nullptr;
     simulation_->OnSendFeedPerMinute = nullptr;
-    controlStrips_->UseMintLink(nullptr);
+    controlStrips_->UseMintLink(nullptr, nullptr);
+    simulation_->OnLinkStopClick = nullptr;
+    machineNeighbours_.OnSelectLinkController = nullptr;
+    settingsNeighbours_.OnLoadProgramErrorList = nullptr;
+    window_->OnVuzu328Link = nullptr;
+    window_->OnControllerItem = nullptr;
+    window_->OnShowVuzu328 = nullptr;
     machineLink_.reset();
     controlMenu_.UseMenu(nullptr);
     windowParts_->OnShowPlainEditor = nullptr;
@@ -263,10 +273,87 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     // run and the settings' buffer size reach the controller's comms bank
     // while it is linked.
     link::MintLink& mint = machineLink_->Link();
-    controlStrips_->UseMintLink(&mint);
+    controlStrips_->UseMintLink(&mint, &machineLink_->Session());
+    WireLinkWindow();
     simulation_->OnSendFeedPerMinute = [&mint] { mint.SendFeedPerMinute(); };
     settingsNeighbours_.OnSendBufferSize = [&mint] { mint.SendBufferSize(); };
     machineNeighbours_.OnMachineLinkOn = [this] { return interpreterHost_.Switches().MachineLink; };
+}
+
+void TrunovoProgram::WireLinkWindow() {
+    ProgramMachineLink& l = *machineLink_;
+    l.OnBaseCaption = [this] {
+        const std::string& saved = setup_->Model().State().SavedMainCaption;
+        if (!saved.empty()) return saved;
+        // Before the set-up window has saved it: the caption without the
+        // link's word.
+        std::string caption = window_->windowTitle().toStdString();
+        const std::size_t word = caption.find("  LINK");
+        return word == std::string::npos ? caption : caption.substr(0, word);
+    };
+    l.OnShowCaptions = [this](const std::string& main, const std::string&, const std::string&) {
+        window_->setWindowTitle(QString::fromStdString(main));
+    };
+    l.OnNewBillet = [this] { kinds_->NewBillet(); };
+    l.OnSetAutoToolOffsets = [this](bool on) { machineType_.Settings.AutoToolOffsets = on; };
+    l.OnClearProgramRunning = [this] { app_.ProgramRunning = false; };
+    l.OnLinkSwitchedOff = [this] { window_->MenuItem(QStringLiteral("Vuzu328Link"))->setChecked(false); };
+    l.OnMainReset = [this] { simulation_->ResetButtonClick(ResetSender::MachineLink); };
+    l.OnMainPause = [this] { PauseButtonClick(controlStrips_->Context()); };
+    l.OnShowAlarm = [this](const std::string& text) { boxes_.ShowAlarm(text); };
+    l.OnCloseAlarm = [this] { boxes_.CloseAlarm(); };
+    l.OnPlainMessage = [this](const std::string& text) { boxes_.Inform(text); };
+    l.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    l.OnAutoSpindle = [this] { return machineType_.Settings.SpindleGroup == 1; };
+    simulation_->OnLinkStopClick = [&l] { l.Session().StopClick(); };
+    ShowControllerItems();
+    machineNeighbours_.OnSelectLinkController = [this](shared::LinkController) { ShowControllerItems(); };
+    window_->OnControllerItem = [this](int k) {
+        auto& chosen = machineType_.Settings.ControllerItems;
+        chosen.fill(false);
+        chosen[static_cast<std::size_t>(k)] = true;
+        ShowControllerItems();
+    };
+    window_->OnShowVuzu328 = [&l] {
+        l.Window().ApplySupervisorMode();
+        l.Window().show();
+        l.Window().raise();
+    };
+    window_->OnVuzu328Link = [this] { Vuzu328LinkClick(); };
+    settingsNeighbours_.OnLoadProgramErrorList = [this](const std::string& name) {
+        machineLink_->Session().LoadProgramErrorList(link::ErrorListPath(
+            app_.InstallFolder, interpreterHost_.MetricUnits(), machineType_.Folder.MachineToolsFolder,
+            interpreterHost_.TurningMode(), name));
+    };
+}
+
+void TrunovoProgram::ShowControllerItems() {
+    constexpr const char* kItems[] = {"NextStep", "NextMoveSt1", "NextMoveESB", "NextMoveESBUSB"};
+    // NextMove USB until a machine file names its controller.
+    auto& items = machineType_.Settings.ControllerItems;
+    if (std::none_of(items.begin(), items.end(), [](bool b) { return b; }))
+        items[static_cast<std::size_t>(shared::LinkController::NextMoveESBUSB)] = true;
+    for (std::size_t k = 0; k < items.size() && k < std::size(kItems); ++k)
+        if (QAction* item = window_->MenuItem(QString::fromLatin1(kItems[k]))) item->setChecked(items[k]);
+}
+
+void TrunovoProgram::Vuzu328LinkClick() {
+    QAction* item = window_->MenuItem(QStringLiteral("Vuzu328Link"));
+    const bool link = !item->isChecked();
+    const auto& items = machineType_.Settings.ControllerItems;
+    link::MintLinkSession& session = machineLink_->Session();
+    if (items[static_cast<std::size_t>(shared::LinkController::NextStep)]) {
+        if (link) {
+            // A port that cannot be opened leaves the item unticked.
+            item->setChecked(session.LinkMachine());
+        } else {
+            session.UnlinkMachine();
+            item->setChecked(false);
+        }
+    } else {
+        // The NextMove controllers have no link in this program.
+        item->setChecked(link);
+    }
 }
 
 void TrunovoProgram::WireControlMenu() {
@@ -328,6 +415,7 @@ bool TrunovoProgram::Start() {
     windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
     editorTools_->UpdateSyntaxButton();
+    ShowControllerItems();
     // The help follows every control the window has by now.
     views_->WatchHelpControls();
     return true;

@@ -188,6 +188,12 @@ private:
     void WireViews(platform::TimerMode timerMode);
     // The machine link on the run's records, drawing on the views.
     void WireMachineLink(platform::TimerMode timerMode);
+    // The link window's logic reaches the program's windows; the menu's
+    // link, controller and window items.
+    void WireLinkWindow();
+    void ShowControllerItems();
+    // "&Machine Link": links a NextStep controller or unlinks it.
+    void Vuzu328LinkClick();
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
