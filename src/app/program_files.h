@@ -28,12 +28,15 @@
 
 namespace trunovo::app {
 
-// The four file dialogs of the main window.
+// The file dialogs of the main window and of the design window.
 enum class FileDialogKind {
     OpenProgram,   // OpenCnc
     SaveProgram,   // SaveCnc
     OpenTextFile,  // OpenFile, for Edit File
     SaveTextFile,  // SaveFile, for Save File
+    // The design window's drawings.
+    OpenDrawing,   // OpenDrawingDialog, for Load and Append Drawing
+    StoreDrawing,  // StoreDrawingDialog
 };
 
 struct FileDialogFilter {

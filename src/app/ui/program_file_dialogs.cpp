@@ -18,7 +18,8 @@ QString QtFilterText(const FileDialogFilter& filter) {
 }
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
-    const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile;
+    const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
+                      request.Kind == FileDialogKind::StoreDrawing;
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist is the command's to report, and Save As

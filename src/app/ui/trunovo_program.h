@@ -18,6 +18,7 @@
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
+#include "app/ui/program_file_dialogs.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_machine_link.h"
 #include "app/ui/program_post_processor.h"
@@ -26,6 +27,7 @@
 #include "app/ui/run_control_parts.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
+#include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -157,6 +159,9 @@ public:
     // The drawing of the design window: one for the whole run, stamped
     // with the cutting data of the Cutting Data Form.
     design::DesignModel& Design() { return design_; }
+    // The drawing's files, its reset and the "&Design Files" commands; the
+    // picture folders follow the Control Type switches.
+    design::DrawingFiles& DrawingFiles() { return drawingFiles_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
@@ -247,6 +252,14 @@ private:
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};
     shared::LinkBufferSize linkBuffer_;
+    QtFileDialogs drawingDialogs_{nullptr};
+    design::DrawingFiles drawingFiles_{{design_,
+                                        numbers_,
+                                        messages_,
+                                        boxes_,
+                                        drawingDialogs_,
+                                        {app_.InstallFolder, app_.MaterialFolderName,
+                                         machineType_.Values.ToolFolders}}};
     SettingsNeighboursStandIn settingsNeighbours_{app_, machine_};
     std::unique_ptr<shared::SettingsDialog> settings_;
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;

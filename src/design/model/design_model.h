@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/model/design_window_values.h"
 #include "design/model/entity_drawing.h"
 #include "design/model/entity_store.h"
 #include "design/model/list_choice.h"
@@ -138,6 +139,12 @@ public:
     int Country = 0;
 
     EntryPanelValues EntryPanel;
+
+    // ---- The window's edits kept with the drawing, the mouse tools' click
+    // states and the program writer's numbering.
+    DrawingSettings Settings;
+    MouseClickState Clicks;
+    PostWriterState Writer;
 
     // The arc routines' results (ArcScratch): centre, angles, and the start
     // radius, which the constructors use as the scratch radius. The design

@@ -44,6 +44,10 @@ void SelectToolItemsByNumber(DesignModel& model, const std::string& layerName);
 // units, lies in the window between the two corners widened by one unit,
 // leaving out hidden, erased, fixed, already selected entities and active
 // datums; each is appended to ToolpathList.
+// Clears the selection: no entity selected, chained or marked for a
+// side; the three work lists emptied; the click states of a drawing in
+// progress ended; the entry panel's entity number "0". The window repaints.
+void ClearSelectedGeom(DesignModel& model);
 void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Point2 corner2);
 
 }  // namespace trunovo::design

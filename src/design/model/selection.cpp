@@ -38,4 +38,19 @@ void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Poin
     }
 }
 
+void ClearSelectedGeom(DesignModel& model) {
+    model.Clicks.ClickStage = 0;
+    model.Clicks.FirstPointTaken = false;
+    for (int n = 1; n <= model.EntityCount(); ++n) {
+        TGeom& g = model.Geom(n);
+        g.Selected = 0;
+        g.ChainNumber = 0;
+        g.OffsetSide = 0;
+    }
+    model.OrderedList.Clear();
+    model.ToolpathList.Clear();
+    model.SelectedList.Clear();
+    model.EntryPanel.GeomNumberEdit = "0";
+}
+
 }  // namespace trunovo::design

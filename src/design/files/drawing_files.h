@@ -1,0 +1,124 @@
+#pragma once
+// The drawing as a file: drawings (".drf"), templates (".tpf") and the
+// snapshots that undo, redo and the contour cycle take ("Undo Drawing.drf",
+// "Redo Drawing.drf", "Cycle72 Drawing.drf"), all in one text format; the
+// reset of the drawing; and the "&Design Files" commands New, Load, Store
+// and Append Drawing, and Erase with its undo snapshot.
+//
+// The format, in CR LF lines: the layer names; one record per entity
+// ("NEWGEOM", then code and value lines); "ENDOFGEOM"; ten settings lines;
+// then each tool path ("NewToolPath", its name, whether it is a subroutine,
+// its entity numbers).
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program_files.h"
+#include "design/files/drawing_window.h"
+#include "design/model/design_model.h"
+#include "platform/message_boxes.h"
+#include "shared/message_table.h"
+#include "shared/number_text.h"
+
+namespace trunovo::design {
+
+inline constexpr std::string_view kUndoSnapshot = "Undo Drawing.drf";
+inline constexpr std::string_view kRedoSnapshot = "Redo Drawing.drf";
+inline constexpr std::string_view kCycle72Snapshot = "Cycle72 Drawing.drf";
+
+// A drawing file larger than this, or one that would take the drawing past
+// kMaxDrawingEntities, is refused: a damaged file must not take all memory.
+inline constexpr std::size_t kMaxDrawingFileBytes = 64u * 1024u * 1024u;
+inline constexpr int kMaxDrawingEntities = 100000;
+
+// The folder words by which a picture item whose file has gone is found
+// again in the installation, by its file name.
+struct PictureFolderWords {
+    const std::string& InstallFolder;
+    // "Material".
+    const std::string& MaterialFolder;
+    // The machine values' ToolFolders, which each Control Type switch sets:
+    // the tool picture folder word with and without its last "\", then the
+    // chuck picture folder word the same way.
+    const std::array<std::string, 4>& ToolFolders;
+
+    const std::string& ToolPictureFolder() const { return ToolFolders[0]; }
+    const std::string& ChuckPictureFolder() const { return ToolFolders[2]; }
+};
+
+struct DrawingFilesContext {
+    DesignModel& Model;
+    // DecimalPlaces of the numbers written.
+    const shared::NumberStyle& Numbers;
+    const shared::MessageTable& Messages;
+    // The overwrite and new-drawing questions.
+    platform::MessageBoxes& Boxes;
+    app::FileDialogs& Dialogs;
+    PictureFolderWords Folders;
+};
+
+// The file names of the drawing dialogs, which the design window's set-up
+// points at the drawing folder of the units and machine kind.
+struct DrawingDialogNames {
+    std::string OpenDrawingFolder;
+    // The store dialog's file name; its folder is SnapshotFolder.
+    std::string StoreDrawingFileName;
+};
+
+class DrawingFiles {
+public:
+    explicit DrawingFiles(const DrawingFilesContext& context);
+
+    DrawingDialogNames Dialogs;
+
+    // The design window once it is shown; nullptr: none.
+    void UseWindow(DrawingWindow* window) { window_ = window ? window : &noWindow_; }
+
+    // The folder of the store dialog's file name, where the snapshots lie.
+    std::string SnapshotFolder() const;
+    // A snapshot's path in SnapshotFolder.
+    std::string SnapshotPath(std::string_view name) const;
+
+    // The whole drawing as the lines of its file. Each tool path written
+    // becomes the current one, as the writer looks it up by name.
+    std::vector<std::string> DrawingFileLines();
+    // Writes the drawing, replacing the file whole. Unless silent, an
+    // existing file is replaced only when the user says yes to message
+    // 504. False when nothing was written; a failed write that was not
+    // silent is reported.
+    bool WriteDrawingFile(const std::string& path, bool silent);
+    // Reads a drawing into the model: startCount 0 replaces the drawing,
+    // EntityCount appends to it. readSettings also reads the settings lines
+    // and the tool paths (drawings and templates; snapshots are read
+    // without). A missing file changes nothing; a folder or an unreadable
+    // file is reported once and changes nothing; a damaged file is reported
+    // with its line and keeps the complete records before it. True when
+    // the file was read to its end.
+    bool ReadDrawingFile(const std::string& path, int startCount, bool readSettings);
+
+    // Empties the drawing and starts it again: default layer, no tool
+    // paths, active datums at the origin (one in the turning plane, or one
+    // each in XY, XZ and YZ), the origin in the middle of the drawing area.
+    void ResetDrawing();
+
+    // ---- "&Design Files".
+    void NewDrawingClick();
+    void LoadDrawingClick();
+    void StoreDrawingClick();
+    void AppendDrawingClick();
+    // The undo snapshot, then every selected entity that is neither hidden
+    // nor fixed erased.
+    void EraseClick();
+
+private:
+    // The open dialog's file, when it names one that exists.
+    std::optional<std::string> ChooseDrawingToOpen();
+
+    DrawingFilesContext c_;
+    NoDrawingWindow noWindow_;
+    DrawingWindow* window_ = &noWindow_;
+};
+
+}  // namespace trunovo::design

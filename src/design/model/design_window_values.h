@@ -1,0 +1,47 @@
+#pragma once
+// Values of the design window that live beside the drawing: the edits and
+// switches the drawing file stores, the click states of the mouse tools and
+// the program writer's numbering, which resetting the drawing puts back.
+#include <string>
+
+namespace trunovo::design {
+
+// The edits the drawing file keeps in its settings lines, and the snap
+// choice. The texts are the edits' own, numbers or not; whoever uses one
+// reads it as a number then.
+struct DrawingSettings {
+    std::string GridValue = "10";
+    std::string SnapValue = "5";
+    std::string ProgramName;
+    // The Accuracy edit: DrawingTolerance follows it.
+    std::string Accuracy = "0.0001";
+    std::string GapCheck = "1";
+    // The CNC format of the drawing.
+    std::string CNCtype;
+    // The Multiple Parts check box.
+    bool MultiParts = false;
+    // The drawing-name edit: the title of the file loaded last.
+    std::string DrawingName;
+    // SnapGroup: 0 "Snap Point", 1 "All Points", 2 "User Point".
+    int SnapGroup = 0;
+};
+
+// Where the mouse tools stand between a press and the next.
+struct MouseClickState {
+    // 0 idle; 1, 2, 3 points taken.
+    int ClickStage = 0;
+    bool FirstPointTaken = false;
+    // Set when the design window's menu opens: the next release on the
+    // drawing is swallowed.
+    bool IgnoreNextClick = false;
+};
+
+// The program writer's numbering that outlives one written program.
+struct PostWriterState {
+    // The number of the next subroutine.
+    int SubroutineNumber = 1;
+    // The tool number text of the previous tool item; "-1" before the first.
+    std::string LastToolText = "-1";
+};
+
+}  // namespace trunovo::design
