@@ -116,12 +116,20 @@ void HeidenFillPanelResize(ShadingContext& c) {
     PaintHeidenhainDepthRamp(panel.Picture, panel.Colour, panel.Caption == kStyleOn, panel.Width);
 }
 
+void FanucFillPanelResize(ShadingContext& c) {
+    ShadingStore& s = c.Store;
+    NewPanelPicture(s.FanucFillPanel);
+    PaintLinearRamp(s.FanucFill(), s.FanucFillPanel.Colour, s.FanucFillPanel.Caption == kStyleOn, c.Turning(),
+                    s.PlanRampOffset);
+}
+
 void FormCreate(ShadingContext& c) {
     ScrollPlanImageResize(c);
     Gradient1PanelResize(c);
     Gradient2PanelResize(c);
     Gradient3PanelResize(c);
     HeidenFillPanelResize(c);
+    FanucFillPanelResize(c);
 }
 
 ShadingSizes MillShadingSizes(const GraphicsState& graphics, int toolRadiusPx, float toolLength) {

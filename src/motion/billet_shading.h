@@ -22,6 +22,10 @@ void Gradient2PanelResize(ShadingContext& c);
 void Gradient3PanelResize(ShadingContext& c);
 // The Heidenhain depth colours, one column wider than the panel.
 void HeidenFillPanelResize(ShadingContext& c);
+// The panel-screen strip: a linear ramp of its colour, forward only when
+// its caption is "TRUE" (it starts "LEFT"), down the rows on a lathe and
+// across the columns otherwise.
+void FanucFillPanelResize(ShadingContext& c);
 
 // Every picture painted once, as the hidden shading window does when it is
 // created.

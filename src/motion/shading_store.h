@@ -2,8 +2,8 @@
 // The shading pictures every simulation view copies its colours from, with
 // what they are painted from: the tool body (Gradient1), the cut surface
 // seen from above (Gradient2), the billet's side faces (Gradient3), the
-// material picture (PlanImage) and the Heidenhain depth colours
-// (HeidenFill). Each picture fills a panel whose colour is its base colour
+// material picture (PlanImage), the Heidenhain depth colours
+// (HeidenFill) and the 21i panels' screen colours (FanucFill). Each picture fills a panel whose colour is its base colour
 // and whose caption is its style flag ("TRUE" or anything else). The
 // material colour file is kept in memory as Memo1, line for line.
 //
@@ -47,6 +47,12 @@ inline ShadingPanel MakePanel(int width, int height, int colour = platform::kWin
 inline constexpr int kSampleWidth = 38;
 inline constexpr int kSampleHeight = 18;
 
+// The panel-screen strip: its size and its colour (red 0x79, green 0x7B,
+// blue 0x84).
+inline constexpr int kFanucFillWidth = 250;
+inline constexpr int kFanucFillHeight = 20;
+inline constexpr int kFanucFillColour = 8682361;
+
 // The material colour file as a material without one starts.
 inline const std::vector<std::string> kDefaultMaterialLines = {"$00757575", "$00757575", "$00757575"};
 
@@ -60,12 +66,16 @@ struct ShadingStore {
     // one column wider than the panel so that the uncut height, the panel's
     // width, has a colour too.
     ShadingPanel HeidenFillPanel = MakePanel(100, 8, 1944817, "FALSE");
+    // A brightness ramp of one colour 250 pixels across; the Fanuc 21i
+    // panels take their screen colour from a column of its row 3.
+    ShadingPanel FanucFillPanel = MakePanel(kFanucFillWidth, kFanucFillHeight, kFanucFillColour, "LEFT");
 
     QImage& Gradient1() { return Gradient1Panel.Picture; }
     QImage& Gradient2() { return Gradient2Panel.Picture; }
     QImage& Gradient3() { return Gradient3Panel.Picture; }
     QImage& PlanImage() { return ScrollPlanImage.Picture; }
     QImage& HeidenFill() { return HeidenFillPanel.Picture; }
+    QImage& FanucFill() { return FanucFillPanel.Picture; }
 
     // The picker's samples of the plan, side and tool colours.
     QImage DepthColor, SideColor, ToolColor;

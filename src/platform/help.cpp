@@ -13,21 +13,31 @@ void DesktopHelpViewer::Open(const std::string& path, const std::string& anchor)
     QDesktopServices::openUrl(url);
 }
 
-void Help::SelectFile(const std::string& name) {
-    if (!IsPlainName(name)) return;
-    const std::string path = RealPath(JoinPath(JoinPath(installFolder_, "CncHelp"), name + ".HLP"));
-    if (FileExists(path)) file_ = path;
-}
+namespace {
 
-std::optional<std::string> Help::Companion() const {
-    if (file_.empty()) return std::nullopt;
-    // The help file's path up to its extension.
-    const std::string base = file_.substr(0, file_.size() - 4);
+// The HTML page of a help file's path (its extension ".HLP" replaced).
+std::optional<std::string> CompanionOf(const std::string& helpFile) {
+    const std::string base = helpFile.substr(0, helpFile.size() - 4);
     for (const char* extension : {".html", ".htm"}) {
         const std::string companion = RealPath(base + extension);
         if (FileExists(companion)) return companion;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+void Help::SelectFile(const std::string& name) {
+    if (!IsPlainName(name)) return;
+    const std::string path = RealPath(JoinPath(JoinPath(installFolder_, "CncHelp"), name + ".HLP"));
+    // An installation may ship the HTML page alone: the old help file is
+    // of no use without it.
+    if (FileExists(path) || CompanionOf(path)) file_ = path;
+}
+
+std::optional<std::string> Help::Companion() const {
+    if (file_.empty()) return std::nullopt;
+    return CompanionOf(file_);
 }
 
 void Help::ShowContents() {

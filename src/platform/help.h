@@ -33,10 +33,12 @@ public:
     Help(const std::string& installFolder, HelpViewer& viewer) : installFolder_(installFolder), viewer_(viewer) {}
 
     // Takes InstallFolder/CncHelp/<name>.HLP, matched without regard to
-    // case, when that file exists; otherwise the help file stays as it was.
-    // A name that is not a plain file name is ignored too.
+    // case, when that file or its HTML companion exists; otherwise the help
+    // file stays as it was. A name that is not a plain file name is ignored
+    // too.
     void SelectFile(const std::string& name);
-    // The help file in force (a real path); empty before the first one.
+    // The help file in force (a real path, which names the .HLP file even
+    // when only its companion exists); empty before the first one.
     const std::string& File() const { return file_; }
 
     // The help system's contents, a context, and closing the help.

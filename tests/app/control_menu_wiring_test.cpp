@@ -1,6 +1,6 @@
 // The Control Type menu in the whole program: the menu's items, a control
 // chosen from it reaching the program dialogs, and "Show MdiPanel" laying
-// the stand-in panel window out beside the main window and back.
+// the control's panel window out beside the main window and back.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/trunovo_program.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
@@ -79,6 +80,8 @@ TEST_F(ControlMenuWiring, ShowMdiPanelStandsThePanelBesideTheMainWindowAndBack) 
     ControlPanelWindows& panels = Program->ControlMenus().Panels();
     QWidget* panel = panels.Window(PanelWindow::Fanuc0M);
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel, &Program->ControlMenus().FanucPanels().Window(fanuc::Panel::Fanuc0M));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("GE FANUC 0M"));
     EXPECT_EQ(Window().x(), 0);
     EXPECT_EQ(panel->x(), Window().frameGeometry().width());
     // The reduced menu, and the shipped memory in the panel.
@@ -106,6 +109,7 @@ TEST_F(ControlMenuWiring, ClosingThePanelWindowReturnsToThePlainEditor) {
     Item("ShowMdiPanel1")->trigger();
     QWidget* panel = Program->ControlMenus().Panels().Window(PanelWindow::Fanuc0T);
     ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("GE FANUC 0T"));
     EXPECT_FALSE(MenuShown("ControlType1"));
     panel->close();
     EXPECT_FALSE(Item("ShowMdiPanel1")->isChecked());

@@ -22,6 +22,7 @@
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "support/copy_tree.h"
+#include "app/scripted_editor_dialogs.h"
 #include "app/scripted_file_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -29,23 +30,6 @@ namespace trunovo::app {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class ScriptedEditorDialogs final : public EditorDialogs {
-public:
-    std::optional<QFont> ChooseFont(const QFont& start) override {
-        Started = start;
-        return Font;
-    }
-    bool PrintersAvailable() const override { return Printers; }
-    void ShowPrinterSetup() override { ++SetUps; }
-    void PrintProgram(const Lines& lines, const QFont&) override { Printed = lines; }
-
-    std::optional<QFont> Font;
-    QFont Started;
-    bool Printers = true;
-    int SetUps = 0;
-    Lines Printed;
-};
 
 class ProgramFileMenus : public ::testing::Test {
 protected:

@@ -275,3 +275,41 @@ TEST_F(SpindleTest, AMillsSpindleLeavesTheShadingAlone) {
 
 }  // namespace
 }  // namespace trunovo::motion
+
+namespace trunovo::motion {
+namespace {
+
+using PanelScreenStripTest = ShadingFixture;
+
+// The strip's colour 8682361 is red 121, green 123, blue 132: brightness v
+// gives (v, v + 2, v + 11), each kept within 0 to 255. Its caption "LEFT"
+// draws the ramp in reverse: column (or row) n - i has round(i x 255 / n).
+TEST_F(PanelScreenStripTest, AMillsStripRampsAcrossItsColumnsInReverse) {
+    EXPECT_EQ(Store.FanucFillPanel.Caption, "LEFT");
+    EXPECT_EQ(Store.FanucFillPanel.Colour, 8682361);
+    FormCreate(Shading);
+    const QImage& strip = Store.FanucFill();
+    ASSERT_EQ(strip.width(), 250);
+    for (const int row : {0, 3, strip.height() - 1}) {
+        EXPECT_EQ(strip.pixel(0, row), qRgb(255, 255, 255)) << row;
+        EXPECT_EQ(strip.pixel(249, row), qRgb(1, 3, 12)) << row;
+        // The 21i panels' first screen colour: 210 x 1.02 = 214.2.
+        EXPECT_EQ(strip.pixel(40, row), qRgb(214, 216, 225)) << row;
+    }
+}
+
+TEST_F(PanelScreenStripTest, ALathesStripRampsDownItsRows) {
+    UseLathe();
+    FanucFillPanelResize(Shading);
+    const QImage& strip = Store.FanucFill();
+    ASSERT_EQ(strip.height(), 20);
+    for (const int column : {0, 40, 249}) {
+        EXPECT_EQ(strip.pixel(column, 0), qRgb(255, 255, 255)) << column;
+        // Row 3 is line 17 of 20: 17 x 12.75 = 216.75.
+        EXPECT_EQ(strip.pixel(column, 3), qRgb(217, 219, 228)) << column;
+        EXPECT_EQ(strip.pixel(column, 19), qRgb(13, 15, 24)) << column;
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::motion

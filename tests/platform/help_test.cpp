@@ -25,6 +25,7 @@ struct HelpFixture : ::testing::Test {
         Dir.WriteBytes("CncHelp/Lathrix.hlp", "old");
         Dir.WriteBytes("CncHelp/Trunovo Overview.HLP", "old");
         Dir.WriteBytes("CncHelp/Trunovo Overview.HTM", "<html></html>");
+        Dir.WriteBytes("CncHelp/Fanuc0M.html", "<html></html>");
         Install = Dir.Path();
     }
     testing::TempFolder Dir;
@@ -57,6 +58,16 @@ TEST_F(HelpFixture, ShowsTheCompanionAndClosesItOnQuit) {
     const std::string milling = Dir.File("CncHelp/trunovo.html");
     EXPECT_EQ(Viewer.Calls, (std::vector<std::string>{milling + "#", milling + "#context-10002", "close",
                                                        Dir.File("CncHelp/Trunovo Overview.HTM") + "#"}));
+}
+
+TEST_F(HelpFixture, AnHtmlPageWithoutItsOldHelpFileIsTakenToo) {
+    HelpFile.SelectFile("fanuc0m");
+    EXPECT_EQ(HelpFile.Companion(), Dir.File("CncHelp/Fanuc0M.html"));
+    HelpFile.ShowContext(3000);
+    EXPECT_EQ(Viewer.Calls, std::vector<std::string>{Dir.File("CncHelp/Fanuc0M.html") + "#context-3000"});
+    // Neither file nor page: the page in force stays.
+    HelpFile.SelectFile("Fanuc0T");
+    EXPECT_EQ(HelpFile.Companion(), Dir.File("CncHelp/Fanuc0M.html"));
 }
 
 TEST_F(HelpFixture, WithoutACompanionOrAFileTheCommandsDoNothing) {

@@ -147,6 +147,11 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
     : c_(context),
       panels_(c_.Files.PanelRecords(), &c_.Window),
       neighbours_(std::make_unique<Neighbours>(*this)) {
+    fanucPanels_ = std::make_unique<FanucPanelParts>(FanucPanelPartsContext{
+        c_.App, c_.Startup.Config, state_, c_.State, c_.Host, c_.Display, c_.Strips, c_.Files, c_.WindowParts,
+        c_.Startup.Messenger, c_.Startup.Messages, c_.Boxes, *neighbours_, c_.PanelScreenStrip, &c_.Window,
+        c_.TimerMode});
+    panels_.UseFanucPanels(fanucPanels_.get());
     menu_ = std::make_unique<ControlMenu>(ControlMenuContext{
         c_.App, c_.Startup.Config, c_.Startup.Control, c_.Host.Switches(), c_.Machine, c_.State.CurrentLine,
         c_.State.CurrentToolRow, c_.Startup.Messenger, c_.Startup.Messages, state_, panels_, *neighbours_});
@@ -157,6 +162,7 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
         menu_->ShowPlainEditor();
         neighbours_->ShowControlChecks();
     };
+    fanucPanels_->OnPanelClosed = panels_.OnPanelClosed;
     MainWindow& w = c_.Window;
     QMenu* controls = w.Menu(QStringLiteral("ControlType1"));
     if (!controls) return;
@@ -183,6 +189,9 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
     };
 }
 
-ControlMenuParts::~ControlMenuParts() { c_.Window.OnControlChosen = nullptr; }
+ControlMenuParts::~ControlMenuParts() {
+    c_.Window.OnControlChosen = nullptr;
+    panels_.UseFanucPanels(nullptr);
+}
 
 }  // namespace trunovo::app

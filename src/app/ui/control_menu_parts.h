@@ -1,6 +1,6 @@
 #pragma once
 // The Control Type menu as the program runs it: the menu's records, the
-// stand-in panel windows, "&Show MdiPanel" at the head of the menu, and the
+// panel windows, "&Show MdiPanel" at the head of the menu, and the
 // menu's neighbours forwarded to the program's parts. Until start-up has
 // finished a switch only sets the kind: start-up loads the machine type
 // itself once the control is checked, and the set-up window's choice waits
@@ -13,6 +13,7 @@
 #include "app/control_menu.h"
 #include "app/startup.h"
 #include "app/ui/control_panel_windows.h"
+#include "app/ui/fanuc_panel_parts.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
@@ -46,6 +47,11 @@ struct ControlMenuPartsContext {
     ToolingParts& Tooling;
     ProgramFileParts& Files;
     RunControlParts& Strips;
+    // The Fanuc panels' input boxes, their screen-colour strip and their
+    // clocks' timer mode.
+    platform::MessageBoxes& Boxes;
+    const QImage& PanelScreenStrip;
+    platform::TimerMode TimerMode;
 };
 
 class ControlMenuParts {
@@ -58,6 +64,7 @@ public:
     ControlMenu& Menu() { return *menu_; }
     ControlSwitchState& State() { return state_; }
     ControlPanelWindows& Panels() { return panels_; }
+    FanucPanelParts& FanucPanels() { return *fanucPanels_; }
     QAction* ShowMdiPanel1() const { return showMdiPanel_; }
 
     // --- what other parts of the program provide ---
@@ -74,6 +81,7 @@ private:
     ControlSwitchState state_;
     ControlPanelWindows panels_;
     std::unique_ptr<Neighbours> neighbours_;
+    std::unique_ptr<FanucPanelParts> fanucPanels_;
     std::unique_ptr<ControlMenu> menu_;
     QAction* showMdiPanel_ = nullptr;
 };

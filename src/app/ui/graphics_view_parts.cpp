@@ -395,6 +395,9 @@ void GraphicsViewParts::Watch(QWidget* widget, const char* name) {
 void GraphicsViewParts::WatchHelpControls() {
     for (const HelpContextEntry& entry : MainHelpContexts()) {
         for (QWidget* widget : c_.Window.findChildren<QWidget*>(QString::fromLatin1(entry.Control))) {
+            // The panel windows the main window owns name their fields
+            // alike; their help is their own.
+            if (widget->window() != &c_.Window) continue;
             Watch(widget, entry.Control);
             // A list or memo is passed over on its viewport.
             if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) Watch(area->viewport(), entry.Control);

@@ -69,4 +69,9 @@ void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const 
     platform::PrintTextLines(*printer_, lines, font);
 }
 
+void QtEditorDialogs::PrintWindow(QWidget& window, const std::string& caption) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    platform::PrintWindow(*printer_, window, caption);
+}
+
 }  // namespace trunovo::app

@@ -25,6 +25,9 @@ public:
     virtual void ShowPrinterSetup() = 0;
     // The program's lines printed in the font, on the printer set up.
     virtual void PrintProgram(const std::vector<std::string>& lines, const QFont& font) = 0;
+    // A window printed on one page, scaled to fit, on the printer set up,
+    // without asking (the window asked its own question).
+    virtual void PrintWindow(QWidget& window, const std::string& caption) = 0;
 };
 
 // The Qt filter text of one entry: its label, followed by its mask in
@@ -49,6 +52,7 @@ public:
     bool PrintersAvailable() const override;
     void ShowPrinterSetup() override;
     void PrintProgram(const std::vector<std::string>& lines, const QFont& font) override;
+    void PrintWindow(QWidget& window, const std::string& caption) override;
 
 private:
     QPointer<QWidget> parent_;

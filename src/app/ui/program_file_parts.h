@@ -85,6 +85,9 @@ public:
 
     QLabel* TitleLabel() const { return title_; }
 
+    // A control panel's window printed on the printer of Printer Set Up.
+    void PrintWindow(QWidget& window, const std::string& caption) { editorDialogs_->PrintWindow(window, caption); }
+
     // --- what other parts of the program provide ---
     std::function<void()> OnStopJogTimer;
     std::function<void()> OnClearPartZoom;

@@ -96,6 +96,8 @@ public:
     std::function<void()> OnSendFeedPerMinute;
     // RESET on a linked machine stops the controller.
     std::function<void()> OnLinkStopClick;
+    // The Fanuc panels' modal codes, shown anew at the end of a run.
+    std::function<void()> OnShowModalCodes;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -140,6 +142,9 @@ public:
     void HideDwellPanel() override;
     void SendFeedPerMinute() override {
         if (OnSendFeedPerMinute) OnSendFeedPerMinute();
+    }
+    void ShowModalCodes() override {
+        if (OnShowModalCodes) OnShowModalCodes();
     }
 
     // The end of the run, as the timer and RESET end it.

@@ -83,7 +83,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
-    WireControlMenu();
+    WireControlMenu(timerMode);
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
                                   moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
@@ -122,6 +122,7 @@ TrunovoProgram::~TrunovoProgram() {
     controlMenu_.UseMenu(nullptr);
     windowParts_->OnShowPlainEditor = nullptr;
     setup_->OnShowMdiPanel = nullptr;
+    simulation_->OnShowModalCodes = nullptr;
     controlMenus_.reset();
     views_.reset();
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
@@ -356,10 +357,13 @@ void TrunovoProgram::Vuzu328LinkClick() {
     }
 }
 
-void TrunovoProgram::WireControlMenu() {
+void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     controlMenus_ = std::make_unique<ControlMenuParts>(ControlMenuPartsContext{
         app_, context_, machine_, interpreterHost_, machineTypeContext_, settingsNeighbours_, display_, *window_,
-        *windowParts_, *kinds_, *tooling_, *programFiles_, *controlStrips_});
+        *windowParts_, *kinds_, *tooling_, *programFiles_, *controlStrips_, boxes_,
+        sliceView_->Shading().Store().FanucFill(), timerMode});
+    // The panels own the modal codes a run's end shows.
+    simulation_->OnShowModalCodes = [this] { controlMenus_->FanucPanels().Panels().ShowModalCodes(); };
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     menus.OnRampColour = [this]() -> PanelColour {

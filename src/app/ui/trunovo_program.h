@@ -187,7 +187,7 @@ private:
     // machine type's files.
     void WireRunControls();
     // The Control Type menu wired to the layouts, the files and the views.
-    void WireControlMenu();
+    void WireControlMenu(platform::TimerMode timerMode);
     // The graphics views wired to the billet, the slice view, the tooling
     // and the run controls.
     void WireViews(platform::TimerMode timerMode);

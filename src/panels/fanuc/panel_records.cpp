@@ -23,6 +23,16 @@ Panel PanelOf(app::Sender sender) {
     }
 }
 
+app::Sender SenderOf(Panel panel) {
+    switch (panel) {
+        case Panel::Fanuc0T: return app::Sender::Fanuc0T;
+        case Panel::Fanuc21iM: return app::Sender::Fanuc21iM;
+        case Panel::Fanuc21iT: return app::Sender::Fanuc21iT;
+        case Panel::Fanuc0M: break;
+    }
+    return app::Sender::Fanuc0M;
+}
+
 shared::RunPanel RunPanelOf(Panel panel) {
     switch (panel) {
         case Panel::Fanuc0T: return shared::RunPanel::Fanuc0T;

@@ -17,6 +17,11 @@ namespace trunovo::fanuc {
 
 enum class Panel { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT };
 inline constexpr int kPanelCount = 4;
+inline constexpr std::array<Panel, kPanelCount> kAllPanels = {Panel::Fanuc0M, Panel::Fanuc0T, Panel::Fanuc21iM,
+                                                              Panel::Fanuc21iT};
+
+// The six mode keys; the selected one stands disabled as its lamp.
+enum class ModeKey { Auto, Edit, Mdi, Home, Jog, IncJog };
 
 // The data list's title line; the lines after it are an address letter
 // each, with the value typed after it.
@@ -35,6 +40,8 @@ struct PanelRecord {
     // program is on the screen.
     std::string ModeLabel;
     bool MdiProgramShown = false;
+    // The mode key standing selected; EDIT when the program starts.
+    ModeKey SelectedModeKey = ModeKey::Edit;
     // 0 panels: the MDI key is enabled while MDI mode is not selected; the
     // data list of the block typed in MDI.
     bool MdiKeyEnabled = true;
@@ -55,6 +62,8 @@ std::vector<std::string> BareMdiData(Panel panel);
 // window, the pendant, the link window and the Pellith keypad are served by
 // the 0M panel's.
 Panel PanelOf(app::Sender sender);
+// The panel's own keys as the caller of a shared action.
+app::Sender SenderOf(Panel panel);
 // The panel's Cycle Start and Cancel Cycle keys.
 shared::RunPanel RunPanelOf(Panel panel);
 // The control that puts the panel in use.

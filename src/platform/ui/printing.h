@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QWidget;
 
 namespace trunovo::platform {
 
@@ -20,5 +21,11 @@ void PrintTextLines(QPagedPaintDevice& device, const std::vector<std::string>& l
 
 // The same into a PDF file; false when the file could not be written.
 bool PrintTextLinesToPdf(const std::string& path, const std::vector<std::string>& lines, const QFont& font);
+
+// A window on one page: its caption as a heading, then the window as it
+// looks on screen, scaled to fit the rest of the page. Its texts stay
+// texts.
+void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption);
+bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::string& caption);
 
 }  // namespace trunovo::platform

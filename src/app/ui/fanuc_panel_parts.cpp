@@ -1,0 +1,134 @@
+#include "app/ui/fanuc_panel_parts.h"
+
+#include "app/machine_mode.h"
+#include "app/ui/main_window_parts.h"
+#include "app/ui/program_file_parts.h"
+#include "app/ui/run_control_parts.h"
+#include "platform/clock.h"
+
+namespace trunovo::app {
+
+namespace {
+
+using fanuc::Panel;
+
+// The main window's mode button of a machine mode.
+ModeButton ModeButtonOf(int mode) {
+    switch (mode) {
+        case kModeEdit: return ModeButton::EditButton;
+        case kModeManual: return ModeButton::ManualButton;
+        case kModeAuto: return ModeButton::AutoButton;
+        case kModeJog: return ModeButton::JogButton;
+        case kModeHome: return ModeButton::HomeButton;
+        case kModeDatum: return ModeButton::DatumButton;
+        default: return ModeButton::None;
+    }
+}
+
+motion::ReadoutSink*& SinkOf(motion::ReadoutSinks& sinks, Panel panel) {
+    switch (panel) {
+        case Panel::Fanuc0T: return sinks.Fanuc0T;
+        case Panel::Fanuc21iM: return sinks.Fanuc21iM;
+        case Panel::Fanuc21iT: return sinks.Fanuc21iT;
+        case Panel::Fanuc0M: break;
+    }
+    return sinks.Fanuc0M;
+}
+
+}  // namespace
+
+std::optional<fanuc::Panel> FanucPanelOf(PanelWindow window) {
+    switch (window) {
+        case PanelWindow::Fanuc0M: return Panel::Fanuc0M;
+        case PanelWindow::Fanuc0T: return Panel::Fanuc0T;
+        case PanelWindow::Fanuc21iM: return Panel::Fanuc21iM;
+        case PanelWindow::Fanuc21iT: return Panel::Fanuc21iT;
+        default: return std::nullopt;
+    }
+}
+
+// What the panels reach of the program.
+class FanucPanelParts::Around final : public fanuc::PanelNeighbours {
+public:
+    explicit Around(FanucPanelPartsContext& c) : c_(c) {}
+
+    std::string StudentsFolder() const override { return c_.Config.CncDir; }
+    std::string ControlFolder() const override { return c_.Switch.Dialogs.ControlFolder; }
+    bool ProgramRunning() const override { return c_.App.ProgramRunning; }
+    int CurrentLine() const override { return c_.State.CurrentLine; }
+    platform::TimeOfDay TimeOfDay() const override { return clock_.Now(); }
+
+    void ShowMessagePaused(int number) override { c_.Messenger.ShowMessagePaused(c_.Messages.Text(number)); }
+    std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
+        return c_.Boxes.AskText(c_.Messages.Text(caption), c_.Messages.Text(prompt), answer);
+    }
+
+    void SelectHelpFile(const std::string& name) override { c_.WindowParts.Help().SelectFile(name); }
+    void ShowHelpContents() override { c_.WindowParts.Help().ShowContents(); }
+    void ShowHelpContext(int context) override { c_.WindowParts.Help().ShowContext(context); }
+
+    int ScreenWidth() const override { return c_.Layout.ScreenWidth(); }
+    int MainWindowWidth() const override { return c_.Layout.MainWindowWidth(); }
+    void SetMainWindowWidth(int width) override { c_.Layout.SetMainWindowWidth(width); }
+    void SetMainWindowLeft(int left) override { c_.Layout.SetMainWindowLeft(left); }
+    void StoreMemory1Click() override { c_.Files.Files().StoreMemory1Click(); }
+
+private:
+    FanucPanelPartsContext& c_;
+    platform::SystemClock clock_;
+};
+
+FanucPanelParts::FanucPanelParts(const FanucPanelPartsContext& context)
+    : c_(context),
+      around_(std::make_unique<Around>(c_)),
+      steps_(c_.Strips.Actions(), c_.Strips.Context()) {
+    // Until the panels' mode keys exist, a mode key presses the main
+    // window's button of its mode.
+    steps_.PressMainModeButton = [this](int mode) {
+        ModeButtonClick(c_.Strips.Context(), ModeButtonOf(mode));
+        c_.Strips.Strips().Show();
+    };
+    panels_ = std::make_unique<fanuc::FanucPanels>(fanuc::FanucPanelsParts{
+        c_.Strips.Actions().Panels(), c_.Files.PanelRecords(), c_.State, c_.Host,
+        c_.Display.Values.AbsolutePositionDisplay, c_.ColourStrip, steps_, *around_, c_.TimerMode});
+    for (const Panel panel : fanuc::kAllPanels) {
+        auto* window = new fanuc::FanucPanelWindow(panels_->Model(panel), panels_->ModalCodes(), c_.Owner);
+        window->OnClosed = [this] {
+            if (OnPanelClosed) OnPanelClosed();
+        };
+        window->OnPrint = [this](QWidget& w, const std::string& caption) { c_.Files.PrintWindow(w, caption); };
+        SinkOf(c_.Display.Sinks, panel) = &panels_->Model(panel);
+        windows_[static_cast<std::size_t>(panel)] = window;
+    }
+}
+
+FanucPanelParts::~FanucPanelParts() {
+    for (const Panel panel : fanuc::kAllPanels) SinkOf(c_.Display.Sinks, panel) = nullptr;
+    // The windows go before the models they show.
+    for (auto& window : windows_) delete window.data();
+}
+
+void FanucPanelParts::ShowWindow(Panel panel) {
+    Window(panel).ShowPanel();
+    fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel).Visible = true;
+}
+
+void FanucPanelParts::HideWindow(Panel panel) {
+    Window(panel).hide();
+    fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel).Visible = false;
+}
+
+void FanucPanelParts::SetProgramList(Panel panel, const std::vector<std::string>& lines) {
+    FanucPanelRecord& record = fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel);
+    record.Lines = lines;
+    // The first line names the program ("O1234 ;").
+    record.Name = lines.empty() ? std::string() : lines.front().substr(0, lines.front().find_first_of(" ;"));
+    panels_->Model(panel).Refresh();
+}
+
+void FanucPanelParts::FanucAutoClick(Panel panel) {
+    steps_.ModeKeyClick(panel, fanuc::ModeKey::Auto);
+    panels_->Model(panel).Refresh();
+}
+
+}  // namespace trunovo::app

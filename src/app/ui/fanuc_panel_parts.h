@@ -1,0 +1,100 @@
+#pragma once
+// The four Fanuc panel windows as the program builds them at start-up: the
+// panels' operations on their records, one window each, and what they
+// reach of the program (the students' folder and the control's folder,
+// the run, the message boxes, help, the main window's place, Store Memory
+// and printing). The windows are the panels' read-out windows and show the
+// modal codes the interpreter writes.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+
+#include "app/app_state.h"
+#include "app/control_menu.h"
+#include "app/panel_host.h"
+#include "app/panel_programs.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
+#include "panels/fanuc/fanuc_panels.h"
+#include "panels/fanuc/panel_steps.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
+#include "platform/message_boxes.h"
+#include "platform/timer.h"
+#include "shared/configuration.h"
+#include "shared/message_table.h"
+#include "shared/messenger.h"
+
+namespace trunovo::app {
+
+class MainWindowParts;
+class ProgramFileParts;
+class RunControlParts;
+
+struct FanucPanelPartsContext {
+    AppState& App;
+    const shared::ConfigurationState& Config;
+    // The control's folder word of the last switch.
+    const ControlSwitchState& Switch;
+    interpreter::InterpreterState& State;
+    interpreter::InterpreterHost& Host;
+    motion::DisplayForm& Display;
+    RunControlParts& Strips;
+    ProgramFileParts& Files;
+    MainWindowParts& WindowParts;
+    shared::Messenger& Messenger;
+    const shared::MessageTable& Messages;
+    platform::MessageBoxes& Boxes;
+    // The main window's width and place, as the Control Type menu sets
+    // them.
+    ControlMenuNeighbours& Layout;
+    // The panel-screen strip of the shading pictures.
+    const QImage& ColourStrip;
+    QWidget* Owner;
+    platform::TimerMode TimerMode;
+};
+
+// The Fanuc panel of a panel window; nothing for the other windows.
+std::optional<fanuc::Panel> FanucPanelOf(PanelWindow window);
+
+class FanucPanelParts {
+public:
+    explicit FanucPanelParts(const FanucPanelPartsContext& context);
+    ~FanucPanelParts();
+    FanucPanelParts(const FanucPanelParts&) = delete;
+    FanucPanelParts& operator=(const FanucPanelParts&) = delete;
+
+    fanuc::FanucPanels& Panels() { return *panels_; }
+    fanuc::FanucPanelWindow& Window(fanuc::Panel panel) { return *windows_[static_cast<std::size_t>(panel)]; }
+    const fanuc::FanucPanelWindow& Window(fanuc::Panel panel) const { return *windows_[static_cast<std::size_t>(panel)]; }
+    fanuc::PanelStepsStandIn& Steps() { return steps_; }
+
+    // The user closed a panel's window (not the layout hiding it).
+    std::function<void()> OnPanelClosed;
+
+    void ShowWindow(fanuc::Panel panel);
+    void HideWindow(fanuc::Panel panel);
+    bool WindowVisible(fanuc::Panel panel) const { return Window(panel).isVisible(); }
+    // The panel's program list, one display line a text line; the name
+    // from its first line.
+    void SetProgramList(fanuc::Panel panel, const std::vector<std::string>& lines);
+    // The panel's AUTO key.
+    void FanucAutoClick(fanuc::Panel panel);
+
+private:
+    class Around;
+
+    FanucPanelPartsContext c_;
+    std::unique_ptr<Around> around_;
+    fanuc::PanelStepsStandIn steps_;
+    std::unique_ptr<fanuc::FanucPanels> panels_;
+    // The windows belong to the main window, which may go first.
+    std::array<QPointer<fanuc::FanucPanelWindow>, fanuc::kPanelCount> windows_;
+};
+
+}  // namespace trunovo::app

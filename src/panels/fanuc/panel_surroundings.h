@@ -1,0 +1,73 @@
+#pragma once
+// What a panel window's operations reach around them: the window itself
+// (its frame, its place on the screen, printing) and the program (the
+// students' folder, the control's folder, the run, messages, help, the
+// main window's place and its Store Memory command). The program
+// implements both on its windows; tests record the calls.
+#include <optional>
+#include <string>
+
+#include "motion/readout_sinks.h"
+#include "platform/clock.h"
+
+namespace trunovo::fanuc {
+
+// The window a panel's operations lay out.
+class PanelWindowPort {
+public:
+    virtual ~PanelWindowPort() = default;
+    virtual bool WindowVisible() const = 0;
+    // Applies the record's client size, parts and texts.
+    virtual void Refresh() = 0;
+    // Shows one read-out field of the record again.
+    virtual void ShowReadout(motion::ReadoutField field) = 0;
+    // The window's width with its frame, as the last Refresh left it.
+    virtual int FrameWidth() const = 0;
+    virtual void SetWindowLeft(int left) = 0;
+    virtual void SetWindowTop(int top) = 0;
+    // Prints the window, scaled to fit the page.
+    virtual void PrintWindow() = 0;
+    // Hides the window as its frame's close button does.
+    virtual void CloseWindow() = 0;
+};
+
+class PanelNeighbours {
+public:
+    virtual ~PanelNeighbours() = default;
+
+    // --- folders and the run ---
+    // The set-up window's students' data folder (CncDir).
+    virtual std::string StudentsFolder() const = 0;
+    // The control's folder word ("\Fanuc0M\" ...).
+    virtual std::string ControlFolder() const = 0;
+    virtual bool ProgramRunning() const = 0;
+    virtual int CurrentLine() const = 0;
+    virtual platform::TimeOfDay TimeOfDay() const = 0;
+
+    // --- messages ---
+    virtual void ShowMessagePaused(int number) = 0;
+    // An input box with messages as caption and prompt; nothing when
+    // cancelled.
+    virtual std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) = 0;
+
+    // --- help ---
+    virtual void SelectHelpFile(const std::string& name) = 0;
+    virtual void ShowHelpContents() = 0;
+    virtual void ShowHelpContext(int context) = 0;
+    // The main window's G M Help (the lesson help window).
+    virtual void GMHelpButtonClick() {}
+
+    // --- the main window ---
+    virtual int ScreenWidth() const = 0;
+    virtual int MainWindowWidth() const = 0;
+    virtual void SetMainWindowWidth(int width) = 0;
+    virtual void SetMainWindowLeft(int left) = 0;
+    virtual void StoreMemory1Click() = 0;
+    // The main window's machine-link item and its check mark.
+    virtual void Vuzu328LinkClick() {}
+    virtual bool MachineLinkChecked() const { return false; }
+    // The link window's Pellith port closed, when it is open.
+    virtual void ClosePellithPort() {}
+};
+
+}  // namespace trunovo::fanuc

@@ -1,0 +1,81 @@
+#pragma once
+// What a panel window shows, kept as a record the window paints from: the
+// layout it is in, the laid-out screen, its colours, the page, the soft-key
+// labels, the status lines and the read-outs. The panel operations write
+// it; the window never keeps a state of its own that others read.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "motion/readout_sinks.h"
+#include "panels/fanuc/gm_help_lists.h"
+#include "panels/fanuc/screen_layout.h"
+#include "panels/fanuc/soft_key_labels.h"
+
+namespace trunovo::fanuc {
+
+enum class PanelLayout { Full, Compact };
+
+// The 21i status line's alarm and state marks, which no emulated state
+// changes.
+inline constexpr const char* kStatusMarks = "**** *** ***";
+
+struct PanelWindowState {
+    // --- layout ---
+    CellMetrics Cell;
+    PanelFrameSizes Frame;
+    // The client size remembered at creation, and the one in force.
+    ClientSize FullLayoutSize;
+    ClientSize Client;
+    PanelLayout Layout = PanelLayout::Full;
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    ScreenLayout Screen;
+    bool KeyPadShown = true;
+    bool MachineKeysShown = true;
+    // The 21i soft-key bar; on the 0 panels the strip of compact buttons.
+    bool SoftKeyPanelShown = true;
+    bool CompactButtonsShown = false;
+    bool StatusLinesShown = true;
+
+    // --- the window's own state ---
+    // The students' data folder as it was when the window was last shown.
+    std::string DataFolder;
+    // 21i: the column of the panel-screen strip the background comes from.
+    int ColourIndex = 0;
+    ScreenColour Background = kScreenBlack;
+    ScreenPage Page = ScreenPage::Prog;
+
+    // --- what the other panel pages and keys set; shown here ---
+    std::string Title = "PROGRAM";
+    std::string ProgramName;
+    std::string BlockNumber;
+    // The address line (the key-in buffer) and the 21i SHIFT state.
+    std::string Address;
+    bool ShiftOn = false;
+    bool DirectoryListed = false;
+    int LinesPerPage = 0;
+    int PageTop = 0;
+    bool EditCursorShown = false;
+    // The 0 panels' MDI data page.
+    bool MdiPageShown = false;
+    // The 0 panels' G/M code lists, their first line shown, and whether
+    // they are on the screen.
+    GmHelpLists GmLists;
+    int GmScrollPosition = 0;
+    bool GmPanelShown = false;
+    // The 21i soft-key labels and the MDI modal line.
+    SoftKeyLabels SoftKeys;
+    bool ModalLineShown = false;
+    // The 21i clock.
+    std::string TimeText;
+
+    // --- menu ---
+    bool PellithLinkChecked = false;
+    bool MachineLinkChecked = false;
+
+    // --- read-outs, by field ---
+    std::array<std::string, motion::kReadoutFieldCount> Readouts;
+};
+
+}  // namespace trunovo::fanuc

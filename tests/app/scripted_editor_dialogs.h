@@ -1,0 +1,37 @@
+#pragma once
+// The editor's dialogs for tests: the font dialog answers from a field,
+// the printer set-up is counted, a printed program is recorded, and a
+// printed window goes into a PDF file when a path is given.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui/program_file_dialogs.h"
+#include "platform/ui/printing.h"
+
+namespace trunovo::app {
+
+class ScriptedEditorDialogs final : public EditorDialogs {
+public:
+    std::optional<QFont> ChooseFont(const QFont& start) override {
+        Started = start;
+        return Font;
+    }
+    bool PrintersAvailable() const override { return Printers; }
+    void ShowPrinterSetup() override { ++SetUps; }
+    void PrintProgram(const std::vector<std::string>& lines, const QFont&) override { Printed = lines; }
+    void PrintWindow(QWidget& window, const std::string& caption) override {
+        PrintedWindows.push_back(caption);
+        if (!PdfPath.empty()) platform::PrintWindowToPdf(PdfPath, window, caption);
+    }
+
+    std::optional<QFont> Font;
+    QFont Started;
+    bool Printers = true;
+    int SetUps = 0;
+    std::vector<std::string> Printed;
+    std::vector<std::string> PrintedWindows;
+    std::string PdfPath;
+};
+
+}  // namespace trunovo::app

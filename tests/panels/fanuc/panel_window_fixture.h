@@ -1,0 +1,110 @@
+#pragma once
+// A panel window's operations without a window: a recording window port,
+// recording neighbours (a main window 2000 pixels of screen wide), the
+// keys' calls noted in order, and the panel-screen strip painted as the
+// program paints it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panels/fanuc/panel_window_model.h"
+#include "panels/fanuc/screen_layout.h"
+
+namespace trunovo::fanuc::testing {
+
+class RecordingWindow final : public PanelWindowPort {
+public:
+    bool WindowVisible() const override { return Shown; }
+    void Refresh() override { ++Refreshes; }
+    void ShowReadout(motion::ReadoutField field) override { Readouts.push_back(field); }
+    // The frame adds 4 pixels to the client width in force.
+    int FrameWidth() const override { return Model ? Model->State().Client.Width + 4 : 0; }
+    void SetWindowLeft(int left) override { Left = left; }
+    void SetWindowTop(int top) override { Top = top; }
+    void PrintWindow() override { ++Prints; }
+    void CloseWindow() override { ++Closes; }
+
+    const PanelWindowModel* Model = nullptr;
+    bool Shown = true;
+    int Refreshes = 0, Prints = 0, Closes = 0;
+    int Left = -1, Top = -1;
+    std::vector<motion::ReadoutField> Readouts;
+};
+
+class RecordingNeighbours final : public PanelNeighbours {
+public:
+    std::string StudentsFolder() const override { return Students; }
+    std::string ControlFolder() const override { return Control; }
+    bool ProgramRunning() const override { return Running; }
+    int CurrentLine() const override { return Line; }
+    platform::TimeOfDay TimeOfDay() const override { return Time; }
+    void ShowMessagePaused(int number) override { Calls.push_back("message " + std::to_string(number)); }
+    std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
+        Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
+        return Answer;
+    }
+    void SelectHelpFile(const std::string& name) override { Calls.push_back("help file " + name); }
+    void ShowHelpContents() override { Calls.push_back("help contents"); }
+    void ShowHelpContext(int context) override { Calls.push_back("help context " + std::to_string(context)); }
+    void GMHelpButtonClick() override { Calls.push_back("GM help"); }
+    int ScreenWidth() const override { return 2000; }
+    int MainWindowWidth() const override { return MainWidth; }
+    void SetMainWindowWidth(int width) override { MainWidth = width; }
+    void SetMainWindowLeft(int left) override { MainLeft = left; }
+    void StoreMemory1Click() override { Calls.push_back("store memory"); }
+    void ClosePellithPort() override { Calls.push_back("close Pellith port"); }
+
+    std::string Students = "/students";
+    std::string Control = "\\Fanuc0M\\";
+    bool Running = false;
+    int Line = 0;
+    platform::TimeOfDay Time{9, 5, 7, 0};
+    std::optional<std::string> Answer;
+    int MainWidth = 1000;
+    int MainLeft = -1;
+    std::vector<std::string> Calls;
+};
+
+class RecordingSteps final : public PanelSteps {
+public:
+    void ModeKeyClick(Panel, ModeKey key) override { Calls.push_back("mode " + std::to_string(int(key))); }
+    void RateKeyClick(Panel, int index) override { Calls.push_back("rate " + std::to_string(index)); }
+    void PointFanucList(Panel, const std::string& folder) override { Calls.push_back("list " + folder); }
+    void ShowBlockNumber(Panel, int line) override { Calls.push_back("block " + std::to_string(line)); }
+    void LoadPageProgram(Panel, bool mdi) override { Calls.push_back(mdi ? "load MDI" : "load named"); }
+    void KeyClick(Panel, const std::string& name) override { Calls.push_back("key " + name); }
+    std::vector<std::string> Calls;
+};
+
+// Fixed cells and window parts: w 8, h 13, a 21i key pad of 292 by 275.
+inline constexpr CellMetrics kFixedCell{8, 13, 10, 22, 37};
+inline constexpr PanelFrameSizes kFixedFrame{275, 292, 129, 25};
+
+struct PanelWindowFixture {
+    explicit PanelWindowFixture(Panel panel, QImage strip = QImage())
+        : Strip(std::move(strip)),
+          Model(PanelWindowParts{VariantOf(panel), Keys, Program, RapidMove, Absolute, Strip, Steps, Around,
+                                 [this] { ++ModalShows; }, platform::TimerMode::Manual}) {
+        Window.Model = &Model;
+        Model.UseWindow(&Window);
+        Model.FormCreate(kFixedCell, kFixedFrame);
+    }
+
+    QImage Strip;
+    PanelRecord Keys;
+    app::FanucPanelRecord Program;
+    std::uint8_t RapidMove = 0;
+    bool Absolute = false;
+    RecordingSteps Steps;
+    RecordingNeighbours Around;
+    RecordingWindow Window;
+    int ModalShows = 0;
+    PanelWindowModel Model;
+};
+
+}  // namespace trunovo::fanuc::testing

@@ -1,0 +1,249 @@
+// The panel windows offscreen in a fixed font (DejaVu Sans Mono, 13
+// pixels): the client area the model remembers, the parts of the two
+// layouts, the keys' lamps, the menu, printing into a PDF, and control
+// images of the four character screens.
+//
+// With TRUNOVO_REGENERATE_GOLDEN set the screens are written as control
+// images instead of compared: do that on purpose, and look at them first.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "panels/fanuc/panel_window_fixture.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
+#include "platform/ui/printing.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::fanuc::testing {
+namespace {
+
+const std::string kScreens = std::string(TRUNOVO_TEST_DATA) + "/panels/fanuc/cases/screens";
+
+QFont FixedScreenFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(13);
+    return font;
+}
+
+// The strip as the program paints it at start: column x has brightness
+// round((250 - x) x 1.02) of the colour 8682361.
+QImage ProgramStrip() {
+    QImage strip(250, 20, QImage::Format_RGB32);
+    for (int x = 0; x < 250; ++x) {
+        const int v = static_cast<int>(std::lround((250 - x) * 1.02));
+        for (int y = 0; y < 20; ++y) strip.setPixel(x, y, qRgb(std::min(v, 255), std::min(v + 2, 255), std::min(v + 11, 255)));
+    }
+    return strip;
+}
+
+struct PanelWindowUi {
+    explicit PanelWindowUi(Panel panel)
+        : Strip(ProgramStrip()),
+          Model(PanelWindowParts{VariantOf(panel), Keys, Program, RapidMove, Absolute, Strip, Steps, Around,
+                                 [] {}, platform::TimerMode::Manual}),
+          Window(std::make_unique<FanucPanelWindow>(Model, Modal, nullptr, FixedScreenFont())) {}
+
+    QImage Strip;
+    PanelRecord Keys;
+    app::FanucPanelRecord Program;
+    std::uint8_t RapidMove = 0;
+    bool Absolute = false;
+    interpreter::ModalCodeDisplay Modal;
+    RecordingSteps Steps;
+    RecordingNeighbours Around;
+    PanelWindowModel Model;
+    std::unique_ptr<FanucPanelWindow> Window;
+};
+
+std::optional<std::string> PdfText(const std::string& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(tool, {QString::fromStdString(path), QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+TEST(FanucPanelWindows, TheClientAreaIsTheRememberedFullLayoutWithItsPartsInPlace) {
+    for (const Panel panel : kAllPanels) {
+        PanelWindowUi ui(panel);
+        FanucPanelWindow& w = *ui.Window;
+        const PanelWindowState& s = ui.Model.State();
+        const bool is21i = VariantOf(panel).Series21i;
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        EXPECT_EQ(w.objectName().toStdString(), VariantOf(panel).WindowClass);
+        EXPECT_EQ(w.windowTitle().toStdString(), VariantOf(panel).Caption);
+        // The screen is 40 or 43 cells of "A" wide.
+        const int cell = QFontMetrics(FixedScreenFont()).horizontalAdvance(QLatin1Char('A'));
+        EXPECT_EQ(s.ScreenWidth, (is21i ? 40 : 43) * cell);
+        EXPECT_EQ(w.Client()->size(), QSize(s.FullLayoutSize.Width, s.FullLayoutSize.Height));
+        EXPECT_EQ(w.Screen().geometry(), QRect(0, 0, s.ScreenWidth, s.ScreenHeight));
+        EXPECT_EQ(w.KeyPad()->geometry().left(), s.ScreenWidth);
+        EXPECT_EQ(w.KeyPad()->width(), s.Frame.KeyPadWidth);
+        EXPECT_EQ(w.MachineKeys()->geometry().bottom() + 1, s.FullLayoutSize.Height);
+        EXPECT_EQ(w.MachineKeys()->width(), s.FullLayoutSize.Width);
+        if (is21i) {
+            EXPECT_EQ(s.ScreenHeight, 292 - 25 - 2);
+            EXPECT_EQ(w.SoftKeyPanel()->geometry(), QRect(0, s.ScreenHeight + 2, s.ScreenWidth, 25));
+        } else {
+            EXPECT_EQ(s.ScreenHeight, 18 * QFontMetrics(FixedScreenFont()).height());
+        }
+        // The help context at creation, and the menu in its order.
+        QMenu* utils = w.menuBar()->findChild<QMenu*>(QStringLiteral("ShowAll1"));
+        ASSERT_NE(utils, nullptr);
+        EXPECT_EQ(utils->title(), QStringLiteral("&Utils"));
+        const QList<QAction*> items = utils->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(VariantOf(panel).Menu.size()));
+        for (qsizetype k = 0; k < items.size(); ++k)
+            EXPECT_EQ(items[k]->objectName().toStdString(), VariantOf(panel).Menu[static_cast<std::size_t>(k)].Name);
+    }
+}
+
+TEST(FanucPanelWindows, TheCompactLayoutShowsTheScreenOnlyAndTheFullLayoutComesBackExactly) {
+    for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc21iT}) {
+        PanelWindowUi ui(panel);
+        FanucPanelWindow& w = *ui.Window;
+        const PanelWindowState& s = ui.Model.State();
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        const QSize full = w.Client()->size();
+        ui.Keys.JogGroupIndex = 3;
+        ui.Model.ShowPellithLayout();
+        EXPECT_TRUE(w.KeyPad()->isHidden());
+        EXPECT_TRUE(w.MachineKeys()->isHidden());
+        if (panel == Panel::Fanuc0M) {
+            EXPECT_EQ(w.Client()->size(), QSize(s.ScreenWidth, s.ScreenHeight + 25));
+            EXPECT_FALSE(w.SoftKeyPanel()->isHidden());
+            for (const char* name : {"MdiButton_", "IncJogButton_", "LowButton_", "MedLButton_", "MedButton_",
+                                     "MesurButton_"})
+                EXPECT_FALSE(w.Key(name)->isHidden()) << name;
+            // MEDL is the selected rate: its caption is red.
+            EXPECT_TRUE(w.Key("MedLButton_")->styleSheet().contains(QStringLiteral("red")));
+            EXPECT_FALSE(w.Key("MedButton_")->styleSheet().contains(QStringLiteral("red")));
+        } else {
+            EXPECT_EQ(w.Client()->size(), QSize(s.ScreenWidth, s.ScreenHeight));
+        }
+        ui.Model.RestorePanelLayout();
+        EXPECT_EQ(w.Client()->size(), full);
+        EXPECT_FALSE(w.KeyPad()->isHidden());
+        EXPECT_FALSE(w.MachineKeys()->isHidden());
+        EXPECT_EQ(w.SoftKeyPanel()->isHidden(), panel == Panel::Fanuc0M);
+    }
+}
+
+TEST(FanucPanelWindows, TheSelectedModeAndRateKeysStandDisabledAndTheTraverseKeyShowsItsFace) {
+    PanelWindowUi ui(Panel::Fanuc21iM);
+    FanucPanelWindow& w = *ui.Window;
+    EXPECT_FALSE(w.Key("Edit")->isEnabled());
+    EXPECT_TRUE(w.Key("FanucAuto")->isEnabled());
+    EXPECT_FALSE(w.Key("Med100")->isEnabled());
+    EXPECT_TRUE(w.Key("Low1")->isEnabled());
+    EXPECT_FALSE(w.Key("TrvrsOff")->isHidden());
+    EXPECT_TRUE(w.Key("TrvrsOn")->isHidden());
+    ui.Keys.SelectedModeKey = ModeKey::Auto;
+    ui.Keys.JogGroupIndex = 4;
+    ui.Keys.TrvrsOnShown = true;
+    ui.Model.Refresh();
+    EXPECT_TRUE(w.Key("Edit")->isEnabled());
+    EXPECT_FALSE(w.Key("FanucAuto")->isEnabled());
+    EXPECT_FALSE(w.Key("Low1")->isEnabled());
+    EXPECT_TRUE(w.Key("TrvrsOff")->isHidden());
+    EXPECT_FALSE(w.Key("TrvrsOn")->isHidden());
+    // The brightness keys act on the screen colour as they go down.
+    w.Key("SpeedButton13")->pressed();
+    EXPECT_EQ(ui.Model.State().ColourIndex, 50);
+    w.Key("SpeedButton14")->pressed();
+    w.Key("SpeedButton14")->pressed();
+    EXPECT_EQ(ui.Model.State().ColourIndex, 30);
+    // Other keys go to the panel's key steps by name.
+    w.Key("PlusX")->click();
+    w.Key("FastKey1")->click();
+    EXPECT_EQ(ui.Steps.Calls, (std::vector<std::string>{"key PlusX", "key FastKey1"}));
+}
+
+TEST(FanucPanelWindows, PrintAnsweredYWritesTheWindowIntoAPdfAndYesPrintsNothing) {
+    ::trunovo::testing::TempFolder dir;
+    for (const auto& [answer, printed] : {std::pair{"Y", true}, std::pair{"yes", false}}) {
+        PanelWindowUi ui(Panel::Fanuc0M);
+        const std::string pdf = dir.File(std::string("panel-") + answer + ".pdf");
+        ui.Window->OnPrint = [&](QWidget& window, const std::string& caption) {
+            platform::PrintWindowToPdf(pdf, window, caption);
+        };
+        ui.Around.Answer = answer;
+        ui.Window->MenuItem("Print1")->trigger();
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(pdf)), printed) << answer;
+        if (!printed) continue;
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_NE(text->find("GE FANUC 0M"), std::string::npos) << *text;
+        EXPECT_NE(text->find("PROGRAM"), std::string::npos) << *text;
+    }
+}
+
+void CompareWithControlImage(const QImage& actual, const std::string& name) {
+    const QString path = QString::fromStdString(kScreens + "/" + name + ".png");
+    if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {
+        QDir().mkpath(QString::fromStdString(kScreens));
+        ASSERT_TRUE(actual.save(path, "PNG")) << path.toStdString();
+        return;
+    }
+    QImage expected(path);
+    ASSERT_FALSE(expected.isNull()) << "missing control image " << path.toStdString();
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            differing += (actual.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(differing, 0) << name;
+}
+
+TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    for (const Panel panel : kAllPanels) {
+        PanelWindowUi ui(panel);
+        const PanelVariant& v = VariantOf(panel);
+        ui.Program.Name = "O0012";
+        ui.Program.Lines = {"O0012 ;", "N10 G00 X0. Y0. Z5. ;", "N20 G01 Z-2. F100. ;", "N30 X50. ;", "M30 ;"};
+        ui.Keys.ModeLabel = "EDIT";
+        ui.Model.FormShow();
+        ui.Model.State().Address = "G01";
+        ui.Model.State().BlockNumber = "N0010";
+        using RF = motion::ReadoutField;
+        ui.Model.SetText(RF::FeedLabel, "F  100.000");
+        ui.Model.SetText(RF::Speedlabel, "S1200");
+        ui.Model.SetText(RF::ToolLabel, "T1");
+        ui.Model.Refresh();
+        QImage image(ui.Window->Screen().size(), QImage::Format_RGB32);
+        ui.Window->Screen().render(&image);
+        // Probes before the whole picture: the background and the text
+        // colour of each kind of screen.
+        const QRgb background = image.pixel(image.width() / 2, image.height() / 2 + 40);
+        if (v.Series21i) {
+            EXPECT_EQ(background & 0xFFFFFF, 0xD6D8E1u) << v.Caption;
+        } else {
+            EXPECT_EQ(background & 0xFFFFFF, 0x000000u) << v.Caption;
+        }
+        bool textColour = false;
+        for (int y = 0; y < image.height() && !textColour; ++y)
+            for (int x = 0; x < image.width() && !textColour; ++x)
+                textColour = (image.pixel(x, y) & 0xFFFFFF) == v.Text;
+        EXPECT_TRUE(textColour) << v.Caption;
+        CompareWithControlImage(image, v.WindowClass);
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::fanuc::testing
