@@ -222,9 +222,20 @@ TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {
         ui.Model.State().Address = "G01";
         ui.Model.State().BlockNumber = "N0010";
         using RF = motion::ReadoutField;
-        ui.Model.SetText(RF::FeedLabel, "F  100.000");
+        ui.Model.SetText(RF::FeedLabel, "F 100.000");
         ui.Model.SetText(RF::Speedlabel, "S1200");
         ui.Model.SetText(RF::ToolLabel, "T1");
+        ui.Model.SetText(RF::X_Axes, "  25.000");
+        ui.Model.SetText(RF::Z_AXes, "  -2.500");
+        // The lathes show their position page, with the large digits and
+        // the absolute label inverse on the 21i.
+        if (v.Lathe) {
+            ui.Absolute = true;
+            ui.Model.State().Page = ScreenPage::Pos;
+            ui.Model.State().Title = "ACTUAL POSITION (ABSOLUTE)";
+            ui.Model.ShowSoftKeyLabels();
+            ui.Model.ShowPanelScreen();
+        }
         ui.Model.Refresh();
         QImage image(ui.Window->Screen().size(), QImage::Format_RGB32);
         ui.Window->Screen().render(&image);
