@@ -119,7 +119,10 @@ void HeidenFillPanelResize(ShadingContext& c) {
 void FanucFillPanelResize(ShadingContext& c) {
     ShadingStore& s = c.Store;
     NewPanelPicture(s.FanucFillPanel);
-    PaintLinearRamp(s.FanucFill(), s.FanucFillPanel.Colour, s.FanucFillPanel.Caption == kStyleOn, c.Turning(),
+    // Always across the columns: the 21i panels' brightness keys step
+    // along them, and a lathe's ramp down the rows would give every column
+    // of row 3 one colour, leaving the 21i-T's keys without effect.
+    PaintLinearRamp(s.FanucFill(), s.FanucFillPanel.Colour, s.FanucFillPanel.Caption == kStyleOn, false,
                     s.PlanRampOffset);
 }
 

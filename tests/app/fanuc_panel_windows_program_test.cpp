@@ -81,6 +81,12 @@ TEST_F(FanucPanelProgram, EachFanucControlStandsItsOwnPanelWindowBesideTheMainWi
             }
         }
         EXPECT_EQ(panel.Model().State().DataFolder, Program->Config().CncDir);
+        // The status line shows the speed and tool of the moment, though
+        // neither changed while the panel was hidden.
+        EXPECT_EQ(panel.Model().Text(motion::ReadoutField::Speedlabel),
+                  "S" + std::to_string(Program->Interpreter().SpindleSpeed));
+        EXPECT_EQ(panel.Model().Text(motion::ReadoutField::ToolLabel),
+                  "T" + std::to_string(Program->Interpreter().CurrentToolRow));
         EXPECT_NE(panel.Model().Keys().HelpContext, 0);
         // Activating the window takes its help file, whose page we ship.
         panel.Model().FormActivate();

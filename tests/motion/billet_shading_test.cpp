@@ -298,16 +298,19 @@ TEST_F(PanelScreenStripTest, AMillsStripRampsAcrossItsColumnsInReverse) {
     }
 }
 
-TEST_F(PanelScreenStripTest, ALathesStripRampsDownItsRows) {
+// A lathe's strip ramps across its columns too, so that the 21i-T's
+// brightness keys change its screen colour.
+TEST_F(PanelScreenStripTest, ALathesStripRampsAcrossItsColumnsToo) {
     UseLathe();
     FanucFillPanelResize(Shading);
     const QImage& strip = Store.FanucFill();
-    ASSERT_EQ(strip.height(), 20);
-    for (const int column : {0, 40, 249}) {
-        EXPECT_EQ(strip.pixel(column, 0), qRgb(255, 255, 255)) << column;
-        // Row 3 is line 17 of 20: 17 x 12.75 = 216.75.
-        EXPECT_EQ(strip.pixel(column, 3), qRgb(217, 219, 228)) << column;
-        EXPECT_EQ(strip.pixel(column, 19), qRgb(13, 15, 24)) << column;
+    ASSERT_EQ(strip.width(), 250);
+    for (const int row : {0, 3, strip.height() - 1}) {
+        EXPECT_EQ(strip.pixel(0, row), qRgb(255, 255, 255)) << row;
+        EXPECT_EQ(strip.pixel(40, row), qRgb(214, 216, 225)) << row;
+        // Column 50 is line 200: 200 x 1.02 = 204.
+        EXPECT_EQ(strip.pixel(50, row), qRgb(204, 206, 215)) << row;
+        EXPECT_EQ(strip.pixel(249, row), qRgb(1, 3, 12)) << row;
     }
 }
 

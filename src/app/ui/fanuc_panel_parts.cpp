@@ -111,6 +111,11 @@ FanucPanelParts::~FanucPanelParts() {
 void FanucPanelParts::ShowWindow(Panel panel) {
     Window(panel).ShowPanel();
     fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel).Visible = true;
+    // The read-outs pass hidden panels over: the status line takes the
+    // feed, speed and tool as they stand now.
+    c_.Display.ShowFeedRate(c_.State.FeedRate);
+    c_.Display.ShowSpindleSpeed(c_.State.SpindleSpeed);
+    c_.Display.ShowToolNumber();
 }
 
 void FanucPanelParts::HideWindow(Panel panel) {

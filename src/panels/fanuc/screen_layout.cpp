@@ -32,6 +32,9 @@ constexpr int kNumberLabelCells = 6;
 constexpr int kBoxValueCells = 10;
 constexpr int kPageDigitCells = 9;
 constexpr int kPageLetterLeft = 30;
+// The rows of a 21i screen, top to bottom: title line, program area,
+// status lines, soft-key labels.
+constexpr int kScreenRows21i = 1 + 12 + 2 + 1;
 
 class Placer {
 public:
@@ -59,6 +62,12 @@ int ScreenWidth(const PanelVariant& variant, const CellMetrics& cell) { return v
 int ScreenHeight(const PanelVariant& variant, const CellMetrics& cell, const PanelFrameSizes& frame) {
     if (variant.Series21i) return frame.KeyPadHeight - frame.SoftKeyBarHeight - 2;
     return variant.ScreenRows * cell.Height;
+}
+
+int KeyPadHeight21i(const PanelVariant& variant, const CellMetrics& cell, int designedHeight,
+                    int softKeyBarHeight) {
+    const int screenNeeded = kScreenRows21i * cell.Height + 2 * variant.Bevel;
+    return std::max(designedHeight, screenNeeded + softKeyBarHeight + 2);
 }
 
 ClientSize FullClientSize(const PanelVariant& variant, const CellMetrics& cell, const PanelFrameSizes& frame) {

@@ -134,6 +134,13 @@ struct PanelFrameSizes {
 // soft-key bar and a 2-pixel gap; on the 0 panels 18 rows.
 int ScreenHeight(const PanelVariant& variant, const CellMetrics& cell, const PanelFrameSizes& frame);
 
+// The 21i key pad's height: as designed, unless the font's rows are taller
+// than the design's, when it grows until the screen beside it holds its 16
+// rows (title, 12 program rows, 2 status rows, soft-key labels) within the
+// bevel, so that no row covers another.
+int KeyPadHeight21i(const PanelVariant& variant, const CellMetrics& cell, int designedHeight,
+                    int softKeyBarHeight);
+
 // The window's client area in the full layout: the screen (with the 21i
 // soft-key bar under it) beside the key pad, over the machine keys.
 struct ClientSize {

@@ -51,6 +51,23 @@ TEST(ScreenLayouts, The21iScreenSizeComesFromItsKeyPadAndThe0ScreensFrom18Rows) 
     EXPECT_EQ(FullClientSize(VariantOf(Panel::Fanuc0M), kCell, frame0), (ClientSize{545, 363}));
 }
 
+// 16 rows of 13 pixels and the bevel twice, 218 pixels, fit the designed
+// 292 - 25 - 2 = 265; rows of 18 pixels need 16 x 18 + 10 = 298, so the key
+// pad grows to 298 + 25 + 2 = 325 and the soft-key row ends at the bevel.
+TEST(ScreenLayouts, ATallerFontGrowsThe21iKeyPadUntilTheScreenHoldsItsRows) {
+    const PanelVariant& v = VariantOf(Panel::Fanuc21iM);
+    EXPECT_EQ(KeyPadHeight21i(v, kCell, 292, 25), 292);
+    const CellMetrics tall{8, 18, 10, 22, 44};
+    const int pad = KeyPadHeight21i(v, tall, 292, 25);
+    EXPECT_EQ(pad, 325);
+    const int height = ScreenHeight(v, tall, PanelFrameSizes{275, pad, 129, 25});
+    EXPECT_EQ(height, 298);
+    const ScreenLayout l = LayOutScreen(v, tall, 320, height);
+    EXPECT_LE(l[SP::CncEdit].Bottom(), l[SP::ToolFeedSpeedPanel].Top);
+    EXPECT_LE(l[SP::ToolFeedSpeedPanel].Bottom(), l[SP::OptionPanel].Top);
+    EXPECT_EQ(l[SP::OptionPanel].Bottom(), height - 5);
+}
+
 // 21i-M: W 320, H 265, bevel 5. Title line, 12 program rows from row 1,
 // status lines two rows above the soft-key row, which is the last.
 TEST(ScreenLayouts, The21iMillScreen) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -42,10 +41,19 @@ bool IsRateButton(const std::string& name, int rate) {
 }  // namespace
 
 QFont PanelScreenFont(const PanelVariant& variant) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
+    // Courier New, else a fixed-pitch font of its metrics (Liberation Mono
+    // and Cousine are drawn to them), else one whose rows are as low: a
+    // taller row would grow the 21i panels' key pads.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"Courier New", "Liberation Mono", "Cousine", "DejaVu Sans Mono", "Noto Mono"}) {
+        if (installed.contains(QString::fromLatin1(family))) {
+            font = QFont(QString::fromLatin1(family));
+            break;
+        }
+    }
+    font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(variant.FontPixels);
     return font;
 }
@@ -142,7 +150,8 @@ void FanucPanelWindow::BuildKeys(const CellMetrics& cell) {
 
     // The key pad: the 21i's is of the designed height, which sets the
     // screen's; the 0 panels' is as high as their 18-row screen.
-    const int padHeight = v.Series21i ? kKeyPadHeight21i : v.ScreenRows * cell.Height;
+    const int padHeight = v.Series21i ? KeyPadHeight21i(v, cell, kKeyPadHeight21i, kSoftKeyBarHeight)
+                                      : v.ScreenRows * cell.Height;
     const QSize padKey = v.Series21i ? kKeySize21i
                                      : QSize(kKeyWidth0, std::max(16, (padHeight - 8 - 3 * (kKeyPad0Rows - 1)) /
                                                                           kKeyPad0Rows));
