@@ -51,10 +51,20 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t la
     if (!info.isFile() || static_cast<std::uint64_t>(info.size()) > largest) return std::nullopt;
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // The read stays bounded even when the file grew since it was looked at.
-    const QByteArray bytes = file.read(static_cast<qint64>(largest) + 1);
-    if (file.error() != QFileDevice::NoError || static_cast<std::size_t>(bytes.size()) > largest) return std::nullopt;
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Read in pieces: asking Qt for the largest size at once makes it set
+    // aside that much memory for every small file. The read stays bounded
+    // even when the file grew since it was looked at.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.size()));
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > largest) return std::nullopt;
+        bytes.append(piece, static_cast<std::size_t>(got));
+    }
+    return bytes;
 }
 
 std::optional<std::string> ReadTextBytes(const std::string& path) { return ReadFileBytes(path, kLargestReadFile); }

@@ -63,6 +63,13 @@ TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit) {
     temp.WriteBytes("ten.txt", "0123456789");
     EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 10), std::optional<std::string>("0123456789"));
     EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 9), std::nullopt);
+    // A file of several read pieces comes back whole, and one piece over the
+    // limit refuses it.
+    std::string big(200001, 'x');
+    for (std::size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>('a' + i % 26);
+    temp.WriteBytes("big.txt", big);
+    EXPECT_EQ(ReadFileBytes(temp.File("big.txt"), 200001), std::optional<std::string>(big));
+    EXPECT_EQ(ReadFileBytes(temp.File("big.txt"), 200000), std::nullopt);
     // A link to a regular file is read as the file.
     ASSERT_TRUE(QFile::link(QString::fromStdString(temp.File("ten.txt")), QString::fromStdString(temp.File("link.txt"))));
     EXPECT_EQ(ReadTextBytes(temp.File("link.txt")), std::optional<std::string>("0123456789"));
