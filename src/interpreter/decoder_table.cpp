@@ -3,6 +3,7 @@
 #include "interpreter/block_runner.h"
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_turn_runner.h"
+#include "interpreter/heidenhain_iso_runner.h"
 #include "interpreter/heidenhain_runner.h"
 #include "interpreter/siemens_mill_decoder.h"
 
@@ -14,6 +15,7 @@ DecoderTable BuiltInDecoders() {
     DecoderTable table;
     table.FanucMillFamily = DecodeFanucMillFamily;
     table.HeidenhainConversational = DecodeHeidenhainBlock;
+    table.HeidenhainIso = DecodeHeidenhainIsoBlock;
     table.FanucTurn = SimTurnMoves;
     table.SiemensMill = DecodeSiemensMillBlock;
     return table;

@@ -65,8 +65,13 @@ bool HasBothLegs(const ConversationalCorner& k) {
 }
 
 void RecordChamferCorner(InterpreterContext& c, const std::string& line, const ConversationalCorner& k) {
+    RecordChamferOfLength(c, c.Words.WordValue('L', line) * c.State.ScaleX, k);
+}
+
+}  // namespace
+
+void RecordChamferOfLength(InterpreterContext& c, float length, const ConversationalCorner& k) {
     InterpreterState& s = c.State;
-    const float length = c.Words.WordValue('L', line) * s.ScaleX;
     s.CornerRoundValue = length;
     if (!HasBothLegs(k)) {
         RecordSharpCorner(s, k);
@@ -78,6 +83,8 @@ void RecordChamferCorner(InterpreterContext& c, const std::string& line, const C
     moves.Line(Towards(k.Corner, LegDirection(k.Corner, k.End), length));
     moves.Line(k.End);
 }
+
+namespace {
 
 float RoundingRadius(InterpreterContext& c, const std::string& line) {
     std::string value;
@@ -98,6 +105,18 @@ void RecordRoundingCorner(InterpreterContext& c, const std::string& line, const 
     // out; one on the contour smaller than the tool grows to the tool.
     if (approaching && radius < s.ToolRadius) radius = 0;
     if (!leaving && !approaching && compensatedAtCorner && radius < s.ToolRadius) radius = s.ToolRadius;
+    const RoundingKind kind = leaving ? RoundingKind::Departure
+                              : approaching ? RoundingKind::Approach
+                                            : RoundingKind::Fillet;
+    RecordRoundingOfKind(c, radius, kind, k);
+}
+
+}  // namespace
+
+void RecordRoundingOfKind(InterpreterContext& c, float radius, RoundingKind kind, const ConversationalCorner& k) {
+    InterpreterState& s = c.State;
+    const bool leaving = kind == RoundingKind::Departure;
+    const bool approaching = kind == RoundingKind::Approach;
     s.CornerRoundValue = radius;
     if (!HasBothLegs(k)) {
         RecordSharpCorner(s, k);
@@ -138,7 +157,7 @@ void RecordRoundingCorner(InterpreterContext& c, const std::string& line, const 
         // leg, run with compensation already on.
         const Point2 centre = Towards(k.Corner, Beside(secondLeg, leftTurn), radius);
         const Point2 arcStart = Towards(centre, Beside(firstLeg, back < on), radius);
-        s.Snapshot.Machine.CutterCompActive = 1;
+        if (s.CutterCompActive) s.Snapshot.Machine.CutterCompActive = 1;
         moves.Line(arcStart);
         PassCornerLine(s);
         if (radius > 0) moves.Arc(code, k.Corner, centre);
@@ -159,7 +178,13 @@ void RecordRoundingCorner(InterpreterContext& c, const std::string& line, const 
     moves.Line(k.End);
 }
 
-}  // namespace
+ConversationalCorner BeginCorner(InterpreterState& s) {
+    ConversationalCorner corner;
+    corner.Start = {s.BlockStartPoint.X, s.BlockStartPoint.Y};
+    corner.Corner = {s.ToolPosition.X, s.ToolPosition.Y};
+    s.BlockStartPoint = s.ToolPosition;
+    return corner;
+}
 
 void RecordConversationalCorner(InterpreterContext& c, const std::string& cornerLine, int cornerClass,
                                 const ConversationalCorner& corner) {

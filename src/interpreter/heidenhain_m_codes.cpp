@@ -22,8 +22,11 @@ void ApplyHeidenhainMCode(InterpreterContext& c, std::string_view text) {
     const std::optional<float> value = ReadWord(c.Words, 'M', text);
     if (!value) return;
     s.GandMCodes.CurrentMcode = HeidenhainMCodeText(shared::RoundHalfEven(*value));
-    const std::string code = s.GandMCodes.CurrentMcode;
+    ActOnHeidenhainMCode(c, s.GandMCodes.CurrentMcode);
+}
 
+void ActOnHeidenhainMCode(InterpreterContext& c, const std::string& code) {
+    InterpreterState& s = c.State;
     const HostSwitches& switches = c.Host.Switches();
     if (code == "M00" && !switches.ParameterMode && !switches.ToolPath) c.Commands.AddPauseProgram(s.CurrentLine);
     if (code == "M99" || code == "M89") s.CycleCallPending = 1;

@@ -21,5 +21,8 @@ std::string HeidenhainMCodeText(int number);
 // queued as an MCODE record, and M30, M02 (M2) stop the spindle and end the
 // program once the block's moves have been queued (M30 rewinds).
 void ApplyHeidenhainMCode(InterpreterContext& c, std::string_view text);
+// What the code does once it is read and shown; the ISO dialect reads and
+// shows its codes its own way and acts on them the same.
+void ActOnHeidenhainMCode(InterpreterContext& c, const std::string& code);
 
 }  // namespace trunovo::interpreter

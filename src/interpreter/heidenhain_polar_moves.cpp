@@ -20,12 +20,6 @@ using shared::Contains;
 
 constexpr float kRadiansPerDegree = shared::kPi / 180;
 
-float DirectionFromPole(float poleA, float poleB, float a, float b) {
-    shared::PlaneGeometry g;
-    g.LineAngle(poleA, poleB, a, b);
-    return g.LineAngleResult;
-}
-
 // The polar angle of the line's PA word (IPA: turned on from the start
 // point's angle); nothing without one.
 std::optional<float> PolarAngleWord(InterpreterContext& c, const std::string& line, float startAngle) {
@@ -41,23 +35,41 @@ std::optional<float> PolarAngleWord(InterpreterContext& c, const std::string& li
 // angle holds and the block counts as no move.
 void ResolvePolarArcEnd(InterpreterContext& c, const std::string& line, const Point3& start, bool lookAhead) {
     InterpreterState& s = c.State;
+    const PolarArcStart arc = MeasurePolarArc(s, start);
+    s.ArcRadius = arc.Radius;
+    float angle = s.PolarAngle;
+    const std::optional<float> given = PolarAngleWord(c, line, arc.StartAngle);
+    if (given) {
+        s.AbsoluteMode = Contains(line, "IPA") ? 0 : 1;
+        angle = *given;
+    }
+    PlacePolarArcEnd(c, arc.Radius, angle, given.has_value());
+    if (!lookAhead) s.PolarAngle = angle;
+}
+
+}  // namespace
+
+float DirectionFromPole(float poleX, float poleY, float x, float y) {
+    shared::PlaneGeometry g;
+    g.LineAngle(poleX, poleY, x, y);
+    return g.LineAngleResult;
+}
+
+PolarArcStart MeasurePolarArc(const InterpreterState& s, const Point3& start) {
     const Point3& pole = s.PolePoint;
-    const Point3& programmedPole = s.LastPolePoint;
     const bool xy = s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ);
     // The plane's first axis, then its second.
     const float poleA = xy ? pole.X : pole.Z;
     const float poleB = xy ? pole.Y : s.PlaneXZ ? pole.X : pole.Y;
     const float startA = xy ? start.X : start.Z;
     const float startB = xy ? start.Y : s.PlaneXZ ? start.X : start.Y;
+    return {shared::PointDistance(poleA, poleB, startA, startB), DirectionFromPole(poleA, poleB, startA, startB)};
+}
 
-    const float radius = shared::PointDistance(poleA, poleB, startA, startB);
-    s.ArcRadius = radius;
-    float angle = s.PolarAngle;
-    const std::optional<float> given = PolarAngleWord(c, line, DirectionFromPole(poleA, poleB, startA, startB));
-    if (given) {
-        s.AbsoluteMode = Contains(line, "IPA") ? 0 : 1;
-        angle = *given;
-    }
+void PlacePolarArcEnd(InterpreterContext& c, float radius, float angle, bool turned) {
+    InterpreterState& s = c.State;
+    const Point3& programmedPole = s.LastPolePoint;
+    const bool xy = s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ);
     const float alongA = radius * std::cos(angle);
     const float alongB = radius * std::sin(angle);
     if (xy) {
@@ -68,16 +80,10 @@ void ResolvePolarArcEnd(InterpreterContext& c, const std::string& line, const Po
         if (s.PlaneXZ) s.ToolPosition.X = ResolveX(s, true, programmedPole.X + alongB);
         else s.ToolPosition.Y = ResolveYStore(s, true, programmedPole.Y + alongB);
     }
-    if (given) {
-        // The YZ plane has no X: its arc moves Y. (It used to be marked as
-        // an X move there, which replayed it as a straight move in X.)
-        if (s.PlaneYZ) s.AxisWordSeen.Y = 1;
-        else s.AxisWordSeen.X = 1;
-    }
-    if (!lookAhead) s.PolarAngle = angle;
+    if (!turned) return;
+    if (s.PlaneYZ) s.AxisWordSeen.Y = 1;
+    else s.AxisWordSeen.X = 1;
 }
-
-}  // namespace
 
 void ExecutePolarLine(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;

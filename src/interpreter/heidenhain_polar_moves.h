@@ -7,9 +7,28 @@
 // is read ahead.
 #include <string>
 
+#include "interpreter/interpreter_state.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
+
+// The direction from the pole to a point, as LineAngle gives it.
+float DirectionFromPole(float poleX, float poleY, float x, float y);
+
+// An arc about the pole through the start point, in the working plane's
+// pair of axes (X toward Y; in the XZ and YZ planes Z toward X or Y): its
+// radius and the start point's direction from the pole.
+struct PolarArcStart {
+    float Radius = 0;
+    float StartAngle = 0;
+};
+PolarArcStart MeasurePolarArc(const InterpreterState& s, const Point3& start);
+
+// Puts ToolPosition on that circle at the angle, built on the programmed
+// pole. A block that turned marks the plane's moved axis: an arc in the YZ
+// plane moves Y (marked as X it would replay as a straight move in X).
+void PlacePolarArcEnd(InterpreterContext& c, float radius, float angle, bool turned);
 
 void ExecutePolarLine(InterpreterContext& c, const std::string& line, bool lookAhead);
 void ExecutePolarCircle(InterpreterContext& c, const std::string& line, bool lookAhead);

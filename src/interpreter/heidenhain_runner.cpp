@@ -62,10 +62,7 @@ void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
     ExecuteLine(c, first, false);
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
     s.AxisWordSeen = {};
-    ConversationalCorner corner;
-    corner.Start = {s.BlockStartPoint.X, s.BlockStartPoint.Y};
-    corner.Corner = {s.ToolPosition.X, s.ToolPosition.Y};
-    s.BlockStartPoint = s.ToolPosition;
+    ConversationalCorner corner = BeginCorner(s);
     const int cornerLine = LineAfter(first);
     ExecuteLine(c, LineAfter(cornerLine), true);
     corner.End = {s.ToolPosition.X, s.ToolPosition.Y};

@@ -59,9 +59,11 @@ void ApplySetup(HeidenhainFixture& f, const std::string& folder) {
 }
 
 std::string RunHeidenhainCase(const std::string& folder) {
-    HeidenhainFixture f;
+    // A case with program.iso runs in the ISO dialect.
+    const auto iso = platform::ReadTextLines(folder + "/program.iso");
+    HeidenhainFixture f(iso ? shared::ControlType::HeidenHainISO1 : shared::ControlType::HeidenHain155);
     ApplySetup(f, folder);
-    const auto program = platform::ReadTextLines(folder + "/program.hei");
+    const auto program = iso ? iso : platform::ReadTextLines(folder + "/program.hei");
     EXPECT_TRUE(program.has_value());
     f.Program(program.value_or(std::vector<std::string>{}));
 
@@ -72,15 +74,19 @@ std::string RunHeidenhainCase(const std::string& folder) {
     const auto showHandedOn = [&] {
         for (; shown < f.sink.Lines.size(); ++shown) text.push_back(f.sink.Lines[shown]);
     };
-    f.run.Decoders.HeidenhainConversational = [&](InterpreterContext& c) {
-        showHandedOn();
-        text.push_back("BLOCK L" + std::to_string(c.State.CurrentLine));
-        RecordHeidenhainBlock(c);
-        for (const std::string& move : c.State.RecordedMoves) text.push_back(RecordedText(move));
-        ReplayHeidenhainBlock(c);
-        showHandedOn();
-        text.push_back("START " + PointText(c.State.BlockStartPoint));
+    const auto traced = [&](auto record, auto replay) {
+        return [&, record, replay](InterpreterContext& c) {
+            showHandedOn();
+            text.push_back("BLOCK L" + std::to_string(c.State.CurrentLine));
+            record(c);
+            for (const std::string& move : c.State.RecordedMoves) text.push_back(RecordedText(move));
+            replay(c);
+            showHandedOn();
+            text.push_back("START " + PointText(c.State.BlockStartPoint));
+        };
     };
+    f.run.Decoders.HeidenhainConversational = traced(RecordHeidenhainBlock, ReplayHeidenhainBlock);
+    f.run.Decoders.HeidenhainIso = traced(RecordHeidenhainIsoBlock, ReplayHeidenhainIsoBlock);
     f.RunProgram();
     showHandedOn();
     text.push_back("POSITION " + PointText(f.run.State.ToolPosition));
@@ -99,7 +105,8 @@ TEST_P(HeidenhainGoldenRun, MatchesItsExpectedOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeidenhainGoldenRun,
                          ::testing::Values("heidenhain_rounding", "heidenhain_rounding_mirrored", "heidenhain_chamfer",
                                            "heidenhain_pole_and_circle", "heidenhain_polar",
-                                           "heidenhain_rect_pocket"));
+                                           "heidenhain_rect_pocket", "heidenhain_iso_rounding",
+                                           "heidenhain_iso_chamfer", "heidenhain_iso_rounding_mirrored"));
 
 }  // namespace
 }  // namespace trunovo::interpreter

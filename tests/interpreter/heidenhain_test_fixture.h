@@ -1,5 +1,5 @@
 #pragma once
-// A Heidenhain 155 conversational interpreter over the Fanuc fixture's
+// A Heidenhain 155 conversational (or ISO) interpreter over the Fanuc fixture's
 // plain line sink (moves and command lines one line each, see
 // fanuc_test_fixture.h): programs run block by block through the runner,
 // or single lines through the block executor.
@@ -8,12 +8,14 @@
 
 #include "interpreter/fanuc_test_fixture.h"
 #include "interpreter/heidenhain_block_executor.h"
+#include "interpreter/heidenhain_iso_runner.h"
 #include "interpreter/heidenhain_runner.h"
 
 namespace trunovo::interpreter::testing {
 
 struct HeidenhainFixture : FanucFixture {
-    HeidenhainFixture() : FanucFixture(shared::ControlType::HeidenHain155) {
+    explicit HeidenhainFixture(shared::ControlType control = shared::ControlType::HeidenHain155)
+        : FanucFixture(control) {
         // Compensation sees the tool of a cutter 10 wide.
         run.Machine.Values.CutterRadius = 5;
     }

@@ -1,0 +1,121 @@
+#include "interpreter/heidenhain_iso_runner.h"
+
+#include <climits>
+#include <string>
+
+#include "interpreter/block_move_type.h"
+#include "interpreter/block_words.h"
+#include "interpreter/heidenhain_corners.h"
+#include "interpreter/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain_iso_line.h"
+#include "interpreter/interpreter_context.h"
+#include "interpreter/recorded_moves.h"
+#include "shared/text_tests.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+using shared::Contains;
+
+int IsoLineAfter(int line, int step = 1) { return line <= INT_MAX - step ? line + step : INT_MAX; }
+
+// The line is copied: decoding may change the program's lines.
+void DecodeIsoLineAt(InterpreterContext& c, int line, bool lookAhead) {
+    const std::string text = c.ProgramLine(line);
+    DecodeIsoLine(c, text, lookAhead);
+}
+
+bool IsCornerLine(const std::string& line) {
+    return Contains(line, "G24") || Contains(line, "G25") || Contains(line, "G26") || Contains(line, "G27");
+}
+
+// Under compensation the read-ahead goes on to the next block that moves in
+// X or Y; it also ends where compensation starts or ends or a tool is
+// called. Without compensation it reads one block.
+bool EndsIsoLookAhead(const InterpreterState& s) {
+    return s.AxisWordSeen.X || s.AxisWordSeen.Y || s.CompCancelBlock || s.CompStartBlock || s.ToolChangePending ||
+           s.ToolCallSeen || !s.CutterCompActive;
+}
+
+void LookAheadIsoBlocks(InterpreterContext& c, int first) {
+    InterpreterState& s = c.State;
+    // The walk ends at the program's last line whatever the lines hold.
+    for (int i = 1;; ++i) {
+        DecodeIsoLineAt(c, IsoLineAfter(first, i), true);
+        // The look-ahead does not follow a label call yet: it ends there.
+        if (s.IsoLineKind == kIsoLabelCallLine) return;
+        if (EndsIsoLookAhead(s)) return;
+        if (s.StopAllQueued || s.CycleCallPending || IsoLineAfter(first, i) >= s.LastLineIndex) return;
+    }
+}
+
+void RecordIsoCorner(InterpreterContext& c, int first) {
+    InterpreterState& s = c.State;
+    s.AxisWordSeen = {};
+    DecodeIsoLineAt(c, first, false);
+    s.CompStartNoX = s.CompStartNoY = 0;
+    shared::SaveMachineState(s, c.Cycle, s.Snapshot);
+    s.AxisWordSeen = {};
+
+    ConversationalCorner corner = BeginCorner(s);
+    const std::string cornerLine = c.ProgramLine(IsoLineAfter(first));
+    DecodeIsoLineAt(c, IsoLineAfter(first, 2), true);
+    corner.End = {s.ToolPosition.X, s.ToolPosition.Y};
+
+    const float radius = c.Words.WordValue('R', cornerLine) * s.ScaleX;
+    // On the way onto or off the contour, a rounding smaller than the tool
+    // is left out.
+    const bool tooSmall = radius < s.ToolRadius && s.CutterCompActive;
+    if (Contains(cornerLine, "G27")) {
+        RecordRoundingOfKind(c, tooSmall ? 0 : radius, RoundingKind::Departure, corner);
+    } else if (Contains(cornerLine, "G26")) {
+        RecordRoundingOfKind(c, tooSmall ? 0 : radius, RoundingKind::Approach, corner);
+    } else if (Contains(cornerLine, "G25")) {
+        RecordRoundingOfKind(c, radius, RoundingKind::Fillet, corner);
+    } else {
+        RecordChamferOfLength(c, radius, corner);
+    }
+}
+
+void RecordIsoBlock(InterpreterContext& c, int first) {
+    InterpreterState& s = c.State;
+    s.AxisWordSeen = {};
+    DecodeIsoLineAt(c, first, false);
+    // The kept state starts the next block where this one ends.
+    s.BlockStartPoint = s.ToolPosition;
+    shared::SaveMachineState(s, c.Cycle, s.Snapshot);
+    s.AxisWordSeen = {};
+    const shared::MachineState& kept = s.Snapshot.Machine;
+    const shared::AxisFlags& moved = kept.AxisWordSeen;
+    if (MovedInPlane(s, moved)) LookAheadIsoBlocks(c, first);
+    if (!(moved.X || moved.Y || moved.Z)) return;
+    RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
+    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+}
+
+}  // namespace
+
+void RecordHeidenhainIsoBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    s.CompCancelBlock = 0;
+    const int first = s.CurrentLine;
+    if (IsCornerLine(c.ProgramLine(IsoLineAfter(first)))) RecordIsoCorner(c, first);
+    else RecordIsoBlock(c, first);
+}
+
+void ReplayHeidenhainIsoBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    shared::RestoreMachineState(s.Snapshot, s, c.Cycle);
+    if (!s.RecordedMoves.empty() && !ReplayRecordedMovesAbsOnly(c)) return;
+    if (s.RunAborted || !s.CycleCallPending) return;
+    s.CycleCallPending = 0;
+    RunHeidenhainCycleCall(c);
+}
+
+void DecodeHeidenhainIsoBlock(InterpreterContext& c) {
+    RecordHeidenhainIsoBlock(c);
+    ReplayHeidenhainIsoBlock(c);
+}
+
+}  // namespace trunovo::interpreter
