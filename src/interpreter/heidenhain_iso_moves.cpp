@@ -223,7 +223,10 @@ void DecodeIsoOrdinaryBlock(InterpreterContext& c, const std::string& line, bool
     ReadIsoPole(c, line);
     if (IsOneOf(s.ModalMotionCode, {"G12", "G13", "G15", "G16"})) DecodeIsoPolarArc(c, line, lookAhead);
     if (s.ModalMotionCode == "G10" || s.ModalMotionCode == "G11") DecodeIsoPolarLine(c, line, lookAhead);
-    if (!lookAhead) ApplyIsoFeed(c, line);
+    // The F of G72 is the scale factor and that of G04 the dwell: neither
+    // is a feed. (Read as the feed, a G72 F2 block slowed the cut to 2.)
+    const bool fIsFeed = !shared::Contains(line, "G72") && !shared::Contains(line, "G04") && !s.DwellBlock;
+    if (!lookAhead && fIsFeed) ApplyIsoFeed(c, line);
     if (IsOneOf(s.ModalMotionCode, {"G00", "G01", "G02", "G03", "G05", "G06"})) DecodeIsoCartesianEnd(c, line);
     if (IsOneOf(s.ModalMotionCode, {"G02", "G03", "G05", "G06"})) DecodeIsoArcWords(c, line, lookAhead);
 }

@@ -179,7 +179,10 @@ TEST(HeidenhainIsoMoves, IncrementalMoveIsTurnedByTheRotation) {
 
 TEST(HeidenhainIsoMoves, IncrementalStepIsScaled) {
     IsoFixture f;
+    const float feed = f.run.State.FeedRate;
     f.DecodeFrom({}, "N10 G72 F2 *");
+    EXPECT_FLOAT_EQ(f.run.State.ScaleX, 2);
+    EXPECT_FLOAT_EQ(f.run.State.FeedRate, feed);  // F is the factor, not a feed
     f.DecodeFrom({5, 0, 0}, "N20 G91 G01 X+10 *");
     EXPECT_FLOAT_EQ(f.Tool().X, 25);
 }
