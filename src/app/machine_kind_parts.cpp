@@ -100,11 +100,27 @@ void MachineKindParts::SetGraphicsSpeedPosition(int position) {
     if (OnGraphicsSpeed) OnGraphicsSpeed(position);
 }
 
-void MachineKindParts::ReadBlkForm(const std::string& line) {
+shared::BlankFormTarget MachineKindParts::BlankTarget() {
     shared::MachineTypeContext& machine = c_.Pages.Context().Machine;
-    shared::ReadBlkForm(line, {c_.State.BlankMinPoint, c_.State.BlankMaxPoint, billet_.BilletShift,
-                               machine.Machine.Settings, machine.Numbers});
+    return {c_.State.BlankMinPoint, c_.State.BlankMaxPoint, billet_.BilletShift, machine.Machine.Settings,
+            machine.Numbers};
+}
+
+void MachineKindParts::ReadBlkForm(const std::string& line) {
+    shared::ReadBlkForm(line, BlankTarget());
     c_.Host.Switches().BilletShift = billet_.BilletShift;
+}
+
+void MachineKindParts::SetBlankCorner(shared::BlankCorner corner, const shared::BlankCornerWords& words) {
+    shared::SetBlankCorner(corner, words, BlankTarget());
+    c_.Host.Switches().BilletShift = billet_.BilletShift;
+}
+
+void MachineKindParts::AddProgramTool(int row) {
+    // "Add Tool To Library" writes the line of the tool grid's selected row.
+    c_.Pages.State().SelectedToolRow = row;
+    c_.Pages.Context().Neighbours.ShowToolLabel(row);
+    c_.Pages.AddAtoolClick();
 }
 
 }  // namespace trunovo::app

@@ -121,10 +121,17 @@ public:
     // --- DirectiveNeighbours ---
     void SetGraphicsSpeedPosition(int position) override;
     void ReadBlkForm(const std::string& line) override;
+    // A Heidenhain ISO blank corner, into the same records as BLK FORM.
+    void SetBlankCorner(shared::BlankCorner corner, const shared::BlankCornerWords& words);
+    // A tool a program defined joins the library from the selected tool row,
+    // which the main window's tool field shows.
+    void AddProgramTool(int row);
     bool ToolPathChecked() const override { return c_.Host.Switches().ToolPath; }
     void NewBillet1Click() override { NewBillet(); }
 
 private:
+    shared::BlankFormTarget BlankTarget();
+
     MachineKindPartsContext c_;
     shared::MachineKindViews views_;
     shared::BilletGeometry billet_;

@@ -6,10 +6,12 @@ namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
-// Every editor line of a conversational program goes to the host's BLK
-// FORM reader. The Heidenhain ISO blank and tool definitions are read by
-// the ISO dialect's own reader, which is not built yet: with ISO selected
-// nothing is read here.
+// A conversational program: every editor line goes to the host's BLK FORM
+// reader. A Heidenhain ISO program: its G30 and G31 blocks give the blank's
+// corners (unless the main window's part zoom is on), and each G99 block
+// defines a tool (T, row 1 without one) whose L is its length and R its
+// radius (and twice R its diameter); the tool joins the library and its row
+// is shown in the main window's tool field.
 void ReadBilletFromProgram(InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

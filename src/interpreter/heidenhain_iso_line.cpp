@@ -5,6 +5,8 @@
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/dwell.h"
+#include "interpreter/heidenhain_iso_definitions.h"
+#include "interpreter/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain_iso_moves.h"
 #include "interpreter/heidenhain_m_codes.h"
 #include "interpreter/interpreter_context.h"
@@ -174,9 +176,11 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
     s.IsoLineKind = ClassifyIsoLine(c, line);
     if (s.IsoLineKind == kIsoDefinitionLine) {
-        // The definition blocks themselves are not read yet; a cycle call on
-        // one still runs the defined cycle.
-        if (!lookAhead && (Contains(line, "M99") || Contains(line, "M89"))) s.CycleCallPending = 1;
+        // A definition block moves nothing: the look-ahead passes it by. A
+        // cycle call in it runs the cycle it has just defined.
+        if (lookAhead) return;
+        ApplyIsoDefinitionBlock(c, line);
+        if (Contains(line, "M99") || Contains(line, "M89")) s.CycleCallPending = 1;
         return;
     }
     c.Words.CommentSeen = false;
@@ -198,6 +202,8 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
     }
     // A looked-ahead block that is, or follows, a G40 block shows no end.
     if (s.CompCancelBlock && lookAhead) return;
+    if (!lookAhead && s.IsoLineKind == kIsoLabelCallLine) IsoLabelCall(c, line);
+    if (!lookAhead && s.IsoLineKind == kIsoLabelMarkLine) IsoLabelEnd(c, line);
     if (s.IsoLineKind == kIsoOrdinaryLine) DecodeIsoOrdinaryBlock(c, line, lookAhead);
 
     if (!lookAhead) {

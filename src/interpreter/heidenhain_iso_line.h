@@ -23,8 +23,8 @@ std::int16_t ClassifyIsoLine(InterpreterContext& c, const std::string& line);
 // F, H) are read from the whole line.
 void ApplyIsoGWord(InterpreterContext& c, std::string_view text, const std::string& line, bool lookAhead);
 
-// Reads and shows the M word at the start of the text ("M0" and one digit,
-// else "M" and its first two digits) and acts on it.
+// Reads and shows the M word at the start of the text (as MCodeText names
+// it: M3 is "M03") and acts on it.
 void ApplyIsoMCode(InterpreterContext& c, std::string_view text);
 
 // Decodes the line; leaves its class in IsoLineKind.

@@ -1,12 +1,14 @@
 #include "interpreter/heidenhain_iso_runner.h"
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "interpreter/block_move_type.h"
 #include "interpreter/block_words.h"
 #include "interpreter/heidenhain_corners.h"
 #include "interpreter/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain_iso_line.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/recorded_moves.h"
@@ -38,15 +40,34 @@ bool EndsIsoLookAhead(const InterpreterState& s) {
            s.ToolCallSeen || !s.CutterCompActive;
 }
 
+bool EndsIsoWalk(const InterpreterState& s, int line) {
+    return EndsIsoLookAhead(s) || s.StopAllQueued || s.CycleCallPending || line >= s.LastLineIndex;
+}
+
+// A called section is read ahead from the line after its mark, on the same
+// terms; the walk ends there, at the latest at the program's last line.
+void LookAheadIsoSection(InterpreterContext& c, int mark) {
+    for (int line = IsoLineAfter(mark);; line = IsoLineAfter(line)) {
+        DecodeIsoLineAt(c, line, true);
+        if (EndsIsoWalk(c.State, line)) return;
+    }
+}
+
 void LookAheadIsoBlocks(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
     // The walk ends at the program's last line whatever the lines hold.
     for (int i = 1;; ++i) {
-        DecodeIsoLineAt(c, IsoLineAfter(first, i), true);
-        // The look-ahead does not follow a label call yet: it ends there.
-        if (s.IsoLineKind == kIsoLabelCallLine) return;
-        if (EndsIsoLookAhead(s)) return;
-        if (s.StopAllQueued || s.CycleCallPending || IsoLineAfter(first, i) >= s.LastLineIndex) return;
+        const int line = IsoLineAfter(first, i);
+        DecodeIsoLineAt(c, line, true);
+        // A call is followed into its section. The call of a label that no
+        // mark carries moves nothing; the walk reads on after it.
+        if (s.IsoLineKind == kIsoLabelCallLine) {
+            if (const std::optional<int> mark = LookAheadIsoLabelCall(c, c.ProgramLine(line))) {
+                LookAheadIsoSection(c, *mark);
+                return;
+            }
+        }
+        if (EndsIsoWalk(s, line)) return;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shared/geometry_types.h"
 #include "shared/machine_settings.h"
 #include "shared/machine_type_context.h"
+#include "shared/setup_directives.h"
 #include "shared/tool_table.h"
 
 namespace trunovo::interpreter {
@@ -76,6 +77,13 @@ public:
     // the settings' billet edits, which the program's billet owns; other
     // lines change nothing.
     virtual void ReadBlkForm(const std::string& line) = 0;
+    // A Heidenhain ISO blank corner (G30 the minimum, G31 the maximum),
+    // through the same records as BLK FORM.
+    virtual void SetBlankCorner(shared::BlankCorner corner, const shared::BlankCornerWords& words) = 0;
+    // A tool the program defined (its row already written in Tools()) joins
+    // the tool library: the row becomes the selected tool row, shown in the
+    // main window's tool field.
+    virtual void AddProgramTool(int row) = 0;
 
     bool TurningMode() const { return Config().TurningMode != 0; }
     bool MetricUnits() const { return Config().MetricUnits != 0; }
@@ -105,10 +113,19 @@ public:
     void ReadBlkForm(const std::string& line) override {
         if (OnReadBlkForm) OnReadBlkForm(line);
     }
+    void SetBlankCorner(shared::BlankCorner corner, const shared::BlankCornerWords& words) override {
+        if (OnSetBlankCorner) OnSetBlankCorner(corner, words);
+    }
+    void AddProgramTool(int row) override {
+        if (OnAddProgramTool) OnAddProgramTool(row);
+    }
 
     // Who takes BLK FORM lines: the program's billet, or a headless run's
     // records. Without one there is no billet to set.
     std::function<void(const std::string&)> OnReadBlkForm;
+    std::function<void(shared::BlankCorner, const shared::BlankCornerWords&)> OnSetBlankCorner;
+    // Who keeps the tool library; a headless run has none.
+    std::function<void(int)> OnAddProgramTool;
 
 private:
     const shared::ControlSelection& control_;

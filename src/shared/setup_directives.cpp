@@ -314,37 +314,54 @@ void ApplyLessonDirectives(DirectiveContext& c, const std::vector<std::string>& 
     directives.ClearBillets(lessonProgram);
 }
 
+void SetBlankMinimum(const BlankCornerWords& words, BlankFormTarget t) {
+    if (words.X) t.BlankMinPoint.X = *words.X;
+    if (words.Y) t.BlankMinPoint.Y = *words.Y;
+    if (words.Z) t.BlankMinPoint.Z = *words.Z;
+    t.BilletShift.X = -t.BlankMinPoint.X;
+    t.BilletShift.Y = -t.BlankMinPoint.Y;
+    t.Settings.EditBilletX = EditText(t.Numbers, t.BilletShift.X);
+    t.Settings.EditBilletY = EditText(t.Numbers, t.BilletShift.Y);
+}
+
+void SetBlankMaximum(const BlankCornerWords& words, BlankFormTarget t) {
+    if (words.X) t.BlankMaxPoint.X = *words.X;
+    if (words.Y) t.BlankMaxPoint.Y = *words.Y;
+    if (words.Z) t.BlankMaxPoint.Z = *words.Z;
+    t.BilletShift.Z = -t.BlankMaxPoint.Z;
+    t.Settings.EditBilletLength = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.X - t.BlankMinPoint.X));
+    t.Settings.EditBilletWidth = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.Y - t.BlankMinPoint.Y));
+    t.Settings.EditBilletDepth = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.Z - t.BlankMinPoint.Z));
+    t.Settings.EditBilletZ = EditText(t.Numbers, t.BilletShift.Z);
+}
+
+void SetBlankCorner(BlankCorner corner, const BlankCornerWords& words, BlankFormTarget t) {
+    if (corner == BlankCorner::Minimum) SetBlankMinimum(words, t);
+    else SetBlankMaximum(words, t);
+}
+
 void ReadBlkForm(const std::string& line, BlankFormTarget t) {
     if (!Contains(Compact(line), "BLKFORM")) return;
     WordReader words;
     std::string sub;
     if (!words.WordText('M', line, sub)) return;
 
-    auto read = [&](char letter, std::string_view text, float& target) {
+    auto read = [&](char letter, std::string_view text) -> std::optional<float> {
         const float value = words.WordValue(letter, text);
-        if (words.WordFound) target = value;
+        if (!words.WordFound) return std::nullopt;
+        return value;
     };
     if (sub == "0.1") {
+        // The first corner starts from 0 in X and Y.
         t.BlankMinPoint.X = 0;
         t.BlankMinPoint.Y = 0;
-        read('X', line, t.BlankMinPoint.X);
-        read('Y', line, t.BlankMinPoint.Y);
+        BlankCornerWords corner{read('X', line), read('Y', line), std::nullopt};
         // The spindle axis named after "0.1" is not the Z corner.
         const std::size_t x = UpperAscii(line).find('X');
-        if (x != std::string::npos) read('Z', std::string_view(line).substr(x), t.BlankMinPoint.Z);
-        t.BilletShift.X = -t.BlankMinPoint.X;
-        t.BilletShift.Y = -t.BlankMinPoint.Y;
-        t.Settings.EditBilletX = EditText(t.Numbers, t.BilletShift.X);
-        t.Settings.EditBilletY = EditText(t.Numbers, t.BilletShift.Y);
+        if (x != std::string::npos) corner.Z = read('Z', std::string_view(line).substr(x));
+        SetBlankMinimum(corner, t);
     } else if (sub == "0.2") {
-        read('X', line, t.BlankMaxPoint.X);
-        read('Y', line, t.BlankMaxPoint.Y);
-        read('Z', line, t.BlankMaxPoint.Z);
-        t.BilletShift.Z = -t.BlankMaxPoint.Z;
-        t.Settings.EditBilletLength = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.X - t.BlankMinPoint.X));
-        t.Settings.EditBilletWidth = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.Y - t.BlankMinPoint.Y));
-        t.Settings.EditBilletDepth = EditText(t.Numbers, std::fabs(t.BlankMaxPoint.Z - t.BlankMinPoint.Z));
-        t.Settings.EditBilletZ = EditText(t.Numbers, t.BilletShift.Z);
+        SetBlankMaximum({read('X', line), read('Y', line), read('Z', line)}, t);
     }
 }
 

@@ -19,6 +19,7 @@
 //
 // A directive that cannot be applied is passed over: none ever stops a
 // program or a lesson from loading.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,18 @@ struct BlankFormTarget {
     const NumberStyle& Numbers;
 };
 void ReadBlkForm(const std::string& line, BlankFormTarget target);
+
+// One corner of the blank as a program block gives it (BLK FORM, the
+// Heidenhain ISO G30 and G31): each axis given replaces the corner's, the
+// others keep what an earlier block gave. The minimum corner sets the
+// billet shift in X and Y and their edits; the maximum corner the billet's
+// size edits from both corners and the shift in Z.
+enum class BlankCorner { Minimum, Maximum };
+struct BlankCornerWords {
+    std::optional<float> X, Y, Z;
+};
+void SetBlankMinimum(const BlankCornerWords& words, BlankFormTarget target);
+void SetBlankMaximum(const BlankCornerWords& words, BlankFormTarget target);
+void SetBlankCorner(BlankCorner corner, const BlankCornerWords& words, BlankFormTarget target);
 
 }  // namespace trunovo::shared

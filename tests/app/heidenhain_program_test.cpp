@@ -6,65 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/heidenhain_program_fixture.h"
 #include "app/machine_kind_parts.h"
-#include "app/program_widgets.h"
-#include "app/scripted_file_dialogs.h"
 #include "app/ui/editor_widget.h"
-#include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "platform/scripted_responder.h"
 #include "shared/machine_settings.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
 
-// The whole program on a scratch installation with its example programs,
-// the Heidenhain 155 control chosen and no panel shown.
-class HeidenhainProgram : public ::testing::Test {
+// Heidenhain 155 chosen.
+class HeidenhainProgram : public testing::HeidenhainProgramFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", Dir.Path()));
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        ASSERT_TRUE(Program->Start());
-        Program->Window().MenuItem(QStringLiteral("HeidenHain155"))->trigger();
-        Boxes.Clear();
-    }
-
-    // AUTO and Cycle Start, then the machine's ticks until the run stops.
-    void RunToEnd() {
-        Click(*Program, "AutoButton");
-        Click(*Program, "go");
-        ASSERT_TRUE(Program->App().ProgramRunning);
-        platform::Timer& timer = Program->Simulation().MachineTimer();
-        for (int tick = 0; tick < 200000 && timer.Tick();) ++tick;
-        EXPECT_FALSE(Program->App().ProgramRunning);
-    }
-
-    // File > Load Cnc Program with the dialog answering the installation's
-    // file; the number of times the dialog was asked.
-    std::size_t LoadThroughFileMenu(const std::string& relative) {
-        ScriptedFileDialogs dialogs;
-        dialogs.Answers.push_back(FileDialogChoice{Dir.File(relative), 1});
-        Program->Files().UseDialogs(&dialogs, nullptr);
-        Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
-        Program->Files().UseDialogs(nullptr, nullptr);
-        return dialogs.Requests.size();
-    }
-
-    // The tool stands at the programmed point (relative to the work datum).
-    void ExpectToolAt(float x, float y, float z) {
-        const interpreter::InterpreterState& s = Program->Interpreter();
-        EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + x, 1e-3);
-        EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + y, 1e-3);
-        EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + z, 1e-3);
-    }
-
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
+    HeidenhainProgram() : HeidenhainProgramFixture("HeidenHain155") {}
 };
 
 TEST_F(HeidenhainProgram, CycleStartRunsAConversationalProgramToItsEnd) {

@@ -112,8 +112,9 @@ TEST(HeidenhainIsoWords, MCodesShowTwoDigitsAndEndTheProgram) {
     IsoFixture f;
     f.DecodeFrom({}, "N10 M3 *");
     EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M03");
+    // A longer word is read whole: M125 is no M12.
     f.DecodeFrom({}, "N20 M125 *");
-    EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M12");
+    EXPECT_EQ(f.run.State.GandMCodes.CurrentMcode, "M125");
 
     IsoFixture end;
     end.DecodeFrom({}, "N30 M30 *");

@@ -48,6 +48,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         machine_, interpreterHost_, messages_, captions_});
     kinds_->OnSelectTools = [this] { tooling_->SelectToolsClick(false); };
     interpreterHost_.OnReadBlkForm = [this](const std::string& line) { kinds_->ReadBlkForm(line); };
+    interpreterHost_.OnSetBlankCorner = [this](shared::BlankCorner corner, const shared::BlankCornerWords& words) {
+        kinds_->SetBlankCorner(corner, words);
+    };
+    interpreterHost_.OnAddProgramTool = [this](int row) { kinds_->AddProgramTool(row); };
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
@@ -149,6 +153,8 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnSelectJogStep = nullptr;
     kinds_->OnGraphicsSpeed = nullptr;
     interpreterHost_.OnReadBlkForm = nullptr;
+    interpreterHost_.OnSetBlankCorner = nullptr;
+    interpreterHost_.OnAddProgramTool = nullptr;
     motionHost_.UseControls(nullptr);
     postProcessor_.reset();
     controlStrips_.reset();

@@ -135,9 +135,9 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
     Config.TurningMode = IsTurningControl(Options.Control) ? 1 : 0;
     Host.Switches().PostProcess = Options.Keywords;
     // BLK FORM lines set the run's own billet records.
-    Host.OnReadBlkForm = [this](const std::string& line) {
-        shared::ReadBlkForm(line, {State.BlankMinPoint, State.BlankMaxPoint, Host.Switches().BilletShift,
-                                   Machine.Settings, Numbers});
+    Host.OnReadBlkForm = [this](const std::string& line) { shared::ReadBlkForm(line, BlankTarget()); };
+    Host.OnSetBlankCorner = [this](shared::BlankCorner corner, const shared::BlankCornerWords& words) {
+        shared::SetBlankCorner(corner, words, BlankTarget());
     };
     Steps.ResetLinkBookkeeping();
     State.FeedRate = StartFeed(Options.Metric);

@@ -273,6 +273,10 @@ private:
     void EndRun(RunEnd end);
     shared::RunEndContext EndContext();
     void LogPanel(const char* what, shared::RunPanel panel, int block);
+    // The run's own billet records, which the program's blank blocks set.
+    shared::BlankFormTarget BlankTarget() {
+        return {State.BlankMinPoint, State.BlankMaxPoint, Host.Switches().BilletShift, Machine.Settings, Numbers};
+    }
 
     bool programRunning_ = false;
     std::unique_ptr<ConsumedQueue> consumedQueue_;

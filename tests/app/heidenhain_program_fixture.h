@@ -1,0 +1,78 @@
+#pragma once
+// The whole program on a scratch installation with its example programs, a
+// Heidenhain control chosen and no panel shown: the conversational and the
+// ISO programs' tests run their programs from the main window through it.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "app/program_widgets.h"
+#include "app/scripted_file_dialogs.h"
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::testing {}
+
+namespace trunovo::app::testing {
+
+// The shared test support (temporary folders, installation copies) answers
+// to testing:: here too, whichever of the two a file sees first.
+using namespace ::trunovo::testing;
+
+class HeidenhainProgramFixture : public ::testing::Test {
+protected:
+    // The Control Type menu's item of the control ("HeidenHain155").
+    explicit HeidenhainProgramFixture(const char* controlItem) : controlItem_(controlItem) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(trunovo::testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", Dir.Path()));
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start());
+        Program->Window().MenuItem(QString::fromLatin1(controlItem_))->trigger();
+        Boxes.Clear();
+    }
+
+    // AUTO and Cycle Start, then the machine's ticks until the run stops.
+    void RunToEnd() {
+        Click(*Program, "AutoButton");
+        Click(*Program, "go");
+        ASSERT_TRUE(Program->App().ProgramRunning);
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        for (int tick = 0; tick < 400000 && timer.Tick();) ++tick;
+        EXPECT_FALSE(Program->App().ProgramRunning);
+    }
+
+    // File > Load Cnc Program with the dialog answering the installation's
+    // file; the number of times the dialog was asked.
+    std::size_t LoadThroughFileMenu(const std::string& relative) {
+        ScriptedFileDialogs dialogs;
+        dialogs.Answers.push_back(FileDialogChoice{Dir.File(relative), 1});
+        Program->Files().UseDialogs(&dialogs, nullptr);
+        Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+        Program->Files().UseDialogs(nullptr, nullptr);
+        return dialogs.Requests.size();
+    }
+
+    // The tool stands at the programmed point (relative to the work datum).
+    void ExpectToolAt(float x, float y, float z) {
+        const interpreter::InterpreterState& s = Program->Interpreter();
+        EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + x, 1e-3);
+        EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + y, 1e-3);
+        EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + z, 1e-3);
+    }
+
+    trunovo::testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+
+private:
+    const char* controlItem_;
+};
+
+}  // namespace trunovo::app::testing
