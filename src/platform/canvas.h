@@ -90,6 +90,11 @@ public:
     // Outlined with the pen and filled with the brush.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The part of the ellipse in (x1, y1, x2, y2) that runs anticlockwise
+    // (as seen on the picture) from where the ray from its centre through
+    // (x3, y3) meets it to where the ray through (x4, y4) does; the whole
+    // ellipse when the two rays coincide. Pen only.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void Polygon(const std::vector<CanvasPoint>& points);
     // Filled with the brush colour, no outline.
     void FillRect(int x1, int y1, int x2, int y2);

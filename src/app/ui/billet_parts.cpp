@@ -213,6 +213,10 @@ void BilletParts::SetToolPathDrawing(bool on) { c_.Culling.ToolPathDrawing = on;
 
 void BilletParts::StopPartOff() { c_.Display.Cut.PartOffPending = false; }
 
+void BilletParts::HidePartOffImage() {
+    if (OnHidePartOffImage) OnHidePartOffImage();
+}
+
 void BilletParts::SetGraphicsChanged(bool changed) { c_.Display.Display.GraphicsChanged = changed; }
 
 void BilletParts::MarkViewsForRedraw() {

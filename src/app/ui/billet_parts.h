@@ -8,10 +8,9 @@
 //
 // The slice view and the shading pictures are reached once the program has
 // them (UseSliceView); until then the plan picture is sized and cleared
-// here. What belongs to windows the program does not have yet (the lathe's
-// turning view and part-off picture, the side view panel, the flip button,
-// the view routines, the link's time marks, the design window's picker
-// folders) does nothing or what the stand-in comment says.
+// here. What belongs to windows the program does not have yet (the side
+// view panel, the flip button, the view routines, the link's time marks,
+// the design window's picker folders) does nothing or what the stand-in comment says.
 #include <QObject>
 
 #include <functional>
@@ -93,6 +92,8 @@ public:
     // --- what other parts of the program provide ---
     std::function<void(int)> OnShowCurrentLine;
     std::function<void()> OnRedrawTurningView;
+    // The lathe's dropping piece hidden.
+    std::function<void()> OnHidePartOffImage;
     // The view routines of the graphics views, which enter a view; the
     // lathe's flip undone.
     std::function<void(ViewMode)> OnShowView;
@@ -110,6 +111,7 @@ public:
     void FillDesignPickerList() override;
     void SetToolPathDrawing(bool on) override;
     void StopPartOff() override;
+    void HidePartOffImage() override;
     void SetGraphicsChanged(bool changed) override;
     void MarkViewsForRedraw() override;
     void ArrangeEditorPanes() override;

@@ -3,8 +3,8 @@
 // read-outs and the 3-D view of the display form, the graphics views, the
 // post-processor's trace, the plain message and input boxes, the billet a
 // program describes, and New Billet.
-// The lessons, the panel windows and the lathe's part-off keep the
-// do-nothing calls until they exist.
+// The lessons and the panel windows keep the do-nothing calls until they
+// exist.
 #include <functional>
 
 #include "app/ui/program_simulation.h"
@@ -26,12 +26,17 @@ public:
     // The post-processor's design trace starts its first move where the
     // run starts; the post-processor is built after the run controls.
     std::function<void(const shared::Point3&)> OnPostProcessorLastPoint;
+    // The lathe's part-off drop back to its start.
+    std::function<void()> OnResetPartOff;
 
     void LeaveToolPathView() override {
         if (OnLeaveToolPathView) OnLeaveToolPathView();
     }
     void SetPostProcessorLastPoint(const shared::Point3& position) override {
         if (OnPostProcessorLastPoint) OnPostProcessorLastPoint(position);
+    }
+    void ResetPartOff() override {
+        if (OnResetPartOff) OnResetPartOff();
     }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }

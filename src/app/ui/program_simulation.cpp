@@ -34,6 +34,9 @@ public:
 
     void ShowNewMove(const shared::Point3& position) override { Display().ShowNewMove(position); }
     void ShowNewMoveTurn(const shared::Point3& position) override { Display().ShowNewMoveTurn(position); }
+    void RedrawTurningView() override {
+        if (sim_.OnRedrawTurningView) sim_.OnRedrawTurningView();
+    }
     void ShowFeedRate(float feed) override { Display().ShowFeedRate(feed); }
     void ShowSpindleSpeed(int speed) override { Display().ShowSpindleSpeed(speed); }
     void ShowToolNumber() override { Display().ShowToolNumber(); }
@@ -182,7 +185,7 @@ void ProgramSimulation::ApplyCoolantOn() { interpreter::ApplyCoolantOn(spindleDi
 void ProgramSimulation::ApplyCoolantOff() { interpreter::ApplyCoolantOff(spindleDisplay_); }
 
 interpreter::SpindleCoolantParts ProgramSimulation::SpindleParts() {
-    return {p_.State, p_.State.SpindleSpeed, p_.Host, spindleDisplay_, viewHooks_};
+    return {p_.State, p_.State.SpindleSpeed, p_.Host, spindleDisplay_, *viewHooks_};
 }
 
 void ProgramSimulation::StopAllControlPanels(int line) {

@@ -98,6 +98,11 @@ public:
     std::function<void()> OnLinkStopClick;
     // The Fanuc panels' modal codes, shown anew at the end of a run.
     std::function<void()> OnShowModalCodes;
+    // The lathe's turning view, redrawn at the end of a tick and by the
+    // post-processor.
+    std::function<void()> OnRedrawTurningView;
+    // What the spindle's start and stop draw; null for nothing.
+    void UseViewHooks(interpreter::MachineViewHooks* hooks) { viewHooks_ = hooks != nullptr ? hooks : &noViews_; }
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -174,7 +179,8 @@ private:
     SimulationState state_;
     DwellPanel panel_;
     interpreter::SpindleCoolantDisplay spindleDisplay_;
-    interpreter::MachineViewHooks viewHooks_;
+    interpreter::MachineViewHooks noViews_;
+    interpreter::MachineViewHooks* viewHooks_ = &noViews_;
     interpreter::InterpreterContext context_;
     MoveQueueReader reader_;
     InterpreterBlockRunners runners_;

@@ -9,7 +9,20 @@ ProgramSliceView::ProgramSliceView(const ProgramSliceViewParts& parts)
       shading_(parts.Machine, parts.Tools, parts.Graphics, parts.Window),
       slices_({parts.Grid, parts.Graphics, parts.Display.Display, parts.Display.Cut, parts.Display.Tool,
                parts.Display.ToolRadiusPx, shading_.Store(), parts.State, parts.Host, parts.Culling, parts.Run, sizes_,
-               parts.Display, clock_, *this}) {}
+               parts.Display, clock_, *this}),
+      partOffTimer_("PartOffTimer", 100, parts.Timers),
+      turning_({parts.Display.Display, parts.Graphics, parts.Lathe, parts.Display.Cut, parts.Display.Tool,
+                shading_.Store(), slices_.TurnImage, parts.Tools, parts.State, parts.Host, parts.Run,
+                parts.Display.Readout(), slices_.Geometry.ObliqueShift, partOffTimer_, parts.RunTimers,
+                chipRandom_}) {}
+
+void ProgramSliceView::RedrawTurningView() {
+    if (p_.Host.TurningMode()) turning_.RedrawTurningView();
+}
+
+void ProgramSliceView::DrawTurnedPlanImage(int size) {
+    if (p_.Host.TurningMode()) turning_.PlanViewTurnImage4(size);
+}
 
 void ProgramSliceView::GraphicsTimerTimer() {
     if (p_.Grid.Generation() != billetGeneration_) {

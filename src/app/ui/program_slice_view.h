@@ -9,20 +9,30 @@
 // shading is painted for the billet and the view restarted with a new
 // billet's depth rise, and the tool's footprint is filled for the slices.
 // The plan panel's size is New Billet's to set, from the simulation view.
+//
+// On a lathe the same back picture carries the turning view, which this
+// part also holds: it is the one drawing that the slice view's lathe calls,
+// the spindle's start and stop and the part-off reach.
 #include <cstdint>
 #include <functional>
 
 #include "app/ui/shading_parts.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
+#include "interpreter/machine_displays.h"
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
 #include "motion/height_grid.h"
+#include "motion/lathe_profile.h"
 #include "motion/motion_host.h"
 #include "motion/slice_view.h"
+#include "motion/turning_view.h"
 #include "platform/clock.h"
+#include "platform/random_source.h"
+#include "platform/timer.h"
 #include "shared/machine_kind_setup.h"
 #include "shared/machine_type_context.h"
+#include "shared/run_timer_control.h"
 #include "shared/tooling_state.h"
 
 namespace trunovo::app {
@@ -42,9 +52,13 @@ struct ProgramSliceViewParts {
     // The machine kind's view boxes and slice values.
     const shared::MachineKindViews& Views;
     MainWindow& Window;
+    // The turned part, and the run's timers that go on after a part-off.
+    motion::LatheProfile& Lathe;
+    shared::RunTimerControl& RunTimers;
+    platform::TimerMode Timers = platform::TimerMode::Live;
 };
 
-class ProgramSliceView final : public motion::SliceViewNeighbours {
+class ProgramSliceView final : public motion::SliceViewNeighbours, public interpreter::MachineViewHooks {
 public:
     explicit ProgramSliceView(const ProgramSliceViewParts& parts);
     ProgramSliceView(const ProgramSliceView&) = delete;
@@ -54,6 +68,8 @@ public:
     ShadingParts& Shading() { return shading_; }
     // The panels Image4 is laid out by; New Billet sizes them to the view.
     motion::MainViewSizes& Sizes() { return sizes_; }
+    motion::TurningView& Turning() { return turning_; }
+    platform::Timer& PartOffTimer() { return partOffTimer_; }
 
     // The main window's graphics timer (50 ms): a new billet or tool is
     // taken in first, then the slice view updates.
@@ -65,6 +81,19 @@ public:
     void ShowSelectedToolImages() override {
         if (OnShowSelectedToolImages) OnShowSelectedToolImages();
     }
+    // The holder is painted into Image4 after the pictures it stands on;
+    // bringing it forward is a repaint.
+    void BringToolHolderToFront() override { ++p_.Display.Display.Revision; }
+    void MoveTurnToolHolder() override { turning_.MoveTurnToolHolder(); }
+    // Also the spindle's: on a lathe only, the back picture being the
+    // milling slices' too.
+    void RedrawTurningView() override;
+
+    // --- MachineViewHooks: the spindle's start and stop ---
+    void PaintChuckGradients(bool running) override { shading_.PaintChuckGradients(running); }
+    void MarkLatheProfileChanged() override { turning_.MarkLatheProfileChanged(); }
+    void RequestFullRedraw() override { p_.Display.Display.FullRedrawPending = true; }
+    void DrawTurnedPlanImage(int size) override;
 
     // The tool's pictures for the billet as it now stands; the views set
     // this.
@@ -83,6 +112,9 @@ private:
     motion::MainViewSizes sizes_;
     platform::SystemClock clock_;
     motion::TForm3dSlices slices_;
+    platform::LcgRandom chipRandom_{platform::SeedFromClock()};
+    platform::Timer partOffTimer_;
+    motion::TurningView turning_;
     std::uint64_t billetGeneration_ = 0;
     std::uint64_t toolGeneration_ = 0;
     // The machine kind of the last billet taken in.

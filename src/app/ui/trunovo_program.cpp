@@ -62,7 +62,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         display_, billetCulling_, *tooling_, *window_});
-    WireDisplay();
+    WireDisplay(timerMode);
     WireBillets();
     WireProgramFiles();
     setup_ = std::make_unique<SetupWindowParts>(SetupWindowPartsContext{
@@ -161,6 +161,9 @@ TrunovoProgram::~TrunovoProgram() {
     editorTools_.reset();
     setup_.reset();
     windowParts_.reset();
+    display_.Drawing().SetTurningDrawing(nullptr);
+    simulation_->UseViewHooks(nullptr);
+    simulation_->OnRedrawTurningView = nullptr;
     sliceView_.reset();
     kinds_.reset();
     simulation_.reset();
@@ -170,15 +173,22 @@ TrunovoProgram::~TrunovoProgram() {
     window_.reset();
 }
 
-void TrunovoProgram::WireDisplay() {
+void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     display_.Sinks.Main = window_->SwitchPanel();
     display_.Drawing().SetLastShownLine(&simulation_->State().LastShownLine);
     display_.Drawing().SetStepRapid(&simulation_->State().RapidStep);
     display_.Readout().SetSpindleKeys(&simulation_->SpindleKeys());
     sliceView_ = std::make_unique<ProgramSliceView>(ProgramSliceViewParts{
         machineTypeContext_, tooling_->State(), graphics_, heightGrid_, display_, machine_, interpreterHost_,
-        billetCulling_, motionHost_, kinds_->Views(), *window_});
+        billetCulling_, motionHost_, kinds_->Views(), *window_, latheProfile_, runControl_, timerMode});
+    // The lathe's drawing is the turning view's, which the slice view holds.
+    motion::TurningView& turning = sliceView_->Turning();
+    display_.Drawing().SetTurningDrawing(&turning);
+    turning.SetStepRapid(&simulation_->State().RapidStep);
+    simulation_->UseViewHooks(sliceView_.get());
+    simulation_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };
     motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
+    view.Turning = &turning;
     // The graphics timer's tick is the views'; until they are built it
     // updates the slice view.
     view.GraphicsTimerTimer = [this] {
@@ -257,6 +267,7 @@ void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
         latheProfile_, motionSteps_, *kinds_, *billets_, *sliceView_, *simulation_, *tooling_, *controlStrips_,
         *windowParts_, *window_, timerMode});
     // The machine's axis keys leave the 2-D tool-path view first.
+    controlStrips_->ActionSurroundings().OnResetPartOff = [this] { sliceView_->Turning().ResetPartOff(); };
     controlStrips_->ActionSurroundings().OnLeaveToolPathView = [this] {
         if (views_) views_->LeaveToolPathView();
     };
@@ -393,6 +404,8 @@ void TrunovoProgram::WireBillets() {
                                                                 *kinds_, *tooling_, *optionTabDlg_, *window_});
     billets_->UseSliceView(&sliceView_->Slices(), &sliceView_->Sizes(), &sliceView_->Shading());
     billets_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    billets_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };
+    billets_->OnHidePartOffImage = [this] { sliceView_->Turning().HidePartOffImage(); };
 }
 
 shared::ScreenGeometry TrunovoProgram::Screen() const {

@@ -177,7 +177,7 @@ public:
 private:
     shared::ScreenGeometry Screen() const;
     // The drawing, the read-outs and the views wired to the simulation.
-    void WireDisplay();
+    void WireDisplay(platform::TimerMode timerMode);
     // New Billet and the billet commands wired to the views and the menus.
     void WireBillets();
     // The program's files wired to the layout, the views and the editor's

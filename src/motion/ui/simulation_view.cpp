@@ -25,7 +25,9 @@ void SimulationView::Refresh() {
 void SimulationView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (p_.Slices != nullptr && p_.Slices->View3d()) {
+    if (p_.Turning != nullptr && p_.Turning->Turning()) {
+        PaintTurning(painter);
+    } else if (p_.Slices != nullptr && p_.Slices->View3d()) {
         painter.drawImage(0, 0, p_.Display.Image4.Image());
     } else {
         PaintPlanAndSide(painter);
@@ -48,6 +50,14 @@ void SimulationView::PaintPlanAndSide(QPainter& painter) {
         painter.drawImage(sideAt, d.Image6);
     else
         painter.drawImage(sideAt, ComposeSidePicture(d, p_.Graphics, p_.Grid));
+}
+
+void SimulationView::PaintTurning(QPainter& painter) {
+    const QPoint at = PlanOrigin();
+    painter.drawImage(at, p_.Display.Image4.Image());
+    const TurningPictures& t = p_.Turning->Pictures();
+    if (t.PartOffBox.Visible && !t.PartOffImage.isNull())
+        painter.drawImage(at + QPoint(t.PartOffBox.Left, t.PartOffBox.Top), t.PartOffImage);
 }
 
 void SimulationView::PaintPlanShapes(QPainter& painter, QPoint planAt) {

@@ -6,6 +6,9 @@
 // slice view's update), and with the 3-D view selected the view shows the
 // slice view's picture (Image4 as the update left it) instead. It repaints
 // when the record has changed; it keeps no state of the run.
+//
+// On a lathe Image4 is the turning view's picture whole: the view paints it
+// and, over it, the piece a part-off drops.
 #include <QWidget>
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include "motion/height_grid.h"
 #include "motion/motion_host.h"
 #include "motion/slice_view.h"
+#include "motion/turning_view.h"
 #include "platform/timer.h"
 
 class QPainter;
@@ -33,6 +37,8 @@ struct SimulationViewParts {
     // The graphics timer's handler; without one the timer updates the
     // slice view.
     std::function<void()> GraphicsTimerTimer;
+    // The lathe's drawing; without one the view paints milling pictures.
+    const TurningView* Turning = nullptr;
 };
 
 class SimulationView final : public QWidget {
@@ -61,6 +67,7 @@ protected:
 
 private:
     void PaintPlanAndSide(QPainter& painter);
+    void PaintTurning(QPainter& painter);
     // The datum cross and the part-zoom rectangle over the plan.
     void PaintPlanShapes(QPainter& painter, QPoint planAt);
 
