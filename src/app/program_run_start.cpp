@@ -28,6 +28,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.SubprogramStack.clear();
     s.CallerTexts.clear();
     s.LabelCallStack.clear();
+    interpreter::DropCycle(s);
     c.Control.SetProgramRunning(true);
     s.ProgrammedPosition = {s.ToolPosition.X - s.WorkDatum.X - s.DatumShift.X,
                             s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "interpreter/current_line_display.h"
+#include "interpreter/cycle_passes.h"
 
 namespace trunovo::interpreter {
 
@@ -53,6 +54,13 @@ void QueueProgramEnd(InterpreterContext& c) {
     s.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
 }
 
+void FinishBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    for (std::size_t i = 0; i < s.BlockCommands.size(); ++i) c.AddMoveCommand(s.BlockCommands[i]);
+    PassLine(s.CurrentLine);
+    c.Panel.DialogueKind = -1;
+}
+
 bool LessonHandledLine(InterpreterContext& c) {
     if (c.Host.Switches().LevelGroup != kLevelTeachLessons) return false;
     std::vector<std::string>& script = c.Host.LessonScript();
@@ -96,8 +104,14 @@ void InterpretMillBlock(InterpreterContext& c) {
     s.CallReturnPending = 0;
     s.DatumUpdatePending = 0;
     s.HelixMode = 0;
-    s.BlockCommands.clear();
     s.RunAborted = 0;
+    // A cycle still queuing its passes takes the call; the block's own
+    // command lines wait for its last pass.
+    if (ContinueCycle(c) != CycleStep::NoCycle) {
+        if (!s.RunAborted && !CyclePending(s)) FinishBlock(c);
+        return;
+    }
+    s.BlockCommands.clear();
 
     // One empty line is stepped over; a second one is decoded as a block
     // without words.
@@ -132,11 +146,8 @@ void InterpretMillBlock(InterpreterContext& c) {
         // The Morrel mill and router have no decoder: their blocks are passed.
         s.BlockCycleCode.clear();
     }
-    if (s.RunAborted) return;
-
-    for (std::size_t i = 0; i < s.BlockCommands.size(); ++i) c.AddMoveCommand(s.BlockCommands[i]);
-    PassLine(s.CurrentLine);
-    c.Panel.DialogueKind = -1;
+    if (s.RunAborted || CyclePending(s)) return;
+    FinishBlock(c);
 }
 
 }  // namespace trunovo::interpreter

@@ -11,7 +11,8 @@ namespace trunovo::interpreter {
 // decodes it with the selected control's decoder, queues the command lines
 // the decoder held back and passes to the next block. RESET inside the
 // decode ends the call there: nothing more is queued and the block is not
-// passed.
+// passed. While a cycle of a block is still queuing its passes, a call
+// queues its next pass instead, and the block is passed after the last.
 void InterpretMillBlock(InterpreterContext& c);
 
 // The settings' decimal-point choice applied to the editor's block at
@@ -29,6 +30,9 @@ void PassLine(int& line);
 // box must run on to take the end) and leaves CurrentLine on the last line,
 // so that every later call queues the end again until the consumer stops.
 void QueueProgramEnd(InterpreterContext& c);
+// The end of a decoded block: the command lines the decoder held back are
+// queued and the block is passed.
+void FinishBlock(InterpreterContext& c);
 // On the teach-lessons level the lesson line kept with the block at
 // CurrentLine goes to the lesson player first. True when the player took it:
 // the line is deleted and the same block comes again with the next one.

@@ -7,6 +7,8 @@
 
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/cycle_form_readers.h"
+#include "interpreter/cycle_limits.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/drill_cycle_words.h"
 #include "interpreter/dwell.h"
 #include "interpreter/g_code_words.h"
@@ -46,23 +48,35 @@ void OverHole(InterpreterState& s) {
     s.ToolPosition.Y = s.PreviousPosition.Y;
 }
 
-}  // namespace
+// Depths below the R level. In G90 the R word is the R level's height
+// above the programmed zero, so the pecks reach one peck, two pecks ...
+// below that zero and the full depth is the programmed Z. In G91 the R
+// word is the R level's distance from the initial level and Z the hole's
+// depth below the R level, so everything is measured from the R level
+// itself. (Measured from R - R word, a G91 hole used to end its Z word
+// below the initial level: short by the R word.)
+float DrillClearance(const InterpreterContext& c) {
+    return c.State.AbsoluteMode ? FormValue(c.Cycle.SetUpClearance) : 0.0f;
+}
+float DrillFullDepth(const InterpreterContext& c) { return DrillClearance(c) - FormValue(c.Cycle.TotalHoleDepth); }
 
-void RunDrillCycle(InterpreterContext& c) {
+// A hole whose bottom lies above its R level would peck upwards without
+// end (G83 R2. Z60000. Q5.); one deeper than the machine's travel is none
+// the machine can drill.
+bool RefuseDrillCycle(InterpreterContext& c) {
+    const float full = DrillFullDepth(c);
+    return RefuseUpwardCycle(c, full) || RefuseCycleBeyondTravel(c, 0, 0, full);
+}
+
+// One hole, a peck a pass.
+CyclePasses DrillHolePasses(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const shared::CycleDefinition& form = c.Cycle;
     const std::string code = s.ModalMotionCode;
     const float level = s.DrillRLevel;
     const float peck = std::fabs(FormValue(form.PeckingDepth));
-    // Depths below the R level. In G90 the R word is the R level's height
-    // above the programmed zero, so the pecks reach one peck, two pecks ...
-    // below that zero and the full depth is the programmed Z. In G91 the R
-    // word is the R level's distance from the initial level and Z the
-    // hole's depth below the R level, so everything is measured from the R
-    // level itself. (Measured from R - R word, a G91 hole used to end its Z
-    // word below the initial level: short by the R word.)
-    const float clearance = s.AbsoluteMode ? FormValue(form.SetUpClearance) : 0.0f;
-    const float full = clearance - FormValue(form.TotalHoleDepth);
+    const float clearance = DrillClearance(c);
+    const float full = DrillFullDepth(c);
     const float fullDepth = std::fabs(full);
 
     ReadPeckingFeed(c);
@@ -76,6 +90,7 @@ void RunDrillCycle(InterpreterContext& c) {
         EmitDwell(c);
         MoveZ(c, true, code == "G73" ? level - depth + kChipBreak : level);
         if (code == "G83") MoveZ(c, true, level - depth + kChipBreak);
+        co_yield kPassQueued;
         const float next = depth + peck;
         if (!(next > depth)) break;  // a peck too small to add to the depth
         depth = next;
@@ -97,7 +112,8 @@ void RunDrillCycle(InterpreterContext& c) {
     s.RapidMove = 1;
 }
 
-void RunPeckDrillCycle(InterpreterContext& c) {
+// The Heidenhain pecking cycle, a peck a pass.
+CyclePasses PeckDrillPasses(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const shared::CycleDefinition& form = c.Cycle;
     const float start = s.PreviousPosition.Z;
@@ -117,6 +133,7 @@ void RunPeckDrillCycle(InterpreterContext& c) {
         EmitDwell(c);
         MoveZ(c, true, start);
         MoveZ(c, true, top - depth + reentry);
+        co_yield kPassQueued;
         const float next = depth + increment;
         if (!(std::fabs(next) > std::fabs(depth))) break;
         depth = next;
@@ -128,14 +145,12 @@ void RunPeckDrillCycle(InterpreterContext& c) {
     s.PreviousPosition = s.ToolPosition;
 }
 
-void DrillProgrammedHoles(InterpreterContext& c, std::string_view block) {
+// The hole of the block, then the further holes of its K count, each hole
+// a peck a pass.
+CyclePasses ProgrammedHolePasses(InterpreterContext& c, int holes) {
     InterpreterState& s = c.State;
-    if (!IsDrillingCode(s.ModalMotionCode) || !(s.AxisWordSeen.X || s.AxisWordSeen.Y)) return;
-    // K counts for its own block only, and each block steps by its own X
-    // and Y; the cycle's depths stay as the cycle block gave them.
-    if (s.CycleModeActive && !IsDrillingCode(s.BlockCycleCode)) ReadDrillCycleWords(c, block);
-    RunDrillCycle(c);
-    const int holes = std::clamp(shared::RoundHalfEven(FormValue(c.Cycle.NoofDRilledHoles)), 1, kMostHoles);
+    for (CyclePasses first = DrillHolePasses(c); first.NextPass();) co_yield kPassQueued;
+    co_yield kPassQueued;
     for (int hole = 2; hole <= holes && !s.RunAborted; ++hole) {
         // The programmed point steps too, so that the next incremental
         // block starts from the last hole.
@@ -153,8 +168,33 @@ void DrillProgrammedHoles(InterpreterContext& c, std::string_view block) {
         const Point3& to = s.ToolPosition;
         if (to.X != from.X || to.Y != from.Y || to.Z != from.Z) c.QueueLinearMove(true, to.X, to.Y, to.Z);
         s.PreviousPosition = s.ToolPosition;
-        RunDrillCycle(c);
+        for (CyclePasses next = DrillHolePasses(c); next.NextPass();) co_yield kPassQueued;
+        co_yield kPassQueued;
     }
+}
+
+}  // namespace
+
+void RunDrillCycle(InterpreterContext& c) {
+    if (!RefuseDrillCycle(c)) StartCycle(c, DrillHolePasses(c));
+}
+
+void RunPeckDrillCycle(InterpreterContext& c) {
+    // Heidenhain depths are negative downwards.
+    const float total = -FormValue(c.Cycle.TotalHoleDepth);
+    if (RefuseUpwardCycle(c, total) || RefuseCycleBeyondTravel(c, 0, 0, total)) return;
+    StartCycle(c, PeckDrillPasses(c));
+}
+
+void DrillProgrammedHoles(InterpreterContext& c, std::string_view block) {
+    InterpreterState& s = c.State;
+    if (!IsDrillingCode(s.ModalMotionCode) || !(s.AxisWordSeen.X || s.AxisWordSeen.Y)) return;
+    // K counts for its own block only, and each block steps by its own X
+    // and Y; the cycle's depths stay as the cycle block gave them.
+    if (s.CycleModeActive && !IsDrillingCode(s.BlockCycleCode)) ReadDrillCycleWords(c, block);
+    if (RefuseDrillCycle(c)) return;
+    const int holes = std::clamp(shared::RoundHalfEven(FormValue(c.Cycle.NoofDRilledHoles)), 1, kMostHoles);
+    StartCycle(c, ProgrammedHolePasses(c, holes));
 }
 
 }  // namespace trunovo::interpreter

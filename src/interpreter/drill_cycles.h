@@ -4,6 +4,11 @@
 // Heidenhain pecking cycle. Each drills one hole as Z moves over the point
 // the caller has just positioned the tool at (the previous X and Y of
 // ToolPosition), with the words the cycle form holds.
+//
+// A hole is queued a peck a pass (cycle_passes.h). A hole whose bottom
+// lies above its R level (the Heidenhain depth: above the start), or one
+// deeper than the machine's Z travel, shows its message and RESET ends the
+// run before anything is queued.
 #include <string_view>
 
 namespace trunovo::interpreter {
@@ -29,7 +34,8 @@ void RunPeckDrillCycle(InterpreterContext& c);
 // drilling code is modal: the hole there, then the further holes of its K
 // count. In G91 each further hole lies one X/Y step (HoleStep) on; in G90
 // they are drilled again at the same point. A later block of the modal
-// cycle brings its own hole step, count and feed.
+// cycle brings its own hole step, count and feed. The holes are queued one
+// after the other, a peck a pass.
 void DrillProgrammedHoles(InterpreterContext& c, std::string_view block);
 
 }  // namespace trunovo::interpreter

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/cycle_passes.h"
 #include "shared/coordinate_resolution.h"
 #include "shared/finish_run.h"
 #include "shared/geometry_types.h"
@@ -62,6 +63,9 @@ struct RunnerState {
     std::uint8_t ProgramEndQueued = 0;
     LabelIndexTable LabelIndex;
     int ListWindowLines = 0;  // lines the main window's program list shows
+    // The cycle the current block is still queuing a pass at a time; the
+    // block is passed after its last pass.
+    PendingCycle CycleInProgress;
 };
 
 // --- Punch pattern repeat and jump-back (set by the punch decoder, advanced

@@ -31,6 +31,12 @@
 // pocket or slot, or one without a radius, shows message 125 (rectangles
 // add its radius) and cuts nothing; a slot shorter than one cutter radius
 // of travel cuts nothing and says nothing.
+//
+// A pocket is queued a ring a pass, a slot a depth pass a pass
+// (cycle_passes.h). A floor above the clearance level, a size or depth
+// beyond the machine's travel, or a macro step-over below a tenth of the
+// cutter radius shows its message and RESET ends the run before anything
+// is queued.
 namespace trunovo::interpreter {
 
 struct InterpreterContext;

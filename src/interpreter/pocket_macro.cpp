@@ -12,6 +12,7 @@
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/cycle_form_readers.h"
 #include "interpreter/cycle_kinds.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/pocket_cycles.h"
 
@@ -230,11 +231,15 @@ void RunPocketMacro(InterpreterContext& c, const std::string& block, const std::
     if (slot) RunSlotMacro(c);
     if (circle) s.PocketFirstVariant ? RunCircularPocketMacro(c) : RunCircularPocketMacro2(c);
     // The next block starts where the pocket left the tool, in the motion
-    // it programmed before the macro.
-    s.BlockStartPoint = {at.X, at.Y, s.ToolPosition.Z};
-    s.PreviousPosition = s.ToolPosition;
-    s.RapidMove = modalRapid;
-    SkipParameterLine(c);
+    // it programmed before the macro; the parameter line is passed once the
+    // pocket's last pass is queued.
+    AfterCycle(c, [at, modalRapid](InterpreterContext& after) {
+        InterpreterState& state = after.State;
+        state.BlockStartPoint = {at.X, at.Y, state.ToolPosition.Z};
+        state.PreviousPosition = state.ToolPosition;
+        state.RapidMove = modalRapid;
+        SkipParameterLine(after);
+    });
 }
 
 }  // namespace trunovo::interpreter

@@ -56,6 +56,11 @@ bool ToolFits(float cutterRadius, float firstSize, float secondSize) {
     return cutterRadius > 0 && !(diameter > std::fabs(firstSize)) && !(diameter > std::fabs(secondSize));
 }
 
+float CycleDepthBelowClearance(const InterpreterContext& c, bool heidenhain) {
+    const float floor = FormValue(c.Cycle.TotalHoleDepth);
+    return heidenhain ? -floor : FormValue(c.Cycle.SetUpClearance) - floor;
+}
+
 void ShowToolDoesNotFit(InterpreterContext& c, bool withRadius, float cutterRadius) {
     std::string text = c.Messages.Text(kMsgToolDoesNotFit);
     if (withRadius) text += "Tool Radius = " + c.Numbers.Aligned(cutterRadius);

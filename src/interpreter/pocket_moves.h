@@ -33,6 +33,11 @@ void SetMillingFeed(InterpreterContext& c, PocketCaller caller);
 // nothing and never finish.
 bool ToolFits(float cutterRadius, float firstSize, float secondSize);
 
+// How far the floor lies below the level the passes start from: the
+// Heidenhain depth is negative downwards from the set-up clearance; a
+// macro's floor Z lies below its R level.
+float CycleDepthBelowClearance(const InterpreterContext& c, bool heidenhain);
+
 // Message 125; the rectangles add the cutter's radius.
 void ShowToolDoesNotFit(InterpreterContext& c, bool withRadius, float cutterRadius);
 

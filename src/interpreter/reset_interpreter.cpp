@@ -1,6 +1,7 @@
 #include "interpreter/reset_interpreter.h"
 
 #include "interpreter/current_line_display.h"
+#include "interpreter/cycle_passes.h"
 
 namespace trunovo::interpreter {
 
@@ -46,6 +47,8 @@ void ResetInterpreter(InterpreterContext& c) {
 
     s.ContourCaptureMode = 0;
     s.StockRemovalState = {};
+    // A cycle's remaining passes are not queued.
+    DropCycle(s);
 
     c.Panel.DialogueKind = -1;
     c.Motion.EmptyMoveQueue();

@@ -68,6 +68,7 @@ TEST(RunDrillCycle, EachCodeDrillsPecksAndLeavesAsItShould) {
         SCOPED_TRACE(std::string(t.code) + " Q" + t.peck);
         DrillFixture f(t.code, t.peck, t.g98);
         RunDrillCycle(f.c);
+        f.RunOutCycle();
         EXPECT_EQ(f.ZMoves(), t.zMoves);
         const Lines spindle = {"MCODE", "SPINDLEREVERSE", "M04", "0", "MCODE", "SPINDLEON", "M03", "0"};
         EXPECT_EQ(f.Commands(), t.spindleRecords ? spindle : Lines{});
@@ -84,6 +85,7 @@ TEST(RunDrillCycle, DwellsAtEveryPeckAndAtTheBottomWithPointsForCommas) {
     DrillFixture f("G82", "10", false);
     f.run.Cycle.DwellTimeinSecs = "1,5";
     RunDrillCycle(f.c);
+    f.RunOutCycle();
     EXPECT_EQ(f.Commands(), (Lines{"DWELL", "1.5", "DWELL", "1.5"}));
     EXPECT_EQ(f.ZMoves(), (Lines{"R2", "F-10", "R2", "F-20", "R2"}));
 }
@@ -93,11 +95,13 @@ TEST(RunDrillCycle, FeedsAtThePeckingFeedWhenTheCycleGaveOne) {
     f.run.State.FeedRate = 300;
     f.run.Cycle.FeedrateforPecking = "80";
     RunDrillCycle(f.c);
+    f.RunOutCycle();
     EXPECT_EQ(f.run.State.FeedRate, 80);
     DrillFixture kept("G81", "-20", false);
     kept.run.State.FeedRate = 300;
     kept.run.Cycle.FeedrateforPecking.clear();
     RunDrillCycle(kept.c);
+    kept.RunOutCycle();
     EXPECT_EQ(kept.run.State.FeedRate, 300);
 }
 
@@ -107,6 +111,7 @@ TEST(RunDrillCycle, BadAndExtremeWordsEndTheCycle) {
     DrillFixture tiny("G83", "0.0001", false);
     tiny.run.Cycle.TotalHoleDepth = "-1000";
     RunDrillCycle(tiny.c);
+    tiny.RunOutCycle();
     const Lines zs = tiny.ZMoves();
     EXPECT_LE(zs.size(), 4u * 10'000u + 3u);
     ASSERT_GE(zs.size(), 2u);
@@ -116,6 +121,7 @@ TEST(RunDrillCycle, BadAndExtremeWordsEndTheCycle) {
     words.run.Cycle.TotalHoleDepth = "abc";
     words.run.Cycle.SetUpClearance = "2,5";
     RunDrillCycle(words.c);
+    words.RunOutCycle();
     for (const testing::SinkMove& m : words.Moves()) EXPECT_TRUE(std::isfinite(m.Z));
     EXPECT_EQ(words.ZMoves(), (Lines{"R2", "F0", "R2"}));
 }
@@ -145,6 +151,7 @@ TEST(RunPeckDrillCycle, PecksInHeidenhainSignsFromTheClearanceAboveTheStart) {
         f.run.Cycle.TotalHoleDepth = "-20";
         f.run.Cycle.PeckingDepth = t.peck;
         RunPeckDrillCycle(f.c);
+        f.RunOutCycle();
         EXPECT_EQ(f.ZMoves(), t.zMoves);
         EXPECT_EQ(f.run.State.DrillRLevel, 2);
         EXPECT_EQ(f.run.State.BlockStartPoint.Z, 2);

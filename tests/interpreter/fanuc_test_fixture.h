@@ -120,8 +120,22 @@ struct FanucFixture {
     // the runner's lines reach the sink.
     void RunProgram(int maxCalls = 1000) {
         run.State.CurrentLine = 0;
-        for (int call = 0; call < maxCalls && !Ended(); ++call) InterpretMillBlock(c);
+        for (int call = 0; call < maxCalls && !Ended(); ++call) RunBlockCalls();
     }
+    // The runner calls of one block: the first, then one a pass while the
+    // block's cycle queues its passes.
+    void RunBlockCalls() {
+        InterpretMillBlock(c);
+        for (long pass = 0; pass < kMostPassCalls && CyclePending(run.State) && !run.State.RunAborted; ++pass)
+            InterpretMillBlock(c);
+    }
+    // A cycle routine called straight: its remaining passes, as the
+    // runner's next calls would queue them.
+    void RunOutCycle() {
+        for (long pass = 0; pass < kMostPassCalls && ContinueCycle(c) == CycleStep::PassQueued; ++pass) {
+        }
+    }
+    static constexpr long kMostPassCalls = 1'000'000;
     bool Ended() const {
         const InterpreterState& s = run.State;
         return s.StopAllQueued || s.ProgramEndQueued || s.RunAborted;
@@ -129,7 +143,7 @@ struct FanucFixture {
     // One runner call for the block at the line.
     void RunBlock(int line) {
         run.State.CurrentLine = line;
-        InterpretMillBlock(c);
+        RunBlockCalls();
     }
 
     HeadlessRun run;

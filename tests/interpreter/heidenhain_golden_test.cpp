@@ -2,7 +2,7 @@
 // runner, one runner call at a time. Each folder under cases/ named
 // heidenhain_* holds program.hei, optionally setup.txt (lines "MIRROR X",
 // "MIRROR Y", "TOOL RADIUS <r>"), and expected.txt:
-//   for every runner call "BLOCK L<line>" (the line it started on),
+//   for every block "BLOCK L<line>" (the line it started on),
 //   "RECORDED <code> X.. Y.. Z.." (and for an arc "I.. J.. K..", its
 //   centre) for every move it recorded (the last one is the look-ahead's
 //   and is not replayed), every line it
@@ -81,8 +81,11 @@ std::string RunHeidenhainCase(const std::string& folder) {
             record(c);
             for (const std::string& move : c.State.RecordedMoves) text.push_back(RecordedText(move));
             replay(c);
-            showHandedOn();
-            text.push_back("START " + PointText(c.State.BlockStartPoint));
+            // A cycle's later passes belong to its block.
+            AfterCycle(c, [&](InterpreterContext& block) {
+                showHandedOn();
+                text.push_back("START " + PointText(block.State.BlockStartPoint));
+            });
         };
     };
     f.run.Decoders.HeidenhainConversational = traced(RecordHeidenhainBlock, ReplayHeidenhainBlock);

@@ -239,6 +239,7 @@ TEST(HeidenhainCycleCall, TheFormsCycleRunsWithItsValues) {
     form.FeedRate = "150";
     f.run.Panel.DialogueKind = 6;
     RunHeidenhainCycleCall(f.c);
+    f.RunOutCycle();
     EXPECT_EQ(f.sink.Lines, (Lines{"FEED X10.000 Y20.000 Z-5.000"}));
     EXPECT_FLOAT_EQ(s.FeedRate, 150.0f);
     EXPECT_EQ(f.run.Panel.DialogueKind, -1);
@@ -249,6 +250,7 @@ TEST(HeidenhainCycleCall, TheFormsCycleRunsWithItsValues) {
     form.DatumShiftY = "-3";
     form.DatumShiftZ = "";
     RunHeidenhainCycleCall(f.c);
+    f.RunOutCycle();
     EXPECT_FLOAT_EQ(s.DatumShift.X, 4.0f);
     EXPECT_FLOAT_EQ(s.DatumShift.Y, -3.0f);
     EXPECT_TRUE(f.sink.Lines.empty());
@@ -256,6 +258,7 @@ TEST(HeidenhainCycleCall, TheFormsCycleRunsWithItsValues) {
     form.SelectedCycle = "DWELL CYCLE";
     form.DwellTimeinSecs = "2";
     RunHeidenhainCycleCall(f.c);
+    f.RunOutCycle();
     EXPECT_EQ(f.sink.Lines, (Lines{"DWELL", "2"}));
 
     // Cycles that acted when they were defined run nothing; nor does a form
@@ -265,6 +268,7 @@ TEST(HeidenhainCycleCall, TheFormsCycleRunsWithItsValues) {
         f.sink.Lines.clear();
         form.SelectedCycle = name;
         RunHeidenhainCycleCall(f.c);
+        f.RunOutCycle();
         EXPECT_TRUE(f.sink.Lines.empty());
     }
 }

@@ -71,6 +71,7 @@ TEST(RunCircularPocketCycle, CutsRingsOutToTheWallInEachPass) {
     DefineCycle(f, "20", "20", "-10", "-5");
     const float programmedZ = f.run.State.ProgrammedPosition.Z = 7;
     RunCircularPocketCycle(f.c);
+    f.RunOutCycle();
 
     Lines expected = {"RAPID X0.000 Y0.000 Z4.000"};
     for (const char* z : {"-1.000", "-6.000"}) {
@@ -94,6 +95,7 @@ TEST(RunCircularPocketCycle, AClockwisePocketRunsItsHalvesTheOtherWay) {
     DefineCycle(f, "8", "8", "-2", "0");
     f.run.Cycle.Direction = 0;
     RunCircularPocketCycle(f.c);
+    f.RunOutCycle();
     std::vector<float> sweeps = f.sink.Sweeps;
     ASSERT_EQ(sweeps.size(), 2u);  // the finishing ring alone: 8 - 5 leaves no room for one of 5
     EXPECT_FLOAT_EQ(sweeps[0], -shared::kPi);
@@ -128,6 +130,7 @@ TEST(PocketCycles, AToolThatDoesNotFitCutsNothing) {
         DefineMacro(f, t.first, t.second, "-10", "-5");
         f.run.State.ScaleX = f.run.State.ScaleY = 2;
         t.routine(f.c);
+        f.RunOutCycle();
         const std::string message = f.run.Messages.Text(kMsgToolTooWide);
         EXPECT_EQ(f.run.Shown, Lines{t.radiusText ? message + "Tool Radius = " + t.radiusText : message});
         const Lines spindle = {"NEW SPINDLE SPEED", "1200"};
@@ -150,6 +153,7 @@ TEST(RunRectPocketMacro, StartsWithTheSpindleAndEndsOnTheWalls) {
         f.PlaceTool(0, 0, 10);
         DefineMacro(f, t.first, t.second, "-5", "5");
         RunRectPocketMacro(f.c);
+        f.RunOutCycle();
         ASSERT_GE(f.sink.Lines.size(), 2u);
         EXPECT_EQ(f.sink.Lines[0], "NEW SPINDLE SPEED");
         EXPECT_EQ(f.sink.Lines[1], "1200");
@@ -176,6 +180,7 @@ TEST(RunRectPocketCycle, ScalesItsSidesNotItsPointsAndKeepsTheScale) {
     DefineCycle(f, "20", "10", "-2", "0");
     f.run.State.ScaleX = f.run.State.ScaleY = 2;
     RunRectPocketCycle(f.c);
+    f.RunOutCycle();
     const Extent e = FeedExtent(f.Moves());
     EXPECT_FLOAT_EQ(e.MaxX, 17.5f);  // 40 x 20 less the radius
     EXPECT_FLOAT_EQ(e.MinY, -7.5f);
@@ -189,6 +194,7 @@ TEST(RunRectPocketCycle, TurnsWithTheCycleRotation) {
     DefineCycle(f, "20", "10", "-2", "0");
     f.run.State.RotationAngle = 90;
     RunRectPocketCycle(f.c);
+    f.RunOutCycle();
     const Extent e = FeedExtent(f.Moves());
     EXPECT_FLOAT_EQ(e.MaxX, 5 + 2.5f);
     EXPECT_FLOAT_EQ(e.MaxY, 5 + 7.5f);
@@ -199,6 +205,7 @@ TEST(RunSlotCycle, StrokesAlongTheSlotAndFinishesRoundThem) {
     f.PlaceTool(0, 0, 0);
     DefineCycle(f, "50", "10", "-6", "-2");
     RunSlotCycle(f.c);
+    f.RunOutCycle();
     const std::vector<SinkMove> moves = f.Moves();
     const Extent e = FeedExtent(moves);
     EXPECT_FLOAT_EQ(e.MinX, -2);
@@ -225,6 +232,7 @@ TEST(RunSlotCycle, RunsAlongTheLongerSideInTheDirectionOfItsSign) {
     f.PlaceTool(0, 0, 0);
     DefineCycle(f, "10", "-50", "-2", "0");
     RunSlotCycle(f.c);
+    f.RunOutCycle();
     const Extent e = FeedExtent(f.Moves());
     EXPECT_FLOAT_EQ(e.MaxY, 2);
     EXPECT_FLOAT_EQ(e.MinY, -42);
@@ -237,6 +245,7 @@ TEST(RunSlotCycle, ASlotWithNoRoomToTravelCutsNothingAndSaysNothing) {
     DefineCycle(f, "10", "10", "-6", "-2");
     f.run.State.ScaleX = 3;
     RunSlotCycle(f.c);
+    f.RunOutCycle();
     EXPECT_TRUE(f.sink.Lines.empty());
     EXPECT_TRUE(f.run.Shown.empty());
     EXPECT_EQ(f.run.State.ScaleX, 3);
@@ -265,6 +274,7 @@ TEST(PocketCycles, TheFirstInfeedIsAlwaysAFeedMove) {
         f.PlaceTool(0, 0, 10);
         DefineMacro(f, "30", "12", "-5", routine.infeed);
         routine.run(f.c);
+        f.RunOutCycle();
         const std::vector<SinkMove> moves = f.Moves();
         ASSERT_GE(moves.size(), 2u);
         EXPECT_EQ(moves[0].Kind, "RAPID");
@@ -273,8 +283,8 @@ TEST(PocketCycles, TheFirstInfeedIsAlwaysAFeedMove) {
     }
 }
 
-// Degenerate sizes and steps: each routine ends, without a point that is
-// not a number.
+// Degenerate sizes: each routine ends, without a point that is not a
+// number. (A step-over of nothing is refused; see runaway_cycles_test.)
 TEST(PocketCycles, NoStepOrRoomEndsTheCycle) {
     struct EndCase {
         const char* name;
@@ -284,9 +294,8 @@ TEST(PocketCycles, NoStepOrRoomEndsTheCycle) {
         float stepOver;
     };
     const EndCase cases[] = {
-        {"circle, step-over 0: the finishing ring alone", RunCircularPocketMacro, "20", "20", 0},
-        {"rectangle, step-over 0", RunRectPocketMacro, "40", "20", 0},
-        {"rectangle, negative step-over", RunRectPocketMacro2, "40", "20", -50},
+        {"circle, a step-over as large as the pocket: the finishing ring alone", RunCircularPocketMacro, "20", "20",
+         400},
         {"rectangle exactly as wide as the tool", RunRectPocketMacro, "10", "10", 50},
         {"circle exactly as wide as the tool", RunCircularPocketCycle, "5", "5", 50},
     };
@@ -297,6 +306,7 @@ TEST(PocketCycles, NoStepOrRoomEndsTheCycle) {
         DefineMacro(f, t.first, t.second, "-6", "3");
         f.run.State.PocketStepOver = t.stepOver;
         t.routine(f.c);
+        f.RunOutCycle();
         EXPECT_TRUE(f.run.Shown.empty());
         const std::vector<SinkMove> moves = f.Moves();
         EXPECT_FALSE(moves.empty());

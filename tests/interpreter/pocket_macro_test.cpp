@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/cycle_limits.h"
 #include "interpreter/cycle_test_fixture.h"
 
 namespace trunovo::interpreter {
@@ -159,14 +160,17 @@ TEST(RunPocketMacro, TheNextBlockStartsWhereThePocketLeftTheTool) {
     EXPECT_EQ(f.run.State.ProgrammedPosition.Z, 10);
 }
 
-// A step-over of 0 and a pocket as wide as the tool finish like any other.
+// A pocket as wide as the tool finishes like any other; a step-over of 0
+// would never step out, and is refused: its message, RESET, nothing cut.
 TEST(RunPocketMacro, AMacroWithoutAStepEnds) {
-    MacroFixture f({"G172 I40. J20. Q5. R2. X-20. Y-10. Z-5.", "G173 P0", "G170 K5. Q0 R2. X0 Y0 Z-5.", "G171 P0",
+    MacroFixture f({"G170 K5. Q0 R2. X0 Y0 Z-5.", "G171 P50", "G172 I40. J20. Q5. R2. X-20. Y-10. Z-5.", "G173 P0",
                     "M30"});
     f.RunProgram();
     EXPECT_TRUE(f.Ended());
-    EXPECT_TRUE(f.run.Shown.empty());
-    EXPECT_LT(f.Moves().size(), 100u);
+    EXPECT_TRUE(f.run.State.RunAborted);
+    EXPECT_EQ(f.run.Shown, Lines{f.run.Messages.Text(kMsgStepOverTooSmall)});
+    // The circle ran; the rectangle's block is where the run stopped.
+    EXPECT_EQ(f.run.State.CurrentLine, 2);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.SubprogramStack.clear();
     s.CallerTexts.clear();
     s.LabelCallStack.clear();
+    interpreter::DropCycle(s);
     if (link) {
         p.Link.SendCssOff();
         p.Link.SendFeedPerMinute();

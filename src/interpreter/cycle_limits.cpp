@@ -1,0 +1,46 @@
+#include "interpreter/cycle_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interpreter/current_line_display.h"
+#include "interpreter/interpreter_context.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+void RefuseCycle(InterpreterContext& c, int message) {
+    c.Control.ShowMessagePaused(c.Messages.Text(message));
+    ShowCurrentLine(c, c.State.CurrentLine);
+    c.Control.ResetButtonClick(false);
+}
+
+// A size that is no number at all (an infinity, a NaN from the form) is
+// beyond any travel.
+bool Beyond(float size, float travel) { return travel > 0 && !(std::fabs(size) <= travel); }
+
+}  // namespace
+
+bool RefuseUpwardCycle(InterpreterContext& c, float depthBelowStart) {
+    if (depthBelowStart >= 0) return false;
+    RefuseCycle(c, kMsgCycleDepthWrongSide);
+    return true;
+}
+
+bool RefuseCycleBeyondTravel(InterpreterContext& c, float firstSize, float secondSize, float depth) {
+    const Point3& travel = c.Host.Values().TravelRanges;
+    // Turned by the cycle rotation a side may lie along either axis.
+    const float plane = std::max(travel.X, travel.Y);
+    if (!Beyond(firstSize, plane) && !Beyond(secondSize, plane) && !Beyond(depth, travel.Z)) return false;
+    RefuseCycle(c, kMsgCycleBeyondTravel);
+    return true;
+}
+
+bool RefuseTinyStepOver(InterpreterContext& c, float stepOverPercent) {
+    if (stepOverPercent >= kLeastStepOverPercent) return false;
+    RefuseCycle(c, kMsgStepOverTooSmall);
+    return true;
+}
+
+}  // namespace trunovo::interpreter
