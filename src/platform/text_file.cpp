@@ -1,15 +1,68 @@
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "platform/paths.h"
 
 namespace trunovo::platform {
+
+namespace {
+
+FileRefusalReport& FileRefusalListener() {
+    static FileRefusalReport report;
+    return report;
+}
+
+std::optional<std::string> RefuseFile(const std::string& path, FileRefusal why) {
+    if (const FileRefusalReport& report = FileRefusalListener()) report(path, why);
+    return std::nullopt;
+}
+
+// A save writes "<file>" + kSaveMark + six characters beside the file and
+// renames it over the file once it is whole. A crash between the two
+// leaves it there; the next save of that file removes it.
+const QString kSaveMark = QStringLiteral(".trunovo-save-");
+constexpr int kSaveMarkRandom = 6;
+
+void RemoveLeftoverSaves(const QString& target) {
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + kSaveMark;
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.size() == prefix.size() + kSaveMarkRandom && name.startsWith(prefix))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// The rights the file has, or a new file's (0666 less the umask); the
+// temporary file would otherwise make every saved file private.
+QFileDevice::Permissions NewFilePermissions(const QString& target) {
+    const QFileInfo info(target);
+    if (info.exists()) return info.permissions();
+    const ::mode_t mask = ::umask(0);
+    ::umask(mask);
+    const ::mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+}  // namespace
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -43,12 +96,16 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+void SetFileRefusalReport(FileRefusalReport report) { FileRefusalListener() = std::move(report); }
+
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest) {
     if (path.empty()) return std::nullopt;
     // Only a regular file is read (a link is followed to what it names): a
     // device such as /dev/zero never ends and a pipe would hold the open.
     const QFileInfo info(PathToQt(path));
-    if (!info.isFile() || static_cast<std::uint64_t>(info.size()) > largest) return std::nullopt;
+    if (!info.exists()) return std::nullopt;
+    if (!info.isFile()) return RefuseFile(path, FileRefusal::NotRegular);
+    if (static_cast<std::uint64_t>(info.size()) > largest) return RefuseFile(path, FileRefusal::TooLarge);
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // Read in pieces: asking Qt for the largest size at once makes it set
@@ -61,7 +118,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t la
         const qint64 got = file.read(piece, sizeof piece);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > largest) return std::nullopt;
+        if (bytes.size() + static_cast<std::size_t>(got) > largest) return RefuseFile(path, FileRefusal::TooLarge);
         bytes.append(piece, static_cast<std::size_t>(got));
     }
     return bytes;
@@ -71,17 +128,26 @@ std::optional<std::string> ReadTextBytes(const std::string& path) { return ReadF
 
 bool WriteTextBytes(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    QSaveFile file(PathToQt(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Through a link the file it names is replaced, the link stays.
+    const QFileInfo named(PathToQt(path));
+    const QString target = named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath();
+    if (QFileInfo(target).isDir()) return false;
+    RemoveLeftoverSaves(target);
+
+    QTemporaryFile file(target + kSaveMark + QStringLiteral("XXXXXX"));
+    if (!file.open()) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    // Qt's commit can pass over a short write made while flushing its
-    // buffer (a full disk, a size limit), so the written size is checked
-    // before the old file is replaced.
-    if (file.write(bytes.data(), size) != size || !file.flush() || file.size() != size) {
-        file.cancelWriting();
+    // A short write (a full disk, a size limit) is caught by the size
+    // check before the old file is replaced; the data is on the disk
+    // before the rename makes it the file.
+    if (file.write(bytes.data(), size) != size || !file.flush() || file.size() != size || ::fsync(file.handle()) != 0)
         return false;
-    }
-    return file.commit();
+    if (!file.setPermissions(NewFilePermissions(target))) return false;
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {

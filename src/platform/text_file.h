@@ -3,10 +3,13 @@
 // are read with CR LF, LF or a lone CR as their end and written with CR LF,
 // so files move between this program and the original data trees unchanged.
 // A file is written whole or not at all: a failed write leaves the old file as
-// it was and reports false, so the caller can show its message.
+// it was and reports false, so the caller can show its message. (A save is
+// written beside the file first and renamed over it; what a crash left
+// beside a file that way is removed by its next save.)
 //
 // The paths given here are real paths (see platform/paths.h: RealPath).
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +31,16 @@ inline constexpr std::size_t kLargestReadFile = std::size_t{64} << 20;
 // The file's bytes as they stand. Nothing when it is no regular file (a
 // device, a pipe, a folder), cannot be read, or is larger than largest.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest);
+
+// Why a file that is there was not read.
+enum class FileRefusal { NotRegular, TooLarge };
+// Who hears of every file the readers refuse (a missing file or one that
+// cannot be opened is no refusal: its reader says so in its own words).
+// The program shows a message naming the file, so that the student sees
+// which installation file is wrong rather than only what failed. Empty:
+// nobody.
+using FileRefusalReport = std::function<void(const std::string& path, FileRefusal why)>;
+void SetFileRefusalReport(FileRefusalReport report);
 // The same with the limit above.
 std::optional<std::string> ReadTextBytes(const std::string& path);
 bool WriteTextBytes(const std::string& path, std::string_view bytes);

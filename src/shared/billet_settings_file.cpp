@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
 #include "shared/number_text.h"
+#include "shared/settings_line_limit.h"
 #include "shared/text_clean.h"
 #include "shared/text_tests.h"
 
@@ -122,6 +123,7 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
         c.Messenger.ShowMessagePaused(cut + "  Does not exist");
         return false;
     }
+    if (!SettingsLinesFit(*lines, path, c)) return false;
     for (const std::string& line : *lines) ReadBilletLine(line, c);
     c.Neighbours.BringJogBoxToFront(s.UnitsOfMeasure1 == 1);
     return true;

@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
 #include "shared/serial_settings_file.h"
+#include "shared/settings_line_limit.h"
 #include "shared/text_clean.h"
 #include "shared/text_tests.h"
 
@@ -288,6 +289,7 @@ bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
         c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgFileNotFound) + "  " + wanted);
         return false;
     }
+    if (!SettingsLinesFit(*lines, *path, c)) return false;
 
     c.Config.MachineFileName = name;
     c.Neighbours.ShowMachineLabel(c.Messages.Text(kMsgMachineLabel) + "  " + name);

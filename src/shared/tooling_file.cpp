@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
 #include "shared/number_text.h"
+#include "shared/settings_line_limit.h"
 #include "shared/shared_messages.h"
 #include "shared/text_clean.h"
 
@@ -72,6 +73,7 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
     const auto read = platform::ReadTextLines(path);
     if (!read) return false;
     const std::vector<std::string>& lines = *read;
+    if (!SettingsLinesFit(lines, path, c)) return false;
     MachineSettings& s = c.Machine.Settings;
 
     // The work shifts count only above the header line.

@@ -5,6 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
@@ -13,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
+#include "shared/file_refusal_message.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +86,23 @@ TEST_F(ProgramFixture, StartsInSingleEditWithTheRunDefaultsAndTheLastControl) {
     EXPECT_TRUE(window.Editor()->isVisible());
     EXPECT_TRUE(panels->EditFixX()->isVisible());
     EXPECT_FALSE(panels->EditFixY()->isVisible());
+}
+
+// An installation file that is a link to a device is not read without end:
+// start-up goes on, and a message names the file.
+TEST_F(ProgramFixture, AnInstallationFileThatIsADeviceIsNamedAndNotRead) {
+    Install();
+    const std::string dnf = Dir.Path() + "/Metric/Machine Tools/Milling/Milling.dnf";
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(dnf)));
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(dnf)));
+    Launch();
+    const std::vector<std::string> shown = Boxes.Texts();
+    const std::string refused = Text(shared::kMsgFileNotRegular) + "  ";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& text) {
+                                return text.starts_with(refused) && text.ends_with("/Milling/Milling.dnf");
+                            }))
+        << ::testing::PrintToString(shown);
 }
 
 TEST_F(ProgramFixture, InchUnitsStartAtFeedFive) {

@@ -6,8 +6,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "support/temp_folder.h"
 
@@ -75,6 +79,30 @@ TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_EQ(ReadTextBytes(temp.File("link.txt")), std::optional<std::string>("0123456789"));
 }
 
+// Each refusal is reported with the file's path and why, once per read; a
+// missing file, a file read whole and a folder path that does not exist are
+// no refusals.
+TEST(TextFile, ARefusedFileIsReportedByItsPath) {
+    testing::TempFolder temp;
+    std::vector<std::pair<std::string, FileRefusal>> reports;
+    SetFileRefusalReport([&](const std::string& path, FileRefusal why) { reports.emplace_back(path, why); });
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(temp.File("Milling.dnf"))));
+    temp.WriteBytes("ten.txt", "0123456789");
+    EXPECT_EQ(ReadTextLines(temp.File("Milling.dnf")), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 9), std::nullopt);
+    EXPECT_EQ(ReadTextLines(temp.Path()), std::nullopt);
+    EXPECT_EQ(ReadTextLines(temp.File("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(temp.File("ten.txt"), 10), std::optional<std::string>("0123456789"));
+    SetFileRefusalReport({});
+    EXPECT_EQ(ReadTextLines(temp.File("Milling.dnf")), std::nullopt);  // nobody hears of it now
+    const std::vector<std::pair<std::string, FileRefusal>> expected = {
+        {temp.File("Milling.dnf"), FileRefusal::NotRegular},
+        {temp.File("ten.txt"), FileRefusal::TooLarge},
+        {temp.Path(), FileRefusal::NotRegular},
+    };
+    EXPECT_EQ(reports, expected);
+}
+
 TEST(TextFile, WritesEveryLineWithCrLfAndReplacesTheWholeFile) {
     testing::TempFolder temp;
     temp.WriteBytes("prog.hei", "an older and much longer content\nwith a second line\n");
@@ -86,6 +114,33 @@ TEST(TextFile, WritesEveryLineWithCrLfAndReplacesTheWholeFile) {
     ASSERT_TRUE(WriteTextLines(temp.File("prog.hei"), {}));
     EXPECT_EQ(temp.ReadBytes("prog.hei"), "");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(temp.File("prog.hei"))));
+}
+
+// What a save that crashed left beside the file is removed by the file's
+// next save, nothing else is; the file keeps its rights, and a link stays
+// a link to the saved file.
+TEST(TextFile, ASaveRemovesWhatACrashedSaveLeftAndKeepsTheFilesRights) {
+    testing::TempFolder temp;
+    temp.WriteBytes("prog.fnm", "G00 X0\r\n");
+    ASSERT_EQ(::chmod(temp.File("prog.fnm").c_str(), 0640), 0);
+    temp.WriteBytes("prog.fnm.trunovo-save-Ab12Cd", "G00 X");  // a crash half-way
+    temp.WriteBytes("prog.fnm.backup", "kept");                 // the student's own
+    temp.WriteBytes("prog.fnm.trunovo-save-Ab12Cde", "kept");   // not a save's name
+    temp.WriteBytes("other.fnm.trunovo-save-Xy34Zw", "kept");   // another file's
+    ASSERT_TRUE(WriteTextLines(temp.File("prog.fnm"), {"G01 X5"}));
+    EXPECT_EQ(temp.ReadBytes("prog.fnm"), "G01 X5\r\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(temp.File("prog.fnm.trunovo-save-Ab12Cd"))));
+    const QStringList names = QDir(QString::fromStdString(temp.Path())).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(names, QStringList({"other.fnm.trunovo-save-Xy34Zw", "prog.fnm", "prog.fnm.backup",
+                                  "prog.fnm.trunovo-save-Ab12Cde"}));
+    struct ::stat info {};
+    ASSERT_EQ(::stat(temp.File("prog.fnm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    ASSERT_TRUE(QFile::link(QString::fromStdString(temp.File("prog.fnm")), QString::fromStdString(temp.File("link.fnm"))));
+    ASSERT_TRUE(WriteTextLines(temp.File("link.fnm"), {"M30"}));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(temp.File("link.fnm"))).isSymLink());
+    EXPECT_EQ(temp.ReadBytes("prog.fnm"), "M30\r\n");
 }
 
 TEST(TextFile, AFailedWriteReportsFalseAndLeavesWhatWasThere) {

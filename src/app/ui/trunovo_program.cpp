@@ -10,6 +10,7 @@
 #include "motion/ui/readout_panel.h"
 #include "platform/decimal_separator.h"
 #include "platform/screen.h"
+#include "shared/file_refusal_message.h"
 #include "shared/machine_type.h"
 
 namespace trunovo::app {
@@ -22,6 +23,8 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       messenger_(boxes, runTimers_, runControl_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
+    // From the first file read on, a file refused names itself.
+    shared::ShowFileRefusals(messages_, messenger_);
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
     messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
@@ -110,6 +113,7 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    shared::StopShowingFileRefusals();
     runControl_.SetLinkPollTimer(nullptr);
     machineNeighbours_.OnCloseSerialPort = nullptr;
     machineNeighbours_.OnMachineLinkOn = nullptr;

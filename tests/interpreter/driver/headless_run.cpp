@@ -11,6 +11,7 @@
 #include "interpreter/subprogram_calls.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/file_refusal_message.h"
 #include "shared/finish_run.h"
 #include "shared/setup_directives.h"
 
@@ -139,6 +140,10 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
     Host.OnSetBlankCorner = [this](shared::BlankCorner corner, const shared::BlankCornerWords& words) {
         shared::SetBlankCorner(corner, words, BlankTarget());
     };
+    // A file the installation's readers refuse names itself, as in the program.
+    platform::SetFileRefusalReport([this](const std::string& path, platform::FileRefusal why) {
+        ShowMessagePaused(shared::FileRefusalText(Messages, path, why));
+    });
     Steps.ResetLinkBookkeeping();
     State.FeedRate = StartFeed(Options.Metric);
     Run.RunStartFeed = State.FeedRate;
@@ -164,6 +169,7 @@ HeadlessRun::HeadlessRun(HeadlessRunOptions options, DecoderTable decoders)
 }
 
 HeadlessRun::~HeadlessRun() {
+    platform::SetFileRefusalReport({});
     Timers.MachineTimer.SetCallback(nullptr);
     Timers.PostProcessTimer.SetCallback(nullptr);
 }
