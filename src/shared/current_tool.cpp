@@ -70,7 +70,7 @@ void ToolTableFromGrid(ToolingContext& c) {
 }
 
 void ReadTurningToolDesign(ToolingContext& c, const std::string& path) {
-    const auto lines = platform::FileExists(path) ? platform::ReadTextLines(path) : std::nullopt;
+    const auto lines = platform::FileExists(path) ? c.Tools.DesignFiles.Read(path) : std::nullopt;
     if (!lines) {
         c.Show(path + " " + c.Messages().Text(kMsgNotFound));
         return;

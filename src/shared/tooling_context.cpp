@@ -71,7 +71,7 @@ bool ToolingContext::LoadPicture(PictureSlot& slot, const std::string& folder, c
 bool ToolingContext::LoadDesignLines(const std::string& folder, const std::string& name) {
     const auto path = InstallFile(folder, name, ".dsg");
     if (!path || !platform::FileExists(*path)) return false;
-    auto lines = platform::ReadTextLines(*path);
+    auto lines = Tools.DesignFiles.Read(*path);
     if (!lines) return false;
     Tools.ToolDesignLines = std::move(*lines);
     return true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/design_file_cache.h"
 #include "shared/geometry_types.h"
 #include "shared/tool_design.h"
 
@@ -107,6 +108,8 @@ struct ToolingState {
     // tool has none.
     DesignLines ToolDesignLines;
     std::string LastToolDesignFile;
+    // The design file last read, so that the same file is read once per change.
+    DesignFileCache DesignFiles;
     bool ExternalTurningTool = false;
     // How the tool profile scales a turning design to the tool table's sizes.
     float TurningToolScaleWidth = 10.0f;
