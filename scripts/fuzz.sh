@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# scripts/fuzz.sh TARGET SECONDS [libFuzzer options ...]
+#
+# Fuzzes one of the readers' fuzz targets (fuzz/<TARGET>_fuzz.cpp: word_reader,
+# fanuc_run, configuration, machine_files, message_table) for SECONDS with
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. The target is
+# built with clang in build-fuzz/ and starts from its committed corpus
+# (fuzz/corpus/TARGET, only read); the inputs it finds go to
+# build-fuzz/corpus/TARGET and a crash, hang or leak to
+# build-fuzz/artifacts/TARGET/. Copy a reproducer worth keeping into
+# fuzz/corpus/TARGET: ctest replays that folder on every test run.
+# The last lines show libFuzzer's totals, executions per second among them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ $# -lt 2 ]]; then
+    echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options ...]" >&2
+    exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+if [[ ! -f fuzz/${target}_fuzz.cpp ]]; then
+    echo "scripts/fuzz.sh: no fuzz target ${target} (see fuzz/*_fuzz.cpp)" >&2
+    exit 2
+fi
+
+scripts/deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_FUZZ=ON -DTRUNOVO_TESTS=ON >/dev/null
+cmake --build build-fuzz --target "fuzz_${target}"
+
+mkdir -p "build-fuzz/corpus/${target}" "build-fuzz/artifacts/${target}"
+exec "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/${target}/" "$@" \
+     "build-fuzz/corpus/${target}" "fuzz/corpus/${target}"
