@@ -78,8 +78,9 @@ struct PendingCycle {
 };
 
 // Queues the cycle's first pass; what remains waits for the next runner
-// calls. A block starts one cycle; should one still be pending, the new one
-// is queued whole behind it, as its passes are bounded on their own.
+// calls. A block starts one cycle; should one still be pending (a routine
+// called outside a run), the new one is queued whole at once, its passes
+// being bounded on their own.
 void StartCycle(InterpreterContext& c, CyclePasses passes);
 
 // Runs now when no cycle is pending, else after the pending cycle's last
