@@ -68,6 +68,8 @@ public:
     virtual const shared::MachineValues& Values() const = 0;
     // The tool table: decoders read offsets and write tool definitions.
     virtual shared::ToolTable& Tools() = 0;
+    // Whether the lathe's tool cuts outside (its retracts go to larger X).
+    virtual bool ExternalTurningTool() const { return true; }
     virtual const std::vector<std::string>& McodeList() const = 0;
     virtual HostSwitches& Switches() = 0;
     virtual const HostSwitches& Switches() const = 0;

@@ -1,17 +1,295 @@
 #include "interpreter/lathe_stock_removal.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "interpreter/block_move_type.h"
+#include "interpreter/block_runner.h"
+#include "interpreter/block_words.h"
+#include "interpreter/fanuc_turn_decoder.h"
+#include "interpreter/feed_change.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/lathe_moves.h"
+#include "shared/number_text.h"
 
 namespace trunovo::interpreter {
 
+namespace {
+
+constexpr int kMsgPNumberMissing = 434;
+constexpr int kMsgQNumberMissing = 435;
+constexpr int kMsgPBlockNotFound = 439;
+constexpr int kMsgQBlockNotFound = 440;
+
+bool Metric(const InterpreterContext& c) { return c.Host.Settings().UnitsOfMeasure1 == 1; }
+
+// The P and Q words of a block into the cycle's numbers; a missing one is
+// told and the number of the previous cycle stays.
+void ReadContourNumbers(InterpreterContext& c, const std::string& block) {
+    StockRemovalCycle& sr = c.State.StockRemoval;
+    if (const auto p = ReadWordText(c.Words, 'P', block)) sr.PNumber = WholeNumberOf(*p);
+    else c.Control.ShowMessagePaused(c.Messages.Text(kMsgPNumberMissing));
+    if (const auto q = ReadWordText(c.Words, 'Q', block)) sr.QNumber = WholeNumberOf(*q);
+    else c.Control.ShowMessagePaused(c.Messages.Text(kMsgQNumberMissing));
+}
+
+std::optional<int> BlockNumberOf(InterpreterContext& c, int line) {
+    const auto n = ReadWordText(c.Words, 'N', c.Editor.Line(line));
+    if (!n) return std::nullopt;
+    return WholeNumberOf(*n);
+}
+
+// Runs the contour's blocks as the runner would, each move's step lines
+// carrying the block's own line; with contour capture on they go into
+// ProfileList instead of the queue.
+void ReplayContour(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const TurnVariant variant = TurnVariantOf(c);
+    for (int line = s.StockRemoval.FirstLine; line <= s.StockRemoval.LastLine; ++line) {
+        s.AxisWordSeen = {};
+        s.MoveWordSeen = 0;
+        DecodeTurnBlockIn(variant, c, c.Editor.Line(line), line);
+        if (s.RunAborted || s.StopAllQueued) return;
+        s.CycleLine = line;
+        ApplyMoveType(c);
+        s.StockRemoval.CaptureFirstMove = 0;
+        s.BlockCycleCode.clear();
+        SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
+    }
+}
+
+// The L word a pass's step lines carry: the source line of the profile
+// point, else the line being run.
+void SetPassLine(InterpreterContext& c, const std::string& stepLine) {
+    const auto l = ReadWord(c.Words, 'L', stepLine);
+    c.State.CycleLine = l ? shared::RoundHalfEven(*l) : c.State.CurrentLine;
+}
+
+PointXZ ProfilePoint(InterpreterContext& c, const std::string& stepLine) {
+    return {c.Words.WordValue('X', stepLine), c.Words.WordValue('Z', stepLine)};
+}
+
+// G71/G72: capture the contour, rough it out, and leave the finish pending.
+void RoughOutContour(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    s.ProfileList.clear();
+    s.ContourCaptureMode = 1;
+    sr.CaptureFirstMove = 1;
+    sr.CaptureStart = LathePoint(s.ToolPosition);
+    ReplayContour(c);
+    s.ContourCaptureMode = 0;
+    sr.CaptureFirstMove = 0;
+    if (s.RunAborted || s.StopAllQueued) return;
+    SetLathePoint(s.ToolPosition, s.CycleStartPoint);
+    shared::Point3 queued = c.Motion.LastQueuedPosition();
+    queued.X = sr.CaptureStart.X;
+    queued.Z = sr.CaptureStart.Z;
+    c.Motion.SetLastQueuedPosition(queued);
+    if (s.StockRemovalState[kG72]) RunFacingRoughPasses(c);
+    else RunTurningRoughPasses(c);
+    s.AppliedAllowanceZ = sr.WAllowance;
+    s.AppliedAllowanceX = sr.UAllowance;
+    sr.FinishPending = 1;
+    // The capture moved the start point's X (G71) or Z (G72) onto the last
+    // kept profile point; the finishing pass returns to where the cycle
+    // began.
+    s.CycleStartPoint = sr.CaptureStart;
+}
+
+// The contour once more, with the allowances the lathe resolvers apply, and
+// the rapid back to the cycle's start.
+void RunFinishingPass(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    if (!sr.FinishPending) s.CycleStartPoint = LathePoint(s.ToolPosition);
+    s.ContourCaptureMode = 0;
+    const int remembered = s.CurrentLine;
+    const bool found = FindStockRemovalBlocks(c, 1);
+    if (sr.FinishPending) SetLathePoint(s.ToolPosition, s.CycleStartPoint);
+    if (found) ReplayContour(c);
+    if (s.RunAborted || s.StopAllQueued) return;
+    s.RapidMove = 1;
+    QueueLatheMove(c, true, s.CycleStartPoint);
+    SetLathePoint(s.ToolPosition, s.CycleStartPoint);
+    SetLathePoint(s.PreviousPosition, s.CycleStartPoint);
+    s.StockRemovalState = {};
+    sr.FinishPending = 0;
+    s.CurrentLine = remembered;
+    s.RapidMove = 0;
+}
+
+}  // namespace
+
+void ReadStockRemovalParameters(InterpreterContext& c, int line) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    s.AppliedAllowanceX = s.AppliedAllowanceZ = 0;
+    sr.UAllowance = sr.WAllowance = 0;
+    const bool metric = Metric(c);
+    sr.DepthOfCut = metric ? 2.0f : 0.0787f;
+
+    const std::string first = c.Editor.Line(line);
+    const auto u = ReadWord(c.Words, 'U', first);
+    const auto w = ReadWord(c.Words, 'W', first);
+    const auto r = ReadWord(c.Words, 'R', first);
+    if (s.StockRemovalState[kG72]) {
+        if (w) sr.DepthOfCut = *w;
+        if (r) sr.Retract = *r;
+    } else if (s.StockRemovalState[kG71]) {
+        if (u) sr.DepthOfCut = *u;
+        if (r) sr.Retract = *r;
+    } else if (s.StockRemovalState[kG73]) {
+        if (u) sr.G73ReliefX = *u;
+        if (w) sr.G73ReliefZ = *w;
+        if (r) sr.G73Count = shared::RoundHalfEven(*r);
+    }
+
+    const std::string second = c.Editor.Line(line + 1);
+    ReadContourNumbers(c, second);
+    if (const auto ua = ReadWord(c.Words, 'U', second)) sr.UAllowance = *ua;
+    if (const auto wa = ReadWord(c.Words, 'W', second)) sr.WAllowance = *wa;
+    if (const auto f = ReadWord(c.Words, 'F', second)) {
+        s.FeedRate = *f;
+        EmitFeedChange(c);
+    }
+    // A depth of 0 would make every profile point a pass of its own.
+    if (sr.DepthOfCut == 0) sr.DepthOfCut = metric ? 1.0f : 0.05f;
+}
+
+bool FindStockRemovalBlocks(InterpreterContext& c, int firstLine) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    sr.FirstLine = sr.LastLine = 0;
+    // The program's last line is never searched, and line 0 never found.
+    const int end = s.LastLineIndex;
+    for (int line = std::max(firstLine, 1); line < end && !sr.FirstLine; ++line)
+        if (BlockNumberOf(c, line) == sr.PNumber) sr.FirstLine = line;
+    for (int line = sr.FirstLine + 1; sr.FirstLine && line < end && !sr.LastLine; ++line)
+        if (BlockNumberOf(c, line) == sr.QNumber) sr.LastLine = line;
+    if (sr.FirstLine && sr.LastLine) return true;
+    c.Control.ShowMessagePaused(c.Messages.Text(sr.FirstLine ? kMsgQBlockNotFound : kMsgPBlockNotFound));
+    c.Control.CycleStopClick();
+    return false;
+}
+
+void ReadStockRemovalCycle(InterpreterContext& c, int line) {
+    ReadStockRemovalParameters(c, line);
+    FindStockRemovalBlocks(c, line + 2);
+}
+
+void RunTurningRoughPasses(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const StockRemovalCycle& sr = s.StockRemoval;
+    const PointXZ start = s.CycleStartPoint;
+    const float u = sr.UAllowance, w = sr.WAllowance, r = sr.Retract;
+    const float side = c.Host.ExternalTurningTool() ? 1.0f : -1.0f;
+    s.ContourCaptureMode = 0;
+    s.ToolPosition.X += u + r;
+    const auto& profile = s.ProfileList;
+    for (std::size_t i = profile.size() >= 2 ? profile.size() - 1 : 0; i-- > 0;) {
+        const PointXZ point = ProfilePoint(c, profile[i]);
+        const float zc = point.Z + w;
+        if (start.Z + w < zc + r) break;
+        SetPassLine(c, profile[i]);
+        const float xp = point.X + u;
+        const float retractX = s.ToolPosition.X + side * r / 2;
+        QueueLatheMove(c, true, {xp, start.Z + w});
+        QueueLatheMove(c, false, {xp, zc});
+        QueueLatheMove(c, true, {retractX, zc + r});
+        QueueLatheMove(c, true, {retractX, start.Z + w});
+        s.ToolPosition.X = xp;
+    }
+}
+
+void RunFacingRoughPasses(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    const StockRemovalCycle& sr = s.StockRemoval;
+    const PointXZ start = s.CycleStartPoint;
+    const float u = sr.UAllowance, w = sr.WAllowance, r = sr.Retract;
+    s.ContourCaptureMode = 0;
+    s.ToolPosition.Z += w;
+    const auto& profile = s.ProfileList;
+    const float x1 = profile.size() >= 2 ? ProfilePoint(c, profile[1]).X + u : 0;
+    for (std::size_t i = profile.size(); i-- > 0;) {
+        const PointXZ point = ProfilePoint(c, profile[i]);
+        const float xp = i == 0 && profile.size() >= 2 ? x1 : point.X + u;
+        const float zp = point.Z + w;
+        SetPassLine(c, profile[i]);
+        const float backZ = s.ToolPosition.Z + w;
+        QueueLatheMove(c, true, {start.X + u, zp});
+        QueueLatheMove(c, false, {xp, zp});
+        QueueLatheMove(c, false, {xp + r, backZ});
+        QueueLatheMove(c, true, {start.X + u, backZ});
+        s.ToolPosition.Z = zp;
+    }
+}
+
+void RunPatternRepeat(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    const int count = sr.G73Count;
+    s.ContourCaptureMode = 0;
+    if (count < 1) return;
+    const float dx = sr.G73ReliefX / count, dz = sr.G73ReliefZ / count;
+    const PointXZ base{s.CycleStartPoint.X + s.AppliedAllowanceX + sr.UAllowance,
+                       s.CycleStartPoint.Z + s.AppliedAllowanceZ + sr.WAllowance};
+    const int remembered = s.CurrentLine;
+    if (!FindStockRemovalBlocks(c, 1)) return;
+    for (int k = count - 1; k >= 0; --k) {
+        s.AppliedAllowanceZ = k * dz + sr.WAllowance;
+        s.AppliedAllowanceX = k * dx + sr.UAllowance;
+        s.RapidMove = 1;
+        SetLathePoint(s.ToolPosition, base);
+        SetLathePoint(s.PreviousPosition, base);
+        QueueLatheMove(c, true, base);
+        for (int line = sr.FirstLine; line <= sr.LastLine; ++line) {
+            s.AxisWordSeen = {};
+            s.MoveWordSeen = 0;
+            // The pattern is read as a G28-reference control reads it,
+            // whatever the reference setting.
+            DecodeTurnBlockIn(TurnVariant::G28Reference, c, c.Editor.Line(line), line);
+            if (s.RunAborted || s.StopAllQueued) return;
+            s.CycleLine = line;
+            ApplyMoveType(c);
+            s.BlockCycleCode.clear();
+            SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
+        }
+    }
+    s.RapidMove = 1;
+    SetLathePoint(s.ToolPosition, base);
+    SetLathePoint(s.PreviousPosition, base);
+    QueueLatheMove(c, true, base);
+    s.CurrentLine = remembered;
+}
+
 void RunStockRemovalSequence(InterpreterContext& c) {
     InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    auto& flags = s.StockRemovalState;
+    if (flags[kG70]) ReadContourNumbers(c, c.Editor.Line(s.CurrentLine));
+    bool found = true;
+    if (flags[kG71] || flags[kG72] || flags[kG73]) {
+        s.CycleStartPoint = LathePoint(s.ToolPosition);
+        ReadStockRemovalParameters(c, s.CurrentLine);
+        found = FindStockRemovalBlocks(c, s.CurrentLine + 2);
+        PassLine(s.CurrentLine);
+        SetLathePoint(s.ToolPosition, s.CycleStartPoint);
+        SetLathePoint(s.PreviousPosition, s.CycleStartPoint);
+        if (found) {
+            if (flags[kG71] || flags[kG72]) RoughOutContour(c);
+            else RunPatternRepeat(c);
+            s.CurrentLine = sr.LastLine;
+        }
+        flags[kG73] = 0;
+        s.ContourCaptureMode = 0;
+    }
+    if (found && !s.RunAborted && !s.StopAllQueued && (flags[kG70] || sr.FinishPending)) RunFinishingPass(c);
+
     s.StockRemovalState = {};
     s.ContourCaptureMode = 0;
-    s.StockRemoval.FinishPending = 0;
+    sr.FinishPending = 0;
     s.AppliedAllowanceX = s.AppliedAllowanceZ = 0;
     s.BlockCycleCode.clear();
     SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));

@@ -33,6 +33,9 @@ public:
     virtual void ResetButtonClick(bool fromResetKey) = 0;
     virtual bool ProgramRunning() const = 0;
     virtual void SetProgramRunning(bool running) = 0;
+    // Cycle Stop, as a cycle that cannot go on presses it (a lathe cycle
+    // whose contour blocks are missing): the run pauses.
+    virtual void CycleStopClick() {}
 
     // --- lesson player ---
     // Presses the main-window view button the program line names, if any.

@@ -235,8 +235,10 @@ TEST(FanucTurnDecoder, CycleHandOffsPassTheirLines) {
         {"G76", {"G76 P010060 Q100 R0.05", "G76 X16. Z-20. P1000 Q300 F1.5", "G00 X40."}, 2, "G01"},
         {"G75", {"G75 R0.5", "G75 X20. Z-30. P2000 Q3000 F0.1", "G00 X40."}, 2, "G75"},
         {"G74", {"G74 R0.5", "G74 Z-30. Q3000 F0.1", "G00 X40."}, 2, "G74"},
-        // The stock-removal cycles' blocks move nothing of their own.
-        {"G71", {"G71 U2. R1.", "G71 P10 Q20 U0.5 W0.1 F0.2", "N10 G00 X40."}, 1, ""},
+        // The stock-removal cycle takes its second block too; its contour
+        // (N10 on the program's last line, never searched) is not found,
+        // so it cuts nothing.
+        {"G71", {"G71 U2. R1.", "G71 P10 Q20 U0.5 W0.1", "N10 G00 X40."}, 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -153,6 +153,7 @@ public:
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override;
     void ResetButtonClick(bool fromResetKey) override;
+    void CycleStopClick() override { ++CycleStops; }
     bool ProgramRunning() const override { return programRunning_; }
     void SetProgramRunning(bool running) override { programRunning_ = MotionView.Running = running; }
 
@@ -187,6 +188,8 @@ public:
     std::size_t QueuedLines() const { return Options.RecordMoves ? Motion.Queue.size() : Queue.Count(); }
 
     HeadlessRunOptions Options;
+    // How often a cycle pressed Cycle Stop.
+    int CycleStops = 0;
     shared::ControlSelection Control;
     shared::ConfigurationState Config;
     shared::MachineTypeState Machine;
