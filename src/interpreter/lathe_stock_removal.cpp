@@ -274,6 +274,8 @@ void RunStockRemovalSequence(InterpreterContext& c) {
         s.CycleStartPoint = LathePoint(s.ToolPosition);
         ReadStockRemovalParameters(c, s.CurrentLine);
         found = FindStockRemovalBlocks(c, s.CurrentLine + 2);
+        // Cycle Stop may have ended the run: the reset state stands.
+        if (s.RunAborted || s.StopAllQueued) return;
         PassLine(s.CurrentLine);
         SetLathePoint(s.ToolPosition, s.CycleStartPoint);
         SetLathePoint(s.PreviousPosition, s.CycleStartPoint);

@@ -152,6 +152,18 @@ TEST(StockRemovalG71, PassStepsCarryTheContourLineTheyComeFrom) {
     EXPECT_GT(finishSteps, 1);
 }
 
+// R3 reaches past every kept point of a contour 2 deep: the first pass
+// would end at Z 1.9 or above, and 2 < 1.9 + 3 stops the loop before it.
+// Only the finishing pass runs, then the rapid back to the start.
+TEST(StockRemovalG71, AContourWithinTheRetractMakesNoRoughPass) {
+    LatheRun lathe;
+    ASSERT_EQ(lathe.Run({"O0001", "G00 X50. Z2.", "G71 U2. R3.", "G71 P10 Q20 F0.2", "N10 G00 X30.", "G01 Z1.",
+                         "X34.", "N20 Z0.", "M30"}),
+              RunEnd::Normal);
+    EXPECT_TRUE(lathe.run.Shown.empty());
+    ExpectPathFrom(CornersOf(lathe.run.OutputText()), {25, 2}, {{15, 2}, {15, 1}, {17, 1}, {17, 0}, {25, 2}});
+}
+
 TEST(StockRemovalG71, ContourBlocksMissingStopTheCycle) {
     struct Case {
         const char* name;
