@@ -121,6 +121,7 @@ public:
     void AddProgramTool(int row) override {
         if (OnAddProgramTool) OnAddProgramTool(row);
     }
+    bool ExternalTurningTool() const override { return OnExternalTurningTool ? OnExternalTurningTool() : true; }
 
     // Who takes BLK FORM lines: the program's billet, or a headless run's
     // records. Without one there is no billet to set.
@@ -128,6 +129,8 @@ public:
     std::function<void(shared::BlankCorner, const shared::BlankCornerWords&)> OnSetBlankCorner;
     // Who keeps the tool library; a headless run has none.
     std::function<void(int)> OnAddProgramTool;
+    // The tooling's current tool; without tooling a tool cuts outside.
+    std::function<bool()> OnExternalTurningTool;
 
 private:
     const shared::ControlSelection& control_;

@@ -48,6 +48,16 @@ struct StartedLathe {
     platform::ScriptedResponder boxes;
     TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
     bool started = false;
+
+    // The run ended at M30 with no message box, the tool at (x, z) from
+    // the work zero (x a radius).
+    void ExpectNormalEndAt(float x, float z) {
+        const interpreter::InterpreterState& s = program.Interpreter();
+        EXPECT_EQ(s.RunStatusText, program.Messages().Text(58));
+        EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + x);
+        EXPECT_FLOAT_EQ(s.ToolPosition.Z, s.WorkDatum.Z + z);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
 };
 
 TEST(FanucTurnProgram, ATurningProgramRunsToItsProgrammedEnd) {
@@ -56,11 +66,32 @@ TEST(FanucTurnProgram, ATurningProgramRunsToItsProgrammedEnd) {
     ASSERT_TRUE(lathe.program.Control().Is(shared::ControlType::FanucTurn1));
     ASSERT_TRUE(lathe.RunToEnd({"G00 X52. Z2.", "G90 X46. Z-20. F0.25", "X42.", "G01 X30. Z-5. R1. F0.2", "Z-10.",
                                 "G00 X60. Z5.", "M30"}));
+    lathe.ExpectNormalEndAt(30, 5);
+}
+
+// G71 roughs the contour out and returns to where it started (X 52, Z 2);
+// G70 finishes it and returns there too.
+TEST(FanucTurnProgram, AStockRemovalCycleRunsToTheEndBackAtItsStart) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    ASSERT_TRUE(lathe.RunToEnd({"G00 X52. Z2.", "G71 U2. R0.5", "G71 P10 Q20 U0.4 W0.1 F0.25", "N10 G00 X30.",
+                                "G01 Z-10. F0.1", "X40. Z-20.", "N20 X52.", "G70 P10 Q20", "M30"}));
+    lathe.ExpectNormalEndAt(26, 2);
+}
+
+// A contour whose first block is missing is told, and the cycle presses
+// Cycle Stop, which ends the run.
+TEST(FanucTurnProgram, AMissingContourBlockStopsTheRun) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    ASSERT_TRUE(lathe.RunToEnd({"G00 X52. Z2.", "G71 U2. R0.5", "G71 P11 Q20 F0.25", "N10 G01 X30.", "N20 Z-5.",
+                                "G00 X60.", "M30"}));
     const interpreter::InterpreterState& s = lathe.program.Interpreter();
-    EXPECT_EQ(s.RunStatusText, lathe.program.Messages().Text(58));
-    EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 30);
-    EXPECT_FLOAT_EQ(s.ToolPosition.Z, s.WorkDatum.Z + 5);
-    EXPECT_TRUE(lathe.boxes.Texts().empty());
+    EXPECT_EQ(lathe.boxes.Texts(), std::vector<std::string>{lathe.program.Messages().Text(439)});
+    EXPECT_NE(s.RunStatusText, lathe.program.Messages().Text(58));
+    // Neither the contour (X 15) nor the blocks after the cycle (X 30) ran.
+    EXPECT_NE(s.ToolPosition.X, s.WorkDatum.X + 15);
+    EXPECT_NE(s.ToolPosition.X, s.WorkDatum.X + 30);
 }
 
 TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
@@ -69,6 +100,7 @@ TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
         const char* file;
     };
     for (const Case c : {Case{"FanucTurn1", "CncFiles/Fanuc0T/Shaft.fnl"},
+                         Case{"FanucTurn1", "CncFiles/Fanuc0T/Rough and finish.fnl"},
                          Case{"Fanuc21iT", "CncFiles/Fanuc21iT/Flange.fnl"}}) {
         SCOPED_TRACE(c.file);
         StartedLathe lathe(c.controlItem);

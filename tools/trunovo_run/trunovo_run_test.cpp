@@ -318,6 +318,74 @@ TEST(TrunovoRun, AnEndlessProgramStopsAtTheBlockLimitWithFlatMemory) {
         << "endless " << looping.PeakKb << " KiB, ten blocks " << small.PeakKb << " KiB";
 }
 
+struct KeywordMove {
+    bool Rapid = false;
+    float X = 0, Z = 0;
+    int Line = 0;
+};
+
+// The straight moves of keyword output: "FASTLINEAR" or "FEEDLINEAR" and
+// five value lines (X, Y, Z, feed, line).
+std::vector<KeywordMove> KeywordMoves(const std::string& output) {
+    const std::vector<std::string> lines = SplitLines(output);
+    std::vector<KeywordMove> moves;
+    for (std::size_t i = 0; i + 5 < lines.size(); ++i) {
+        if (lines[i] != "FASTLINEAR" && lines[i] != "FEEDLINEAR") continue;
+        KeywordMove m;
+        m.Rapid = lines[i] == "FASTLINEAR";
+        m.X = std::stof(lines[i + 1]);
+        m.Z = std::stof(lines[i + 3]);
+        m.Line = std::stoi(lines[i + 5]);
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+// A shaft stepping out by 1.01 (radius) every 5 mm, roughed with G71 U2
+// R0.5 (a step is kept when it lies more than 1 from the last kept X: the
+// shoulder ends (16.01, -5), (17.02, -10), (18.03, -15)) and finished with
+// G70. As keyword blocks, the first rough pass from the start (25, 2):
+// rapid to 17.02 + U 0.2 at Z 2 + W 0.1, feed to Z -10 + 0.1 (the point
+// kept from line 8), retract out to 18.03 + 0.2 + 0.5 + R/2 and up by R,
+// rapid back to Z 2.1. Positions count from the run's work zero, which the
+// end of the run (the G70's start, X 25, Z 2) gives.
+TEST(TrunovoRun, TheLatheRoughPassesGoOutAsKeywordBlocks) {
+    Installation shipped;
+    const std::string program = shipped.Program(
+        "Rough.fnl", {"O0001", "G00 X50. Z2.", "G71 U2. R0.5", "G71 P10 Q20 U0.2 W0.1 F0.2", "N10 G00 X30.",
+                      "G01 Z-5.", "X32.02", "Z-10.", "X34.04", "Z-15.", "X36.06", "N20 Z-20.", "G70 P10 Q20", "M30"});
+    const ChildRun run = RunTool({"--control", "FANUC0T", "--keywords", "--data", shipped.dir.Path(), program},
+                                 shipped.dir);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    float endX = 0, endZ = 0;
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(std::sscanf(lines.back().c_str(), "POSITION X%f Y%*f Z%f", &endX, &endZ), 2) << lines.back();
+    const float zeroX = endX - 25, zeroZ = endZ - 2;
+
+    const std::vector<KeywordMove> moves = KeywordMoves(run.Out);
+    const auto feed = std::find_if(moves.begin(), moves.end(), [](const KeywordMove& m) { return !m.Rapid; });
+    ASSERT_GE(feed - moves.begin(), 1);
+    ASSERT_GE(moves.end() - feed, 3);
+    const KeywordMove expected[] = {
+        {true, 17.22f, 2.1f, 8}, {false, 17.22f, -9.9f, 8}, {true, 18.98f, -9.4f, 8}, {true, 18.98f, 2.1f, 8}};
+    for (int k = 0; k < 4; ++k) {
+        const KeywordMove& m = *(feed - 1 + k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.Rapid, expected[k].Rapid);
+        EXPECT_NEAR(m.X - zeroX, expected[k].X, 2e-3f);
+        EXPECT_NEAR(m.Z - zeroZ, expected[k].Z, 2e-3f);
+        EXPECT_EQ(m.Line, expected[k].Line);
+    }
+    // The finishing pass (line 11, Z-20.) ends the contour at X 18.03 + 0.2
+    // and Z -20 + 0.1 with the allowances, and G70's at X 18.03, Z -20.
+    const auto finishes = std::count_if(moves.begin(), moves.end(), [&](const KeywordMove& m) {
+        return m.Line == 11 && !m.Rapid && std::fabs(m.Z - zeroZ + 20) < 0.2f;
+    });
+    EXPECT_EQ(finishes, 2);
+}
+
 TEST(TrunovoRun, RefusesWhatCannotRun) {
     Installation shipped;
     const std::string program = shipped.Program("P.fnm", {"M30"});

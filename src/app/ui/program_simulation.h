@@ -103,6 +103,8 @@ public:
     std::function<void()> OnRedrawTurningView;
     // What the spindle's start and stop draw; null for nothing.
     void UseViewHooks(interpreter::MachineViewHooks* hooks) { viewHooks_ = hooks != nullptr ? hooks : &noViews_; }
+    // A cycle that cannot go on presses the run controls' Cycle Stop.
+    std::function<void()> OnCycleStopClick;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -127,6 +129,9 @@ public:
     // interpreters' RESET comes as the program's own.
     void ResetButtonClick(bool fromResetKey) override;
     void ResetButtonClick(ResetSender sender);
+    void CycleStopClick() override {
+        if (OnCycleStopClick) OnCycleStopClick();
+    }
     bool ProgramRunning() const override { return p_.App.ProgramRunning; }
     void SetProgramRunning(bool running) override { p_.App.ProgramRunning = running; }
     // The main window's program list: shown or not, and its sizes.

@@ -55,6 +55,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         kinds_->SetBlankCorner(corner, words);
     };
     interpreterHost_.OnAddProgramTool = [this](int row) { kinds_->AddProgramTool(row); };
+    interpreterHost_.OnExternalTurningTool = [this] { return tooling_->State().ExternalTurningTool; };
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
@@ -90,6 +91,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(app::StopClick); };
     WireControlMenu(timerMode);
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
@@ -121,6 +123,7 @@ TrunovoProgram::~TrunovoProgram() {
     simulation_->OnSendFeedPerMinute = nullptr;
     controlStrips_->UseMintLink(nullptr, nullptr);
     simulation_->OnLinkStopClick = nullptr;
+    simulation_->OnCycleStopClick = nullptr;
     machineNeighbours_.OnSelectLinkController = nullptr;
     settingsNeighbours_.OnLoadProgramErrorList = nullptr;
     window_->OnVuzu328Link = nullptr;
@@ -159,6 +162,7 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnReadBlkForm = nullptr;
     interpreterHost_.OnSetBlankCorner = nullptr;
     interpreterHost_.OnAddProgramTool = nullptr;
+    interpreterHost_.OnExternalTurningTool = nullptr;
     motionHost_.UseControls(nullptr);
     postProcessor_.reset();
     controlStrips_.reset();

@@ -249,11 +249,13 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
                    *actions_} {
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) { machineLabel_ = text; };
     kinds_.OnNewBillet = [this](app::NewBilletSender sender) { NewBillet(sender); };
+    run.Host.OnExternalTurningTool = [this] { return tooling_.ExternalTurningTool; };
 }
 
 HeadlessRun::Installation::~Installation() {
     machineNeighbours_.OnMachineLabel = nullptr;
     kinds_.OnNewBillet = nullptr;
+    run_.Host.OnExternalTurningTool = nullptr;
 }
 
 std::vector<std::string> HeadlessRun::Installation::MachineTypesOfKind() const {
