@@ -75,6 +75,10 @@ bool IsEuromacLabel(std::string label) {
     return label.find("EUROMAC") != std::string::npos;
 }
 
+std::uint8_t PunchEuromacDialectOf(const shared::ControlSelection& control, const std::string& label) {
+    return control.Is(shared::ControlType::CNCGravik) && IsEuromacLabel(label) ? 1 : 0;
+}
+
 ControlFileWords FileWordsOf(const ControlRow& row, bool euromac) {
     if (euromac && row.Type == shared::ControlType::CNCGravik) return {".nc", 10, "Euromac", "Euromac", "Euromac"};
     return {row.Extension, row.FilterIndex, row.ProgramWordMetric, row.ProgramWordRelative, row.ProgramWordInch};

@@ -5,6 +5,7 @@
 // folder) and how its switch differs from the others (panel, the order of
 // the write-level reset, the CIM start). The switch itself, the program
 // dialogs and the post-processor all read this one table.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,6 +90,10 @@ std::string ControlKeywordOf(shared::ControlType type);
 // Punch and nibble writes Euromac programs for a machine whose label holds
 // "EUROMAC" in any letter case.
 bool IsEuromacLabel(std::string label);
+// The punch decoder a machine label selects: the Euromac line dialect (1)
+// while punching is the checked control and the label names a Euromac
+// machine, else the G-code dialect (0).
+std::uint8_t PunchEuromacDialectOf(const shared::ControlSelection& control, const std::string& label);
 
 // The file settings of a control that depend on the Euromac format.
 struct ControlFileWords {

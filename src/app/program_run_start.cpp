@@ -50,6 +50,10 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.ScaleX = s.ScaleY = 1;
     s.RotationAngle = 0;
     s.RotationCentre = {};
+    // A punch pattern or jump-back that RESET broke off would otherwise
+    // repeat or jump within the new run.
+    s.PunchPatternActive = 0;
+    s.JumpBackActive = 0;
     // A block typed in MDI goes on in the modes the panel left.
     if (!c.Run.MdiMode) {
         // Per revolution on a lathe, per minute on a mill.

@@ -87,14 +87,21 @@ void CommandWriter::AddDatumShiftCancel(int line) {
     Integer(line);
 }
 
+void CommandWriter::AddDatumShift(std::string_view xText, std::string_view yText, int line) {
+    Word(kDatumShift.Text);
+    Value(std::string(xText));
+    Value(std::string(yText));
+    Integer(line);
+}
+
 void CommandWriter::AddDatumXUpdate(float shift) {
     Word(kDatumXUpdate.Text);
-    Number(shift);
+    Value(shared::NumberStyle{2}.Fixed(shift));
 }
 
 void CommandWriter::AddDatumYUpdate(float shift) {
     Word(kDatumYUpdate.Text);
-    Number(shift);
+    Value(shared::NumberStyle{2}.Fixed(shift));
 }
 
 void CommandWriter::AddCallSubprogram(std::string_view path, int returnLine) {

@@ -60,6 +60,9 @@ public:
     void AddMcode(std::string_view keyword, std::string_view code, int line);
     void AddDatumShift(float x, float y, int line);
     void AddDatumShiftCancel(int line);
+    // The shift as the program wrote it, value lines as given.
+    void AddDatumShift(std::string_view xText, std::string_view yText, int line);
+    // A pattern pass's datum: fixed, always two decimals ("12.50").
     void AddDatumXUpdate(float shift);
     void AddDatumYUpdate(float shift);
     void AddCallSubprogram(std::string_view path, int returnLine);

@@ -5,6 +5,8 @@
 #include "interpreter/fanuc_turn_runner.h"
 #include "interpreter/heidenhain_iso_runner.h"
 #include "interpreter/heidenhain_runner.h"
+#include "interpreter/punch_decoder.h"
+#include "interpreter/punch_pattern_repeat.h"
 #include "interpreter/siemens_mill_decoder.h"
 
 namespace trunovo::interpreter {
@@ -18,6 +20,8 @@ DecoderTable BuiltInDecoders() {
     table.HeidenhainIso = DecodeHeidenhainIsoBlock;
     table.FanucTurn = SimTurnMoves;
     table.SiemensMill = DecodeSiemensMillBlock;
+    table.Punch = DecodePunchWithPatternAdvance;
+    table.PunchEuromac = DecodeEuromacBlock;
     return table;
 }
 

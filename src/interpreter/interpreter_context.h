@@ -15,6 +15,7 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/motion_sink.h"
+#include "interpreter/punch_capture.h"
 #include "interpreter/run_control.h"
 #include "shared/cycle_definition.h"
 #include "shared/editor_lines.h"
@@ -54,6 +55,9 @@ struct InterpreterContext : InterpreterParts {
     shared::WordReader Words;
     // The command words, written through AddMoveCommand below.
     CommandWriter Commands;
+    // The design window's punch program while it captures strikes; none
+    // until a design window takes them.
+    PunchCaptureOutput* PunchOutput = nullptr;
 
     // The block of ProgramLines at an index; empty outside the program.
     const std::string& ProgramLine(int index) const;

@@ -80,7 +80,7 @@ struct PunchPatternState {
     int PatternXCountReset = 0, PatternYCountReset = 0;
     int PatternXPitch = 0, PatternYPitch = 0;
     int PatternStepSign = 1;  // +1 or -1; reverses on every outer step
-    int PatternBase = 0;
+    Point2 PatternBase;       // the datum shift of the first pass (whole numbers)
     std::uint8_t JumpBackActive = 0;
     int JumpStartLine = 0, JumpEndLine = 0, JumpReturnLine = 0;
     // The machine label names a Euromac machine as punching is selected.

@@ -30,6 +30,11 @@ public:
     // Appends one line to the end of the move queue (with the machine link
     // on, a tool change first moves to the tool-change position).
     virtual void AddMoveCommand(const std::string& text) = 0;
+    // The punch head is about to move to (x, y) at its upper height: where a
+    // design window inspects the run, the move becomes one of its drawing
+    // elements on the current tool's layer. Punch runs never reach the
+    // drawing through their moves, so this is their only way there.
+    virtual void RecordPunchHeadMove(float /*x*/, float /*y*/, float /*z*/) {}
 
     virtual shared::Point3 LastQueuedPosition() const = 0;
     virtual void SetLastQueuedPosition(const shared::Point3& position) = 0;

@@ -186,20 +186,29 @@ void MotionSteps::ImportTraverse(const Point3& target) {
     const bool inProgram = line >= 0 && static_cast<std::size_t>(line) < programLines_.size();
     const std::string& text = inProgram ? programLines_[static_cast<std::size_t>(line)] : std::string();
     // The program's end block is no part of the drawing.
-    if (text.find("M2") == std::string::npos && text.find("M02") == std::string::npos) {
-        TraverseEntity entity;
-        const bool rapid = s.RapidMove != 0;
-        entity.Type = rapid ? kFastTraverseEntity : kLinearTraverseEntity;
-        entity.Colour = rapid ? EntityColour::Red : EntityColour::Blue;
-        entity.Start = DrawingPoint(lastInspected_);
-        entity.End = DrawingPoint(target);
-        entity.Layer = ToolLayer();
-        entity.ProgramLine = line;
-        inspection_.EnsureLayer(entity.Layer);
-        inspection_.AddTraverse(entity);
-    }
+    if (text.find("M2") == std::string::npos && text.find("M02") == std::string::npos)
+        AddInspectedTraverse(target, s.RapidMove != 0);
     lastInspected_ = target;
     lastStep_ = target;
+}
+
+void MotionSteps::AddInspectedTraverse(const Point3& target, bool rapid) {
+    TraverseEntity entity;
+    entity.Type = rapid ? kFastTraverseEntity : kLinearTraverseEntity;
+    entity.Colour = rapid ? EntityColour::Red : EntityColour::Blue;
+    entity.Start = DrawingPoint(lastInspected_);
+    entity.End = DrawingPoint(target);
+    entity.Layer = ToolLayer();
+    entity.ProgramLine = state_.CurrentLine;
+    inspection_.EnsureLayer(entity.Layer);
+    inspection_.AddTraverse(entity);
+}
+
+void MotionSteps::RecordPunchHeadMove(float x, float y, float z) {
+    if (!inspection_.VeskarActive()) return;
+    const Point3 target{x, y, z};
+    AddInspectedTraverse(target, true);
+    lastInspected_ = target;
 }
 
 shared::Point2 MotionSteps::DrawingPoint(const Point3& p) const {

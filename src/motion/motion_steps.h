@@ -70,6 +70,9 @@ public:
     shared::Point3 LastQueuedPosition() const override { return lastStep_; }
     void SetLastQueuedPosition(const shared::Point3& position) override { lastStep_ = position; }
     void EmptyMoveQueue() override { queue_.Clear(); }
+    // With the design window inspecting, a fast-traverse element on the
+    // current tool's layer from the last inspected point.
+    void RecordPunchHeadMove(float x, float y, float z) override;
 
     // The same moves with their outcome, which the overrides keep in
     // LastStatus for the interpreter to report.
@@ -134,6 +137,8 @@ private:
 
     // Inspection import of a straight move.
     void ImportTraverse(const shared::Point3& target);
+    // The traverse element from the last inspected point to the target.
+    void AddInspectedTraverse(const shared::Point3& target, bool rapid);
     void MoveToToolChange();
 
     bool Lathe() const { return host_.TurningMode(); }

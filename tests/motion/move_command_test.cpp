@@ -198,6 +198,31 @@ TEST(InspectionImport, MovesBecomeTraversesOnTheToolsLayer) {
     EXPECT_GT(punch.queue.Count(), 0u);
 }
 
+// Punch runs reach the drawing only through their head moves: each is a
+// fast traverse on the tool's layer from the last one, while the design
+// window inspects; the move itself is still queued by the caller.
+TEST(InspectionImport, PunchHeadMovesBecomeFastTraversesOnTheToolsLayer) {
+    MotionStepsFixture f;
+    f.control.Checked = shared::ControlType::CNCGravik;
+    f.state.CurrentToolRow = 2;
+    f.state.CurrentLine = 4;
+    f.steps.RecordPunchHeadMove(10, 5, 190);
+    EXPECT_TRUE(f.import.Traverses.empty());  // nobody inspects
+
+    f.import.Active = true;
+    f.steps.RecordPunchHeadMove(10, 5, 190);
+    f.steps.RecordPunchHeadMove(30, 5, 190);
+    ASSERT_EQ(f.import.Traverses.size(), 2u);
+    const TraverseEntity& second = f.import.Traverses[1];
+    EXPECT_EQ(second.Type, kFastTraverseEntity);
+    EXPECT_FLOAT_EQ(second.Start.X, 10);
+    EXPECT_FLOAT_EQ(second.End.X, 30);
+    EXPECT_EQ(second.Layer, "Tool 2");
+    EXPECT_EQ(second.ProgramLine, 4);
+    EXPECT_EQ(f.import.Layers, (Lines{"Tool 2", "Tool 2"}));
+    EXPECT_EQ(f.queue.Count(), 0u);
+}
+
 TEST(InspectionImport, ArcsTakeTheToolsColour) {
     const EntityColour colours[] = {EntityColour::Unchanged, EntityColour::Red, EntityColour::Blue,
                                     EntityColour::Green, EntityColour::Fuchsia, EntityColour::Unchanged};

@@ -1,5 +1,5 @@
 // trunovo-run --control KEYWORD [--machine NAME] [--inch] [--keywords]
-//             [--max-blocks N] [--data FOLDER] PROGRAM
+//             [--euromac] [--max-blocks N] [--data FOLDER] PROGRAM
 //
 // Runs a part program headless on an installation as the program runs it:
 // the installation folder (--data, the source tree's data/ by default) is
@@ -9,6 +9,9 @@
 // control) with its settings, M codes, billet and tooling, then start-up's
 // own steps. The program is loaded as the editor does and run from cycle
 // start to its end; program files it calls are looked for beside it.
+// --euromac runs a punch program in the Euromac line dialect ("COLPO",
+// "RIPOSIZIONA" ...), as the program does on a machine type whose name
+// holds "EUROMAC"; such a machine type chosen with --machine does the same.
 //
 // Every line the consumer takes off the move queue is printed as it is
 // taken, then the final tool position; messages go to standard error.
@@ -36,7 +39,7 @@ constexpr int kCannotRun = 2;
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "trunovo-run: %s\n", problem.c_str());
     std::fprintf(stderr,
-                 "usage: trunovo-run --control KEYWORD [--machine NAME] [--inch] [--keywords] [--max-blocks N] "
+                 "usage: trunovo-run --control KEYWORD [--machine NAME] [--inch] [--keywords] [--euromac] [--max-blocks N] "
                  "[--data FOLDER] PROGRAM\n");
     return kCannotRun;
 }
@@ -46,6 +49,7 @@ struct Arguments {
     std::string Machine;
     bool Inch = false;
     bool Keywords = false;
+    bool Euromac = false;
     long MaxBlocks = interpreter::kDefaultMaxBlocks;
     std::string Data = TRUNOVO_DATA;
     std::string Program;
@@ -75,6 +79,8 @@ std::string Parse(int argc, char** argv, Arguments& a) {
             a.Inch = true;
         } else if (arg == "--keywords") {
             a.Keywords = true;
+        } else if (arg == "--euromac") {
+            a.Euromac = true;
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown or incomplete option " + arg;
         } else if (a.Program.empty()) {
@@ -100,6 +106,8 @@ int main(int argc, char** argv) {
     if (const std::string problem = Parse(argc, argv, args); !problem.empty()) return Usage(problem);
     const auto control = shared::ControlOfKeyword(args.Control);
     if (!control) return Usage("unknown control keyword " + args.Control);
+    if (args.Euromac && *control != shared::ControlType::CNCGravik)
+        return Usage("--euromac is a dialect of the punch control CNCGRAVIK only");
 
     interpreter::HeadlessRunOptions options;
     options.Control = *control;
@@ -112,6 +120,7 @@ int main(int argc, char** argv) {
     interpreter::HeadlessRun run(options);
     run.OnMessage = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
     run.OnOutputLine = WriteLine;
+    if (args.Euromac) run.State.PunchEuromacDialect = 1;
     if (!run.ControlInterpreted()) {
         std::fprintf(stderr, "trunovo-run: the control %s is not yet interpreted\n", args.Control.c_str());
         return kCannotRun;
@@ -121,6 +130,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trunovo-run: %s: %s\n", args.Data.c_str(), refused.c_str());
         return kCannotRun;
     }
+    // The machine label has chosen the dialect by the machine type's name.
+    if (args.Euromac) run.State.PunchEuromacDialect = 1;
     if (!run.LoadProgramFile(args.Program)) return Usage("cannot read " + args.Program);
     // Called program files lie beside the program, as in the control's
     // program folder that the program was opened from.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "app/control_table.h"
 #include "app/cycle_buttons.h"
 #include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
@@ -57,7 +58,12 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     interpreterHost_.OnAddProgramTool = [this](int row) { kinds_->AddProgramTool(row); };
     interpreterHost_.OnExternalTurningTool = [this] { return tooling_->State().ExternalTurningTool; };
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
-    machineNeighbours_.OnMachineLabel = [this](const std::string& text) { window_->ShowMachineLabel(text); };
+    // The label names the machine type in force: a Euromac punch runs its
+    // programs through the Euromac decoder.
+    machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
+        window_->ShowMachineLabel(text);
+        machine_.PunchEuromacDialect = PunchEuromacDialectOf(control_, text);
+    };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
         app_, context_, boxes_, machine_, interpreterHost_, settingsNeighbours_, machineTypeContext_, *kinds_,
         *tooling_, run_, *window_});

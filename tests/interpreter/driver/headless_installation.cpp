@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/control_table.h"
 #include "app/machine_actions.h"
 #include "app/program_files.h"
 #include "app/startup_steps.h"
@@ -247,7 +248,10 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
       runControls_{app_,     buttons_,    run.SimControls, run.Sim,      run.State,  run.Run,         jog_,
                    run.Keys, run.Host,    run,             run.Messages, run.Numbers, jogTimer_, *runNeighbours_,
                    *actions_} {
-    machineNeighbours_.OnMachineLabel = [this](const std::string& text) { machineLabel_ = text; };
+    machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
+        machineLabel_ = text;
+        run_.State.PunchEuromacDialect = app::PunchEuromacDialectOf(run_.Control, text);
+    };
     kinds_.OnNewBillet = [this](app::NewBilletSender sender) { NewBillet(sender); };
     run.Host.OnExternalTurningTool = [this] { return tooling_.ExternalTurningTool; };
 }
