@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "motion/turning_view.h"
+#include <QPainter>
+
+#include "platform/arc_angles.h"
 #include "platform/canvas.h"
 #include "shared/number_text.h"
 
@@ -23,6 +26,48 @@ void CopyColumn(const QImage& source, int sourceColumn, int sourceMiddle, int ha
     CopyBlock(source, sourceColumn, sourceMiddle - half, sourceColumn + 1, sourceMiddle + half, target, x,
               targetMiddle - half);
 }
+
+// The oblique view's shapes drawn as the canvas draws them (no smoothing, a
+// one-pixel flat-capped pen, boxes with their right and bottom edge left
+// out), on one painter for the whole view: a painter per shape cost more
+// than the few hundred columns' drawing itself.
+class ObliqueShapes {
+public:
+    explicit ObliqueShapes(QImage& image) : painter_(&image) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    void Pen(int colour) {
+        QPen pen(platform::ToQColor(colour));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCosmetic(true);
+        painter_.setPen(pen);
+    }
+    void Line(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+        const QRect r = Box(x1, y1, x2, y2);
+        if (r.isEmpty()) return;
+        const platform::ArcAngles a = platform::ArcAnglesOf(x1, y1, x2, y2, x3, y3, x4, y4);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawArc(r.adjusted(0, 0, -1, -1), a.Start, a.Span);
+    }
+    void Ellipse(int x1, int y1, int x2, int y2, int brush) {
+        const QRect r = Box(x1, y1, x2, y2);
+        if (r.isEmpty()) return;
+        painter_.setBrush(platform::ToQColor(brush));
+        painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    }
+
+private:
+    static QRect Box(int x1, int y1, int x2, int y2) {
+        const auto [left, right] = std::minmax(x1, x2);
+        const auto [top, bottom] = std::minmax(y1, y2);
+        return QRect(QPoint(left, top), QSize(right - left, bottom - top));
+    }
+    QPainter painter_;
+};
 
 }  // namespace
 
@@ -95,7 +140,6 @@ void TurningView::PlanViewTurnImage4(int n) {
 
 void TurningView::Redraw3d() {
     ClearTurnImage();
-    platform::Canvas canvas(&p_.TurnImage);
     const std::vector<LatheRecord>& records = p_.Lathe.Records;
     const int c = p_.Lathe.LastIndex();
     // A flat view would divide by nothing: one pixel across at the least.
@@ -106,57 +150,57 @@ void TurningView::Redraw3d() {
     const std::int32_t uncut = p_.Graphics.PlanBilletHeight;
     std::int32_t previous = 0;
     std::int32_t lastBore = 0;
-
-    for (int i = 1; i <= c - 1; ++i) {
-        const LatheRecord& record = records[static_cast<std::size_t>(c - i)];
-        const std::int32_t o = record.Outer;
-        const std::int32_t b = record.Bore;
-        const int m = static_cast<int>(std::clamp<std::int64_t>(firstX + i, -platform::Canvas::kMaxSide,
-                                                                2 * platform::Canvas::kMaxSide));
-        // The half of value v's ellipse that faces the viewer, from its
-        // lower end up to its upper one.
-        const auto arc = [&](std::int32_t v) {
-            canvas.Arc(m - v / k, yc + v / 2, m + v / k, yc - v / 2, m, yc + v / 2, m, yc - v / 2);
-        };
-        if (b > 0 && b < o) {
-            lastBore = b;
-            if (i == 1) previous = b;
-            canvas.SetPenColour(platform::kRed);
-            arc(o);
-            // The bore's wall from the last column's bore to this one's.
-            std::int32_t shown = b;
-            if (b > previous) {
-                canvas.SetPenColour(platform::kWhite);
-                for (std::int32_t v = previous; v < b; ++v) arc(v);
-                canvas.SetPenColour(platform::kBlack);
-                arc(b);
-            } else if (b < previous) {
-                canvas.SetPenColour(platform::kWhite);
-                for (std::int32_t v = b + 1; v < previous; ++v) arc(v);
-                canvas.SetPenColour(platform::kBlack);
-                arc(previous);
-                shown = previous;
-            } else {
-                canvas.SetPenColour(kSilver);
-                arc(b);
+    {
+        ObliqueShapes shapes(p_.TurnImage);
+        for (int i = 1; i <= c - 1; ++i) {
+            const LatheRecord& record = records[static_cast<std::size_t>(c - i)];
+            const std::int32_t o = record.Outer;
+            const std::int32_t b = record.Bore;
+            const int m = static_cast<int>(std::clamp<std::int64_t>(firstX + i, -platform::Canvas::kMaxSide,
+                                                                    2 * platform::Canvas::kMaxSide));
+            // The half of value v's ellipse that faces the viewer, from its
+            // lower end up to its upper one.
+            const auto arc = [&](std::int32_t v) {
+                shapes.Arc(m - v / k, yc + v / 2, m + v / k, yc - v / 2, m, yc + v / 2, m, yc - v / 2);
+            };
+            if (b > 0 && b < o) {
+                lastBore = b;
+                if (i == 1) previous = b;
+                shapes.Pen(platform::kRed);
+                arc(o);
+                // The bore's wall from the last column's bore to this one's.
+                std::int32_t shown = b;
+                if (b > previous) {
+                    shapes.Pen(platform::kWhite);
+                    for (std::int32_t v = previous; v < b; ++v) arc(v);
+                    shapes.Pen(platform::kBlack);
+                    arc(b);
+                } else if (b < previous) {
+                    shapes.Pen(platform::kWhite);
+                    for (std::int32_t v = b + 1; v < previous; ++v) arc(v);
+                    shapes.Pen(platform::kBlack);
+                    arc(previous);
+                    shown = previous;
+                } else {
+                    shapes.Pen(kSilver);
+                    arc(b);
+                }
+                const int lower = yc + shown / 2;
+                const int upper = yc - shown / 2;
+                shapes.Pen(platform::kBlue);
+                shapes.Line(m, lower, m, yc + o / 2);
+                shapes.Line(m, upper, m, yc - o / 2);
+                const int d = std::abs(previous - b) / 2;
+                shapes.Pen(platform::kBlack);
+                shapes.Line(m, upper, m, upper + d + 1);
+                shapes.Line(m, lower, m, lower - d + 1);
+            } else if (b == 0 && o > 0) {
+                shapes.Pen(o == uncut ? kFuchsia : platform::kBlue);
+                shapes.Ellipse(m - o / k, yc + o / 2, m + o / k, yc - o / 2, i == 1 || i == c - 1 ? platform::kRed : kTeal);
             }
-            const int lower = yc + shown / 2;
-            const int upper = yc - shown / 2;
-            canvas.SetPenColour(platform::kBlue);
-            canvas.Line(m, lower, m, yc + o / 2);
-            canvas.Line(m, upper, m, yc - o / 2);
-            const int d = std::abs(previous - b) / 2;
-            canvas.SetPenColour(platform::kBlack);
-            canvas.Line(m, upper, m, upper + d + 1);
-            canvas.Line(m, lower, m, lower - d + 1);
-        } else if (b == 0 && o > 0) {
-            canvas.SetPenColour(o == uncut ? kFuchsia : platform::kBlue);
-            canvas.SetBrushStyle(platform::BrushStyle::Solid);
-            canvas.SetBrushColour(i == 1 || i == c - 1 ? platform::kRed : kTeal);
-            canvas.Ellipse(m - o / k, yc + o / 2, m + o / k, yc - o / 2);
+            // A column bored through to its outside is not there to draw.
+            previous = lastBore;
         }
-        // A column bored through to its outside is not there to draw.
-        previous = lastBore;
     }
     CopyTurnImageToImage4();
     Image4Changed();

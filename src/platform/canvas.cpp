@@ -1,7 +1,8 @@
 #include "platform/canvas.h"
 
+#include "platform/arc_angles.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include <QFont>
@@ -157,20 +158,10 @@ void Canvas::DrawOutlined(int x1, int y1, int x2, int y2, bool ellipse) {
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRect r = CornerRect(x1, y1, x2, y2);
     if (image_->isNull() || r.isEmpty()) return;
-    // Angles as Qt counts them: 0 at three o'clock, anticlockwise on the
-    // picture, whose y runs down; in sixteenths of a degree.
-    const double cx = (static_cast<double>(x1) + x2) / 2.0;
-    const double cy = (static_cast<double>(y1) + y2) / 2.0;
-    const auto angleOf = [&](int x, int y) {
-        const double degrees = std::atan2(cy - y, x - cx) * 180.0 / 3.14159265358979323846;
-        return static_cast<int>(std::lround(degrees * 16.0));
-    };
-    const int start = angleOf(x3, y3);
-    int span = angleOf(x4, y4) - start;
-    while (span <= 0) span += 360 * 16;
+    const ArcAngles a = ArcAnglesOf(x1, y1, x2, y2, x3, y3, x4, y4);
     QPainter painter(image_);
     SetUpPainter(painter, true, false);
-    painter.drawArc(r.adjusted(0, 0, -1, -1), start, span);
+    painter.drawArc(r.adjusted(0, 0, -1, -1), a.Start, a.Span);
 }
 
 void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
