@@ -109,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeidenhainGoldenRun,
                          ::testing::Values("heidenhain_rounding", "heidenhain_rounding_mirrored", "heidenhain_chamfer",
                                            "heidenhain_pole_and_circle", "heidenhain_polar",
                                            "heidenhain_rect_pocket", "heidenhain_iso_rounding",
-                                           "heidenhain_iso_chamfer", "heidenhain_iso_rounding_mirrored"));
+                                           "heidenhain_iso_chamfer", "heidenhain_iso_rounding_mirrored",
+                                           "heidenhain_iso_polar", "heidenhain_iso_rotation",
+                                           "heidenhain_iso_paraxial", "heidenhain_iso_label_section"));
 
 }  // namespace
 }  // namespace trunovo::interpreter
