@@ -40,25 +40,6 @@ std::optional<IsoLabelWord> ReadIsoLabelWord(InterpreterContext& c, const std::s
     return word;
 }
 
-int StackValue(const std::string& entry) { return WholeNumberOf(entry); }
-
-// The innermost open call: once more from its mark (less the runner's step
-// `back`), or, with no runs left, back to its calling line, taken off the
-// stack.
-void RepeatOrLeaveIsoCall(InterpreterState& s, int back) {
-    std::vector<std::string>& stack = s.LabelCallStack;
-    const std::size_t top = stack.size() - 3;
-    s.RepeatCount = StackValue(stack[top + 1]);
-    if (s.RepeatCount < 1) {
-        s.CurrentLine = StackValue(stack[top]);
-        PopCall(stack);
-        return;
-    }
-    s.CurrentLine = StackValue(stack[top + 2]) - back;
-    --s.RepeatCount;
-    stack[top + 1] = std::to_string(s.RepeatCount);
-}
-
 }  // namespace
 
 bool FindIsoLabelLine(InterpreterContext& c) {
@@ -81,7 +62,7 @@ void IsoLabelCall(InterpreterContext& c, const std::string& line) {
     if (!ReadWordText(c.Words, 'L', line)) return;
     if (OpenLabelCallFrom(s.LabelCallStack, s.CurrentLine)) {
         // The run came back down to its own call through the section above.
-        RepeatOrLeaveIsoCall(s, 0);
+        RepeatOrEndLabelCall(s, 0);
         return;
     }
     const std::optional<IsoLabelWord> word = ReadIsoLabelWord(c, line);
@@ -104,7 +85,7 @@ void IsoLabelEnd(InterpreterContext& c, const std::string& line) {
     if (!number || *number != "0" || s.LabelCallStack.size() < 3) return;
     // Back to the line before the mark: the runner's step makes the mark
     // the next block.
-    RepeatOrLeaveIsoCall(s, 1);
+    RepeatOrEndLabelCall(s, 1);
 }
 
 std::optional<int> LookAheadIsoLabelCall(InterpreterContext& c, const std::string& line) {

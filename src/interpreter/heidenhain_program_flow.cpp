@@ -28,8 +28,6 @@ std::string_view AfterKey(const std::string& line, std::string_view key, std::si
     return std::string_view(line).substr(at + letterInKey);
 }
 
-int EntryValue(const std::string& entry) { return shared::SettingInteger(entry).value_or(0); }
-
 std::string HeidenhainProgramFile(const std::string& folder, const std::string& name) {
     return platform::JoinPath(folder, name + std::string(kHeidenhainProgramExtension));
 }
@@ -42,35 +40,17 @@ void EndLabelSection(InterpreterContext& c, const std::string& line) {
     if (b == std::string::npos) return;
     const std::optional<std::string> number = ReadWordText(c.Words, 'L', std::string_view(line).substr(b + 1));
     if (!number || WholeNumberOf(*number) != 0) return;
-    std::vector<std::string>& stack = s.LabelCallStack;
-    if (stack.size() < kLabelCallEntries) return;
-    const std::size_t top = stack.size() - kLabelCallEntries;
-    s.RepeatCount = EntryValue(stack[top + 1]);
-    if (s.RepeatCount >= 1) {
-        // Once more from the label.
-        s.CurrentLine = EntryValue(stack[top + 2]);
-        --s.RepeatCount;
-        stack[top + 1] = std::to_string(s.RepeatCount);
-    } else {
-        // The runner goes on after the calling line.
-        s.CurrentLine = EntryValue(stack[top]);
-        PopCall(stack);
-    }
+    if (s.LabelCallStack.size() < kLabelCallEntries) return;
+    // Once more from the label, or the runner goes on after the calling line.
+    RepeatOrEndLabelCall(s, 0);
 }
 
 bool CallLabel(InterpreterContext& c, const std::string& line) {
     InterpreterState& s = c.State;
     std::vector<std::string>& stack = s.LabelCallStack;
-    if (const std::optional<OpenLabelCall> open = OpenLabelCallFrom(stack, s.CurrentLine)) {
+    if (OpenLabelCallFrom(stack, s.CurrentLine)) {
         // The run came back down to its own call through the section above it.
-        s.RepeatCount = open->RepeatsLeft;
-        if (s.RepeatCount < 1) {
-            PopCall(stack);
-        } else {
-            s.CurrentLine = open->LabelLine;
-            --s.RepeatCount;
-            stack[stack.size() - 2] = std::to_string(s.RepeatCount);
-        }
+        RepeatOrEndLabelCall(s, 0);
         return false;
     }
     s.RepeatCount = 0;

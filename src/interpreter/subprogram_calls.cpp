@@ -190,6 +190,21 @@ std::optional<OpenLabelCall> OpenLabelCallFrom(const std::vector<std::string>& s
     return OpenLabelCall{*repeats, *label};
 }
 
+void RepeatOrEndLabelCall(InterpreterState& s, int back) {
+    std::vector<std::string>& stack = s.LabelCallStack;
+    const std::size_t top = stack.size() - kEntriesPerCall;
+    const auto entry = [&](std::size_t at) { return shared::SettingInteger(stack[top + at]).value_or(0); };
+    s.RepeatCount = entry(1);
+    if (s.RepeatCount < 1) {
+        s.CurrentLine = entry(0);
+        PopCall(stack);
+        return;
+    }
+    s.CurrentLine = entry(2) - back;
+    --s.RepeatCount;
+    stack[top + 1] = std::to_string(s.RepeatCount);
+}
+
 std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block) {
     const std::optional<std::string> p = ReadWordText(c.Words, 'P', block);
     if (!p || p->size() < kProgramNumberDigits) {

@@ -22,6 +22,7 @@
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
+struct InterpreterState;
 
 // A program that calls itself would pile up calls without end: one call
 // more than this ends the run through RESET.
@@ -69,6 +70,12 @@ struct OpenLabelCall {
     int LabelLine = 0;
 };
 std::optional<OpenLabelCall> OpenLabelCallFrom(const std::vector<std::string>& stack, int line);
+// The end of a run of the innermost open label call (at least one must be
+// open): while repeats are left it runs once more, CurrentLine going to its
+// label's line less `back` (what the runner's step then passes over);
+// otherwise CurrentLine goes back to the calling line and the call is taken
+// off the stack. RepeatCount is left with the repeats still to come.
+void RepeatOrEndLabelCall(InterpreterState& s, int back);
 
 // The P word of an M98 block.
 struct ProgramWord {
