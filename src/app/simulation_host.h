@@ -78,6 +78,9 @@ public:
     // The current tool row on every panel.
     virtual void ShowToolNumber() {}
     virtual void ShowPositionXYZ(float /*x*/, float /*y*/, float /*z*/) {}
+    // The Siemens cycles' datum words: while the datum is active the X and
+    // Y read-outs show the position less the cycle's centre.
+    virtual void ShowSiemensDatum(bool /*active*/, const shared::Point2& /*centre*/) {}
     virtual void ShowJobTime(const std::string& /*text*/) {}
     // The dwell panel's caption or visibility changed (sizes it to the
     // caption).

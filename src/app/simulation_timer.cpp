@@ -242,6 +242,7 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
         PauseProgram(head);
     } else if (head == words::kSiemensDatumActive.Text || head == words::kSiemensDatumNotActive.Text) {
         p_.Sim.SiemensDatumActive = head == words::kSiemensDatumActive.Text;
+        p_.Out.ShowSiemensDatum(p_.Sim.SiemensDatumActive, s.CycleCentre);
         Delete(1);
     } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
         const float shift = ValueNumber(1);

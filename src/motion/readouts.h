@@ -33,9 +33,10 @@ struct ReadoutState {
     int LastShownTool = 0;
 };
 
-// Values the read-outs are shaped by whose owners are not built yet: the
-// panels' position page (absolute display), the Siemens datum words and the
-// turning interpreter's constant surface speed. Kept here until they are.
+// Values the read-outs are shaped by: the panels' position page (absolute
+// display), the Siemens cycles' datum (set by the simulation as it takes the
+// datum words, with the cycle's centre) and the turning interpreter's
+// constant surface speed.
 struct ReadoutValues {
     bool AbsolutePositionDisplay = false;
     bool SiemensDatumActive = false;

@@ -1,11 +1,14 @@
 // A Siemens 802D Mill program in the whole program: chosen from the Control
 // Type menu, run from AUTO and Cycle Start, it calls the program file L10
 // that the installation ships in the control's program folder, comes back
-// from it and ends with the main program in the editor again.
+// from it and ends with the main program in the editor again; a modal
+// drilling cycle drills the billet; the cycles' datum words reach the
+// read-outs.
 #include <gtest/gtest.h>
 
 #include <QAction>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
+#include "interpreter/siemens_cycle_calls.h"
+#include "motion/ui/readout_panel.h"
+#include "shared/number_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/scripted_responder.h"
@@ -42,6 +48,18 @@ struct SiemensMillProgram {
     TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
     bool started = false;
 };
+
+// A newcomer's way to a shipped example: File > Load from the control's
+// program folder. The number of file dialogs the load asked for.
+std::size_t LoadShippedExample(SiemensMillProgram& started, const std::string& name) {
+    TrunovoProgram& program = started.program;
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{started.dir.File("CncFiles/Siemens 802D Mill/" + name), 1});
+    program.Files().UseDialogs(&dialogs, nullptr);
+    program.Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+    program.Files().UseDialogs(nullptr, nullptr);
+    return dialogs.Requests.size();
+}
 
 TEST(SiemensMillProgram, ARunCallsTheShippedProgramFileAndEndsWithTheMainProgramInTheEditor) {
     SiemensMillProgram started;
@@ -77,12 +95,7 @@ TEST(SiemensMillProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     SiemensMillProgram started;
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
-    ScriptedFileDialogs dialogs;
-    dialogs.Answers.push_back(FileDialogChoice{started.dir.File("CncFiles/Siemens 802D Mill/Example.cnc"), 1});
-    program.Files().UseDialogs(&dialogs, nullptr);
-    program.Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
-    program.Files().UseDialogs(nullptr, nullptr);
-    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    ASSERT_EQ(LoadShippedExample(started, "Example.cnc"), 1u);
     const std::vector<std::string> lines = program.Window().Editor()->Lines();
     ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(started.boxes.Texts());
     EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
@@ -101,6 +114,92 @@ TEST(SiemensMillProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + 40, 1e-3);
     EXPECT_NEAR(s.ToolPosition.Y, s.WorkDatum.Y + 40, 1e-3);
     EXPECT_NEAR(s.ToolPosition.Z, s.WorkDatum.Z + 10, 1e-3);
+}
+
+// MCALL stores the drilling cycle; each of the two positioning blocks
+// after it drills a hole 4 deep, the block after MCALL alone none.
+TEST(SiemensMillProgram, AModalDrillingCycleDrillsAfterEachPositioningBlock) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    ASSERT_GT(program.Grid().Rows(), 0);
+    const std::int32_t top = CellAt(program, 50, 50);
+    program.Window().Editor()->SetLines({"G00 X20 Y20 Z10", "MCALL CYCLE81(10,0,2,-4)", "G00 X30 Y60",
+                                         "G00 X70 Y30", "MCALL", "G00 X80 Y70", "M30"});
+
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 100000 && timer.Enabled(); ++tick) timer.Tick();
+
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    EXPECT_LT(CellAt(program, 30, 60), top);
+    EXPECT_LT(CellAt(program, 70, 30), top);
+    // Not where the tool only passed, nor after modal calling ended.
+    EXPECT_EQ(CellAt(program, 20, 20), top);
+    EXPECT_EQ(CellAt(program, 50, 45), top);
+    EXPECT_EQ(CellAt(program, 80, 70), top);
+}
+
+// The consumer takes one command word a tick: between the datum words of a
+// pocket call the read-out record holds the pocket's centre, and a tool
+// drawn there shows its X and Y from that centre; after them, from the
+// work's zero again.
+TEST(SiemensMillProgram, TheReadOutsShowCycleCoordinatesBetweenTheDatumWords) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    interpreter::InterpreterContext& interpreter = program.Simulation().Interpreter();
+    interpreter::ExpandSiemensCycle(interpreter, "POCKET3(10,0,2,-5,40,30,5,50,40)");
+    // Where the pocket's generator leaves its centre.
+    interpreter.State.CycleCentre = {50, 40};
+    const motion::ReadoutValues& values = program.Display().Values;
+    const motion::ReadoutPanel& readout = *program.Window().SwitchPanel();
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    ASSERT_EQ(program.MoveQueue().Count(), 2u);
+    timer.SetEnabled(true);
+
+    timer.Tick();
+    EXPECT_TRUE(values.SiemensDatumActive);
+    EXPECT_EQ(values.SiemensDatumOffset.X, 50);
+    EXPECT_EQ(values.SiemensDatumOffset.Y, 40);
+    program.Display().ShowNewMove({65, 30, 0});
+    EXPECT_EQ(readout.Text(motion::ReadoutField::X_Axes), "  15.000");
+    EXPECT_EQ(readout.Text(motion::ReadoutField::Y_AXes), " -10.000");
+
+    timer.Tick();
+    EXPECT_FALSE(values.SiemensDatumActive);
+    EXPECT_EQ(program.MoveQueue().Count(), 0u);
+    program.Display().ShowNewMove({65, 30, 0});
+    EXPECT_EQ(readout.Text(motion::ReadoutField::X_Axes), "  65.000");
+    EXPECT_EQ(readout.Text(motion::ReadoutField::Y_AXes), "  30.000");
+}
+
+// The shipped drilling example, loaded as a newcomer loads it, runs to its
+// end: the single hole at (15, 15), the row of HOLES1 along Y 65 and the
+// circle of HOLES2 about (50, 35) are drilled.
+TEST(SiemensMillProgram, TheShippedDrillingExampleDrillsItsHolesToTheEnd) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    ASSERT_EQ(LoadShippedExample(started, "Drilling.cnc"), 1u);
+    ASSERT_FALSE(program.Window().Editor()->Lines().empty());
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    const std::int32_t top = CellAt(program, 50, 35);
+
+    Click(program, "AutoButton");
+    Click(program, "go");
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) timer.Tick();
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    // 15 about (50, 35) at 45 degrees: 10.607 along each axis.
+    for (const shared::Point2 hole : std::vector<shared::Point2>{
+             {15, 15}, {85, 15}, {85, 65}, {15, 65}, {60, 65}, {60.607f, 45.607f}, {39.393f, 24.393f}})
+        EXPECT_LT(CellAt(program, hole.X, hole.Y), top) << hole.X << " " << hole.Y;
+    EXPECT_EQ(CellAt(program, 50, 35), top);
 }
 
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
@@ -24,14 +25,6 @@ std::vector<std::int32_t> Cells(const motion::HeightGrid& grid) {
     std::vector<std::int32_t> cells;
     for (int y = 0; y < grid.Rows(); ++y) cells.insert(cells.end(), grid.Row(y), grid.Row(y) + grid.Stride());
     return cells;
-}
-
-// The plan cell under a billet position (millimetres from its lower left
-// corner).
-std::int32_t CellAt(TrunovoProgram& program, float x, float y) {
-    const motion::GraphicsState& g = program.Graphics();
-    return program.Grid().At(shared::RoundHalfEven(x * g.GraphicsScale),
-                             g.PlanBilletHeight - shared::RoundHalfEven(y * g.GraphicsScale));
 }
 
 TEST(SimulationDisplay, AFanuc0MRunCutsTheBilletAndShowsWhereTheToolStopped) {

@@ -45,10 +45,25 @@ TEST_P(SiemensGoldenRun, MatchesItsExpectedOutput) {
 // about (5, 0). siemens_ct: CT after a line along X leaves it tangentially,
 // about (10, 10). siemens_frame_stops_moves: after TRANS X10 the block
 // X20 Y20 without a G word makes no move; G01 X20 Y20 then ends at X30.
+// siemens_cycle81: CYCLE81(10,0,2,-5) at X20 Y30 rapids to Z2, feeds to
+// Z-5 and rapids out to Z10. siemens_cycle83_pecks: CYCLE83(10,0,2,-10,,-3)
+// feeds to -3 at the pecking feed 100, pecks 1 deep to -8, halves the last
+// 2 (-9, -10), backs off 1 before each peck and dwells "0" after each
+// retract and each peck. siemens_mcall: MCALL CYCLE81(10,0,2,,3) drills to
+// 0 - 3 after G00 X20 Y10, not after G00 Z50, and not after MCALL alone.
+// siemens_holes2: from (80, 40), nearer (70, 50) than (50, 30), the circle
+// of four about (50, 50) radius 20 runs anticlockwise from (70, 50).
+// siemens_holes1_from_last: from (100, 0) the row 10, 30, 50 is drilled
+// from 50 back. siemens_bracket_then_drill: the pocket calls queue only
+// their datum words; in a block with both, the pocket's come first and
+// the drilling cycle reads the same parameter list.
 INSTANTIATE_TEST_SUITE_P(Cases, SiemensGoldenRun,
                          ::testing::Values("siemens_cip_clockwise", "siemens_cip_anticlockwise", "siemens_rnd",
                                            "siemens_chf", "siemens_chr", "siemens_ang_x", "siemens_ang_y",
-                                           "siemens_pole", "siemens_ar", "siemens_ct", "siemens_frame_stops_moves"),
+                                           "siemens_pole", "siemens_ar", "siemens_ct", "siemens_frame_stops_moves",
+                                           "siemens_cycle81", "siemens_cycle83_pecks", "siemens_mcall",
+                                           "siemens_holes2", "siemens_holes1_from_last",
+                                           "siemens_bracket_then_drill"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

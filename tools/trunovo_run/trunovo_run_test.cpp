@@ -386,6 +386,35 @@ TEST(TrunovoRun, TheLatheRoughPassesGoOutAsKeywordBlocks) {
     EXPECT_EQ(finishes, 2);
 }
 
+// A Siemens 802D Mill program: MCALL stores CYCLE81 (retract 10, reference
+// 0, safety 2, depth -5) and HOLES2 drills it at four holes round (50, 50),
+// from (70, 50), the hole nearer the tool, anticlockwise. At each hole the
+// tool goes down from the retract plane to 15 below it.
+TEST(TrunovoRun, ASiemensHoleCircleDrillsTheStoredCycleAtEachHole) {
+    Installation shipped;
+    const std::string program = shipped.Program(
+        "Circle.cnc", {"G00 X80 Y40 Z10", "MCALL CYCLE81(10,0,2,-5)", "HOLES2(50,50,20,0,90,4)", "MCALL", "M30"});
+    const ChildRun run = shipped.Run(program, {"--control", "SIEMENS802DMILL"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<Step> steps = StepsOfLine(run.Out, 2);
+    ASSERT_FALSE(steps.empty()) << run.Out;
+    const float top = steps.front().Z;  // the tool stands at Z10 as it moves to the first hole
+    const float holes[][2] = {{70, 50}, {50, 70}, {30, 50}, {50, 30}};
+    std::size_t from = 0;
+    for (const auto& hole : holes) {
+        // The hole's deepest step, after the last hole's.
+        const auto deepest = std::find_if(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end(),
+                                          [&](const Step& s) {
+                                              return std::fabs(s.X - hole[0]) < 1e-3f && std::fabs(s.Y - hole[1]) < 1e-3f &&
+                                                     std::fabs(s.Z - (top - 15)) < 1e-3f;
+                                          });
+        ASSERT_NE(deepest, steps.end()) << "X" << hole[0] << " Y" << hole[1] << "\n" << run.Out;
+        from = static_cast<std::size_t>(deepest - steps.begin());
+    }
+    for (const Step& s : steps) EXPECT_GE(s.Z, top - 15 - 1e-3f);
+    EXPECT_NEAR(steps.back().Z, top, 1e-3f);
+}
+
 TEST(TrunovoRun, RefusesWhatCannotRun) {
     Installation shipped;
     const std::string program = shipped.Program("P.fnm", {"M30"});

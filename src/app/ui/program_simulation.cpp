@@ -41,6 +41,10 @@ public:
     void ShowSpindleSpeed(int speed) override { Display().ShowSpindleSpeed(speed); }
     void ShowToolNumber() override { Display().ShowToolNumber(); }
     void ShowPositionXYZ(float x, float y, float z) override { Display().ShowPositionXYZ(x, y, z); }
+    void ShowSiemensDatum(bool active, const shared::Point2& centre) override {
+        Display().Values.SiemensDatumActive = active;
+        Display().Values.SiemensDatumOffset = centre;
+    }
     void ShowJobTime(const std::string& text) override {
         if (sim_.OnJobTime) sim_.OnJobTime(text);
     }
@@ -170,6 +174,10 @@ void ProgramSimulation::FinishRun() {
     // The end of a run may wait with its caption shown, and events are
     // handled meanwhile: no tick may come into the run it is ending.
     p_.RunTimers.StopRunTimers();
+    // A run ended inside a cycle's datum words shows machine positions
+    // again.
+    state_.SiemensDatumActive = false;
+    p_.Display.Values.SiemensDatumActive = false;
     interpreter::RestoreMainProgram(context_);
     shared::RunEndContext context = EndContext();
     shared::FinishRun(context, RunEndSwitchesOf(p_.Host));

@@ -1,0 +1,28 @@
+#include "interpreter/siemens_cycle_fields.h"
+
+#include <cmath>
+
+#include "interpreter/interpreter_context.h"
+#include "shared/number_parse.h"
+#include "shared/number_text.h"
+
+namespace trunovo::interpreter {
+
+float FieldValue(InterpreterContext& c, const std::string& field) { return GivenValue(c, field).value_or(0.0f); }
+
+std::optional<float> GivenValue(InterpreterContext& c, const std::string& field) {
+    if (!FieldGiven(field)) return std::nullopt;
+    return shared::TextToFloat(field, c.Control);
+}
+
+int FieldCount(InterpreterContext& c, const std::string& field, int ifEmpty) {
+    const std::optional<float> value = GivenValue(c, field);
+    if (!value) return ifEmpty;
+    if (*value != std::trunc(*value))
+        c.Control.ShowMessagePaused("'" + field + "' is not a valid integer value");
+    return shared::RoundHalfEven(*value);
+}
+
+void ShowCycleMessage(InterpreterContext& c, int message) { c.Control.ShowMessagePaused(c.Messages.Text(message)); }
+
+}  // namespace trunovo::interpreter
