@@ -175,6 +175,15 @@ TEST(SiemensMillProgram, TheReadOutsShowCycleCoordinatesBetweenTheDatumWords) {
     program.Display().ShowNewMove({65, 30, 0});
     EXPECT_EQ(readout.Text(motion::ReadoutField::X_Axes), "  65.000");
     EXPECT_EQ(readout.Text(motion::ReadoutField::Y_AXes), "  30.000");
+
+    // A run ended between the words (RESET inside a cycle) shows positions
+    // from the work's zero again.
+    interpreter::ExpandSiemensCycle(interpreter, "POCKET4(10,0,2,-5,20,50,40)");
+    timer.Tick();
+    ASSERT_TRUE(values.SiemensDatumActive);
+    program.Simulation().FinishRun();
+    EXPECT_FALSE(values.SiemensDatumActive);
+    EXPECT_FALSE(program.Simulation().State().SiemensDatumActive);
 }
 
 // The shipped drilling example, loaded as a newcomer loads it, runs to its
