@@ -13,6 +13,7 @@ void GoClick(RunControlContext& c) {
 void StopClick(RunControlContext& c) {
     c.Buttons.GoEnabled = true;
     c.Buttons.StartButtonShown = false;
+    c.Buttons.PauseDown = false;
     c.Actions.PendantCancelCycleClick();
 }
 
@@ -24,11 +25,18 @@ void PauseButtonClick(RunControlContext& c) {
     c.Out.StopRunTimers();
 }
 
+void PauseButtonHeldByMachine(RunControlContext& c) {
+    if (!c.ProgramRunning()) return;
+    PauseButtonClick(c);
+    c.Buttons.PauseDown = true;
+}
+
 void StartbuttonClick(RunControlContext& c) {
     if (!c.ProgramRunning()) return;
     if (c.MachineLinkOn()) c.Out.LinkStartClick();
     c.Buttons.GoEnabled = true;
     c.Buttons.StartButtonShown = false;
+    c.Buttons.PauseDown = false;
     c.Out.StartRunTimers();
 }
 

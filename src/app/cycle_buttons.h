@@ -19,6 +19,9 @@ void StopClick(RunControlContext& c);
 // Only while a program runs; with the machine link the controller's feed
 // goes to 0 (Pause) or back (Resume) as well.
 void PauseButtonClick(RunControlContext& c);
+// The machine link's unsafe alarm during a run: Pause, with the Pause key
+// shown pressed.
+void PauseButtonHeldByMachine(RunControlContext& c);
 void StartbuttonClick(RunControlContext& c);
 void ResetButtonClick(RunControlContext& c);
 

@@ -16,4 +16,9 @@ void TrunovoOverviewClick(platform::Help& help) {
     help.ShowContents();
 }
 
+void Vuzu328HelpClick(platform::Help& help) {
+    help.SelectFile("Vuzu328");
+    help.ShowContents();
+}
+
 }  // namespace trunovo::app

@@ -14,5 +14,7 @@ void FormActivate(const AppState& app, bool turningMode, platform::Help& help);
 void Trunovo1Click(bool turningMode, platform::Help& help);
 // Help > "Trunovo Overview".
 void TrunovoOverviewClick(platform::Help& help);
+// F1 or Help in the machine link window "Vuzu328": its own page.
+void Vuzu328HelpClick(platform::Help& help);
 
 }  // namespace trunovo::app

@@ -42,6 +42,9 @@ struct RunButtons {
     // PauseButton and the resume key StartButton share one place: the
     // resume key shows while a run is held.
     bool StartButtonShown = false;
+    // The machine held the run (the link reported it unsafe): Pause stays
+    // shown pressed above Resume until the run goes on or ends.
+    bool PauseDown = false;
     // Hints of the editor's TopLine and DownArrow keys as the mode sets
     // them; empty until a mode has.
     std::string TopLineHint, DownArrowHint;

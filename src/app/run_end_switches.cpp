@@ -11,6 +11,7 @@ shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host
     end.LevelGroup = switches.LevelGroup;
     end.TurningMode = host.TurningMode();
     end.MachineLink = switches.MachineLink;
+    end.Vuzu328Link = switches.Vuzu328Link;
     end.View3d = switches.View3d;
     return end;
 }

@@ -35,6 +35,10 @@ struct HostSwitches {
     bool MachineLink = false;   // the link window drives a real machine
     bool PostProcess = false;   // the run goes to the post-processor
     bool MachineLink1 = false;  // the text-command link menu item
+    bool Vuzu328Link = false;   // the motion-controller link menu item is ticked
+    // The hidden NextMove box: a NextMove controller type is chosen (NextStep
+    // is the only one the link window drives).
+    bool NextMove = true;
     // --- billet ---
     float BilletZSize = 0;        // the billet's extent along Z (length on a lathe)
     shared::Point3 BilletShift;   // the settings' billet shift; the coded turning dialect writes Z

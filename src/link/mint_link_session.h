@@ -86,6 +86,9 @@ public:
     bool LinkMachine();
     void UnlinkMachine();
     bool Linked() const { return p_.Host.Switches().MachineLink; }
+    // The controller has taken the last command: no command wait runs
+    // (always while unlinked).
+    bool CommandTaken() { return !Linked() || !link_.Comms1Timer().Enabled(); }
 
     // The poll and the port's data event, each followed by the alarms.
     void Timer1Timer();

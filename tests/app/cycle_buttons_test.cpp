@@ -3,6 +3,7 @@
 // the headless run driven by the buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,29 @@ TEST(CycleButtons, PauseAndResumeActOnlyOnARunningProgram) {
     EXPECT_FALSE(f.buttons.StartButtonShown);
     EXPECT_EQ(f.out.Calls,
               (std::vector<std::string>{"LinkPauseClick", "StopRunTimers", "LinkStartClick", "StartRunTimers"}));
+}
+
+TEST(CycleButtons, TheMachineHoldsARunWithPauseShownPressedUntilItGoesOnOrStops) {
+    RunControlFixture idle;
+    PauseButtonHeldByMachine(idle.context);
+    EXPECT_FALSE(idle.buttons.PauseDown);
+    EXPECT_TRUE(idle.out.Calls.empty());
+
+    // Resume and Cycle Stop each let the key up again.
+    const std::function<void(RunControlContext&)> releases[] = {StartbuttonClick, StopClick};
+    for (const auto& release : releases) {
+        RunControlFixture f;
+        f.runControl.Running = true;
+        f.host.Switches().MachineLink = true;
+        PauseButtonHeldByMachine(f.context);
+        EXPECT_TRUE(f.buttons.PauseDown);
+        EXPECT_TRUE(f.buttons.StartButtonShown);
+        EXPECT_FALSE(f.buttons.GoEnabled);
+        EXPECT_EQ(f.out.Calls, (std::vector<std::string>{"LinkPauseClick", "StopRunTimers"}));
+        release(f.context);
+        EXPECT_FALSE(f.buttons.PauseDown);
+        EXPECT_FALSE(f.buttons.StartButtonShown);
+    }
 }
 
 TEST(CycleButtons, CycleStopShowsPauseAgainAndCancelsThroughThePendant) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/program_widgets.h"
@@ -114,8 +115,9 @@ TEST_F(PtyMachineLinkProgram, ChoosingAMachineTypeClosesThePortBeforeReadingItsS
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
-// The main menu brings a NextStep controller's link up and down; while it
-// is up the jog pad and RESET reach the controller.
+// The main menu brings a NextStep controller's link up and down, and the
+// panels follow; while it is up the jog pad, RESET, the end of a run and an
+// unsafe machine reach the controller and the run keys.
 TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUnticksToCloseThePort) {
     MainWindow& window = program.Window();
     QAction* item = window.MenuItem(QStringLiteral("Vuzu328Link"));
@@ -129,9 +131,19 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     window.MenuItem(QStringLiteral("NextStep"))->trigger();
     EXPECT_TRUE(window.MenuItem(QStringLiteral("NextStep"))->isChecked());
     EXPECT_FALSE(window.MenuItem(QStringLiteral("NextMoveESBUSB"))->isChecked());
+    EXPECT_FALSE(program.Host().Switches().NextMove);
 
+    program.MachineType().Settings.EditXaxisShift = "-120";
+    program.Interpreter().ToolPosition = {10, 20, 30};
     item->trigger();
     EXPECT_TRUE(item->isChecked());
+    // The Fanuc panels carry the tick and say the machine is linked.
+    const fanuc::PanelRecords& panels = program.ControlStrips().Actions().Panels();
+    EXPECT_EQ(panels[fanuc::Panel::Fanuc0M].Caption, "GE FANUC 0M LINKED");
+    EXPECT_EQ(panels[fanuc::Panel::Fanuc0T].Caption, "GE FANUC 0T LINKED");
+    EXPECT_TRUE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
+    EXPECT_TRUE(panels[fanuc::Panel::Fanuc21iT].MachineLinkChecked);
+    EXPECT_FLOAT_EQ(program.Interpreter().WorkDatum.X, -120.0f);
     EXPECT_TRUE(program.Host().Switches().MachineLink);
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("  LINKED"))) << window.windowTitle().toStdString();
     const auto linkUp = NewFrames();
@@ -155,6 +167,38 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     Click(program, "ResetButton");
     const auto reset = NewFrames();
     EXPECT_NE(std::find(reset.begin(), reset.end(), "W ST6"), reset.end()) << ::testing::PrintToString(reset);
+    // However a linked run ends, the controller is put back to feed per
+    // minute.
+    program.App().ProgramRunning = true;
+    NewFrames();
+    program.Simulation().FinishRun();
+    const auto end = NewFrames();
+    EXPECT_NE(std::find(end.begin(), end.end(), "W MB6 21,0"), end.end()) << ::testing::PrintToString(end);
+
+    // An unsafe machine holds the run with the Pause key shown pressed;
+    // Resume lets it up.
+    auto* pause = Find<QToolButton>(program, "PauseButton");
+    auto* resume = Find<QToolButton>(program, "StartButton");
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(resume, nullptr);
+    program.App().ProgramRunning = true;
+    NewFrames();
+    program.LinkAlarm().UnSafe = true;
+    program.MachineLink().Session().WatchAlarms();
+    ASSERT_FALSE(boxes.History().empty());
+    EXPECT_EQ(boxes.History().back().kind, platform::ScriptedResponder::Shown::Kind::Alarm);
+    EXPECT_EQ(boxes.History().back().text, "Machine unsafe!!!");
+    EXPECT_FALSE(pause->isHidden());
+    EXPECT_TRUE(pause->isChecked());
+    EXPECT_FALSE(resume->isHidden());
+    // The controller's feed went to 0.
+    const auto held = NewFrames();
+    EXPECT_NE(std::find(held.begin(), held.end(), "W MB6 03,0"), held.end()) << ::testing::PrintToString(held);
+    resume->click();
+    EXPECT_FALSE(pause->isHidden());
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_TRUE(resume->isHidden());
+    program.App().ProgramRunning = false;
 
     item->trigger();
     EXPECT_FALSE(item->isChecked());
@@ -163,6 +207,16 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_TRUE(testing::WaitUntil([&] { return peer.SawEio(); }));
     EXPECT_FALSE(window.windowTitle().contains(QStringLiteral("LINK")));
     EXPECT_TRUE(program.MachineType().Settings.AutoToolOffsets);
+    EXPECT_EQ(panels[fanuc::Panel::Fanuc0M].Caption, "FANUC 0M");
+    EXPECT_FALSE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
+
+    // Linked again, a line that goes unticks the items.
+    item->trigger();
+    ASSERT_TRUE(item->isChecked());
+    peer.CloseMaster();
+    EXPECT_TRUE(testing::WaitUntil([&] { return !program.Host().Switches().MachineLink; }));
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "link/mint_link_session_fixture.h"
 #include "link/ui/vuzu328_window.h"
+#include "support/control_image.h"
 
 namespace trunovo::link {
 namespace {
@@ -51,6 +52,26 @@ TEST_F(Vuzu328Offscreen, ShowsTheStateStaysOnTopAndKeepsItsOwnPollInterval) {
     for (int y = 0; y < shot.height() && !varied; y += 7)
         for (int x = 0; x < shot.width() && !varied; x += 7) varied = shot.pixel(x, y) != corner;
     EXPECT_TRUE(varied);
+}
+
+// A linked mill at rest after homing, with the loaded program's error list,
+// as the window draws it.
+TEST_F(Vuzu328Offscreen, MatchesItsControlImage) {
+    MintLinkState& s = Link.State();
+    s.AllIdle = true;
+    s.HomedX = s.HomedY = s.HomedZ = true;
+    s.HomeSetCounts = {"90000", "90000", "36000"};
+    s.PositionCounts = {"90000", "90000", "36000"};
+    s.ReplyText = std::string("\x84zz90000,90000,36000,") + kEtxText;
+    s.CommsNumber = "03";
+    s.LineNumber = "12";
+    s.ThisFeedRate = "300";
+    Alarms.UnSafe = true;
+    Session.ErrorList = {"E1 Tool 3 is not in the library", "E2 Feed above the machine's limit"};
+    Window.resize(900, 640);
+    Window.ShowState();
+    testing::ExpectControlImage(Window.grab().toImage(), std::string(TRUNOVO_TEST_DATA) + "/link/cases/vuzu328",
+                                "linked_mill");
 }
 
 TEST_F(Vuzu328Offscreen, MovingTestButtonsOnlyForASupervisorAndTheySendTheirFrames) {

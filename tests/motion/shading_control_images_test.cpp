@@ -7,10 +7,7 @@
 // instead of comparing: do that on purpose, when the painting is meant to
 // change, and look at the pictures before committing them.
 #include "motion/shading_fixture.h"
-
-#include <cstdlib>
-
-#include <QDir>
+#include "support/control_image.h"
 
 namespace trunovo::motion {
 namespace {
@@ -26,25 +23,7 @@ void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
 class ShadingControlImages : public ShadingFixture, public ::testing::WithParamInterface<ControlCase> {};
 
 void Compare(const QImage& actual, const std::string& folder, const char* picture) {
-    const QString path = QString::fromStdString(folder + "/" + picture + ".png");
-    if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {
-        QDir().mkpath(QString::fromStdString(folder));
-        ASSERT_TRUE(actual.save(path, "PNG")) << path.toStdString();
-        return;
-    }
-    QImage expected(path);
-    ASSERT_FALSE(expected.isNull()) << "missing control image " << path.toStdString();
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(actual.size(), expected.size()) << picture;
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            if ((actual.pixel(x, y) & 0xFFFFFFu) == (expected.pixel(x, y) & 0xFFFFFFu)) continue;
-            if (differing++ == 0) first = QPoint(x, y);
-        }
-    }
-    EXPECT_EQ(differing, 0) << picture << ": first difference at " << first.x() << "," << first.y();
+    testing::ExpectControlImage(actual, folder, picture);
 }
 
 TEST_P(ShadingControlImages, MatchTheStoredPictures) {

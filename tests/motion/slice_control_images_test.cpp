@@ -10,10 +10,8 @@
 // instead of comparing: do that on purpose, and look at them first.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
-#include <cstdlib>
 #include <string>
 
 #include "motion/billet_shading.h"
@@ -24,6 +22,7 @@
 #include "platform/random_source.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "support/control_image.h"
 
 namespace trunovo::motion {
 namespace {
@@ -31,21 +30,7 @@ namespace {
 const std::string kFolder = std::string(TRUNOVO_TEST_DATA) + "/motion/cases/slice_pocket";
 
 void CompareWithControlImage(const QImage& actual, const char* name) {
-    const QString path = QString::fromStdString(kFolder + "/" + name + ".png");
-    if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {
-        QDir().mkpath(QString::fromStdString(kFolder));
-        ASSERT_TRUE(actual.save(path, "PNG")) << path.toStdString();
-        return;
-    }
-    QImage expected(path);
-    ASSERT_FALSE(expected.isNull()) << "missing control image " << path.toStdString();
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(actual.size(), expected.size()) << name;
-    int differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            differing += (actual.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_EQ(differing, 0) << name;
+    testing::ExpectControlImage(actual, kFolder, name);
 }
 
 struct SlicePocket : ::testing::Test, testing::ToolDrawingFixture {

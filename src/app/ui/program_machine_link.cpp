@@ -40,7 +40,8 @@ public:
         if (o_.OnSetAutoToolOffsets) o_.OnSetAutoToolOffsets(on);
     }
     void ClearProgramRunning() override { Call(o_.OnClearProgramRunning); }
-    void LinkSwitchedOff() override { Call(o_.OnLinkSwitchedOff); }
+    // The items lose their tick.
+    void LinkSwitchedOff() override { o_.menu_->LinkSwitchedOff(); }
     void MainReset() override { Call(o_.OnMainReset); }
     void MainPause() override { Call(o_.OnMainPause); }
     void ShowAlarm(const std::string& text) override {
@@ -62,6 +63,20 @@ private:
     ProgramMachineLink& o_;
 };
 
+class ProgramMachineLink::MenuNeighbours final : public link::LinkMenuNeighbours {
+public:
+    explicit MenuNeighbours(ProgramMachineLink& owner) : o_(owner) {}
+    void ShowLinkItems() override {
+        if (o_.OnShowLinkItems) o_.OnShowLinkItems();
+    }
+    void NewBillet() override {
+        if (o_.OnNewBillet) o_.OnNewBillet();
+    }
+
+private:
+    ProgramMachineLink& o_;
+};
+
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
     : port_("APRO.TRC", "APRO.LOG", p.Mode), neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {
     link_ = std::make_unique<link::MintLink>(link::MintLinkParts{
@@ -79,6 +94,9 @@ ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
     interpreter::InterpreterHost& host = p.Records.Host;
     window_ = std::make_unique<link::Vuzu328Window>(*session_, p.Records.Alarms,
                                                     [&host] { return host.SupervisorMode(); });
+    menuNeighbours_ = std::make_unique<MenuNeighbours>(*this);
+    menu_ = std::make_unique<link::LinkMenu>(
+        link::LinkMenuParts{*session_, p.Records.Host, p.Records.State, p.Panels, *menuNeighbours_});
     // Every poll, reply and lost line may change the alarms.
     link_->Timer1().SetCallback([this] { session_->Timer1Timer(); });
     port_.OnDataAvailable = [this](int count) { session_->DataAvailable(count); };

@@ -3,10 +3,12 @@
 // with the machine type's ".dnf" settings (trace "APRO.TRC", log
 // "APRO.LOG"), the link on the program's records, and its neighbours
 // forwarded to the read-outs and the views; the link window "Vuzu328" with
-// its logic, which brings the link up and down from the main menu.
+// its logic, which brings the link up and down from the main menu; and the
+// menu items that switch the link and choose the controller type.
 #include <functional>
 #include <memory>
 
+#include "link/link_menu.h"
 #include "link/mint_link.h"
 #include "link/mint_link_session.h"
 #include "link/ui/vuzu328_window.h"
@@ -21,6 +23,8 @@ struct ProgramMachineLinkParts {
     // takes them.
     link::MintLinkRecords Records;
     motion::DisplayForm& Display;
+    // The Fanuc panels' captions and "Machine &Link" ticks.
+    fanuc::PanelRecords& Panels;
     platform::TimerMode Mode;
 };
 
@@ -35,6 +39,7 @@ public:
     platform::SerialPort& Port() { return port_; }
     link::MintLinkSession& Session() { return *session_; }
     link::Vuzu328Window& Window() { return *window_; }
+    link::LinkMenu& Menu() { return *menu_; }
 
     // The views the link draws on, once they are built.
     std::function<void()> OnRedrawTurningView;
@@ -48,7 +53,6 @@ public:
     std::function<void()> OnNewBillet;
     std::function<void(bool)> OnSetAutoToolOffsets;
     std::function<void()> OnClearProgramRunning;
-    std::function<void()> OnLinkSwitchedOff;
     std::function<void()> OnMainReset;
     std::function<void()> OnMainPause;
     std::function<void(const std::string&)> OnShowAlarm;
@@ -56,10 +60,13 @@ public:
     std::function<void(const std::string&)> OnPlainMessage;
     std::function<void(int)> OnShowCurrentLine;
     std::function<bool()> OnAutoSpindle;
+    // The menus show the link and controller items' records again.
+    std::function<void()> OnShowLinkItems;
 
 private:
     class Neighbours;
     class SessionNeighbours;
+    class MenuNeighbours;
 
     platform::SerialPort port_;
     // The link's waits: real ones, or under manual timers a clock that only
@@ -72,6 +79,8 @@ private:
     std::unique_ptr<SessionNeighbours> sessionNeighbours_;
     std::unique_ptr<link::MintLinkSession> session_;
     std::unique_ptr<link::Vuzu328Window> window_;
+    std::unique_ptr<MenuNeighbours> menuNeighbours_;
+    std::unique_ptr<link::LinkMenu> menu_;
 };
 
 }  // namespace trunovo::app

@@ -30,7 +30,7 @@ public:
     void EnableCycleStart() override { shared::EnableCycleStart(sim_.p_.Keys); }
     void StopAllControlPanels(int line) override { sim_.StopAllControlPanels(line); }
     void FinishRun() override { sim_.FinishRun(); }
-    bool LinkReady() const override { return true; }
+    bool LinkReady() const override { return !sim_.OnLinkReady || sim_.OnLinkReady(); }
 
     void ShowNewMove(const shared::Point3& position) override { Display().ShowNewMove(position); }
     void ShowNewMoveTurn(const shared::Point3& position) override { Display().ShowNewMoveTurn(position); }

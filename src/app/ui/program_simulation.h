@@ -105,6 +105,9 @@ public:
     void UseViewHooks(interpreter::MachineViewHooks* hooks) { viewHooks_ = hooks != nullptr ? hooks : &noViews_; }
     // A cycle that cannot go on presses the run controls' Cycle Stop.
     std::function<void()> OnCycleStopClick;
+    // The machine link's controller has taken the last command; without
+    // the hook, always.
+    std::function<bool()> OnLinkReady;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }

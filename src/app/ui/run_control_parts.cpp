@@ -149,6 +149,7 @@ RunControlParts::RunControlParts(const RunControlPartsContext& context)
     p_.Simulation.OnRunEnded = [this] {
         buttons_.GoEnabled = true;
         buttons_.StartButtonShown = false;
+        buttons_.PauseDown = false;
         strips_->Show();
     };
     p_.Simulation.OnJobTime = [this](const std::string& text) { strips_->ShowJobTime(text); };

@@ -210,6 +210,8 @@ void RunControlStrips::BuildCycleButtons() {
         Register(button);
     }
     start_->hide();
+    // Shown pressed while the machine holds the run.
+    pause_->setCheckable(true);
     column->addSpacing(8);
 
     speedPos_ = new QScrollBar(Qt::Vertical, strip);
@@ -425,7 +427,8 @@ void RunControlStrips::Show() {
     for (const auto& [button, widget] : modeButtons_) widget->setChecked(c_.Buttons.ModeDown == button);
     for (const auto& [button, widget] : stepButtons_) widget->setChecked(c_.Buttons.StepDown == button);
     go_->setEnabled(c_.Buttons.GoEnabled);
-    pause_->setVisible(!c_.Buttons.StartButtonShown);
+    pause_->setVisible(!c_.Buttons.StartButtonShown || c_.Buttons.PauseDown);
+    pause_->setChecked(c_.Buttons.PauseDown);
     start_->setVisible(c_.Buttons.StartButtonShown);
     {
         const QSignalBlocker quiet(speedPos_);

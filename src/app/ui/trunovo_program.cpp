@@ -5,6 +5,7 @@
 
 #include "app/control_table.h"
 #include "app/cycle_buttons.h"
+#include "app/help_menu.h"
 #include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
@@ -130,6 +131,7 @@ TrunovoProgram::~TrunovoProgram() {
     controlStrips_->UseMintLink(nullptr, nullptr);
     simulation_->OnLinkStopClick = nullptr;
     simulation_->OnCycleStopClick = nullptr;
+    simulation_->OnLinkReady = nullptr;
     machineNeighbours_.OnSelectLinkController = nullptr;
     settingsNeighbours_.OnLoadProgramErrorList = nullptr;
     window_->OnVuzu328Link = nullptr;
@@ -292,6 +294,7 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
         {machineType_.MintPort, runControl_, machine_, interpreterHost_, numbers_, linkBuffer_, linkAlarm_,
          kinds_->Views().LinkAxisCode, app_, simulation_->Controls(), controlStrips_->Jog(), messages_, messenger_},
         display_,
+        controlStrips_->Actions().Panels(),
         timerMode});
     machineLink_->OnRedrawTurningView = [this] { views_->RedrawTurningView(); };
     machineLink_->MouseHeldOnGraphics = [this] { return views_->MouseHeldOnGraphics(); };
@@ -307,7 +310,10 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     link::MintLink& mint = machineLink_->Link();
     controlStrips_->UseMintLink(&mint, &machineLink_->Session());
     WireLinkWindow();
-    simulation_->OnSendFeedPerMinute = [&mint] { mint.SendFeedPerMinute(); };
+    // The NextMove types tick the item without a link: nothing to tell.
+    simulation_->OnSendFeedPerMinute = [this, &mint] {
+        if (interpreterHost_.Switches().MachineLink) mint.SendFeedPerMinute();
+    };
     settingsNeighbours_.OnSendBufferSize = [&mint] { mint.SendBufferSize(); };
     machineNeighbours_.OnMachineLinkOn = [this] { return interpreterHost_.Switches().MachineLink; };
 }
@@ -323,35 +329,39 @@ void TrunovoProgram::WireLinkWindow() {
         const std::size_t word = caption.find("  LINK");
         return word == std::string::npos ? caption : caption.substr(0, word);
     };
-    l.OnShowCaptions = [this](const std::string& main, const std::string&, const std::string&) {
+    l.OnShowCaptions = [this](const std::string& main, const std::string& panel0M, const std::string& panel0T) {
         window_->setWindowTitle(QString::fromStdString(main));
+        fanuc::PanelRecords& panels = controlStrips_->Actions().Panels();
+        panels[fanuc::Panel::Fanuc0M].Caption = panel0M;
+        panels[fanuc::Panel::Fanuc0T].Caption = panel0T;
     };
     l.OnNewBillet = [this] { kinds_->NewBillet(); };
     l.OnSetAutoToolOffsets = [this](bool on) { machineType_.Settings.AutoToolOffsets = on; };
     l.OnClearProgramRunning = [this] { app_.ProgramRunning = false; };
-    l.OnLinkSwitchedOff = [this] { window_->MenuItem(QStringLiteral("Vuzu328Link"))->setChecked(false); };
     l.OnMainReset = [this] { simulation_->ResetButtonClick(ResetSender::MachineLink); };
-    l.OnMainPause = [this] { PauseButtonClick(controlStrips_->Context()); };
+    // The run is held with the Pause key shown pressed: the machine, not
+    // the operator, paused it.
+    l.OnMainPause = [this] { controlStrips_->Strips().Run(PauseButtonHeldByMachine); };
     l.OnShowAlarm = [this](const std::string& text) { boxes_.ShowAlarm(text); };
     l.OnCloseAlarm = [this] { boxes_.CloseAlarm(); };
     l.OnPlainMessage = [this](const std::string& text) { boxes_.Inform(text); };
     l.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     l.OnAutoSpindle = [this] { return machineType_.Settings.SpindleGroup == 1; };
     simulation_->OnLinkStopClick = [&l] { l.Session().StopClick(); };
-    ShowControllerItems();
-    machineNeighbours_.OnSelectLinkController = [this](shared::LinkController) { ShowControllerItems(); };
-    window_->OnControllerItem = [this](int k) {
-        auto& chosen = machineType_.Settings.ControllerItems;
-        chosen.fill(false);
-        chosen[static_cast<std::size_t>(k)] = true;
-        ShowControllerItems();
-    };
+    simulation_->OnLinkReady = [&l] { return l.Session().CommandTaken(); };
+    l.OnShowLinkItems = [this] { ShowLinkItems(); };
+    l.Menu().ShowControllerChoice();
+    machineNeighbours_.OnSelectLinkController = [&l](shared::LinkController) { l.Menu().ShowControllerChoice(); };
+    window_->OnControllerItem = [&l](int k) { l.Menu().ChooseController(static_cast<shared::LinkController>(k)); };
+    // The link window's own help page; the main window takes its own back
+    // when it is activated again.
+    l.Window().OnHelp = [this] { Vuzu328HelpClick(windowParts_->Help()); };
     window_->OnShowVuzu328 = [&l] {
         l.Window().ApplySupervisorMode();
         l.Window().show();
         l.Window().raise();
     };
-    window_->OnVuzu328Link = [this] { Vuzu328LinkClick(); };
+    window_->OnVuzu328Link = [&l] { l.Menu().Vuzu328LinkClick(); };
     settingsNeighbours_.OnLoadProgramErrorList = [this](const std::string& name) {
         machineLink_->Session().LoadProgramErrorList(link::ErrorListPath(
             app_.InstallFolder, interpreterHost_.MetricUnits(), machineType_.Folder.MachineToolsFolder,
@@ -359,33 +369,13 @@ void TrunovoProgram::WireLinkWindow() {
     };
 }
 
-void TrunovoProgram::ShowControllerItems() {
+void TrunovoProgram::ShowLinkItems() {
     constexpr const char* kItems[] = {"NextStep", "NextMoveSt1", "NextMoveESB", "NextMoveESBUSB"};
-    // NextMove USB until a machine file names its controller.
-    auto& items = machineType_.Settings.ControllerItems;
-    if (std::none_of(items.begin(), items.end(), [](bool b) { return b; }))
-        items[static_cast<std::size_t>(shared::LinkController::NextMoveESBUSB)] = true;
+    const auto& items = machineType_.Settings.ControllerItems;
     for (std::size_t k = 0; k < items.size() && k < std::size(kItems); ++k)
         if (QAction* item = window_->MenuItem(QString::fromLatin1(kItems[k]))) item->setChecked(items[k]);
-}
-
-void TrunovoProgram::Vuzu328LinkClick() {
-    QAction* item = window_->MenuItem(QStringLiteral("Vuzu328Link"));
-    const bool link = !item->isChecked();
-    const auto& items = machineType_.Settings.ControllerItems;
-    link::MintLinkSession& session = machineLink_->Session();
-    if (items[static_cast<std::size_t>(shared::LinkController::NextStep)]) {
-        if (link) {
-            // A port that cannot be opened leaves the item unticked.
-            item->setChecked(session.LinkMachine());
-        } else {
-            session.UnlinkMachine();
-            item->setChecked(false);
-        }
-    } else {
-        // The NextMove controllers have no link in this program.
-        item->setChecked(link);
-    }
+    if (QAction* link = window_->MenuItem(QStringLiteral("Vuzu328Link")))
+        link->setChecked(interpreterHost_.Switches().Vuzu328Link);
 }
 
 void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
@@ -452,7 +442,7 @@ bool TrunovoProgram::Start() {
     windowParts_->RunStartupSteps();
     tooling_->MachineLoaded();
     editorTools_->UpdateSyntaxButton();
-    ShowControllerItems();
+    machineLink_->Menu().ShowControllerChoice();
     // The help follows every control the window has by now.
     views_->WatchHelpControls();
     return true;

@@ -196,9 +196,8 @@ private:
     // The link window's logic reaches the program's windows; the menu's
     // link, controller and window items.
     void WireLinkWindow();
-    void ShowControllerItems();
-    // "&Machine Link": links a NextStep controller or unlinks it.
-    void Vuzu328LinkClick();
+    // The menu's link and controller items show their records.
+    void ShowLinkItems();
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,9 +89,10 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
 
     MintLink& link = session_.Link();
     auto* buttons = new QGridLayout;
-    int b = 0;
+    std::vector<QPushButton*> ordinary;
     const auto add = [&](const char* caption, std::function<void()> click, bool supervisorOnly = false) {
-        AddButton(buttons, b++, caption, std::move(click), supervisorOnly);
+        QPushButton* button = AddButton(caption, std::move(click));
+        (supervisorOnly ? supervisorButtons_ : ordinary).push_back(button);
     };
     add("PROG", [&link] { link.SendTextCommand("PROG"); });
     add("CON", [&link] { link.SendTextCommand("CON"); });
@@ -128,6 +130,16 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
     add("Mcode", [&link] { link.SendMCode(link.State().CommsNumber); });
     add("Speed", [&link] { link.WriteCommsBank("04", link.State().CommsNumber, "01,4"); });
     add("SEND MINT", [] {});
+    add("Help", [this] {
+        if (OnHelp) OnHelp();
+    });
+    // A supervisor's buttons come last, so that hiding them leaves no gaps.
+    int b = 0;
+    for (const auto* row : {&ordinary, &supervisorButtons_})
+        for (QPushButton* button : *row) {
+            buttons->addWidget(button, b / kButtonColumns, b % kButtonColumns);
+            ++b;
+        }
     layout->addLayout(buttons);
 
     feedRate_ = new QScrollBar(Qt::Horizontal);
@@ -135,12 +147,20 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
     feedRate_->setRange(0, 100);
     connect(feedRate_, &QScrollBar::valueChanged, this,
             [&link](int value) { link.SendWriteFrame(link.GroupAxis(), std::to_string(value), "SP"); });
-    layout->addWidget(feedRate_);
+    auto* speed = new QHBoxLayout;
+    speed->addWidget(new QLabel(QStringLiteral("FeedRate (SP)")));
+    speed->addWidget(feedRate_, 1);
+    layout->addLayout(speed);
 
     errorList_ = new QListWidget;
     errorList_->setObjectName(QStringLiteral("ErrorList"));
     errorList_->setMaximumHeight(80);
     layout->addWidget(errorList_);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (OnHelp) OnHelp();
+    });
 
     auto* refresh = new QTimer(this);
     connect(refresh, &QTimer::timeout, this, [this] {
@@ -151,13 +171,11 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
     ShowState();
 }
 
-void Vuzu328Window::AddButton(QGridLayout* grid, int index, const char* caption, std::function<void()> click,
-                              bool supervisorOnly) {
+QPushButton* Vuzu328Window::AddButton(const char* caption, std::function<void()> click) {
     auto* button = new QPushButton(QString::fromLatin1(caption));
     button->setObjectName(QString::fromLatin1(caption));
     connect(button, &QPushButton::clicked, this, [click = std::move(click)] { click(); });
-    grid->addWidget(button, index / kButtonColumns, index % kButtonColumns);
-    if (supervisorOnly) supervisorButtons_.push_back(button);
+    return button;
 }
 
 void Vuzu328Window::ApplySupervisorMode() {
@@ -217,13 +235,19 @@ void Vuzu328Window::ShowState() {
             text += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F
                         ? QStringLiteral("#%1").arg(static_cast<unsigned char>(c))
                         : QString(QChar::fromLatin1(c));
-        if (edit && edit->text() != text) edit->setText(text);
+        if (edit && edit->text() != text) {
+            edit->setText(text);
+            // A long reply is read from its start.
+            edit->setCursorPosition(0);
+        }
     }
     if (commsNumber_->text() != Q(s.CommsNumber) && !commsNumber_->hasFocus()) commsNumber_->setText(Q(s.CommsNumber));
     thisAngle_->setText(Q(session_.ThisAngleText()));
     QStringList errors;
     for (const std::string& line : session_.ErrorList) errors << Q(line);
-    if (errorList_->count() != errors.size()) {
+    QStringList shown;
+    for (int row = 0; row < errorList_->count(); ++row) shown << errorList_->item(row)->text();
+    if (shown != errors) {
         errorList_->clear();
         errorList_->addItems(errors);
     }

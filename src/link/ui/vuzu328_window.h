@@ -13,7 +13,6 @@
 #include "link/mint_link_session.h"
 
 class QCheckBox;
-class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -33,10 +32,11 @@ public:
     // The buttons a supervisor sees follow the mode.
     void ApplySupervisorMode();
     QLineEdit* Field(const std::string& name) const;
+    // F1 and the Help button: the window's help page.
+    std::function<void()> OnHelp;
 
 private:
-    void AddButton(QGridLayout* grid, int index, const char* caption, std::function<void()> click,
-                   bool supervisorOnly = false);
+    QPushButton* AddButton(const char* caption, std::function<void()> click);
 
     MintLinkSession& session_;
     const shared::LinkAlarmFlags& alarms_;

@@ -2,8 +2,10 @@
 // What the four Fanuc panels show of the machine actions, kept as plain
 // records until the panel windows exist to show them: the hidden jog
 // increment group, the face of the traverse key, the help context the keys
-// set, the 21i mode label with its MDI program, and the 0 panels' MDI key
-// with the data list of the block typed in MDI.
+// set, the 21i mode label with its MDI program, the 0 panels' MDI key
+// with the data list of the block typed in MDI, and what the machine link
+// puts on a panel: its caption while linking and linked, and the tick of
+// its "Machine &Link" item.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -46,6 +48,12 @@ struct PanelRecord {
     // data list of the block typed in MDI.
     bool MdiKeyEnabled = true;
     std::vector<std::string> MdiData;
+    // The caption the machine link gives the panel ("GE FANUC 0M LINKED",
+    // back to "FANUC 0M" at unlink); empty until the link first sets it, so
+    // the panel keeps its own.
+    std::string Caption;
+    // The panel's "Machine &Link" item carries the main menu's tick.
+    bool MachineLinkChecked = false;
 };
 
 struct PanelRecords {
