@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "app/program_widgets.h"
+#include "app/ui/control_menu_parts.h"
+#include "app/ui/fanuc_panel_parts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
@@ -144,6 +146,9 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_TRUE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
     EXPECT_TRUE(panels[fanuc::Panel::Fanuc21iT].MachineLinkChecked);
     EXPECT_FLOAT_EQ(program.Interpreter().WorkDatum.X, -120.0f);
+    fanuc::FanucPanelWindow& panel0M = program.ControlMenus().FanucPanels().Window(fanuc::Panel::Fanuc0M);
+    EXPECT_EQ(panel0M.windowTitle(), "GE FANUC 0M LINKED");
+    EXPECT_TRUE(panel0M.MenuItem("Vuzu328Link")->isChecked());
     EXPECT_TRUE(program.Host().Switches().MachineLink);
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("  LINKED"))) << window.windowTitle().toStdString();
     const auto linkUp = NewFrames();
@@ -200,8 +205,11 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_TRUE(resume->isHidden());
     program.App().ProgramRunning = false;
 
-    item->trigger();
+    // The panel's own item unlinks as the main one does.
+    panel0M.MenuItem("Vuzu328Link")->trigger();
     EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(panel0M.MenuItem("Vuzu328Link")->isChecked());
+    EXPECT_EQ(panel0M.windowTitle(), "FANUC 0M");
     EXPECT_FALSE(program.Host().Switches().MachineLink);
     EXPECT_FALSE(program.MachineLink().Port().IsOpen());
     EXPECT_TRUE(testing::WaitUntil([&] { return peer.SawEio(); }));

@@ -72,6 +72,11 @@ public:
     void SetMainWindowWidth(int width) override { c_.Layout.SetMainWindowWidth(width); }
     void SetMainWindowLeft(int left) override { c_.Layout.SetMainWindowLeft(left); }
     void StoreMemory1Click() override { c_.Files.Files().StoreMemory1Click(); }
+    void Vuzu328LinkClick() override {
+        if (OnVuzu328Link) OnVuzu328Link();
+    }
+
+    std::function<void()> OnVuzu328Link;
 
 private:
     FanucPanelPartsContext& c_;
@@ -107,6 +112,12 @@ FanucPanelParts::~FanucPanelParts() {
     // The windows go before the models they show.
     for (auto& window : windows_) delete window.data();
 }
+
+void FanucPanelParts::RefreshPanels() {
+    for (const Panel panel : fanuc::kAllPanels) panels_->Model(panel).Refresh();
+}
+
+void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_->OnVuzu328Link = std::move(click); }
 
 void FanucPanelParts::ShowWindow(Panel panel) {
     Window(panel).ShowPanel();

@@ -85,6 +85,11 @@ public:
     void SetProgramList(fanuc::Panel panel, const std::vector<std::string>& lines);
     // The panel's AUTO key.
     void FanucAutoClick(fanuc::Panel panel);
+    // The panels show their records again (the machine link's tick and
+    // caption).
+    void RefreshPanels();
+    // The panels' "Machine &Link" items press the main window's.
+    void UseMachineLinkItem(std::function<void()> click);
 
 private:
     class Around;

@@ -137,6 +137,7 @@ TrunovoProgram::~TrunovoProgram() {
     window_->OnVuzu328Link = nullptr;
     window_->OnControllerItem = nullptr;
     window_->OnShowVuzu328 = nullptr;
+    controlMenus_->FanucPanels().UseMachineLinkItem(nullptr);
     machineLink_.reset();
     controlMenu_.UseMenu(nullptr);
     windowParts_->OnShowPlainEditor = nullptr;
@@ -334,6 +335,7 @@ void TrunovoProgram::WireLinkWindow() {
         fanuc::PanelRecords& panels = controlStrips_->Actions().Panels();
         panels[fanuc::Panel::Fanuc0M].Caption = panel0M;
         panels[fanuc::Panel::Fanuc0T].Caption = panel0T;
+        controlMenus_->FanucPanels().RefreshPanels();
     };
     l.OnNewBillet = [this] { kinds_->NewBillet(); };
     l.OnSetAutoToolOffsets = [this](bool on) { machineType_.Settings.AutoToolOffsets = on; };
@@ -362,6 +364,7 @@ void TrunovoProgram::WireLinkWindow() {
         l.Window().raise();
     };
     window_->OnVuzu328Link = [&l] { l.Menu().Vuzu328LinkClick(); };
+    controlMenus_->FanucPanels().UseMachineLinkItem([&l] { l.Menu().Vuzu328LinkClick(); });
     settingsNeighbours_.OnLoadProgramErrorList = [this](const std::string& name) {
         machineLink_->Session().LoadProgramErrorList(link::ErrorListPath(
             app_.InstallFolder, interpreterHost_.MetricUnits(), machineType_.Folder.MachineToolsFolder,
@@ -376,6 +379,7 @@ void TrunovoProgram::ShowLinkItems() {
         if (QAction* item = window_->MenuItem(QString::fromLatin1(kItems[k]))) item->setChecked(items[k]);
     if (QAction* link = window_->MenuItem(QStringLiteral("Vuzu328Link")))
         link->setChecked(interpreterHost_.Switches().Vuzu328Link);
+    controlMenus_->FanucPanels().RefreshPanels();
 }
 
 void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {

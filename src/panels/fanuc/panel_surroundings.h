@@ -63,9 +63,9 @@ public:
     virtual void SetMainWindowWidth(int width) = 0;
     virtual void SetMainWindowLeft(int left) = 0;
     virtual void StoreMemory1Click() = 0;
-    // The main window's machine-link item and its check mark.
+    // The main window's machine-link item; its tick reaches the panel
+    // records.
     virtual void Vuzu328LinkClick() {}
-    virtual bool MachineLinkChecked() const { return false; }
     // The link window's Pellith port closed, when it is open.
     virtual void ClosePellithPort() {}
 };

@@ -220,7 +220,6 @@ void PanelWindowModel::PellithLinkClick() {
 
 void PanelWindowModel::Vuzu328LinkClick() {
     p_.Around.Vuzu328LinkClick();
-    s_.MachineLinkChecked = p_.Around.MachineLinkChecked();
     Refresh();
 }
 

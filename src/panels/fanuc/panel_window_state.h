@@ -72,7 +72,8 @@ struct PanelWindowState {
 
     // --- menu ---
     bool PellithLinkChecked = false;
-    bool MachineLinkChecked = false;
+    // The "Machine &Link" tick and the caption while linked are the panel
+    // record's (PanelRecord): the machine link sets them for every panel.
 
     // --- read-outs, by field ---
     std::array<std::string, motion::kReadoutFieldCount> Readouts;

@@ -287,7 +287,10 @@ void FanucPanelWindow::Refresh() {
     ShowKeyStates();
 
     if (QAction* item = MenuItem("PellithLink")) item->setChecked(s.PellithLinkChecked);
-    if (QAction* item = MenuItem("Vuzu328Link")) item->setChecked(s.MachineLinkChecked);
+    if (QAction* item = MenuItem("Vuzu328Link")) item->setChecked(model_.Keys().MachineLinkChecked);
+    // The machine link names itself in the caption while it is up.
+    const std::string& linked = model_.Keys().Caption;
+    setWindowTitle(QString::fromLatin1(linked.empty() ? v.Caption : linked.c_str()));
     layout()->activate();
 }
 
