@@ -97,6 +97,9 @@ public:
     // The program's help: selects the named help file and gives back the
     // one in force.
     std::function<std::string(const std::string&)> OnSelectHelpFile;
+    // The design window's folders, and its XY or ZX plane.
+    std::function<void()> OnInitDesignFolders;
+    std::function<void(shared::DesignPlane)> OnDesignPlaneClick;
 
     // --- MachineKindNeighbours ---
     void StopGraphicsTimer() override { graphicsTimer_ = false; }
@@ -111,6 +114,12 @@ public:
     void SetMotionStepPixels(int pixels) override { c_.Graphics.StampStep = pixels; }
     void SetupToolProfile() override;
     void KindViewsChanged() override;
+    void InitDesignFolders() override {
+        if (OnInitDesignFolders) OnInitDesignFolders();
+    }
+    void DesignPlaneClick(shared::DesignPlane plane) override {
+        if (OnDesignPlaneClick) OnDesignPlaneClick(plane);
+    }
 
     // --- BilletViews ---
     void BilletGeometryChanged(const shared::BilletGeometry& billet) override;

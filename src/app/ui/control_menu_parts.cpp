@@ -28,6 +28,10 @@ class ControlMenuParts::Neighbours final : public ControlMenuNeighbours {
 public:
     Neighbours(ControlMenuParts& parts) : p_(parts), c_(parts.c_) {}
 
+    void SetupDesignFolders() override {
+        if (p_.OnSetupDesignFolders) p_.OnSetupDesignFolders();
+    }
+
     // Before start-up has finished only the kind is noted: start-up loads
     // the machine type once the control is checked.
     bool SetupMachineKind(shared::MachineKind kind) override {

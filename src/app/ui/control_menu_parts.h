@@ -73,6 +73,8 @@ public:
     std::function<PanelColour()> OnRampColour;
     // After a choice from the menu: the windows that show the machine type.
     std::function<void()> OnControlChanged;
+    // After a choice from the menu: the design window's folders.
+    std::function<void()> OnSetupDesignFolders;
 
 private:
     class Neighbours;

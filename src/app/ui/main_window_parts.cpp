@@ -41,6 +41,12 @@ public:
     void ShowSetupWindow() override {
         if (p_.OnShowSetupWindow) p_.OnShowSetupWindow();
     }
+    void InitDesignFolders() override {
+        if (p_.OnInitDesignFolders) p_.OnInitDesignFolders();
+    }
+    void ResetProgramStateQuiet() override {
+        if (p_.OnResetProgramStateQuiet) p_.OnResetProgramStateQuiet();
+    }
     int PlanBilletHeight() const override { return c_.Kinds.Billet().PlanBillet.Height; }
     void UpdateToolPosition() override {
         shared::UpdateToolPosition(c_.Machine, c_.State, c_.Kinds.Billet().BilletZSize);
@@ -109,6 +115,14 @@ void MainWindowParts::SingleEditLayout() {
 void MainWindowParts::DesignOptionsClick() {
     if (OnShowDesignWindow) OnShowDesignWindow();
     c_.Tooling.LibraryWindow().hide();
+}
+
+void MainWindowParts::ShowHelp(const std::string& name, int context) {
+    help_.SelectFile(name);
+    if (context > 0)
+        help_.ShowContext(context);
+    else
+        help_.ShowContents();
 }
 
 void MainWindowParts::StopDrawGraphicsTimer() { c_.Kinds.StopGraphicsTimer(); }

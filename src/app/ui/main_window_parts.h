@@ -75,6 +75,9 @@ public:
     // The About window, without waiting; the design window.
     std::function<void()> OnShowAbout;
     std::function<void()> OnShowDesignWindow;
+    // Start-up's design-window steps: its folders and its program writer.
+    std::function<void()> OnInitDesignFolders;
+    std::function<void()> OnResetProgramStateQuiet;
     // The Control Type menu's plain editor layout; without it start-up shows
     // the Single Edit layout.
     std::function<void()> OnShowPlainEditor;
@@ -105,6 +108,10 @@ public:
     void SaveMachineSettings() override;
     bool AskConfirm(const std::string& question) override { return c_.Boxes.AskYesNo(question); }
     void QuitHelp() override { help_.Quit(); }
+
+    // Makes the named help file the program's and opens it: its contents,
+    // or the context when one is given.
+    void ShowHelp(const std::string& name, int context);
 
 private:
     class Steps;

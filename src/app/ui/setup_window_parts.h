@@ -57,6 +57,8 @@ public:
     std::function<void(int)> OnShowCurrentLine;
     // The Control Type menu's "Show MdiPanel".
     std::function<void()> OnShowMdiPanel;
+    // The design window's "Drawing Mode" menu.
+    std::function<void()> OnShowDrawingMode;
 
     // --- SetupWindowNeighbours ---
     std::string MainCaption() const override;
@@ -81,6 +83,9 @@ public:
     void ShowMainMenuItem(const std::string& name, bool visible) override;
     void ShowSettingsPage(shared::SettingsPage page, bool visible) override;
     void SetActiveSettingsPage(shared::SettingsPage page) override;
+    void ShowDrawingMode() override {
+        if (OnShowDrawingMode) OnShowDrawingMode();
+    }
 
 private:
     SetupWindowPartsContext c_;

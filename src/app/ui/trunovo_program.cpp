@@ -112,6 +112,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     };
     WireViews(timerMode);
     WireMachineLink(timerMode);
+    WireDesignWindow();
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -123,6 +124,14 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    windowParts_->OnShowDesignWindow = nullptr;
+    windowParts_->OnInitDesignFolders = nullptr;
+    windowParts_->OnResetProgramStateQuiet = nullptr;
+    kinds_->OnInitDesignFolders = nullptr;
+    kinds_->OnDesignPlaneClick = nullptr;
+    controlMenus_->OnSetupDesignFolders = nullptr;
+    setup_->OnShowDrawingMode = nullptr;
+    designWindow_.reset();
     runControl_.SetLinkPollTimer(nullptr);
     machineNeighbours_.OnCloseSerialPort = nullptr;
     machineNeighbours_.OnMachineLinkOn = nullptr;
@@ -404,6 +413,32 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     windowParts_->OnShowPlainEditor = [&menus] { menus.Menu().ShowPlainEditor(); };
     setup_->OnShowMdiPanel = [&menus] { menus.Menu().ShowMdiPanel1Click(ControlSender::Other); };
     controlMenu_.UseMenu(&menus.Menu());
+}
+
+void TrunovoProgram::WireDesignWindow() {
+    designWindow_ = std::make_unique<DesignWindowParts>(
+        DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_});
+    DesignWindowParts& d = *designWindow_;
+    d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
+    d.Form().OnHelp = [this](const std::string& file, int context) { windowParts_->ShowHelp(file, context); };
+    // The panels' fold keeps the main window's size as the one to restore.
+    d.Form().OnRememberMainSize = [this] {
+        const QRect frame = window_->frameGeometry();
+        config_.RememberedMainWidth = frame.width();
+        config_.RememberedMainHeight = frame.height();
+    };
+    windowParts_->OnShowDesignWindow = [&d] { d.ShowDesignWindow(); };
+    windowParts_->OnInitDesignFolders = [&d] { d.Setup().InitDesignFolders(); };
+    windowParts_->OnResetProgramStateQuiet = [&d] { d.Setup().ResetProgramStateQuiet(); };
+    kinds_->OnInitDesignFolders = [&d] { d.Setup().InitDesignFolders(); };
+    kinds_->OnDesignPlaneClick = [&d](shared::DesignPlane plane) {
+        if (plane == shared::DesignPlane::ZX)
+            d.Setup().ZXbuttonClick();
+        else
+            d.Setup().XYButtonClick();
+    };
+    controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
+    setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
 }
 
 void TrunovoProgram::WireBillets() {

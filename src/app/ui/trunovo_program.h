@@ -11,10 +11,12 @@
 #include "app/control_menu.h"
 #include "app/machine_kind_parts.h"
 #include "app/machine_neighbours_stand_in.h"
+#include "app/post_list.h"
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/control_menu_parts.h"
+#include "app/ui/design_window_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_window_parts.h"
@@ -162,6 +164,10 @@ public:
     // The drawing's files, its reset and the "&Design Files" commands; the
     // picture folders follow the Control Type switches.
     design::DrawingFiles& DrawingFiles() { return drawingFiles_; }
+    // The design window "Draventa" with its set-up; the main window's
+    // post-processor list that the set-up fills with its CNC formats.
+    DesignWindowParts& DesignWindow() { return *designWindow_; }
+    PostListRecord& PostList() { return postList_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
@@ -188,6 +194,9 @@ private:
     void WireRunControls();
     // The Control Type menu wired to the layouts, the files and the views.
     void WireControlMenu(platform::TimerMode timerMode);
+    // The design window wired to start-up, the machine kinds, the Control
+    // Type menu, the set-up window, the link and the help.
+    void WireDesignWindow();
     // The graphics views wired to the billet, the slice view, the tooling
     // and the run controls.
     void WireViews(platform::TimerMode timerMode);
@@ -277,6 +286,8 @@ private:
     std::unique_ptr<ProgramPostProcessor> postProcessor_;
     std::unique_ptr<GraphicsViewParts> views_;
     std::unique_ptr<ProgramMachineLink> machineLink_;
+    PostListRecord postList_;
+    std::unique_ptr<DesignWindowParts> designWindow_;
 };
 
 }  // namespace trunovo::app

@@ -143,6 +143,8 @@ public:
     // ---- The window's edits kept with the drawing, the mouse tools' click
     // states and the program writer's numbering.
     DrawingSettings Settings;
+    DesignEdits Edits;
+    DrawingExtents Extents;
     MouseClickState Clicks;
     PostWriterState Writer;
 

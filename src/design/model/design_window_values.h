@@ -26,6 +26,25 @@ struct DrawingSettings {
     int SnapGroup = 0;
 };
 
+// The design window's edits of its drawing tools, as typed; whoever uses
+// one reads it as a number then.
+struct DesignEdits {
+    std::string TextSpacing = "5.0";
+    // The pocket rings: first offset, step and centre value.
+    std::string FirstOffsetEdit = "5";
+    std::string StepOffsetEdit = "5";
+    std::string CentreValueEdit = "5";
+    std::string OffsetEdit = "5.0";
+    std::string FilletText = "5.0";
+    std::string ChamferText = "5.0";
+    std::string LeadLengthEdit = "2.5";
+};
+
+// The drawing's extents in drawing units, which fitting the view uses.
+struct DrawingExtents {
+    float MinX = -50, MinY = -50, MaxX = 250, MaxY = 150;
+};
+
 // Where the mouse tools stand between a press and the next.
 struct MouseClickState {
     // 0 idle; 1, 2, 3 points taken.

@@ -13,6 +13,9 @@ struct ViewTransform {
     float ViewZoom = 10;
     std::int32_t ViewOffsetX = 0;
     std::int32_t ViewOffsetY = 0;
+    // The way a horizontal pan moves the drawing: +1 in the YZ plane,
+    // whose view is flipped, -1 in the others.
+    int PanSignX = -1;
 
     // x × ViewZoom rounded half to even, plus ViewOffsetX.
     std::int32_t WorldToScreenX(float x) const;

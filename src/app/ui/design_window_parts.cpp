@@ -1,0 +1,36 @@
+#include "app/ui/design_window_parts.h"
+
+namespace trunovo::app {
+
+DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
+    : c_(context),
+      setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this}),
+      form_(std::make_unique<design::DesignForm>(
+          design::DesignFormContext{setup_, c_.Files, c_.Model, c_.Machine.Config})) {
+    texts_ = std::make_unique<shared::CaptionBinding>(form_.get(), c_.Captions);
+    setup_.UseWindow(form_.get());
+    setup_.InitDesignForm();
+}
+
+DesignWindowParts::~DesignWindowParts() {
+    setup_.UseWindow(nullptr);
+    texts_.reset();
+    form_.reset();
+}
+
+void DesignWindowParts::ShowDesignWindow() {
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
+void DesignWindowParts::SetUnitFactor(float factor) {
+    if (OnUnitFactor) OnUnitFactor(factor);
+}
+
+void DesignWindowParts::SetFeedRateLabel(const std::string& text) {
+    c_.Captions.Set(shared::CaptionStore::Caption("TCuttingDataForm", "FeedRateLabel"), text);
+    c_.Captions.Changed();
+}
+
+}  // namespace trunovo::app

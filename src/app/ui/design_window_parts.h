@@ -1,0 +1,55 @@
+#pragma once
+// The design window in the program: its set-up over the program's drawing,
+// drawing files, machine type and post list, and its window, built hidden
+// at start-up and kept for the whole run. The set-up's calls out of the
+// design subsystem (the link's unit factor, the cutting-data window's feed
+// label) reach the program through the hooks below.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/post_list.h"
+#include "design/files/drawing_files.h"
+#include "design/setup/design_setup.h"
+#include "design/ui/design_form.h"
+#include "shared/caption_store.h"
+#include "shared/machine_type_context.h"
+#include "shared/ui/caption_applier.h"
+
+namespace trunovo::app {
+
+struct DesignWindowPartsContext {
+    AppState& App;
+    design::DesignModel& Model;
+    design::DrawingFiles& Files;
+    shared::MachineTypeContext& Machine;
+    PostListRecord& PostList;
+    shared::CaptionStore& Captions;
+};
+
+class DesignWindowParts final : public design::DesignSetupNeighbours {
+public:
+    explicit DesignWindowParts(const DesignWindowPartsContext& context);
+    ~DesignWindowParts() override;
+
+    design::DesignSetup& Setup() { return setup_; }
+    design::DesignForm& Form() { return *form_; }
+
+    // "&Draventa": the window shown and brought to the front.
+    void ShowDesignWindow();
+
+    std::function<void(float)> OnUnitFactor;
+
+    // --- DesignSetupNeighbours ---
+    void SetUnitFactor(float factor) override;
+    void SetFeedRateLabel(const std::string& text) override;
+
+private:
+    DesignWindowPartsContext c_;
+    design::DesignSetup setup_;
+    std::unique_ptr<design::DesignForm> form_;
+    std::unique_ptr<shared::CaptionBinding> texts_;
+};
+
+}  // namespace trunovo::app

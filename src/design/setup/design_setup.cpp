@@ -1,0 +1,279 @@
+#include "design/setup/design_setup.h"
+
+#include <algorithm>
+
+#include "design/files/drawing_messages.h"
+#include "design/model/design_text.h"
+#include "design/model/model_operations.h"
+#include "design/setup/setup_messages.h"
+#include "design/setup/unit_defaults.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shared/machine_data_path.h"
+#include "shared/number_parse.h"
+#include "shared/shared_messages.h"
+
+namespace trunovo::design {
+namespace {
+
+// Counts what TextToFloat reports, and passes it on.
+class ReportCounter final : public shared::Messenger {
+public:
+    explicit ReportCounter(shared::Messenger& to) : to_(to) {}
+    void ShowMessagePaused(const std::string& text) override {
+        ++Reports;
+        to_.ShowMessagePaused(text);
+    }
+    int Reports = 0;
+
+private:
+    shared::Messenger& to_;
+};
+
+}  // namespace
+
+void PlaneMenuChecks::Check(int plane) {
+    MillingXYPlane = plane == drawing_plane::XY;
+    MillingXZPlane = plane == drawing_plane::XZ;
+    MillingYZPlane = plane == drawing_plane::YZ;
+    Turning1 = plane == drawing_plane::ZX;
+}
+
+DesignSetup::DesignSetup(const DesignSetupContext& context) : c_(context) {}
+
+void DesignSetup::UseWindow(DesignWindowView* window) {
+    window_ = window ? window : &noWindow_;
+    c_.Files.UseWindow(window);
+}
+
+std::string DesignSetup::KindWord() const { return shared::MachineKindFolder(c_.Machine.Config, c_.Machine.Control); }
+
+std::string DesignSetup::DesignConfigFile() const { return c_.Machine.InstallFolder + "\\Draventa.cfg"; }
+
+DesignFolderInputs DesignSetup::FolderInputs() const {
+    DesignFolderInputs in;
+    in.InstallFolder = c_.Machine.InstallFolder;
+    in.CncDir = c_.Machine.Config.CncDir;
+    in.MaterialFolder = c_.MaterialFolder;
+    in.ToolPictureFolder = c_.Machine.Machine.Values.ToolFolders[1];
+    in.Metric = Metric();
+    in.KindWord = KindWord();
+    in.PunchPictureTitle = c_.Machine.Messages.Text(kMsgPunchPictureTitle);
+    return in;
+}
+
+void DesignSetup::InitDesignForm() {
+    DesignModel& m = c_.Model;
+    s_.DesignReady = 0;
+    s_.Tools = DesignToolValues{};
+    m.CurrentPlane = drawing_plane::XY;
+    window_->CollapseMenuPanels();
+    m.DrawTool = 2;
+    m.Clicks.ClickStage = 0;
+    m.View.ViewZoom = 10;
+    s_.DrawMode = true;
+    s_.CopyMode = false;
+    s_.CopyOnCaption = c_.Machine.Messages.Text(kMsgCopyOff);
+    s_.CentreXLabel = c_.Machine.Messages.Text(kMsgCentreX);
+    s_.CentreYlabel = c_.Machine.Messages.Text(kMsgCentreY);
+    window_->ShowSetup();
+}
+
+void DesignSetup::InitDesignFolders() {
+    DesignModel& m = c_.Model;
+    s_.Tools.NumberKind = 0;
+    s_.Tools.DefineTools = 0;
+    s_.Tools.DefineBillet = 0;
+    s_.Tools.ToolpathMode = 0;
+    s_.UnitFactor = Metric() ? 1.0f : 25.4f;
+    c_.Neighbours.SetUnitFactor(s_.UnitFactor);
+    SetUnitDefaults(m, Metric());
+    s_.Tools.Dragging = 0;
+    m.Picture = PictureHolder{};
+    SetDialogs(PunchToolFolder::Installation);
+    MakeStudentsFolders();
+    FillCncFormats();
+    SetPlotFileDialogs(FolderInputs(), s_.Dialogs);
+
+    const std::string fonts = c_.Machine.InstallFolder + "\\FONTSHP";
+    s_.FontShpBox.Items = platform::ListFolder(platform::RealPath(fonts), "*", platform::ListWhat::Folders);
+    s_.FontShpBox.ItemIndex = s_.FontShpBox.Items.empty() ? -1 : 0;
+
+    m.Extents = DrawingExtents{};
+    m.SelectedList.Clear();
+    const int width = window_->DrawingAreaWidth();
+    const int height = window_->DrawingAreaHeight();
+    // Without a drawing image there is nothing to fit: the zoom stays.
+    if (width > 0 && height > 0)
+        m.View.ViewZoom = s_.UnitFactor * 0.75f *
+                          std::min(static_cast<float>(width) / 300.0f, static_cast<float>(height) / 200.0f);
+    m.Entities.Clear();
+    if (const auto snap = EditNumber(m.Settings.SnapValue)) s_.SnapDistance = *snap;
+    window_->ClearDrawingImage();
+    m.ListOfLayers.ItemIndex = m.ListOfLayers.Items.empty() ? -1 : 0;
+    window_->CentreView();
+
+    ChooseFormat(Turning() ? c_.Machine.Config.LastTurningPost : c_.Machine.Config.LastMillingPost);
+    s_.Formats.CNCtype = s_.Formats.ListOfCnctypes.Chosen();
+    SelectCncFormatFolder(s_.Formats, c_.Machine.InstallFolder, Metric(), KindWord());
+    FillPostList();
+    kindBeforeSwitch_ = kindOfFormats_;
+    kindOfFormats_ = KindWord();
+    window_->ShowSetup();
+}
+
+void DesignSetup::SetupDesignFolders() {
+    SetDialogs(PunchToolFolder::ToolPictureFolder);
+    MakeStudentsFolders();
+    const int remembered = s_.Formats.ListOfCnctypes.ItemIndex;
+    FillCncFormats();
+    // A choice that stays with the machine kind starts at the first format.
+    // One that changed the kind keeps the format remembered for the new
+    // kind, which the kind's set-up has just chosen: starting at the first
+    // would overwrite what was remembered for that kind.
+    const bool kindChanged = !kindBeforeSwitch_.empty() && kindBeforeSwitch_ != KindWord();
+    ChooseFormat(kindChanged ? remembered : 0);
+    kindBeforeSwitch_ = kindOfFormats_ = KindWord();
+    ListOfCnctypesClick();
+    FillPostList();
+    window_->ShowSetup();
+}
+
+void DesignSetup::SetDialogs(PunchToolFolder punch) {
+    SetDialogDefaults(FolderInputs(), punch, s_.Dialogs);
+    c_.Files.Dialogs.OpenDrawingFolder = s_.Dialogs.OpenDrawingDialog.InitialFolder;
+    // Its folder is where the snapshots go.
+    c_.Files.Dialogs.StoreDrawingFileName = s_.Dialogs.StoreDrawingDialog.FileName;
+    PictureDialogs& pictures = c_.Model.Dialogs;
+    pictures.TurningToolFile = s_.Dialogs.OpenTurnToolDesign.FileName;
+    pictures.MillingToolFile = s_.Dialogs.OpenMillToolDesign.FileName;
+    pictures.PunchToolFile = s_.Dialogs.OpenPunchToolDesign.FileName;
+    pictures.PictureFile = s_.Dialogs.OpenMiscDialog.FileName;
+}
+
+void DesignSetup::MakeStudentsFolders() {
+    // No students' folder yet: nothing to make, and nothing at the root.
+    if (c_.Machine.Config.CncDir.empty()) return;
+    std::string firstFailed;
+    for (const std::string& folder : StudentsDesignFolders(FolderInputs())) {
+        const std::string real = platform::RealPath(folder);
+        if (platform::FolderExists(real) || platform::MakeFolders(real)) continue;
+        if (std::find(reportedFolders_.begin(), reportedFolders_.end(), real) != reportedFolders_.end()) continue;
+        reportedFolders_.push_back(real);
+        if (firstFailed.empty()) firstFailed = real;
+    }
+    // One message: a folder that cannot be written usually fails every
+    // folder below it, and every later set-up again.
+    if (!firstFailed.empty())
+        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(shared::kMsgCannotBeWritten) + "  " +
+                                               firstFailed);
+}
+
+void DesignSetup::FillCncFormats() {
+    const std::string folder = CncFormatListFolder(c_.Machine.InstallFolder, Metric(), KindWord());
+    if (FillCncFormatList(s_.Formats, folder)) return;
+    if (!Metric() && !Turning() && c_.Model.PunchControl()) {
+        // An installation without inch punch formats keeps the list it had.
+        c_.Machine.Messenger.ShowMessagePaused(folder);
+        return;
+    }
+    // A kind without formats lists none; the previous kind's would not fit.
+    s_.Formats.ListFolder = folder;
+    s_.Formats.ListOfCnctypes = ListChoice{};
+}
+
+void DesignSetup::ChooseFormat(int index) {
+    ListChoice& list = s_.Formats.ListOfCnctypes;
+    const int count = static_cast<int>(list.Items.size());
+    list.ItemIndex = index >= 0 && index < count ? index : (count > 0 ? 0 : -1);
+}
+
+void DesignSetup::FillPostList() {
+    const ListChoice& list = s_.Formats.ListOfCnctypes;
+    c_.PostList.Items = list.Items;
+    c_.PostList.ItemIndex = list.ItemIndex;
+    c_.PostList.Text = list.Chosen();
+}
+
+void DesignSetup::ListOfCnctypesClick() {
+    CncFormatChoice& f = s_.Formats;
+    f.CNCtype = f.ListOfCnctypes.Chosen();
+    SelectCncFormatFolder(f, c_.Machine.InstallFolder, Metric(), KindWord());
+    c_.Neighbours.ShowCncFormatTemplates(f.CncFormatFolder);
+    // An empty list chooses nothing, and must not wipe what was remembered
+    // (the units share the remembered index).
+    if (f.ListOfCnctypes.ItemIndex >= 0)
+        (Turning() ? c_.Machine.Config.LastTurningPost : c_.Machine.Config.LastMillingPost) =
+            f.ListOfCnctypes.ItemIndex;
+    FillPostList();
+}
+
+void DesignSetup::UpDateButtonClick() {
+    c_.Machine.Messenger.ShowMessagePaused(s_.Formats.CncFormatFolder + "   " + s_.Formats.CNCtype);
+}
+
+void DesignSetup::ResetWriterState() {
+    shared::SetMachineDataFolder(c_.Machine.Machine.Folder, c_.Machine.Config, c_.Machine.Control,
+                                 c_.Machine.InstallFolder);
+    c_.Model.Writer.LastToolText = "-1";
+    c_.Model.Writer.SubroutineNumber = 1;
+    s_.Tools.LastFeed = 0;
+    s_.Tools.LastFeedZ = 0;
+    c_.Neighbours.ShowCncFormatTemplates(s_.Formats.CncFormatFolder);
+}
+
+void DesignSetup::ResetProgramState() {
+    ResetWriterState();
+    if (!s_.DesignReady) {
+        window_->PlaceCoordinatePanel();
+        s_.Tools.ZoomPending = false;
+        c_.Files.ResetDrawing();
+        s_.DesignReady = 1;
+    }
+    window_->Redraw();
+}
+
+void DesignSetup::ResetProgramStateQuiet() { ResetWriterState(); }
+
+void DesignSetup::FormShow() { ResetProgramState(); }
+
+void DesignSetup::CopyOnClick() {
+    s_.CopyMode = !s_.CopyMode;
+    s_.CopyOnCaption = c_.Machine.Messages.Text(s_.CopyMode ? kMsgCopyOn : kMsgCopyOff);
+    window_->ShowSetup();
+}
+
+void DesignSetup::QuitClick() {
+    const std::vector<std::string> lines = {ExtractFileNamePart(s_.Dialogs.OpenMachineType.FileName), "PLANEXYZ",
+                                            Turning() ? "Turning" : "Milling"};
+    const std::string path = platform::RealPath(DesignConfigFile());
+    if (!platform::WriteTextLines(path, lines))
+        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgNotReadOrWritten) + "  " + path);
+    c_.Files.WriteDrawingFile(c_.Files.SnapshotPath(kRedoSnapshot), true);
+    window_->CloseDesignWindow();
+}
+
+std::optional<float> DesignSetup::EditNumber(const std::string& text) {
+    ReportCounter counter(c_.Machine.Messenger);
+    const float value = shared::TextToFloat(text, counter);
+    if (counter.Reports > 0) return std::nullopt;
+    return value;
+}
+
+bool DesignSetup::GridValueChange(const std::string& text) {
+    if (!EditNumber(text)) return false;
+    c_.Model.Settings.GridValue = text;
+    window_->ClearDrawingImage();
+    window_->Redraw();
+    return true;
+}
+
+bool DesignSetup::SnapValueChange(const std::string& text) {
+    const auto value = EditNumber(text);
+    if (!value) return false;
+    c_.Model.Settings.SnapValue = text;
+    s_.SnapDistance = *value;
+    return true;
+}
+
+}  // namespace trunovo::design

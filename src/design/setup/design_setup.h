@@ -1,0 +1,199 @@
+#pragma once
+// The design window's set-up, driven from outside the window: start-up
+// defaults (InitDesignForm), the folders, dialogs, unit defaults and CNC
+// formats of the units and machine kind (InitDesignFolders on start-up and
+// every machine-kind switch, SetupDesignFolders after every Control Type
+// choice), the reset of the program-writing state, the drawing plane, the
+// copy mode and Quit with the design configuration file "Draventa.cfg".
+//
+// The machine kind and units are read from the program's records, never
+// kept: turning is the configuration's turning flag, punch and nibble the
+// checked punch control, anything else milling.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/post_list.h"
+#include "design/files/drawing_files.h"
+#include "design/model/design_model.h"
+#include "design/setup/cnc_formats.h"
+#include "design/setup/design_folders.h"
+#include "design/setup/design_window_view.h"
+#include "shared/machine_type_context.h"
+
+namespace trunovo::design {
+
+// What the set-up sets outside the design subsystem. Each call does nothing
+// here; the program forwards them, tests record them.
+class DesignSetupNeighbours {
+public:
+    virtual ~DesignSetupNeighbours() = default;
+    // The machine link's unit factor: 1 metric, 25.4 inch.
+    virtual void SetUnitFactor(float /*factor*/) {}
+    // The caption of the cutting-data window's feed label.
+    virtual void SetFeedRateLabel(const std::string& /*text*/) {}
+    // The post templates of the chosen format: the CNC screen's command
+    // list and the cycle list follow the folder.
+    virtual void ShowCncFormatTemplates(const std::string& /*cncFormatFolder*/) {}
+};
+
+struct DesignSetupContext {
+    DesignModel& Model;
+    DrawingFiles& Files;
+    // Units, turning flag, students' folder and the remembered formats; the
+    // checked control; the installation folder; the tool picture folders;
+    // the messages; the machine data folder the program writer rebuilds.
+    shared::MachineTypeContext& Machine;
+    // "Material", the material pictures' folder word.
+    const std::string& MaterialFolder;
+    // The main window's post-processor list, filled with the formats.
+    app::PostListRecord& PostList;
+    DesignSetupNeighbours& Neighbours;
+};
+
+// The check marks of the "Drawing Mode" menu: one plane item is checked.
+struct PlaneMenuChecks {
+    bool MillingXYPlane = true;
+    bool MillingXZPlane = false;
+    bool MillingYZPlane = false;
+    bool Turning1 = false;
+
+    void Check(int plane);
+};
+
+// Start values of the window's tools and of the program writer that the
+// set-up puts in place.
+struct DesignToolValues {
+    // The tool path chosen last; -1 none.
+    int LastToolpath = -1;
+    // Radians: the angle of leads.
+    float LeadAngle = 0.785398163f;
+    // The scale input box's default answer.
+    std::string ScaleAnswer = "1";
+    // Pixels: half the side of an entity's handles.
+    int HandleSize = 3;
+    // The rubber band is restored at the next mouse move over the drawing.
+    bool ZoomPending = false;
+    // The coordinate panel is being dragged.
+    int Dragging = 0;
+    // The program writer's number format, tool and billet definitions, and
+    // the area-clearing mode.
+    int NumberKind = 0;
+    int DefineTools = 0;
+    int DefineBillet = 0;
+    int ToolpathMode = 0;
+    // The feeds the program writer wrote last.
+    float LastFeed = 0;
+    float LastFeedZ = 0;
+};
+
+struct DesignSetupState {
+    // Clear until the window has been shown once: its first show resets the
+    // drawing and enables painting.
+    int DesignReady = 0;
+    DesignDialogDefaults Dialogs;
+    CncFormatChoice Formats;
+    // Shown by "Post Processor", hidden by its "OK".
+    bool CncTypesPanelVisible = false;
+    float UnitFactor = 1;
+    // The snap edit's value: the pick distance of snapping.
+    float SnapDistance = 5;
+    // The lettering fonts: the sub-folders of InstallFolder\FONTSHP.
+    ListChoice FontShpBox;
+    // Copy mode of the transforms; the Copy button's caption.
+    bool CopyMode = false;
+    std::string CopyOnCaption;
+    PlaneMenuChecks PlaneItems;
+    // The entry panel's centre labels and the cutting-data window's feed
+    // label, by plane.
+    std::string CentreXLabel, CentreYlabel;
+    std::string FeedRateLabel;
+    DesignToolValues Tools;
+    // The window is in Draw mode with the line tool.
+    bool DrawMode = false;
+};
+
+class DesignSetup {
+public:
+    explicit DesignSetup(const DesignSetupContext& context);
+
+    DesignSetupState& State() { return s_; }
+    const DesignSetupState& State() const { return s_; }
+
+    // The design window once it is built; nullptr: none.
+    void UseWindow(DesignWindowView* window);
+
+    // ---- Called from outside the window.
+    // Start-up, once.
+    void InitDesignForm();
+    // Start-up and every machine-kind switch: everything follows the units
+    // and the kind; the drawing holds no entity afterwards.
+    void InitDesignFolders();
+    // After every Control Type choice from the menu: folders, dialogs and
+    // formats again; the drawing is not touched.
+    void SetupDesignFolders();
+    // The program writer starts again; the first time also resets the
+    // drawing (and then repaints).
+    void ResetProgramState();
+    // The same at start-up: no drawing reset, no repaint.
+    void ResetProgramStateQuiet();
+    // The window is shown.
+    void FormShow();
+
+    // ---- Handlers of the window.
+    // The format list's chosen item (also the main window's post list).
+    void ListOfCnctypesClick();
+    void XYButtonClick();
+    void XZbuttonClick();
+    void YZbuttonClick();
+    void ZXbuttonClick();
+    void CopyOnClick();
+    // Writes "Draventa.cfg" and the redo snapshot, then closes the window.
+    void QuitClick();
+    // "Post Processor" and its panel's "OK" and "Update".
+    void PostButtonClick() { s_.CncTypesPanelVisible = !s_.CncTypesPanelVisible; }
+    void SpeedButton1Click() { s_.CncTypesPanelVisible = false; }
+    void UpDateButtonClick();
+    // The grid and snap edits as typed: a text that is no number is
+    // reported and the previous value kept. True when taken.
+    bool GridValueChange(const std::string& text);
+    bool SnapValueChange(const std::string& text);
+
+    // InstallFolder\Draventa.cfg.
+    std::string DesignConfigFile() const;
+    // "Turning", "Milling" or "Punch and Nibble".
+    std::string KindWord() const;
+
+private:
+    bool Metric() const { return c_.Machine.Config.MetricUnits != 0; }
+    bool Turning() const { return c_.Machine.Config.TurningMode != 0; }
+    DesignFolderInputs FolderInputs() const;
+    // The dialogs of the table; the drawing files' and the picture items'
+    // dialogs take their part.
+    void SetDialogs(PunchToolFolder punch);
+    void MakeStudentsFolders();
+    void FillCncFormats();
+    // The format list's item index, or item 0 when it names no item.
+    void ChooseFormat(int index);
+    void FillPostList();
+    void SetPlane(std::int16_t plane);
+    // The common end of a plane switch.
+    void FinishPlaneSwitch(std::int16_t plane);
+    void ResetWriterState();
+    // A number typed into an edit; nothing when it is no number (reported).
+    std::optional<float> EditNumber(const std::string& text);
+
+    DesignSetupContext c_;
+    DesignSetupState s_;
+    DesignWindowView noWindow_;
+    DesignWindowView* window_ = &noWindow_;
+    // The kind the formats were last set up for by a Control Type choice
+    // or a kind switch, and the kind before it.
+    std::string kindOfFormats_;
+    std::string kindBeforeSwitch_;
+    // A students' folder that cannot be made is reported once.
+    std::vector<std::string> reportedFolders_;
+};
+
+}  // namespace trunovo::design

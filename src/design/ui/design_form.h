@@ -1,0 +1,144 @@
+#pragma once
+// TForm1, the design window "Draventa": the menus "&Design Files",
+// "Drawing Mode", "CNC &Options" and "&Help"; the six menu panels that drop
+// down from their headers along the top (Setup, Options, Fonts, Grid/Snap,
+// Layer, Build CNC) and the CNC-format panel; the drawing tools and plane
+// buttons of the tool bar; the drawing image in its scroll box with the
+// coordinate panel over it; the entity line panel, the entry panel and the
+// lower button panel. It shows the set-up's and the model's records and
+// hands every command to them; controls whose commands are not there yet
+// stand disabled. Built once, hidden, and kept for the whole run.
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "design/files/drawing_files.h"
+#include "design/setup/design_setup.h"
+#include "shared/configuration.h"
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+
+namespace trunovo::design {
+
+class DrawingImage;
+
+// The menu panels in the order of their headers.
+enum class MenuPanel { Setup, Options, Fonts, GridSnap, Layer, BuildCnc };
+inline constexpr int kMenuPanelCount = 6;
+
+struct DesignFormContext {
+    DesignSetup& Setup;
+    DrawingFiles& Files;
+    DesignModel& Model;
+    // Its DesignWindow is where the window stands; the window keeps it
+    // up to date, so the configuration file written at exit has it.
+    shared::ConfigurationState& Config;
+};
+
+class DesignForm final : public QMainWindow, public DesignWindowView {
+public:
+    static constexpr int kHeaderHeight = 22;
+    static constexpr int kPanelWidth = 118;
+
+    explicit DesignForm(const DesignFormContext& context, QWidget* parent = nullptr);
+    ~DesignForm() override;
+
+    // "&Help": the help file of the machine kind ("Draventa Turning" or
+    // "Draventa Milling") is selected and its contents shown.
+    std::function<void(const std::string& helpFile, int context)> OnHelp;
+    // The panels' fold stores the main window's size as the remembered one.
+    std::function<void()> OnRememberMainSize;
+
+    QAction* MenuItem(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    template <class T = QWidget>
+    T* Control(const QString& name) const {
+        return findChild<T*>(name);
+    }
+    DrawingImage* Image() const { return image_; }
+    QFrame* Panel(MenuPanel panel) const { return panels_[static_cast<std::size_t>(panel)]; }
+    bool PanelOpen(MenuPanel panel) const;
+    // A header button pressed: an open panel closes; a closed one opens
+    // after all six closed.
+    void PanelHeaderClick(MenuPanel panel);
+    // The supervisor's "Drawing Mode" menu.
+    void ShowDrawingMode();
+    // The help context the pointer or a menu item set last.
+    int HelpContext() const { return helpContext_; }
+
+    // ---- DesignWindowView.
+    void ShowSetup() override;
+    void ClearDrawingImage() override;
+    void CollapseMenuPanels() override;
+    void PlaceCoordinatePanel() override;
+    void CloseDesignWindow() override;
+    void ClearDrawingArea() override;
+    void PictureGroupsClicked() override;
+    void ResizeDesignImages() override;
+    void Redraw() override;
+    void CentreView() override;
+    void EnableDrawingInput(bool enabled) override;
+    int DrawingAreaWidth() const override;
+    int DrawingAreaHeight() const override;
+
+    // Showing takes the place the configuration keeps, then runs the
+    // window's show handler.
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar(QWidget* client);
+    void BuildPanels(QWidget* client);
+    void BuildCncTypesPanel(QWidget* client);
+    void BuildLowerPanels(QWidget* client);
+    void LayOutClient();
+    // The lower button panel's buttons in rows across the window.
+    void LayoutDesignButtons();
+    // All six panels folded, the main window's size remembered first.
+    void CollapseSetupPanels();
+    void TakePlace();
+    // Where the window stands, into the configuration's record.
+    void KeepPlace();
+    void ShowPlaneControls();
+    void ShowLists();
+    void ShowEdits();
+    void Help2Click();
+
+    DesignFormContext c_;
+    QWidget* client_ = nullptr;
+    QFrame* toolBar_ = nullptr;
+    QScrollArea* scrollBox_ = nullptr;
+    DrawingImage* image_ = nullptr;
+    QFrame* pullDown_ = nullptr;
+    QFrame* lineBar_ = nullptr;
+    QFrame* entryPanel_ = nullptr;
+    QFrame* buttonPanel_ = nullptr;
+    QFrame* cncTypesPanel_ = nullptr;
+    std::array<QFrame*, kMenuPanelCount> panels_{};
+    std::array<QPushButton*, kMenuPanelCount> headers_{};
+    // The control each panel opens down to.
+    std::array<QWidget*, kMenuPanelCount> lastControls_{};
+    int helpContext_ = 0;
+    // Showing the records must not count as the user's typing.
+    bool showing_ = false;
+    // The place is taken from the record once, at the first show.
+    bool placed_ = false;
+};
+
+}  // namespace trunovo::design

@@ -1,0 +1,29 @@
+#include "design/ui/drawing_image.h"
+
+#include <QPainter>
+
+namespace trunovo::design {
+
+DrawingImage::DrawingImage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    GiveBlankPicture(QSize(300, 200));
+}
+
+void DrawingImage::GiveBlankPicture(QSize size) {
+    picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    resize(picture_.size());
+    update();
+}
+
+void DrawingImage::ClearToWhite() {
+    picture_.fill(Qt::white);
+    update();
+}
+
+void DrawingImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace trunovo::design

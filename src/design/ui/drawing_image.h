@@ -1,0 +1,27 @@
+#pragma once
+// The drawing image (Image1): a picture the size of the scroll box's client
+// area that the drawing is painted into, and the widget that shows it.
+// Clearing fills it white, as the design window's paper is.
+#include <QImage>
+#include <QWidget>
+
+namespace trunovo::design {
+
+class DrawingImage final : public QWidget {
+public:
+    explicit DrawingImage(QWidget* parent = nullptr);
+
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+    // A blank (white) picture of the size; the widget takes the size too.
+    void GiveBlankPicture(QSize size);
+    void ClearToWhite();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace trunovo::design

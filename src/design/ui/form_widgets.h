@@ -1,0 +1,48 @@
+#pragma once
+// Small builders for the design window's controls: each gets its control
+// name (the caption store finds it by that), a built-in caption and hint,
+// and its place in its panel.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+
+namespace trunovo::design::form_widgets {
+
+inline QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const char* hint, QRect place,
+                              bool enabled = false) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    if (hint && *hint) button->setToolTip(QString::fromLatin1(hint));
+    button->setGeometry(place);
+    button->setEnabled(enabled);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+inline QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+inline QLineEdit* AddEdit(QWidget* parent, const char* name, QRect place, bool enabled = true) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    edit->setEnabled(enabled);
+    return edit;
+}
+
+inline QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, QRect place,
+                           bool enabled = false) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setEnabled(enabled);
+    return box;
+}
+
+}  // namespace trunovo::design::form_widgets

@@ -1,0 +1,124 @@
+// The design window in the whole program: built hidden at start-up with an
+// empty drawing, shown by "&Draventa", following the Control Type menu's
+// units, kinds and formats, and hidden again by its Quit.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "design/ui/design_form.h"
+#include "platform/paths.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "shared/configuration.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+struct DesignWindowProgram : ::testing::Test {
+    DesignWindowProgram() {
+        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        for (const char* format : {"CncFormat/Metric/Milling/Mill A", "CncFormat/Metric/Milling/Mill B",
+                                   "CncFormat/Metric/Turning/Lathe A", "CncFormat/Metric/Turning/Lathe B",
+                                   "CncFormat/Metric/Turning/Lathe C"})
+            EXPECT_TRUE(platform::MakeFolders(Dir.File(format)));
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        EXPECT_TRUE(Program->Start());
+        Boxes.Clear();
+    }
+    void Choose(const char* control) {
+        QAction* item = Program->Window().MenuItem(QString::fromLatin1(control));
+        ASSERT_NE(item, nullptr) << control;
+        item->trigger();
+    }
+    design::DesignForm& Form() { return Program->DesignWindow().Form(); }
+    const design::DesignSetupState& SetupState() { return Program->DesignWindow().Setup().State(); }
+    int ActiveDatums() {
+        int count = 0;
+        for (int n = 1; n <= Program->Design().EntityCount(); ++n)
+            count += Program->Design().Geom(n).GeomType == design::geom_type::ActiveDatum;
+        return count;
+    }
+
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+};
+
+TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResetsIt) {
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(Program->Design().EntityCount(), 0);
+    // The start-up's set-up pointed the dialogs into the students' folder.
+    EXPECT_EQ(Program->DrawingFiles().Dialogs.OpenDrawingFolder,
+              Program->Config().CncDir + "\\Drawings\\Metric\\Milling");
+
+    Choose("DesignOptions");
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_EQ(ActiveDatums(), 3);
+    EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+TEST_F(DesignWindowProgram, AControlChoiceStartsOnTheFirstFormatAndRefillsThePostList) {
+    const auto& formats = SetupState().Formats.ListOfCnctypes;
+    EXPECT_EQ(formats.Items, (std::vector<std::string>{"Mill A", "Mill B"}));
+    // LASTMILLINGPOST 1 in the shipped configuration.
+    EXPECT_EQ(formats.ItemIndex, 1);
+    EXPECT_EQ(Program->PostList().Text, "Mill B");
+
+    Choose("Siemens802DMill");
+    EXPECT_EQ(formats.ItemIndex, 0);
+    EXPECT_EQ(Program->PostList().Items, formats.Items);
+    EXPECT_EQ(Program->PostList().ItemIndex, 0);
+    EXPECT_EQ(Program->PostList().Text, "Mill A");
+    EXPECT_EQ(Program->Config().LastMillingPost, 0);
+}
+
+TEST_F(DesignWindowProgram, ALatheTakesTheTurningPlaneAndKeepsItsFormatAcrossAMillingChoice) {
+    Choose("DesignOptions");
+    Choose("FanucTurn1");
+    EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::ZX);
+    EXPECT_TRUE(Form().Control<QPushButton>("ZXbutton")->isChecked());
+    ASSERT_EQ(SetupState().Formats.ListOfCnctypes.Items.size(), 3u);
+
+    auto* list = Form().Control<QListWidget>("ListOfCnctypes");
+    list->setCurrentRow(2);
+    list->itemClicked(list->item(2));
+    EXPECT_EQ(Program->Config().LastTurningPost, 2);
+
+    Choose("FanucMill1");
+    EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
+    Choose("FanucTurn1");
+    EXPECT_EQ(SetupState().Formats.ListOfCnctypes.ItemIndex, 2);
+    EXPECT_EQ(SetupState().Formats.CNCtype, "Lathe C");
+    const auto lines = shared::BuildConfigurationLines(Program->Config(), Program->Control(), {});
+    const auto key = std::find(lines.begin(), lines.end(), "LASTTURNINGPOST");
+    ASSERT_NE(key, lines.end());
+    EXPECT_EQ(*(key + 1), "2");
+}
+
+TEST_F(DesignWindowProgram, QuitHidesTheWindowAndWritesTheDesignConfiguration) {
+    Choose("DesignOptions");
+    QAction* quit = Form().MenuItem(QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    quit->trigger();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(platform::ReadTextLines(platform::RealPath(Dir.File("Draventa.cfg"))),
+              (std::vector<std::string>{"", "PLANEXYZ", "Milling"}));
+    EXPECT_TRUE(platform::FileExists(
+        platform::RealPath(Program->Config().CncDir + "\\Drawings\\Metric\\Milling\\Redo Drawing.drf")));
+    // Shown again, the drawing stays as it was.
+    Choose("DesignOptions");
+    EXPECT_EQ(ActiveDatums(), 3);
+}
+
+}  // namespace
+}  // namespace trunovo::app

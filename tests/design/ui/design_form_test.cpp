@@ -1,0 +1,180 @@
+// The design window offscreen: its look with every menu panel folded
+// against a stored control image, the panels' headers, the plane buttons and
+// menu, the copy button, the menu items present before their commands, and
+// the place it keeps in the configuration.
+// TRUNOVO_REGENERATE_GOLDEN rewrites the control image (support/control_image.h).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include "design/setup/design_setup_fixture.h"
+#include "design/ui/design_form.h"
+#include "design/ui/drawing_image.h"
+#include "support/control_image.h"
+
+namespace trunovo::design {
+namespace {
+
+struct DesignFormTest : DesignSetupFixture {
+    DesignFormTest() {
+        Config.DesignWindow = {0, 0, 800, 600};
+        Setup.UseWindow(&Form);
+        Setup.InitDesignForm();
+        Setup.InitDesignFolders();
+    }
+    ~DesignFormTest() override { Setup.UseWindow(nullptr); }
+    void Show() {
+        Form.show();
+        QApplication::processEvents();
+    }
+    QPushButton* Button(const char* name) const { return Form.Control<QPushButton>(QString::fromLatin1(name)); }
+    QAction* Item(const char* name) const { return Form.MenuItem(QString::fromLatin1(name)); }
+    void Click(const char* name) const {
+        QPushButton* button = Button(name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    DesignForm Form{{Setup, Files, Model, Config}};
+};
+
+TEST_F(DesignFormTest, LooksAsItsControlImageWithEveryMenuPanelFolded) {
+    Show();
+    for (int i = 0; i < kMenuPanelCount; ++i) EXPECT_FALSE(Form.PanelOpen(static_cast<MenuPanel>(i))) << i;
+    EXPECT_EQ(Form.frameGeometry(), QRect(0, 0, 800, 600));
+    const QImage shot = Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The paper is white from edge to edge, and the first show has drawn
+    // nothing on it yet.
+    const DrawingImage* image = Form.Image();
+    const QPoint origin = image->mapTo(&Form, QPoint(0, 0));
+    for (const QPoint probe : {QPoint(2, 2), QPoint(image->width() / 2, image->height() / 2),
+                               QPoint(image->width() - 3, image->height() - 3)})
+        EXPECT_EQ(shot.pixel(origin + probe) & 0xFFFFFFu, 0xFFFFFFu) << probe.x() << "," << probe.y();
+    // The picture fills the scroll box, and the drawing area is its size.
+    EXPECT_EQ(image->Picture().size(), Form.Control<QScrollArea>("ScrollBox1")->viewport()->size());
+    EXPECT_EQ(Form.DrawingAreaWidth(), image->width());
+
+    testing::ExpectControlImage(shot, std::string(TRUNOVO_TEST_DATA) + "/design/cases", "design_window_folded");
+}
+
+TEST_F(DesignFormTest, AHeaderOpensItsPanelBelowItsLastControlAfterFoldingTheOthers) {
+    Show();
+    Click("Snap");
+    ASSERT_TRUE(Form.PanelOpen(MenuPanel::GridSnap));
+    const QWidget* trim = Form.Control<QGroupBox>("TrimGroup");
+    EXPECT_EQ(Form.Panel(MenuPanel::GridSnap)->height(), trim->geometry().bottom() + 1 + 2);
+    // The panel lies over the drawing.
+    EXPECT_GT(Form.Panel(MenuPanel::GridSnap)->height(), Form.Control<QWidget>("ScrollBox1")->y());
+
+    Click("Layer");
+    EXPECT_FALSE(Form.PanelOpen(MenuPanel::GridSnap));
+    EXPECT_TRUE(Form.PanelOpen(MenuPanel::Layer));
+    EXPECT_EQ(Form.Panel(MenuPanel::Layer)->height(),
+              Form.Control<QWidget>("NewLayerName")->geometry().bottom() + 1 + 2);
+    Click("Layer");
+    EXPECT_FALSE(Form.PanelOpen(MenuPanel::Layer));
+    EXPECT_EQ(Form.Panel(MenuPanel::Layer)->height(), DesignForm::kHeaderHeight);
+}
+
+TEST_F(DesignFormTest, PlaneButtonsAndMenuShowTheRefusedPlanesProperButton) {
+    Show();
+    Click("ZXbutton");
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"The ZX plane is for turning only"});
+    EXPECT_TRUE(Button("XYButton")->isChecked());
+    EXPECT_FALSE(Button("ZXbutton")->isChecked());
+    EXPECT_TRUE(Item("MillingXYPlane")->isChecked());
+
+    Click("YZbutton");
+    EXPECT_EQ(Model.CurrentPlane, drawing_plane::YZ);
+    EXPECT_FALSE(Button("XYButton")->isChecked());
+    EXPECT_TRUE(Button("YZbutton")->isChecked());
+    EXPECT_EQ(Form.Control<QLabel>("Axis1Label")->text(), QStringLiteral("Y"));
+    EXPECT_EQ(Form.Control<QLabel>("Axis2Label")->text(), QStringLiteral("Z"));
+
+    // The supervisor's menu, and the help its items give.
+    EXPECT_FALSE(Form.Menu(QStringLiteral("DrawingMode"))->menuAction()->isVisible());
+    Form.ShowDrawingMode();
+    EXPECT_TRUE(Form.Menu(QStringLiteral("DrawingMode"))->menuAction()->isVisible());
+    Item("MillingXZPlane")->trigger();
+    EXPECT_EQ(Model.CurrentPlane, drawing_plane::XZ);
+    EXPECT_TRUE(Item("MillingXZPlane")->isChecked());
+    EXPECT_FALSE(Item("MillingYZPlane")->isChecked());
+    EXPECT_TRUE(Button("XZbutton")->isChecked());
+    EXPECT_EQ(Form.HelpContext(), 10007);
+
+    std::vector<std::pair<std::string, int>> helps;
+    Form.OnHelp = [&helps](const std::string& file, int context) { helps.emplace_back(file, context); };
+    Item("Help2")->trigger();
+    EXPECT_EQ(helps, (std::vector<std::pair<std::string, int>>{{"Draventa Milling", 0}}));
+}
+
+TEST_F(DesignFormTest, CommandsNotYetThereStandDisabledAndTheFileCommandsAndQuitWork) {
+    Show();
+    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "Quit", "Help2"})
+        EXPECT_TRUE(Item(on)->isEnabled()) << on;
+    for (const char* off : {"LoadTemplate", "SaveTemplate", "ImportDXFFile", "ExportPartDXFfile", "ExportDXF",
+                            "GMcodes1", "ImportTrunovo", "ExportTrunovo"})
+        EXPECT_FALSE(Item(off)->isEnabled()) << off;
+    EXPECT_FALSE(Item("PostProcess2")->isVisible());
+    EXPECT_FALSE(Button("LineButton")->isEnabled());
+    EXPECT_TRUE(Button("Erase")->isEnabled());
+
+    Click("CopyOn");
+    EXPECT_EQ(Button("CopyOn")->text(), QStringLiteral("Copy On"));
+    Click("CopyOn");
+    EXPECT_EQ(Button("CopyOn")->text(), QStringLiteral("Copy Off"));
+
+    Boxes.QueueYesNo(true);
+    Item("NewDrawing")->trigger();
+    EXPECT_EQ(Model.EntityCount(), 3);
+    Item("Quit")->trigger();
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_TRUE(platform::FileExists(platform::RealPath(Install + "\\Draventa.cfg")));
+}
+
+TEST_F(DesignFormTest, TakesItsPlaceFromTheConfigurationAndKeepsItThereOffTheScreenToo) {
+    Config.DesignWindow = {30, 40, 700, 500};
+    Show();
+    EXPECT_EQ(Form.frameGeometry(), QRect(30, 40, 700, 500));
+    Form.move(-60, 140);
+    Form.resize(640, 480);
+    QApplication::processEvents();
+    // Partly off the screen, and the record follows it there.
+    const QRect frame = Form.frameGeometry();
+    EXPECT_LT(frame.x(), 0);
+    EXPECT_EQ(Config.DesignWindow.Left, frame.x());
+    EXPECT_EQ(Config.DesignWindow.Top, 140);
+    EXPECT_EQ(Config.DesignWindow.Width, frame.width());
+    EXPECT_EQ(Config.DesignWindow.Height, frame.height());
+    EXPECT_EQ(Form.size(), QSize(640, 480));
+}
+
+TEST_F(DesignFormTest, TheFormatPanelListsTheFormatsAndAChoiceIsRemembered) {
+    MakeFolders("CncFormat/Metric/milling", {"Fanuc", "Heidenhain"});
+    Setup.InitDesignFolders();
+    Show();
+    Click("CNC");
+    Click("PostButton");
+    auto* list = Form.Control<QListWidget>("ListOfCnctypes");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Config.LastMillingPost, 0);
+    EXPECT_EQ(Form.Control<QLineEdit>("CNCtype")->text(), QStringLiteral("Fanuc"));
+    Click("SpeedButton1");
+    EXPECT_FALSE(list->isVisible());
+}
+
+}  // namespace
+}  // namespace trunovo::design
