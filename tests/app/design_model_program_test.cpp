@@ -51,11 +51,13 @@ TEST(DesignModelProgram, ValuesTypedIntoTheCuttingDataFormReachANewEntity) {
     const design::TGeom& line = model.Geom(1);
     EXPECT_EQ(line.ToolNumber, "5");
     EXPECT_FLOAT_EQ(line.FeedXY, 350);
-    EXPECT_FLOAT_EQ(line.FeedZ, 240);
+    // Start-up set the design window's metric defaults: feed rate Z 200.0
+    // and spindle speed 2000 (the form's own texts, 240 and 2500, are gone).
+    EXPECT_FLOAT_EQ(line.FeedZ, 200);
     EXPECT_FLOAT_EQ(line.StartDepth, -1.5f);
     EXPECT_FLOAT_EQ(line.EndDepth, -8);
     EXPECT_FLOAT_EQ(line.CutDepth, -0.5f);
-    EXPECT_EQ(line.SpindleText, "2500");
+    EXPECT_EQ(line.SpindleText, "2000");
     EXPECT_EQ(model.EntryPanel.GeomNumberEdit, "1");
     EXPECT_TRUE(boxes.Texts().empty());
 
