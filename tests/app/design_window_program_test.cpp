@@ -64,6 +64,9 @@ TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResets
     EXPECT_TRUE(Form().isVisible());
     EXPECT_EQ(ActiveDatums(), 3);
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
+    // The messages are read after the window is built: its copy button
+    // still says what it does.
+    EXPECT_EQ(Form().Control<QPushButton>("CopyOn")->text().toStdString(), "Copy Off");
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
