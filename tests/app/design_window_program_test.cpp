@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -64,9 +65,11 @@ TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResets
     EXPECT_TRUE(Form().isVisible());
     EXPECT_EQ(ActiveDatums(), 3);
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
-    // The messages are read after the window is built: its copy button
-    // still says what it does.
+    // The messages are read after the window is built: its copy button and
+    // the centre labels still say what they are.
     EXPECT_EQ(Form().Control<QPushButton>("CopyOn")->text().toStdString(), "Copy Off");
+    EXPECT_EQ(Form().Control<QLabel>("CentreXLabel")->text().toStdString(), "Centre X");
+    EXPECT_EQ(Form().Control<QLabel>("CentreYlabel")->text().toStdString(), "Centre Y");
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

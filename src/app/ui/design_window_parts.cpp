@@ -9,6 +9,11 @@ DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
           design::DesignFormContext{setup_, c_.Files, c_.Model, c_.Machine.Config})) {
     texts_ = std::make_unique<shared::CaptionBinding>(form_.get(), c_.Captions);
     setup_.UseWindow(form_.get());
+}
+
+void DesignWindowParts::MessagesLoaded() {
+    // The window's captions come from the message table, which is read
+    // after the window is built.
     setup_.InitDesignForm();
 }
 

@@ -36,6 +36,8 @@ public:
     design::DesignSetup& Setup() { return setup_; }
     design::DesignForm& Form() { return *form_; }
 
+    // Sets the window up once the message table has been read.
+    void MessagesLoaded();
     // "&Draventa": the window shown and brought to the front.
     void ShowDesignWindow();
 

@@ -469,6 +469,7 @@ bool TrunovoProgram::Start() {
         case StartupLoad::Loaded:
             break;
     }
+    designWindow_->MessagesLoaded();
     billets_->SetResourceFolders();
     windowTexts_ = std::make_unique<shared::CaptionBinding>(window_.get(), captions_);
     window_->ApplyConfiguration(config_);

@@ -235,13 +235,7 @@ void DesignSetup::ResetProgramState() {
 
 void DesignSetup::ResetProgramStateQuiet() { ResetWriterState(); }
 
-void DesignSetup::FormShow() {
-    // The window is built before the messages are read at start-up, so the
-    // copy button takes its caption again when the window is shown.
-    s_.CopyOnCaption = c_.Machine.Messages.Text(s_.CopyMode ? kMsgCopyOn : kMsgCopyOff);
-    window_->ShowSetup();
-    ResetProgramState();
-}
+void DesignSetup::FormShow() { ResetProgramState(); }
 
 void DesignSetup::CopyOnClick() {
     s_.CopyMode = !s_.CopyMode;
