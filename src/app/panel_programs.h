@@ -3,7 +3,8 @@
 // them: a Fanuc panel keeps its program list and name, the Heidenhain panel
 // its program grid, its ISO program list and its program number. Save
 // brings these into the main editor first, and Store Memory writes them.
-// Until the panels exist, a stand-in keeps the same things in records.
+// The Fanuc panels serve their half themselves; until the Heidenhain panel
+// exists, a stand-in keeps its half in a record.
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 
 namespace trunovo::app {
 
-class PanelPrograms {
+// The Fanuc half, which the Fanuc panels implement.
+class FanucPanelPrograms {
 public:
-    virtual ~PanelPrograms() = default;
+    virtual ~FanucPanelPrograms() = default;
 
     // The Fanuc 0M and 0T panels on screen, and their OUTPUT/START, which
     // copies the panel's program into the main editor.
@@ -28,7 +30,10 @@ public:
     virtual std::string FanucProgramName(shared::ControlType control) const = 0;
     virtual void SetFanucProgramName(shared::ControlType control, const std::string& name) = 0;
     virtual std::vector<std::string> FanucProgramList(shared::ControlType control) const = 0;
+};
 
+class PanelPrograms : public FanucPanelPrograms {
+public:
     // The Heidenhain panel on screen; its ISO program list (first line "%"
     // and the number); its program grid written back into the main editor;
     // its program number (empty for none).
@@ -37,12 +42,6 @@ public:
     virtual void CopyGridToEditor() = 0;
     virtual std::string HeidenhainProgramNumber() const = 0;
     virtual void SetHeidenhainProgramNumber(const std::string& number) = 0;
-};
-
-struct FanucPanelRecord {
-    bool Visible = false;
-    std::string Name;
-    std::vector<std::string> Lines;
 };
 
 struct HeidenhainPanelRecord {
@@ -54,25 +53,38 @@ struct HeidenhainPanelRecord {
 };
 
 struct PanelProgramRecords {
-    FanucPanelRecord Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT;
     HeidenhainPanelRecord Heidenhain;
 };
 
-// The panels' programs in records until the panels keep them; the copy-in
-// operations put the record's lines into the main editor.
+// The Heidenhain panel's programs in a record until the panel keeps them;
+// CopyGridToEditor puts the record's lines into the main editor. The Fanuc
+// half is the Fanuc panels' own, reached once they are built.
 class PanelProgramsStandIn final : public PanelPrograms {
 public:
     PanelProgramsStandIn(PanelProgramRecords& records, shared::EditorLines& mainEditor)
         : records_(records), editor_(mainEditor) {}
 
-    bool Fanuc0MVisible() const override { return records_.Fanuc0M.Visible; }
-    void Fanuc0MOutputStart() override { editor_.SetLines(records_.Fanuc0M.Lines); }
-    bool Fanuc0TVisible() const override { return records_.Fanuc0T.Visible; }
-    void Fanuc0TOutputStart() override { editor_.SetLines(records_.Fanuc0T.Lines); }
+    // The Fanuc panels, built after the file commands; null before (no
+    // panel shown, no program).
+    void UseFanucPanels(FanucPanelPrograms* fanuc) { fanuc_ = fanuc; }
 
-    std::string FanucProgramName(shared::ControlType control) const override;
-    void SetFanucProgramName(shared::ControlType control, const std::string& name) override;
-    std::vector<std::string> FanucProgramList(shared::ControlType control) const override;
+    bool Fanuc0MVisible() const override { return fanuc_ != nullptr && fanuc_->Fanuc0MVisible(); }
+    void Fanuc0MOutputStart() override {
+        if (fanuc_ != nullptr) fanuc_->Fanuc0MOutputStart();
+    }
+    bool Fanuc0TVisible() const override { return fanuc_ != nullptr && fanuc_->Fanuc0TVisible(); }
+    void Fanuc0TOutputStart() override {
+        if (fanuc_ != nullptr) fanuc_->Fanuc0TOutputStart();
+    }
+    std::string FanucProgramName(shared::ControlType control) const override {
+        return fanuc_ != nullptr ? fanuc_->FanucProgramName(control) : std::string();
+    }
+    void SetFanucProgramName(shared::ControlType control, const std::string& name) override {
+        if (fanuc_ != nullptr) fanuc_->SetFanucProgramName(control, name);
+    }
+    std::vector<std::string> FanucProgramList(shared::ControlType control) const override {
+        return fanuc_ != nullptr ? fanuc_->FanucProgramList(control) : std::vector<std::string>{};
+    }
 
     bool HeidenhainVisible() const override { return records_.Heidenhain.Visible; }
     std::vector<std::string> HeidenhainIsoList() const override { return records_.Heidenhain.IsoList; }
@@ -83,11 +95,9 @@ public:
     }
 
 private:
-    // The panel of a Fanuc control; nothing for any other control.
-    FanucPanelRecord* Panel(shared::ControlType control) const;
-
     PanelProgramRecords& records_;
     shared::EditorLines& editor_;
+    FanucPanelPrograms* fanuc_ = nullptr;
 };
 
 }  // namespace trunovo::app

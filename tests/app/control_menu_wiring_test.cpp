@@ -88,16 +88,17 @@ TEST_F(ControlMenuWiring, ShowMdiPanelStandsThePanelBesideTheMainWindowAndBack) 
     EXPECT_FALSE(MenuShown("ControlType1"));
     EXPECT_FALSE(MenuShown("Edit1"));
     EXPECT_TRUE(MenuShown("Dnclink"));
-    const FanucPanelRecord& record = Program->Files().PanelRecords().Fanuc0M;
-    EXPECT_TRUE(record.Visible);
-    ASSERT_FALSE(record.Lines.empty());
-    EXPECT_EQ(record.Lines.front(), "O0001 ;");
+    const fanuc::PanelWindowModel& model = Program->ControlMenus().FanucPanels().Panels().Model(fanuc::Panel::Fanuc0M);
+    EXPECT_TRUE(model.Visible());
+    ASSERT_FALSE(model.ProgramList().empty());
+    EXPECT_EQ(model.ProgramList().front(), "O0001 ;");
+    EXPECT_EQ(model.ProgramName(), "O0001");
     EXPECT_EQ(Program->App().MachineMode, 2);
 
     Item("ShowMdiPanel1")->trigger();
     EXPECT_FALSE(Item("ShowMdiPanel1")->isChecked());
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(record.Visible);
+    EXPECT_FALSE(model.Visible());
     EXPECT_TRUE(MenuShown("ControlType1"));
     EXPECT_TRUE(MenuShown("Edit1"));
     EXPECT_EQ(Program->App().Layout.Current, Layout::Single);

@@ -166,7 +166,9 @@ TEST_F(FanucPanelProgram, PrintGoesToThePrinterOfPrinterSetUpOnlyForY) {
 
 TEST_F(FanucPanelProgram, TheEndOfARunShowsTheModalCodesOnThePanel) {
     ShowPanelOf("FanucMill1", fanuc::Panel::Fanuc0M);
+    // Cycle Start runs the panel's program: it is handed to the panel.
     Window().Editor()->SetLines({"G91 G01 X5. F100.", "M30"});
+    Program->ControlMenus().FanucPanels().Panels().Model(fanuc::Panel::Fanuc0M).CopyEditorToPanel();
     Click(*Program, "AutoButton");
     Click(*Program, "go");
     RunTimer(100000);

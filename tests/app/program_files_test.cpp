@@ -25,6 +25,43 @@ namespace {
 using shared::ControlType;
 using Lines = std::vector<std::string>;
 
+// What the file commands read of a Fanuc panel, kept here as a record.
+struct FanucPanelRecord {
+    bool Visible = false;
+    std::string Name;
+    Lines List;
+};
+
+struct TestPanelRecords : PanelProgramRecords {
+    FanucPanelRecord Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT;
+};
+
+// The Fanuc panels' half on the records; OUTPUT/START puts the list into
+// the editor as it stands (the panels' own join is theirs to test).
+class FanucPanelsDouble final : public FanucPanelPrograms {
+public:
+    FanucPanelsDouble(TestPanelRecords& records, shared::EditorLines& editor) : r_(records), editor_(editor) {}
+    bool Fanuc0MVisible() const override { return r_.Fanuc0M.Visible; }
+    void Fanuc0MOutputStart() override { editor_.SetLines(r_.Fanuc0M.List); }
+    bool Fanuc0TVisible() const override { return r_.Fanuc0T.Visible; }
+    void Fanuc0TOutputStart() override { editor_.SetLines(r_.Fanuc0T.List); }
+    std::string FanucProgramName(ControlType control) const override { return Of(control).Name; }
+    void SetFanucProgramName(ControlType control, const std::string& name) override { Of(control).Name = name; }
+    Lines FanucProgramList(ControlType control) const override { return Of(control).List; }
+
+private:
+    FanucPanelRecord& Of(ControlType control) const {
+        switch (control) {
+            case ControlType::FanucTurn1: return r_.Fanuc0T;
+            case ControlType::Fanuc21iM: return r_.Fanuc21iM;
+            case ControlType::Fanuc21iT: return r_.Fanuc21iT;
+            default: return r_.Fanuc0M;
+        }
+    }
+    TestPanelRecords& r_;
+    shared::EditorLines& editor_;
+};
+
 // Every neighbour call and every message, in the order they came.
 class Recorder final : public ProgramFileNeighbours, public shared::Messenger {
 public:
@@ -83,6 +120,7 @@ public:
 class ProgramFilesTest : public ::testing::Test {
 protected:
     ProgramFilesTest() {
+        Panels.UseFanucPanels(&Fanuc);
         M.Control.Checked = ControlType::FanucMill1;
         N.Machine = &M.Context;
         UseControl(ControlType::FanucMill1);
@@ -127,7 +165,8 @@ protected:
     Lines ProgramLines;
     shared::PlainEditorLines Main, Second;
     ScriptedFileDialogs Dialogs;
-    PanelProgramRecords Records;
+    TestPanelRecords Records;
+    FanucPanelsDouble Fanuc{Records, Main};
     PanelProgramsStandIn Panels{Records, Main};
     Recorder N;
     platform::ScriptedResponder Boxes;
@@ -510,7 +549,7 @@ struct StoreCase {
     const char* name;
     ControlType control;
     bool panel;
-    std::function<void(PanelProgramRecords&)> setUp;
+    std::function<void(TestPanelRecords&)> setUp;
     const char* folder;
     std::set<std::string> files;
     std::vector<std::pair<int, std::string>> messages;
@@ -527,46 +566,46 @@ TEST_F(ProgramFilesTest, StoreMemoryWritesTheControlsProgramAndSettings) {
     };
     const StoreCase cases[] = {
         {"155 without number", ControlType::HeidenHain155, true,
-         [&](PanelProgramRecords& r) { r.Heidenhain.GridLines = grid; }, "Heid155",
+         [&](TestPanelRecords& r) { r.Heidenhain.GridLines = grid; }, "Heid155",
          withSettings("Heid155", {"00000.HEI", "Memory.Clt", "00000.set", "00000.tlg", "Memory.set", "Memory.tlg"}),
          {{62, ""}}, grid},
-        {"145", ControlType::Heidenhain145, true, [&](PanelProgramRecords& r) { r.Heidenhain.GridLines = grid; },
+        {"145", ControlType::Heidenhain145, true, [&](TestPanelRecords& r) { r.Heidenhain.GridLines = grid; },
          "Heid145", withSettings("Heid145", {"Memory.Clt", "Memory.set", "Memory.tlg"}), {{62, ""}}, grid},
         {"ISO without number", ControlType::HeidenHainISO1, true,
-         [](PanelProgramRecords& r) { r.Heidenhain.IsoList = {"%", "N10 G00 X0"}; }, "Heidis0",
+         [](TestPanelRecords& r) { r.Heidenhain.IsoList = {"%", "N10 G00 X0"}; }, "Heidis0",
          withSettings("Heidis0", {"1111.iso", "Memory.Clt", "1111.set", "1111.tlg", "Memory.set", "Memory.tlg"}),
          {{62, ""}}, {"%", "N10 G00 X0"}},
         {"ISO numbered by its program", ControlType::HeidenHainISO1, true,
-         [](PanelProgramRecords& r) {
+         [](TestPanelRecords& r) {
              r.Heidenhain.ProgramNumber = "12%";
              r.Heidenhain.IsoList = {"%1234 G71", "N10 G00 X0"};
          },
          "Heidis0",
          withSettings("Heidis0", {"1234.iso", "Memory.Clt", "1234.set", "1234.tlg", "Memory.set", "Memory.tlg"}),
          {{148, "12%"}, {62, ""}}, {"%1234 G71", "N10 G00 X0"}},
-        {"0M without name", ControlType::FanucMill1, true, [&](PanelProgramRecords& r) { r.Fanuc0M.Lines = fanuc; },
+        {"0M without name", ControlType::FanucMill1, true, [&](TestPanelRecords& r) { r.Fanuc0M.List = fanuc; },
          "Fanuc0M",
          withSettings("Fanuc0M", {"O0000.FNM", "Memory.Clt", "O0000.set", "O0000.tlg", "Memory.set", "Memory.tlg"}),
          {{62, ""}}, fanuc},
         {"21i-T", ControlType::Fanuc21iT, true,
-         [&](PanelProgramRecords& r) {
+         [&](TestPanelRecords& r) {
              r.Fanuc21iT.Name = "O0042";
-             r.Fanuc21iT.Lines = fanuc;
+             r.Fanuc21iT.List = fanuc;
          },
          "Fanuc21IT",
          withSettings("Fanuc21IT", {"O0042.FNL", "Memory.Clt", "O0042.set", "O0042.tlg", "Memory.set", "Memory.tlg"}),
          {{62, ""}}, fanuc},
-        {"no panel", ControlType::HeidenHain155, false, [](PanelProgramRecords&) {}, "Heid155", {}, {{63, ""}}},
-        {"a control without a panel", ControlType::EmcoTurn242, true, [](PanelProgramRecords&) {}, "EmcoTurn 242",
+        {"no panel", ControlType::HeidenHain155, false, [](TestPanelRecords&) {}, "Heid155", {}, {{63, ""}}},
+        {"a control without a panel", ControlType::EmcoTurn242, true, [](TestPanelRecords&) {}, "EmcoTurn 242",
          {}, {{63, ""}}},
         {"a name with a path in it", ControlType::FanucMill1, true,
-         [&](PanelProgramRecords& r) {
+         [&](TestPanelRecords& r) {
              r.Fanuc0M.Name = "../O1";
-             r.Fanuc0M.Lines = fanuc;
+             r.Fanuc0M.List = fanuc;
          },
          "Fanuc0M", {}, {{148, "../O1"}}},
         {"a number with a separator", ControlType::HeidenHain355, true,
-         [](PanelProgramRecords& r) { r.Heidenhain.ProgramNumber = "1\\2"; }, "Heid355", {}, {{148, "1\\2"}}},
+         [](TestPanelRecords& r) { r.Heidenhain.ProgramNumber = "1\\2"; }, "Heid355", {}, {{148, "1\\2"}}},
     };
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -618,33 +657,33 @@ TEST_F(ProgramFilesTest, SaveBringsThePanelsProgramsIntoTheEditorFirst) {
     struct Case {
         const char* name;
         ControlType control;
-        std::function<void(PanelProgramRecords&)> setUp;
+        std::function<void(TestPanelRecords&)> setUp;
         Lines saved;
     };
     const Case cases[] = {
         {"0M", ControlType::FanucMill1,
-         [](PanelProgramRecords& r) {
+         [](TestPanelRecords& r) {
              r.Fanuc0M = {true, "O0001", {"O0001 ;", "M30 ;"}};
          },
          {"O0001 ;", "M30 ;"}},
-        {"0T", ControlType::FanucTurn1, [](PanelProgramRecords& r) { r.Fanuc0T = {true, "O0002", {"O0002 ;"}}; },
+        {"0T", ControlType::FanucTurn1, [](TestPanelRecords& r) { r.Fanuc0T = {true, "O0002", {"O0002 ;"}}; },
          {"O0002 ;"}},
         {"ISO", ControlType::HeidenHainISO1,
-         [](PanelProgramRecords& r) {
+         [](TestPanelRecords& r) {
              r.Heidenhain.Visible = true;
              r.Heidenhain.IsoList = {"%7 G71", "N99999 %7 G71"};
              r.Heidenhain.GridLines = {"GRID"};
          },
          {"%7 G71", "N99999 %7 G71"}},
         {"155 grid", ControlType::HeidenHain155,
-         [](PanelProgramRecords& r) {
+         [](TestPanelRecords& r) {
              r.Heidenhain.Visible = true;
              r.Heidenhain.IsoList = {"%7 G71"};
              r.Heidenhain.GridLines = {"GRID"};
          },
          {"GRID"}},
         {"hidden panels", ControlType::FanucMill1,
-         [](PanelProgramRecords& r) { r.Fanuc0M = {false, "O0001", {"PANEL"}}; }, {"EDITOR"}},
+         [](TestPanelRecords& r) { r.Fanuc0M = {false, "O0001", {"PANEL"}}; }, {"EDITOR"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -152,7 +152,8 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
       panels_(c_.Files.PanelRecords(), &c_.Window),
       neighbours_(std::make_unique<Neighbours>(*this)) {
     fanucPanels_ = std::make_unique<FanucPanelParts>(FanucPanelPartsContext{
-        c_.App, c_.Startup.Config, state_, c_.State, c_.Host, c_.Display, c_.Strips, c_.Files, c_.WindowParts,
+        c_.App, c_.Startup.Config, state_, c_.State, c_.Host, *c_.Window.Editor(), c_.Display, c_.Strips, c_.Files,
+        c_.WindowParts,
         c_.Startup.Messenger, c_.Startup.Messages, c_.Boxes, *neighbours_, c_.PanelScreenStrip, &c_.Window,
         c_.TimerMode});
     panels_.UseFanucPanels(fanucPanels_.get());

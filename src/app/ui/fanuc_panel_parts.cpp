@@ -56,12 +56,14 @@ public:
     std::string ControlFolder() const override { return c_.Switch.Dialogs.ControlFolder; }
     bool ProgramRunning() const override { return c_.App.ProgramRunning; }
     int CurrentLine() const override { return c_.State.CurrentLine; }
+    void SetCurrentLine(int line) override { c_.State.CurrentLine = line; }
     platform::TimeOfDay TimeOfDay() const override { return clock_.Now(); }
 
     void ShowMessagePaused(int number) override { c_.Messenger.ShowMessagePaused(c_.Messages.Text(number)); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         return c_.Boxes.AskText(c_.Messages.Text(caption), c_.Messages.Text(prompt), answer);
     }
+    bool AskConfirm(int question) override { return c_.Boxes.AskYesNo(c_.Messages.Text(question)); }
 
     void SelectHelpFile(const std::string& name) override { c_.WindowParts.Help().SelectFile(name); }
     void ShowHelpContents() override { c_.WindowParts.Help().ShowContents(); }
@@ -72,6 +74,8 @@ public:
     void SetMainWindowWidth(int width) override { c_.Layout.SetMainWindowWidth(width); }
     void SetMainWindowLeft(int left) override { c_.Layout.SetMainWindowLeft(left); }
     void StoreMemory1Click() override { c_.Files.Files().StoreMemory1Click(); }
+    void SingleEditLayout() override { c_.Files.SingleEditLayout(); }
+    void FullScreenLayout() override { c_.Files.FullScreenLayout(); }
     void Vuzu328LinkClick() override {
         if (OnVuzu328Link) OnVuzu328Link();
     }
@@ -94,7 +98,7 @@ FanucPanelParts::FanucPanelParts(const FanucPanelPartsContext& context)
         c_.Strips.Strips().Show();
     };
     panels_ = std::make_unique<fanuc::FanucPanels>(fanuc::FanucPanelsParts{
-        c_.Strips.Actions().Panels(), c_.Files.PanelRecords(), c_.State, c_.Host,
+        c_.Strips.Actions().Panels(), c_.MainEditor, c_.State, c_.Host,
         c_.Display.Values.AbsolutePositionDisplay, c_.ColourStrip, steps_, *around_, c_.TimerMode});
     for (const Panel panel : fanuc::kAllPanels) {
         auto* window = new fanuc::FanucPanelWindow(panels_->Model(panel), panels_->ModalCodes(), c_.Owner);
@@ -105,9 +109,12 @@ FanucPanelParts::FanucPanelParts(const FanucPanelPartsContext& context)
         SinkOf(c_.Display.Sinks, panel) = &panels_->Model(panel);
         windows_[static_cast<std::size_t>(panel)] = window;
     }
+    // Save, Save As and Store Memory take the panels' programs.
+    c_.Files.UseFanucPanels(panels_.get());
 }
 
 FanucPanelParts::~FanucPanelParts() {
+    c_.Files.UseFanucPanels(nullptr);
     for (const Panel panel : fanuc::kAllPanels) SinkOf(c_.Display.Sinks, panel) = nullptr;
     // The windows go before the models they show.
     for (auto& window : windows_) delete window.data();
@@ -121,7 +128,6 @@ void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_-
 
 void FanucPanelParts::ShowWindow(Panel panel) {
     Window(panel).ShowPanel();
-    fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel).Visible = true;
     // The read-outs pass hidden panels over: the status line takes the
     // feed, speed and tool as they stand now.
     c_.Display.ShowFeedRate(c_.State.FeedRate);
@@ -131,15 +137,10 @@ void FanucPanelParts::ShowWindow(Panel panel) {
 
 void FanucPanelParts::HideWindow(Panel panel) {
     Window(panel).hide();
-    fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel).Visible = false;
 }
 
 void FanucPanelParts::SetProgramList(Panel panel, const std::vector<std::string>& lines) {
-    FanucPanelRecord& record = fanuc::ProgramRecordOf(c_.Files.PanelRecords(), panel);
-    record.Lines = lines;
-    // The first line names the program ("O1234 ;").
-    record.Name = lines.empty() ? std::string() : lines.front().substr(0, lines.front().find_first_of(" ;"));
-    panels_->Model(panel).Refresh();
+    panels_->Model(panel).LoadProgramList(lines);
 }
 
 void FanucPanelParts::FanucAutoClick(Panel panel) {

@@ -43,6 +43,8 @@ struct FanucPanelPartsContext {
     const ControlSwitchState& Switch;
     interpreter::InterpreterState& State;
     interpreter::InterpreterHost& Host;
+    // The main editor the panels copy their programs into and out of.
+    shared::EditorLines& MainEditor;
     motion::DisplayForm& Display;
     RunControlParts& Strips;
     ProgramFileParts& Files;
@@ -80,8 +82,8 @@ public:
     void ShowWindow(fanuc::Panel panel);
     void HideWindow(fanuc::Panel panel);
     bool WindowVisible(fanuc::Panel panel) const { return Window(panel).isVisible(); }
-    // The panel's program list, one display line a text line; the name
-    // from its first line.
+    // The panel's program list, one display line a text line (the control
+    // memory), shown from its first line.
     void SetProgramList(fanuc::Panel panel, const std::vector<std::string>& lines);
     // The panel's AUTO key.
     void FanucAutoClick(fanuc::Panel panel);

@@ -3,8 +3,8 @@
 // read-outs and the 3-D view of the display form, the graphics views, the
 // post-processor's trace, the plain message and input boxes, the billet a
 // program describes, and New Billet.
-// The lessons and the panel windows keep the do-nothing calls until they
-// exist.
+// A panel's Cycle Start takes the panel's program through its copy out.
+// The lessons keep the do-nothing calls until they exist.
 #include <functional>
 
 #include "app/ui/program_simulation.h"
@@ -28,6 +28,9 @@ public:
     std::function<void(const shared::Point3&)> OnPostProcessorLastPoint;
     // The lathe's part-off drop back to its start.
     std::function<void()> OnResetPartOff;
+    // The panel's program copied out into the main editor; the panels are
+    // built after the run controls.
+    std::function<void(shared::RunPanel)> OnCopyPanelProgramToEditor;
 
     void LeaveToolPathView() override {
         if (OnLeaveToolPathView) OnLeaveToolPathView();
@@ -37,6 +40,9 @@ public:
     }
     void ResetPartOff() override {
         if (OnResetPartOff) OnResetPartOff();
+    }
+    void CopyPanelProgramToEditor(shared::RunPanel panel) override {
+        if (OnCopyPanelProgramToEditor) OnCopyPanelProgramToEditor(panel);
     }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }

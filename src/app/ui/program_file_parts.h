@@ -64,6 +64,9 @@ public:
     ProgramFiles& Files() { return *files_; }
     ProgramFileState& State() { return state_; }
     PanelProgramRecords& PanelRecords() { return panelRecords_; }
+    // The Fanuc panels' programs, which Save and Store Memory take; null
+    // while the panels are not built.
+    void UseFanucPanels(FanucPanelPrograms* fanuc) { panels_->UseFanucPanels(fanuc); }
     // Scripted dialogs in place of the windows' (tests); nullptr puts the
     // windows' back.
     void UseDialogs(FileDialogs* files, EditorDialogs* editor);

@@ -153,7 +153,34 @@ interpreter::PanelView ProgramSimulation::Panels() const {
     // height and three pixels), so that it fills the list.
     if (const MainPanelWidgets* widgets = p_.Window.Panels())
         view.ListFontHeight = std::max(1, widgets->ProgramListRowHeight() - 3);
+    if (fanucPanels_ != nullptr) {
+        using shared::RunPanel;
+        view.Fanuc0MVisible = fanucPanels_->Visible(RunPanel::Fanuc0M);
+        view.Fanuc21iMVisible = fanucPanels_->Visible(RunPanel::Fanuc21iM);
+        view.Fanuc21iTVisible = fanucPanels_->Visible(RunPanel::Fanuc21iT);
+        view.Fanuc0TVisible = fanucPanels_->Visible(RunPanel::Fanuc0T);
+    }
     return view;
+}
+
+void ProgramSimulation::ShowProgramPage(shared::RunPanel panel, int block) {
+    if (fanucPanels_ != nullptr) fanucPanels_->ShowProgramPage(panel, block);
+}
+
+void ProgramSimulation::PlaceEditCursor(shared::RunPanel panel, int block) {
+    if (fanucPanels_ != nullptr) fanucPanels_->PlaceEditCursor(panel, block);
+}
+
+void ProgramSimulation::ShowBlockNumber(shared::RunPanel panel, int block) {
+    if (fanucPanels_ != nullptr) fanucPanels_->ShowBlockNumber(panel, block);
+}
+
+void ProgramSimulation::LoadProgramIntoPanel(const std::string& /*path*/, const std::vector<std::string>& lines) {
+    if (fanucPanels_ != nullptr) fanucPanels_->LoadProgramIntoPanel(lines);
+}
+
+void ProgramSimulation::ResetProgramCursor(shared::RunPanel panel) {
+    if (fanucPanels_ != nullptr) fanucPanels_->ResetProgramCursor(panel);
 }
 
 void ProgramSimulation::ShowProgramList(const interpreter::ProgramListWindow& window) {

@@ -27,6 +27,7 @@
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
+#include "panels/fanuc/fanuc_panels.h"
 #include "platform/clock.h"
 #include "platform/run_timers.h"
 #include "shared/cycle_definition.h"
@@ -171,6 +172,15 @@ public:
     void ApplyCoolantOn();
     void ApplyCoolantOff();
 
+    // --- the Fanuc panels' program pages ---
+    // The panels, built after the simulation; null for none.
+    void UseFanucPanels(fanuc::FanucPanels* panels) { fanucPanels_ = panels; }
+    void ShowProgramPage(shared::RunPanel panel, int block) override;
+    void PlaceEditCursor(shared::RunPanel panel, int block) override;
+    void ShowBlockNumber(shared::RunPanel panel, int block) override;
+    void LoadProgramIntoPanel(const std::string& path, const std::vector<std::string>& lines) override;
+    void ResetProgramCursor(shared::RunPanel panel) override;
+
 private:
     class WindowHost;
     class ResetSteps;
@@ -194,6 +204,7 @@ private:
     InterpreterBlockRunners runners_;
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<SimulationTimer> timer_;
+    fanuc::FanucPanels* fanucPanels_ = nullptr;
 };
 
 }  // namespace trunovo::app

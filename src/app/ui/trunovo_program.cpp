@@ -152,6 +152,8 @@ TrunovoProgram::~TrunovoProgram() {
     windowParts_->OnShowPlainEditor = nullptr;
     setup_->OnShowMdiPanel = nullptr;
     simulation_->OnShowModalCodes = nullptr;
+    simulation_->UseFanucPanels(nullptr);
+    controlStrips_->ActionSurroundings().OnCopyPanelProgramToEditor = nullptr;
     controlMenus_.reset();
     views_.reset();
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
@@ -396,8 +398,13 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
         app_, context_, machine_, interpreterHost_, machineTypeContext_, settingsNeighbours_, display_, *window_,
         *windowParts_, *kinds_, *tooling_, *programFiles_, *controlStrips_, boxes_,
         sliceView_->Shading().Store().FanucFill(), timerMode});
-    // The panels own the modal codes a run's end shows.
+    // The panels own the modal codes a run's end shows, and show the run's
+    // block on their pages; a panel's Cycle Start takes its program.
     simulation_->OnShowModalCodes = [this] { controlMenus_->FanucPanels().Panels().ShowModalCodes(); };
+    simulation_->UseFanucPanels(&controlMenus_->FanucPanels().Panels());
+    controlStrips_->ActionSurroundings().OnCopyPanelProgramToEditor = [this](shared::RunPanel panel) {
+        controlMenus_->FanucPanels().Panels().CopyPanelProgramToEditor(panel);
+    };
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     menus.OnRampColour = [this]() -> PanelColour {

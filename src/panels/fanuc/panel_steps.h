@@ -1,10 +1,10 @@
 #pragma once
 // The keys and pages of a panel that its window presses and redraws but
 // that belong to the panel's other parts: the mode and rate keys, MESUR,
-// the directory's file list, the program page's block number, and every key
-// of the key pad and the machine-key panels by its control name (clicked,
-// pressed, released, passed over). Each call does nothing until its part
-// overrides it; the stand-in below serves until then.
+// the directory's file list, and every key of the key pad and the
+// machine-key panels by its control name (clicked, pressed, released,
+// passed over). Each call does nothing until its part overrides it; the
+// stand-in below serves until then.
 #include <functional>
 #include <string>
 
@@ -31,8 +31,6 @@ public:
     // The 21i PROG screen in MDI mode: the MDI program loaded into the
     // panel's list, or the named program with its saved cursor.
     virtual void LoadPageProgram(Panel /*panel*/, bool /*mdiProgram*/) {}
-    // The block-number display of the program page for a line of the list.
-    virtual void ShowBlockNumber(Panel /*panel*/, int /*line*/) {}
     // Any key of the panel by its control name.
     virtual void KeyClick(Panel /*panel*/, const std::string& /*name*/) {}
     virtual void KeyPress(Panel /*panel*/, const std::string& /*name*/) {}

@@ -2,7 +2,7 @@
 // What a panel window's operations reach around them: the window itself
 // (its frame, its place on the screen, printing) and the program (the
 // students' folder, the control's folder, the run, messages, help, the
-// main window's place and its Store Memory command). The program
+// main window's place, its layouts and its Store Memory command). The program
 // implements both on its windows; tests record the calls.
 #include <optional>
 #include <string>
@@ -42,6 +42,7 @@ public:
     virtual std::string ControlFolder() const = 0;
     virtual bool ProgramRunning() const = 0;
     virtual int CurrentLine() const = 0;
+    virtual void SetCurrentLine(int line) = 0;
     virtual platform::TimeOfDay TimeOfDay() const = 0;
 
     // --- messages ---
@@ -49,6 +50,8 @@ public:
     // An input box with messages as caption and prompt; nothing when
     // cancelled.
     virtual std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) = 0;
+    // A yes/no question; true for yes.
+    virtual bool AskConfirm(int question) = 0;
 
     // --- help ---
     virtual void SelectHelpFile(const std::string& name) = 0;
@@ -63,6 +66,9 @@ public:
     virtual void SetMainWindowWidth(int width) = 0;
     virtual void SetMainWindowLeft(int left) = 0;
     virtual void StoreMemory1Click() = 0;
+    // The main window's Single Edit and Full Screen layouts.
+    virtual void SingleEditLayout() = 0;
+    virtual void FullScreenLayout() = 0;
     // The main window's machine-link item; its tick reaches the panel
     // records.
     virtual void Vuzu328LinkClick() {}

@@ -11,10 +11,6 @@ namespace {
 
 using RF = motion::ReadoutField;
 
-// Lines per page of the program screen as the window starts.
-constexpr int kLinesPerPage21i = 11;
-constexpr int kLinesPerPage0 = 9;
-
 bool IsYesAnswer(const std::optional<std::string>& answer) { return answer && (*answer == "y" || *answer == "Y"); }
 
 }  // namespace
@@ -90,7 +86,7 @@ void PanelWindowModel::FormShow() {
         p_.Keys.MdiProgramShown = false;
         ShowSoftKeyLabels();
         const int line = p_.Around.CurrentLine();
-        if (line >= 0 && static_cast<std::size_t>(line) < p_.Program.Lines.size()) p_.Steps.ShowBlockNumber(panel, line);
+        if (line >= 0 && static_cast<std::size_t>(line) < s_.ProgramList.size()) ShowBlockNumber(line);
     }
     if (v.RapidMoveFromKey)
         p_.RapidMove = p_.Keys.TrvrsOnShown ? 1 : 0;

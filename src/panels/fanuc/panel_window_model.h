@@ -14,7 +14,6 @@
 
 #include <QImage>
 
-#include "app/panel_programs.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/readout_sinks.h"
 #include "panels/fanuc/panel_records.h"
@@ -23,12 +22,23 @@
 #include "panels/fanuc/panel_variant.h"
 #include "panels/fanuc/panel_window_state.h"
 #include "platform/timer.h"
+#include "shared/editor_lines.h"
 
 namespace trunovo::fanuc {
 
 inline constexpr int kMsgClosePanelWhileRunning = 142;
 inline constexpr int kMsgPrintPanelCaption = 700;
 inline constexpr int kMsgPrintPanelPrompt = 701;
+// OUTPUT/START's question before it overwrites the main editor, and its
+// report after.
+inline constexpr int kMsgOutputStartQuestion = 208;
+inline constexpr int kMsgOutputStartDone = 214;
+// The help context of the 0 panels' OUTPUT/START.
+inline constexpr int kHelpOutputStart = 6260;
+// The program rows a page takes on the 21i panels and, in AUTO, on all.
+inline constexpr int kLinesPerPage21i = 11;
+// The 0 panels' page as the window starts and in EDIT.
+inline constexpr int kLinesPerPage0 = 9;
 // The 21i clock's tick.
 inline constexpr int kClockIntervalMs = 1000;
 
@@ -37,8 +47,9 @@ struct PanelWindowParts {
     // What the machine actions and the keys keep of the panel: mode label
     // and lamp, traverse face, help context, jog group, MDI data.
     PanelRecord& Keys;
-    // The panel's program list and name.
-    const app::FanucPanelRecord& Program;
+    // The main editor, which the panel's program is copied into and out
+    // of.
+    shared::EditorLines& Editor;
     // RapidMove: the traverse key and the run share it.
     std::uint8_t& RapidMove;
     // The position pages show absolute positions.
@@ -51,6 +62,9 @@ struct PanelWindowParts {
     // The modal codes shown anew (the interpreter's ShowModalCodes).
     std::function<void()> ShowModalCodes;
     platform::TimerMode TimerMode = platform::TimerMode::Live;
+    // The program name shown (the 0M's is the name the sub-program calls
+    // return to).
+    std::function<void(const std::string&)> OnProgramName;
 };
 
 class PanelWindowModel final : public motion::ReadoutSink {
@@ -67,7 +81,7 @@ public:
     PanelWindowState& State() { return s_; }
     const PanelWindowState& State() const { return s_; }
     const PanelRecord& Keys() const { return p_.Keys; }
-    const app::FanucPanelRecord& Program() const { return p_.Program; }
+    const std::vector<std::string>& ProgramList() const { return s_.ProgramList; }
     PanelSteps& Steps() { return p_.Steps; }
     platform::Timer& Timer1() { return timer1_; }
 
@@ -111,6 +125,39 @@ public:
     // Panel is. True when the window may close.
     bool CloseQuery();
 
+    // --- program list ---
+    // The lesson hand-over: the main editor's program into the list, the
+    // editor's lines respaced as the panel shows them.
+    void CopyEditorToPanel();
+    // A program list loaded whole, line for line (the control memory, a
+    // called program file); the page shows it from its first line.
+    void LoadProgramList(std::vector<std::string> lines);
+    // OUTPUT/START: the list joined back into the main editor. From the
+    // 0 panels' own key after a question and with the report; any other
+    // caller (Cycle Start, Save) gets the bare join.
+    void OutPtStartClick(bool fromOwnKey);
+    // 21i: the join with the layouts and the report, then the page.
+    void CopyPanelToEditor();
+    // The word helpers at the current word column.
+    int NextWordPosition(int index) const;
+    int PreviousWordPosition(int index) const;
+    void AppendBlankLine(int index);
+    // The program key of the panel's key pad by its name; false for any
+    // other key.
+    bool ProgramKeyClick(const std::string& name);
+
+    // --- program page ---
+    // The page around a block (in AUTO the page follows the block), the
+    // edit cursor under the current word, the block's N label and the
+    // program's O label; the cursor back to the page's start.
+    void ShowProgramPage(int block);
+    void PlaceEditCursor(int block);
+    void ShowBlockNumber(int block);
+    void ShowProgramName(int line);
+    void ResetProgramCursor();
+    const std::string& ProgramName() const { return s_.ProgramName; }
+    void SetProgramName(const std::string& name);
+
     // The window shows the record again (after others changed what it
     // shows: the program list, the modal codes, the mode label).
     void Refresh();
@@ -123,6 +170,7 @@ public:
 private:
     void LayOutScreen();
     void PlaceBesideMainWindow();
+    void JoinIntoEditor(bool blankBeforeJoined);
     bool Shows(motion::ReadoutField field) const;
 
     PanelWindowParts p_;

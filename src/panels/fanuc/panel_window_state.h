@@ -54,8 +54,21 @@ struct PanelWindowState {
     std::string Address;
     bool ShiftOn = false;
     bool DirectoryListed = false;
+    // --- the program page ---
+    // The panel's program list (CncListBox), one screen line a text line:
+    // the panel's program memory, kept while the window is hidden.
+    std::vector<std::string> ProgramList;
     int LinesPerPage = 0;
+    // The list's line on the first program row, the current line's row on
+    // the page (1 the first) and the current word's column (from 1).
     int PageTop = 0;
+    int ScreenRow = 1;
+    int WordColumn = 1;
+    // The edit cursor's top-left corner on the screen, which the cursor
+    // placement sets; until then the layout's place under the first row.
+    bool EditCursorPlaced = false;
+    int EditCursorLeft = 0;
+    int EditCursorTop = 0;
     bool EditCursorShown = false;
     // The 0 panels' MDI data page.
     bool MdiPageShown = false;

@@ -42,11 +42,16 @@ public:
     std::string ControlFolder() const override { return Control; }
     bool ProgramRunning() const override { return Running; }
     int CurrentLine() const override { return Line; }
+    void SetCurrentLine(int line) override { Line = line; }
     platform::TimeOfDay TimeOfDay() const override { return Time; }
     void ShowMessagePaused(int number) override { Calls.push_back("message " + std::to_string(number)); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
         return Answer;
+    }
+    bool AskConfirm(int question) override {
+        Calls.push_back("confirm " + std::to_string(question));
+        return Yes;
     }
     void SelectHelpFile(const std::string& name) override { Calls.push_back("help file " + name); }
     void ShowHelpContents() override { Calls.push_back("help contents"); }
@@ -57,6 +62,8 @@ public:
     void SetMainWindowWidth(int width) override { MainWidth = width; }
     void SetMainWindowLeft(int left) override { MainLeft = left; }
     void StoreMemory1Click() override { Calls.push_back("store memory"); }
+    void SingleEditLayout() override { Calls.push_back("single edit"); }
+    void FullScreenLayout() override { Calls.push_back("full screen"); }
     void ClosePellithPort() override { Calls.push_back("close Pellith port"); }
 
     std::string Students = "/students";
@@ -65,6 +72,7 @@ public:
     int Line = 0;
     platform::TimeOfDay Time{9, 5, 7, 0};
     std::optional<std::string> Answer;
+    bool Yes = true;
     int MainWidth = 1000;
     int MainLeft = -1;
     std::vector<std::string> Calls;
@@ -75,7 +83,6 @@ public:
     void ModeKeyClick(Panel, ModeKey key) override { Calls.push_back("mode " + std::to_string(int(key))); }
     void RateKeyClick(Panel, int index) override { Calls.push_back("rate " + std::to_string(index)); }
     void PointFanucList(Panel, const std::string& folder) override { Calls.push_back("list " + folder); }
-    void ShowBlockNumber(Panel, int line) override { Calls.push_back("block " + std::to_string(line)); }
     void LoadPageProgram(Panel, bool mdi) override { Calls.push_back(mdi ? "load MDI" : "load named"); }
     void KeyClick(Panel, const std::string& name) override { Calls.push_back("key " + name); }
     std::vector<std::string> Calls;
@@ -88,7 +95,7 @@ inline constexpr PanelFrameSizes kFixedFrame{275, 292, 129, 25};
 struct PanelWindowFixture {
     explicit PanelWindowFixture(Panel panel, QImage strip = QImage())
         : Strip(std::move(strip)),
-          Model(PanelWindowParts{VariantOf(panel), Keys, Program, RapidMove, Absolute, Strip, Steps, Around,
+          Model(PanelWindowParts{VariantOf(panel), Keys, Editor, RapidMove, Absolute, Strip, Steps, Around,
                                  [this] { ++ModalShows; }, platform::TimerMode::Manual}) {
         Window.Model = &Model;
         Model.UseWindow(&Window);
@@ -97,7 +104,7 @@ struct PanelWindowFixture {
 
     QImage Strip;
     PanelRecord Keys;
-    app::FanucPanelRecord Program;
+    shared::PlainEditorLines Editor;
     std::uint8_t RapidMove = 0;
     bool Absolute = false;
     RecordingSteps Steps;

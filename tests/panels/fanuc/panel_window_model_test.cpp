@@ -77,7 +77,7 @@ TEST(PanelWindowColour, TheBrightnessKeysKeepTheIndexWithin20And250AndTheColumnO
 TEST(PanelWindowShow, A21iPanelPressesItsSelectedModeKeyAgainAndTakesRapidMoveFromItsKey) {
     PanelWindowFixture f(Panel::Fanuc21iM, ColumnStrip());
     f.Around.Control = "\\Fanuc21iM\\";
-    f.Program.Lines = {"O0001 ;", "G00 X0 ;"};
+    f.Model.State().ProgramList = {"O0001 ;", "G00 X0 ;"};
     f.Keys.SelectedModeKey = ModeKey::Mdi;
     f.Keys.MdiProgramShown = true;
     f.Keys.TrvrsOnShown = true;
@@ -86,7 +86,9 @@ TEST(PanelWindowShow, A21iPanelPressesItsSelectedModeKeyAgainAndTakesRapidMoveFr
     f.Model.FormShow();
     EXPECT_EQ(f.Model.State().DataFolder, "/students");
     EXPECT_EQ(f.Steps.Calls, (std::vector<std::string>{"rate 2", "mode 2", "list \\", "list " + platform::JoinPath("/students", "\\Fanuc21iM\\"),
-                                                       "load named", "block 1"}));
+                                                       "load named"}));
+    // The current line's block label, which the list's line 1 has none of.
+    EXPECT_EQ(f.Model.State().BlockNumber, "N0001");
     // The named program comes back on the screen, PRGRM inverse.
     EXPECT_FALSE(f.Keys.MdiProgramShown);
     EXPECT_EQ(f.Model.State().SoftKeys[0], (SoftKeyLabel{"PRGRM", true}));

@@ -208,14 +208,13 @@ void CharacterScreen::Colour(const PanelWindowState& s) {
 
 void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::ModalCodeDisplay& modal) {
     const PanelWindowState& s = model.State();
-    const app::FanucPanelRecord& program = model.Program();
     Part(SPart::ActualPosLabel)->SetText(platform::ToQt(s.Title));
-    Part(SPart::Name)->SetText(platform::ToQt(s.ProgramName.empty() ? program.Name : s.ProgramName));
+    Part(SPart::Name)->SetText(platform::ToQt(s.ProgramName));
     Part(SPart::Nblock)->SetText(platform::ToQt(s.BlockNumber));
     Part(SPart::NameLabel)->SetText(Part(SPart::Name)->Text());
     Part(SPart::NBlockLabel)->SetText(Part(SPart::Nblock)->Text());
     const std::size_t rows = static_cast<std::size_t>(std::clamp(s.LinesPerPage, 0, kProgramRows));
-    Part(SPart::CncEdit)->SetLines(ScreenLines(program.Lines, static_cast<std::size_t>(std::max(0, s.PageTop)), rows));
+    Part(SPart::CncEdit)->SetLines(ScreenLines(s.ProgramList, static_cast<std::size_t>(std::max(0, s.PageTop)), rows));
     Part(SPart::Adrs)->SetText(platform::ToQt(s.Address));
     Part(SPart::Modelabel)->SetText(platform::ToQt(model.Keys().ModeLabel));
     Part(SPart::TimeLabel)->SetText(platform::ToQt(s.TimeText));
@@ -297,6 +296,12 @@ void CharacterScreen::ShowModel(const PanelWindowModel& model, const interpreter
     const PanelWindowState& s = model.State();
     resize(s.ScreenWidth, s.ScreenHeight);
     Place(s.Screen);
+    // The edit cursor stands where the program page put it.
+    if (s.EditCursorPlaced) {
+        ScreenText* cursor = Part(SPart::EditCursor);
+        cursor->move(s.EditCursorLeft, s.EditCursorTop);
+        cursor->raise();
+    }
     Colour(s);
     Fill(model, modal);
     ShowParts(model);

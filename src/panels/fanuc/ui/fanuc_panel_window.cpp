@@ -225,7 +225,7 @@ void FanucPanelWindow::KeyClicked(const std::string& name) {
         return;
     }
     if (name == "SpeedButton13" || name == "SpeedButton14") return;
-    model_.Steps().KeyClick(model_.Id(), name);
+    if (!model_.ProgramKeyClick(name)) model_.Steps().KeyClick(model_.Id(), name);
     // A key may have changed what the keys and the screen show.
     Refresh();
 }

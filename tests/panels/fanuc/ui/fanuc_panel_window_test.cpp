@@ -51,13 +51,13 @@ QImage ProgramStrip() {
 struct PanelWindowUi {
     explicit PanelWindowUi(Panel panel)
         : Strip(ProgramStrip()),
-          Model(PanelWindowParts{VariantOf(panel), Keys, Program, RapidMove, Absolute, Strip, Steps, Around,
+          Model(PanelWindowParts{VariantOf(panel), Keys, Editor, RapidMove, Absolute, Strip, Steps, Around,
                                  [] {}, platform::TimerMode::Manual}),
           Window(std::make_unique<FanucPanelWindow>(Model, Modal, nullptr, FixedScreenFont())) {}
 
     QImage Strip;
     PanelRecord Keys;
-    app::FanucPanelRecord Program;
+    shared::PlainEditorLines Editor;
     std::uint8_t RapidMove = 0;
     bool Absolute = false;
     interpreter::ModalCodeDisplay Modal;
@@ -215,8 +215,8 @@ TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {
     for (const Panel panel : kAllPanels) {
         PanelWindowUi ui(panel);
         const PanelVariant& v = VariantOf(panel);
-        ui.Program.Name = "O0012";
-        ui.Program.Lines = {"O0012 ;", "N10 G00 X0. Y0. Z5. ;", "N20 G01 Z-2. F100. ;", "N30 X50. ;", "M30 ;"};
+        ui.Model.State().ProgramName = "O0012";
+        ui.Model.State().ProgramList = {"O0012 ;", "N10 G00 X0. Y0. Z5. ;", "N20 G01 Z-2. F100. ;", "N30 X50. ;", "M30 ;"};
         ui.Keys.ModeLabel = "EDIT";
         ui.Model.FormShow();
         ui.Model.State().Address = "G01";
@@ -253,6 +253,61 @@ TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {
                 textColour = (image.pixel(x, y) & 0xFFFFFF) == v.Text;
         EXPECT_TRUE(textColour) << v.Caption;
         CompareWithControlImage(image, v.WindowClass);
+    }
+}
+
+// The program page in AUTO as a run shows block 14 of a 20-line program:
+// the page of lines 11 to 19 (rows 10 and 11 empty), the bar under row 4,
+// the block's N label and the program's O label.
+TEST(FanucPanelWindows, TheProgramPageMidRunMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc21iM}) {
+        PanelWindowUi ui(panel);
+        const PanelVariant& v = VariantOf(panel);
+        SCOPED_TRACE(v.Caption);
+        std::vector<std::string> list{"O0034 ;"};
+        for (int k = 1; k < 20; ++k)
+            list.push_back("N" + std::to_string(k * 10) + " G01 X" + std::to_string(k) + ". Y" + std::to_string(2 * k) + ". ;");
+        ui.Model.State().ProgramList = list;
+        ui.Keys.SelectedModeKey = ModeKey::Auto;
+        ui.Keys.ModeLabel = "AUTO";
+        ui.Model.FormShow();
+        // The AUTO key's page height on every panel.
+        ui.Model.State().LinesPerPage = 11;
+        ui.Model.ShowProgramPage(0);
+        ui.Model.ShowProgramPage(14);
+        ui.Model.PlaceEditCursor(14);
+        ui.Model.ShowBlockNumber(14);
+        const PanelWindowState& s = ui.Model.State();
+        ASSERT_EQ(s.PageTop, 11);
+        ASSERT_EQ(s.ScreenRow, 4);
+        EXPECT_EQ(s.BlockNumber, "N140");
+        EXPECT_EQ(s.ProgramName, "O0034");
+        ui.Model.Refresh();
+        QImage image(ui.Window->Screen().size(), QImage::Format_RGB32);
+        ui.Window->Screen().render(&image);
+
+        const ScreenRect& area = s.Screen[ScreenPart::CncEdit];
+        const int h = s.Cell.Height;
+        const auto rowHasText = [&](int row) {
+            for (int y = area.Top + (row - 1) * h; y < area.Top + row * h; ++y)
+                for (int x = area.Left; x < area.Left + 12 * s.Cell.Width; ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFFu) == v.Text) return true;
+            return false;
+        };
+        EXPECT_TRUE(rowHasText(1));
+        EXPECT_TRUE(rowHasText(9));
+        EXPECT_FALSE(rowHasText(10));
+        EXPECT_FALSE(rowHasText(11));
+        // The bar: one cell wide, two pixels high, in the text colour, 1
+        // pixel right of the program area at the foot of row 4.
+        EXPECT_EQ(s.EditCursorLeft, area.Left + 1);
+        EXPECT_EQ(s.EditCursorTop, area.Top + 4 * h - (v.Series21i ? 2 : 1));
+        for (const int dx : {0, s.Cell.Width - 1})
+            for (const int dy : {0, 1})
+                EXPECT_EQ(image.pixel(s.EditCursorLeft + dx, s.EditCursorTop + dy) & 0xFFFFFFu, v.Text) << dx << " " << dy;
+        CompareWithControlImage(image, std::string(v.WindowClass) + "-program-run");
     }
 }
 

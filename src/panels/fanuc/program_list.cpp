@@ -1,0 +1,128 @@
+#include "panels/fanuc/program_list.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "shared/text_clean.h"
+
+namespace trunovo::fanuc {
+
+namespace {
+
+bool IsUpperCaseLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool Holds(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// A word starts at an upper-case letter or at one of the panel's
+// separators.
+bool StartsWord(const PanelVariant& variant, char c) {
+    return IsUpperCaseLetter(c) || (c != '\0' && Holds(variant.WordSeparators, c));
+}
+
+// The line the word helpers may move in: inside the list and free of the
+// characters the panel refuses.
+const std::string* WordLine(const PanelVariant& variant, const ProgramLines& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    const std::string& line = list[static_cast<std::size_t>(index)];
+    if (line.find_first_of(variant.RefusedCharacters) != std::string::npos) return nullptr;
+    return &line;
+}
+
+}  // namespace
+
+std::string NormalisedText(std::string_view text) {
+    return shared::CleanProgramLine(shared::CleanText(text), false);
+}
+
+ProgramLines CopyEditorIntoList(shared::EditorLines& editor) {
+    std::vector<std::string> lines = editor.Lines();
+    ProgramLines list;
+    list.reserve(lines.size());
+    bool rewritten = false;
+    for (std::string& line : lines) {
+        if (line.empty()) continue;
+        // A comment keeps its own spacing in the editor.
+        if (!Holds(line, '(')) {
+            std::string normalised = NormalisedText(line);
+            if (normalised != line) {
+                line = std::move(normalised);
+                rewritten = true;
+            }
+        }
+        std::string block = line;
+        if (!Holds(block, ';') && !Holds(block, '(')) block.push_back(';');
+        block = NormalisedText(block);
+        if (block.size() <= kSplitLength) {
+            list.push_back(std::move(block));
+        } else {
+            list.push_back(block.substr(0, kSplitLength));
+            list.push_back(block.substr(kSplitLength));
+        }
+    }
+    if (rewritten) editor.SetLines(lines);
+    return list;
+}
+
+bool IsSplitFirstPart(std::string_view line) {
+    // A program number line stands alone, even when read from a file
+    // without its " ;".
+    if (!line.empty() && line.front() == 'O') return false;
+    // A comment split at the screen's width: its first part holds the "("
+    // and, being exactly as long as the split, not yet the ")". A shorter
+    // unclosed comment was never split and joins nothing.
+    if (Holds(line, '(')) return !Holds(line, ')') && line.size() == kSplitLength;
+    return line.find_first_of(";%$") == std::string_view::npos;
+}
+
+ProgramLines JoinProgramList(const ProgramLines& list, bool blankBeforeJoined) {
+    ProgramLines out;
+    out.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string text = list[i];
+        // The continuation is taken with its first part and never joined
+        // on, so a long comment cannot swallow the block after it.
+        if (IsSplitFirstPart(text) && i + 1 < list.size()) {
+            text += list[++i];
+            if (blankBeforeJoined) out.emplace_back();
+        }
+        if (const std::size_t end = text.find(';'); end != std::string::npos) text.resize(end);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+std::string FirstWordOfBlock(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.front() == ';') return ";";
+    if (!IsUpperCaseLetter(text.front())) return std::string(1, text.front());
+    std::size_t end = 1;
+    while (end < text.size() && !IsUpperCaseLetter(text[end]) && text[end] != ';') ++end;
+    return std::string(text.substr(0, end));
+}
+
+int NextWordPosition(const PanelVariant& variant, const ProgramLines& list, int index, int wordColumn) {
+    const std::string* line = WordLine(variant, list, index);
+    if (line == nullptr) return -1;
+    const std::int64_t length = static_cast<std::int64_t>(line->size());
+    if (length <= static_cast<std::int64_t>(wordColumn) + 1) return -1;
+    for (std::int64_t column = std::max<std::int64_t>(static_cast<std::int64_t>(wordColumn) + 1, 1);
+         column <= length; ++column)
+        if (StartsWord(variant, (*line)[static_cast<std::size_t>(column - 1)])) return static_cast<int>(column);
+    return -1;
+}
+
+int PreviousWordPosition(const PanelVariant& variant, const ProgramLines& list, int index, int wordColumn) {
+    const std::string* line = WordLine(variant, list, index);
+    if (line == nullptr || line->size() < 2) return -1;
+    const std::int64_t length = static_cast<std::int64_t>(line->size());
+    for (std::int64_t column = std::min<std::int64_t>(static_cast<std::int64_t>(wordColumn) - 1, length);
+         column >= 1; --column)
+        if (StartsWord(variant, (*line)[static_cast<std::size_t>(column - 1)])) return static_cast<int>(column);
+    return -1;
+}
+
+void AppendBlankLine(ProgramLines& list, int index) {
+    if (static_cast<std::int64_t>(index) <= static_cast<std::int64_t>(list.size())) list.emplace_back();
+}
+
+}  // namespace trunovo::fanuc

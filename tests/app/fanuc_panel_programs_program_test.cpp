@@ -1,0 +1,137 @@
+// The Fanuc panels' program lists in the whole program: a program handed
+// to a panel is run from the panel's Cycle Start, which copies the list
+// back into the main editor; the run's block follows on the panel's page
+// with its N label, and the end of the run puts the cursor back. Save with
+// the 0M panel shown writes the panel's program.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <set>
+
+#include "app/ui/control_menu_parts.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/fanuc_panel_parts.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program_file_parts.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+using fanuc::Panel;
+using Lines = std::vector<std::string>;
+
+const Lines kMillProgram{"O0100", "N10 G00 X20. Y10. Z5.", "N20 G01 Z-2. F400.", "N30 X45. Y30.", "N40 G00 Z5.",
+                         "N50 M30"};
+const Lines kMillJoined{"O0100 ",         "N10 G00 X20. Y10. Z5. ", "N20 G01 Z-2. F400. ", "N30 X45. Y30. ",
+                        "N40 G00 Z5. ", "N50 M30 "};
+const Lines kLatheProgram{"O0100", "N10 G00 X52. Z2.", "N20 G01 Z-10. F0.2", "N30 X60.", "N40 G00 Z5.",
+                          "N50 M30"};
+const Lines kLatheJoined{"O0100 ",         "N10 G00 X52. Z2. ", "N20 G01 Z-10. F0.2 ", "N30 X60. ",
+                         "N40 G00 Z5. ", "N50 M30 "};
+
+struct FanucPanelPrograms : ::testing::Test {
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+
+    void SetUp() override {
+        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        for (const char* folder : {"Fanuc0M", "Fanuc21iM", "Fanuc0T", "Fanuc21iT"})
+            ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, folder, Dir.Path())) << folder;
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start());
+        Boxes.Clear();
+    }
+    QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
+    FanucPanelParts& Panels() { return Program->ControlMenus().FanucPanels(); }
+    fanuc::PanelWindowModel& Model(Panel panel) { return Panels().Panels().Model(panel); }
+    shared::EditorLines& Editor() { return *Program->Window().Editor(); }
+};
+
+TEST_F(FanucPanelPrograms, EachPanelRunsItsOwnProgramFromItsCycleStart) {
+    struct Case {
+        const char* Item;
+        Panel Id;
+        Sender Key;
+        const Lines& Program;
+        const Lines& Joined;
+    };
+    const Case cases[] = {{"FanucMill1", Panel::Fanuc0M, Sender::Fanuc0M, kMillProgram, kMillJoined},
+                          {"Fanuc21iM", Panel::Fanuc21iM, Sender::Fanuc21iM, kMillProgram, kMillJoined},
+                          {"Fanuc21iT", Panel::Fanuc21iT, Sender::Fanuc21iT, kLatheProgram, kLatheJoined},
+                          {"FanucTurn1", Panel::Fanuc0T, Sender::Fanuc0T, kLatheProgram, kLatheJoined}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        Item(c.Item)->trigger();
+        if (!Item("ShowMdiPanel1")->isChecked()) Item("ShowMdiPanel1")->trigger();
+        fanuc::PanelWindowModel& model = Model(c.Id);
+        ASSERT_TRUE(model.Visible());
+
+        // The lesson's hand-over: the editor's program into the panel, then
+        // the panel's AUTO.
+        Editor().SetLines(c.Program);
+        model.CopyEditorToPanel();
+        EXPECT_EQ(model.ProgramList().size(), 6u);
+        EXPECT_EQ(model.ProgramList()[3], c.Program[3] + " ;");
+        Panels().FanucAutoClick(c.Id);
+        ASSERT_EQ(Program->App().MachineMode, 2);
+
+        // The panel's Cycle Start takes the panel's program, not the
+        // editor's.
+        Editor().SetLines({"G00 X0"});
+        Program->ControlStrips().Actions().CycleStartClick(c.Key);
+        EXPECT_EQ(Editor().Lines(), c.Joined);
+        ASSERT_TRUE(Program->App().ProgramRunning);
+
+        std::set<std::string> labels;
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) {
+            timer.Tick();
+            labels.insert(model.State().BlockNumber);
+        }
+        EXPECT_FALSE(Program->App().ProgramRunning);
+        EXPECT_EQ(Program->Interpreter().RunStatusText, Program->Messages().Text(58));
+        // The interpreter runs a few blocks ahead of the drawing: the panel
+        // showed block labels of the program only, and the long feed of
+        // N20 (many ticks) among them.
+        const std::set<std::string> programLabels{"N0000", "N10", "N20", "N30", "N40", "N50"};
+        for (const std::string& label : labels) EXPECT_TRUE(programLabels.count(label)) << label;
+        EXPECT_TRUE(labels.count("N20")) << ::testing::PrintToString(labels);
+        // The end of the run left the current line in the list and the
+        // cursor on its row of the first page.
+        const int line = Program->Interpreter().CurrentLine;
+        EXPECT_GE(line, 0);
+        EXPECT_LT(line, 6);
+        EXPECT_EQ(model.State().PageTop, 0);
+        EXPECT_EQ(model.State().ScreenRow, line + 1);
+        EXPECT_EQ(model.State().WordColumn, 1);
+        EXPECT_EQ(model.ProgramName(), "O0100");
+        EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+        Boxes.Clear();
+    }
+    // The 0M's name is the program the sub-program calls come back to.
+    EXPECT_EQ(Program->Host().Switches().PanelProgramName, "O0100");
+}
+
+TEST_F(FanucPanelPrograms, SaveWithThe0MPanelShownWritesThePanelsProgram) {
+    Item("FanucMill1")->trigger();
+    Item("ShowMdiPanel1")->trigger();
+    Editor().SetLines(kMillProgram);
+    Model(Panel::Fanuc0M).CopyEditorToPanel();
+    Editor().SetLines({"G00 X0"});
+    Program->Files().State().SaveFileName = Dir.File("panel.fnm");
+    Item("SaveCncProgram1")->trigger();
+    EXPECT_EQ(platform::ReadTextLines(Dir.File("panel.fnm")), kMillJoined);
+    EXPECT_EQ(Editor().Lines(), kMillJoined);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+}  // namespace
+}  // namespace trunovo::app
