@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QPushButton>
 
 #include <algorithm>
 
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
+#include "design/ui/cnc_screen.h"
 #include "design/ui/design_form.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -27,10 +30,12 @@ namespace {
 struct DesignWindowProgram : ::testing::Test {
     DesignWindowProgram() {
         EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        // Formats of the test's own beside the shipped ones ("Fanuc 0M",
+        // "Fanuc 0T"), each with the template a chosen format loads.
         for (const char* format : {"CncFormat/Metric/Milling/Mill A", "CncFormat/Metric/Milling/Mill B",
                                    "CncFormat/Metric/Turning/Lathe A", "CncFormat/Metric/Turning/Lathe B",
                                    "CncFormat/Metric/Turning/Lathe C"})
-            EXPECT_TRUE(platform::MakeFolders(Dir.File(format)));
+            Dir.WriteBytes(std::string(format) + "/A New Program.cnc", "%\r\n");
         Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
         EXPECT_TRUE(Program->Start());
         Boxes.Clear();
@@ -75,17 +80,18 @@ TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResets
 
 TEST_F(DesignWindowProgram, AControlChoiceStartsOnTheFirstFormatAndRefillsThePostList) {
     const auto& formats = SetupState().Formats.ListOfCnctypes;
-    EXPECT_EQ(formats.Items, (std::vector<std::string>{"Mill A", "Mill B"}));
+    EXPECT_EQ(formats.Items, (std::vector<std::string>{"Fanuc 0M", "Mill A", "Mill B"}));
     // LASTMILLINGPOST 1 in the shipped configuration.
     EXPECT_EQ(formats.ItemIndex, 1);
-    EXPECT_EQ(Program->PostList().Text, "Mill B");
+    EXPECT_EQ(Program->PostList().Text, "Mill A");
 
     Choose("Siemens802DMill");
     EXPECT_EQ(formats.ItemIndex, 0);
     EXPECT_EQ(Program->PostList().Items, formats.Items);
     EXPECT_EQ(Program->PostList().ItemIndex, 0);
-    EXPECT_EQ(Program->PostList().Text, "Mill A");
+    EXPECT_EQ(Program->PostList().Text, "Fanuc 0M");
     EXPECT_EQ(Program->Config().LastMillingPost, 0);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
 TEST_F(DesignWindowProgram, ALatheTakesTheTurningPlaneAndKeepsItsFormatAcrossAMillingChoice) {
@@ -93,22 +99,56 @@ TEST_F(DesignWindowProgram, ALatheTakesTheTurningPlaneAndKeepsItsFormatAcrossAMi
     Choose("FanucTurn1");
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::ZX);
     EXPECT_TRUE(Form().Control<QPushButton>("ZXbutton")->isChecked());
-    ASSERT_EQ(SetupState().Formats.ListOfCnctypes.Items.size(), 3u);
+    ASSERT_EQ(SetupState().Formats.ListOfCnctypes.Items.size(), 4u);
 
     auto* list = Form().Control<QListWidget>("ListOfCnctypes");
-    list->setCurrentRow(2);
-    list->itemClicked(list->item(2));
-    EXPECT_EQ(Program->Config().LastTurningPost, 2);
+    list->setCurrentRow(3);
+    list->itemClicked(list->item(3));
+    EXPECT_EQ(Program->Config().LastTurningPost, 3);
 
     Choose("FanucMill1");
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
     Choose("FanucTurn1");
-    EXPECT_EQ(SetupState().Formats.ListOfCnctypes.ItemIndex, 2);
+    EXPECT_EQ(SetupState().Formats.ListOfCnctypes.ItemIndex, 3);
     EXPECT_EQ(SetupState().Formats.CNCtype, "Lathe C");
     const auto lines = shared::BuildConfigurationLines(Program->Config(), Program->Control(), {});
     const auto key = std::find(lines.begin(), lines.end(), "LASTTURNINGPOST");
     ASSERT_NE(key, lines.end());
-    EXPECT_EQ(*(key + 1), "2");
+    EXPECT_EQ(*(key + 1), "3");
+}
+
+TEST_F(DesignWindowProgram, GAndMcodesShowsTheShippedFormatsTemplatesAndUpdateWritesWhatTheNextLoadReads) {
+    Choose("DesignOptions");
+    auto* list = Form().Control<QListWidget>("ListOfCnctypes");
+    list->setCurrentRow(0);
+    list->itemClicked(list->item(0));
+    ASSERT_EQ(SetupState().Formats.CNCtype, "Fanuc 0M");
+
+    QAction* item = Form().MenuItem(QStringLiteral("GMcodes1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    design::CncScreen* screen = Form().TemplateScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    // Every command the program writer asks for by name is in the format.
+    const auto& cycles = Program->DesignWindow().Setup().Templates().State().ListOfCycles.Items;
+    for (const char* command : {"A New Program", "Define billet", "Define Tool", "End Program", "First Profile Start",
+                                "Next Profile Start", "Move To Sub Depth", "Move To Start Depth",
+                                "Incremental Repeat Move", "Add SubRoutine", "End Of SubRoutine",
+                                "Return To Profile Start", "Linear Traverse", "Clockwise Arc", "Anti Clockwise Arc",
+                                "Point"})
+        EXPECT_NE(std::find(cycles.begin(), cycles.end(), command), cycles.end()) << command;
+    auto* memo = screen->Control<QPlainTextEdit>(QStringLiteral("CncMemo"));
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("[PROGRAMNAME]")));
+
+    memo->setPlainText(QStringLiteral("%\n[PROGRAMNAME]\n(WRITTEN BY THE CLASS)"));
+    QTest::mouseClick(screen->Control<QPushButton>(QStringLiteral("UpdateButton")), Qt::LeftButton);
+    design::PostTemplates& templates = Program->DesignWindow().Setup().Templates();
+    templates.State().CncMemo.clear();
+    EXPECT_TRUE(templates.LoadCycleTemplate("A New Program"));
+    EXPECT_EQ(templates.State().CncMemo, (std::vector<std::string>{"%", "[PROGRAMNAME]", "(WRITTEN BY THE CLASS)"}));
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
 TEST_F(DesignWindowProgram, QuitHidesTheWindowAndWritesTheDesignConfiguration) {

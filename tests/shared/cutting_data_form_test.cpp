@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "shared/caption_store.h"
 #include "shared/ui/caption_applier.h"
+#include "support/control_image.h"
 
 namespace trunovo::shared {
 namespace {
@@ -91,18 +91,36 @@ TEST_F(CuttingDataFormTest, ShowsTheFieldsTheDesignWindowAsksForAndHidesThemAgai
     EXPECT_TRUE(Edit("PeckingDepthEdit")->isVisible());
     EXPECT_TRUE(Label("PeckingDepthLabel")->isVisible());
     EXPECT_FALSE(Edit("PitchEdit")->isVisible());
-
-    // Shown fields stand one below the other, with no gaps for hidden ones.
-    form.ShowCuttingDataField("ToolNumberEdit", true);
-    form.layout()->activate();
-    form.findChild<QWidget*>(QStringLiteral("MenuPanel"))->layout()->activate();
-    QLineEdit* tool = Edit("ToolNumberEdit");
-    QLineEdit* pecking = Edit("PeckingDepthEdit");
-    EXPECT_EQ(pecking->x(), tool->x());
-    EXPECT_GT(pecking->y(), tool->y());
-    EXPECT_LT(pecking->y(), tool->y() + 2 * tool->height());
     form.HideCuttingDataFields();
     EXPECT_FALSE(Edit("PeckingDepthEdit")->isVisible());
+    form.close();
+}
+
+TEST_F(CuttingDataFormTest, TheTemplatesParameterLinesLayItOutAndItLooksAsItsControlImage) {
+    QWidget* buttons = form.findChild<QWidget*>(QStringLiteral("Panel2"));
+    ASSERT_NE(buttons, nullptr);
+    // Without parameter lines: no field, and just the button panel below 6.
+    form.LayoutCuttingDataForm({"G00[AXIS1END]"}, 217);
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) EXPECT_TRUE(edit->isHidden());
+    EXPECT_EQ(form.height(), 6 + buttons->height());
+
+    form.LayoutCuttingDataForm({"?FEED", "?TOOL", "?FEED", "?feed", "?CUTDEPTH "}, 217);
+    form.show();
+    // The template's order from 6, 30 apart; the repeated feed line moved
+    // the feed field down and left its first place empty.
+    EXPECT_EQ(Label("ToolnumberLabel")->pos(), QPoint(5, 36));
+    EXPECT_EQ(Edit("ToolNumberEdit")->pos(), QPoint(144, 36));
+    EXPECT_EQ(Edit("FeedRateEdit")->pos(), QPoint(144, 66));
+    EXPECT_EQ(Label("FeedRateLabel")->pos(), QPoint(5, 66));
+    EXPECT_FALSE(Edit("CutDepthEdit")->isVisible());
+    EXPECT_EQ(form.findChildren<QLineEdit*>().size(), 28);
+    int shown = 0;
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) shown += edit->isVisible();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(form.height(), 96 + buttons->height());
+    EXPECT_EQ(buttons->y(), 96);
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    testing::ExpectControlImage(shot, std::string(TRUNOVO_TEST_DATA) + "/shared/cases", "cutting_data_laid_out");
     form.close();
 }
 

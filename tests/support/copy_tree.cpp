@@ -23,7 +23,7 @@ bool CopyFolderTree(const std::string& from, const std::string& folder, const st
 bool CopyInstallation(const std::string& from, const std::string& to) {
     bool copied = true;
     for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Milling Chucks",
-                            "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads",
+                            "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads", "CncFormat",
                             "Material"})
         copied = CopyFolderTree(from, top, to) && copied;
     const QString keypad = QStringLiteral("/Pellith.Cfg");

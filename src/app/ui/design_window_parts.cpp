@@ -4,7 +4,7 @@ namespace trunovo::app {
 
 DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     : c_(context),
-      setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this}),
+      setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this, c_.Boxes}),
       form_(std::make_unique<design::DesignForm>(
           design::DesignFormContext{setup_, c_.Files, c_.Model, c_.Machine.Config})) {
     texts_ = std::make_unique<shared::CaptionBinding>(form_.get(), c_.Captions);

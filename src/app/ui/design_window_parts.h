@@ -26,6 +26,7 @@ struct DesignWindowPartsContext {
     shared::MachineTypeContext& Machine;
     PostListRecord& PostList;
     shared::CaptionStore& Captions;
+    platform::MessageBoxes& Boxes;
 };
 
 class DesignWindowParts final : public design::DesignSetupNeighbours {

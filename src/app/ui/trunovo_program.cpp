@@ -424,7 +424,7 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
 
 void TrunovoProgram::WireDesignWindow() {
     designWindow_ = std::make_unique<DesignWindowParts>(
-        DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_});
+        DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_});
     DesignWindowParts& d = *designWindow_;
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
     d.Form().OnHelp = [this](const std::string& file, int context) { windowParts_->ShowHelp(file, context); };

@@ -39,7 +39,16 @@ void PlaneMenuChecks::Check(int plane) {
     Turning1 = plane == drawing_plane::ZX;
 }
 
-DesignSetup::DesignSetup(const DesignSetupContext& context) : c_(context) {}
+DesignSetup::DesignSetup(const DesignSetupContext& context)
+    : c_(context),
+      templates_({s_.Formats.CncFormatFolder, c_.Machine.InstallFolder, c_.Machine.Messages, c_.Machine.Messenger,
+                  c_.Boxes}) {
+    templates_.ListOfCnctypesClick = [this] { ListOfCnctypesClick(); };
+    templates_.SetMachineDataFolder = [this] {
+        shared::SetMachineDataFolder(c_.Machine.Machine.Folder, c_.Machine.Config, c_.Machine.Control,
+                                     c_.Machine.InstallFolder);
+    };
+}
 
 void DesignSetup::UseWindow(DesignWindowView* window) {
     window_ = window ? window : &noWindow_;
@@ -199,7 +208,7 @@ void DesignSetup::ListOfCnctypesClick() {
     CncFormatChoice& f = s_.Formats;
     f.CNCtype = f.ListOfCnctypes.Chosen();
     SelectCncFormatFolder(f, c_.Machine.InstallFolder, Metric(), KindWord());
-    c_.Neighbours.ShowCncFormatTemplates(f.CncFormatFolder);
+    templates_.ShowFormatTemplates(f.ListOfCnctypes.ItemIndex >= 0 && !f.CNCtype.empty());
     // An empty list chooses nothing, and must not wipe what was remembered
     // (the units share the remembered index).
     if (f.ListOfCnctypes.ItemIndex >= 0)
@@ -219,7 +228,7 @@ void DesignSetup::ResetWriterState() {
     c_.Model.Writer.SubroutineNumber = 1;
     s_.Tools.LastFeed = 0;
     s_.Tools.LastFeedZ = 0;
-    c_.Neighbours.ShowCncFormatTemplates(s_.Formats.CncFormatFolder);
+    templates_.ResetTemplateList();
 }
 
 void DesignSetup::ResetProgramState() {

@@ -20,6 +20,7 @@
 #include "design/setup/cnc_formats.h"
 #include "design/setup/design_folders.h"
 #include "design/setup/design_window_view.h"
+#include "design/templates/post_templates.h"
 #include "shared/machine_type_context.h"
 
 namespace trunovo::design {
@@ -33,9 +34,6 @@ public:
     virtual void SetUnitFactor(float /*factor*/) {}
     // The caption of the cutting-data window's feed label.
     virtual void SetFeedRateLabel(const std::string& /*text*/) {}
-    // The post templates of the chosen format: the CNC screen's command
-    // list and the cycle list follow the folder.
-    virtual void ShowCncFormatTemplates(const std::string& /*cncFormatFolder*/) {}
 };
 
 struct DesignSetupContext {
@@ -50,6 +48,8 @@ struct DesignSetupContext {
     // The main window's post-processor list, filled with the formats.
     app::PostListRecord& PostList;
     DesignSetupNeighbours& Neighbours;
+    // The CNC screen's question before a template is deleted.
+    platform::MessageBoxes& Boxes;
 };
 
 // The check marks of the "Drawing Mode" menu: one plane item is checked.
@@ -120,6 +120,8 @@ public:
 
     DesignSetupState& State() { return s_; }
     const DesignSetupState& State() const { return s_; }
+    // The chosen format's templates and the CNC screen.
+    PostTemplates& Templates() { return templates_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -155,6 +157,8 @@ public:
     void PostButtonClick() { s_.CncTypesPanelVisible = !s_.CncTypesPanelVisible; }
     void SpeedButton1Click() { s_.CncTypesPanelVisible = false; }
     void UpDateButtonClick();
+    // "NEW": the chosen format copied into a format named by CNCtype.
+    void NewPostButtonClick();
     // The grid and snap edits as typed: a text that is no number is
     // reported and the previous value kept. True when taken.
     bool GridValueChange(const std::string& text);
@@ -186,6 +190,7 @@ private:
 
     DesignSetupContext c_;
     DesignSetupState s_;
+    PostTemplates templates_;
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "design/ui/cnc_screen.h"
 #include "design/ui/drawing_image.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -140,7 +141,7 @@ void DesignForm::BuildMenus() {
     options->setObjectName(QStringLiteral("CncOptions"));
     const FormMenuItem optionItems[] = {
         {"PostProcess2", "Post &Process", false, 0},
-        {"GMcodes1", "G && Mcodes", false, 10072},
+        {"GMcodes1", "G && Mcodes", true, CncScreen::kHelpContext},
         {"ImportTrunovo", "Import Trunovo Program", false, 0},
         {"ExportTrunovo", "Export To Trunovo", false, 0},
         {"VeskarActive", "Inspect", false, 0},
@@ -149,6 +150,7 @@ void DesignForm::BuildMenus() {
     // The main window's post-process reaches it; it is not for the menu.
     MenuItem("PostProcess2")->setVisible(false);
     MenuItem("VeskarActive")->setCheckable(true);
+    connect(MenuItem("GMcodes1"), &QAction::triggered, this, [this] { GMcodes1Click(); });
 
     QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help2"));
@@ -161,13 +163,30 @@ void DesignForm::ShowDrawingMode() { Menu(QStringLiteral("DrawingMode"))->menuAc
 
 QMenu* DesignForm::Menu(const QString& name) const { return menuBar()->findChild<QMenu*>(name); }
 
+std::string DesignForm::HelpFile() const {
+    return c_.Model.TurningMode() ? "Draventa Turning" : "Draventa Milling";
+}
+
 void DesignForm::Help2Click() {
-    if (OnHelp) OnHelp(c_.Model.TurningMode() ? "Draventa Turning" : "Draventa Milling", 0);
+    if (OnHelp) OnHelp(HelpFile(), 0);
+}
+
+void DesignForm::GMcodes1Click() {
+    if (!cncScreen_) {
+        cncScreen_ = new CncScreen(c_.Setup.Templates(), this);
+        cncScreen_->OnHelp = [this](int context) {
+            if (OnHelp) OnHelp(HelpFile(), context);
+        };
+        cncScreen_->OnListsChanged = [this] { ShowSetup(); };
+    }
+    cncScreen_->show();
+    cncScreen_->raise();
+    cncScreen_->activateWindow();
 }
 
 void DesignForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        if (OnHelp) OnHelp(c_.Model.TurningMode() ? "Draventa Turning" : "Draventa Milling", helpContext_);
+        if (OnHelp) OnHelp(HelpFile(), helpContext_);
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -281,7 +300,9 @@ void DesignForm::ShowSetup() {
     showing_ = true;
     ShowPlaneControls();
     ShowLists();
+    ShowCycleList();
     ShowEdits();
+    if (cncScreen_ && cncScreen_->isVisible()) cncScreen_->ShowTemplate();
     const DesignSetupState& s = c_.Setup.State();
     if (auto* copy = Control<QPushButton>("CopyOn")) copy->setText(ToQt(s.CopyOnCaption));
     if (auto* label = Control<QLabel>("CentreXLabel")) label->setText(ToQt(s.CentreXLabel));
@@ -320,6 +341,22 @@ void DesignForm::ShowLists() {
         for (const std::string& item : s.FontShpBox.Items) fonts->addItem(ToQt(item));
         fonts->setCurrentIndex(s.FontShpBox.ItemIndex);
     }
+}
+
+void DesignForm::ShowCycleList() {
+    auto* box = Control<QComboBox>("ListOfCycles");
+    if (!box) return;
+    const CycleList& list = c_.Setup.Templates().State().ListOfCycles;
+    QStringList items;
+    for (const std::string& item : list.Items) items << ToQt(item);
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i) same = box->itemText(i) == items[i];
+    if (!same) {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setCurrentIndex(list.ItemIndex);
+    box->setEditText(ToQt(list.Text));
 }
 
 void DesignForm::ShowEdits() {

@@ -31,6 +31,7 @@ class QScrollArea;
 
 namespace trunovo::design {
 
+class CncScreen;
 class DrawingImage;
 
 // The menu panels in the order of their headers.
@@ -76,6 +77,10 @@ public:
     void ShowDrawingMode();
     // The help context the pointer or a menu item set last.
     int HelpContext() const { return helpContext_; }
+    // "G & Mcodes": the template editor shown.
+    void GMcodes1Click();
+    // The template editor, built at its first show; nullptr before.
+    CncScreen* TemplateScreen() const { return cncScreen_; }
 
     // ---- DesignWindowView.
     void ShowSetup() override;
@@ -118,7 +123,9 @@ private:
     void ShowPlaneControls();
     void ShowLists();
     void ShowEdits();
+    void ShowCycleList();
     void Help2Click();
+    std::string HelpFile() const;
 
     DesignFormContext c_;
     QWidget* client_ = nullptr;
@@ -130,6 +137,7 @@ private:
     QFrame* entryPanel_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     QFrame* cncTypesPanel_ = nullptr;
+    CncScreen* cncScreen_ = nullptr;
     std::array<QFrame*, kMenuPanelCount> panels_{};
     std::array<QPushButton*, kMenuPanelCount> headers_{};
     // The control each panel opens down to.

@@ -1,6 +1,7 @@
 // The design window's button bars: the tool bar of drawing tools and plane
 // buttons at the left, the entity line panel, the entry panel and the lower
 // button panel under the drawing, and the coordinate panel over it.
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "design/ui/design_form.h"
 #include "design/ui/form_widgets.h"
+#include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::design {
 namespace {
@@ -108,6 +110,24 @@ void DesignForm::BuildLowerPanels(QWidget* client) {
     AddEdit(entryPanel_, "CentreYEdit", QRect(532, 3, 60, 19), false);
     for (const char* hidden : {"CentreXLabel", "CentreXedit", "CentreYlabel", "CentreYEdit"})
         entryPanel_->findChild<QWidget*>(QString::fromLatin1(hidden))->hide();
+    // The chosen format's commands: choosing one loads its template into
+    // the CNC screen.
+    auto* cycles = new QComboBox(entryPanel_);
+    cycles->setObjectName(QStringLiteral("ListOfCycles"));
+    cycles->setEditable(true);
+    cycles->setInsertPolicy(QComboBox::NoInsert);
+    cycles->setGeometry(600, 3, 170, 19);
+    connect(cycles, &QComboBox::activated, this, [this, cycles](int index) {
+        if (showing_) return;
+        CycleList& list = c_.Setup.Templates().State().ListOfCycles;
+        list.ItemIndex = index;
+        list.Text = platform::FromQt(cycles->itemText(index));
+        c_.Setup.Templates().LoadCycleTemplate(list.Text);
+        ShowSetup();
+    });
+    connect(cycles, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (!showing_) c_.Setup.Templates().State().ListOfCycles.Text = platform::FromQt(text);
+    });
 
     // The lower button panel: the modes and the editing commands.
     buttonPanel_ = BarPanel(client, "PanelC", 2 * kBarButtonHeight + 8);

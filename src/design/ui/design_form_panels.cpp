@@ -210,12 +210,21 @@ void DesignForm::BuildCncTypesPanel(QWidget* client) {
         c_.Setup.ListOfCnctypesClick();
         ShowSetup();
     });
-    AddEdit(cncTypesPanel_, "CNCtype", QRect(6, 158, 158, 20), false);
+    QLineEdit* type = AddEdit(cncTypesPanel_, "CNCtype", QRect(6, 158, 158, 20));
+    connect(type, &QLineEdit::textEdited, this,
+            [this](const QString& text) { c_.Setup.State().Formats.CNCtype = platform::FromQt(text); });
     QPushButton* update = AddButton(cncTypesPanel_, "UpDateButton", "Update", "", QRect(6, 182, 76, 22), true);
     connect(update, &QPushButton::clicked, this, [this] { c_.Setup.UpDateButtonClick(); });
     QPushButton* ok = AddButton(cncTypesPanel_, "SpeedButton1", "OK", "", QRect(88, 182, 76, 22), true);
     connect(ok, &QPushButton::clicked, this, [this] {
         c_.Setup.SpeedButton1Click();
+        ShowSetup();
+    });
+    QPushButton* newType =
+        AddButton(cncTypesPanel_, "NewPostButton", "NEW", "A new CNC format: a copy of the chosen one under the name typed",
+                  QRect(6, 208, 76, 22), true);
+    connect(newType, &QPushButton::clicked, this, [this] {
+        c_.Setup.NewPostButtonClick();
         ShowSetup();
     });
     cncTypesPanel_->hide();

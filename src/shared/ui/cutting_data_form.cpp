@@ -1,23 +1,26 @@
 #include "shared/ui/cutting_data_form.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "platform/ui/qt_message_boxes.h"
+#include "shared/cutting_data_layout.h"
 
 namespace trunovo::shared {
 
 namespace {
 using C = CuttingData;
-// More shown fields than this stand in two columns, so that the whole set
-// still fits on a small screen.
-constexpr int kRowsPerColumn = 14;
+constexpr int kEditWidth = 80;
+constexpr int kFieldHeight = 21;
+constexpr int kButtonPanelHeight = 41;
+// The coordinate panel's width the window is laid out for until the design
+// window lays it out for a template.
+constexpr int kDefaultPanelWidth = 217;
 }  // namespace
 
 const std::vector<TCuttingDataForm::Field>& TCuttingDataForm::Fields() {
@@ -65,11 +68,11 @@ TCuttingDataForm::TCuttingDataForm(CuttingData& data, QWidget* parent)
     setWindowTitle(QStringLiteral("Cutting Data Form"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* menuPanel = new QWidget(this);
-    menuPanel->setObjectName(QStringLiteral("MenuPanel"));
-    grid_ = new QGridLayout(menuPanel);
-    grid_->setHorizontalSpacing(8);
-    grid_->setVerticalSpacing(4);
+    // Fields stand where the template's layout puts them, not in a layout
+    // of their own.
+    menuPanel_ = new QWidget(this);
+    menuPanel_->setObjectName(QStringLiteral("MenuPanel"));
+    QWidget* menuPanel = menuPanel_;
 
     const auto& fields = Fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -78,7 +81,7 @@ TCuttingDataForm::TCuttingDataForm(CuttingData& data, QWidget* parent)
         label->setObjectName(QString::fromLatin1(field.label));
         auto* edit = new QLineEdit(menuPanel);
         edit->setObjectName(QString::fromLatin1(field.edit));
-        edit->setFixedWidth(80);
+        edit->resize(kEditWidth, kFieldHeight);
         if (*field.hint) edit->setToolTip(QString::fromLatin1(field.hint));
         label->setBuddy(edit);
         std::string CuttingData::*value = field.value;
@@ -89,7 +92,9 @@ TCuttingDataForm::TCuttingDataForm(CuttingData& data, QWidget* parent)
     }
 
     auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("BottomPanel"));
+    bottom->setObjectName(QStringLiteral("Panel2"));
+    bottom->resize(bottom->width(), kButtonPanelHeight);
+    buttonPanel_ = bottom;
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"), bottom);
@@ -102,41 +107,33 @@ TCuttingDataForm::TCuttingDataForm(CuttingData& data, QWidget* parent)
         close();
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    // The window fits the fields the design window shows, however few.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(menuPanel, 1);
-    layout->addWidget(bottom);
-
     ShowCuttingData();
-    HideCuttingDataFields();
+    LayoutCuttingDataForm({}, kDefaultPanelWidth);
 }
 
 void TCuttingDataForm::HideCuttingDataFields() {
     for (QLabel* label : labels_) label->hide();
     for (QLineEdit* edit : edits_) edit->hide();
-    ArrangeShownFields();
 }
 
-// The shown fields stand one below the other in the form's order, without
-// gaps for the hidden ones.
-void TCuttingDataForm::ArrangeShownFields() {
-    std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < edits_.size(); ++i) {
-        grid_->removeWidget(labels_[i]);
-        grid_->removeWidget(edits_[i]);
-        if (!edits_[i]->isHidden()) shown.push_back(i);
+void TCuttingDataForm::LayoutCuttingDataForm(const std::vector<std::string>& templateLines, int panelWidth) {
+    const CuttingDataLayout layout = LayoutCuttingData(templateLines, panelWidth);
+    HideCuttingDataFields();
+    const auto& fields = Fields();
+    for (const CuttingDataPlace& place : layout.Shown) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (place.Edit != fields[i].edit) continue;
+            labels_[i]->setGeometry(kCuttingDataLabelLeft, place.Top,
+                                    std::max(10, layout.EditLeft - kCuttingDataLabelLeft - 4), kFieldHeight);
+            edits_[i]->move(layout.EditLeft, place.Top);
+            labels_[i]->show();
+            edits_[i]->show();
+        }
     }
-    const int count = static_cast<int>(shown.size());
-    const int rows = count > kRowsPerColumn ? (count + 1) / 2 : std::max(count, 1);
-    for (int n = 0; n < count; ++n) {
-        const std::size_t i = shown[static_cast<std::size_t>(n)];
-        const int column = n / rows * 3;
-        grid_->addWidget(labels_[i], n % rows, column);
-        grid_->addWidget(edits_[i], n % rows, column + 1);
-    }
-    grid_->setColumnMinimumWidth(2, count > kRowsPerColumn ? 12 : 0);
+    const int width = layout.EditLeft + kEditWidth + 8;
+    menuPanel_->setGeometry(0, 0, width, layout.EndTop);
+    buttonPanel_->setGeometry(0, layout.EndTop, width, kButtonPanelHeight);
+    setFixedSize(width, layout.EndTop + kButtonPanelHeight);
 }
 
 bool TCuttingDataForm::ShowCuttingDataField(const std::string& editName, bool shown) {
@@ -145,7 +142,6 @@ bool TCuttingDataForm::ShowCuttingDataField(const std::string& editName, bool sh
         if (editName != fields[i].edit) continue;
         labels_[i]->setVisible(shown);
         edits_[i]->setVisible(shown);
-        ArrangeShownFields();
         return true;
     }
     return false;

@@ -2,7 +2,7 @@
 // TCuttingDataForm: the cutting data of the design window's machining
 // cycles, one label and edit per value. The values live in a CuttingData
 // record; the window shows it and writes every edit straight back. Which
-// fields a cycle needs is the design window's choice, so all start hidden.
+// fields a cycle needs is the post template's choice, so all start hidden.
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +11,6 @@
 
 #include "shared/cutting_data.h"
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -23,8 +22,13 @@ public:
 
     // Hides every label and edit.
     void HideCuttingDataFields();
-    // Shows or hides one field (label and edit) by its edit's name.
+    // Shows or hides one field (label and edit) by its edit's name, where
+    // the last layout placed it.
     bool ShowCuttingDataField(const std::string& editName, bool shown);
+    // Shows the fields the template's parameter lines ask for, in their
+    // order, and makes the window just tall enough for them; panelWidth is
+    // the design window's coordinate panel width.
+    void LayoutCuttingDataForm(const std::vector<std::string>& templateLines, int panelWidth);
     // Reads the record into the edits; done on every show.
     void ShowCuttingData();
 
@@ -45,10 +49,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ArrangeShownFields();
-
     CuttingData& data_;
-    QGridLayout* grid_ = nullptr;
+    QWidget* menuPanel_ = nullptr;
+    QWidget* buttonPanel_ = nullptr;
     std::vector<QLabel*> labels_;
     std::vector<QLineEdit*> edits_;
 };

@@ -82,7 +82,7 @@ struct DesignSetupFixture : DrawingFilesFixture {
     app::PostListRecord PostList;
     RecordingSetupNeighbours Neighbours;
     CountingSetupWindow View;
-    DesignSetup Setup{{Model, Files, MachineContext, Material, PostList, Neighbours}};
+    DesignSetup Setup{{Model, Files, MachineContext, Material, PostList, Neighbours, Boxes}};
 };
 
 }  // namespace trunovo::design

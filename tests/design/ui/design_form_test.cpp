@@ -120,10 +120,10 @@ TEST_F(DesignFormTest, PlaneButtonsAndMenuShowTheRefusedPlanesProperButton) {
 
 TEST_F(DesignFormTest, CommandsNotYetThereStandDisabledAndTheFileCommandsAndQuitWork) {
     Show();
-    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "Quit", "Help2"})
+    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "Quit", "Help2", "GMcodes1"})
         EXPECT_TRUE(Item(on)->isEnabled()) << on;
     for (const char* off : {"LoadTemplate", "SaveTemplate", "ImportDXFFile", "ExportPartDXFfile", "ExportDXF",
-                            "GMcodes1", "ImportTrunovo", "ExportTrunovo"})
+                            "ImportTrunovo", "ExportTrunovo"})
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     EXPECT_FALSE(Item("PostProcess2")->isVisible());
     EXPECT_FALSE(Button("LineButton")->isEnabled());

@@ -1,0 +1,2 @@
+N[NBLOCK] M99
+[EDIT1]
