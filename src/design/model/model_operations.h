@@ -50,4 +50,9 @@ void SelectToolItemsByNumber(DesignModel& model, const std::string& layerName);
 void ClearSelectedGeom(DesignModel& model);
 void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Point2 corner2);
 
+// The cutting-data window's retract (read as a number, reported when it is
+// none) into every selected entity that carries one: types 0-6, 10-12,
+// 16-25 and 29, and 8 and 13 only in Edit mode.
+void RetractClick(DesignModel& model, bool editMode);
+
 }  // namespace trunovo::design
