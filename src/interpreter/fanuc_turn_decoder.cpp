@@ -5,6 +5,7 @@
 #include "interpreter/block_runner.h"
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/fanuc_block_words.h"
 #include "interpreter/fanuc_turn_g_words.h"
 #include "interpreter/interpreter_context.h"
@@ -221,10 +222,13 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
 
     const std::string modalBefore = s.ModalMotionCode;
     ApplyGWords(c, block, IsG28Variant(variant) ? ApplyTurnGCode : ApplyTurnGCodeG92);
+    // The thread cycle takes its second block too, after its last pass.
     if (s.ModalMotionCode == "G76") {
         RunThreadCycleG76(c, line);
-        PassLine(s.CurrentLine);
-        s.ModalMotionCode = "G01";
+        AfterCycle(c, [](InterpreterContext& after) {
+            PassLine(after.State.CurrentLine);
+            after.State.ModalMotionCode = "G01";
+        });
         return;
     }
     // The stock-removal cycles read their blocks' words themselves.

@@ -3,30 +3,41 @@
 #include "interpreter/block_move_type.h"
 #include "interpreter/block_runner.h"
 #include "interpreter/fanuc_turn_decoder.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/lathe_box_cycles.h"
 #include "interpreter/lathe_moves.h"
+#include "interpreter/lathe_peck_cycles.h"
 #include "interpreter/lathe_stock_removal.h"
-#include "interpreter/lathe_thread_cycles.h"
 
 namespace trunovo::interpreter {
 
 namespace {
 
-// Decodes the block and runs what it asks for; moves nothing once the end
-// of the program has been queued.
-void RunTurnBlock(InterpreterContext& c, const std::string& block) {
+// The end of a decoded block: its move, its cycle code cleared and the
+// previous point taken from the tool's.
+void ApplyTurnBlockMove(InterpreterContext& c) {
     InterpreterState& s = c.State;
-    DecodeTurnBlockIn(TurnVariantOf(c), c, block, s.CurrentLine);
-    if (s.RunAborted || s.StopAllQueued) return;
+    ApplyMoveType(c);
+    s.BlockCycleCode.clear();
+    SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
+}
+
+// What the block asks for once its decoder has run (and, when the decoder
+// started the thread cycle, once the cycle's last pass is queued).
+void RunTurnBlockMoves(InterpreterContext& c) {
+    InterpreterState& s = c.State;
     if (s.ModalMotionCode == "G81" && s.AxisWordSeen.Z) RunG81DepthMove(c);
-    // The groove and face peck cycles take the line after theirs too.
-    if (s.BlockCycleCode == "G75") {
-        RunGrooveCycle(c, s.CurrentLine);
-        PassLine(s.CurrentLine);
-    } else if (s.BlockCycleCode == "G74") {
-        RunFacePeckCycle(c, s.CurrentLine);
-        PassLine(s.CurrentLine);
+    // The groove and face peck cycles take the line after theirs too; the
+    // rest of the block follows their last peck.
+    if (s.BlockCycleCode == "G75" || s.BlockCycleCode == "G74") {
+        if (s.BlockCycleCode == "G75") RunGrooveCycle(c, s.CurrentLine);
+        else RunFacePeckCycle(c, s.CurrentLine);
+        AfterCycle(c, [](InterpreterContext& after) {
+            PassLine(after.State.CurrentLine);
+            ApplyTurnBlockMove(after);
+        });
+        return;
     }
     if (IsBoxCycleCode(s.ModalMotionCode, true) && (s.AxisWordSeen.X || s.AxisWordSeen.Z)) RunLatheBoxCycle(c);
     if (s.RunAborted) return;
@@ -34,9 +45,25 @@ void RunTurnBlock(InterpreterContext& c, const std::string& block) {
         RunStockRemovalSequence(c);
         return;
     }
-    ApplyMoveType(c);
-    s.BlockCycleCode.clear();
-    SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
+    ApplyTurnBlockMove(c);
+}
+
+// Decodes the block and runs what it asks for; moves nothing once the end
+// of the program has been queued.
+void RunTurnBlock(InterpreterContext& c, const std::string& block) {
+    InterpreterState& s = c.State;
+    DecodeTurnBlockIn(TurnVariantOf(c), c, block, s.CurrentLine);
+    if (s.RunAborted || s.StopAllQueued) return;
+    AfterCycle(c, RunTurnBlockMoves);
+}
+
+// The block is done: on to the next line, with the command lines it held
+// back after its moves.
+void FinishTurnBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    PassLine(s.CurrentLine);
+    for (std::size_t i = 0; i < s.BlockCommands.size(); ++i) c.AddMoveCommand(s.BlockCommands[i]);
+    s.RapidMove = s.ModalMotionCode == "G00" ? 1 : 0;
 }
 
 }  // namespace
@@ -44,6 +71,12 @@ void RunTurnBlock(InterpreterContext& c, const std::string& block) {
 void SimTurnMoves(InterpreterContext& c) {
     InterpreterState& s = c.State;
     s.RunAborted = 0;
+    // A cycle still queuing its passes takes the call; the block's own
+    // command lines wait for its last pass.
+    if (ContinueCycle(c) != CycleStep::NoCycle) {
+        if (!s.RunAborted && !CyclePending(s)) FinishTurnBlock(c);
+        return;
+    }
     s.BlockCommands.clear();
     s.ContourCaptureMode = 0;
     s.StockRemovalState[kG70] = 0;
@@ -65,11 +98,8 @@ void SimTurnMoves(InterpreterContext& c) {
     s.ArcCentre = {};
     const std::string block = c.ProgramLine(s.CurrentLine);
     if (!block.empty()) RunTurnBlock(c, block);
-    if (s.RunAborted) return;
-
-    PassLine(s.CurrentLine);
-    for (std::size_t i = 0; i < s.BlockCommands.size(); ++i) c.AddMoveCommand(s.BlockCommands[i]);
-    s.RapidMove = s.ModalMotionCode == "G00" ? 1 : 0;
+    if (s.RunAborted || CyclePending(s)) return;
+    FinishTurnBlock(c);
 }
 
 }  // namespace trunovo::interpreter

@@ -17,6 +17,10 @@ struct InterpreterContext;
 // control: a block "X40." after "G00 X50. Z5." moves at rapid. (Rapid used
 // to end with the block that carried G00, so the next block moved at feed
 // while the display still showed G00.)
+//
+// A thread, peck or groove cycle queues a pass per call: while one is
+// pending the call queues its next pass, and the block is finished (its
+// move, the line passed, its held-back command lines) after the last.
 void SimTurnMoves(InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

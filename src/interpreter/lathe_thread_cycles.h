@@ -1,24 +1,46 @@
 #pragma once
-// The Fanuc lathe's thread, peck and groove cycles, as the turning runner
-// and decoder hand them over: the two-block thread cycle G76, the face peck
-// cycle G74, the groove cycle G75 and the G92 thread box.
+// The lathe's thread cycles: the single thread pass every one of them is
+// made of, the Fanuc two-block cycle G76, the G92 thread box and the coded
+// turning dialect's thread cycle.
 //
-// The cycles are not built yet: until they are, their blocks cut nothing
-// and the run goes on after them, as the runner and the decoder pass their
-// lines.
+// In simulation a pass is an approach, the thread move itself flagged by
+// ThreadMoveActive (the turning steps then go a lead at a time and stop at
+// the last whole lead) and the rapid way back; with the machine link on it
+// is a "THREADING" record of eight values that the link turns into the
+// controller's threading commands. With the post-processor on, G76 and the
+// coded cycle write one "THREADING" record of six values for the whole
+// cycle and no passes.
+//
+// G76 and the coded cycle queue a pass per runner call (see
+// cycle_passes.h): the block that starts them queues the first pass and
+// the runner's next calls the others, "END OF THREADING" after the last.
+// A runner that calls them finishes its block only once CyclePending is
+// false.
 #include "interpreter/interpreter_state.h"
 
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
-// The G76 cycle whose first block is at the line.
+// One pass from the start to the end Z, the depth signed (positive cuts
+// toward smaller X), the angle in degrees tapering the thread by
+// sin(angle) times its length in X.
+void RunThreadPass(InterpreterContext& c, float startX, float startY, float startZ, float endY, float endZ,
+                   float depth, float angle, float threadHeight);
+
+// The G76 cycle whose first block is at the line; its second block is the
+// next line holding "G76" (the first serves when there is none).
 void RunThreadCycleG76(InterpreterContext& c, int line);
-// The G74 and G75 cycles whose first block is at the line.
-void RunFacePeckCycle(InterpreterContext& c, int line);
-void RunGrooveCycle(InterpreterContext& c, int line);
-// The G92 thread box from the start to the box target; the start may move
-// beside the thread, and the tool ends there.
+
+// The coded dialect's thread cycle of the block at the line of the
+// program: its X and Z letters, "D4=" finishing passes, "D7=" infeed type,
+// "D6=" height and "D3=" first depth in thousandths, "F" the lead in
+// thousandths, "P0=" the angle.
+void RunThreadCycleCoded(InterpreterContext& c, int line);
+
+// The G92 thread box from the start to the box target: the start moves to
+// one lead beside the thread diameter, on the side it stood, and the tool
+// ends there; one pass cuts the thread.
 void RunThreadBox(InterpreterContext& c, PointXZ target, PointXZ& start);
 
 }  // namespace trunovo::interpreter

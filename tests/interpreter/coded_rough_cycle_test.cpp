@@ -19,12 +19,7 @@ using Lines = std::vector<std::string>;
 // tool standing at the start point.
 struct CodedRoughFixture {
     CodedRoughFixture() : f(shared::ControlType::EmcoTurn242) {
-        InterpreterState& s = f.run.State;
-        s.PlaneXY = 0;
-        s.PlaneXZ = 1;
-        s.AbsoluteMode = 1;
-        s.ToolOffsetActive = 0;
-        s.WorkDatum = {};
+        testing::LatheAtMachineZero(f.run.State);
     }
     Lines Run(PointXZ start, const std::string& block) {
         InterpreterState& s = f.run.State;

@@ -97,6 +97,16 @@ inline std::vector<std::string> MillingMcodes() {
             "COOLANTON=M08",    "COOLANTOFF=M09",     "DRAWBARCLAMP=M10", "DRAWBARUNCLAMP=M11"};
 }
 
+// A lathe in absolute mode with its work zero at machine zero and no tool
+// offset: the XZ plane, as the lathe cycles' hand calculations take it.
+inline void LatheAtMachineZero(InterpreterState& s) {
+    s.PlaneXY = 0;
+    s.PlaneXZ = 1;
+    s.AbsoluteMode = 1;
+    s.ToolOffsetActive = 0;
+    s.WorkDatum = {};
+}
+
 struct FanucFixture {
     explicit FanucFixture(shared::ControlType control = shared::ControlType::FanucMill1)
         : run(FixtureOptions(control)),

@@ -93,7 +93,8 @@ TEST(FanucTurnVariants, EachRuleFollowsTheReferenceSetting) {
              EXPECT_FLOAT_EQ(t.State().ThreadLead, 0.01f);
              EXPECT_FLOAT_EQ(t.State().LatheCycleState.BoxTargetX, 10);
              EXPECT_FLOAT_EQ(t.State().LatheCycleState.BoxTargetZ, -10);
-             EXPECT_FLOAT_EQ(t.State().ToolPosition.X, 0);
+             // The tool stays one lead beside the thread, on its own side.
+             EXPECT_FLOAT_EQ(t.State().ToolPosition.X, 9.99f);
          }},
         {"G92 variant: G92 returns to the reference", "G92", {"G92 U0. W0."},
          [](TurnFixture& t) {
@@ -124,9 +125,12 @@ TEST(FanucTurnVariants, TheSettingIsReadOnEveryBlock) {
     EXPECT_EQ(t.Sink().size(), 2u);
     t.Settings().ReturnToRefEdit = "G28";
     t.RunBlock(program, 1);
-    // The thread box of the G28 variant: the reference return did not come
-    // again.
-    EXPECT_EQ(t.Sink().size(), 2u);
+    // The thread box of the G28 variant, not the reference return again:
+    // its target is the tool's own point (U0 W0) and its lead the least,
+    // so it starts 0.01 inside the reference X.
+    ASSERT_GT(t.Sink().size(), 2u);
+    EXPECT_EQ(t.Sink()[2], "RAPID X274.990 Y0.000 Z190.000");
+    EXPECT_EQ(t.Sink().back(), "END OF THREADING");
     EXPECT_EQ(t.State().BlockCycleCode, "");
 }
 
@@ -226,12 +230,12 @@ TEST(FanucTurnDecoder, CycleHandOffsPassTheirLines) {
     struct Case {
         const char* name;
         Lines program;
-        int lineAfter;  // CurrentLine after the first call
+        int lineAfter;  // CurrentLine once the block is done
         const char* modal;
     };
     const Case cases[] = {
-        // The thread cycle takes its second block: the next call decodes the
-        // block after it.
+        // The thread cycle takes its second block: the call after its last
+        // pass decodes the block after it.
         {"G76", {"G76 P010060 Q100 R0.05", "G76 X16. Z-20. P1000 Q300 F1.5", "G00 X40."}, 2, "G01"},
         {"G75", {"G75 R0.5", "G75 X20. Z-30. P2000 Q3000 F0.1", "G00 X40."}, 2, "G75"},
         {"G74", {"G74 R0.5", "G74 Z-30. Q3000 F0.1", "G00 X40."}, 2, "G74"},
@@ -244,9 +248,14 @@ TEST(FanucTurnDecoder, CycleHandOffsPassTheirLines) {
         SCOPED_TRACE(c.name);
         TurnFixture t;
         t.RunBlock(c.program, 0);
+        // A cycle's passes keep the block's line until the last is queued.
+        for (int call = 0; call < 1000 && CyclePending(t.State()); ++call) {
+            EXPECT_EQ(t.State().CurrentLine, 0);
+            SimTurnMoves(t.f.c);
+        }
+        EXPECT_FALSE(CyclePending(t.State()));
         EXPECT_EQ(t.State().CurrentLine, c.lineAfter);
         EXPECT_EQ(t.State().ModalMotionCode, c.modal);
-        EXPECT_TRUE(t.Sink().empty());
         EXPECT_EQ(t.State().StockRemovalState, (std::array<std::uint8_t, 4>{}));
     }
 }
