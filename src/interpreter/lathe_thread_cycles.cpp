@@ -130,6 +130,9 @@ void RunThreadPass(InterpreterContext& c, float startX, float startY, float star
     // steps are made (keyword blocks, a move drawn at once) the thread ends
     // at its end Z. (It used to keep the Z of an earlier thread.)
     s.ThreadEndZ = endZ;
+    // The thread is cut at feed, whatever move came before it. (After a
+    // rapid approach it used to go as a rapid, drawn and timed as one.)
+    s.RapidMove = 0;
     s.ThreadMoveActive = 1;
     c.QueueLinearMove(true, cutX + taper, endY, endZ);
     s.ThreadMoveActive = 0;

@@ -101,6 +101,7 @@ TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
     };
     for (const Case c : {Case{"FanucTurn1", "CncFiles/Fanuc0T/Shaft.fnl"},
                          Case{"FanucTurn1", "CncFiles/Fanuc0T/Rough and finish.fnl"},
+                         Case{"FanucTurn1", "CncFiles/Fanuc0T/Groove and thread.fnl"},
                          Case{"Fanuc21iT", "CncFiles/Fanuc21iT/Flange.fnl"}}) {
         SCOPED_TRACE(c.file);
         StartedLathe lathe(c.controlItem);
@@ -141,6 +142,53 @@ TEST(FanucTurnProgram, PostProcessingWritesTheTurningProgramsMoves) {
         ASSERT_NE(at, written->end()) << line;
         ++at;
     }
+}
+
+// A G76 thread from X 40 at Z 5 down to the root X 27.4 at Z -26, then
+// out to X 60.
+const std::vector<std::string> kThreadProgram = {"G00 X40. Z5.", "G76 P020060 Q100 R0.05",
+                                                 "G76 X27.4 Z-26. P1300 Q400 F2.", "G00 X60.", "M30"};
+
+// Cycle Start cuts the thread's passes and the end of threading ends the
+// thread cycle.
+TEST(FanucTurnProgram, AThreadCycleRunsToTheEndAndEndsItsThreading) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    ASSERT_TRUE(lathe.RunToEnd(kThreadProgram));
+    lathe.ExpectNormalEndAt(30, 5);
+    EXPECT_EQ(lathe.program.Interpreter().ThreadCycleActive, 0);
+}
+
+// Post-processed, the thread cycle is one threading record, which the
+// turning file takes no line from: the two rapids alone are written, and
+// no pass along the thread.
+TEST(FanucTurnProgram, PostProcessingAThreadCycleWritesNoPasses) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    TrunovoProgram& program = lathe.program;
+    ASSERT_TRUE(LoadProgramAtMachineZero(program, platform::JoinPath(lathe.dir.Path(), "Thread7.fnl"), kThreadProgram));
+
+    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
+    platform::Timer& timer = program.PostProcessing().Timer();
+    ASSERT_TRUE(timer.Enabled());
+    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_EQ(program.App().MachineMode, 0);
+    EXPECT_TRUE(lathe.boxes.Texts().empty());
+
+    const auto written = platform::ReadTextLines(platform::JoinPath(lathe.dir.Path(), "Thread7.tnc"));
+    ASSERT_TRUE(written.has_value());
+    const std::vector<std::string> moves = {"x=  20.000", "z=   5.000", "fast_trav",
+                                            "x=  30.000", "z=   5.000", "fast_trav"};
+    auto at = written->begin();
+    for (const std::string& line : moves) {
+        at = std::find(at, written->end(), line);
+        ASSERT_NE(at, written->end()) << line;
+        ++at;
+    }
+    EXPECT_EQ(std::count(written->begin(), written->end(), "linear_trav"), 0);
+    EXPECT_EQ(std::count(written->begin(), written->end(), "z= -26.000"), 0);
 }
 
 }  // namespace

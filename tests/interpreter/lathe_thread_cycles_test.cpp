@@ -40,7 +40,7 @@ public:
         if (state_.ThreadMoveActive) {
             const float leads = std::floor(std::fabs(z - last_.Z) / state_.ThreadLead + 1e-4f);
             state_.ThreadEndZ = last_.Z + (z < last_.Z ? -1.0f : 1.0f) * leads * state_.ThreadLead;
-            Lines.push_back(ThreadXZ(x, z));
+            Lines.push_back(state_.RapidMove ? "RAPID THREAD" : ThreadXZ(x, z));
         } else {
             Lines.push_back(state_.RapidMove ? RapidXZ(x, z) : FeedXZ(x, z));
         }

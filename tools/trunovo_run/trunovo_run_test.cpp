@@ -386,6 +386,32 @@ TEST(TrunovoRun, TheLatheRoughPassesGoOutAsKeywordBlocks) {
     EXPECT_EQ(finishes, 2);
 }
 
+// The shipped Fanuc 0T thread example runs to its end, its G76 thread ended
+// once; post-processed, the G76 is one threading record of six values: an
+// outside thread (the root X 27.4 lies inside the start X 31), the root as
+// a radius, the first depth Q400, the end Z, the lead F2. and the speed
+// S600 of its block.
+TEST(TrunovoRun, TheShippedThreadExampleRunsAndPostProcessesItsThreadAsOneRecord) {
+    Installation shipped;
+    const std::string program = std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0T/Groove and thread.fnl";
+    const ChildRun run = shipped.Run(program, {"--control", "FANUC0T"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "END OF THREADING"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "THREADING"), 0);
+
+    const ChildRun keywords = shipped.Run(program, {"--control", "FANUC0T", "--keywords"});
+    ASSERT_EQ(keywords.Status, 0) << keywords.Err;
+    const std::vector<std::string> out = SplitLines(keywords.Out);
+    ASSERT_EQ(std::count(out.begin(), out.end(), "THREADING"), 1);
+    const auto record = std::find(out.begin(), out.end(), "THREADING");
+    ASSERT_GE(out.end() - record, 7);
+    EXPECT_EQ(std::vector<std::string>(record + 1, record + 7),
+              (std::vector<std::string>{"1", "  13.700", "   0.400", " -26.000", "   2.000", "600"}));
+    EXPECT_EQ(std::count(out.begin(), out.end(), "END OF THREADING"), 0);
+}
+
 // A Siemens 802D Mill program: MCALL stores CYCLE81 (retract 10, reference
 // 0, safety 2, depth -5) and HOLES2 drills it at four holes round (50, 50),
 // from (70, 50), the hole nearer the tool, anticlockwise. At each hole the
