@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/program_at_machine_zero.h"
 #include "app/program_widgets.h"
@@ -41,6 +42,19 @@ struct StartedLathe {
         platform::Timer& timer = program.Simulation().MachineTimer();
         for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) timer.Tick();
         return !program.App().ProgramRunning;
+    }
+
+    // The program loaded as the file name (in the test's folder) and run
+    // through Options > Post Process to its end; the file it wrote, none
+    // when the run did not start, end or write.
+    std::optional<std::vector<std::string>> PostProcess(const std::string& name, const std::vector<std::string>& lines) {
+        if (!LoadProgramAtMachineZero(program, platform::JoinPath(dir.Path(), name + ".fnl"), lines)) return {};
+        program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
+        platform::Timer& timer = program.PostProcessing().Timer();
+        if (!timer.Enabled()) return {};
+        for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
+        if (timer.Enabled() || program.App().ProgramRunning) return {};
+        return platform::ReadTextLines(platform::JoinPath(dir.Path(), name + ".tnc"));
     }
 
     testing::TempFolder dir;
@@ -117,21 +131,10 @@ TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
 TEST(FanucTurnProgram, PostProcessingWritesTheTurningProgramsMoves) {
     StartedLathe lathe("FanucTurn1");
     ASSERT_TRUE(lathe.started);
-    TrunovoProgram& program = lathe.program;
     // A rapid to diameter 40 and a feed cut along Z; the file holds radii.
-    const std::vector<std::string> lines = {"G00 X40. Z2.", "G01 Z-10. F0.2", "X44.", "M30"};
-    ASSERT_TRUE(LoadProgramAtMachineZero(program, platform::JoinPath(lathe.dir.Path(), "Turn7.fnl"), lines));
-
-    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
-    platform::Timer& timer = program.PostProcessing().Timer();
-    ASSERT_TRUE(timer.Enabled());
-    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
-    EXPECT_FALSE(timer.Enabled());
-    EXPECT_FALSE(program.App().ProgramRunning);
-    EXPECT_TRUE(lathe.boxes.Texts().empty());
-
-    const auto written = platform::ReadTextLines(platform::JoinPath(lathe.dir.Path(), "Turn7.tnc"));
+    const auto written = lathe.PostProcess("Turn7", {"G00 X40. Z2.", "G01 Z-10. F0.2", "X44.", "M30"});
     ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(lathe.boxes.Texts().empty());
     // The three moves in order, each point followed by its kind of move.
     const std::vector<std::string> moves = {"x=  20.000", "z=   2.000", "fast_trav",   "x=  20.000",
                                             "z= -10.000", "linear_trav", "x=  22.000", "z= -10.000",
@@ -165,20 +168,10 @@ TEST(FanucTurnProgram, AThreadCycleRunsToTheEndAndEndsItsThreading) {
 TEST(FanucTurnProgram, PostProcessingAThreadCycleWritesNoPasses) {
     StartedLathe lathe("FanucTurn1");
     ASSERT_TRUE(lathe.started);
-    TrunovoProgram& program = lathe.program;
-    ASSERT_TRUE(LoadProgramAtMachineZero(program, platform::JoinPath(lathe.dir.Path(), "Thread7.fnl"), kThreadProgram));
-
-    program.Window().MenuItem(QStringLiteral("PostProcessbutton"))->trigger();
-    platform::Timer& timer = program.PostProcessing().Timer();
-    ASSERT_TRUE(timer.Enabled());
-    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
-    EXPECT_FALSE(timer.Enabled());
-    EXPECT_FALSE(program.App().ProgramRunning);
-    EXPECT_EQ(program.App().MachineMode, 0);
-    EXPECT_TRUE(lathe.boxes.Texts().empty());
-
-    const auto written = platform::ReadTextLines(platform::JoinPath(lathe.dir.Path(), "Thread7.tnc"));
+    const auto written = lathe.PostProcess("Thread7", kThreadProgram);
     ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(lathe.program.App().MachineMode, 0);
+    EXPECT_TRUE(lathe.boxes.Texts().empty());
     const std::vector<std::string> moves = {"x=  20.000", "z=   5.000", "fast_trav",
                                             "x=  30.000", "z=   5.000", "fast_trav"};
     auto at = written->begin();
