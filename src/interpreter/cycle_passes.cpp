@@ -64,9 +64,15 @@ CycleStep ContinueCycle(InterpreterContext& c) {
     // The last pass, or RESET inside this one.
     std::vector<std::function<void(InterpreterContext&)>> then = std::move(cycle.Then);
     DropCycle(s);
-    if (!s.RunAborted)
-        for (const auto& step : then)
-            if (step) step(c);
+    for (std::size_t i = 0; i < then.size() && !s.RunAborted; ++i) {
+        if (then[i]) then[i](c);
+        // A step that starts a cycle of its own: the steps after it wait
+        // for that cycle's last pass in turn.
+        if (CyclePending(s)) {
+            for (std::size_t j = i + 1; j < then.size(); ++j) cycle.Then.push_back(std::move(then[j]));
+            break;
+        }
+    }
     return CycleStep::LastPassQueued;
 }
 

@@ -84,7 +84,8 @@ struct PendingCycle {
 void StartCycle(InterpreterContext& c, CyclePasses passes);
 
 // Runs now when no cycle is pending, else after the pending cycle's last
-// pass.
+// pass. Steps run in the order given; one that starts a cycle holds the
+// steps after it until that cycle's last pass.
 void AfterCycle(InterpreterContext& c, std::function<void(InterpreterContext&)> then);
 
 bool CyclePending(const InterpreterState& s);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "interpreter/cycle_passes.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/siemens_contour_cycle.h"
 #include "interpreter/siemens_drill_cycles.h"
@@ -96,14 +97,23 @@ constexpr std::array<CycleWord, 2> kHolePatterns{{
     {"HOLES2", ParseAndRun<&SiemensCycleState::Holes2, GenerateHoles2>},
 }};
 
+// The cycle in its own frame, its moves bracketed by the datum words. A
+// cycle queues its passes over several runner calls: the read-outs leave
+// its frame after the last one.
+void RunBracketedCycle(InterpreterContext& c, std::string_view block, const CycleWord& cycle) {
+    c.State.CycleLocalMode = 1;
+    c.Commands.AddSiemensDatum(true);
+    cycle.Run(c, block);
+    AfterCycle(c, [](InterpreterContext& after) { after.Commands.AddSiemensDatum(false); });
+}
+
+// Each cycle the block names starts once the one before it has queued its
+// last pass, so that the moves of one never run into another's.
 template <std::size_t N>
-void RunBracketed(InterpreterContext& c, std::string_view block, const std::array<CycleWord, N>& cycles) {
+void RunBracketed(InterpreterContext& c, const std::string& block, const std::array<CycleWord, N>& cycles) {
     for (const CycleWord& cycle : cycles) {
         if (!shared::Contains(block, cycle.Word)) continue;
-        c.State.CycleLocalMode = 1;
-        c.Commands.AddSiemensDatum(true);
-        cycle.Run(c, block);
-        c.Commands.AddSiemensDatum(false);
+        AfterCycle(c, [block, &cycle](InterpreterContext& after) { RunBracketedCycle(after, block, cycle); });
     }
 }
 
@@ -138,16 +148,20 @@ void ExpandSiemensCycle(InterpreterContext& c, std::string_view block) {
     s.CycleAngle = 0;
     s.CycleCentre = {};
 
-    RunBracketed(c, block, kFirstBracketed);
-    RunDrillingWords(c, block);
-    for (const CycleWord& pattern : kHolePatterns)
-        if (shared::Contains(block, pattern.Word)) pattern.Run(c, block);
-    RunBracketed(c, block, kLastBracketed);
-
-    s.CycleLocalMode = 0;
-    // The cycle's dwells are in the queue; the consumer may ask for the
-    // next block once it has taken them.
-    s.DwellBlock = 0;
+    const std::string text(block);
+    RunBracketed(c, text, kFirstBracketed);
+    AfterCycle(c, [text](InterpreterContext& after) {
+        RunDrillingWords(after, text);
+        for (const CycleWord& pattern : kHolePatterns)
+            if (shared::Contains(text, pattern.Word)) pattern.Run(after, text);
+    });
+    RunBracketed(c, text, kLastBracketed);
+    AfterCycle(c, [](InterpreterContext& after) {
+        after.State.CycleLocalMode = 0;
+        // The cycle's dwells are in the queue; the consumer may ask for the
+        // next block once it has taken them.
+        after.State.DwellBlock = 0;
+    });
 }
 
 void RunModalCycle(InterpreterContext& c) {

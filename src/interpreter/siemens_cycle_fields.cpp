@@ -23,6 +23,11 @@ int FieldCount(InterpreterContext& c, const std::string& field, int ifEmpty) {
     return shared::RoundHalfEven(*value);
 }
 
+void TakeFeed(InterpreterContext& c, const std::string& field) {
+    const std::optional<float> feed = GivenValue(c, field);
+    if (feed && *feed > 0) c.State.FeedRate = *feed;
+}
+
 void ShowCycleMessage(InterpreterContext& c, int message) { c.Control.ShowMessagePaused(c.Messages.Text(message)); }
 
 }  // namespace trunovo::interpreter

@@ -28,6 +28,10 @@ std::optional<float> GivenValue(InterpreterContext& c, const std::string& field)
 // fraction is reported and rounded (halves to even).
 int FieldCount(InterpreterContext& c, const std::string& field, int ifEmpty);
 
+// FeedRate := the field. A feed left out, or one that is no positive
+// number, keeps the feed in force: the tool never stands still at feed.
+void TakeFeed(InterpreterContext& c, const std::string& field);
+
 // A paused message of the message table.
 void ShowCycleMessage(InterpreterContext& c, int message);
 

@@ -83,13 +83,6 @@ void DwellFor(InterpreterContext& c, const std::string& seconds) {
     c.State.DwellBlock = 1;
 }
 
-// FeedRate := the field. A feed left out, or one that is no positive
-// number, keeps the feed in force: the tool never stands still at feed.
-void TakeFeed(InterpreterContext& c, const std::string& field) {
-    const std::optional<float> feed = GivenValue(c, field);
-    if (feed && *feed > 0) c.State.FeedRate = *feed;
-}
-
 void StopSpindleAndPause(InterpreterContext& c) {
     EmitMCode(c, "SPINDLEOFF", "M05");
     c.Commands.AddPauseProgram(c.State.CurrentLine);

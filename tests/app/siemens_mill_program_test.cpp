@@ -8,7 +8,10 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,104 @@ TEST(SiemensMillProgram, TheShippedDrillingExampleDrillsItsHolesToTheEnd) {
              {15, 15}, {85, 15}, {85, 65}, {15, 65}, {60, 65}, {60.607f, 45.607f}, {39.393f, 24.393f}})
         EXPECT_LT(CellAt(program, hole.X, hole.Y), top) << hole.X << " " << hole.Y;
     EXPECT_EQ(CellAt(program, 50, 35), top);
+}
+
+// Runs the program in the editor from AUTO and Cycle Start until the run
+// ends; `eachTick` looks on after every tick.
+void RunFromCycleStart(TrunovoProgram& program, const std::function<void()>& eachTick = {}) {
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 400000 && timer.Enabled(); ++tick) {
+        timer.Tick();
+        if (eachTick) eachTick();
+    }
+    EXPECT_FALSE(program.App().ProgramRunning);
+}
+
+// A circular pocket of radius 10 about (78, 60), 3 deep: cut inside, not
+// outside; while the cycle ran, the X read-out showed the tool's distance
+// from the pocket's centre (from the first move drawn in the cycle on: it
+// is written as the tool moves), and after it the distance from the work's
+// zero again. (The cutter is drawn larger than the tool table's radius of
+// this installation, so the outside probes leave it room.)
+TEST(SiemensMillProgram, APocketCycleCutsItsPocketWithTheReadOutsAboutItsCentre) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    const float r = program.Host().Values().CutterRadius;
+    ASSERT_GT(r, 0);
+    ASSERT_LE(r, 5);
+    const std::int32_t top = CellAt(program, 78, 60);
+    program.Window().Editor()->SetLines(
+        {"G00 X78 Y60 Z10", "POCKET4(10,0,2,-3,10,78,60,3,0,0,400,100,,1,3)", "G00 X90 Y10 Z20", "M30"});
+    const motion::ReadoutValues& values = program.Display().Values;
+    const motion::ReadoutPanel& readout = *program.Window().SwitchPanel();
+    std::vector<float> inCycle;
+    std::string before;
+    RunFromCycleStart(program, [&] {
+        const std::string x = readout.Text(motion::ReadoutField::X_Axes);
+        if (!values.SiemensDatumActive) before = x;
+        else if (x != before || !inCycle.empty()) inCycle.push_back(std::stof(x));
+    });
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    ASSERT_GT(inCycle.size(), 10u);
+    float farthest = 0;
+    for (const float x : inCycle) farthest = std::max(farthest, std::fabs(x));
+    // The last ring has the radius 10 - r; read-outs are drawn steps.
+    EXPECT_GT(farthest, 10 - r - 1);
+    EXPECT_LE(farthest, 10 - r + 1e-3);
+    EXPECT_FALSE(values.SiemensDatumActive);
+    EXPECT_EQ(readout.Text(motion::ReadoutField::X_Axes), "  90.000");
+    for (const shared::Point2 inside : std::vector<shared::Point2>{{78, 60}, {84, 60}, {78, 54}, {74, 64}})
+        EXPECT_LT(CellAt(program, inside.X, inside.Y), top) << inside.X << " " << inside.Y;
+    for (const shared::Point2 outside : std::vector<shared::Point2>{{95, 60}, {78, 77}, {61, 60}, {50, 40}})
+        EXPECT_EQ(CellAt(program, outside.X, outside.Y), top) << outside.X << " " << outside.Y;
+}
+
+// A 30 x 20 spigot about (50, 40) from a blank 50 long: the tool goes round
+// it at its own radius, cutting beside each side and not on the spigot
+// (the probes on it keep clear of the cutter drawn larger than the tool
+// table's radius of this installation).
+TEST(SiemensMillProgram, ASpigotCycleCutsRoundTheSpigotAndNotOnIt) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    const float r = program.Host().Values().CutterRadius;
+    ASSERT_GT(r, 0.5f);
+    ASSERT_LE(r, 10);
+    const std::int32_t top = CellAt(program, 50, 40);
+    program.Window().Editor()->SetLines(
+        {"G00 X0 Y0 Z10", "CYCLE76(10,0,2,-3,,30,20,3,50,40,0,3,0,0,400,100,2,2,50)", "G00 Z20", "M30"});
+    RunFromCycleStart(program);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    for (const shared::Point2 spigot : std::vector<shared::Point2>{{50, 40}, {58, 44}, {42, 36}, {50, 45}})
+        EXPECT_EQ(CellAt(program, spigot.X, spigot.Y), top) << spigot.X << " " << spigot.Y;
+    const float beside = r / 2;
+    for (const shared::Point2 cut : std::vector<shared::Point2>{
+             {65 + beside, 40}, {35 - beside, 40}, {50, 30 - beside}, {50, 50 + beside}})
+        EXPECT_LT(CellAt(program, cut.X, cut.Y), top) << cut.X << " " << cut.Y;
+    EXPECT_EQ(CellAt(program, 5, 75), top);
+}
+
+// The shipped example of the pocket, face and slot cycles, loaded as a
+// newcomer loads it, runs to its end without a message: the face is cut
+// everywhere, the pockets and slots deeper.
+TEST(SiemensMillProgram, TheShippedPocketExampleRunsToItsEnd) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    ASSERT_EQ(LoadShippedExample(started, "Pockets.cnc"), 1u);
+    ASSERT_FALSE(program.Window().Editor()->Lines().empty());
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    const std::int32_t top = CellAt(program, 50, 70);
+    RunFromCycleStart(program);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    const std::int32_t faced = CellAt(program, 50, 70);
+    EXPECT_LT(faced, top);
+    for (const shared::Point2 deeper : std::vector<shared::Point2>{{28, 60}, {78, 60}, {58, 40}, {40, 20}, {78, 8}})
+        EXPECT_LT(CellAt(program, deeper.X, deeper.Y), faced) << deeper.X << " " << deeper.Y;
 }
 
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {

@@ -124,11 +124,14 @@ TEST(SiemensCycleCalls, McallStoresTheDrillingCycleAndMcallAloneSwitchesItOff) {
     EXPECT_EQ(f.s.ModalCallActive, 1);
 }
 
+// Calls that cut nothing (no infeed, a slot narrower than the cutter of
+// radius 10, no machining type) still queue both datum words; the cycles'
+// moves lie between them (siemens_area_cycles_test.cpp).
 TEST(SiemensCycleCalls, PocketAndSlotCallsAreBracketedByTheDatumWords) {
     const Lines bracket{"SIEMENSDATUMACTIVE", "SIEMENSDATUMNOTACTIVE"};
     for (const char* block : {"POCKET3(10,0,2,-5,40,30)", "POCKET4(10,0,2,-5,20)", "CYCLE71(10,0,2,-5)",
                               "CYCLE72(SIDE,10,0,2,-5)", "CYCLE76(10,0,2,-5)", "CYCLE77(10,0,2,-5)",
-                              "LONGHOLE(10,0,2,1,-5)", "SLOT1(10,0,2,-5,,3,20,8,50,50,20,0,90,100,200,2,2,0,1)",
+                              "LONGHOLE(10,0,2,0,5)", "SLOT1(10,0,2,-5,,3,20,8,50,50,20,0,90,100,200,2,2,0,1)",
                               // No machining type 3: the brackets alone.
                               "SLOT2(10,0,2,-5,,3,20,8,50,50,20,0,90,100,200,2,2,0,3)"}) {
         SiemensRun f;

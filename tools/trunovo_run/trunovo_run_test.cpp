@@ -441,6 +441,35 @@ TEST(TrunovoRun, ASiemensHoleCircleDrillsTheStoredCycleAtEachHole) {
     EXPECT_NEAR(steps.back().Z, top, 1e-3f);
 }
 
+// The Siemens 802D pocket and spigot cycles run to their end: POCKET3
+// (reference plane 0, depth -4 in passes of 2) cuts down to Z-4 and ends
+// at its retract plane Z10; CYCLE77 (depth -3 in one pass) cuts down to
+// Z-3 and ends at its safety plane Z2. Z is measured from where the
+// positioning block Z20 before the call left the tool.
+TEST(TrunovoRun, SiemensPocketAndSpigotCyclesRunToTheirEnd) {
+    Installation shipped;
+    const struct {
+        const char* Block;
+        float Deepest, End;
+    } cases[] = {
+        {"POCKET3(10,0,2,-4,30,20,3,50,40,0,2,0,0,400,100,2,1,4)", -4, 10},
+        {"CYCLE77(10,0,2,-3,,20,50,40,3,0,0,400,100,2,2,40)", -3, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string program = shipped.Program("Cycle.cnc", {"G00 X0 Y0 Z20", c.Block, "G00 Z30", "M30"});
+        const ChildRun run = shipped.Run(program, {"--control", "SIEMENS802DMILL"});
+        ASSERT_EQ(run.Status, 0) << c.Block << "\n" << run.Err;
+        const std::vector<Step> before = StepsOfLine(run.Out, 0);
+        const std::vector<Step> steps = StepsOfLine(run.Out, 1);
+        ASSERT_FALSE(before.empty() || steps.empty()) << c.Block << "\n" << run.Out;
+        const float offset = before.back().Z - 20;
+        float deepest = steps.front().Z;
+        for (const Step& s : steps) deepest = std::min(deepest, s.Z);
+        EXPECT_NEAR(deepest, offset + c.Deepest, 1e-3f) << c.Block;
+        EXPECT_NEAR(steps.back().Z, offset + c.End, 1e-3f) << c.Block;
+    }
+}
+
 TEST(TrunovoRun, RefusesWhatCannotRun) {
     Installation shipped;
     const std::string program = shipped.Program("P.fnm", {"M30"});

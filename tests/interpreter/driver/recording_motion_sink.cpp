@@ -21,6 +21,11 @@ bool ArcMovesThirdAxis(const InterpreterState& s) {
     return s.ModalMotionCode == "G02" || s.ModalMotionCode == "G03" || s.Cycle72Active || s.HelixMode;
 }
 
+// A helix of whole turns says how many it makes.
+std::string Turns(const InterpreterState& s) {
+    return s.HelixMode && s.HelixTurns > 0 ? " TURNS " + std::to_string(s.HelixTurns) : std::string();
+}
+
 }  // namespace
 
 int RecordingMotionSink::MoveLine() const {
@@ -104,7 +109,7 @@ void RecordingMotionSink::InterpolateArc(std::uint8_t /*direction*/, int /*unuse
         Queue.push_back(std::string("ARC ") + PlaneName(s) + (clockwise ? " CW" : " ANTI_CW") + " CENTRE " +
                         Number(centreA) + " " + Number(centreB) + " ANGLES " + Number(startAngle) + " " +
                         Number(endAngle) + " RADIUS " + Number(radius) + " " + Number(radiusB) + " END " +
-                        Number(thirdEnd) + " F" + Number(s.FeedRate) + " L" + std::to_string(line));
+                        Number(thirdEnd) + " F" + Number(s.FeedRate) + " L" + std::to_string(line) + Turns(s));
         return;
     }
     Queue.push_back("ARC");

@@ -6,7 +6,8 @@
 // In simulation a straight move is one step line, "*" for feed and "!" for
 // rapid, with X, Y, Z, F and L words ("* X10.000 Y0.000 Z-2.000 F100.000 L3");
 // an arc is one "ARC" line with its plane, direction, centre, angles
-// (radians), radii, end Z, feed and line. With the machine link or the
+// (radians), radii, end Z, feed and line (and "TURNS n" for a helix of
+// whole turns). With the machine link or the
 // post-processor on, moves and arcs are the keyword blocks instead:
 // "FAST TRAVERSE", "FASTLINEAR" and five values (X, Y, Z, feed, line);
 // "FEED CHANGE" and the feed (when the feed changed or the last move was
