@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "app/keyword_blocks.h"
 #include "app/post_output_file.h"
 #include "app/queue_word_effects.h"
 #include "app/run_control_state.h"
@@ -350,9 +351,12 @@ DesignMoveFields PostProcessor::MoveFields(int programLine) const {
 }
 
 void PostProcessor::LinearBlock(bool rapid) {
-    const std::string x = p_.Queue.Line(1), y = p_.Queue.Line(2), z = p_.Queue.Line(3);
-    const std::string feed = p_.Queue.Line(4);
-    const int programLine = Integer(p_.Queue.Line(5));
+    const LinearMoveBlock block = ReadLinearBlock(p_.Queue, p_.Control);
+    const std::string& x = block.X;
+    const std::string& y = block.Y;
+    const std::string& z = block.Z;
+    const std::string& feed = block.Feed;
+    const int programLine = block.ProgramLine;
     bool writeFeed = false;
     if (feed != s_.LastFeedText) {
         if (rapid) {
@@ -365,9 +369,9 @@ void PostProcessor::LinearBlock(bool rapid) {
             writeFeed = true;
         }
     }
-    const shared::Point3 target{Number(x), Number(y), Number(z)};
+    const shared::Point3 target{block.XValue, block.YValue, block.ZValue};
     if (Tracing()) trace_.LinearMove(Machine(), rapid, target, MoveFields(programLine));
-    Delete(words::LinesOf(words::kFeedLinear));
+    Delete(kLinearBlockLines);
     s_.ShownLine = programLine;
     if (WritesText() && s_.IselOutput) {
         if (writeFeed)
@@ -389,14 +393,16 @@ void PostProcessor::ArcBlock() {
     // "ARC", "FEED" or "FAST", the plane word, then start angle, end angle,
     // the centre's two values, feed, program line, the axis across the
     // plane and the radius.
-    const bool feedArc = p_.Queue.Line(1) == words::kArcFeed;
-    const std::string plane = p_.Queue.Line(2);
-    const auto value = [this](int k) { return p_.Queue.Line(static_cast<std::size_t>(2 + k)); };
-    const float start = Number(value(1)), end = Number(value(2));
-    const std::string centre1 = value(3), centre2 = value(4), feed = value(5);
-    const int programLine = Integer(value(6));
-    const float across = Number(value(7)), radius = Number(value(8));
-    const shared::Point2 centre{Number(centre1), Number(centre2)};
+    const ArcMoveBlock block = ReadArcBlock(p_.Queue, p_.Control);
+    const bool feedArc = block.FeedArc;
+    const std::string& plane = block.PlaneLine;
+    const float start = block.StartAngle, end = block.EndAngle;
+    const std::string& centre1 = block.Centre1;
+    const std::string& centre2 = block.Centre2;
+    const std::string& feed = block.Feed;
+    const int programLine = block.ProgramLine;
+    const float across = block.Across, radius = block.Radius;
+    const shared::Point2 centre{block.Centre1Value, block.Centre2Value};
 
     bool writeFeed = false;
     if (feed != s_.LastFeedText) {
@@ -429,7 +435,7 @@ void PostProcessor::ArcBlock() {
         }
         trace_.Arc(drawingPlane, clockwise, centre, radius, endPoint, MoveFields(programLine));
     }
-    Delete(3 + words::kArcValueLines);
+    Delete(kArcBlockLines);
 
     if (WritesText() && s_.IselOutput) {
         // Only arcs in the XY plane have an Isel form, and they take the
@@ -506,12 +512,7 @@ void PostProcessor::ToolChange() {
         Write("tool_length=" + p_.Machine.Tools.Cell(row, kLengthColumn));
         Write("change_tool");
     }
-    if (Lathe())
-        p_.Out.ShowToolPictures();
-    else
-        p_.Out.ShowSelectedToolImages();
-    p_.Out.SetupToolProfile();
-    p_.Out.ShowToolNumber();
+    ShowChangedTool(p_.Out, Lathe());
 }
 
 void PostProcessor::Mcode() {

@@ -28,4 +28,39 @@ void ApplyLengthOffsetWord(interpreter::InterpreterState& s, const shared::Machi
     s.ToolOffsetActive = shared::ManualToolOffsets(settings) ? 1 : 0;
 }
 
+void ShowChangedTool(SimulationHost& out, bool lathe) {
+    if (lathe)
+        out.ShowToolPictures();
+    else
+        out.ShowSelectedToolImages();
+    out.SetupToolProfile();
+    out.ShowToolNumber();
+}
+
+void StartDwellWait(SimulationState& sim, DwellPanel& panel, SimulationHost& out, std::int64_t nowMs,
+                    std::int64_t lengthMs, const std::string& caption) {
+    sim.DwellWait = true;
+    sim.DwellStart = nowMs;
+    sim.DwellLength = lengthMs;
+    panel.Caption = caption;
+    panel.Visible = true;
+    out.DwellPanelResize(panel);
+}
+
+// The dwell is timed on the monotonic clock. The milliseconds-of-the-hour
+// value that it was once timed with starts again at every full hour, so a
+// dwell begun just before the hour ended as soon as the hour turned.
+bool DwellWaitOver(SimulationState& sim, interpreter::InterpreterState& s, DwellPanel& panel, SimulationHost& out,
+                   std::int64_t nowMs) {
+    if (!sim.DwellWait) return true;
+    if (nowMs - sim.DwellStart < sim.DwellLength) return false;
+    sim.DwellWait = false;
+    s.DwellBlock = 0;
+    if (panel.Visible) {
+        panel.Visible = false;
+        out.DwellPanelResize(panel);
+    }
+    return true;
+}
+
 }  // namespace trunovo::app

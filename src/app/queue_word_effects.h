@@ -4,6 +4,7 @@
 // out by the post-processor.
 #include <cstdint>
 
+#include "app/simulation_host.h"
 #include "app/simulation_state.h"
 #include "interpreter/interpreter_state.h"
 #include "shared/machine_settings.h"
@@ -24,5 +25,18 @@ void PullBar(shared::MachineSettings& settings, const shared::NumberStyle& numbe
 // offset; a tool number outside the table keeps the current tool.
 void ApplyLengthOffsetWord(interpreter::InterpreterState& s, const shared::MachineSettings& settings, int value,
                            bool toolNumber);
+
+// After a tool change: the tool's pictures (lathe) or images (milling), its
+// profile and its number on the panels.
+void ShowChangedTool(SimulationHost& out, bool lathe);
+
+// The dwell wait the simulation timer and the machine link's driver share:
+// from nowMs for lengthMs, its caption shown in the dwell panel.
+void StartDwellWait(SimulationState& sim, DwellPanel& panel, SimulationHost& out, std::int64_t nowMs,
+                    std::int64_t lengthMs, const std::string& caption);
+// False while the dwell wait runs. Once its time has passed (or when none
+// runs) true, with the wait, the queued dwell flag and the panel cleared.
+bool DwellWaitOver(SimulationState& sim, interpreter::InterpreterState& s, DwellPanel& panel, SimulationHost& out,
+                   std::int64_t nowMs);
 
 }  // namespace trunovo::app

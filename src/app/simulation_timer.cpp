@@ -78,25 +78,11 @@ void SimulationTimer::Tick() {
     EndOfTick();
 }
 
-// The dwell is timed on the monotonic clock. The milliseconds-of-the-hour
-// value that it was once timed with starts again at every full hour, so a
-// dwell begun just before the hour ended as soon as the hour turned.
 SimulationTimer::TickEnd SimulationTimer::WaitForDwell() {
-    SimulationState& sim = p_.Sim;
-    if (!sim.DwellWait) return TickEnd::Go;
-    const std::int64_t elapsed = p_.Clock.MonotonicMs() - sim.DwellStart;
-    if (elapsed < sim.DwellLength) {
-        p_.Out.RequestFullRedraw();
-        p_.Out.DrawGraphicsTimerTimer();
-        return TickEnd::Stop;
-    }
-    sim.DwellWait = false;
-    p_.State.DwellBlock = 0;
-    if (p_.Panel.Visible) {
-        p_.Panel.Visible = false;
-        p_.Out.DwellPanelResize(p_.Panel);
-    }
-    return TickEnd::Go;
+    if (DwellWaitOver(p_.Sim, p_.State, p_.Panel, p_.Out, p_.Clock.MonotonicMs())) return TickEnd::Go;
+    p_.Out.RequestFullRedraw();
+    p_.Out.DrawGraphicsTimerTimer();
+    return TickEnd::Stop;
 }
 
 bool SimulationTimer::RefillBlocked() const {
@@ -561,11 +547,7 @@ float SimulationTimer::ValueNumber(std::size_t k) { return shared::TextToFloat(p
 int SimulationTimer::ValueInteger(std::size_t k) { return shared::RoundHalfEven(ValueNumber(k)); }
 
 void SimulationTimer::StartDwell(std::int64_t lengthMs, const std::string& caption) {
-    SimulationState& sim = p_.Sim;
-    sim.DwellWait = true;
-    sim.DwellStart = p_.Clock.MonotonicMs();
-    sim.DwellLength = lengthMs;
-    ShowDwellPanel(caption);
+    StartDwellWait(p_.Sim, p_.Panel, p_.Out, p_.Clock.MonotonicMs(), lengthMs, caption);
 }
 
 void SimulationTimer::ShowDwellPanel(const std::string& caption) {

@@ -95,7 +95,8 @@ void MintLink::SendFeedPerRev() { WriteCommsBank("21", "1", "01,1"); }
 bool MintLink::SendToolChange(const std::string& tool) {
     const int row = p_.State.CurrentToolRow;
     if (row < 1 || static_cast<float>(row) > shared::SettingNumber(Settings().EditNoOfTools)) {
-        p_.Messenger.ShowMessagePaused(Text(kMsgToolOutOfRange));
+        NoteRefusal(Text(kMsgToolOutOfRange));
+        p_.Messenger.ShowMessagePaused(refusal_);
         return false;
     }
     WriteCommsBank("07", tool, "01,07");

@@ -91,7 +91,9 @@ public:
     void SendArcMove(bool clockwise, const std::string& plane, float a1, float a2, float x1, float x2);
     // The threading set-up from a "THREADING" block's values: first
     // direction, first distance, second direction, second distance, lead
-    // (the rest unused). Fewer than five values send nothing.
+    // (the rest unused). Fewer than five values send nothing. Without a
+    // spindle speed read back it is refused (message 261) and the run
+    // timers stay stopped.
     void SendThreadingFromSixValues(const std::vector<std::string>& values) { SendThreading(values); }
     void SendThreadingFromEightValues(const std::vector<std::string>& values) { SendThreading(values); }
     // SET POS X, Y, Z: the counts of HomeSetCounts become the axis'
@@ -130,6 +132,14 @@ public:
     // UnitFactor for the current units.
     void TakeUnitFactor();
 
+    // --- refusals ---
+    // The message of the last command the link refused to send (tool out
+    // of range, no spindle read-back, a move outside the travel limits);
+    // the driver names it when it ends the run.
+    void NoteRefusal(const std::string& text) { refusal_ = text; }
+    void ClearRefusal() { refusal_.clear(); }
+    const std::string& Refusal() const { return refusal_; }
+
 private:
     bool Linked() const { return p_.Host.Switches().MachineLink; }
     bool ProgramRunning() const { return p_.App.ProgramRunning; }
@@ -155,6 +165,7 @@ private:
     bool receiving_ = false;
     // The reply in ReplyText has ended; the next byte starts a new one.
     bool replyEnded_ = false;
+    std::string refusal_;
 };
 
 }  // namespace trunovo::link

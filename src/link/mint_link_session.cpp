@@ -250,9 +250,30 @@ bool MintLinkSession::AllAxesHomed() {
 
 // --- moves ---------------------------------------------------------------------
 
+namespace {
+
+// Shows each message and keeps the last, so that a refused move is named.
+class NotingMessenger final : public shared::Messenger {
+public:
+    explicit NotingMessenger(shared::Messenger& shown) : shown_(shown) {}
+    void ShowMessagePaused(const std::string& text) override {
+        Last = text;
+        shown_.ShowMessagePaused(text);
+    }
+    std::string Last;
+
+private:
+    shared::Messenger& shown_;
+};
+
+}  // namespace
+
 bool MintLinkSession::OutsideLimits(float x, float y, float z) {
-    const interpreter::TravelCheck check{p_.Host.Values(), Supervisor(), Lathe(), p_.Messenger, p_.Messages};
-    return interpreter::CheckTravelLimits(check, x, y, z);
+    NotingMessenger noting(p_.Messenger);
+    const interpreter::TravelCheck check{p_.Host.Values(), Supervisor(), Lathe(), noting, p_.Messages};
+    const bool outside = interpreter::CheckTravelLimits(check, x, y, z);
+    if (outside) link_.NoteRefusal(noting.Last);
+    return outside;
 }
 
 std::string MintLinkSession::AxisData(float x, float y, float z) const {
@@ -262,8 +283,8 @@ std::string MintLinkSession::AxisData(float x, float y, float z) const {
     return cx + "," + std::to_string(link_.Counts(y)) + "," + cz;
 }
 
-void MintLinkSession::SendAbsoluteMove(float x, float y, float z, bool rapid) {
-    if (OutsideLimits(x, y, z)) return;
+bool MintLinkSession::SendAbsoluteMove(float x, float y, float z, bool rapid) {
+    if (OutsideLimits(x, y, z)) return false;
     const bool running = Running();
     if (running)
         p_.RunTimers.StopRunTimers();
@@ -271,6 +292,7 @@ void MintLinkSession::SendAbsoluteMove(float x, float y, float z, bool rapid) {
         link_.SendFastTraverseRate();
     link_.SendWriteFrame(p_.DefaultAxisDigit, AxisData(x, y, z), running ? "VA" : "MA");
     if (running) p_.RunTimers.StartRunTimers();
+    return true;
 }
 
 void MintLinkSession::SendAxisMove(int axisDigit, float position) {

@@ -106,7 +106,9 @@ public:
     void HomeOnYClick();
     void HomeOnZClick();
     bool AllAxesHomed();
-    void SendAbsoluteMove(float x, float y, float z, bool rapid);
+    // False when the point lies outside the travel limits: nothing is
+    // sent and the link notes the refusal.
+    bool SendAbsoluteMove(float x, float y, float z, bool rapid);
     void SendAxisMove(int axisDigit, float position);
     void SendJogMove(int axis, float increment);
     void StopClick();

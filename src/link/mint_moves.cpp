@@ -58,7 +58,8 @@ void MintLink::SendThreading(const std::vector<std::string>& values) {
     if (s_.SpindleReadBack == 0) {
         // Without the spindle's speed the feed cannot be matched to it;
         // the run stays stopped.
-        p_.Messenger.ShowMessagePaused(Text(kMsgNoSpindleReadBack));
+        NoteRefusal(Text(kMsgNoSpindleReadBack));
+        p_.Messenger.ShowMessagePaused(refusal_);
         return;
     }
     // The counts of the set-up use the whole-number settings.

@@ -16,6 +16,7 @@
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
+#include "support/mint_controller.h"
 #include "support/pty_peer.h"
 #include "support/temp_folder.h"
 
@@ -225,6 +226,54 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_TRUE(testing::WaitUntil([&] { return !program.Host().Switches().MachineLink; }));
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
+}
+
+// A linked run: the main window's Cycle Start hands the program to the
+// link's driver, which sends it block by block to a controller that moves
+// its axes and reports where they are.
+TEST_F(PtyMachineLinkProgram, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
+    testing::MintController controller(false);
+    peer.OnFrame = [&](const testing::MintFrame& frame) {
+        const std::string reply = controller.Answer(frame);
+        if (!reply.empty()) peer.Send(reply);
+    };
+    MainWindow& window = program.Window();
+    program.MachineType().Settings.HomeSwitches = false;
+    window.MenuItem(QStringLiteral("NextStep"))->trigger();
+    window.MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
+    ASSERT_TRUE(program.Host().Switches().MachineLink);
+    program.Window().Editor()->SetLines({"G90 G00 X10. Y20. Z5.", "G01 Z-1. F100.", "M30"});
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::RunTimers& timers = program.RunTimers();
+    EXPECT_TRUE(timers.Vuzu328Timer.Enabled());
+    EXPECT_FALSE(timers.MachineTimer.Enabled());
+    link::MintLink& mint = program.MachineLink().Link();
+    for (int round = 0; round < 500 && program.App().ProgramRunning; ++round) {
+        timers.Vuzu328Timer.Tick();
+        // The poll and the command wait, each answered before the next.
+        for (platform::Timer* timer : {&mint.Timer1(), &mint.Comms1Timer()}) {
+            if (!timer->Tick()) continue;
+            ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
+        }
+        controller.Step(500);
+    }
+    EXPECT_FALSE(program.App().ProgramRunning);
+    const auto frames = NewFrames();
+    std::vector<std::string> moves;
+    for (const std::string& frame : frames)
+        if (frame.rfind("W VA6 ", 0) == 0) moves.push_back(frame);
+    EXPECT_EQ(moves, (std::vector<std::string>{"W VA6 2000,4000,1000", "W VA6 2000,4000,-200"}));
+    // The read-outs show where the controller says the tool is.
+    for (int poll = 0; poll < 3; ++poll) {
+        mint.Timer1().SetEnabled(true);
+        mint.Timer1().Tick();
+        ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
+    }
+    EXPECT_EQ(program.Display().Shown.PositionText.X.find("10.0"), 0u) << program.Display().Shown.PositionText.X;
+    EXPECT_EQ(program.Display().Shown.PositionText.Z.find("-1.0"), 0u) << program.Display().Shown.PositionText.Z;
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "controller.h"
+#include "support/mint_controller.h"
 #include "support/pty_peer.h"
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "link-peer: no pseudo-terminal could be opened\n");
         return 1;
     }
-    trunovo::tools::Controller controller(lathe);
+    trunovo::testing::MintController controller(lathe);
     peer.OnFrame = [&](const trunovo::testing::MintFrame& frame) {
         if (!quiet) std::printf("%s\n", frame.Describe().c_str());
         if (silent) return;

@@ -77,20 +77,39 @@ private:
     ProgramMachineLink& o_;
 };
 
+class ProgramMachineLink::DriverNeighbours final : public link::LinkDriverNeighbours {
+public:
+    explicit DriverNeighbours(ProgramMachineLink& owner) : o_(owner) {}
+    void ShowAlarm(const std::string& text) override {
+        if (o_.OnShowAlarm) o_.OnShowAlarm(text);
+    }
+    void ShowMessagePanel(const std::string& text) override {
+        if (o_.OnShowMessagePanel) o_.OnShowMessagePanel(text);
+    }
+    void ActivateToolOffsetsPage() override {
+        if (o_.OnActivateToolOffsetsPage) o_.OnActivateToolOffsetsPage();
+    }
+    void ShowSettingsForToolChange() override {
+        if (o_.OnShowSettingsForToolChange) o_.OnShowSettingsForToolChange();
+    }
+    // The link's RESET.
+    void ResetRun() override {
+        if (o_.OnMainReset) o_.OnMainReset();
+    }
+
+private:
+    ProgramMachineLink& o_;
+};
+
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
-    : port_("APRO.TRC", "APRO.LOG", p.Mode), neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {
-    link_ = std::make_unique<link::MintLink>(link::MintLinkParts{
-        p.Records, port_,
-        p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_,
-        *neighbours_}, p.Mode);
+    : port_("APRO.TRC", "APRO.LOG", p.Mode),
+      clock_(p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_),
+      records_(p.Records),
+      neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {
+    link_ = std::make_unique<link::MintLink>(link::MintLinkParts{p.Records, port_, clock_, *neighbours_}, p.Mode);
     sessionNeighbours_ = std::make_unique<SessionNeighbours>(*this);
     session_ = std::make_unique<link::MintLinkSession>(
-        *link_,
-        link::MintLinkParts{p.Records, port_,
-                            p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_)
-                                                                  : systemClock_,
-                            *neighbours_},
-        *sessionNeighbours_, p.Mode);
+        *link_, link::MintLinkParts{p.Records, port_, clock_, *neighbours_}, *sessionNeighbours_, p.Mode);
     interpreter::InterpreterHost& host = p.Records.Host;
     window_ = std::make_unique<link::Vuzu328Window>(*session_, p.Records.Alarms,
                                                     [&host] { return host.SupervisorMode(); });
@@ -103,7 +122,18 @@ ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
     port_.OnLineLost = [this](const std::string& reason) { session_->LineLost(reason); };
 }
 
+void ProgramMachineLink::UseDriver(const ProgramLinkDriverParts& d) {
+    driverNeighbours_ = std::make_unique<DriverNeighbours>(*this);
+    const link::MintLinkRecords& r = records_;
+    driver_ = std::make_unique<link::LinkMoveDriver>(link::LinkDriverParts{
+        *link_, *session_, d.Queue, r.State, d.Run, r.Host, d.Values, r.App, d.Sim, d.Panel, r.Controls, r.Alarms,
+        r.Messages, d.Reports, r.RunTimers, clock_, d.Runners, d.Out, *driverNeighbours_});
+    driverTimer_ = &d.Vuzu328Timer;
+    driverTimer_->SetCallback([this] { driver_->Vuzu328TimerTimer(); });
+}
+
 ProgramMachineLink::~ProgramMachineLink() {
+    if (driverTimer_) driverTimer_->SetCallback(nullptr);
     port_.OnDataAvailable = nullptr;
     port_.OnLineLost = nullptr;
     port_.Close();

@@ -8,7 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/simulation_host.h"
+#include "app/simulation_state.h"
 #include "link/link_menu.h"
+#include "link/link_move_driver.h"
 #include "link/mint_link.h"
 #include "link/mint_link_session.h"
 #include "link/ui/vuzu328_window.h"
@@ -28,6 +31,21 @@ struct ProgramMachineLinkParts {
     platform::TimerMode Mode;
 };
 
+// What the link's driver takes of the simulation: it shares the queue, the
+// dwell wait and panel, the interpreter's runners and the windows the
+// simulation timer reaches, and runs on the main window's Vuzu328Timer.
+struct ProgramLinkDriverParts {
+    ConsumerQueue& Queue;
+    shared::RunState& Run;
+    shared::MachineValues& Values;
+    SimulationState& Sim;
+    DwellPanel& Panel;
+    BlockRunners& Runners;
+    SimulationHost& Out;
+    shared::Messenger& Reports;
+    platform::Timer& Vuzu328Timer;
+};
+
 class ProgramMachineLink {
 public:
     explicit ProgramMachineLink(const ProgramMachineLinkParts& parts);
@@ -40,6 +58,11 @@ public:
     link::MintLinkSession& Session() { return *session_; }
     link::Vuzu328Window& Window() { return *window_; }
     link::LinkMenu& Menu() { return *menu_; }
+    // The driver of a linked run, once UseDriver has built it.
+    link::LinkMoveDriver& Driver() { return *driver_; }
+    platform::Clock& Clock() { return clock_; }
+    // Builds the driver and gives it the Vuzu328Timer's ticks.
+    void UseDriver(const ProgramLinkDriverParts& parts);
 
     // The views the link draws on, once they are built.
     std::function<void()> OnRedrawTurningView;
@@ -62,11 +85,18 @@ public:
     std::function<bool()> OnAutoSpindle;
     // The menus show the link and controller items' records again.
     std::function<void()> OnShowLinkItems;
+    // The driver's operator panel (modal), and the settings dialog's Tool
+    // Offsets page: made active, and shown modally for a manual tool
+    // change.
+    std::function<void(const std::string&)> OnShowMessagePanel;
+    std::function<void()> OnActivateToolOffsetsPage;
+    std::function<void()> OnShowSettingsForToolChange;
 
 private:
     class Neighbours;
     class SessionNeighbours;
     class MenuNeighbours;
+    class DriverNeighbours;
 
     platform::SerialPort port_;
     // The link's waits: real ones, or under manual timers a clock that only
@@ -74,6 +104,8 @@ private:
     // nothing.
     platform::SystemClock systemClock_;
     platform::ManualClock manualClock_;
+    platform::Clock& clock_;
+    link::MintLinkRecords records_;
     std::unique_ptr<Neighbours> neighbours_;
     std::unique_ptr<link::MintLink> link_;
     std::unique_ptr<SessionNeighbours> sessionNeighbours_;
@@ -81,6 +113,9 @@ private:
     std::unique_ptr<link::Vuzu328Window> window_;
     std::unique_ptr<MenuNeighbours> menuNeighbours_;
     std::unique_ptr<link::LinkMenu> menu_;
+    std::unique_ptr<DriverNeighbours> driverNeighbours_;
+    std::unique_ptr<link::LinkMoveDriver> driver_;
+    platform::Timer* driverTimer_ = nullptr;
 };
 
 }  // namespace trunovo::app

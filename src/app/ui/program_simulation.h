@@ -114,6 +114,10 @@ public:
     SimulationState& State() { return state_; }
     DwellPanel& Panel() { return panel_; }
     SimulationTimer& Timer() { return *timer_; }
+    // The queue as its consumers read it, and the interpreter's runners
+    // that refill it; the machine link's driver consumes through them too.
+    ConsumerQueue& Queue() { return reader_; }
+    BlockRunners& Runners() { return runners_; }
     // The windows as the timer reaches them; the post-processor reaches
     // them the same way.
     SimulationHost& Host();

@@ -1,6 +1,7 @@
 #include "app/ui/trunovo_program.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "app/control_table.h"
@@ -328,6 +329,10 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     };
     settingsNeighbours_.OnSendBufferSize = [&mint] { mint.SendBufferSize(); };
     machineNeighbours_.OnMachineLinkOn = [this] { return interpreterHost_.Switches().MachineLink; };
+    // A linked run is driven block by block from the simulation's queue.
+    machineLink_->UseDriver({simulation_->Queue(), run_, machineType_.Values, simulation_->State(),
+                             simulation_->Panel(), simulation_->Runners(), simulation_->Host(), *simulation_,
+                             runTimers_.Vuzu328Timer});
 }
 
 void TrunovoProgram::WireLinkWindow() {
@@ -363,6 +368,11 @@ void TrunovoProgram::WireLinkWindow() {
     simulation_->OnLinkStopClick = [&l] { l.Session().StopClick(); };
     simulation_->OnLinkReady = [&l] { return l.Session().CommandTaken(); };
     l.OnShowLinkItems = [this] { ShowLinkItems(); };
+    l.OnShowMessagePanel = [this](const std::string& text) { messagePanel_->ShowMessagePanel(text); };
+    l.OnActivateToolOffsetsPage = [this] {
+        optionTabDlg_->PageControl()->setCurrentIndex(static_cast<int>(shared::SettingsPage::ToolOffsets));
+    };
+    l.OnShowSettingsForToolChange = [this] { optionTabDlg_->OpenOnPage(shared::SettingsPage::ToolOffsets); };
     l.Menu().ShowControllerChoice();
     machineNeighbours_.OnSelectLinkController = [&l](shared::LinkController) { l.Menu().ShowControllerChoice(); };
     window_->OnControllerItem = [&l](int k) { l.Menu().ChooseController(static_cast<shared::LinkController>(k)); };

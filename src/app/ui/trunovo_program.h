@@ -174,6 +174,7 @@ public:
     GraphicsViewParts& ViewParts() { return *views_; }
     // The link to a Mint motion controller and its port.
     ProgramMachineLink& MachineLink() { return *machineLink_; }
+    platform::RunTimers& RunTimers() { return runTimers_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing

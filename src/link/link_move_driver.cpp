@@ -1,0 +1,386 @@
+#include "link/link_move_driver.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/keyword_blocks.h"
+#include "app/queue_word_effects.h"
+#include "interpreter/command_words.h"
+#include "shared/number_parse.h"
+#include "shared/number_text.h"
+#include "shared/text_clean.h"
+#include "shared/text_tests.h"
+
+namespace trunovo::link {
+
+namespace {
+
+namespace words = interpreter;
+
+constexpr int kManualSpindle = 0;
+constexpr int kManualTooling = 1;
+constexpr std::size_t kStopBlockLines = words::LinesOf(words::kStopAllMovement);
+constexpr std::size_t kThreadingBlockLines = 1 + words::kThreadingLinkValueLines;
+// The NextStep controller takes the threading set-up from six values.
+constexpr std::size_t kNextStepThreadValues = 6;
+
+bool Is(const std::string& line, const words::CommandWord& word) { return line == word.Text; }
+
+// The lines of a command word that takes the same number of lines whatever
+// its values.
+std::size_t LinesOfWord(const words::CommandWord& word) { return words::LinesOf(word); }
+
+// The two digits of an "Mnn" text.
+std::string McodeDigits(const std::string& code) { return code.size() > 1 ? code.substr(1, 2) : std::string(); }
+
+std::int64_t DwellMs(float seconds) {
+    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    // A dwell of no time, or one so long it cannot be counted, waits for
+    // nothing, or as long as the clock can count (RESET ends it).
+    if (!(ms > 0)) return 0;
+    if (ms > static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int64_t>(ms);
+}
+
+}  // namespace
+
+void LinkMoveDriver::Vuzu328TimerTimer() {
+    if (ticking_) return;
+    ticking_ = true;
+    Tick();
+    ticking_ = false;
+}
+
+void LinkMoveDriver::Tick() {
+    if (Waiting()) return;
+    if (p_.Queue.Count() == 0) {
+        RefillQueue();
+        return;
+    }
+    if (p_.Alarms.UnSafe) {
+        // Said again every tick while the machine stays unsafe; nothing is
+        // taken from the queue.
+        p_.Neighbours.ShowAlarm(kUnsafeAlarm);
+        return;
+    }
+    Dispatch();
+}
+
+// The waits of a tick, in this order.
+bool LinkMoveDriver::Waiting() {
+    if (!app::DwellWaitOver(p_.Sim, p_.State, p_.Panel, p_.Out, p_.Clock.MonotonicMs())) return true;
+    // A silent controller has not said what it did with the last frames.
+    if (p_.Alarms.TimeOut) return true;
+    const MintLinkState& link = p_.Link.State();
+    if (p_.State.ThreadCycleActive && !link.AllIdle) return true;
+    if (link.Paused || p_.Link.Comms1Timer().Enabled()) return true;
+    if (p_.Host.Switches().MachineLink && link.BufferFull) return true;
+    const bool holdUntilIdle = p_.State.ToolChangePending || p_.State.ProgramEndQueued || p_.Controls.SingleBlock;
+    return holdUntilIdle && !link.AllIdle;
+}
+
+void LinkMoveDriver::RefillQueue() {
+    if (!p_.Run.CycleActive || p_.State.DwellBlock || p_.State.StopAllQueued) return;
+    // The coded turning dialect has no keyword blocks for the link: a lathe
+    // runs the Fanuc turning runner.
+    if (Lathe())
+        p_.Runners.SimTurnMoves();
+    else
+        p_.Runners.InterpretMillBlock();
+}
+
+void LinkMoveDriver::Dispatch() {
+    interpreter::InterpreterState& s = p_.State;
+    MintLinkState& link = p_.Link.State();
+    const std::string head = Line(0);
+    const bool idle = Idle();
+    bool known = true;
+    if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
+        Remove(1);
+    } else if (Is(head, words::kStopAllMovement)) {
+        // Only the end of the program itself, with nothing behind it, on a
+        // machine that has finished moving.
+        if (p_.Queue.Count() == kStopBlockLines && idle) StopAllMovement();
+    } else if (Is(head, words::kEndOfThreading)) {
+        if (idle) {
+            s.ThreadCycleActive = 0;
+            Remove(1);
+        }
+    } else if (shared::Contains(head, words::kPauseProgram.Text)) {
+        if (idle) PauseProgram(head);
+    } else if (Is(head, words::kFeedChange)) {
+        if (Holds(LinesOfWord(words::kFeedChange))) FeedChange();
+    } else if (Is(head, words::kMcode)) {
+        if (idle && Holds(LinesOfWord(words::kMcode))) Mcode();
+    } else if (Is(head, words::kDwell)) {
+        if (idle && Holds(LinesOfWord(words::kDwell))) Dwell();
+    } else if (Is(head, words::kToolDiamOffset)) {
+        if (Holds(LinesOfWord(words::kToolDiamOffset))) Remove(LinesOfWord(words::kToolDiamOffset));
+    } else if (Is(head, words::kZLengthOffset) || Is(head, words::kToolNumber)) {
+        if (Holds(LinesOfWord(words::kToolNumber))) LengthOffset(Is(head, words::kToolNumber));
+    } else if (Is(head, words::kDatumShift)) {
+        if (Holds(LinesOfWord(words::kDatumShift))) DatumShift();
+    } else if (Is(head, words::kToolChange)) {
+        if (idle && Holds(LinesOfWord(words::kToolChange))) ToolChange();
+    } else if (Is(head, words::kMaxSpindleSpeed)) {
+        if (idle && Holds(LinesOfWord(words::kMaxSpindleSpeed))) {
+            p_.Values.MaxSpindleSpeed = Integer(1);
+            Remove(LinesOfWord(words::kMaxSpindleSpeed));
+        }
+    } else if (Is(head, words::kNewSpindleSpeed)) {
+        if (idle && Holds(LinesOfWord(words::kNewSpindleSpeed))) {
+            s.SpindleSpeed = Integer(1);
+            Remove(LinesOfWord(words::kNewSpindleSpeed));
+            p_.Link.SendSpindleSpeed();
+        }
+    } else if (Is(head, words::kCssOn) || Is(head, words::kCssOff)) {
+        if (idle) {
+            const bool on = Is(head, words::kCssOn);
+            s.ConstantSurfaceSpeedOn = on ? 1 : 0;
+            if (on) {
+                p_.Link.SendCssDiameter();
+                p_.Link.SendCssOn();
+            } else {
+                p_.Link.SendCssOff();
+            }
+            Remove(1);
+        }
+    } else if (Is(head, words::kFeedPerRev) || Is(head, words::kFeedPerMm)) {
+        if (idle) {
+            const bool perRev = Is(head, words::kFeedPerRev);
+            s.FeedPerRevolution = perRev ? 1 : 0;
+            if (perRev)
+                p_.Link.SendFeedPerRev();
+            else
+                p_.Link.SendFeedPerMinute();
+            Remove(1);
+        }
+    } else if (Is(head, words::kThreading)) {
+        if (idle && Holds(kThreadingBlockLines)) Threading();
+    } else if (Is(head, words::kFeedLinear)) {
+        if (Holds(app::kLinearBlockLines) && !link.BufferFull && (link.FeedMoveMode || idle)) LinearMove(false);
+    } else if (Is(head, words::kFastLinear)) {
+        if (Holds(app::kLinearBlockLines) && idle) LinearMove(true);
+    } else if (head == words::kArc) {
+        if (Holds(app::kArcBlockLines) && !link.BufferFull) known = Arc();
+    } else {
+        known = false;
+    }
+    if (known) {
+        unknownHead_.clear();
+    } else if (unknownHead_ != head) {
+        // Said once: the run stays at this block until RESET.
+        unknownHead_ = head;
+        p_.Out.WriteDebugLog("Machine link: the run waits at a queue line it cannot send \"" + head + "\"");
+    }
+}
+
+// --- blocks ---------------------------------------------------------------------
+
+void LinkMoveDriver::StopAllMovement() {
+    interpreter::InterpreterState& s = p_.State;
+    s.RunStatusText = Text(kMsgLinkEndOfProgram);
+    Remove(1);
+    if (Line(0) == words::kRewindTape) s.CurrentLine = 0;
+    Remove(1);
+    p_.Out.FinishRun();
+}
+
+void LinkMoveDriver::PauseProgram(const std::string& head) {
+    const std::size_t at = head.find(words::kPauseProgram.Text);
+    // The line number follows the "L" of the word.
+    const std::string_view rest = std::string_view(head).substr(at + words::kPauseProgram.Text.size() - 1);
+    p_.Out.ShowCurrentLine(shared::RoundHalfEven(words_.WordValue('L', rest)));
+    p_.Out.EnableCycleStart();
+    // Cycle Start goes on with the run.
+    p_.Run.CycleActive = false;
+    Remove(1);
+    p_.Panel.Caption = Text(kMsgLinkProgramPaused);
+    p_.Panel.Visible = true;
+    p_.Out.DwellPanelResize(p_.Panel);
+    p_.RunTimers.StopRunTimers();
+}
+
+void LinkMoveDriver::FeedChange() {
+    p_.State.FeedRate = Number(1);
+    Remove(LinesOfWord(words::kFeedChange));
+    p_.Out.ShowFeedRate(p_.State.FeedRate);
+}
+
+void LinkMoveDriver::Mcode() {
+    const std::string keyword = Line(1);
+    const std::string code = Line(2);
+    p_.Link.SendMCode(McodeDigits(code));
+    p_.Link.State().LineNumber = shared::RemoveBlanks(Line(3));
+    p_.Out.ShowCurrentLine(p_.State.CurrentLine - 1);
+    // Taken before the operator is asked anything, so that no tick finds
+    // the block again while a panel is open.
+    Remove(LinesOfWord(words::kMcode));
+    SpindleAndCoolant(keyword);
+}
+
+void LinkMoveDriver::SpindleAndCoolant(const std::string& keyword) {
+    interpreter::InterpreterState& s = p_.State;
+    const bool manual = Settings().SpindleGroup == kManualSpindle;
+    const std::string setSpeed = "Set Spindle Speed to " + std::to_string(s.SpindleSpeed) + "RPM";
+    if (keyword == words::kSpindleReverseKeyword || keyword == words::kSpindleOnKeyword) {
+        // The direction is set before the spindle is shown running, so the
+        // panels never show it turning the wrong way.
+        s.SpindleReverse = keyword == words::kSpindleReverseKeyword ? 1 : 0;
+        if (manual) {
+            p_.Out.ApplySpindleOn();
+            p_.Neighbours.ShowMessagePanel(setSpeed);
+        }
+        p_.Link.SendSpindleSpeed();
+        p_.Out.ApplySpindleOn();
+        p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
+    } else if (keyword == words::kSpindleOffKeyword) {
+        if (manual) p_.Neighbours.ShowMessagePanel("Switch Spindle Off");
+        p_.Out.ApplySpindleStop();
+    } else if (keyword == words::kCoolantOnKeyword) {
+        p_.Out.ApplyCoolantOn();
+    } else if (keyword == words::kCoolantOffKeyword) {
+        p_.Out.ApplyCoolantOff();
+    }
+}
+
+void LinkMoveDriver::Dwell() {
+    const std::int64_t ms = DwellMs(Number(1));
+    Remove(LinesOfWord(words::kDwell));
+    app::StartDwellWait(p_.Sim, p_.Panel, p_.Out, p_.Clock.MonotonicMs(), ms, Text(kMsgLinkDwell));
+}
+
+void LinkMoveDriver::LengthOffset(bool toolNumber) {
+    app::ApplyLengthOffsetWord(p_.State, Settings(), Integer(1), toolNumber);
+    Remove(LinesOfWord(words::kToolNumber));
+    p_.Sim.ToolOffsetChanged = true;
+}
+
+void LinkMoveDriver::DatumShift() {
+    interpreter::InterpreterState& s = p_.State;
+    p_.Sim.StepLine = Integer(3);
+    const float x = Number(1);
+    const float y = Number(2);
+    s.DatumShift.X = s.ToolPosition.X = x;
+    s.DatumShift.Y = s.ToolPosition.Y = y;
+    s.DatumUpdatePending = 0;
+    p_.Out.ShowNewMove(s.ToolPosition);
+    Remove(LinesOfWord(words::kDatumShift));
+}
+
+void LinkMoveDriver::ToolChange() {
+    interpreter::InterpreterState& s = p_.State;
+    p_.Link.State().LineNumber = shared::RemoveBlanks(Line(1));
+    Remove(LinesOfWord(words::kToolChange));
+    p_.Out.LibraryIndex();
+    p_.Out.ShowToolLine(Text(kMsgLinkCurrentTool) + " " + std::to_string(s.CurrentToolRow));
+    p_.Neighbours.ActivateToolOffsetsPage();
+    if (p_.Host.Switches().ParameterMode || Settings().ToolChangeOptions1 != kManualTooling) {
+        std::string row = std::to_string(s.CurrentToolRow);
+        if (row.size() == 1) row = "0" + row;
+        p_.Link.ClearRefusal();
+        if (!p_.Link.SendToolChange(row)) {
+            EndRunRefused();
+            return;
+        }
+    } else {
+        p_.RunTimers.StopRunTimers();
+        p_.Neighbours.ShowSettingsForToolChange();
+        // RESET while the dialog was open has ended the run.
+        if (p_.App.ProgramRunning) p_.RunTimers.StartRunTimers();
+    }
+    app::ShowChangedTool(p_.Out, Lathe());
+    s.ToolChangePending = 0;
+    p_.Sim.ToolOffsetChanged = true;
+}
+
+void LinkMoveDriver::Threading() {
+    const bool nextStep = Settings().ControllerItems[static_cast<std::size_t>(shared::LinkController::NextStep)];
+    std::vector<std::string> values;
+    const std::size_t count = nextStep ? kNextStepThreadValues : static_cast<std::size_t>(words::kThreadingLinkValueLines);
+    for (std::size_t k = 1; k <= count; ++k) values.push_back(shared::RemoveBlanks(Line(k)));
+    p_.Link.ClearRefusal();
+    if (nextStep)
+        p_.Link.SendThreadingFromSixValues(values);
+    else
+        p_.Link.SendThreadingFromEightValues(values);
+    if (!p_.Link.Refusal().empty()) {
+        EndRunRefused();
+        return;
+    }
+    Remove(kThreadingBlockLines);
+}
+
+void LinkMoveDriver::LinearMove(bool rapid) {
+    interpreter::InterpreterState& s = p_.State;
+    MintLinkState& link = p_.Link.State();
+    const app::LinearMoveBlock block = app::ReadLinearBlock(p_.Queue, p_.Reports);
+    if (rapid) {
+        link.ThisFeedRate = Settings().EditMaxFastTraverse;
+        link.FeedMoveMode = false;
+        p_.Link.SendFeedPerMinute();
+        p_.Link.SendFastTraverseRate();
+    } else {
+        link.ThisFeedRate = block.Feed;
+        s.FeedRate = shared::TextToFloat(block.Feed, p_.Reports);
+        link.FeedMoveMode = true;
+        if (s.FeedPerRevolution)
+            p_.Link.SendFeedPerRev();
+        else
+            p_.Link.SendFeedPerMinute();
+        p_.Link.SendFeedRate();
+    }
+    Remove(app::kLinearBlockLines);
+    link.LineNumber = std::to_string(block.ProgramLine);
+    p_.Link.ClearRefusal();
+    if (!p_.Session.SendAbsoluteMove(block.XValue, block.YValue, block.ZValue, rapid)) {
+        EndRunRefused();
+        return;
+    }
+    if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
+}
+
+bool LinkMoveDriver::Arc() {
+    interpreter::InterpreterState& s = p_.State;
+    MintLinkState& link = p_.Link.State();
+    app::ArcPlane plane;
+    // An arc in no plane the controller knows is held like an unknown
+    // line, whole.
+    if (!app::ReadArcPlane(Line(2), plane)) return false;
+    const app::ArcMoveBlock block = app::ReadArcBlock(p_.Queue, p_.Reports);
+    if (block.Feed != link.ThisFeedRate) {
+        if (block.FeedArc) {
+            link.ThisFeedRate = block.Feed;
+            s.FeedRate = shared::TextToFloat(block.Feed, p_.Reports);
+            link.FeedMoveMode = true;
+            p_.Link.SendFeedRate();
+        } else {
+            link.ThisFeedRate = Settings().EditMaxFastTraverse;
+            link.FeedMoveMode = false;
+            p_.Link.SendFastTraverseRate();
+        }
+    }
+    link.LineNumber = std::to_string(block.ProgramLine);
+    Remove(app::kArcBlockLines);
+    p_.Link.SendArcMove(plane.Clockwise, plane.Name, block.StartAngle, block.EndAngle, block.Centre1Value,
+                        block.Centre2Value);
+    if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
+    return true;
+}
+
+void LinkMoveDriver::EndRunRefused() {
+    p_.State.RunStatusText = p_.Link.Refusal();
+    p_.Neighbours.ResetRun();
+}
+
+// --- helpers --------------------------------------------------------------------
+
+void LinkMoveDriver::Remove(std::size_t lines) {
+    for (std::size_t i = 0; i < lines && p_.Queue.Count() != 0; ++i) p_.Queue.DeleteHead();
+}
+
+float LinkMoveDriver::Number(std::size_t k) { return shared::TextToFloat(Line(k), p_.Reports); }
+
+int LinkMoveDriver::Integer(std::size_t k) { return shared::RoundHalfEven(Number(k)); }
+
+}  // namespace trunovo::link

@@ -1,0 +1,529 @@
+// The link's move-queue driver against a recording line (no port): what
+// each block takes from the queue, which frames it sends and which flags it
+// changes, and when the tick waits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "link/link_driver_fixture.h"
+
+namespace trunovo::link {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Driver : ::testing::Test, DriverSurroundings {
+    void SetUp() override {
+        Link.State().AllIdle = true;
+        State.SpindleSpeed = 1200;
+        State.CurrentLine = 5;
+    }
+    std::vector<std::string> TakeFrames() {
+        auto frames = testing::DescribeMintFrames(Line.Sent);
+        Line.Sent.clear();
+        return frames;
+    }
+    Lines Queued() const { return Lines(Queue.Lines.begin(), Queue.Lines.end()); }
+    void Tick() { Vuzu328.Vuzu328TimerTimer(); }
+
+    RecordingLine Line;
+    WaitingClock Clock;
+    RecordingRunTimers Timers{&Line};
+    MintLink Link{PartsWith(Line, Clock, Timers), platform::TimerMode::Manual};
+    MintLinkSession Session{Link, PartsWith(Line, Clock, Timers), Windows, platform::TimerMode::Manual};
+    LinkMoveDriver Vuzu328{DriverParts(Link, Session, Timers, Clock)};
+};
+
+const Lines kFeedChange = {"FEED CHANGE", "  100.000"};
+
+// --- waits ------------------------------------------------------------------
+
+struct WaitCase {
+    const char* name;
+    std::function<void(Driver&)> set;
+};
+
+TEST_F(Driver, EachWaitHoldsEvenABlockWithoutConditionsAndTakesNothing) {
+    const WaitCase cases[] = {
+        {"a dwell running", [](Driver& d) {
+             d.Sim.DwellWait = true;
+             d.Sim.DwellStart = d.Clock.MonotonicMs();
+             d.Sim.DwellLength = 100;
+         }},
+        {"a silent controller", [](Driver& d) { d.Alarms.TimeOut = true; }},
+        {"threading on moving axes", [](Driver& d) {
+             d.State.ThreadCycleActive = 1;
+             d.Link.State().AllIdle = false;
+         }},
+        {"paused", [](Driver& d) { d.Link.State().Paused = true; }},
+        {"the command wait", [](Driver& d) { d.Link.Comms1Timer().SetEnabled(true); }},
+        {"a full buffer", [](Driver& d) { d.Link.State().BufferFull = true; }},
+        {"a tool change on moving axes", [](Driver& d) {
+             d.State.ToolChangePending = 1;
+             d.Link.State().AllIdle = false;
+         }},
+        {"the program's end on moving axes", [](Driver& d) {
+             d.State.ProgramEndQueued = 1;
+             d.Link.State().AllIdle = false;
+         }},
+        {"single block on moving axes", [](Driver& d) {
+             d.Controls.SingleBlock = true;
+             d.Link.State().AllIdle = false;
+         }},
+        {"an unsafe machine", [](Driver& d) { d.Alarms.UnSafe = true; }},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Queue.Lines.assign(kFeedChange.begin(), kFeedChange.end());
+        Link.State() = {};
+        Link.State().AllIdle = true;
+        Link.Comms1Timer().SetEnabled(false);
+        Sim = {};
+        State.ThreadCycleActive = State.ToolChangePending = State.ProgramEndQueued = 0;
+        Controls.SingleBlock = false;
+        Alarms.TimeOut = Alarms.UnSafe = false;
+        c.set(*this);
+        Tick();
+        Tick();
+        EXPECT_EQ(Queued(), kFeedChange);
+        EXPECT_TRUE(Out.Feeds.empty());
+    }
+    // Unsafe says so on every tick.
+    EXPECT_EQ(Around.Events, (Lines{"alarm Machine unsafe!!!", "alarm Machine unsafe!!!"}));
+    // Nothing holds it any more: the block goes.
+    Alarms.UnSafe = false;
+    Tick();
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_EQ(Out.Feeds, std::vector<float>{100.0f});
+}
+
+TEST_F(Driver, TheTickWaitsAtLeastTheDwellThenClearsItsFlagsAndPanel) {
+    Queue.Push({"DWELL", "   2.500", "FEED CHANGE", "  100.000"});
+    Tick();
+    EXPECT_EQ(Queued(), kFeedChange);
+    EXPECT_EQ(Out.Events, Lines{"panel " + Text(kMsgLinkDwell)});
+    State.DwellBlock = 1;
+    Clock.Advance(2499);
+    Tick();
+    EXPECT_EQ(Queued(), kFeedChange);
+    Clock.Advance(1);
+    Tick();
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_EQ(State.DwellBlock, 0);
+    EXPECT_FALSE(Sim.DwellWait);
+    EXPECT_EQ(Out.Events.back(), "panel hidden");
+    EXPECT_TRUE(TakeFrames().empty());
+}
+
+TEST_F(Driver, AnEmptyQueueAsksTheInterpreterForOneBlockOnlyWhileACycleRunsFreely) {
+    struct Case {
+        const char* name;
+        bool lathe, cycle;
+        std::uint8_t dwellBlock, stopQueued;
+        Lines calls;
+    } cases[] = {
+        {"milling", false, true, 0, 0, {"mill"}},
+        {"lathe", true, true, 0, 0, {"turn"}},
+        {"no cycle", false, false, 0, 0, {}},
+        {"a cycle's dwell queued", false, true, 1, 0, {}},
+        {"the end queued", false, true, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runners.Calls.clear();
+        Runners.Blocks = {kFeedChange};
+        Queue.Lines.clear();
+        Config.TurningMode = c.lathe ? 1 : 0;
+        Cycle.CycleActive = c.cycle;
+        State.DwellBlock = c.dwellBlock;
+        State.StopAllQueued = c.stopQueued;
+        Tick();
+        EXPECT_EQ(Runners.Calls, c.calls);
+        // The block the interpreter queued waits for the next tick.
+        EXPECT_EQ(Queue.Count(), c.calls.empty() ? 0u : 2u);
+    }
+    EXPECT_TRUE(Out.Feeds.empty());
+}
+
+// --- the end of the program --------------------------------------------------
+
+TEST_F(Driver, TheProgramEndsOnlyWithStopAllMovementAloneInTheQueueOnIdleAxes) {
+    struct Case {
+        const char* name;
+        Lines queue;
+        bool idle;
+        bool ends;
+        int currentLine;
+    } cases[] = {
+        {"a third line behind", {"STOP ALL MOVEMENT", "REWIND TAPE", "FEED CHANGE"}, true, false, 5},
+        {"moving axes", {"STOP ALL MOVEMENT", "REWIND TAPE"}, false, false, 5},
+        {"rewind", {"STOP ALL MOVEMENT", "REWIND TAPE"}, true, true, 0},
+        {"leave", {"STOP ALL MOVEMENT", "LEAVE TAPE"}, true, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Out.Finished = 0;
+        State.CurrentLine = 5;
+        State.RunStatusText.clear();
+        Queue.Lines.assign(c.queue.begin(), c.queue.end());
+        Link.State().AllIdle = c.idle;
+        Tick();
+        EXPECT_EQ(Out.Finished, c.ends ? 1 : 0);
+        EXPECT_EQ(State.CurrentLine, c.currentLine);
+        EXPECT_EQ(Queue.Count(), c.ends ? 0u : c.queue.size());
+        EXPECT_EQ(State.RunStatusText, c.ends ? Text(kMsgLinkEndOfProgram) : "");
+    }
+}
+
+// --- M codes --------------------------------------------------------------------
+
+TEST_F(Driver, AnMcodeGoesToLocation18WithItsLineAndThenActsByItsKeyword) {
+    struct Case {
+        const char* name;
+        Lines block;
+        int spindleGroup;
+        Lines frames;
+        Lines out;
+        Lines around;
+        std::uint8_t reverse;
+    } cases[] = {
+        {"M03, automatic spindle",
+         {"MCODE", "SPINDLEON", "M03", "12"},
+         1,
+         {"W MB6 18,03", "W MB6 01,18", "W MB6 04,1200", "W MB6 01,4"},
+         {"spindle on", "speed 1200"},
+         {},
+         0},
+        {"M04, automatic spindle",
+         {"MCODE", "SPINDLEREVERSE", "M04", "12"},
+         1,
+         {"W MB6 18,04", "W MB6 01,18", "W MB6 04,1200", "W MB6 01,4"},
+         {"spindle on", "speed 1200"},
+         {},
+         1},
+        {"M03, manual spindle",
+         {"MCODE", "SPINDLEON", "M03", "12"},
+         0,
+         {"W MB6 18,03", "W MB6 01,18"},
+         {"spindle on", "spindle on", "speed 1200"},
+         {"message panel Set Spindle Speed to 1200RPM"},
+         0},
+        {"M05, manual spindle",
+         {"MCODE", "SPINDLEOFF", "M05", "12"},
+         0,
+         {"W MB6 18,05", "W MB6 01,18"},
+         {"spindle stop"},
+         {"message panel Switch Spindle Off"},
+         0},
+        {"M08", {"MCODE", "COOLANTON", "M08", "12"}, 1, {"W MB6 18,08", "W MB6 01,18"}, {"coolant on"}, {}, 0},
+        {"M09", {"MCODE", "COOLANTOFF", "M09", "12"}, 1, {"W MB6 18,09", "W MB6 01,18"}, {"coolant off"}, {}, 0},
+        {"any other", {"MCODE", "PROGRAMSTOP", "M00", "12"}, 1, {"W MB6 18,00", "W MB6 01,18"}, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeFrames();
+        Out.Events.clear();
+        Out.Lines.clear();
+        Around.Events.clear();
+        Link.Comms1Timer().SetEnabled(false);
+        State.SpindleReverse = 1 - c.reverse;
+        Settings().SpindleGroup = c.spindleGroup;
+        Queue.Lines.assign(c.block.begin(), c.block.end());
+        Queue.Push(kFeedChange);
+        Tick();
+        EXPECT_EQ(TakeFrames(), c.frames);
+        EXPECT_EQ(Link.State().LineNumber, "12");
+        EXPECT_EQ(Out.Lines, std::vector<int>{4});  // CurrentLine - 1
+        EXPECT_EQ(Out.Events, c.out);
+        EXPECT_EQ(Around.Events, c.around);
+        if (!c.out.empty() && c.out.front() == "spindle on") EXPECT_EQ(State.SpindleReverse, c.reverse);
+        EXPECT_EQ(Queued(), kFeedChange);
+        // The controller reports the M code done before anything follows.
+        EXPECT_TRUE(Link.Comms1Timer().Enabled());
+        Tick();
+        EXPECT_EQ(Queued(), kFeedChange);
+    }
+    // On moving axes the M code waits.
+    Link.Comms1Timer().SetEnabled(false);
+    Link.State().AllIdle = false;
+    Queue.Lines.assign({"MCODE", "COOLANTON", "M08", "12"});
+    Tick();
+    EXPECT_EQ(Queue.Count(), 4u);
+    EXPECT_TRUE(TakeFrames().empty());
+}
+
+// --- tool changes ----------------------------------------------------------------
+
+TEST_F(Driver, AnAutomaticToolChangeSendsTheTwoDigitRowAndWaitsForTheChanger) {
+    State.CurrentToolRow = 7;
+    State.ToolChangePending = 1;
+    Queue.Push({"TOOL CHANGE", "31"});
+    Tick();
+    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 07,07", "W MB6 01,07"}));
+    EXPECT_TRUE(Link.Comms1Timer().Enabled());
+    EXPECT_EQ(Link.State().LineNumber, "31");
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_EQ(State.ToolChangePending, 0);
+    EXPECT_TRUE(Sim.ToolOffsetChanged);
+    EXPECT_EQ(Out.Events, (Lines{"library index", "tool line " + Text(kMsgLinkCurrentTool) + " 7", "tool images",
+                                 "tool profile", "tool number"}));
+    EXPECT_EQ(Around.Events, Lines{"tool offsets page"});
+}
+
+TEST_F(Driver, AManualToolChangeOpensTheSettingsWithTheRunTimersStopped) {
+    Settings().ToolChangeOptions1 = 1;
+    Config.TurningMode = 1;
+    State.CurrentToolRow = 12;
+    Queue.Push({"TOOL CHANGE", "31"});
+    Tick();
+    EXPECT_TRUE(TakeFrames().empty());
+    EXPECT_EQ(Around.Events, (Lines{"tool offsets page", "settings for tool change"}));
+    EXPECT_EQ(Timers.Calls, (Lines{"stop@0", "start@0"}));
+    EXPECT_EQ(Out.Events[2], "tool pictures");
+    // In the Heidenhain parameter mode the changer is used all the same.
+    Host.Switches().ParameterMode = true;
+    Queue.Push({"TOOL CHANGE", "31"});
+    Tick();
+    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 07,12", "W MB6 01,07"}));
+}
+
+// --- refusals ----------------------------------------------------------------------
+
+TEST_F(Driver, ARefusedCommandEndsTheRunWithTheRefusalAsItsStatus) {
+    struct Case {
+        const char* name;
+        std::function<void(Driver&)> set;
+        Lines block;
+        std::string status;
+        Lines frames;
+    } cases[] = {
+        {"a tool the machine has not",
+         [](Driver& d) { d.State.CurrentToolRow = 100; },
+         {"TOOL CHANGE", "31"},
+         Text(kMsgToolOutOfRange),
+         {}},
+        {"a thread without the spindle's speed",
+         [](Driver&) {},
+         {"THREADING", "1", "10", "-1", "2", "1.5", "800", "0", "0"},
+         Text(kMsgNoSpindleReadBack),
+         {}},
+        {"a move beyond the travel",
+         [](Driver& d) { d.Machine.Values.TravelLimits = {-100, 100, -100, 100, -100, 100}; },
+         {"FEEDLINEAR", " 150.000", "   0.000", "   0.000", " 300.000", "8"},
+         Text(265),
+         {"W MB6 21,0", "W MB6 01,0", "W MB6 03,1000", "W MB6 01,3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeFrames();
+        Around.Events.clear();
+        Messenger.Texts.clear();
+        App.ProgramRunning = true;
+        c.set(*this);
+        Queue.Lines.assign(c.block.begin(), c.block.end());
+        Queue.Push({"STOP ALL MOVEMENT", "REWIND TAPE"});
+        Tick();
+        EXPECT_EQ(State.RunStatusText, c.status);
+        ASSERT_FALSE(Around.Events.empty());
+        EXPECT_EQ(Around.Events.back(), "reset");
+        EXPECT_EQ(std::count(Around.Events.begin(), Around.Events.end(), "reset"), 1);
+        EXPECT_EQ(Messenger.Texts, Lines{c.status});
+        EXPECT_EQ(TakeFrames(), c.frames);
+        EXPECT_TRUE(Queue.Lines.empty());
+    }
+}
+
+TEST_F(Driver, AThreadWithTheSpindleReadBackIsSentAndTakenWhole) {
+    Link.State().SpindleReadBack = 1000;
+    Settings().ControllerItems[static_cast<std::size_t>(shared::LinkController::NextStep)] = true;
+    Queue.Push({"THREADING", "1", "  10.000", "-1", "   2.000", "   1.500", " 800", "0", "0"});
+    Queue.Push(kFeedChange);
+    Tick();
+    const Lines frames = TakeFrames();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[0].substr(0, 6), "W TD0 ");
+    // The two directions as the block gives them.
+    EXPECT_EQ(frames[1], "W TR3 1,-1");
+    // Distances at 200 counts per mm.
+    EXPECT_EQ(frames[4], "W TC3 2000,400");
+    EXPECT_EQ(Queued(), kFeedChange);
+    EXPECT_TRUE(Around.Events.empty());
+}
+
+// --- moves -------------------------------------------------------------------------
+
+const Lines kFeed = {"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", " 300.000", "8"};
+const Lines kRapid = {"FASTLINEAR", "   0.000", "   0.000", "  50.000", "5000", "9"};
+
+TEST_F(Driver, FeedMovesStreamWhileTheBufferHasRoomAndRapidsWaitForIdleAxes) {
+    // A feed move after nothing waits for idle axes; once sent, its rates
+    // go first and the move follows as a buffered move.
+    Link.State().AllIdle = false;
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Tick();
+    EXPECT_EQ(Queue.Count(), 6u);
+    Link.State().AllIdle = true;
+    Tick();
+    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 21,0", "W MB6 01,0", "W MB6 03,1000", "W MB6 01,3", "W VA6 2000,4000,-200"}));
+    EXPECT_EQ(Link.State().ThisFeedRate, " 300.000");
+    EXPECT_EQ(Link.State().LineNumber, "8");
+    EXPECT_FLOAT_EQ(State.FeedRate, 300.0f);
+    // The next feed move goes while the axes still move, but not into a
+    // full buffer.
+    Link.State().AllIdle = false;
+    Link.State().BufferFull = true;
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Tick();
+    EXPECT_TRUE(TakeFrames().empty());
+    Link.DecodeStatusByte(0x90);  // moving, buffer half full
+    Tick();
+    EXPECT_EQ(TakeFrames().back(), "W VA6 2000,4000,-200");
+    // A rapid waits for idle axes, and so does the feed move after it.
+    Queue.Lines.assign(kRapid.begin(), kRapid.end());
+    Tick();
+    EXPECT_EQ(Queue.Count(), 6u);
+    Link.DecodeStatusByte(0x84);
+    Tick();
+    // 5000 mm/min at 200 counts per mm.
+    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 21,0", "W MB6 01,0", "W MB6 03,16667", "W MB6 01,3", "W VA6 0,0,10000"}));
+    EXPECT_FALSE(Link.State().FeedMoveMode);
+    Link.DecodeStatusByte(0x90);
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Tick();
+    EXPECT_EQ(Queue.Count(), 6u);
+}
+
+TEST_F(Driver, PerRevolutionFeedAndSingleBlock) {
+    State.FeedPerRevolution = 1;
+    Controls.SingleBlock = true;
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Tick();
+    const Lines frames = TakeFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front(), "W MB6 21,1");
+    EXPECT_EQ(Out.Events, Lines{"single block stop 4"});
+}
+
+TEST_F(Driver, AnArcResendsTheRateOnlyWhenItsFeedChangedAndGoesByItsPlane) {
+    struct Case {
+        const char* name;
+        std::string feedOrFast, plane, feed;
+        Lines frames;
+    } cases[] = {
+        {"same feed", "FEED", "XYPLANE CW", " 300.000", {"W CA3 2000,4000, -90.000"}},
+        {"new feed", "FEED", "ZXPLANE ANTI_CW", " 600.000", {"W MB6 03,2000", "W MB6 01,3", "W CA4 2000,4000,  90.000"}},
+        {"rapid", "FAST", "ZYPLANE ANTI_CW", "5000", {"W MB6 03,16667", "W MB6 01,3", "W CA5 2000,4000,  90.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeFrames();
+        Link.State().ThisFeedRate = " 300.000";
+        // A quarter turn about (10, 20), at line 14.
+        Queue.Lines.assign({"ARC", c.feedOrFast, c.plane, "   0.000", "   1.5708", "  10.000", "  20.000", c.feed, "14",
+                            "  -1.000", "   5.000"});
+        Link.State().AllIdle = false;
+        Tick();
+        EXPECT_EQ(TakeFrames(), c.frames);
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_EQ(Link.State().LineNumber, "14");
+    }
+}
+
+// --- blocks without frames, or with comms-bank writes only ----------------------------
+
+TEST_F(Driver, CommandBlocksTakeTheirLinesAndSetTheirRecords) {
+    struct Case {
+        const char* name;
+        Lines block;
+        Lines frames;
+        std::function<void(Driver&)> check;
+    } cases[] = {
+        {"feed change", kFeedChange, {}, [](Driver& d) {
+             EXPECT_FLOAT_EQ(d.State.FeedRate, 100.0f);
+             EXPECT_EQ(d.Out.Feeds, std::vector<float>{100.0f});
+         }},
+        {"programme call", {"PGM CALL"}, {}, [](Driver&) {}},
+        {"end of sub", {"END OF SUB"}, {}, [](Driver&) {}},
+        {"fast traverse", {"FAST TRAVERSE"}, {}, [](Driver&) {}},
+        {"diameter offset", {"TOOL DIAM OFFSET", "3"}, {}, [](Driver&) {}},
+        {"length offset", {"Z LENGTH OFFSET", "4"}, {}, [](Driver& d) {
+             EXPECT_EQ(d.State.OffsetRow, 4);
+             EXPECT_TRUE(d.Sim.ToolOffsetChanged);
+         }},
+        {"tool number", {"TOOL NUMBER", "6"}, {}, [](Driver& d) { EXPECT_EQ(d.State.CurrentToolRow, 6); }},
+        {"datum shift", {"DATUMSHIFT", "  12.000", "  -3.000", "17"}, {}, [](Driver& d) {
+             EXPECT_FLOAT_EQ(d.State.DatumShift.X, 12.0f);
+             EXPECT_FLOAT_EQ(d.State.DatumShift.Y, -3.0f);
+             EXPECT_FLOAT_EQ(d.State.ToolPosition.X, 12.0f);
+             EXPECT_EQ(d.Sim.StepLine, 17);
+             ASSERT_EQ(d.Out.Moves.size(), 1u);
+         }},
+        {"top spindle speed", {"MAX SPINDLE SPEED", "2500"}, {}, [](Driver& d) {
+             EXPECT_EQ(d.Machine.Values.MaxSpindleSpeed, 2500);
+         }},
+        {"spindle speed", {"NEW SPINDLE SPEED", "900"}, {"W MB6 04,900", "W MB6 01,4"}, [](Driver& d) {
+             EXPECT_EQ(d.State.SpindleSpeed, 900);
+         }},
+        {"surface speed on", {"CSS ON"}, {"W MB6 25,2", "W MB6 01,1", "W MB6 22,1", "W MB6 01,1"}, [](Driver& d) {
+             EXPECT_EQ(d.State.ConstantSurfaceSpeedOn, 1);
+         }},
+        {"surface speed off", {"CSS OFF"}, {"W MB6 22,0", "W MB6 01,0"}, [](Driver& d) {
+             EXPECT_EQ(d.State.ConstantSurfaceSpeedOn, 0);
+         }},
+        {"feed per rev", {"FEED PER REV"}, {"W MB6 21,1", "W MB6 01,1"}, [](Driver& d) {
+             EXPECT_EQ(d.State.FeedPerRevolution, 1);
+         }},
+        {"feed per mm", {"FEED PER MM"}, {"W MB6 21,0", "W MB6 01,0"}, [](Driver& d) {
+             EXPECT_EQ(d.State.FeedPerRevolution, 0);
+         }},
+        {"end of threading", {"END OF THREADING"}, {}, [](Driver& d) { EXPECT_EQ(d.State.ThreadCycleActive, 0); }},
+        {"programmed pause", {"PAUSE PROGRAM L23"}, {}, [](Driver& d) {
+             EXPECT_EQ(d.Out.Lines, std::vector<int>{23});
+             EXPECT_FALSE(d.Cycle.CycleActive);
+             EXPECT_EQ(d.Out.Events, (Lines{"cycle start enabled", "panel " + d.Text(kMsgLinkProgramPaused)}));
+             EXPECT_EQ(d.Timers.Calls, Lines{"stop@0"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State = {};
+        State.CurrentToolRow = 1;
+        State.ThreadCycleActive = 1;
+        Sim = {};
+        Out.Events.clear();
+        Out.Lines.clear();
+        Out.Feeds.clear();
+        Out.Moves.clear();
+        Timers.Calls.clear();
+        Cycle.CycleActive = true;
+        // A shown X of 0.01 mm: 2 counts.
+        Neighbours.XText = "0.010";
+        TakeFrames();
+        Queue.Lines.assign(c.block.begin(), c.block.end());
+        Queue.Push({"PGM CALL"});
+        Tick();
+        EXPECT_EQ(Queued(), Lines{"PGM CALL"});
+        EXPECT_EQ(TakeFrames(), c.frames);
+        c.check(*this);
+    }
+}
+
+TEST_F(Driver, AHeadLineNoBlockStartsWithHoldsTheRunUntilReset) {
+    Queue.Push({"SIEMENSDATUMACTIVE", "FEED CHANGE", "  100.000"});
+    for (int k = 0; k < 5; ++k) Tick();
+    EXPECT_EQ(Queue.Count(), 3u);
+    EXPECT_EQ(Out.Log.size(), 1u);
+    EXPECT_EQ(Vuzu328.UnknownHead(), "SIEMENSDATUMACTIVE");
+    // An arc in no known plane is held whole as well, and a block cut
+    // short is never half taken.
+    Queue.Lines.assign({"ARC", "FEED", "XZPLANE CW", "0", "1", "2", "3", "4", "5", "6", "7"});
+    Tick();
+    EXPECT_EQ(Queue.Count(), 11u);
+    Queue.Lines.assign({"MCODE", "SPINDLEON", "M03"});
+    Tick();
+    EXPECT_EQ(Queue.Count(), 3u);
+    EXPECT_TRUE(TakeFrames().empty());
+}
+
+}  // namespace
+}  // namespace trunovo::link
