@@ -14,16 +14,16 @@
 
 namespace {
 
-using namespace trunovo;
+
 
 constexpr int kFeedMoves = 8;
 
-struct Stream : link::DriverSurroundings {
+struct Stream : trunovo::link::DriverSurroundings {
     Stream() {
         Host.Switches().MachineLink = false;
         Port.SetDevicePath(Peer.SlavePath());
         Port.OnDataAvailable = [this](int count) { Session.DataAvailable(count); };
-        Peer.OnFrame = [this](const testing::MintFrame& frame) {
+        Peer.OnFrame = [this](const trunovo::testing::MintFrame& frame) {
             const std::string reply = Controller.Answer(frame);
             if (!reply.empty()) Peer.Send(reply);
         };
@@ -43,20 +43,20 @@ struct Stream : link::DriverSurroundings {
         for (int round = 0; round < 10000 && Out.Finished == 0; ++round) {
             Vuzu328.Vuzu328TimerTimer();
             Session.Timer1Timer();
-            testing::WaitUntil([&] { return Link.State().EndOfAction; }, 2000);
+            trunovo::testing::WaitUntil([&] { return Link.State().EndOfAction; }, 2000);
             Controller.Step(4000);
         }
     }
 
     bool Ok = false;
-    testing::PtyPeer Peer;
-    testing::MintController Controller{false};
-    platform::SerialPort Port{"APRO.TRC", "APRO.LOG", platform::TimerMode::Manual};
-    platform::SystemClock Clock;
-    link::RecordingRunTimers Timers;
-    link::MintLink Link{PartsWith(Port, Clock, Timers), platform::TimerMode::Manual};
-    link::MintLinkSession Session{Link, PartsWith(Port, Clock, Timers), Windows, platform::TimerMode::Manual};
-    link::LinkMoveDriver Vuzu328{DriverParts(Link, Session, Timers, Clock)};
+    trunovo::testing::PtyPeer Peer;
+    trunovo::testing::MintController Controller{false};
+    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG", trunovo::platform::TimerMode::Manual};
+    trunovo::platform::SystemClock Clock;
+    trunovo::link::RecordingRunTimers Timers;
+    trunovo::link::MintLink Link{PartsWith(Port, Clock, Timers), trunovo::platform::TimerMode::Manual};
+    trunovo::link::MintLinkSession Session{Link, PartsWith(Port, Clock, Timers), Windows, trunovo::platform::TimerMode::Manual};
+    trunovo::link::LinkMoveDriver Vuzu328{DriverParts(Link, Session, Timers, Clock)};
 };
 
 void BM_LinkStreamFeedMoves(benchmark::State& state) {

@@ -211,7 +211,7 @@ void LinkMoveDriver::Mcode() {
     const std::string keyword = Line(1);
     const std::string code = Line(2);
     p_.Link.SendMCode(McodeDigits(code));
-    p_.Link.State().LineNumber = shared::RemoveBlanks(Line(3));
+    SetLineNumber(shared::RemoveBlanks(Line(3)));
     p_.Out.ShowCurrentLine(p_.State.CurrentLine - 1);
     // Taken before the operator is asked anything, so that no tick finds
     // the block again while a panel is open.
@@ -270,7 +270,7 @@ void LinkMoveDriver::DatumShift() {
 
 void LinkMoveDriver::ToolChange() {
     interpreter::InterpreterState& s = p_.State;
-    p_.Link.State().LineNumber = shared::RemoveBlanks(Line(1));
+    SetLineNumber(shared::RemoveBlanks(Line(1)));
     Remove(LinesOfWord(words::kToolChange));
     p_.Out.LibraryIndex();
     p_.Out.ShowToolLine(Text(kMsgLinkCurrentTool) + " " + std::to_string(s.CurrentToolRow));
@@ -331,7 +331,7 @@ void LinkMoveDriver::LinearMove(bool rapid) {
         p_.Link.SendFeedRate();
     }
     Remove(app::kLinearBlockLines);
-    link.LineNumber = std::to_string(block.ProgramLine);
+    SetLineNumber(std::to_string(block.ProgramLine));
     p_.Link.ClearRefusal();
     if (!p_.Session.SendAbsoluteMove(block.XValue, block.YValue, block.ZValue, rapid)) {
         EndRunRefused();
@@ -360,7 +360,7 @@ bool LinkMoveDriver::Arc() {
             p_.Link.SendFastTraverseRate();
         }
     }
-    link.LineNumber = std::to_string(block.ProgramLine);
+    SetLineNumber(std::to_string(block.ProgramLine));
     Remove(app::kArcBlockLines);
     p_.Link.SendArcMove(plane.Clockwise, plane.Name, block.StartAngle, block.EndAngle, block.Centre1Value,
                         block.Centre2Value);
@@ -374,6 +374,15 @@ void LinkMoveDriver::EndRunRefused() {
 }
 
 // --- helpers --------------------------------------------------------------------
+
+// The line display follows the link's line: the line sent less the moves
+// still waiting in the controller's buffer.
+void LinkMoveDriver::SetLineNumber(const std::string& line) {
+    std::string& shown = p_.Link.State().LineNumber;
+    if (shown == line) return;
+    shown = line;
+    p_.Session.ShowLinkLine();
+}
 
 void LinkMoveDriver::Remove(std::size_t lines) {
     for (std::size_t i = 0; i < lines && p_.Queue.Count() != 0; ++i) p_.Queue.DeleteHead();

@@ -128,6 +128,7 @@ private:
     // The link refused the block's command: the run ends.
     void EndRunRefused();
 
+    void SetLineNumber(const std::string& line);
     void Remove(std::size_t lines);
     // The whole block is in the queue.
     bool Holds(std::size_t lines) const { return p_.Queue.Count() >= lines; }

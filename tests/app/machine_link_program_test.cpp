@@ -15,6 +15,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "shared/text_clean.h"
 #include "support/copy_tree.h"
 #include "support/mint_controller.h"
 #include "support/pty_peer.h"
@@ -228,51 +230,92 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_FALSE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
 }
 
+// A controller on the peer that moves its axes and answers from its
+// buffer, and the program linked to it.
+struct PtyMachineLinkRun : PtyMachineLinkProgram {
+    void SetUp() override {
+        PtyMachineLinkProgram::SetUp();
+        if (HasFatalFailure()) return;
+        peer.OnFrame = [this](const testing::MintFrame& frame) {
+            const std::string reply = controller.Answer(frame);
+            if (!reply.empty()) peer.Send(reply);
+        };
+        MainWindow& window = program.Window();
+        program.MachineType().Settings.HomeSwitches = false;
+        // The work sits 100 mm above the bottom of the Z travel: the link
+        // takes the datum from the settings' axis shifts.
+        program.MachineType().Settings.EditZaxisShift = "100";
+        window.MenuItem(QStringLiteral("NextStep"))->trigger();
+        window.MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
+        ASSERT_TRUE(program.Host().Switches().MachineLink);
+    }
+    // AUTO and the main window's Cycle Start, then the program's timers
+    // stepped until the run ends: the driver's tick, the poll and the
+    // command wait (each answered before the next), and the axes move on.
+    void RunToTheEnd(const std::vector<std::string>& lines, int rounds) {
+        program.Window().Editor()->SetLines(lines);
+        Click(program, "AutoButton");
+        Click(program, "go");
+        ASSERT_TRUE(program.App().ProgramRunning);
+        platform::RunTimers& timers = program.RunTimers();
+        EXPECT_TRUE(timers.Vuzu328Timer.Enabled());
+        EXPECT_FALSE(timers.MachineTimer.Enabled());
+        link::MintLink& mint = program.MachineLink().Link();
+        for (int round = 0; round < rounds && program.App().ProgramRunning; ++round) {
+            timers.Vuzu328Timer.Tick();
+            for (platform::Timer* timer : {&mint.Timer1(), &mint.Comms1Timer()}) {
+                if (!timer->Tick()) continue;
+                ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
+            }
+            controller.Step(500);
+        }
+        EXPECT_FALSE(program.App().ProgramRunning);
+    }
+
+    testing::MintController controller{false};
+};
+
 // A linked run: the main window's Cycle Start hands the program to the
 // link's driver, which sends it block by block to a controller that moves
 // its axes and reports where they are.
-TEST_F(PtyMachineLinkProgram, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
-    testing::MintController controller(false);
-    peer.OnFrame = [&](const testing::MintFrame& frame) {
-        const std::string reply = controller.Answer(frame);
-        if (!reply.empty()) peer.Send(reply);
-    };
-    MainWindow& window = program.Window();
-    program.MachineType().Settings.HomeSwitches = false;
-    window.MenuItem(QStringLiteral("NextStep"))->trigger();
-    window.MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
-    ASSERT_TRUE(program.Host().Switches().MachineLink);
-    program.Window().Editor()->SetLines({"G90 G00 X10. Y20. Z5.", "G01 Z-1. F100.", "M30"});
-    Click(program, "AutoButton");
-    Click(program, "go");
-    ASSERT_TRUE(program.App().ProgramRunning);
-    platform::RunTimers& timers = program.RunTimers();
-    EXPECT_TRUE(timers.Vuzu328Timer.Enabled());
-    EXPECT_FALSE(timers.MachineTimer.Enabled());
+TEST_F(PtyMachineLinkRun, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
+    RunToTheEnd({"G90 G00 X10. Y20. Z5.", "G01 Z-1. F100.", "M30"}, 500);
+    if (HasFatalFailure()) return;
     link::MintLink& mint = program.MachineLink().Link();
-    for (int round = 0; round < 500 && program.App().ProgramRunning; ++round) {
-        timers.Vuzu328Timer.Tick();
-        // The poll and the command wait, each answered before the next.
-        for (platform::Timer* timer : {&mint.Timer1(), &mint.Comms1Timer()}) {
-            if (!timer->Tick()) continue;
-            ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
-        }
-        controller.Step(500);
-    }
-    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
     const auto frames = NewFrames();
     std::vector<std::string> moves;
     for (const std::string& frame : frames)
         if (frame.rfind("W VA6 ", 0) == 0) moves.push_back(frame);
-    EXPECT_EQ(moves, (std::vector<std::string>{"W VA6 2000,4000,1000", "W VA6 2000,4000,-200"}));
+    // 200 counts per mm, Z from the datum 100 mm up.
+    EXPECT_EQ(moves, (std::vector<std::string>{"W VA6 2000,4000,21000", "W VA6 2000,4000,19800"}));
     // The read-outs show where the controller says the tool is.
     for (int poll = 0; poll < 3; ++poll) {
         mint.Timer1().SetEnabled(true);
         mint.Timer1().Tick();
         ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
     }
-    EXPECT_EQ(program.Display().Shown.PositionText.X.find("10.0"), 0u) << program.Display().Shown.PositionText.X;
-    EXPECT_EQ(program.Display().Shown.PositionText.Z.find("-1.0"), 0u) << program.Display().Shown.PositionText.Z;
+    const auto& shown = program.Display().Shown.PositionText;
+    EXPECT_EQ(shared::RemoveBlanks(shown.X), "10.000");
+    EXPECT_EQ(shared::RemoveBlanks(shown.Y), "20.000");
+    EXPECT_EQ(program.Interpreter().ToolPosition.Z, 99.0f);
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+// The shipped example runs on the linked machine to its end: tool changes
+// through the controller's changer, spindle M codes, a drilling cycle.
+TEST_F(PtyMachineLinkRun, TheShippedMillingExampleRunsOnTheLinkedMachine) {
+    const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0M/Profile and holes.fnm");
+    ASSERT_TRUE(lines.has_value());
+    RunToTheEnd(*lines, 5000);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
+    const auto frames = NewFrames();
+    // Both tools were changed by the controller, and the spindle started
+    // and stopped.
+    for (const char* frame : {"W MB6 07,01", "W MB6 07,03", "W MB6 18,03", "W MB6 18,05"})
+        EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end()) << frame;
+    EXPECT_EQ(controller.Overruns(), 0);
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 

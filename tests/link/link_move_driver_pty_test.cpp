@@ -84,7 +84,7 @@ MillProgram ThirtyBlocks() {
     };
     // A quarter turn anticlockwise about (cx, cy).
     const auto arc = [&](float cx, float cy, float f) {
-        p.Blocks.push_back({"ARC", "FEED", "XYPLANE ANTI_CW", Aligned(0), Aligned(1.5708f), Aligned(cx), Aligned(cy),
+        p.Blocks.push_back({"ARC", "FEED", "XYPLANE ANTI_CW", Aligned(0), "1.5708", Aligned(cx), Aligned(cy),
                             Aligned(f), std::to_string(++line), Aligned(-1), Aligned(5)});
         p.Moves.push_back("W CA3 " + CountsOf(cx) + "," + CountsOf(cy) + ",  90.000");
     };
@@ -101,6 +101,7 @@ MillProgram ThirtyBlocks() {
         feed(5, 10, -1, f);
         arc(10, 10, f);
     }
+    feed(10, 5, 2, 300);
     rapid(10, 5, 5);
     rapid(0, 0, 50);
     p.Blocks.push_back({"STOP ALL MOVEMENT", "REWIND TAPE"});

@@ -367,6 +367,9 @@ TEST_F(Driver, FeedMovesStreamWhileTheBufferHasRoomAndRapidsWaitForIdleAxes) {
     EXPECT_EQ(TakeFrames(), (Lines{"W MB6 21,0", "W MB6 01,0", "W MB6 03,1000", "W MB6 01,3", "W VA6 2000,4000,-200"}));
     EXPECT_EQ(Link.State().ThisFeedRate, " 300.000");
     EXPECT_EQ(Link.State().LineNumber, "8");
+    // The line shown is the one sent, less the moves waiting in the buffer
+    // (none yet).
+    EXPECT_EQ(Windows.Lines, std::vector<int>{8});
     EXPECT_FLOAT_EQ(State.FeedRate, 300.0f);
     // The next feed move goes while the axes still move, but not into a
     // full buffer.
