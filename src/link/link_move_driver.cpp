@@ -1,8 +1,5 @@
 #include "link/link_move_driver.h"
 
-#include <cmath>
-#include <limits>
-
 #include "app/keyword_blocks.h"
 #include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
@@ -26,20 +23,14 @@ constexpr std::size_t kNextStepThreadValues = 6;
 
 bool Is(const std::string& line, const words::CommandWord& word) { return line == word.Text; }
 
-// The lines of a command word that takes the same number of lines whatever
-// its values.
-std::size_t LinesOfWord(const words::CommandWord& word) { return words::LinesOf(word); }
-
 // The two digits of an "Mnn" text.
 std::string McodeDigits(const std::string& code) { return code.size() > 1 ? code.substr(1, 2) : std::string(); }
 
+// A dwell of no time waits for nothing; one longer than the clock's wait
+// can count waits as long as it can count, and RESET ends it.
 std::int64_t DwellMs(float seconds) {
-    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
-    // A dwell of no time, or one so long it cannot be counted, waits for
-    // nothing, or as long as the clock can count (RESET ends it).
-    if (!(ms > 0)) return 0;
-    if (ms > static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int64_t>(ms);
+    const double ms = static_cast<double>(seconds) * 1000.0;
+    return ms > 0 ? shared::RoundHalfEven(ms) : 0;
 }
 
 }  // namespace
@@ -109,28 +100,28 @@ void LinkMoveDriver::Dispatch() {
     } else if (shared::Contains(head, words::kPauseProgram.Text)) {
         if (idle) PauseProgram(head);
     } else if (Is(head, words::kFeedChange)) {
-        if (Holds(LinesOfWord(words::kFeedChange))) FeedChange();
+        if (Holds(words::LinesOf(words::kFeedChange))) FeedChange();
     } else if (Is(head, words::kMcode)) {
-        if (idle && Holds(LinesOfWord(words::kMcode))) Mcode();
+        if (idle && Holds(words::LinesOf(words::kMcode))) Mcode();
     } else if (Is(head, words::kDwell)) {
-        if (idle && Holds(LinesOfWord(words::kDwell))) Dwell();
+        if (idle && Holds(words::LinesOf(words::kDwell))) Dwell();
     } else if (Is(head, words::kToolDiamOffset)) {
-        if (Holds(LinesOfWord(words::kToolDiamOffset))) Remove(LinesOfWord(words::kToolDiamOffset));
+        if (Holds(words::LinesOf(words::kToolDiamOffset))) Remove(words::LinesOf(words::kToolDiamOffset));
     } else if (Is(head, words::kZLengthOffset) || Is(head, words::kToolNumber)) {
-        if (Holds(LinesOfWord(words::kToolNumber))) LengthOffset(Is(head, words::kToolNumber));
+        if (Holds(words::LinesOf(words::kToolNumber))) LengthOffset(Is(head, words::kToolNumber));
     } else if (Is(head, words::kDatumShift)) {
-        if (Holds(LinesOfWord(words::kDatumShift))) DatumShift();
+        if (Holds(words::LinesOf(words::kDatumShift))) DatumShift();
     } else if (Is(head, words::kToolChange)) {
-        if (idle && Holds(LinesOfWord(words::kToolChange))) ToolChange();
+        if (idle && Holds(words::LinesOf(words::kToolChange))) ToolChange();
     } else if (Is(head, words::kMaxSpindleSpeed)) {
-        if (idle && Holds(LinesOfWord(words::kMaxSpindleSpeed))) {
+        if (idle && Holds(words::LinesOf(words::kMaxSpindleSpeed))) {
             p_.Values.MaxSpindleSpeed = Integer(1);
-            Remove(LinesOfWord(words::kMaxSpindleSpeed));
+            Remove(words::LinesOf(words::kMaxSpindleSpeed));
         }
     } else if (Is(head, words::kNewSpindleSpeed)) {
-        if (idle && Holds(LinesOfWord(words::kNewSpindleSpeed))) {
+        if (idle && Holds(words::LinesOf(words::kNewSpindleSpeed))) {
             s.SpindleSpeed = Integer(1);
-            Remove(LinesOfWord(words::kNewSpindleSpeed));
+            Remove(words::LinesOf(words::kNewSpindleSpeed));
             p_.Link.SendSpindleSpeed();
         }
     } else if (Is(head, words::kCssOn) || Is(head, words::kCssOff)) {
@@ -203,7 +194,7 @@ void LinkMoveDriver::PauseProgram(const std::string& head) {
 
 void LinkMoveDriver::FeedChange() {
     p_.State.FeedRate = Number(1);
-    Remove(LinesOfWord(words::kFeedChange));
+    Remove(words::LinesOf(words::kFeedChange));
     p_.Out.ShowFeedRate(p_.State.FeedRate);
 }
 
@@ -215,7 +206,7 @@ void LinkMoveDriver::Mcode() {
     p_.Out.ShowCurrentLine(p_.State.CurrentLine - 1);
     // Taken before the operator is asked anything, so that no tick finds
     // the block again while a panel is open.
-    Remove(LinesOfWord(words::kMcode));
+    Remove(words::LinesOf(words::kMcode));
     SpindleAndCoolant(keyword);
 }
 
@@ -246,13 +237,13 @@ void LinkMoveDriver::SpindleAndCoolant(const std::string& keyword) {
 
 void LinkMoveDriver::Dwell() {
     const std::int64_t ms = DwellMs(Number(1));
-    Remove(LinesOfWord(words::kDwell));
+    Remove(words::LinesOf(words::kDwell));
     app::StartDwellWait(p_.Sim, p_.Panel, p_.Out, p_.Clock.MonotonicMs(), ms, Text(kMsgLinkDwell));
 }
 
 void LinkMoveDriver::LengthOffset(bool toolNumber) {
     app::ApplyLengthOffsetWord(p_.State, Settings(), Integer(1), toolNumber);
-    Remove(LinesOfWord(words::kToolNumber));
+    Remove(words::LinesOf(words::kToolNumber));
     p_.Sim.ToolOffsetChanged = true;
 }
 
@@ -265,13 +256,13 @@ void LinkMoveDriver::DatumShift() {
     s.DatumShift.Y = s.ToolPosition.Y = y;
     s.DatumUpdatePending = 0;
     p_.Out.ShowNewMove(s.ToolPosition);
-    Remove(LinesOfWord(words::kDatumShift));
+    Remove(words::LinesOf(words::kDatumShift));
 }
 
 void LinkMoveDriver::ToolChange() {
     interpreter::InterpreterState& s = p_.State;
     SetLineNumber(shared::RemoveBlanks(Line(1)));
-    Remove(LinesOfWord(words::kToolChange));
+    Remove(words::LinesOf(words::kToolChange));
     p_.Out.LibraryIndex();
     p_.Out.ShowToolLine(Text(kMsgLinkCurrentTool) + " " + std::to_string(s.CurrentToolRow));
     p_.Neighbours.ActivateToolOffsetsPage();
