@@ -11,6 +11,7 @@
 
 #include "app/program_widgets.h"
 #include "app/ui/control_menu_parts.h"
+#include "app/ui/editor_widget.h"
 #include "app/ui/fanuc_panel_parts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
