@@ -21,4 +21,9 @@ void Vuzu328HelpClick(platform::Help& help) {
     help.ShowContents();
 }
 
+void HeidenhainGraphicsHelpClick(platform::Help& help) {
+    help.SelectFile("Heidenhain Graphics");
+    help.ShowContents();
+}
+
 }  // namespace trunovo::app

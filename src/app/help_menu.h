@@ -16,5 +16,7 @@ void Trunovo1Click(bool turningMode, platform::Help& help);
 void TrunovoOverviewClick(platform::Help& help);
 // F1 or Help in the machine link window "Vuzu328": its own page.
 void Vuzu328HelpClick(platform::Help& help);
+// F1 on the Heidenhain graphics screen: its own page.
+void HeidenhainGraphicsHelpClick(platform::Help& help);
 
 }  // namespace trunovo::app

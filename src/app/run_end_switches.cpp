@@ -2,7 +2,7 @@
 
 namespace trunovo::app {
 
-shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host) {
+shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host, int graphicsChoice) {
     const interpreter::HostSwitches& switches = host.Switches();
     shared::RunEndSwitches end;
     end.PanelShown = switches.ShowMdiPanel1;
@@ -13,6 +13,7 @@ shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host
     end.MachineLink = switches.MachineLink;
     end.Vuzu328Link = switches.Vuzu328Link;
     end.View3d = switches.View3d;
+    end.GraphicsMode = graphicsChoice;
     return end;
 }
 

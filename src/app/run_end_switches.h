@@ -6,6 +6,8 @@
 
 namespace trunovo::app {
 
-shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host);
+// graphicsChoice: the Heidenhain graphics screen's menu line, which says
+// which of its plans the end of a run redraws in parameter mode.
+shared::RunEndSwitches RunEndSwitchesOf(const interpreter::InterpreterHost& host, int graphicsChoice = 0);
 
 }  // namespace trunovo::app

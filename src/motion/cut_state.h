@@ -51,7 +51,9 @@ public:
 
 struct HeidenhainGraphics {
     bool ParameterMode = false;
-    int GraphicsChoice = 0;
+    // The graphics screen's menu line: 3 to 7, VIEW IN THREE PLANES at
+    // start, kept between showings.
+    int GraphicsChoice = 5;
     HeidenhainPlanView* View = nullptr;
 
     bool PaintsCells() const { return ParameterMode && GraphicsChoice == 6 && View != nullptr; }

@@ -1,5 +1,6 @@
-// The machine link window's help: F1 or its Help button opens the page we
-// ship beside the help file name.
+// The help of the machine link window and of the Heidenhain graphics screen:
+// F1 (or the link window's Help button) opens the page we ship beside the
+// help file name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,15 +18,23 @@ public:
 };
 
 TEST(LinkWindowHelp, OpensTheShippedPageAtItsStart) {
+    // The machine link window and the Heidenhain graphics screen each open
+    // their own page.
+    const struct {
+        void (*click)(platform::Help&);
+        std::string page;
+    } cases[] = {{Vuzu328HelpClick, "/CncHelp/Vuzu328.html#"},
+                 {HeidenhainGraphicsHelpClick, "/CncHelp/Heidenhain Graphics.html#"}};
     const std::string install = TRUNOVO_DATA;
-    RecordingHelpViewer viewer;
-    platform::Help help{install, viewer};
-    Vuzu328HelpClick(help);
-    ASSERT_EQ(viewer.Calls.size(), 1u);
-    const std::string& opened = viewer.Calls[0];
-    const std::string page = "/CncHelp/Vuzu328.html#";
-    ASSERT_GE(opened.size(), page.size());
-    EXPECT_EQ(opened.substr(opened.size() - page.size()), page) << opened;
+    for (const auto& c : cases) {
+        RecordingHelpViewer viewer;
+        platform::Help help{install, viewer};
+        c.click(help);
+        ASSERT_EQ(viewer.Calls.size(), 1u) << c.page;
+        const std::string& opened = viewer.Calls[0];
+        ASSERT_GE(opened.size(), c.page.size());
+        EXPECT_EQ(opened.substr(opened.size() - c.page.size()), c.page) << opened;
+    }
 }
 
 }  // namespace

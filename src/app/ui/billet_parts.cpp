@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/machine_kind_parts.h"
 #include "app/resource_folders.h"
 #include "app/sim_panel_layout.h"
@@ -17,6 +19,7 @@
 #include "app/ui/shading_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/billet_shading.h"
+#include "motion/heidenhain_sections.h"
 #include "motion/material_colours.h"
 #include "shared/tool_pictures.h"
 #include "shared/tool_position.h"
@@ -288,12 +291,26 @@ void BilletParts::SizePlanImages() {
 }
 
 void BilletParts::ClearPlanImage() {
-    if (slices_ != nullptr) {
-        slices_->ClearPlanImage();
-        return;
-    }
     motion::DisplayState& d = c_.Display.Display;
-    d.Image4.Clear(platform::kWhite);
+    if (slices_ != nullptr)
+        slices_->ClearPlanImage();
+    else
+        d.Image4.Clear(platform::kWhite);
+    // The billet's place, white in a black outline, until the view is
+    // drawn over it (a lathe's turning view stands there already).
+    if (!TurningMode()) {
+        const motion::ScreenBox& b = d.BilletRect;
+        QImage& image4 = d.Image4.Image();
+        const int r = b.Left + b.Width - 1, bottom = b.Top + b.Height - 1;
+        if (b.Width > 0 && b.Height > 0) {
+            for (int y = std::max(b.Top, 0); y <= std::min(bottom, image4.height() - 1); ++y)
+                motion::AxisLine(image4, b.Left, y, r, y, 0xFFFFFFFFu);
+            motion::AxisLine(image4, b.Left, b.Top, r, b.Top, 0xFF000000u);
+            motion::AxisLine(image4, b.Left, bottom, r, bottom, 0xFF000000u);
+            motion::AxisLine(image4, b.Left, b.Top, b.Left, bottom, 0xFF000000u);
+            motion::AxisLine(image4, r, b.Top, r, bottom, 0xFF000000u);
+        }
+    }
     ++d.Revision;
 }
 

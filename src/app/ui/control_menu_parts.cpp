@@ -92,8 +92,9 @@ public:
     }
     void ApplyMachineMode() override { c_.Strips.ApplyMachineMode(); }
     void MarkGraphicsChanged() override { c_.Display.Display.GraphicsChanged = true; }
-    // The graphics screen is not built: closing it is leaving the mode.
-    void CloseHeidenhainGraphics() override { c_.Host.Switches().ParameterMode = false; }
+    void CloseHeidenhainGraphics() override {
+        if (p_.OnCloseHeidenhainGraphics) p_.OnCloseHeidenhainGraphics();
+    }
     void ShowControlChecks() override {
         c_.Window.ShowCheckedControl(c_.Startup.Control);
         if (p_.showMdiPanel_) p_.showMdiPanel_->setChecked(c_.Host.Switches().ShowMdiPanel1);

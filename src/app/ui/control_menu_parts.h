@@ -75,6 +75,8 @@ public:
     std::function<void()> OnControlChanged;
     // After a choice from the menu: the design window's folders.
     std::function<void()> OnSetupDesignFolders;
+    // The Heidenhain graphics screen's close, once the screen is built.
+    std::function<void()> OnCloseHeidenhainGraphics;
 
 private:
     class Neighbours;

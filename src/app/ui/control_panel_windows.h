@@ -1,8 +1,8 @@
 #pragma once
 // The operator panels' windows as the Control Type menu drives them: the
-// four Fanuc panels' own windows, and the plain stand-in windows of the
-// Heidenhain panel, the pendant, the machine-link window and the
-// Heidenhain graphics window until those are built.
+// four Fanuc panels' own windows, the Heidenhain graphics screen, and the
+// plain stand-in windows of the Heidenhain panel, the pendant and the
+// machine-link window until those are built.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@
 
 namespace trunovo::app {
 
+class HeidenhainGraphicsParts;
+
 class ControlPanelWindows final : public PanelHost {
 public:
     ControlPanelWindows(PanelProgramRecords& records, QWidget* owner);
@@ -22,6 +24,8 @@ public:
     // The Fanuc panels, once the program has built them.
     void UseFanucPanels(FanucPanelParts* fanuc) { fanuc_ = fanuc; }
     FanucPanelParts& Fanuc() { return *fanuc_; }
+    // The Heidenhain graphics screen, once the program has built it.
+    void UseGraphicsScreen(HeidenhainGraphicsParts* screen) { graphics_ = screen; }
 
     QWidget* Window(PanelWindow window);
     bool PartVisible(HeidenhainPart part) const { return standIns_.PartVisible(part); }
@@ -34,6 +38,8 @@ public:
     // The user closed a panel window (not the layout hiding it): the panel
     // is switched off.
     std::function<void()> OnPanelClosed;
+    // The Heidenhain panel's MOD key.
+    std::function<void()> OnModKey;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;
@@ -62,6 +68,7 @@ public:
 private:
     StandInPanelWindows standIns_;
     FanucPanelParts* fanuc_ = nullptr;
+    HeidenhainGraphicsParts* graphics_ = nullptr;
     std::string fileMask_, fileFolder_;
 };
 

@@ -207,7 +207,7 @@ void ProgramSimulation::FinishRun() {
     p_.Display.Values.SiemensDatumActive = false;
     interpreter::RestoreMainProgram(context_);
     shared::RunEndContext context = EndContext();
-    shared::FinishRun(context, RunEndSwitchesOf(p_.Host));
+    shared::FinishRun(context, RunEndSwitchesOf(p_.Host, p_.Display.Heidenhain.GraphicsChoice));
     if (OnRunEnded) OnRunEnded();
 }
 
@@ -225,7 +225,7 @@ interpreter::SpindleCoolantParts ProgramSimulation::SpindleParts() {
 
 void ProgramSimulation::StopAllControlPanels(int line) {
     shared::RunEndContext context = EndContext();
-    shared::StopAllControlPanels(context, RunEndSwitchesOf(p_.Host), line);
+    shared::StopAllControlPanels(context, RunEndSwitchesOf(p_.Host, p_.Display.Heidenhain.GraphicsChoice), line);
 }
 
 void ProgramSimulation::ShowDwellPanel(const std::string& text) {

@@ -99,6 +99,9 @@ public:
     std::function<void()> OnLinkStopClick;
     // The Fanuc panels' modal codes, shown anew at the end of a run.
     std::function<void()> OnShowModalCodes;
+    // The end of a run in parameter mode redraws the graphics screen's plan.
+    std::function<void()> OnPlanView;
+    std::function<void()> OnPlanViewShaded;
     // The lathe's turning view, redrawn at the end of a tick and by the
     // post-processor.
     std::function<void()> OnRedrawTurningView;
@@ -163,6 +166,13 @@ public:
     }
     void ShowModalCodes() override {
         if (OnShowModalCodes) OnShowModalCodes();
+    }
+    // The Heidenhain graphics screen's whole contour plan and shaded plan.
+    void PlanView() override {
+        if (OnPlanView) OnPlanView();
+    }
+    void PlanViewShaded() override {
+        if (OnPlanViewShaded) OnPlanViewShaded();
     }
 
     // The end of the run, as the timer and RESET end it.

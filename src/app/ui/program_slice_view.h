@@ -77,6 +77,13 @@ public:
 
     // --- SliceViewNeighbours ---
     void FitShadingPanelsToBillet() override;
+    // The Heidenhain graphics screen's, once it is built.
+    void Clear3dImage() override {
+        if (OnClear3dImage) OnClear3dImage();
+    }
+    void HeidTimerTimer() override {
+        if (OnHeidTimerTimer) OnHeidTimerTimer();
+    }
     void SetLinkTimeMarks(int millisecondsOfHour) override { LinkTimeMarks = millisecondsOfHour; }
     void ShowSelectedToolImages() override {
         if (OnShowSelectedToolImages) OnShowSelectedToolImages();
@@ -98,6 +105,8 @@ public:
     // The tool's pictures for the billet as it now stands; the views set
     // this.
     std::function<void()> OnShowSelectedToolImages;
+    std::function<void()> OnClear3dImage;
+    std::function<void()> OnHeidTimerTimer;
 
     // The machine link's two time marks, until the link keeps them.
     int LinkTimeMarks = 0;

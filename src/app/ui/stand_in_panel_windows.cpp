@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/ui/qt_message_boxes.h"
@@ -22,7 +23,6 @@ WindowLook LookOf(PanelWindow window) {
         case PanelWindow::Heidenhain: return {"TCrtForm", "HEIDENHAIN CNC CONTROL", 520, 720};
         case PanelWindow::Pendant: return {"TPendantForm", "PENDANT", 260, 300};
         case PanelWindow::MachineLink: return {"TMachineLinkForm", "MACHINE LINK", 400, 300};
-        case PanelWindow::Graphics3d: return {"TForm3dGraphics", "HEIDENHAIN GRAPHICS", 400, 400};
         default: break;
     }
     return {"Panel", "", 400, 400};
@@ -78,6 +78,15 @@ StandInPanelWindows::Stand& StandInPanelWindows::StandOf(PanelWindow window) con
     stand.Body->setFrameShape(QFrame::Box);
     stand.Body->setStyleSheet(QStringLiteral("background: black; font-family: monospace; padding: 8px;"));
     column->addWidget(stand.Body, 1);
+    if (window == PanelWindow::Heidenhain) {
+        auto* mod = new QPushButton(QStringLiteral("MOD"), frame);
+        mod->setObjectName(QStringLiteral("ModButton"));
+        mod->setToolTip(QStringLiteral("Graphics screen (in AUTO or SINGLE BLOCK)"));
+        QObject::connect(mod, &QPushButton::clicked, frame, [this] {
+            if (OnModKey) OnModKey();
+        });
+        column->addWidget(mod, 0, Qt::AlignLeft);
+    }
     auto* note = new QLabel(QStringLiteral("(not built yet)"), frame);
     note->setAlignment(Qt::AlignCenter);
     note->setStyleSheet(QStringLiteral("color: #d0d0d0;"));

@@ -1,10 +1,9 @@
 #pragma once
-// The Heidenhain panel, the pendant, the machine-link window and the
-// Heidenhain graphics window as plain framed windows with their captions,
-// of a window's size, until they are built: the Control Type menu lays
-// them out beside the main window, and the Heidenhain one keeps its panel
-// record (shown or not) in step. Its keypads and soft keys are only
-// remembered as shown or hidden.
+// The Heidenhain panel, the pendant and the machine-link window as plain
+// framed windows with their captions, of a window's size, until they are
+// built: the Control Type menu lays them out beside the main window, and
+// the Heidenhain one keeps its panel record (shown or not) in step. Its
+// keypads and soft keys are only remembered as shown or hidden.
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +34,9 @@ public:
     // The user closed the Heidenhain window (not the layout hiding it): the
     // panel is switched off.
     std::function<void()> OnPanelClosed;
+    // The Heidenhain panel's MOD key, the one key the stand-in has: it
+    // opens the graphics screen.
+    std::function<void()> OnModKey;
 
     void ShowWindow(PanelWindow window);
     void HideWindow(PanelWindow window);

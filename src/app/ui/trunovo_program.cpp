@@ -7,9 +7,11 @@
 #include "app/control_table.h"
 #include "app/cycle_buttons.h"
 #include "app/help_menu.h"
+#include "app/run_control_state.h"
 #include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "interpreter/reset_interpreter.h"
 #include "motion/ui/readout_panel.h"
 #include "platform/decimal_separator.h"
 #include "platform/screen.h"
@@ -101,6 +103,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireRunControls();
     simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(app::StopClick); };
     WireControlMenu(timerMode);
+    WireHeidenhainGraphics(timerMode);
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
                                   moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
@@ -155,6 +158,14 @@ TrunovoProgram::~TrunovoProgram() {
     simulation_->OnShowModalCodes = nullptr;
     simulation_->UseFanucPanels(nullptr);
     controlStrips_->ActionSurroundings().OnCopyPanelProgramToEditor = nullptr;
+    simulation_->OnPlanView = nullptr;
+    simulation_->OnPlanViewShaded = nullptr;
+    sliceView_->OnClear3dImage = nullptr;
+    sliceView_->OnHeidTimerTimer = nullptr;
+    controlMenus_->OnCloseHeidenhainGraphics = nullptr;
+    controlMenus_->Panels().OnModKey = nullptr;
+    controlMenus_->Panels().UseGraphicsScreen(nullptr);
+    heidenhainGraphics_.reset();
     controlMenus_.reset();
     views_.reset();
     if (dialogs_) dialogs_->ErrorForm().OnFormClose = nullptr;
@@ -430,6 +441,35 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     windowParts_->OnShowPlainEditor = [&menus] { menus.Menu().ShowPlainEditor(); };
     setup_->OnShowMdiPanel = [&menus] { menus.Menu().ShowMdiPanel1Click(ControlSender::Other); };
     controlMenu_.UseMenu(&menus.Menu());
+}
+
+void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
+    heidenhainGraphics_ = std::make_unique<HeidenhainGraphicsParts>(HeidenhainGraphicsPartsContext{
+        heightGrid_, graphics_, display_, sliceView_->Slices(), sliceView_->Sizes(),
+        sliceView_->Shading().Store().HeidenFill(), interpreterHost_, machine_, heidenhainPanel_, messages_,
+        window_.get(), timerMode});
+    HeidenhainGraphicsParts& g = *heidenhainGraphics_;
+    g.OnFormHide = [this] {
+        interpreter::ResetInterpreter(simulation_->Interpreter());
+        simulation_->FinishRun();
+    };
+    g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnPanelFrame = [this] {
+        QWidget* panel = controlMenus_->Panels().Window(PanelWindow::Heidenhain);
+        return panel && panel->isVisible() ? panel->geometry() : QRect();
+    };
+    g.OnMainWindowWidth = [this] { return window_->width(); };
+    g.OnHelp = [this] { HeidenhainGraphicsHelpClick(windowParts_->Help()); };
+    sliceView_->OnClear3dImage = [&g] { g.Screen().Clear3dImage(); };
+    sliceView_->OnHeidTimerTimer = [&g] { g.Screen().HeidTimerTimer(); };
+    simulation_->OnPlanView = [&g] { g.Screen().PlanView(true); };
+    simulation_->OnPlanViewShaded = [&g] { g.Screen().PlanViewShaded(); };
+    controlMenus_->Panels().UseGraphicsScreen(&g);
+    controlMenus_->OnCloseHeidenhainGraphics = [&g] { g.CloseHeidenhainGraphics(); };
+    // MOD acts in AUTO and SINGLE BLOCK only, the modes that run a program.
+    controlMenus_->Panels().OnModKey = [this, &g] {
+        if (app_.MachineMode == kModeAuto || app_.MachineMode == kModeSingle) g.ModKey();
+    };
 }
 
 void TrunovoProgram::WireDesignWindow() {

@@ -19,6 +19,7 @@
 #include "app/ui/design_window_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
+#include "app/ui/heidenhain_graphics_parts.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_dialogs.h"
 #include "app/ui/program_file_parts.h"
@@ -155,6 +156,8 @@ public:
     // The Control Type menu: the switch between controls, "Show MdiPanel"
     // and the panel windows.
     ControlMenuParts& ControlMenus() { return *controlMenus_; }
+    // The Heidenhain panel's graphics screen, built hidden.
+    HeidenhainGraphicsParts& HeidenhainGraphics() { return *heidenhainGraphics_; }
     // The post-processor: "Isel Convertor", "Post &Process" and the
     // PostProcessTimer.
     ProgramPostProcessor& PostProcessing() { return *postProcessor_; }
@@ -195,6 +198,9 @@ private:
     void WireRunControls();
     // The Control Type menu wired to the layouts, the files and the views.
     void WireControlMenu(platform::TimerMode timerMode);
+    // The Heidenhain graphics screen wired to the slice view, the stamp,
+    // the end of a run, the panel windows and the help.
+    void WireHeidenhainGraphics(platform::TimerMode timerMode);
     // The design window wired to start-up, the machine kinds, the Control
     // Type menu, the set-up window, the link and the help.
     void WireDesignWindow();
@@ -284,6 +290,7 @@ private:
     std::unique_ptr<EditorTools> editorTools_;
     std::unique_ptr<RunControlParts> controlStrips_;
     std::unique_ptr<ControlMenuParts> controlMenus_;
+    std::unique_ptr<HeidenhainGraphicsParts> heidenhainGraphics_;
     std::unique_ptr<ProgramPostProcessor> postProcessor_;
     std::unique_ptr<GraphicsViewParts> views_;
     std::unique_ptr<ProgramMachineLink> machineLink_;
