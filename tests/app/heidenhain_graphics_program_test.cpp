@@ -171,6 +171,22 @@ TEST_F(HeidenhainGraphicsProgram, APocketRunPaintsTheShadedPlanAndTheEndOfTheRun
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+TEST_F(HeidenhainGraphicsProgram, ClearingThePlanPictureOutlinesTheBilletsPlaceInWhite) {
+    ASSERT_TRUE(started);
+    program.Billets().ClearPlanImage();
+    const motion::DisplayState& d = program.Display().Display;
+    const motion::ScreenBox& b = d.BilletRect;
+    ASSERT_GT(b.Width, 2);
+    ASSERT_GT(b.Height, 2);
+    const QImage& image4 = d.Image4.Image();
+    const int r = b.Left + b.Width - 1, bottom = b.Top + b.Height - 1;
+    for (const QPoint& corner : {QPoint(b.Left, b.Top), QPoint(r, b.Top), QPoint(b.Left, bottom), QPoint(r, bottom)})
+        EXPECT_EQ(image4.pixel(corner) & 0xFFFFFFu, 0u) << corner.x() << "," << corner.y();
+    EXPECT_EQ(image4.pixel(b.Left + b.Width / 2, b.Top + 1), kWhite);
+    EXPECT_EQ(image4.pixel(b.Left + 1, b.Top + b.Height / 2), kWhite);
+    EXPECT_EQ(image4.pixel(r - 1, bottom - 1), kWhite);
+}
+
 TEST_F(HeidenhainGraphicsProgram, LeavingWithNoEntRestoresTheZoomAndKeysThenDoNothing) {
     ASSERT_TRUE(started);
     motion::TForm3dSlices& slices = program.SliceView().Slices();

@@ -11,6 +11,7 @@ ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* 
     standIns_.OnModKey = [this] {
         if (OnModKey) OnModKey();
     };
+    standIns_.OnAutoKey = [this] { ButtonAutoRunClick(); };
 }
 
 QWidget* ControlPanelWindows::Window(PanelWindow window) {

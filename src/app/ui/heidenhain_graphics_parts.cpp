@@ -37,6 +37,9 @@ HeidenhainGraphicsParts::HeidenhainGraphicsParts(const HeidenhainGraphicsPartsCo
     heidTimer_.SetEnabled(true);
     form_->OnModKey = [this] { ModKey(); };
     form_->OnNoEntKey = [this] { NoEntKey(); };
+    form_->OnStartKey = [this] {
+        if (screen_.Open && OnCycleStart) OnCycleStart();
+    };
     form_->OnStopKey = [this] { StopGraphicsRun(); };
     form_->OnHelp = [this] {
         if (OnHelp) OnHelp();
@@ -49,6 +52,7 @@ HeidenhainGraphicsParts::~HeidenhainGraphicsParts() {
     heidTimer_.SetEnabled(false);
     form_->OnModKey = nullptr;
     form_->OnNoEntKey = nullptr;
+    form_->OnStartKey = nullptr;
     form_->OnStopKey = nullptr;
     form_->OnHelp = nullptr;
 }

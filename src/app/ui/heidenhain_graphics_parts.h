@@ -84,6 +84,9 @@ public:
     std::function<void()> OnFormHide;
     // The main window's New Billet.
     std::function<void()> OnNewBillet;
+    // START on the open screen: the program-wide Cycle Start, which runs
+    // the program into the screen.
+    std::function<void()> OnCycleStart;
     // The Heidenhain panel window's frame, where the screen stands while
     // the panel is shown.
     std::function<QRect()> OnPanelFrame;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/ui/qt_message_boxes.h"
@@ -79,13 +80,19 @@ StandInPanelWindows::Stand& StandInPanelWindows::StandOf(PanelWindow window) con
     stand.Body->setStyleSheet(QStringLiteral("background: black; font-family: monospace; padding: 8px;"));
     column->addWidget(stand.Body, 1);
     if (window == PanelWindow::Heidenhain) {
-        auto* mod = new QPushButton(QStringLiteral("MOD"), frame);
-        mod->setObjectName(QStringLiteral("ModButton"));
-        mod->setToolTip(QStringLiteral("Graphics screen (in AUTO or SINGLE BLOCK)"));
-        QObject::connect(mod, &QPushButton::clicked, frame, [this] {
-            if (OnModKey) OnModKey();
-        });
-        column->addWidget(mod, 0, Qt::AlignLeft);
+        auto* keys = new QHBoxLayout;
+        const auto addKey = [&](const char* caption, const char* name, std::function<void()>& hook) {
+            auto* key = new QPushButton(QString::fromLatin1(caption), frame);
+            key->setObjectName(QString::fromLatin1(name));
+            QObject::connect(key, &QPushButton::clicked, frame, [&hook] {
+                if (hook) hook();
+            });
+            keys->addWidget(key);
+        };
+        addKey("AUTO", "ButtonAutoRun", OnAutoKey);
+        addKey("MOD", "ModButton", OnModKey);
+        keys->addStretch(1);
+        column->addLayout(keys);
     }
     auto* note = new QLabel(QStringLiteral("(not built yet)"), frame);
     note->setAlignment(Qt::AlignCenter);

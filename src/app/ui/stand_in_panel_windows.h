@@ -34,8 +34,9 @@ public:
     // The user closed the Heidenhain window (not the layout hiding it): the
     // panel is switched off.
     std::function<void()> OnPanelClosed;
-    // The Heidenhain panel's MOD key, the one key the stand-in has: it
-    // opens the graphics screen.
+    // The Heidenhain panel's two keys the stand-in has: AUTO (program
+    // run) and MOD, which opens the graphics screen.
+    std::function<void()> OnAutoKey;
     std::function<void()> OnModKey;
 
     void ShowWindow(PanelWindow window);

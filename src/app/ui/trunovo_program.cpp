@@ -454,6 +454,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         simulation_->FinishRun();
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
     g.OnPanelFrame = [this] {
         QWidget* panel = controlMenus_->Panels().Window(PanelWindow::Heidenhain);
         return panel && panel->isVisible() ? panel->geometry() : QRect();

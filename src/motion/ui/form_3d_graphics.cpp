@@ -101,6 +101,7 @@ void TForm3dGraphics::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter: screen_.EntKey(); break;
         case Qt::Key_Escape: call(OnNoEntKey); break;
         case Qt::Key_M: call(OnModKey); break;
+        case Qt::Key_S: call(OnStartKey); break;
         case Qt::Key_Space: call(OnStopKey); break;
         case Qt::Key_F1: call(OnHelp); break;
         default: QWidget::keyPressEvent(event); return;

@@ -6,7 +6,8 @@
 //
 // The panel's keys reach the screen directly; the window also takes them
 // from the keyboard while it has the focus (arrows, Enter for ENT, Escape
-// for NO ENT, M for MOD, Space for STOP), and F1 opens its help page.
+// for NO ENT, M for MOD, S for START, Space for STOP), and F1 opens its
+// help page.
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,7 @@ public:
     QRect MenuLineRect(int line) const;
 
     std::function<void()> OnModKey;
+    std::function<void()> OnStartKey;
     std::function<void()> OnNoEntKey;
     std::function<void()> OnStopKey;
     std::function<void()> OnHelp;
