@@ -81,7 +81,7 @@ StandInPanelWindows::Stand& StandInPanelWindows::StandOf(PanelWindow window) con
     column->addWidget(stand.Body, 1);
     if (window == PanelWindow::Heidenhain) {
         auto* keys = new QHBoxLayout;
-        const auto addKey = [&](const char* caption, const char* name, std::function<void()>& hook) {
+        const auto addKey = [&](const char* caption, const char* name, const std::function<void()>& hook) {
             auto* key = new QPushButton(QString::fromLatin1(caption), frame);
             key->setObjectName(QString::fromLatin1(name));
             QObject::connect(key, &QPushButton::clicked, frame, [&hook] {
