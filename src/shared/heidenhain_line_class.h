@@ -35,6 +35,22 @@ enum HeidenhainLineClass : int {
     kLineCallPgm = 59,
 };
 
+// The panel's own dialogue kinds, which no program line classifies as.
+enum HeidenhainDialogueKind : int {
+    kDialogueJogIncrement = 14,
+    kDialogueMdiBlock = 18,
+    kDialogueExtTransfer = 21,
+    kDialogueProgramDirectory = 24,
+    kDialogueGoto = 25,
+    kDialogueDatumEntry = 33,
+    // The ISO dialect's word states: 34 to 53 run through the words of a
+    // block, 57 is an axis word after G28, 61 the F word after G72.
+    kDialogueIsoWordFirst = 34,
+    kDialogueIsoWordLast = 53,
+    kDialogueIsoAxisAfterG28 = 57,
+    kDialogueIsoFeedAfterG72 = 61,
+};
+
 // The key word: from the first capital letter among all characters but the
 // last (else from the last character), that character and every following
 // capital letter, blanks skipped, up to the first other character. Block

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include "shared/number_parse.h"
 
 namespace trunovo::shared {
 
@@ -62,6 +65,38 @@ std::string NumberStyle::Fixed(double value) const {
     if (std::fabs(rounded) >= 1e8) return buf;
     std::snprintf(buf, sizeof buf, "%.*f", ClampDecimals(DecimalPlaces), rounded);
     return buf;
+}
+
+namespace {
+// The value of a number cell's text, or nothing when it holds none.
+std::optional<float> CellNumber(std::string_view text) {
+    std::string cleaned;
+    for (const char c : text)
+        if (c != ' ') cleaned.push_back(c == ',' ? '.' : c);
+    const LeadingNumber number = ParseLeadingNumber(cleaned, false);
+    if (number.Length == 0) return std::nullopt;
+    return ToSingle(number.Value);
+}
+}  // namespace
+
+// -0 writes as 0: a signed cell must not read "+-0.000".
+std::string FormatValue(float value, int width, int decimals) {
+    return NumberStyle{decimals}.AlignedIn(width, value == 0.0f ? 0.0f : value);
+}
+
+std::string FormatSignedValue(float value, int width, int decimals) {
+    const std::string number = FormatValue(value, width, decimals);
+    return value >= 0.0f ? "+" + number : number;
+}
+
+std::string FormatNumber(std::string_view text, int width, int decimals) {
+    const std::optional<float> value = CellNumber(text);
+    return value ? FormatValue(*value, width, decimals) : std::string();
+}
+
+std::string FormatSignedNumber(std::string_view text, int width, int decimals) {
+    const std::optional<float> value = CellNumber(text);
+    return value ? FormatSignedValue(*value, width, decimals) : std::string();
 }
 
 std::int32_t RoundHalfEven(double value) {

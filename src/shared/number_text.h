@@ -4,6 +4,7 @@
 // locale, so that the same value always reads back the same way.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace trunovo::shared {
 
@@ -22,6 +23,20 @@ struct NumberStyle {
     // than 8 digits.
     std::string Fixed(double value) const;
 };
+
+// The number in the text ("," read as ".") in single precision, rounded to
+// the decimals and right-aligned in the width (longer when it needs more).
+// The empty text, and a text that does not start with a number, give the
+// empty text: the cell it fills then stays empty rather than showing a 0
+// nobody typed.
+std::string FormatNumber(std::string_view text, int width, int decimals);
+// The same with "+" in front of the width for a value of 0 or more, so the
+// text is one character longer; a negative value keeps its minus inside.
+std::string FormatSignedNumber(std::string_view text, int width, int decimals);
+
+// The value itself in those two forms.
+std::string FormatValue(float value, int width, int decimals);
+std::string FormatSignedValue(float value, int width, int decimals);
 
 // Round half to even, saturating at the 32-bit range; NaN gives 0.
 std::int32_t RoundHalfEven(double value);

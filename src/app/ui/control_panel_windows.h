@@ -40,6 +40,9 @@ public:
     std::function<void()> OnPanelClosed;
     // The Heidenhain panel's MOD key.
     std::function<void()> OnModKey;
+    // The Heidenhain panel set up for the checked dialect: its program
+    // grid takes the program the editor holds.
+    std::function<void()> OnSetUpCrtForm;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;
@@ -48,7 +51,9 @@ public:
     int WindowWidth(PanelWindow window) const override;
     void SetWindowLeft(PanelWindow window, int left) override;
     void SetPartVisible(HeidenhainPart part, bool visible) override { standIns_.SetPartVisible(part, visible); }
-    void SetUpCrtForm() override {}
+    void SetUpCrtForm() override {
+        if (OnSetUpCrtForm) OnSetUpCrtForm();
+    }
     void SetCrtForm() override {}
     void ClearModeLeds() override {}
     void ShowLeds155() override {}

@@ -10,6 +10,7 @@
 #include "app/machine_kind_parts.h"
 #include "app/program_dialog_settings.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/heidenhain_grid_programs.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
@@ -61,7 +62,8 @@ ProgramFileParts::ProgramFileParts(const ProgramFilePartsContext& context)
       qtEditorDialogs_(std::make_unique<QtEditorDialogs>(&context.Window)),
       dialogs_(std::make_unique<Dialogs>(*qtFileDialogs_)),
       editorDialogs_(qtEditorDialogs_.get()) {
-    panels_ = std::make_unique<PanelProgramsStandIn>(panelRecords_, MainEditor());
+    panelRecordPrograms_ = std::make_unique<PanelProgramsStandIn>(panelRecords_, MainEditor());
+    panels_ = std::make_unique<HeidenhainGridPrograms>(*panelRecordPrograms_, c_.HeidenhainGrid);
     files_ = std::make_unique<ProgramFiles>(ProgramFilesParts{
         c_.App, state_, c_.Host.Switches(), c_.Machine.Control, c_.Machine.Config, c_.State.CurrentLine,
         c_.Run.ProgramLines, MainEditor(), SecondEditor(), *dialogs_, *panels_, *this, c_.Boxes, c_.Messenger,

@@ -20,6 +20,7 @@
 #include "app/panel_programs.h"
 #include "app/program_files.h"
 #include "app/ui/program_file_dialogs.h"
+#include "panels/heidenhain/program_grid.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "platform/message_boxes.h"
@@ -53,6 +54,9 @@ struct ProgramFilePartsContext {
     platform::MessageBoxes& Boxes;
     shared::Messenger& Messenger;
     MainWindow& Window;
+    // The Heidenhain panel's program grid, whose program the file commands
+    // write while the panel is shown.
+    heidenhain::ProgramGrid& HeidenhainGrid;
 };
 
 class ProgramFileParts final : public QObject, public ProgramFileNeighbours {
@@ -66,7 +70,7 @@ public:
     PanelProgramRecords& PanelRecords() { return panelRecords_; }
     // The Fanuc panels' programs, which Save and Store Memory take; null
     // while the panels are not built.
-    void UseFanucPanels(FanucPanelPrograms* fanuc) { panels_->UseFanucPanels(fanuc); }
+    void UseFanucPanels(FanucPanelPrograms* fanuc) { panelRecordPrograms_->UseFanucPanels(fanuc); }
     // Scripted dialogs in place of the windows' (tests); nullptr puts the
     // windows' back.
     void UseDialogs(FileDialogs* files, EditorDialogs* editor);
@@ -155,7 +159,8 @@ private:
     ProgramFilePartsContext c_;
     ProgramFileState state_;
     PanelProgramRecords panelRecords_;
-    std::unique_ptr<PanelProgramsStandIn> panels_;
+    std::unique_ptr<PanelProgramsStandIn> panelRecordPrograms_;
+    std::unique_ptr<PanelPrograms> panels_;
     std::unique_ptr<QtFileDialogs> qtFileDialogs_;
     std::unique_ptr<QtEditorDialogs> qtEditorDialogs_;
     std::unique_ptr<Dialogs> dialogs_;

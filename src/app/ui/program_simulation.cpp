@@ -175,8 +175,11 @@ void ProgramSimulation::ShowBlockNumber(shared::RunPanel panel, int block) {
     if (fanucPanels_ != nullptr) fanucPanels_->ShowBlockNumber(panel, block);
 }
 
+// The interpreter has read the file and reported a missing one; each panel
+// decides for itself whether it is the one on screen.
 void ProgramSimulation::LoadProgramIntoPanel(const std::string& /*path*/, const std::vector<std::string>& lines) {
     if (fanucPanels_ != nullptr) fanucPanels_->LoadProgramIntoPanel(lines);
+    if (heidenhainGrid_ != nullptr) heidenhainGrid_->LoadProgramIntoPanel(lines);
 }
 
 void ProgramSimulation::ResetProgramCursor(shared::RunPanel panel) {
@@ -186,6 +189,14 @@ void ProgramSimulation::ResetProgramCursor(shared::RunPanel panel) {
 void ProgramSimulation::ShowProgramList(const interpreter::ProgramListWindow& window) {
     p_.Window.ShowProgramList(window.Items, window.Selected);
     if (OnListLineNumber) OnListLineNumber(window.LineNo);
+}
+
+const interpreter::HeidenhainGrid* ProgramSimulation::HeidenhainProgramGrid() const {
+    return heidenhainGrid_ != nullptr ? &heidenhainGrid_->Rows() : nullptr;
+}
+
+void ProgramSimulation::ClearEntryBuffer() {
+    if (heidenhainGrid_ != nullptr) heidenhainGrid_->ClearEntryBuffer();
 }
 
 void ProgramSimulation::ResetButtonClick(bool fromResetKey) {

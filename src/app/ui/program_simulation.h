@@ -28,6 +28,7 @@
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
 #include "panels/fanuc/fanuc_panels.h"
+#include "panels/heidenhain/program_grid.h"
 #include "platform/clock.h"
 #include "platform/run_timers.h"
 #include "shared/cycle_definition.h"
@@ -148,6 +149,11 @@ public:
     // The main window's program list: shown or not, and its sizes.
     interpreter::PanelView Panels() const override;
     void ShowProgramList(const interpreter::ProgramListWindow& window) override;
+    // The Heidenhain panel's program grid, which shows the program a run
+    // switches to.
+    void UseHeidenhainGrid(heidenhain::ProgramGrid* grid) { heidenhainGrid_ = grid; }
+    const interpreter::HeidenhainGrid* HeidenhainProgramGrid() const override;
+    void ClearEntryBuffer() override;
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }
@@ -192,6 +198,8 @@ public:
     void ShowProgramPage(shared::RunPanel panel, int block) override;
     void PlaceEditCursor(shared::RunPanel panel, int block) override;
     void ShowBlockNumber(shared::RunPanel panel, int block) override;
+    // The panel on screen takes the program a run switches to: the Fanuc
+    // panel's list or the Heidenhain panel's grid.
     void LoadProgramIntoPanel(const std::string& path, const std::vector<std::string>& lines) override;
     void ResetProgramCursor(shared::RunPanel panel) override;
 
@@ -219,6 +227,7 @@ private:
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<SimulationTimer> timer_;
     fanuc::FanucPanels* fanucPanels_ = nullptr;
+    heidenhain::ProgramGrid* heidenhainGrid_ = nullptr;
 };
 
 }  // namespace trunovo::app

@@ -76,6 +76,11 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, runTimers_, runControl_, messenger_, messages_, numbers_, control_, interpreterHost_, machineType_,
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         display_, billetCulling_, *tooling_, *window_});
+    heidenhainParts_ = std::make_unique<HeidenhainPanelParts>(HeidenhainPanelPartsContext{
+        heidenhainPanel_, machine_, interpreterHost_, control_, config_, numbers_, messages_, messenger_,
+        machineTypeContext_, display_, [this] { return programFiles_->State().Settings.ControlFolder; },
+        *simulation_, *window_});
+    simulation_->UseHeidenhainGrid(&heidenhainParts_->Grid());
     WireDisplay(timerMode);
     WireBillets();
     WireProgramFiles();
@@ -252,7 +257,8 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
 void TrunovoProgram::WireProgramFiles() {
     programFiles_ = std::make_unique<ProgramFileParts>(
         ProgramFilePartsContext{app_, interpreterHost_, machine_, run_, machineTypeContext_, *kinds_, *tooling_,
-                                *windowParts_, runControl_, boxes_, messenger_, *window_});
+                                *windowParts_, runControl_, boxes_, messenger_, *window_,
+                                heidenhainParts_->Grid()});
     ProgramFileParts& files = *programFiles_;
     // "Save the changed program?" saves the main editor's program.
     windowParts_->OnSaveAs = [&files] { files.Files().SaveMainProgramAs(); };
@@ -428,6 +434,7 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     };
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    menus.Panels().OnSetUpCrtForm = [this] { heidenhainParts_->Grid().LoadControlMemory(); };
     menus.OnRampColour = [this]() -> PanelColour {
         const QImage& ramp = sliceView_->Shading().Store().HeidenFill();
         // The ramp's right-hand end: its last column.

@@ -20,6 +20,7 @@
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/heidenhain_graphics_parts.h"
+#include "app/ui/heidenhain_panel_parts.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_dialogs.h"
 #include "app/ui/program_file_parts.h"
@@ -138,6 +139,8 @@ public:
     // The simulation timer that the MachineTimer runs, with RESET and the
     // end of a run.
     ProgramSimulation& Simulation() { return *simulation_; }
+    // The Heidenhain panel's program grid.
+    HeidenhainPanelParts& HeidenhainParts() { return *heidenhainParts_; }
     // New Billet, the settings dialog's billet and tooling commands, the
     // material and the picture lists.
     BilletParts& Billets() { return *billets_; }
@@ -281,6 +284,9 @@ private:
     std::unique_ptr<ToolingParts> tooling_;
     std::unique_ptr<MachineKindParts> kinds_;
     std::unique_ptr<MainWindowParts> windowParts_;
+    // Before the file commands and the simulation that reach it, so that
+    // it outlives them.
+    std::unique_ptr<HeidenhainPanelParts> heidenhainParts_;
     std::unique_ptr<ProgramFileParts> programFiles_;
     int exitStatus_ = 0;
     std::unique_ptr<ProgramSimulation> simulation_;

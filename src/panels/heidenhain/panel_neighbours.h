@@ -1,0 +1,75 @@
+#pragma once
+// What the Heidenhain panel's program operations reach around them: the
+// main editor that holds the program as text, the message boxes, the
+// students' and control folders with the save routines, the run's displays
+// (spindle speed, current line, the Fanuc 0M page), the checked dialect and
+// the panel's screen. The program implements it on its windows; tests
+// record the calls.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shared/control_type.h"
+
+namespace trunovo::heidenhain {
+
+class PanelNeighbours {
+public:
+    virtual ~PanelNeighbours() = default;
+
+    // --- the dialect and the panel ---
+    // The checked Control Type item; nothing before the first switch.
+    virtual std::optional<shared::ControlType> Dialect() const = 0;
+    // "Show MdiPanel" is checked: the control panel stands beside the main
+    // window.
+    virtual bool PanelShown() const = 0;
+
+    // --- the main editor ---
+    virtual std::vector<std::string> EditorLines() const = 0;
+    virtual void SetEditorLines(const std::vector<std::string>& lines) = 0;
+    // The ISO dialect's program stands in the second editor.
+    virtual std::size_t SecondEditorLineCount() const = 0;
+
+    // --- messages ---
+    virtual std::string MessageText(int number) const = 0;
+    // The paused message box.
+    virtual void ShowMessagePaused(const std::string& text) = 0;
+
+    // --- folders and saving ---
+    // The set-up window's students' data folder (CncDir).
+    virtual std::string StudentsFolder() const = 0;
+    // The folder the program started in, which holds the shipped data.
+    virtual std::string InstallFolder() const = 0;
+    // The control's folder word ("\Heid155\" ...).
+    virtual std::string ControlFolder() const = 0;
+    // The main editor written to the path; false when it could not be.
+    virtual bool SaveEditorText(const std::string& path) = 0;
+    // The billet settings, tooling, machine and link-port files of a base
+    // name, and the tooling file alone.
+    virtual void SaveMachineSettings(const std::string& base) = 0;
+    virtual void WriteToolingFile(const std::string& base) = 0;
+    // The billet settings and tooling files of a base name read back.
+    virtual void LoadBilletSettings(const std::string& base) = 0;
+    virtual void ReadToolingFile(const std::string& base) = 0;
+    // The panel's program directory shows the folder anew.
+    virtual void RefreshProgramDirectory(const std::string& /*folder*/) {}
+
+    // --- the run's displays ---
+    virtual void ShowSpindleSpeed(int speed) = 0;
+    virtual void ShowCurrentLine(int line) = 0;
+    // The Fanuc 0M panel's program page that holds the block.
+    virtual void ShowProgramPage0M(int block) = 0;
+
+    // --- the panel's screen ---
+    // The block buffer's entry lines: emptied (black, in the highlight
+    // colour), one field marked (0 marks none), both made visible; the
+    // prompt line cleared. The panel window draws these; without it they
+    // have nothing to draw.
+    virtual void ShowEntryBufferCleared() {}
+    virtual void HighlightEntryField(int /*column*/) {}
+    virtual void ClearPrompt() {}
+    virtual void ShowCrtError(const std::string& /*text*/) {}
+};
+
+}  // namespace trunovo::heidenhain
