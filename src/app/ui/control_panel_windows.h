@@ -40,8 +40,8 @@ public:
     std::function<void()> OnPanelClosed;
     // The Heidenhain panel's MOD key.
     std::function<void()> OnModKey;
-    // The Heidenhain panel set up for the checked dialect: its program
-    // grid takes the program the editor holds.
+    // The Heidenhain panel set up for the checked dialect: the control's
+    // memory program goes into the editor and the panel's program grid.
     std::function<void()> OnSetUpCrtForm;
 
     // --- PanelHost ---
