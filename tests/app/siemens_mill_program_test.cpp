@@ -312,6 +312,25 @@ TEST(SiemensMillProgram, TheShippedPocketExampleRunsToItsEnd) {
         EXPECT_LT(CellAt(program, deeper.X, deeper.Y), faced) << deeper.X << " " << deeper.Y;
 }
 
+// The shipped spigot example runs to its end without a message: the two
+// spigots stand at the billet's top, the tool has cut round them.
+TEST(SiemensMillProgram, TheShippedSpigotExampleRunsToItsEnd) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    ASSERT_EQ(LoadShippedExample(started, "Spigots.cnc"), 1u);
+    ASSERT_FALSE(program.Window().Editor()->Lines().empty());
+    const std::int32_t top = CellAt(program, 30, 40);
+    RunFromCycleStart(program);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    EXPECT_EQ(CellAt(program, 30, 40), top);
+    EXPECT_EQ(CellAt(program, 75, 40), top);
+    // The circle round the Ø20 spigot, 10 + R from its centre.
+    const float r = program.Host().Values().CutterRadius;
+    EXPECT_LT(CellAt(program, 75, 40 - 10 - r), top);
+    EXPECT_LT(CellAt(program, 75 - 10 - r, 40), top);
+}
+
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {
     SiemensMillProgram started;
     ASSERT_TRUE(started.started);

@@ -322,5 +322,97 @@ TEST(SiemensCyclePasses, TheCyclesOfOneBlockRunOneAfterTheOther) {
     EXPECT_EQ(StepOf(lines[brackets[1] + 2])->Z, -10);
 }
 
+// --- the spigots ---------------------------------------------------------------
+
+// CYCLE77 with direction "1" has no path: each pass plunges beside the
+// blank and comes back to the start point. 6 deep in passes of 3; blank
+// 40 about (50, 40), R 2: the start point is x 20 + 50 + 2 = 72.
+TEST(SiemensCycle77, WithoutAPathEachPassPlungesAndReturnsOnly) {
+    SiemensCycleRun f;
+    const Lines lines = f.ExpandAll("CYCLE77(10,0,2,-6,,20,50,40,3,0,0,400,100,1,2,40)");
+    EXPECT_TRUE(ArcsOf(lines).empty());
+    const std::vector<Step> steps = StepsOf(lines);
+    // Safety plane, over the start point, safety plane, reference plane
+    // twice; two passes of a plunge and the return; the retract.
+    ASSERT_EQ(steps.size(), 10u);
+    for (const Step& step : steps) {
+        if (&step == &steps.front()) continue;
+        EXPECT_FLOAT_EQ(step.X, 72);
+        EXPECT_FLOAT_EQ(step.Y, 40);
+    }
+    EXPECT_FLOAT_EQ(steps[5].Z, -3);
+    EXPECT_FLOAT_EQ(steps[7].Z, -6);
+    EXPECT_FLOAT_EQ(steps.back().Z, 2);
+    EXPECT_TRUE(steps.back().Rapid);
+    EXPECT_TRUE(f.run.Shown.empty());
+}
+
+// The cutter wider than the stock: the approach is queued, then message
+// 684, and nothing further (w = (24 - 20) / 2 = 2 is less than R 3).
+TEST(SiemensCycle77, ACutterWiderThanTheStockStopsAfterTheApproachWithMessage684) {
+    SiemensCycleRun f(3);
+    const Lines lines = f.ExpandAll("CYCLE77(10,0,2,-6,,20,50,40,3,0,0,400,100,2,2,24)");
+    ASSERT_EQ(f.run.Shown.size(), 1u);
+    EXPECT_EQ(f.run.Shown.front(), f.Message(684));
+    const std::vector<Step> steps = StepsOf(lines);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_FLOAT_EQ(steps.back().X, 12 + 50 + 3);
+    EXPECT_FLOAT_EQ(steps.back().Z, 0);
+    EXPECT_EQ(lines.back(), "SIEMENSDATUMNOTACTIVE");
+    EXPECT_EQ(f.s.CycleLocalMode, 0);
+}
+
+TEST(SiemensCycle77, ItLeavesTheRotationCentreAtZeroAndTheCircleOnTheProgrammedCentre) {
+    SiemensCycleRun f;
+    f.s.RotationCentre = {5, 5, 0};
+    const Lines arcs = ArcsOf(f.ExpandAll("CYCLE77(10,0,2,-3,,20,50,40,3,0,0,400,100,3,2,40)"));
+    EXPECT_EQ(f.s.RotationCentre.X, 0);
+    EXPECT_EQ(f.s.RotationCentre.Y, 0);
+    // Path B: in on a half circle below, round the spigot at 10 + 2
+    // counterclockwise, out on a half circle above.
+    ASSERT_EQ(arcs.size(), 3u);
+    EXPECT_EQ(arcs[0].substr(0, arcs[0].find(" END")),
+              "ARC XYPLANE CW CENTRE 67.000 38.000 ANGLES 0.000 -3.142 RADIUS 5.000 5.000");
+    EXPECT_EQ(arcs[1].substr(0, arcs[1].find(" END")),
+              "ARC XYPLANE ANTI_CW CENTRE 50.000 40.000 ANGLES 0.000 6.283 RADIUS 12.000 12.000");
+    EXPECT_EQ(arcs[2].substr(0, arcs[2].find(" END")),
+              "ARC XYPLANE CW CENTRE 67.000 42.000 ANGLES 3.142 0.000 RADIUS 5.000 5.000");
+}
+
+// CYCLE76 turned by 30 degrees: every arc's angles are the table's plus
+// 30 degrees (0.524), and the first corner's centre, local (65, 30) about
+// (50, 40), is turned with it: (50 + 15 cos 30 + 10 sin 30,
+// 40 + 15 sin 30 - 10 cos 30) = (67.990, 38.840).
+TEST(SiemensCycle76, EveryArcIsTurnedByTheCycleAngle) {
+    SiemensCycleRun f(5);
+    const Lines arcs = ArcsOf(f.ExpandAll("CYCLE76(10,0,2,-5,,40,30,5,50,40,30,5,0,0,400,100,2,2,60)"));
+    ASSERT_EQ(arcs.size(), 6u);
+    const char* angles[] = {"ANGLES 0.524 3.665", "ANGLES 0.524 -1.047", "ANGLES -1.047 -2.618",
+                            "ANGLES -2.618 -4.189", "ANGLES 2.094 0.524", "ANGLES 3.665 6.807"};
+    for (std::size_t i = 0; i < arcs.size(); ++i) EXPECT_NE(arcs[i].find(angles[i]), std::string::npos) << arcs[i];
+    EXPECT_NE(arcs[1].find("CENTRE 67.990 38.840"), std::string::npos) << arcs[1];
+    EXPECT_EQ(f.s.CycleAngle, 30);
+}
+
+// A zero infeed, or no cutter, ends the spigot cycles with their message
+// before a move.
+TEST(SiemensSpigotChecks, AZeroInfeedOrNoCutterEndsTheCycle) {
+    const struct {
+        float Radius;
+        const char* Block;
+        int Message;
+    } cases[] = {
+        {2, "CYCLE77(10,0,2,-6,,20,50,40,0,0,0,400,100,2,2,40)", 126},
+        {2, "CYCLE76(10,0,2,-5,,40,30,5,50,40,0,0,0,0,400,100,2,2,60)", 126},
+        {0, "CYCLE77(10,0,2,-6,,20,50,40,3,0,0,400,100,2,2,40)", 125},
+    };
+    for (const auto& c : cases) {
+        SiemensCycleRun f(c.Radius);
+        EXPECT_EQ(f.ExpandAll(c.Block), kBracketsOnly) << c.Block;
+        ASSERT_EQ(f.run.Shown.size(), 1u) << c.Block;
+        EXPECT_EQ(f.run.Shown.front(), f.Message(c.Message)) << c.Block;
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::interpreter
