@@ -2,25 +2,17 @@
 // Choosing the billet's material: the picture picker offers the material
 // names of the machine kind, and the picture chosen becomes the material
 // the shading pictures (and so every view) are painted from.
-//
-// The picker's list is kept here as a record, as far as New Billet and the
-// material command use it, until the picker window owns it.
 #include <string>
 #include <vector>
 
 #include "motion/lathe_profile.h"
+#include "motion/picture_picker.h"
 #include "shared/machine_type_context.h"
 
 namespace trunovo::app {
 
-struct PickerState {
-    bool Visible = false;
-    // Offering the billet's material, as opposed to a design picture.
-    bool MaterialPickMode = true;
-    std::vector<std::string> BitmapListBox;
-    int ItemIndex = -1;  // -1: none selected
-    std::string BitmapName;
-};
+// The picker's list, as the picker window keeps it.
+using motion::PickerState;
 
 // The material names of the kind, with the billet's material selected when
 // it is offered (the last equal entry), else the first.

@@ -17,6 +17,9 @@ public:
     // Input box: caption, prompt and default text; nothing when cancelled.
     virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) = 0;
+    // The colour chooser, opened on a colour (0x00BBGGRR, or a negative
+    // system colour); the colour chosen, or nothing when it is cancelled.
+    virtual std::optional<int> ChooseColour(int initial) = 0;
     // Modeless stay-on-top alarm window; a new alarm replaces the shown text.
     virtual void ShowAlarm(const std::string& text) = 0;
     virtual void CloseAlarm() = 0;

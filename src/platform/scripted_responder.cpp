@@ -26,6 +26,14 @@ std::optional<std::string> ScriptedResponder::AskText(const std::string& caption
     return answer;
 }
 
+std::optional<int> ScriptedResponder::ChooseColour(int initial) {
+    Record({Shown::Kind::Colour, std::to_string(initial), {}});
+    if (colours_.empty()) return initial;
+    const auto answer = colours_.front();
+    colours_.pop_front();
+    return answer;
+}
+
 void ScriptedResponder::ShowAlarm(const std::string& text) {
     alarmShown_ = true;
     Record({Shown::Kind::Alarm, text, {}});

@@ -16,6 +16,8 @@ public:
     // The file's lines as platform::ReadTextLines gives them; nothing when
     // it cannot be read (which forgets what was kept).
     std::optional<std::vector<std::string>> Read(const std::string& path);
+    // The next read goes to the disk: the program has just written the file.
+    void Forget() { lines_.reset(); }
 
 private:
     std::string path_;

@@ -9,5 +9,9 @@ inline constexpr int kMsgPunchWidth = 572;
 inline constexpr int kMsgPunchAngle = 576;
 inline constexpr int kMsgInputCaption = 630;
 inline constexpr int kMsgActiveMachine = 654;
+inline constexpr int kMsgResizeActiveTool = 671;
+inline constexpr int kMsgDesignWidth = 702;
+inline constexpr int kMsgFileNotReadOrWritten = 732;
+inline constexpr int kMsgResizeRefused = 742;
 
 }  // namespace trunovo::shared

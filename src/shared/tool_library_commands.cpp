@@ -1,5 +1,9 @@
 #include "shared/tool_library_commands.h"
 
+#include <cmath>
+#include <limits>
+
+#include "platform/text_file.h"
 #include "shared/current_tool.h"
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
@@ -114,6 +118,49 @@ void ToolLibraryCommands::ToolLibraryListClick(int line) {
 void ToolLibraryCommands::ToolListClick(int index) {
     ToolLibraryWindowState& w = c_.Tools.Library;
     if (index >= 0 && index < static_cast<int>(w.ToolList.size())) w.ToolListIndex = index;
+}
+
+void ToolLibraryCommands::CreateNewTool1Click() {
+    ToolingState& s = c_.Tools;
+    const bool external = IsExternalDesign(s.ToolDesignLines);
+    const std::string reference = DesignLineText(s.ToolDesignLines, external ? kDesignLengthLine : kDesignWidthLine);
+    const auto answer = c_.Boxes.AskText(c_.Messages().Text(kMsgResizeActiveTool),
+                                         c_.Messages().Text(external ? kMsgPunchLength : kMsgDesignWidth), reference);
+    if (!answer) return;
+    // The quotient becomes every number of the design: a size of 0, below
+    // 0 or no number at all would write infinities or nonsense over it.
+    const auto from = ValidNumber(reference);
+    const auto to = ValidNumber(*answer);
+    const bool usable = from && to && std::isfinite(*from) && std::isfinite(*to) && *from > 0 && *to > 0 &&
+                        !s.LastToolDesignFile.empty();
+    DesignLines resized = s.ToolDesignLines;
+    bool finite = usable;
+    if (usable) {
+        const double factor = static_cast<double>(*to) / static_cast<double>(*from);
+        const NumberStyle three{3};
+        for (std::string& line : resized) {
+            // Keywords sort after "A"; what sorts before it and reads as a
+            // number is a value.
+            if (!(line < "A")) continue;
+            const auto value = ValidNumber(line);
+            if (!value) continue;
+            const double scaled = static_cast<double>(*value) * factor;
+            if (!(std::fabs(scaled) <= std::numeric_limits<float>::max())) finite = false;
+            line = three.Fixed(scaled);
+        }
+    }
+    if (!finite) {
+        c_.Show(c_.Messages().Text(kMsgResizeRefused));
+        return;
+    }
+    if (!platform::WriteTextLines(s.LastToolDesignFile, resized)) {
+        c_.Show(c_.Messages().Text(kMsgFileNotReadOrWritten) + " " + s.LastToolDesignFile);
+        return;
+    }
+    s.ToolDesignLines = std::move(resized);
+    s.DesignFiles.Forget();
+    c_.Views.ShowNewMoveTurn();
+    c_.Neighbours.TbuttonClick();
 }
 
 void ToolLibraryCommands::Button1Click() {

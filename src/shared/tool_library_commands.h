@@ -32,6 +32,13 @@ public:
     void ToolLibraryListClick(int line);
     // A tool name of the window's list was clicked.
     void ToolListClick(int index);
+    // "Resize Active Tool" (turning): every number of the current tool
+    // design is scaled by the new length (external tools) or width
+    // (internal tools) over the design's own, and the design is saved over
+    // its file; the tool is drawn again and taken as the current tool. A
+    // size that is no number above 0, on either side, is refused with a
+    // message and nothing is written.
+    void CreateNewTool1Click();
     // OK: the tool of the T field becomes the current tool, and a run
     // stopped for a manual tool change goes on. The window closes itself.
     void Button1Click();

@@ -36,6 +36,8 @@ public:
     virtual void ToolPicturesChanged() {}
     // Sizes the tool view window and composes its frames anew.
     virtual void FitToolView(const ToolViewFit& /*fit*/) {}
+    // The turning tool drawn again at the current position.
+    virtual void ShowNewMoveTurn() {}
 };
 
 class ToolingNeighbours {

@@ -13,7 +13,8 @@
 #include "app/machine_kind_parts.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/main_window.h"
-#include "app/ui/material_picker.h"
+#include "motion/ui/bitmap_form.h"
+#include "app/program_widgets.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "shared/modal_dialog_helper.h"
@@ -26,26 +27,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-struct BilletWiring : ::testing::Test {
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
-
-    void SetUp() override {
-        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        ASSERT_TRUE(Program->Start());
-        Boxes.Clear();
-    }
-    void Trigger(const char* item) {
-        QAction* action = Program->Window().MenuItem(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
-        action->trigger();
-    }
-    void Choose(const char* control) {
-        Trigger(control);
-        EXPECT_TRUE(Boxes.Texts().empty()) << control;
-    }
+struct BilletWiring : StartedProgramTest {
     shared::MachineSettings& Settings() { return Program->MachineType().Settings; }
     const motion::GraphicsState& Graphics() { return Program->Graphics(); }
     const motion::HeightGrid& Grid() { return Program->Grid(); }
@@ -204,7 +186,7 @@ TEST_F(BilletWiring, TheBilletPageTakesTheWorkShiftsItLeaves) {
 TEST_F(BilletWiring, APickedMaterialBecomesTheBilletsPicture) {
     Choose("FanucMill1");
     BilletParts& billets = Program->Billets();
-    MaterialPicker& picker = billets.PickerWindow();
+    motion::TBitmapForm& picker = billets.PickerWindow();
     testing::WhileModal(picker, [&] {
         ASSERT_EQ(picker.List()->count(), 3);
         QListWidgetItem* oak = picker.List()->item(1);
@@ -253,7 +235,7 @@ TEST_F(BilletWiring, TheSpeedButtonsTheOffsetsKeyAndTheMaterialSample) {
 
     auto* sample = window.findChild<QLabel*>(QStringLiteral("Material"));
     ASSERT_NE(sample, nullptr);
-    MaterialPicker& picker = Program->Billets().PickerWindow();
+    motion::TBitmapForm& picker = Program->Billets().PickerWindow();
     bool shown = false;
     testing::WhileModal(picker, [&] {
         shown = true;

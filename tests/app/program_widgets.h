@@ -4,14 +4,45 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include <cstdint>
+#include <memory>
 
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
 #include "shared/number_text.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+// The program started on a copy of the installation, with manual timers and
+// scripted boxes; the boxes start empty.
+struct StartedProgramTest : ::testing::Test {
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+
+    void SetUp() override {
+        ASSERT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        ASSERT_TRUE(Program->Start());
+        Boxes.Clear();
+    }
+    // A menu item of the main window by its name.
+    void Trigger(const char* item) {
+        QAction* action = Program->Window().MenuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+    // A control of the Control Type menu, taken without a message.
+    void Choose(const char* control) {
+        Trigger(control);
+        EXPECT_TRUE(Boxes.Texts().empty()) << control;
+    }
+};
 
 template <class T = QWidget>
 T* Find(TrunovoProgram& program, const char* name) {

@@ -177,6 +177,7 @@ public:
     std::optional<std::string> AskText(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<int> ChooseColour(int) override { return std::nullopt; }
     void ShowAlarm(const std::string&) override {}
     void CloseAlarm() override {}
     bool AlarmShown() const override { return false; }

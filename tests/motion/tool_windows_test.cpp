@@ -2,12 +2,18 @@
 // tool picture gives, the library window's lists, picture and buttons.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include "motion/ui/cnc_display.h"
 #include "motion/ui/tool_view_form.h"
+#include "shared/current_tool.h"
 #include "shared/tooling_test_fixture.h"
 
 namespace trunovo::motion {
@@ -116,6 +122,73 @@ TEST_F(ToolWindowsTest, TheLibraryWindowFollowsTheCaptions) {
     TCncDisplay window(Commands, Captions);
     EXPECT_EQ(window.findChild<QLabel*>("Label2")->text(), "Werkzeuge");
     EXPECT_EQ(window.Button("SaveTooling")->text(), "Speichern");
+}
+
+TEST_F(ToolWindowsTest, TheToolOptionsMenuFollowsTheSetUpAndResizesTheTool) {
+    TCncDisplay window(Commands, Captions);
+    EXPECT_FALSE(window.ToolOptions1()->menuAction()->isVisible());
+    EXPECT_FALSE(window.MenuBar()->isVisibleTo(&window));
+    EXPECT_EQ(window.height(), TCncDisplay::kHeight);
+
+    // A lathe for a student: shown, greyed; for a supervisor: enabled.
+    window.ShowToolOptions(true, false);
+    EXPECT_TRUE(window.ToolOptions1()->menuAction()->isVisible());
+    EXPECT_FALSE(window.ToolOptions1()->menuAction()->isEnabled());
+    EXPECT_TRUE(window.MenuBar()->isVisibleTo(&window));
+    EXPECT_GT(window.height(), TCncDisplay::kHeight);
+    EXPECT_EQ(window.ToolOptions1()->title(), "&Tool Options");
+    window.ShowToolOptions(true, true);
+    EXPECT_TRUE(window.ToolOptions1()->menuAction()->isEnabled());
+    ASSERT_EQ(window.ToolOptions1()->actions().size(), 1);
+    EXPECT_EQ(window.CreateNewTool1()->text(), "Resize Active Tool");
+
+    UseLathe();
+    WriteLines("Turning Tools/ROUGH.dsg", {"DESIGN SIZE MM EXT TURN", "LENGTH", "20", "WIDTH", "8"});
+    shared::ReadTurningToolDesign(Tooling, Dir.File("Turning Tools/ROUGH.dsg"));
+    Boxes.QueueText("10");
+    window.CreateNewTool1()->trigger();
+    EXPECT_EQ(Tools.ToolDesignLines[2], "10.000");
+    EXPECT_EQ(Around.Calls, (std::vector<std::string>{"T button"}));
+}
+
+TEST_F(ToolWindowsTest, TheHiddenModeComboMirrorsTheMachineMode) {
+    Captions.Set("TCncDisplay.ComboBox1.item4", "TIPPEN");
+    TCncDisplay window(Commands, Captions);
+    window.show();
+    QComboBox* combo = window.ComboBox1();
+    EXPECT_FALSE(combo->isVisible());
+    ASSERT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->currentText(), "MANUAL");
+    EXPECT_EQ(combo->itemText(6), "DATUM");
+    EXPECT_EQ(combo->property("helpContext").toInt(), 1190);
+    window.ShowMachineMode(4);
+    EXPECT_EQ(combo->currentText(), "TIPPEN");
+    window.ShowMachineMode(0);
+    EXPECT_EQ(combo->currentText(), "EDIT");
+    // Nothing else is a mode.
+    window.ShowMachineMode(7);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(ToolWindowsTest, TheHelpKeyOpensTheContextUnderTheMouse) {
+    TCncDisplay window(Commands, Captions);
+    std::vector<int> helped;
+    window.OnHelp = [&helped](int context) { helped.push_back(context); };
+    window.show();
+    const auto enter = [](QWidget* widget) {
+        QEvent event(QEvent::Enter);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    enter(window.findChild<QLabel*>("Label2"));
+    QTest::keyClick(&window, Qt::Key_F1);
+    enter(window.ToolList());
+    QTest::keyClick(&window, Qt::Key_F1);
+    enter(window.Button("SaveTooling"));
+    QTest::keyClick(&window, Qt::Key_F1);
+    // Showing the menu changes the window's menu.
+    window.ShowToolOptions(true, true);
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(helped, (std::vector<int>{10059, 10022, 10022, 10059}));
 }
 
 }  // namespace

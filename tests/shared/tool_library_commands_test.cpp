@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
+#include "shared/current_tool.h"
 #include "shared/tooling_test_fixture.h"
 
 namespace trunovo::shared {
@@ -161,6 +162,80 @@ TEST_F(LibraryCommandsTest, SelectToolsFillsTheWindowWithTheNamesOfTheKind) {
     EXPECT_EQ(Tools.LibrarySelection, 1);
     EXPECT_EQ(Tools.Library.ToolListIndex, 1);
     EXPECT_EQ(Library().size(), 2u);
+}
+
+struct ResizeActiveToolTest : LibraryCommandsTest {
+    void SetUp() override {
+        LibraryCommandsTest::SetUp();
+        UseLathe();
+    }
+    // The design written and read as the current tool's.
+    std::string UseDesign(const std::vector<std::string>& lines) {
+        WriteLines("Turning Tools/ROUGH.dsg", lines);
+        const std::string path = Dir.File("Turning Tools/ROUGH.dsg");
+        ReadTurningToolDesign(Tooling, path);
+        EXPECT_EQ(Tools.LastToolDesignFile, path);
+        return path;
+    }
+};
+
+TEST_F(ResizeActiveToolTest, AnExternalToolIsScaledByItsNewLength) {
+    const std::string path = UseDesign({"DESIGN SIZE MM EXT TURN", "LENGTH", "20", "WIDTH", "8", "DEPTH", "20",
+                                        "SHIFT ON X", "-2.5", "SHIFT ON Y", "0", "LINE", "START X", "1", "START Y",
+                                        "0.3333"});
+    Boxes.QueueText("30");
+    Commands.CreateNewTool1Click();
+    ASSERT_EQ(Boxes.History().size(), 1u);
+    EXPECT_EQ(Boxes.History()[0].caption, "Resize Active Tool");
+    EXPECT_EQ(Boxes.History()[0].text, "Length");
+    // Every number times 30 / 20, with three decimals; keywords stay.
+    const std::vector<std::string> resized = {"DESIGN SIZE MM EXT TURN", "LENGTH", "30.000", "WIDTH", "12.000",
+                                              "DEPTH", "30.000", "SHIFT ON X", "-3.750", "SHIFT ON Y", "0.000",
+                                              "LINE", "START X", "1.500", "START Y", "0.500"};
+    EXPECT_EQ(platform::ReadTextLines(path), resized);
+    EXPECT_EQ(Tools.ToolDesignLines, resized);
+    EXPECT_EQ(Views.Calls, (std::vector<std::string>{"show new move turn"}));
+    EXPECT_EQ(Around.Calls, (std::vector<std::string>{"T button"}));
+    EXPECT_TRUE(Shown.Texts.empty());
+    // The next read of the design takes the file as written.
+    ReadTurningToolDesign(Tooling, path);
+    EXPECT_EQ(Tools.ToolDesignLines, resized);
+}
+
+TEST_F(ResizeActiveToolTest, AnInternalToolIsScaledByItsNewWidth) {
+    const std::string path = UseDesign({"DESIGN SIZE MM INT TURN", "LENGTH", "40", "WIDTH", "8"});
+    Boxes.QueueText("4");
+    Commands.CreateNewTool1Click();
+    EXPECT_EQ(Boxes.History()[0].text, "Width");
+    EXPECT_EQ(platform::ReadTextLines(path),
+              (std::vector<std::string>{"DESIGN SIZE MM INT TURN", "LENGTH", "20.000", "WIDTH", "4.000"}));
+}
+
+TEST_F(ResizeActiveToolTest, SizesThatAreNoNumberAbove0WriteNothing) {
+    struct Case {
+        const char* reference;
+        std::optional<std::string> answer;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"0", "30", true},        {"20", "0", true},       {"20", "-3", true}, {"20", "abc", true},
+        {"LOST", "30", true},     {"20", std::nullopt, false},
+        {"0.000001", "1e38", true},
+    };
+    for (const Case& k : cases) {
+        const std::string path = UseDesign({"DESIGN SIZE MM EXT TURN", "LENGTH", k.reference, "WIDTH", "8"});
+        const std::string before = Dir.ReadBytes("Turning Tools/ROUGH.dsg");
+        Shown.Texts.clear();
+        Around.Calls.clear();
+        Views.Calls.clear();
+        Boxes.QueueText(k.answer);
+        Commands.CreateNewTool1Click();
+        EXPECT_EQ(Dir.ReadBytes("Turning Tools/ROUGH.dsg"), before) << k.reference << k.answer.value_or("cancel");
+        EXPECT_EQ(Shown.Texts.size(), k.reported ? 1u : 0u) << k.reference << k.answer.value_or("cancel");
+        if (k.reported && !Shown.Texts.empty()) EXPECT_EQ(Shown.Texts[0], Messages.Text(742));
+        EXPECT_TRUE(Around.Calls.empty());
+        EXPECT_TRUE(Views.Calls.empty());
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ public:
         Fitted = fit;
         Calls.push_back("fit tool view");
     }
+    void ShowNewMoveTurn() override { Calls.push_back("show new move turn"); }
 };
 
 struct ToolingFixture : MachineTypeFixture {

@@ -15,12 +15,12 @@
 #include "app/ui/calculator_panel.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
-#include "app/ui/material_picker.h"
 #include "app/ui/shading_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/billet_shading.h"
 #include "motion/heidenhain_sections.h"
 #include "motion/material_colours.h"
+#include "motion/ui/bitmap_form.h"
 #include "shared/tool_pictures.h"
 #include "shared/tool_position.h"
 #include "shared/ui/option_tab_dlg.h"
@@ -29,8 +29,6 @@ namespace trunovo::app {
 
 namespace {
 
-// The picker's caption in material mode.
-constexpr int kMsgPickMaterial = 633;
 // Where the speed buttons stand in the graphics strip: below the cycle
 // buttons and the graphics-speed bar.
 constexpr int kSpeedButtonsTop = 300;
@@ -54,8 +52,9 @@ bool CommandOfPage(SettingsPage page, SettingsCommand& command) {
 }  // namespace
 
 BilletParts::BilletParts(const BilletPartsContext& context)
-    : c_(context), pickerWindow_(std::make_unique<MaterialPicker>(picker_, &context.Window)) {
-    pickerWindow_->OnPicked = [this] { LoadMaterialPicture(); };
+    : c_(context),
+      pickerWindow_(std::make_unique<motion::TBitmapForm>([this] { return PickerRecords(); }, context.Captions,
+                                                          &context.Window)) {
     c_.Kinds.OnNewBillet = [this](NewBilletSender sender) { NewBillet1Click(sender); };
     c_.Kinds.OnSetResourceFolders = [this] { SetResourceFolders(); };
     c_.Window.OnNewBillet = [this] { NewBillet1Click(NewBilletSender::NewBilletItem); };
@@ -445,6 +444,34 @@ void BilletParts::ShowPositionXZ(float x, float z) { c_.Display.ShowPositionXZ(x
 
 // --- the picker ---
 
-void BilletParts::ShowPickerModal() { pickerWindow_->ShowModal(c_.Machine.Messages.Text(kMsgPickMaterial)); }
+void BilletParts::ShowPickerModal() { pickerWindow_->ShowModal(); }
+
+motion::PickerContext BilletParts::PickerRecords() {
+    const ResourceLists& r = c_.Tooling.Resources();
+    motion::ShadingContext& shading = shading_ != nullptr ? shading_->Context() : ownShading_;
+    return {pickerForm_,
+            picker_,
+            c_.Machine.Machine.Settings,
+            c_.Kinds.Views(),
+            shading,
+            *design_,
+            pickerLink_,
+            c_.Tooling.Context().Boxes,
+            {r.TurnMateriallist.Folder, r.MillMaterialList.Folder, r.PunchMaterialList.Folder,
+             r.TurnChuckList.Folder, r.MillChuckList.Folder, r.PunchChuckList.Folder}};
+}
+
+void BilletParts::PickerLink::NewBillet1Click() { p_.c_.Kinds.NewBillet(NewBilletSender::Other); }
+
+void BilletParts::PickerLink::SaveMaterial1Click() {
+    if (p_.shading_ != nullptr) {
+        p_.ScrollPlanImageResize();
+        motion::SaveMaterial1Click(p_.shading_->Context(), p_.shading_->Sizes());
+    }
+    // The views copy the new shading when they are drawn next.
+    p_.SetGraphicsChanged(true);
+    p_.MarkViewsForRedraw();
+    if (p_.TurningMode()) p_.RedrawTurningView();
+}
 
 }  // namespace trunovo::app

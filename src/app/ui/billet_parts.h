@@ -25,8 +25,11 @@
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
 #include "motion/lathe_profile.h"
+#include "motion/picture_picker.h"
 #include "motion/slice_geometry.h"
 #include "motion/slice_view.h"
+#include "platform/random_source.h"
+#include "shared/caption_store.h"
 #include "shared/machine_type_context.h"
 #include "shared/messenger.h"
 
@@ -34,12 +37,15 @@ namespace trunovo::shared {
 class TOptionTabDlg;
 }
 
+namespace trunovo::motion {
+class TBitmapForm;
+}
+
 namespace trunovo::app {
 
 class CalculatorPanel;
 class MachineKindParts;
 class MainWindow;
-class MaterialPicker;
 class ShadingParts;
 class ToolingParts;
 
@@ -56,6 +62,7 @@ struct BilletPartsContext {
     ToolingParts& Tooling;
     shared::TOptionTabDlg& Settings;
     MainWindow& Window;
+    shared::CaptionStore& Captions;
 };
 
 class BilletParts final : public QObject,
@@ -85,7 +92,13 @@ public:
     void AddOffsetsKey(CalculatorPanel& calculator);
 
     PickerState& Picker() { return picker_; }
-    MaterialPicker& PickerWindow() { return *pickerWindow_; }
+    motion::BitmapFormState& PickerForm() { return pickerForm_; }
+    motion::TBitmapForm& PickerWindow() { return *pickerWindow_; }
+    // The design window the picker loads pictures for; null: a hidden
+    // window without folders.
+    void UseDesignWindow(motion::PickerDesignWindow* design) { design_ = design != nullptr ? design : &noDesign_; }
+    // The picker's records with this part as their host.
+    motion::PickerContext PickerRecords();
     // The panel sizes the plan picture was last laid out by.
     const motion::MainViewSizes& ViewSizes() const { return *sizes_; }
 
@@ -165,7 +178,30 @@ private:
 
     BilletPartsContext c_;
     PickerState picker_;
-    std::unique_ptr<MaterialPicker> pickerWindow_;
+    // What the picker's OK and clicks run here.
+    class PickerLink final : public motion::PickerHost {
+    public:
+        explicit PickerLink(BilletParts& parts) : p_(parts) {}
+        void NewBillet1Click() override;
+        void SaveMaterial1Click() override;
+        void LoadMaterialPicture() override { p_.LoadMaterialPicture(); }
+        void SetGraphicsChanged() override { p_.SetGraphicsChanged(true); }
+
+    private:
+        BilletParts& p_;
+    };
+
+    motion::BitmapFormState pickerForm_;
+    // The shading the picker paints before the program's is in use.
+    motion::ShadingStore ownStore_;
+    platform::LcgRandom ownRandom_{1};
+    bool noRoundPunch_ = false;
+    motion::ShadingContext ownShading_{ownStore_,         c_.Machine.Config,   c_.Machine.Control, noRoundPunch_,
+                                       ownRandom_,        c_.Machine.Messages, c_.Machine.Messenger};
+    PickerLink pickerLink_{*this};
+    motion::PickerDesignWindow noDesign_;
+    motion::PickerDesignWindow* design_ = &noDesign_;
+    std::unique_ptr<motion::TBitmapForm> pickerWindow_;
     motion::TForm3dSlices* slices_ = nullptr;
     ShadingParts* shading_ = nullptr;
     motion::MainViewSizes ownSizes_;

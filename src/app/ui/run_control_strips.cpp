@@ -439,6 +439,7 @@ void RunControlStrips::Show() {
         feedOverride_->setValue(c_.Controls.FeedOverride);
     }
     ShowHints();
+    if (OnShown) OnShown();
 }
 
 void RunControlStrips::ShowHints() {

@@ -55,6 +55,9 @@ public:
     // Runs a handler on the records, then shows them.
     void Run(const std::function<void(RunControlContext&)>& handler);
 
+    // After every Show: the windows that mirror the machine mode follow.
+    std::function<void()> OnShown;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

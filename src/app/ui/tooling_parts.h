@@ -82,10 +82,15 @@ public:
     void ToolPicturesChanged() override {
         if (OnToolPicturesChanged) OnToolPicturesChanged();
     }
+    void ShowNewMoveTurn() override {
+        if (OnShowNewMoveTurn) OnShowNewMoveTurn();
+    }
 
     // The drawing takes the new sizes of the tool shapes and the billet's
     // outline.
     std::function<void()> OnToolPicturesChanged;
+    // The turning view draws the tool at the current position.
+    std::function<void()> OnShowNewMoveTurn;
 
     float Zoom = 1.0f, Slice = 1.0f;
     bool GraphicsChanged = false;

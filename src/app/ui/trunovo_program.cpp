@@ -12,6 +12,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "interpreter/reset_interpreter.h"
+#include "motion/ui/bitmap_form.h"
 #include "motion/ui/readout_panel.h"
 #include "platform/decimal_separator.h"
 #include "platform/screen.h"
@@ -122,6 +123,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireViews(timerMode);
     WireMachineLink(timerMode);
     WireDesignWindow();
+    WireToolWindows();
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -133,6 +135,14 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    kinds_->OnViewsChanged = viewsChangedBefore_;
+    controlStrips_->Strips().OnShown = nullptr;
+    tooling_->Views().OnShowNewMoveTurn = nullptr;
+    tooling_->LibraryWindow().OnShowing = nullptr;
+    tooling_->LibraryWindow().OnHelp = nullptr;
+    billets_->PickerWindow().OnHelp = nullptr;
+    billets_->UseDesignWindow(nullptr);
+    designPicker_.reset();
     windowParts_->OnShowDesignWindow = nullptr;
     windowParts_->OnInitDesignFolders = nullptr;
     windowParts_->OnResetProgramStateQuiet = nullptr;
@@ -506,10 +516,38 @@ void TrunovoProgram::WireDesignWindow() {
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
 }
 
+void TrunovoProgram::WireToolWindows() {
+    motion::TCncDisplay& library = tooling_->LibraryWindow();
+    library.OnShowing = [this, &library] {
+        const shared::MachineKindViews& views = kinds_->Views();
+        library.ShowToolOptions(views.ToolOptionsVisible, views.ToolOptionsEnabled);
+        library.ShowMachineMode(app_.MachineMode);
+    };
+    library.OnHelp = [this](int context) { ShowMainHelp(context); };
+    // The set-ups and the set-up window change the menu while the window
+    // may be open; every change of the mode shows on the mode buttons.
+    viewsChangedBefore_ = kinds_->OnViewsChanged;
+    kinds_->OnViewsChanged = [this, &library] {
+        if (viewsChangedBefore_) viewsChangedBefore_();
+        if (library.OnShowing) library.OnShowing();
+    };
+    controlStrips_->Strips().OnShown = [this, &library] { library.ShowMachineMode(app_.MachineMode); };
+    tooling_->Views().OnShowNewMoveTurn = [this] { billets_->ShowNewMoveTurn(); };
+    library.ShowMachineMode(app_.MachineMode);
+
+    designPicker_ = std::make_unique<DesignPickerWindow>(design_, designWindow_->Setup(), designWindow_->Form());
+    billets_->UseDesignWindow(designPicker_.get());
+    billets_->PickerWindow().OnHelp = [this](int context) { ShowMainHelp(context); };
+}
+
+void TrunovoProgram::ShowMainHelp(int context) {
+    windowParts_->ShowHelp(config_.TurningMode != 0 ? "Lathrix" : "Trunovo", context);
+}
+
 void TrunovoProgram::WireBillets() {
     billets_ = std::make_unique<BilletParts>(BilletPartsContext{app_, machineTypeContext_, machine_, interpreterHost_,
                                                                 graphics_, display_, billetCulling_, latheProfile_,
-                                                                *kinds_, *tooling_, *optionTabDlg_, *window_});
+                                                                *kinds_, *tooling_, *optionTabDlg_, *window_, captions_});
     billets_->UseSliceView(&sliceView_->Slices(), &sliceView_->Sizes(), &sliceView_->Shading());
     billets_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     billets_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };

@@ -2,6 +2,7 @@
 // The whole program put together: every service and window built once, in
 // start-up order, and wired. main() runs it; tests build it on a scratch
 // folder with scripted message boxes and manual timers.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/control_menu_parts.h"
+#include "app/ui/design_picker_window.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
@@ -217,6 +219,12 @@ private:
     void WireLinkWindow();
     // The menu's link and controller items show their records.
     void ShowLinkItems();
+    // The tool library window and the picture picker wired to the machine
+    // kind's set-up, the machine mode, the turning view, the design window
+    // and the help.
+    void WireToolWindows();
+    // The help of the main windows (the simulator's help file) at a context.
+    void ShowMainHelp(int context);
 
     std::string startFolder_;
     platform::MessageBoxes& boxes_;
@@ -302,6 +310,8 @@ private:
     std::unique_ptr<ProgramMachineLink> machineLink_;
     PostListRecord postList_;
     std::unique_ptr<DesignWindowParts> designWindow_;
+    std::unique_ptr<DesignPickerWindow> designPicker_;
+    std::function<void()> viewsChangedBefore_;
 };
 
 }  // namespace trunovo::app

@@ -20,6 +20,7 @@
 #include "design/model/toolpaths.h"
 #include "design/model/view_transform.h"
 #include "design/model/work_list.h"
+#include "shared/bitmap_groups.h"
 #include "shared/configuration.h"
 #include "shared/control_type.h"
 #include "shared/cutting_data.h"
@@ -43,15 +44,7 @@ struct DesignModelContext {
 };
 
 // Items of the picture-item radio group (BitMapGroup).
-namespace bitmap_group {
-inline constexpr int Billet = 0;
-inline constexpr int Chuck = 1;
-inline constexpr int ExternalTurn = 2;
-inline constexpr int InternalTurn = 3;
-inline constexpr int MillingTool = 4;
-inline constexpr int PunchNibble = 5;
-inline constexpr int Misc = 6;
-}  // namespace bitmap_group
+namespace bitmap_group = shared::bitmap_group;
 
 // The item of the set-up window's regional group for which new tool
 // pictures are not marked reversed.

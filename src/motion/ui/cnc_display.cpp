@@ -1,7 +1,12 @@
 #include "motion/ui/cnc_display.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -41,27 +46,29 @@ TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionS
     setWindowTitle(QStringLiteral("CNC DISPLAY"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(kWidth, kHeight);
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("CncDisplayBody"));
 
-    auto* title = new QLabel(QStringLiteral("Tool Library"), this);
-    title->setObjectName(QStringLiteral("Label2"));
-    title->setGeometry(6, 4, 220, 18);
+    title_ = new QLabel(QStringLiteral("Tool Library"), body_);
+    title_->setObjectName(QStringLiteral("Label2"));
+    title_->setGeometry(6, 4, 220, 18);
 
     const shared::ToolLibraryWindowState& w = commands_.Pages().State().Library;
-    libraryList_ = new QListWidget(this);
+    libraryList_ = new QListWidget(body_);
     libraryList_->setObjectName(QStringLiteral("ToolLibraryList"));
     libraryList_->setGeometry(ToRect(w.ToolLibraryListBox));
     connect(libraryList_, &QListWidget::currentRowChanged, this, [this](int row) {
         Run([this, row] { commands_.ToolLibraryListClick(row); });
     });
 
-    toolList_ = new QListWidget(this);
+    toolList_ = new QListWidget(body_);
     toolList_->setObjectName(QStringLiteral("ToolList"));
     toolList_->setGeometry(w.ToolLibraryListBox.Right() + 6, w.ToolLibraryListBox.Top, 102,
                            w.ToolLibraryListBox.Height);
     connect(toolList_, &QListWidget::currentRowChanged, this,
             [this](int row) { Run([this, row] { commands_.ToolListClick(row); }); });
 
-    panel6_ = new QLabel(this);
+    panel6_ = new QLabel(body_);
     panel6_->setObjectName(QStringLiteral("Panel6"));
     panel6_->setScaledContents(true);
     panel6_->setProperty("image", QStringLiteral("Image4"));
@@ -78,14 +85,14 @@ TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionS
     };
     int top = w.ToolLibraryListBox.Top;
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), body_);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(kButtonLeft, top, kButtonWidth, kButtonHeight);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, command = b.command] { Run(command); });
         top += kButtonHeight + 6;
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), body_);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(kButtonLeft, kHeight - kButtonHeight - 8, kButtonWidth, kButtonHeight);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -93,8 +100,80 @@ TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionS
         commands_.Button1Click();
     });
 
+    // The program's machine mode, kept here hidden as it always was.
+    comboBox1_ = new QComboBox(body_);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->addItems({QStringLiteral("EDIT"), QStringLiteral("MANUAL"), QStringLiteral("AUTO"),
+                          QStringLiteral("SINGLE"), QStringLiteral("JOG"), QStringLiteral("HOME"),
+                          QStringLiteral("DATUM")});
+    comboBox1_->setCurrentIndex(1);
+    comboBox1_->setProperty("helpContext", kMachineModeHelpContext);
+    comboBox1_->hide();
+
+    for (QWidget* watched : {static_cast<QWidget*>(title_), static_cast<QWidget*>(libraryList_),
+                             static_cast<QWidget*>(toolList_), static_cast<QWidget*>(panel6_)})
+        watched->installEventFilter(this);
+    for (const char* name : {"LoadTooling", "SaveTooling", "AddAtool", "DeleteTool"}) Button(name)->installEventFilter(this);
+
+    BuildMenu();
+    PlaceBody();
     captionBinding_ = std::make_unique<shared::CaptionBinding>(this, captions);
     ShowTools();
+}
+
+void TCncDisplay::BuildMenu() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar_->setNativeMenuBar(false);
+    toolOptions_ = menuBar_->addMenu(QStringLiteral("&Tool Options"));
+    toolOptions_->setObjectName(QStringLiteral("ToolOptions1"));
+    createNewTool_ = toolOptions_->addAction(QStringLiteral("Resize Active Tool"));
+    createNewTool_->setObjectName(QStringLiteral("CreateNewTool1"));
+    connect(createNewTool_, &QAction::triggered, this, [this] { Run([this] { commands_.CreateNewTool1Click(); }); });
+    // Opening the menu or moving over its items is a change of the menu.
+    connect(toolOptions_, &QMenu::aboutToShow, this, [this] { helpContext_ = kToolLibraryTitleHelpContext; });
+    connect(toolOptions_, &QMenu::hovered, this, [this] { helpContext_ = kToolLibraryTitleHelpContext; });
+    menuBar_->setVisible(false);
+    toolOptions_->menuAction()->setVisible(false);
+}
+
+void TCncDisplay::PlaceBody() {
+    const int menuHeight = toolOptionsVisible_ ? menuBar_->sizeHint().height() : 0;
+    menuBar_->setGeometry(0, 0, kWidth, menuHeight);
+    menuBar_->setVisible(toolOptionsVisible_);
+    body_->setGeometry(0, menuHeight, kWidth, kHeight);
+    setFixedSize(kWidth, kHeight + menuHeight);
+}
+
+void TCncDisplay::ShowToolOptions(bool visible, bool enabled) {
+    toolOptions_->menuAction()->setVisible(visible);
+    toolOptions_->setEnabled(enabled);
+    toolOptions_->menuAction()->setEnabled(enabled);
+    if (visible != toolOptionsVisible_) {
+        toolOptionsVisible_ = visible;
+        PlaceBody();
+        helpContext_ = kToolLibraryTitleHelpContext;
+    }
+}
+
+void TCncDisplay::ShowMachineMode(int mode) {
+    if (mode < 0 || mode >= comboBox1_->count()) return;
+    const QSignalBlocker quiet(comboBox1_);
+    comboBox1_->setCurrentIndex(mode);
+}
+
+bool TCncDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        helpContext_ = watched == title_ ? kToolLibraryTitleHelpContext : kToolLibraryHelpContext;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCncDisplay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        if (OnHelp) OnHelp(helpContext_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TCncDisplay::~TCncDisplay() = default;
@@ -109,6 +188,7 @@ void TCncDisplay::Run(const std::function<void()>& command) {
 }
 
 void TCncDisplay::ShowTools() {
+    if (OnShowing) OnShowing();
     const shared::ToolingState& s = commands_.Pages().State();
     ShowList(libraryList_, commands_.Pages().Library(), s.LibrarySelection);
     ShowList(toolList_, s.Library.ToolList, s.Library.ToolListIndex);

@@ -6,6 +6,10 @@
 // machine's standard tooling, and OK to take the tool. The library and the
 // tool table belong to the settings dialog's tool pages; this window shows
 // them.
+//
+// On a lathe the window has the menu "&Tool Options" with "Resize Active
+// Tool"; it is enabled in the set-up window's supervisor mode only. The
+// hidden combo ComboBox1 shows the program's machine mode.
 #include <QWidget>
 
 #include <memory>
@@ -13,8 +17,12 @@
 #include "shared/caption_store.h"
 #include "shared/tool_library_commands.h"
 
+class QAction;
+class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace trunovo::shared {
@@ -22,6 +30,12 @@ class CaptionBinding;
 }
 
 namespace trunovo::motion {
+
+// Help contexts of the window: over its lists, picture and buttons; over
+// its title and on any change of its menu; the mode combo's.
+inline constexpr int kToolLibraryHelpContext = 10022;
+inline constexpr int kToolLibraryTitleHelpContext = 10059;
+inline constexpr int kMachineModeHelpContext = 1190;
 
 class TCncDisplay final : public QWidget {
 public:
@@ -31,25 +45,56 @@ public:
     TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionStore& captions, QWidget* parent = nullptr);
     ~TCncDisplay() override;
 
-    // Reads the library, the tool names and the picture from the records.
+    // Reads the library, the tool names and the picture from the records,
+    // and the menu and the mode through OnShowing.
     void ShowTools();
 
     QListWidget* ToolLibraryList() const { return libraryList_; }
     QListWidget* ToolList() const { return toolList_; }
     QLabel* Panel6() const { return panel6_; }
     QPushButton* Button(const char* name) const;
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QMenu* ToolOptions1() const { return toolOptions_; }
+    QAction* CreateNewTool1() const { return createNewTool_; }
+    QComboBox* ComboBox1() const { return comboBox1_; }
+    int HelpContext() const { return helpContext_; }
+
+    // The "&Tool Options" menu as the machine kind's set-up and the set-up
+    // window leave it: shown on a lathe, enabled in supervisor mode.
+    void ShowToolOptions(bool visible, bool enabled);
+    // ComboBox1 mirrors the machine mode (0 to 6); nothing reads it back.
+    void ShowMachineMode(int mode);
+
+    // The help key: the window's help context.
+    std::function<void(int context)> OnHelp;
+    // Asked each time the window shows the records: the menu's and the
+    // mode's state.
+    std::function<void()> OnShowing;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Run(const std::function<void()>& command);
+    void BuildMenu();
+    // The body stands below the menu bar while the menu is shown.
+    void PlaceBody();
 
     shared::ToolLibraryCommands& commands_;
     std::unique_ptr<shared::CaptionBinding> captionBinding_;
     QListWidget* libraryList_ = nullptr;
     QListWidget* toolList_ = nullptr;
     QLabel* panel6_ = nullptr;
+    QWidget* body_ = nullptr;
+    QLabel* title_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* toolOptions_ = nullptr;
+    QAction* createNewTool_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    bool toolOptionsVisible_ = false;
+    int helpContext_ = kToolLibraryHelpContext;
 };
 
 }  // namespace trunovo::motion

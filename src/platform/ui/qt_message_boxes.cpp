@@ -1,10 +1,13 @@
 #include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
+
+#include "platform/canvas.h"
 
 namespace trunovo::platform {
 
@@ -40,6 +43,12 @@ std::optional<std::string> QtMessageBoxes::AskText(const std::string& caption, c
         QInputDialog::getText(parent_, ToQt(caption), ToQt(prompt), QLineEdit::Normal, ToQt(defaultText), &ok);
     if (!ok) return std::nullopt;
     return FromQt(answer);
+}
+
+std::optional<int> QtMessageBoxes::ChooseColour(int initial) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent_, Title());
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQColor(chosen);
 }
 
 void QtMessageBoxes::ShowAlarm(const std::string& text) {

@@ -20,6 +20,7 @@ public:
     bool AskYesNo(const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
+    std::optional<int> ChooseColour(int initial) override;
     void ShowAlarm(const std::string& text) override;
     void CloseAlarm() override;
     bool AlarmShown() const override;

@@ -36,6 +36,8 @@ public:
     bool AskYesNo(const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
+    // The system's colour chooser.
+    std::optional<int> ChooseColour(int initial) override { return inform_.ChooseColour(initial); }
     void ShowAlarm(const std::string& text) override;
     void CloseAlarm() override;
     bool AlarmShown() const override;
