@@ -1,7 +1,6 @@
 // "NEW" of the CNC-format panel: a new format made as a copy of the chosen
 // one, named by the CNCtype edit.
 #include "design/setup/design_setup.h"
-#include "design/templates/template_messages.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -16,16 +15,12 @@ void DesignSetup::NewPostButtonClick() {
     const std::string name = f.CNCtype;
     // The name becomes a folder of the installation: one that would reach
     // outside the kind's folder is refused before anything is written.
-    if (!UsableTemplateName(name)) {
-        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgUnusableTemplateName) + " \"" + name +
-                                               "\"");
-        return;
-    }
+    if (RefuseUnusableTemplateName(name, c_.Machine.Messages, c_.Machine.Messenger)) return;
     const std::string listFolder = CncFormatListFolder(c_.Machine.InstallFolder, Metric(), KindWord());
     const std::string kindFolder = listFolder + "\\";
     const std::string target = kindFolder + name;
     if (!platform::MakeFolders(platform::RealPath(target))) {
-        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgTemplateNotWritten) + " " + target);
+        ReportTemplateNotWritten(target, c_.Machine.Messages, c_.Machine.Messenger);
         return;
     }
     for (const std::string& entry : templates_.State().CommandListBox.Items) {
@@ -34,8 +29,8 @@ void DesignSetup::NewPostButtonClick() {
         const auto lines = platform::ReadTextLines(from);
         const std::string to = target + "\\" + entry;
         if (!lines || !platform::WriteTextLines(platform::RealPath(to), *lines)) {
-            c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgTemplateNotWritten) + " " +
-                                                   (lines ? to : kindFolder + source + "\\" + entry));
+            ReportTemplateNotWritten(lines ? to : kindFolder + source + "\\" + entry, c_.Machine.Messages,
+                                     c_.Machine.Messenger);
             return;
         }
     }

@@ -7,10 +7,22 @@
 namespace trunovo::design {
 
 bool UsableTemplateName(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return false;
+    if (!platform::IsPlainName(name) || name.find("..") != std::string::npos) return false;
     for (const char ch : name)
-        if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 32 || ch == 127) return false;
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) return false;
     return true;
+}
+
+bool RefuseUnusableTemplateName(const std::string& name, const shared::MessageTable& messages,
+                                shared::Messenger& messenger) {
+    if (UsableTemplateName(name)) return false;
+    messenger.ShowMessagePaused(messages.Text(kMsgUnusableTemplateName) + " \"" + name + "\"");
+    return true;
+}
+
+void ReportTemplateNotWritten(const std::string& path, const shared::MessageTable& messages,
+                              shared::Messenger& messenger) {
+    messenger.ShowMessagePaused(messages.Text(kMsgTemplateNotWritten) + " " + path);
 }
 
 PostTemplates::PostTemplates(const PostTemplatesContext& context) : c_(context) {}
@@ -94,20 +106,14 @@ void PostTemplates::FormShow() {
     LoadCycleTemplate(s_.ListOfCycles.Text);
 }
 
-bool PostTemplates::RefuseUnusableName(const std::string& name) {
-    if (UsableTemplateName(name)) return false;
-    c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgUnusableTemplateName) + " \"" + name + "\"");
-    return true;
-}
-
 void PostTemplates::UpdateButtonClick() {
     // The command name becomes a file name in the installation: one that
     // would reach outside the format's folder is refused.
-    if (RefuseUnusableName(s_.CommandName)) return;
+    if (RefuseUnusableTemplateName(s_.CommandName, c_.Messages, c_.Messenger)) return;
     PointCommandList(c_.CncFormatFolder);
     const std::string path = TemplatePath(s_.CommandName);
     if (!platform::WriteTextLines(platform::RealPath(path), s_.CncMemo)) {
-        c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgTemplateNotWritten) + " " + path);
+        ReportTemplateNotWritten(path, c_.Messages, c_.Messenger);
         return;
     }
     RefreshCycleList();
@@ -116,13 +122,13 @@ void PostTemplates::UpdateButtonClick() {
 
 void PostTemplates::DeleteButtonClick() {
     if (!c_.Boxes.AskYesNo(c_.Messages.Text(kMsgDeleteTemplate) + s_.CommandName)) return;
-    if (RefuseUnusableName(s_.CommandName)) return;
+    if (RefuseUnusableTemplateName(s_.CommandName, c_.Messages, c_.Messenger)) return;
     if (SetMachineDataFolder) SetMachineDataFolder();
     const int remembered = s_.ListOfCycles.ItemIndex;
     const std::string path = TemplatePath(s_.CommandName);
     const std::string real = platform::RealPath(path);
     if (platform::FileExists(real) && !platform::DeleteFile(real)) {
-        c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgTemplateNotWritten) + " " + path);
+        ReportTemplateNotWritten(path, c_.Messages, c_.Messenger);
         return;
     }
     RefreshCycleList();

@@ -52,6 +52,13 @@ struct PostTemplatesContext {
 // A name that may become one file or folder name of the format tree: not
 // empty, no "/" or "\", no "..", no control character.
 bool UsableTemplateName(const std::string& name);
+// Message 741 with the name, and true, when the name is not usable.
+bool RefuseUnusableTemplateName(const std::string& name, const shared::MessageTable& messages,
+                                shared::Messenger& messenger);
+// Message 732 with the path of a template file or format folder that could
+// not be written or deleted.
+void ReportTemplateNotWritten(const std::string& path, const shared::MessageTable& messages,
+                              shared::Messenger& messenger);
 
 class PostTemplates {
 public:
@@ -88,8 +95,6 @@ public:
     void DeleteButtonClick();
 
 private:
-    // Message 741 with the name when it cannot be a file name.
-    bool RefuseUnusableName(const std::string& name);
     std::string TemplatePath(const std::string& command) const;
     void RefreshCycleList();
     void SetCycleText(const std::string& text);
