@@ -77,8 +77,11 @@ void FormShow(PickerContext& c) {
     f.Caption = c.Shading.Messages.Text(kMsgSelectMaterial);
     f.BilletSizesVisible = true;
     f.ColourPanelsVisible = true;
-    f.LatheBoxesVisible = c.KindViews.TurnedBilletHold;
-    f.BilletYAndDepthVisible = c.KindViews.BilletYAndDepth;
+    // By the machine kind in force, so that a program started on a lathe
+    // shows them before its first Control Type choice has run the lathe's
+    // set-up.
+    f.LatheBoxesVisible = c.KindViews.TurnedBilletHold || c.Turning();
+    f.BilletYAndDepthVisible = c.KindViews.BilletYAndDepth && !c.Turning();
     const shared::MachineSettings& s = c.Settings;
     BilletFields& b = f.Fields;
     b.EditBilletLength = s.EditBilletLength;

@@ -65,6 +65,16 @@ TEST_F(PickerFormTest, OnALatheTheZShiftKeepsItsTextAndOkCopiesItBack) {
     EXPECT_EQ(Host.Calls, (std::vector<std::string>{"new billet", "save material"}));
 }
 
+TEST_F(PickerFormTest, ALatheShowsItsBoxesBeforeItsSetUpHasRun) {
+    // A program started on a lathe: the kind's set-up records are still
+    // those of the start.
+    UseLathe();
+    PickerContext c = Context();
+    FormShow(c);
+    EXPECT_TRUE(Form.LatheBoxesVisible);
+    EXPECT_FALSE(Form.BilletYAndDepthVisible);
+}
+
 TEST_F(PickerFormTest, DesignModeHidesTheBilletTheBoxesAndTheSamples) {
     Lathe();
     Picker.MaterialPickMode = false;

@@ -232,7 +232,9 @@ TEST_F(ResizeActiveToolTest, SizesThatAreNoNumberAbove0WriteNothing) {
         Commands.CreateNewTool1Click();
         EXPECT_EQ(Dir.ReadBytes("Turning Tools/ROUGH.dsg"), before) << k.reference << k.answer.value_or("cancel");
         EXPECT_EQ(Shown.Texts.size(), k.reported ? 1u : 0u) << k.reference << k.answer.value_or("cancel");
-        if (k.reported && !Shown.Texts.empty()) EXPECT_EQ(Shown.Texts[0], Messages.Text(742));
+        if (k.reported && !Shown.Texts.empty()) {
+            EXPECT_EQ(Shown.Texts[0], Messages.Text(742));
+        }
         EXPECT_TRUE(Around.Calls.empty());
         EXPECT_TRUE(Views.Calls.empty());
     }

@@ -465,7 +465,8 @@ void BilletParts::PickerLink::NewBillet1Click() { p_.c_.Kinds.NewBillet(NewBille
 
 void BilletParts::PickerLink::SaveMaterial1Click() {
     if (p_.shading_ != nullptr) {
-        p_.ScrollPlanImageResize();
+        // The material it loads is the settings' picture.
+        p_.shading_->Store().MaterialPicturePath = p_.c_.Machine.Machine.Settings.BilletImageFile;
         motion::SaveMaterial1Click(p_.shading_->Context(), p_.shading_->Sizes());
     }
     // The views copy the new shading when they are drawn next.

@@ -519,8 +519,13 @@ void TrunovoProgram::WireDesignWindow() {
 void TrunovoProgram::WireToolWindows() {
     motion::TCncDisplay& library = tooling_->LibraryWindow();
     library.OnShowing = [this, &library] {
+        // A program started on a lathe has not run the lathe's set-up yet
+        // (that comes with the first Control Type choice): the menu then
+        // follows the same rule, turning only and for a supervisor.
         const shared::MachineKindViews& views = kinds_->Views();
-        library.ShowToolOptions(views.ToolOptionsVisible, views.ToolOptionsEnabled);
+        const bool turning = config_.TurningMode != 0;
+        library.ShowToolOptions(views.ToolOptionsVisible || turning,
+                                views.ToolOptionsEnabled && (!turning || config_.SupervisorMode));
         library.ShowMachineMode(app_.MachineMode);
     };
     library.OnHelp = [this](int context) { ShowMainHelp(context); };
