@@ -44,9 +44,15 @@ std::string CellText(const MachineTypeContext& c, int column, const std::string&
     return IsNameColumnOfFile(column) ? text : c.Numbers.Aligned(SettingNumber(text));
 }
 
+// Column 2 of a mill's row is the tool's radius and column 3 its diameter,
+// as a tool change reads them; halving column 2 here left a loaded table's
+// cutter at half its size until the first tool change, so pockets and the
+// paths round spigots came out larger than programmed. A lathe's columns 2
+// and 3 are offsets and keep the older reading.
 void DeriveToolSize(MachineTypeContext& c) {
     MachineValues& v = c.Machine.Values;
-    v.ToolDiameter = c.Machine.Tools.Number(c.Neighbours.CurrentToolRow(), 2);
+    const int diameterColumn = c.Config.TurningMode ? 2 : 3;
+    v.ToolDiameter = c.Machine.Tools.Number(c.Neighbours.CurrentToolRow(), diameterColumn);
     v.CutterRadius = v.ToolDiameter / 2;
     v.ToolRadiusPixels = RoundHalfEven(static_cast<double>(v.CutterRadius) * c.Neighbours.GraphicsScale());
 }

@@ -232,15 +232,14 @@ void RunFromCycleStart(TrunovoProgram& program, const std::function<void()>& eac
 // outside; while the cycle ran, the X read-out showed the tool's distance
 // from the pocket's centre (from the first move drawn in the cycle on: it
 // is written as the tool moves), and after it the distance from the work's
-// zero again. (The cutter is drawn larger than the tool table's radius of
-// this installation, so the outside probes leave it room.)
+// zero again. The shipped table's tool 1 is 10 across: its cutter radius
+// is 5 from the start, not only after a tool change.
 TEST(SiemensMillProgram, APocketCycleCutsItsPocketWithTheReadOutsAboutItsCentre) {
     SiemensMillProgram started;
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
     const float r = program.Host().Values().CutterRadius;
-    ASSERT_GT(r, 0);
-    ASSERT_LE(r, 5);
+    ASSERT_FLOAT_EQ(r, 5);
     const std::int32_t top = CellAt(program, 78, 60);
     program.Window().Editor()->SetLines(
         {"G00 X78 Y60 Z10", "POCKET4(10,0,2,-3,10,78,60,3,0,0,400,100,,1,3)", "G00 X90 Y10 Z20", "M30"});
@@ -269,16 +268,13 @@ TEST(SiemensMillProgram, APocketCycleCutsItsPocketWithTheReadOutsAboutItsCentre)
 }
 
 // A 30 x 20 spigot about (50, 40) from a blank 50 long: the tool goes round
-// it at its own radius, cutting beside each side and not on the spigot
-// (the probes on it keep clear of the cutter drawn larger than the tool
-// table's radius of this installation).
+// it at its own radius, cutting beside each side and not on the spigot.
 TEST(SiemensMillProgram, ASpigotCycleCutsRoundTheSpigotAndNotOnIt) {
     SiemensMillProgram started;
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
     const float r = program.Host().Values().CutterRadius;
-    ASSERT_GT(r, 0.5f);
-    ASSERT_LE(r, 10);
+    ASSERT_FLOAT_EQ(r, 5);
     const std::int32_t top = CellAt(program, 50, 40);
     program.Window().Editor()->SetLines(
         {"G00 X0 Y0 Z10", "CYCLE76(10,0,2,-3,,30,20,3,50,40,0,3,0,0,400,100,2,2,50)", "G00 Z20", "M30"});

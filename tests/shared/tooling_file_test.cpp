@@ -154,8 +154,10 @@ TEST(ToolingFile, CurrentToolSizeAndTheLatheRowOne) {
     ToolingFileFixture f;
     f.Neighbours.ToolRow = 2;
     f.Neighbours.Scale = 3;
-    f.WriteTlg({"TOOLING NOV98", "Tool 1", "A", "8", "9", "", "", "", "", "", "Tool 2", "B", "5", "12"});
+    f.WriteTlg({"TOOLING NOV98", "Tool 1", "A", "8", "9", "", "", "", "", "", "Tool 2", "B", "4", "5"});
     ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
+    // Row 2's diameter column (3) is 5: the cutter is its half, as a tool
+    // change reads it, not half of the radius column (2).
     EXPECT_FLOAT_EQ(f.Machine.Values.ToolDiameter, 5);
     EXPECT_FLOAT_EQ(f.Machine.Values.CutterRadius, 2.5f);
     EXPECT_EQ(f.Machine.Values.ToolRadiusPixels, 8);  // 7.5 rounds to even
