@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QToolButton>
 
+#include <cmath>
 #include <set>
 
 #include "app/ui/control_menu_parts.h"
@@ -16,6 +18,7 @@
 #include "app/ui/program_file_parts.h"
 #include "app/ui/run_control_parts.h"
 #include "app/ui/trunovo_program.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "support/copy_tree.h"
@@ -130,6 +133,73 @@ TEST_F(FanucPanelPrograms, SaveWithThe0MPanelShownWritesThePanelsProgram) {
     Item("SaveCncProgram1")->trigger();
     EXPECT_EQ(platform::ReadTextLines(Dir.File("panel.fnm")), kMillJoined);
     EXPECT_EQ(Editor().Lines(), kMillJoined);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+TEST_F(FanucPanelPrograms, ALitBlockDeleteOnThe0MSkipsTheSlashBlocks) {
+    Item("FanucMill1")->trigger();
+    Item("ShowMdiPanel1")->trigger();
+    Editor().SetLines({"O0101", "G00 X20. Y10. Z5.", "/G00 X99.", "G01 X30. F400.", "M30"});
+    Model(Panel::Fanuc0M).CopyEditorToPanel();
+    QToolButton* blockDelete = Panels().Window(Panel::Fanuc0M).Key("BlockDelet");
+    ASSERT_NE(blockDelete, nullptr);
+    blockDelete->click();
+    EXPECT_TRUE(Model(Panel::Fanuc0M).Keys().BlockDeleteLit);
+    Panels().FanucAutoClick(Panel::Fanuc0M);
+    Program->ControlStrips().Actions().CycleStartClick(Sender::Fanuc0M);
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    const interpreter::InterpreterState& s = Program->Interpreter();
+    // From X 20 on the tool goes to X 30 only: the X 99 block is skipped.
+    bool atTwenty = false;
+    float furthest = 0;
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) {
+        timer.Tick();
+        const float x = s.ToolPosition.X - s.WorkDatum.X;
+        atTwenty = atTwenty || std::abs(x - 20.0f) < 0.001f;
+        if (atTwenty) furthest = std::max(furthest, x);
+    }
+    EXPECT_TRUE(atTwenty);
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 30);
+    EXPECT_LT(furthest, 31.0f);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+TEST_F(FanucPanelPrograms, The21iMsSingleBlockStopsAfterEachBlockUntilCycleStart) {
+    Item("Fanuc21iM")->trigger();
+    Item("ShowMdiPanel1")->trigger();
+    Editor().SetLines(kMillProgram);
+    Model(Panel::Fanuc21iM).CopyEditorToPanel();
+    Panels().FanucAutoClick(Panel::Fanuc21iM);
+    Panels().Window(Panel::Fanuc21iM).Key("SinglBlock")->click();
+    ASSERT_TRUE(Program->Simulation().Controls().SingleBlock);
+    Editor().SetLines({"G00 X0"});
+    fanuc::MachineActionService& actions = Program->ControlStrips().Actions();
+    actions.CycleStartClick(Sender::Fanuc21iM);
+    EXPECT_EQ(Editor().Lines(), kMillJoined);
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    std::vector<std::string> stoppedAt;
+    for (int start = 0; start < 20 && Program->App().ProgramRunning; ++start) {
+        for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) timer.Tick();
+        if (!Program->App().ProgramRunning) break;
+        // Held after a block: the panel shows where, and Cycle Start goes on.
+        stoppedAt.push_back(Model(Panel::Fanuc21iM).State().BlockNumber);
+        // The Cycle Start that goes on leaves the editor as the run took it.
+        EXPECT_EQ(Editor().Lines(), kMillJoined);
+        actions.CycleStartClick(Sender::Fanuc21iM);
+    }
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_EQ(Program->Interpreter().RunStatusText, Program->Messages().Text(58));
+    // One stop after each block before the end, each at a block further on.
+    EXPECT_GE(stoppedAt.size(), 4u) << ::testing::PrintToString(stoppedAt);
+    for (std::size_t k = 1; k < stoppedAt.size(); ++k) EXPECT_NE(stoppedAt[k], stoppedAt[k - 1]) << k;
+    // The end of a run with a panel shown empties the editor; the program
+    // stays on the panel.
+    EXPECT_EQ(Editor().LineCount(), 0);
+    EXPECT_EQ(Model(Panel::Fanuc21iM).ProgramList().size(), 6u);
+    const int line = Program->Interpreter().CurrentLine;
+    EXPECT_EQ(Model(Panel::Fanuc21iM).State().ScreenRow, line + 1);
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

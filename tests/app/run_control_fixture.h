@@ -195,7 +195,8 @@ struct RunControlFixture {
     shared::MainControls mainControls;
     fanuc::testing::RecordingLink link;
     fanuc::testing::RecordingSurroundings around;
-    fanuc::MachineActionService service{{interpreter, machine.Settings, mainControls, link, around}};
+    fanuc::MachineActionService service{{interpreter, machine.Settings, mainControls, link, around,
+                                         platform::TimerMode::Manual}};
     // The run controls with the machine actions recorded, and with the
     // service that carries them out.
     RunControlContext context{app,      buttons, controls, sim, state,   run, jog, keys, host, runControl,

@@ -128,6 +128,9 @@ void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_-
 
 void FanucPanelParts::ShowWindow(Panel panel) {
     Window(panel).ShowPanel();
+    // The decoders read the shown panel's block-delete and optional-stop
+    // lamps.
+    c_.Strips.Actions().ShowSwitchLamps(panel, true);
     // The read-outs pass hidden panels over: the status line takes the
     // feed, speed and tool as they stand now.
     c_.Display.ShowFeedRate(c_.State.FeedRate);
@@ -137,6 +140,7 @@ void FanucPanelParts::ShowWindow(Panel panel) {
 
 void FanucPanelParts::HideWindow(Panel panel) {
     Window(panel).hide();
+    c_.Strips.Actions().ShowSwitchLamps(panel, false);
 }
 
 void FanucPanelParts::SetProgramList(Panel panel, const std::vector<std::string>& lines) {

@@ -202,6 +202,12 @@ public:
     // panel's list or the Heidenhain panel's grid.
     void LoadProgramIntoPanel(const std::string& path, const std::vector<std::string>& lines) override;
     void ResetProgramCursor(shared::RunPanel panel) override;
+    // A panel's PROGRAM STOP, which a stopped run presses again; the panel
+    // keys are built after the simulation.
+    std::function<void(shared::RunPanel)> OnProgStopClick;
+    void ProgStopClick(shared::RunPanel panel) override {
+        if (OnProgStopClick) OnProgStopClick(panel);
+    }
 
 private:
     class WindowHost;

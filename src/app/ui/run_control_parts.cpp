@@ -118,7 +118,7 @@ RunControlParts::RunControlParts(const RunControlPartsContext& context)
       jogTimer_("JogTimer", kJogTimerMs, p_.TimerMode),
       neighbours_(std::make_unique<Neighbours>(*this)),
       around_(p_.Display, p_.Boxes, p_.Simulation),
-      actions_({p_.Simulation.Interpreter(), p_.Settings, p_.Controls, link_, around_}),
+      actions_({p_.Simulation.Interpreter(), p_.Settings, p_.Controls, link_, around_, p_.TimerMode}),
       context_{p_.App,
                buttons_,
                p_.Simulation.Controls(),

@@ -107,6 +107,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    simulation_->OnProgStopClick = [this](shared::RunPanel run) {
+        if (const auto panel = fanuc::PanelOfRunPanel(run))
+            controlStrips_->Actions().ProgStopClick(fanuc::SenderOf(*panel));
+    };
     simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(app::StopClick); };
     WireControlMenu(timerMode);
     WireHeidenhainGraphics(timerMode);
@@ -159,6 +163,7 @@ TrunovoProgram::~TrunovoProgram() {
     controlStrips_->UseMintLink(nullptr, nullptr);
     simulation_->OnLinkStopClick = nullptr;
     simulation_->OnCycleStopClick = nullptr;
+    simulation_->OnProgStopClick = nullptr;
     simulation_->OnLinkReady = nullptr;
     machineNeighbours_.OnSelectLinkController = nullptr;
     settingsNeighbours_.OnLoadProgramErrorList = nullptr;

@@ -48,6 +48,14 @@ void MachineActionService::SetHelp(Sender sender, int help0, int help21iT) {
     if (panel == Panel::Fanuc21iT && help21iT != 0) panels_[panel].HelpContext = help21iT;
 }
 
+MachineActionService::MachineActionService(const MachineActionParts& parts)
+    : p_(parts),
+      speedTimerUp_("SpeedTimerUp", kSpindleOverrideIntervalMs, parts.TimerMode),
+      speedtimerDown_("SpeedtimerDown", kSpindleOverrideIntervalMs, parts.TimerMode) {
+    speedTimerUp_.SetCallback([this] { SpeedTimerUpTimer(); });
+    speedtimerDown_.SetCallback([this] { SpeedtimerDownTimer(); });
+}
+
 bool MachineActionService::PanelInUse(Panel panel) const {
     return c_->Host.Switches().ShowMdiPanel1 && c_->Host.Control().Is(ControlOf(panel));
 }

@@ -17,6 +17,7 @@
 #include "panels/fanuc/machine_link_calls.h"
 #include "panels/fanuc/panel_records.h"
 #include "shared/machine_settings.h"
+#include "platform/timer.h"
 #include "shared/run_controls.h"
 
 namespace trunovo::fanuc {
@@ -34,6 +35,16 @@ inline constexpr int kHelpSpindleKeys = 6380;
 inline constexpr int kHelpAxisKeys21iT = 10007;
 inline constexpr int kHelpCycleStart21iT = 10013;
 inline constexpr int kHelpSpindleKeys21iT = 10021;
+inline constexpr int kHelpSpindleOverride21iM = 10022;
+inline constexpr int kHelpSingleBlock = 6370;
+inline constexpr int kHelpBlockDelete = 6352;
+inline constexpr int kHelpOptStop = 6353;
+inline constexpr int kHelpProgStop = 6360;
+inline constexpr int kHelpCoolant = 6371;
+// The spindle override's timers tick while a key is held.
+inline constexpr int kSpindleOverrideIntervalMs = 10;
+// The slowest speed the override leaves the spindle at.
+inline constexpr int kSlowestOverrideSpeed = 10;
 
 struct MachineActionParts {
     // The run's interpreter: its state, the editor, the cycle definition
@@ -45,11 +56,17 @@ struct MachineActionParts {
     shared::MainControls& Controls;
     MachineLinkCalls& Link;
     ActionSurroundings& Around;
+    platform::TimerMode TimerMode = platform::TimerMode::Live;
 };
+
+// One tick of the spindle override: the speed times 1.1 (up) or 0.9
+// (down), rounded to the nearest whole number (an exact half to the even
+// one) and kept within [10, most].
+int OverriddenSpindleSpeed(int speed, bool up, int most);
 
 class MachineActionService final : public app::MachineActions {
 public:
-    explicit MachineActionService(const MachineActionParts& parts) : p_(parts) {}
+    explicit MachineActionService(const MachineActionParts& parts);
     MachineActionService(const MachineActionService&) = delete;
     MachineActionService& operator=(const MachineActionService&) = delete;
 
@@ -97,6 +114,34 @@ public:
     void SpndlccwClick(app::Sender sender);
     void SpindleOffClick(app::Sender sender);
 
+    // --- switches (the lit face shown means on) ---
+    // SINGLE BLOCK also stops the run after each block; BLOCK DELETE and
+    // OPTIONAL STOP reach the decoders while their panel is shown.
+    void SinglBlockClick(app::Sender sender);
+    void BlockDeletClick(app::Sender sender);
+    void OptStopClick(app::Sender sender);
+    // PROGRAM STOP: while a program runs, a stop after the running block
+    // asked for (the key disabled) or taken back.
+    void ProgStopClick(app::Sender sender);
+    // The lamps of BLOCK DELETE and OPTIONAL STOP of the panel shown, read
+    // by the decoders; none while no panel is.
+    void ShowSwitchLamps(Panel panel, bool shown);
+
+    // --- spindle override and coolant ---
+    // The override runs while SPDL + or SPDL - is held; a click only sets
+    // the help context.
+    void SpndlIncMouseDown(app::Sender sender);
+    void SpndlIncMouseUp(app::Sender sender);
+    void SpndlDecMouseDown(app::Sender sender);
+    void SpndlDecMouseUp(app::Sender sender);
+    void SpindleOverrideClick(app::Sender sender);
+    void SpeedTimerUpTimer();
+    void SpeedtimerDownTimer();
+    platform::Timer& SpeedTimerUp() { return speedTimerUp_; }
+    platform::Timer& SpeedtimerDown() { return speedtimerDown_; }
+    void CooltOnClick(app::Sender sender);
+    void CooltOffClick(app::Sender sender);
+
     // --- MachineActions: the main window's keys, as the 0M panel's ---
     // The pendant's Cancel Cycle resets the run.
     void PendantCancelCycleClick() override;
@@ -127,10 +172,14 @@ private:
     // "03" clockwise, "04" anticlockwise, "05" stop.
     void SpindleKey(app::Sender sender, const char* code);
     void SetRunKeys(shared::RunPanel panel);
+    void OverrideSpindle(bool up);
+    void CoolantKey(app::Sender sender, bool on);
 
     MachineActionParts p_;
     app::RunControlContext* c_ = nullptr;
     PanelRecords panels_;
+    platform::Timer speedTimerUp_;
+    platform::Timer speedtimerDown_;
 };
 
 }  // namespace trunovo::fanuc

@@ -54,6 +54,11 @@ struct PanelRecord {
     std::string Caption;
     // The panel's "Machine &Link" item carries the main menu's tick.
     bool MachineLinkChecked = false;
+    // The switches' lit faces: SINGLE BLOCK, BLOCK DELETE and OPTIONAL
+    // STOP are on while lit.
+    bool SingleBlockLit = false;
+    bool BlockDeleteLit = false;
+    bool OptStopLit = false;
 };
 
 struct PanelRecords {

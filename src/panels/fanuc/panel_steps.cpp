@@ -110,17 +110,41 @@ void PanelStepsStandIn::KeyClick(Panel panel, const std::string& name) {
         actions_.SpndlccwClick(sender);
     } else if (name == "SpindleOff") {
         actions_.SpindleOffClick(sender);
+    } else if (name == "SinglBlock") {
+        actions_.SinglBlockClick(sender);
+    } else if (name == "BlockDelet") {
+        actions_.BlockDeletClick(sender);
+    } else if (name == "OptStop") {
+        actions_.OptStopClick(sender);
+    } else if (name == "ProgStop") {
+        actions_.ProgStopClick(sender);
+    } else if (name == "SpndlInc" || name == "SpndlDec") {
+        actions_.SpindleOverrideClick(sender);
+    } else if (name == "CooltOn") {
+        actions_.CooltOnClick(sender);
+    } else if (name == "CooltOff") {
+        actions_.CooltOffClick(sender);
     }
 }
 
 void PanelStepsStandIn::KeyPress(Panel panel, const std::string& name) {
+    const app::Sender sender = SenderOf(panel);
     if (const AxisKeyName* axis = AxisKeyNamed(name))
-        actions_.AxisKeyPress(SenderOf(panel), axis->Axis, axis->Direction);
+        actions_.AxisKeyPress(sender, axis->Axis, axis->Direction);
+    else if (name == "SpndlInc")
+        actions_.SpndlIncMouseDown(sender);
+    else if (name == "SpndlDec")
+        actions_.SpndlDecMouseDown(sender);
 }
 
 void PanelStepsStandIn::KeyRelease(Panel panel, const std::string& name) {
+    const app::Sender sender = SenderOf(panel);
     if (const AxisKeyName* axis = AxisKeyNamed(name))
-        actions_.AxisKeyRelease(SenderOf(panel), axis->Axis, axis->Direction);
+        actions_.AxisKeyRelease(sender, axis->Axis, axis->Direction);
+    else if (name == "SpndlInc")
+        actions_.SpndlIncMouseUp(sender);
+    else if (name == "SpndlDec")
+        actions_.SpndlDecMouseUp(sender);
 }
 
 }  // namespace trunovo::fanuc

@@ -52,8 +52,8 @@ int SelectedRateKey(const PanelRecord& record);
 // Until the mode keys and the panels' own key handlers exist: a mode key
 // chooses its mode through the main window's mode buttons and shows its
 // label, the rate keys choose the jog group, and the axis, traverse,
-// cycle and spindle keys run the shared machine actions with the panel as
-// the caller.
+// cycle, spindle, switch, override and coolant keys run the shared machine
+// actions with the panel as the caller.
 class PanelStepsStandIn final : public PanelSteps {
 public:
     PanelStepsStandIn(MachineActionService& actions, app::RunControlContext& run)

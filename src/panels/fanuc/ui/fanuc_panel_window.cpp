@@ -258,6 +258,12 @@ void FanucPanelWindow::ShowKeyStates() {
     const std::pair<const char*, int> rates[] = {{"Low1", kRateLow}, {"Medl10", kRateMedl}, {"Med100", kRateMed}};
     for (const auto& [name, index] : rates)
         if (QToolButton* button = Key(name)) button->setEnabled(index != rate);
+    // A switch's lit face: the key stands lit while the switch is on.
+    const std::pair<const char*, bool> switches[] = {
+        {"SinglBlock", keys.SingleBlockLit}, {"BlockDelet", keys.BlockDeleteLit}, {"OptStop", keys.OptStopLit}};
+    for (const auto& [name, lit] : switches)
+        if (QToolButton* button = Key(name))
+            button->setStyleSheet(lit ? QStringLiteral("background: #f0e060; color: black;") : QString());
     if (QToolButton* off = Key("TrvrsOff")) off->setVisible(!keys.TrvrsOnShown);
     if (QToolButton* on = Key("TrvrsOn")) on->setVisible(keys.TrvrsOnShown);
     // The compact button of the selected rate has a red caption.
