@@ -203,5 +203,41 @@ TEST_F(FanucPanelPrograms, The21iMsSingleBlockStopsAfterEachBlockUntilCycleStart
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
+// The 0T's own keys through its window: AUTO chooses the mode and the
+// page of 11 rows, a mode key in the run is refused with message 160,
+// and RESET ends the run from the main window's RESET.
+TEST_F(FanucPanelPrograms, The0TsModeKeysAndResetWorkThroughItsWindow) {
+    Item("FanucTurn1")->trigger();
+    if (!Item("ShowMdiPanel1")->isChecked()) Item("ShowMdiPanel1")->trigger();
+    fanuc::FanucPanelWindow& window = Panels().Window(Panel::Fanuc0T);
+    fanuc::PanelWindowModel& model = Model(Panel::Fanuc0T);
+    ASSERT_TRUE(model.Visible());
+    Editor().SetLines(kLatheProgram);
+    model.CopyEditorToPanel();
+    window.Key("FanucAuto")->click();
+    EXPECT_EQ(Program->App().MachineMode, 2);
+    EXPECT_EQ(model.Keys().ModeLabel, "AUTO");
+    EXPECT_EQ(model.State().LinesPerPage, 11);
+    EXPECT_FALSE(window.Key("FanucAuto")->isEnabled());
+    window.Key("SinglBlock")->click();
+    ASSERT_TRUE(Program->Simulation().Controls().SingleBlock);
+    window.Key("CycleStart")->click();
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    EXPECT_FALSE(window.Key("CycleStart")->isEnabled());
+    Boxes.Clear();
+    window.Key("Edit")->click();
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Program->Messages().Text(160)});
+    EXPECT_EQ(Program->App().MachineMode, 2);
+    EXPECT_EQ(model.Keys().ModeLabel, "AUTO");
+    Boxes.Clear();
+    window.Key("ResetButton")->click();
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_TRUE(window.Key("CycleStart")->isEnabled());
+    // Idle again, EDIT is taken: the 0 panels' edit page of 9 rows.
+    window.Key("Edit")->click();
+    EXPECT_EQ(Program->App().MachineMode, 0);
+    EXPECT_EQ(model.State().LinesPerPage, 9);
+}
+
 }  // namespace
 }  // namespace trunovo::app

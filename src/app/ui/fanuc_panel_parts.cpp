@@ -1,6 +1,5 @@
 #include "app/ui/fanuc_panel_parts.h"
 
-#include "app/machine_mode.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/run_control_parts.h"
@@ -11,19 +10,6 @@ namespace trunovo::app {
 namespace {
 
 using fanuc::Panel;
-
-// The main window's mode button of a machine mode.
-ModeButton ModeButtonOf(int mode) {
-    switch (mode) {
-        case kModeEdit: return ModeButton::EditButton;
-        case kModeManual: return ModeButton::ManualButton;
-        case kModeAuto: return ModeButton::AutoButton;
-        case kModeJog: return ModeButton::JogButton;
-        case kModeHome: return ModeButton::HomeButton;
-        case kModeDatum: return ModeButton::DatumButton;
-        default: return ModeButton::None;
-    }
-}
 
 motion::ReadoutSink*& SinkOf(motion::ReadoutSinks& sinks, Panel panel) {
     switch (panel) {
@@ -58,6 +44,7 @@ public:
     int CurrentLine() const override { return c_.State.CurrentLine; }
     void SetCurrentLine(int line) override { c_.State.CurrentLine = line; }
     platform::TimeOfDay TimeOfDay() const override { return clock_.Now(); }
+    void SetAbsolutePositionDisplay(bool absolute) override { c_.Display.Values.AbsolutePositionDisplay = absolute; }
 
     void ShowMessagePaused(int number) override { c_.Messenger.ShowMessagePaused(c_.Messages.Text(number)); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
@@ -91,15 +78,10 @@ FanucPanelParts::FanucPanelParts(const FanucPanelPartsContext& context)
     : c_(context),
       around_(std::make_unique<Around>(c_)),
       steps_(c_.Strips.Actions(), c_.Strips.Context()) {
-    // Until the panels' mode keys exist, a mode key presses the main
-    // window's button of its mode.
-    steps_.PressMainModeButton = [this](int mode) {
-        ModeButtonClick(c_.Strips.Context(), ModeButtonOf(mode));
-        c_.Strips.Strips().Show();
-    };
     panels_ = std::make_unique<fanuc::FanucPanels>(fanuc::FanucPanelsParts{
         c_.Strips.Actions().Panels(), c_.MainEditor, c_.State, c_.Host,
         c_.Display.Values.AbsolutePositionDisplay, c_.ColourStrip, steps_, *around_, c_.TimerMode});
+    steps_.UseModels([this](Panel panel) { return &panels_->Model(panel); });
     for (const Panel panel : fanuc::kAllPanels) {
         auto* window = new fanuc::FanucPanelWindow(panels_->Model(panel), panels_->ModalCodes(), c_.Owner);
         window->OnClosed = [this] {

@@ -22,7 +22,7 @@
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
 #include "panels/fanuc/fanuc_panels.h"
-#include "panels/fanuc/panel_steps.h"
+#include "panels/fanuc/panel_keys.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/message_boxes.h"
 #include "platform/timer.h"
@@ -74,7 +74,7 @@ public:
     fanuc::FanucPanels& Panels() { return *panels_; }
     fanuc::FanucPanelWindow& Window(fanuc::Panel panel) { return *windows_[static_cast<std::size_t>(panel)]; }
     const fanuc::FanucPanelWindow& Window(fanuc::Panel panel) const { return *windows_[static_cast<std::size_t>(panel)]; }
-    fanuc::PanelStepsStandIn& Steps() { return steps_; }
+    fanuc::PanelKeys& Steps() { return steps_; }
 
     // The user closed a panel's window (not the layout hiding it).
     std::function<void()> OnPanelClosed;
@@ -98,7 +98,7 @@ private:
 
     FanucPanelPartsContext c_;
     std::unique_ptr<Around> around_;
-    fanuc::PanelStepsStandIn steps_;
+    fanuc::PanelKeys steps_;
     std::unique_ptr<fanuc::FanucPanels> panels_;
     // The windows belong to the main window, which may go first.
     std::array<QPointer<fanuc::FanucPanelWindow>, fanuc::kPanelCount> windows_;

@@ -41,6 +41,9 @@ public:
     void SendSpindleSpeed() override {
         if (link_) link_->SendSpindleSpeed();
     }
+    void SendControlMode(int mode) override {
+        if (link_) link_->SendControlMode(mode);
+    }
     void SendCssOff() override {
         if (link_) link_->SendCssOff();
     }

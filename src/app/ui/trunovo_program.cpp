@@ -444,6 +444,7 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     // block on their pages; a panel's Cycle Start takes its program.
     simulation_->OnShowModalCodes = [this] { controlMenus_->FanucPanels().Panels().ShowModalCodes(); };
     simulation_->UseFanucPanels(&controlMenus_->FanucPanels().Panels());
+    controlMenus_->FanucPanels().Panels().UseMachineKeys(&cycleStartKeys_, &simulation_->SpindleKeys());
     controlStrips_->ActionSurroundings().OnCopyPanelProgramToEditor = [this](shared::RunPanel panel) {
         controlMenus_->FanucPanels().Panels().CopyPanelProgramToEditor(panel);
     };

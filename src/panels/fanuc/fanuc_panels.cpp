@@ -29,6 +29,15 @@ FanucPanels::FanucPanels(const FanucPanelsParts& parts) : p_(parts) {
     p_.Host.Switches().PanelProgramName = Model(Panel::Fanuc0M).ProgramName();
 }
 
+void FanucPanels::UseMachineKeys(const shared::CycleStartKeys* run,
+                                 const interpreter::SpindleCoolantDisplay* machine) {
+    for (const Panel panel : kAllPanels) {
+        const std::size_t k = static_cast<std::size_t>(panel);
+        Model(panel).UseMachineKeys(run ? &(*run)[RunPanelOf(panel)] : nullptr,
+                                    machine ? &machine->Fanuc[k] : nullptr);
+    }
+}
+
 void FanucPanels::ShowModalCodes() {
     interpreter::ShowModalCodes(p_.State, p_.Host.Control(), p_.Host.Switches().ShowMdiPanel1, modal_);
     for (auto& model : models_)

@@ -50,6 +50,9 @@ public:
     PanelWindowModel& Model(Panel panel) { return *models_[static_cast<std::size_t>(panel)]; }
     const PanelWindowModel& Model(Panel panel) const { return *models_[static_cast<std::size_t>(panel)]; }
     const interpreter::ModalCodeDisplay& ModalCodes() const { return modal_; }
+    // The keys' enabled states each panel shows: its run keys and its
+    // spindle and coolant keys.
+    void UseMachineKeys(const shared::CycleStartKeys* run, const interpreter::SpindleCoolantDisplay* machine);
 
     // The active modal codes written into the display of the selected
     // control's panel while it is shown; the windows show them.

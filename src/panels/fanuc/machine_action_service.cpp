@@ -33,6 +33,10 @@ bool ValidAxis(int axis) { return axis >= interpreter::kJogAxisX && axis <= inte
 
 bool MachineActionService::LinkOn() const { return c_->MachineLinkOn(); }
 
+void MachineActionService::SendControlMode(int mode) {
+    if (c_ != nullptr && LinkOn()) p_.Link.SendControlMode(mode);
+}
+
 bool MachineActionService::Lathe() const { return c_->Host.TurningMode(); }
 
 bool MachineActionService::RefusedWhileRunning() {

@@ -142,6 +142,10 @@ public:
     void CooltOnClick(app::Sender sender);
     void CooltOffClick(app::Sender sender);
 
+    // --- the machine link ---
+    // The controller's mode (0 home, 1 jog, 2 auto), while the link is on.
+    void SendControlMode(int mode);
+
     // --- MachineActions: the main window's keys, as the 0M panel's ---
     // The pendant's Cancel Cycle resets the run.
     void PendantCancelCycleClick() override;

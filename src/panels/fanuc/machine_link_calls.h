@@ -1,7 +1,8 @@
 #pragma once
 // What the machine actions ask of the machine link while it drives a real
 // machine: axis moves, stops and references, the spindle's M codes and
-// speed, the rates, and the link's own records that a cycle start resets.
+// speed, the controller's mode, the rates, and the link's own records that
+// a cycle start resets.
 // The link window implements it once it exists; until then the program
 // holds the link off, and tests record the calls.
 #include <string>
@@ -24,6 +25,8 @@ public:
     // A two-digit M code ("03", "04", "05").
     virtual void SendMCode(const std::string& code) = 0;
     virtual void SendSpindleSpeed() = 0;
+    // The controller's mode: 0 home, 1 jog, 2 auto.
+    virtual void SendControlMode(int mode) = 0;
     virtual void SendCssOff() = 0;
     virtual void SendFeedPerMinute() = 0;
     virtual void SendFastTraverseRate() = 0;
@@ -46,6 +49,7 @@ public:
     bool AllAxesHomed() override { return true; }
     void SendMCode(const std::string&) override {}
     void SendSpindleSpeed() override {}
+    void SendControlMode(int) override {}
     void SendCssOff() override {}
     void SendFeedPerMinute() override {}
     void SendFastTraverseRate() override {}

@@ -44,6 +44,9 @@ public:
     virtual int CurrentLine() const = 0;
     virtual void SetCurrentLine(int line) = 0;
     virtual platform::TimeOfDay TimeOfDay() const = 0;
+    // The position pages and read-outs show absolute (true) or relative
+    // positions.
+    virtual void SetAbsolutePositionDisplay(bool absolute) = 0;
 
     // --- messages ---
     virtual void ShowMessagePaused(int number) = 0;

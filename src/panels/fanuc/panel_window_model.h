@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include "interpreter/interpreter_state.h"
+#include "interpreter/machine_displays.h"
 #include "motion/readout_sinks.h"
 #include "panels/fanuc/panel_records.h"
 #include "panels/fanuc/panel_steps.h"
@@ -81,6 +82,15 @@ public:
     PanelWindowState& State() { return s_; }
     const PanelWindowState& State() const { return s_; }
     const PanelRecord& Keys() const { return p_.Keys; }
+    // The run's keys (Cycle Start, Cancel Cycle, PROGRAM STOP) and the
+    // spindle and coolant keys as the run leaves them enabled; none until
+    // the program hands them over, and the window keeps its keys as built.
+    void UseMachineKeys(const shared::RunPanelKeys* run, const interpreter::FanucMachineKeys* machine) {
+        runKeys_ = run;
+        machineKeys_ = machine;
+    }
+    const shared::RunPanelKeys* RunKeys() const { return runKeys_; }
+    const interpreter::FanucMachineKeys* MachineKeys() const { return machineKeys_; }
     const std::vector<std::string>& ProgramList() const { return s_.ProgramList; }
     PanelSteps& Steps() { return p_.Steps; }
     platform::Timer& Timer1() { return timer1_; }
@@ -124,6 +134,26 @@ public:
     // The frame's close button: refused while a program runs, as Close
     // Panel is. True when the window may close.
     bool CloseQuery();
+
+    // --- mode keys, RESET and the 21i soft keys ---
+    // What the panel leaves before a mode key changes the lamps: the 21i
+    // MDI program (AUTO, EDIT) with the main program's cursor put back,
+    // and the directory (21i, all but EDIT). The MDI key saves the cursor
+    // first.
+    void LeaveForModeKey(ModeKey key);
+    // All six mode keys enabled again; the 0 panels' MDI entry panel goes.
+    void EnableModeKeys();
+    // The screen of the mode just selected: lines per page, the program
+    // page or the MDI page, the 21i soft keys.
+    void ShowModeScreen(ModeKey key);
+    // RESET in EDIT with no directory listed: the address line cleared and
+    // the cursor on the program's first block. False in any other case.
+    bool ResetEditCursor();
+    // RESET on a 21i in MDI with the MDI program shown and no run: the MDI
+    // program emptied to "O0000 ;" and "%".
+    bool ClearMdiProgram();
+    // The 21i soft keys 1 and 2 (PRGRM/DIR, PRGRM/MDI, ABS/REL).
+    void FastKeyClick(int key);
 
     // --- program list ---
     // The lesson hand-over: the main editor's program into the list, the
@@ -171,12 +201,17 @@ private:
     void LayOutScreen();
     void PlaceBesideMainWindow();
     void JoinIntoEditor(bool blankBeforeJoined);
+    // CurrentLine 0 and the cursor on the first word of the page's first
+    // row, the page redrawn from the top.
+    void CursorToProgramStart();
     bool Shows(motion::ReadoutField field) const;
 
     PanelWindowParts p_;
     PanelWindowState s_;
     PanelWindowPort* window_ = nullptr;
     platform::Timer timer1_;
+    const shared::RunPanelKeys* runKeys_ = nullptr;
+    const interpreter::FanucMachineKeys* machineKeys_ = nullptr;
 };
 
 // The time of day as the 21i status line shows it, "hh:mm:ss".

@@ -70,6 +70,13 @@ struct PanelWindowState {
     int EditCursorLeft = 0;
     int EditCursorTop = 0;
     bool EditCursorShown = false;
+    // 21i: the main program's cursor as the MDI key left it (screen row,
+    // word column, page top and CurrentLine), put back when AUTO or EDIT
+    // leave the MDI program.
+    int SavedScreenRow = 1;
+    int SavedWordColumn = 1;
+    int SavedPageTop = 0;
+    int SavedCurrentLine = 0;
     // The 0 panels' MDI data page.
     bool MdiPageShown = false;
     // The 0 panels' G/M code lists, their first line shown, and whether

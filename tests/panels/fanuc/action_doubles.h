@@ -52,6 +52,7 @@ public:
     }
     void SendMCode(const std::string& code) override { Note("SendMCode " + code); }
     void SendSpindleSpeed() override { Note("SendSpindleSpeed"); }
+    void SendControlMode(int mode) override { Note("SendControlMode " + std::to_string(mode)); }
     void SendCssOff() override { Note("SendCssOff"); }
     void SendFeedPerMinute() override { Note("SendFeedPerMinute"); }
     void SendFastTraverseRate() override { Note("SendFastTraverseRate"); }

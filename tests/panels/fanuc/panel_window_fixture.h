@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ public:
     int CurrentLine() const override { return Line; }
     void SetCurrentLine(int line) override { Line = line; }
     platform::TimeOfDay TimeOfDay() const override { return Time; }
+    void SetAbsolutePositionDisplay(bool absolute) override {
+        Calls.push_back(absolute ? "absolute" : "relative");
+    }
     void ShowMessagePaused(int number) override { Calls.push_back("message " + std::to_string(number)); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
@@ -85,6 +89,16 @@ public:
     void PointFanucList(Panel, const std::string& folder) override { Calls.push_back("list " + folder); }
     void LoadPageProgram(Panel, bool mdi) override { Calls.push_back(mdi ? "load MDI" : "load named"); }
     void KeyClick(Panel, const std::string& name) override { Calls.push_back("key " + name); }
+    // A PRGR that turns the directory flag over, as the directory's does in
+    // EDIT; none when Prgr is unset.
+    bool PrgrButtonClick(Panel) override {
+        Calls.push_back("PRGR");
+        if (!Prgr) return false;
+        Prgr();
+        return true;
+    }
+    void PosButtonClick(Panel) override { Calls.push_back("POS"); }
+    std::function<void()> Prgr;
     std::vector<std::string> Calls;
 };
 

@@ -264,12 +264,33 @@ void FanucPanelWindow::ShowKeyStates() {
     for (const auto& [name, lit] : switches)
         if (QToolButton* button = Key(name))
             button->setStyleSheet(lit ? QStringLiteral("background: #f0e060; color: black;") : QString());
+    ShowMachineKeyStates();
     if (QToolButton* off = Key("TrvrsOff")) off->setVisible(!keys.TrvrsOnShown);
     if (QToolButton* on = Key("TrvrsOn")) on->setVisible(keys.TrvrsOnShown);
     // The compact button of the selected rate has a red caption.
     for (const PanelKey& spec : model_.Variant().CompactButtons)
         if (QToolButton* button = Key(spec.Name))
             button->setStyleSheet(IsRateButton(spec.Name, rate) ? QStringLiteral("color: red;") : QString());
+}
+
+void FanucPanelWindow::ShowMachineKeyStates() {
+    // The run's keys and the spindle and coolant keys: the disabled one
+    // would repeat what the machine does.
+    const auto enable = [this](const char* name, bool enabled) {
+        if (QToolButton* button = Key(name)) button->setEnabled(enabled);
+    };
+    if (const shared::RunPanelKeys* run = model_.RunKeys()) {
+        enable("CycleStart", run->CycleStart);
+        enable("CancelCycle", run->CancelCycle);
+        enable("ProgStop", run->ProgStop);
+    }
+    if (const interpreter::FanucMachineKeys* machine = model_.MachineKeys()) {
+        enable("SpindleOn", machine->SpindleOn);
+        enable("SpindleOff", machine->SpindleOff);
+        enable("Spndlccw", machine->Spndlccw);
+        enable("CooltOn", machine->CooltOn);
+        enable("CooltOff", machine->CooltOff);
+    }
 }
 
 void FanucPanelWindow::Refresh() {
@@ -300,7 +321,12 @@ void FanucPanelWindow::Refresh() {
     layout()->activate();
 }
 
-void FanucPanelWindow::ShowReadout(motion::ReadoutField field) { screen_->ShowReadout(model_.State(), field); }
+void FanucPanelWindow::ShowReadout(motion::ReadoutField field) {
+    screen_->ShowReadout(model_.State(), field);
+    // The run changes the spindle, coolant and cycle keys as it shows its
+    // speed and positions.
+    ShowMachineKeyStates();
+}
 
 void FanucPanelWindow::PrintWindow() {
     if (OnPrint) OnPrint(*this, model_.Variant().Caption);

@@ -75,6 +75,7 @@ private:
     void KeyClicked(const std::string& name);
     void KeyPressed(const std::string& name);
     void ShowKeyStates();
+    void ShowMachineKeyStates();
 
     PanelWindowModel& model_;
     const interpreter::ModalCodeDisplay& modal_;

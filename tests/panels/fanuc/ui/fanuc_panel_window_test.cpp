@@ -311,5 +311,68 @@ TEST(FanucPanelWindows, TheProgramPageMidRunMatchesItsControlImage) {
     }
 }
 
+// The keys show the run's enabled states: at start SPINDLE OFF and
+// COOLANT OFF stand disabled, as the spindle is stopped and the coolant
+// off; a run takes Cycle Start and gives Cancel Cycle; PROGRAM STOP
+// disabled is a stop asked for.
+TEST(FanucPanelWindows, TheCycleSpindleAndCoolantKeysShowTheRunsEnabledStates) {
+    PanelWindowUi ui(Panel::Fanuc0T);
+    FanucPanelWindow& w = *ui.Window;
+    shared::RunPanelKeys run;
+    interpreter::FanucMachineKeys machine;
+    ui.Model.UseMachineKeys(&run, &machine);
+    ui.Model.Refresh();
+    for (const auto& [name, enabled] : {std::pair{"SpindleOn", true}, std::pair{"SpindleOff", false},
+                                        std::pair{"Spndlccw", true}, std::pair{"CooltOn", true},
+                                        std::pair{"CooltOff", false}, std::pair{"CycleStart", true},
+                                        std::pair{"CancelCycle", false}, std::pair{"ProgStop", true}})
+        EXPECT_EQ(w.Key(name)->isEnabled(), enabled) << name;
+    run = {false, true, false};
+    machine = {false, true, true, false, true};
+    // A read-out the run writes brings the keys up to date.
+    ui.Model.SetText(motion::ReadoutField::Speedlabel, "S500");
+    for (const auto& [name, enabled] : {std::pair{"SpindleOn", false}, std::pair{"SpindleOff", true},
+                                        std::pair{"CooltOn", false}, std::pair{"CooltOff", true},
+                                        std::pair{"CycleStart", false}, std::pair{"CancelCycle", true},
+                                        std::pair{"ProgStop", false}})
+        EXPECT_EQ(w.Key(name)->isEnabled(), enabled) << name;
+}
+
+// The whole 0T window in AUTO with SINGLE BLOCK lit: the AUTO key stands
+// disabled as the mode's lamp, SINGLE BLOCK shows its lit face, the mode
+// label reads AUTO and the page has 11 rows.
+TEST(FanucPanelWindows, The0TInAutoWithSingleBlockLitMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    PanelWindowUi ui(Panel::Fanuc0T);
+    FanucPanelWindow& w = *ui.Window;
+    std::vector<std::string> list{"O0021 ;"};
+    for (int k = 1; k < 14; ++k) list.push_back("N" + std::to_string(k * 10) + " G01 X" + std::to_string(40 - k) + ". Z-" + std::to_string(k) + ". ;");
+    ui.Model.State().ProgramList = list;
+    ui.Keys.SelectedModeKey = ModeKey::Auto;
+    ui.Keys.ModeLabel = "AUTO";
+    ui.Keys.SingleBlockLit = true;
+    ui.Model.FormShow();
+    ui.Model.State().LinesPerPage = 11;
+    ui.Model.ShowProgramPage(3);
+    ui.Model.ShowBlockNumber(3);
+    ui.Model.Refresh();
+    EXPECT_FALSE(w.Key("FanucAuto")->isEnabled());
+    EXPECT_TRUE(w.Key("Edit")->isEnabled());
+    QImage image(w.Client()->size(), QImage::Format_RGB32);
+    w.Client()->render(&image);
+    // Inside each key's left edge, beside its caption: the lit face, the
+    // lamp of the selected mode and plain keys.
+    const auto face = [&](const char* name) {
+        const QToolButton* key = w.Key(name);
+        return image.pixel(key->mapTo(w.Client(), QPoint(2, key->height() / 2))) & 0xFFFFFFu;
+    };
+    EXPECT_EQ(face("SinglBlock"), 0xF0E060u);
+    EXPECT_EQ(face("FanucAuto"), 0x2F7D32u);
+    EXPECT_EQ(face("Edit"), 0x3B4047u);
+    EXPECT_EQ(face("BlockDelet"), 0x3B4047u);
+    CompareWithControlImage(image, "TFanucTurnForm-auto-single-block");
+}
+
 }  // namespace
 }  // namespace trunovo::fanuc::testing
