@@ -26,4 +26,9 @@ void HeidenhainGraphicsHelpClick(platform::Help& help) {
     help.ShowContents();
 }
 
+void HeidenhainPanelHelpClick(platform::Help& help) {
+    help.SelectFile("HeidISO");
+    help.ShowContents();
+}
+
 }  // namespace trunovo::app

@@ -18,5 +18,7 @@ void TrunovoOverviewClick(platform::Help& help);
 void Vuzu328HelpClick(platform::Help& help);
 // F1 on the Heidenhain graphics screen: its own page.
 void HeidenhainGraphicsHelpClick(platform::Help& help);
+// F1 on the Heidenhain panel: the page that serves all four dialects.
+void HeidenhainPanelHelpClick(platform::Help& help);
 
 }  // namespace trunovo::app

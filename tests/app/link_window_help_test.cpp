@@ -1,4 +1,5 @@
-// The help of the machine link window and of the Heidenhain graphics screen:
+// The help of the machine link window, the Heidenhain graphics screen and
+// the Heidenhain panel:
 // F1 (or the link window's Help button) opens the page we ship beside the
 // help file name.
 #include <gtest/gtest.h>
@@ -18,13 +19,14 @@ public:
 };
 
 TEST(LinkWindowHelp, OpensTheShippedPageAtItsStart) {
-    // The machine link window and the Heidenhain graphics screen each open
-    // their own page.
+    // The machine link window, the Heidenhain graphics screen and the
+    // Heidenhain panel each open their own page.
     const struct {
         void (*click)(platform::Help&);
         std::string page;
     } cases[] = {{Vuzu328HelpClick, "/CncHelp/Vuzu328.html#"},
-                 {HeidenhainGraphicsHelpClick, "/CncHelp/Heidenhain Graphics.html#"}};
+                 {HeidenhainGraphicsHelpClick, "/CncHelp/Heidenhain Graphics.html#"},
+                 {HeidenhainPanelHelpClick, "/CncHelp/HeidISO.html#"}};
     const std::string install = TRUNOVO_DATA;
     for (const auto& c : cases) {
         RecordingHelpViewer viewer;

@@ -1,21 +1,35 @@
 #include "app/ui/control_panel_windows.h"
 
 #include "app/ui/heidenhain_graphics_parts.h"
+#include "panels/heidenhain/ui/crt_form.h"
 
 namespace trunovo::app {
 
-ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* owner) : standIns_(records, owner) {
-    standIns_.OnPanelClosed = [this] {
+ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* owner)
+    : records_(records), standIns_(owner) {}
+
+void ControlPanelWindows::UseHeidenhainPanel(heidenhain::CrtForm* panel) {
+    if (crt_ != nullptr) crt_->OnFormClose = nullptr;
+    crt_ = panel;
+    if (panel == nullptr) return;
+    // Closing the window by its frame is the operator leaving the panel;
+    // the layouts only ever hide it.
+    panel->OnFormClose = [this] {
+        records_.Heidenhain.Visible = false;
         if (OnPanelClosed) OnPanelClosed();
     };
-    standIns_.OnModKey = [this] {
+    using heidenhain::PanelKey;
+    heidenhain::KeyDispatcher& keys = panel->Keys();
+    for (const PanelKey key : {PanelKey::ButtonAutoRun, PanelKey::ButtonRun155})
+        keys.Bind(key, [this](PanelKey) { ButtonAutoRunClick(); });
+    keys.Bind(PanelKey::ModButton, [this](PanelKey) {
         if (OnModKey) OnModKey();
-    };
-    standIns_.OnAutoKey = [this] { ButtonAutoRunClick(); };
+    });
 }
 
 QWidget* ControlPanelWindows::Window(PanelWindow window) {
     if (window == PanelWindow::Graphics3d) return graphics_ ? &graphics_->Form() : nullptr;
+    if (window == PanelWindow::Heidenhain) return crt_;
     if (const auto panel = FanucPanelOf(window); panel && fanuc_) return &fanuc_->Window(*panel);
     return standIns_.Window(window);
 }
@@ -27,6 +41,12 @@ void ControlPanelWindows::ShowWindow(PanelWindow window) {
     }
     if (const auto panel = FanucPanelOf(window)) {
         if (fanuc_) fanuc_->ShowWindow(*panel);
+        return;
+    }
+    if (window == PanelWindow::Heidenhain) {
+        if (crt_ == nullptr) return;
+        crt_->show();
+        records_.Heidenhain.Visible = true;
         return;
     }
     standIns_.ShowWindow(window);
@@ -41,18 +61,25 @@ void ControlPanelWindows::HideWindow(PanelWindow window) {
         if (fanuc_) fanuc_->HideWindow(*panel);
         return;
     }
+    if (window == PanelWindow::Heidenhain) {
+        if (crt_ != nullptr) crt_->hide();
+        records_.Heidenhain.Visible = false;
+        return;
+    }
     standIns_.HideWindow(window);
 }
 
 bool ControlPanelWindows::WindowVisible(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ && graphics_->WindowVisible();
     if (const auto panel = FanucPanelOf(window)) return fanuc_ && fanuc_->WindowVisible(*panel);
+    if (window == PanelWindow::Heidenhain) return crt_ != nullptr && crt_->isVisible();
     return standIns_.WindowVisible(window);
 }
 
 int ControlPanelWindows::WindowWidth(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ ? graphics_->WindowWidth() : 0;
     if (const auto panel = FanucPanelOf(window)) return fanuc_ ? fanuc_->Window(*panel).FrameWidth() : 0;
+    if (window == PanelWindow::Heidenhain) return crt_ != nullptr ? crt_->FrameWidth() : 0;
     return standIns_.WindowWidth(window);
 }
 
@@ -65,12 +92,55 @@ void ControlPanelWindows::SetWindowLeft(PanelWindow window, int left) {
         if (fanuc_) fanuc_->Window(*panel).SetWindowLeft(left);
         return;
     }
+    if (window == PanelWindow::Heidenhain) {
+        if (crt_ != nullptr) crt_->SetWindowLeft(left);
+        return;
+    }
     standIns_.SetWindowLeft(window, left);
 }
 
-void ControlPanelWindows::SetFileListMask(const std::string& mask) {
-    fileMask_ = mask;
-    standIns_.SetFileListMask(mask);
+void ControlPanelWindows::SetPartVisible(HeidenhainPart part, bool visible) {
+    if (crt_ != nullptr) crt_->SetPartVisible(part, visible);
+}
+
+void ControlPanelWindows::ClearModeLeds() {
+    if (crt_ != nullptr) crt_->ClearModeLeds();
+}
+
+void ControlPanelWindows::ShowLeds155() {
+    if (crt_ != nullptr) crt_->ShowLeds155();
+}
+
+void ControlPanelWindows::HideLeds155() {
+    if (crt_ != nullptr) crt_->HideLeds155();
+}
+
+void ControlPanelWindows::HighlightSelectedAxis() {
+    if (crt_ != nullptr) crt_->HighlightSelectedAxis();
+}
+
+void ControlPanelWindows::ApplyCrtFonts(PanelColour text, PanelColour highlight) {
+    if (crt_ != nullptr) crt_->ApplyCrtFonts(text, highlight);
+}
+
+void ControlPanelWindows::SetCaption(const std::string& caption) {
+    if (crt_ != nullptr) crt_->SetCaption(caption);
+}
+
+void ControlPanelWindows::PlaceLinearMoveKey(bool atCircleCentreKey) {
+    if (crt_ != nullptr) crt_->PlaceLinearMoveKey(atCircleCentreKey);
+}
+
+void ControlPanelWindows::ButtonAutoRunClick() {
+    // Until the panel's mode keys: the AUTO lamps alone lit, the mode
+    // through the main window's AUTO.
+    if (crt_ != nullptr) {
+        crt_->ClearModeLeds();
+        crt_->Lamps().Set(heidenhain::Lamp::LedRun, true);
+        crt_->Lamps().Set(heidenhain::Lamp::LedRun155, true);
+        crt_->Refresh();
+    }
+    if (OnAutoKey) OnAutoKey();
 }
 
 void ControlPanelWindows::SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) {

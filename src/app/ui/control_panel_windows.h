@@ -1,15 +1,20 @@
 #pragma once
 // The operator panels' windows as the Control Type menu drives them: the
-// four Fanuc panels' own windows, the Heidenhain graphics screen, and the
-// plain stand-in windows of the Heidenhain panel, the pendant and the
+// four Fanuc panels' own windows, the Heidenhain panel's window with its
+// graphics screen, and the plain stand-in windows of the pendant and the
 // machine-link window until those are built.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/panel_host.h"
+#include "app/panel_programs.h"
 #include "app/ui/fanuc_panel_parts.h"
 #include "app/ui/stand_in_panel_windows.h"
+
+namespace trunovo::heidenhain {
+class CrtForm;
+}
 
 namespace trunovo::app {
 
@@ -26,14 +31,16 @@ public:
     FanucPanelParts& Fanuc() { return *fanuc_; }
     // The Heidenhain graphics screen, once the program has built it.
     void UseGraphicsScreen(HeidenhainGraphicsParts* screen) { graphics_ = screen; }
+    // The Heidenhain panel's window, once the program has built it: its
+    // AUTO and MOD keys are bound here, its frame's close is OnPanelClosed.
+    void UseHeidenhainPanel(heidenhain::CrtForm* panel);
 
     QWidget* Window(PanelWindow window);
-    bool PartVisible(HeidenhainPart part) const { return standIns_.PartVisible(part); }
-    const std::string& Caption() const { return standIns_.Caption(); }
     const std::string& FileListMask() const { return fileMask_; }
     const std::string& FileListFolder() const { return fileFolder_; }
-    // The Heidenhain panel's Auto key selects AUTO through the main
-    // window's mode button until that panel has keys of its own.
+    // The Heidenhain panel's Auto key lights its AUTO lamps and selects
+    // AUTO through the main window's mode button until the panel's mode
+    // keys are built.
     std::function<void()> OnAutoKey;
     // The user closed a panel window (not the layout hiding it): the panel
     // is switched off.
@@ -50,28 +57,28 @@ public:
     bool WindowVisible(PanelWindow window) const override;
     int WindowWidth(PanelWindow window) const override;
     void SetWindowLeft(PanelWindow window, int left) override;
-    void SetPartVisible(HeidenhainPart part, bool visible) override { standIns_.SetPartVisible(part, visible); }
+    void SetPartVisible(HeidenhainPart part, bool visible) override;
     void SetUpCrtForm() override {
         if (OnSetUpCrtForm) OnSetUpCrtForm();
     }
     void SetCrtForm() override {}
-    void ClearModeLeds() override {}
-    void ShowLeds155() override {}
-    void HideLeds155() override {}
-    void HighlightSelectedAxis() override {}
-    void ApplyCrtFonts(PanelColour first, PanelColour) override { standIns_.ApplyCrtFonts(first); }
-    void SetCaption(const std::string& caption) override { standIns_.SetCaption(caption); }
-    void PlaceLinearMoveKey(bool) override {}
-    void SetFileListMask(const std::string& mask) override;
+    void ClearModeLeds() override;
+    void ShowLeds155() override;
+    void HideLeds155() override;
+    void HighlightSelectedAxis() override;
+    void ApplyCrtFonts(PanelColour text, PanelColour highlight) override;
+    void SetCaption(const std::string& caption) override;
+    void PlaceLinearMoveKey(bool atCircleCentreKey) override;
+    void SetFileListMask(const std::string& mask) override { fileMask_ = mask; }
     void SetFileListFolder(const std::string& folder) override { fileFolder_ = folder; }
-    void ButtonAutoRunClick() override {
-        if (OnAutoKey) OnAutoKey();
-    }
+    void ButtonAutoRunClick() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;
 
 private:
+    PanelProgramRecords& records_;
     StandInPanelWindows standIns_;
+    heidenhain::CrtForm* crt_ = nullptr;
     FanucPanelParts* fanuc_ = nullptr;
     HeidenhainGraphicsParts* graphics_ = nullptr;
     std::string fileMask_, fileFolder_;

@@ -2,6 +2,7 @@
 
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
+#include "interpreter/run_control.h"
 #include "shared/billet_settings_file.h"
 #include "shared/machine_type.h"
 #include "shared/run_state.h"
@@ -13,6 +14,9 @@ namespace trunovo::app {
 class HeidenhainPanelParts::Around final : public heidenhain::PanelNeighbours {
 public:
     explicit Around(const HeidenhainPanelPartsContext& c) : c_(c) {}
+
+    // The window, once it is built; the grid draws nothing before.
+    QPointer<heidenhain::CrtForm> Window;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -44,6 +48,19 @@ public:
     void ShowCurrentLine(int line) override { c_.Run.ShowCurrentLine(line); }
     void ShowProgramPage0M(int block) override { c_.Run.ShowProgramPage(shared::RunPanel::Fanuc0M, block); }
 
+    void ShowEntryBufferCleared() override {
+        if (Window) Window->ShowEntryBufferCleared();
+    }
+    void HighlightEntryField(int column) override {
+        if (Window) Window->HighlightEntryField(column);
+    }
+    void ClearPrompt() override {
+        if (Window) Window->ClearPrompt();
+    }
+    void ShowCrtError(const std::string& text) override {
+        if (Window) Window->ShowCrtError(text);
+    }
+
 private:
     EditorWidget& Main() const { return *c_.Window.Panels()->MainEditor(); }
 
@@ -53,8 +70,47 @@ private:
 HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& context)
     : around_(std::make_unique<Around>(context)),
       grid_(std::make_unique<heidenhain::ProgramGrid>(
-          heidenhain::ProgramGridParts{context.Panel, context.State.CurrentLine, context.Numbers, *around_})) {}
+          heidenhain::ProgramGridParts{context.Panel, context.State.CurrentLine, context.Numbers, *around_})),
+      c_(context),
+      lamps_(lampState_, context.Panel),
+      keys_(context.Panel) {
+    window_ = new heidenhain::CrtForm(
+        heidenhain::CrtFormParts{context.Panel, *grid_, lamps_, keys_, screen_, *around_}, &context.Window);
+    around_->Window = window_;
+}
 
-HeidenhainPanelParts::~HeidenhainPanelParts() = default;
+HeidenhainPanelParts::~HeidenhainPanelParts() {
+    around_->Window = nullptr;
+    delete window_.data();
+}
+
+void HeidenhainPanelParts::ShowAxisShift() {
+    shared::MachineSettings& settings = c_.Machine.Machine.Settings;
+    heidenhain::AxisShiftParts parts{c_.State, settings, c_.Numbers, {}, nullptr, nullptr};
+    parts.How.TurningMode = c_.Host.TurningMode();
+    parts.How.AutoToolOffsets = settings.AutoToolOffsets;
+    parts.How.AskDiameter = [this]() -> std::optional<std::string> {
+        if (!OnAskText) return std::nullopt;
+        return OnAskText(c_.Messages.Text(kMsgTouchedDiameterCaption), c_.Messages.Text(kMsgTouchedDiameterPrompt));
+    };
+    parts.UseDatumDisplay = [this] { c_.Display.Values.AbsolutePositionDisplay = true; };
+    parts.ShowPositions = [this] {
+        const shared::Point3& at = c_.State.ToolPosition;
+        if (c_.Host.TurningMode())
+            c_.Display.ShowPositionXZ(at.X, at.Z);
+        else
+            c_.Display.ShowPositionXYZ(at.X, at.Y, at.Z);
+    };
+    heidenhain::ShowAxisShift(window_->EntryText(), lamps_, parts);
+}
+
+void HeidenhainPanelParts::FillPanelView(interpreter::PanelView& view) const {
+    view.HeidenhainPanelVisible = window_->isVisible();
+    view.LedEdit155 = lamps_.Lit(heidenhain::Lamp::LedEdit155);
+    view.LedRun = lamps_.Lit(heidenhain::Lamp::LedRun);
+    view.LedSingleBlock = lamps_.Lit(heidenhain::Lamp::LedSingleBlock);
+}
+
+void HeidenhainPanelParts::PlaceAtRightEdge(int screenWidth) { window_->SetWindowLeft(screenWidth - window_->FrameWidth()); }
 
 }  // namespace trunovo::app

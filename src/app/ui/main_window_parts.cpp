@@ -54,6 +54,12 @@ public:
     void EnableDrawGraphicsTimer() override { c_.Kinds.StartGraphicsTimer(); }
     void SetupBilletGeometry() override { c_.Kinds.SetupBilletGeometry(); }
     void TbuttonClick() override { c_.Tooling.Neighbours().TbuttonClick(); }
+    void HighlightSelectedAxis() override {
+        if (p_.OnHighlightSelectedAxis) p_.OnHighlightSelectedAxis();
+    }
+    void PlaceHeidenhainPanelAtRightEdge() override {
+        if (p_.OnPlaceHeidenhainPanel) p_.OnPlaceHeidenhainPanel();
+    }
 
 private:
     MainWindowParts& p_;

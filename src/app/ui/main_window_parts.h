@@ -81,6 +81,10 @@ public:
     // The Control Type menu's plain editor layout; without it start-up shows
     // the Single Edit layout.
     std::function<void()> OnShowPlainEditor;
+    // Start-up's steps on the Heidenhain panel: its selected axis letter,
+    // and its window at the screen's right edge.
+    std::function<void()> OnHighlightSelectedAxis;
+    std::function<void()> OnPlaceHeidenhainPanel;
 
     // The main window at its configured size, editor and graphics side by
     // side (the plain editor's first step).

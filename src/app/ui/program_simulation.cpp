@@ -160,6 +160,7 @@ interpreter::PanelView ProgramSimulation::Panels() const {
         view.Fanuc21iTVisible = fanucPanels_->Visible(RunPanel::Fanuc21iT);
         view.Fanuc0TVisible = fanucPanels_->Visible(RunPanel::Fanuc0T);
     }
+    if (OnHeidenhainPanelView) OnHeidenhainPanelView(view);
     return view;
 }
 

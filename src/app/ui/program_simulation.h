@@ -154,6 +154,13 @@ public:
     void UseHeidenhainGrid(heidenhain::ProgramGrid* grid) { heidenhainGrid_ = grid; }
     const interpreter::HeidenhainGrid* HeidenhainProgramGrid() const override;
     void ClearEntryBuffer() override;
+    // The Heidenhain panel's window: whether it is shown with its lamps,
+    // and its four line pairs.
+    std::function<void(interpreter::PanelView&)> OnHeidenhainPanelView;
+    std::function<void(const interpreter::HeidenhainDisplay&)> OnShowHeidenhainDisplay;
+    void ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) override {
+        if (OnShowHeidenhainDisplay) OnShowHeidenhainDisplay(display);
+    }
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }

@@ -82,6 +82,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         machineTypeContext_, display_, [this] { return programFiles_->State().Settings.ControlFolder; },
         *simulation_, *window_});
     simulation_->UseHeidenhainGrid(&heidenhainParts_->Grid());
+    WireHeidenhainPanel();
     WireDisplay(timerMode);
     WireBillets();
     WireProgramFiles();
@@ -185,6 +186,7 @@ TrunovoProgram::~TrunovoProgram() {
     controlMenus_->OnCloseHeidenhainGraphics = nullptr;
     controlMenus_->Panels().OnModKey = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
+    controlMenus_->Panels().UseHeidenhainPanel(nullptr);
     heidenhainGraphics_.reset();
     controlMenus_.reset();
     views_.reset();
@@ -216,6 +218,12 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnAddProgramTool = nullptr;
     interpreterHost_.OnExternalTurningTool = nullptr;
     motionHost_.UseControls(nullptr);
+    display_.Sinks.Heidenhain = nullptr;
+    heidenhainParts_->Window().OnHelp = nullptr;
+    simulation_->OnHeidenhainPanelView = nullptr;
+    simulation_->OnShowHeidenhainDisplay = nullptr;
+    windowParts_->OnHighlightSelectedAxis = nullptr;
+    windowParts_->OnPlaceHeidenhainPanel = nullptr;
     postProcessor_.reset();
     controlStrips_.reset();
     editorTools_.reset();
@@ -233,8 +241,23 @@ TrunovoProgram::~TrunovoProgram() {
     window_.reset();
 }
 
+void TrunovoProgram::WireHeidenhainPanel() {
+    HeidenhainPanelParts& panel = *heidenhainParts_;
+    simulation_->OnHeidenhainPanelView = [&panel](interpreter::PanelView& view) { panel.FillPanelView(view); };
+    simulation_->OnShowHeidenhainDisplay = [&panel](const interpreter::HeidenhainDisplay& display) {
+        panel.Window().ShowHeidenhainDisplay(display);
+    };
+    panel.OnAskText = [this](const std::string& caption, const std::string& prompt) {
+        return boxes_.AskText(caption, prompt, std::string());
+    };
+    panel.Window().OnHelp = [this] { HeidenhainPanelHelpClick(windowParts_->Help()); };
+    windowParts_->OnHighlightSelectedAxis = [&panel] { panel.Window().HighlightSelectedAxis(); };
+    windowParts_->OnPlaceHeidenhainPanel = [this, &panel] { panel.PlaceAtRightEdge(Screen().Width); };
+}
+
 void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     display_.Sinks.Main = window_->SwitchPanel();
+    display_.Sinks.Heidenhain = &heidenhainParts_->Window();
     display_.Drawing().SetLastShownLine(&simulation_->State().LastShownLine);
     display_.Drawing().SetStepRapid(&simulation_->State().RapidStep);
     display_.Readout().SetSpindleKeys(&simulation_->SpindleKeys());
@@ -451,6 +474,7 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     menus.Panels().OnSetUpCrtForm = [this] { heidenhainParts_->Grid().LoadControlMemory(); };
+    menus.Panels().UseHeidenhainPanel(&heidenhainParts_->Window());
     menus.OnRampColour = [this]() -> PanelColour {
         const QImage& ramp = sliceView_->Shading().Store().HeidenFill();
         // The ramp's right-hand end: its last column.

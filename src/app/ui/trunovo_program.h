@@ -192,6 +192,7 @@ public:
 private:
     shared::ScreenGeometry Screen() const;
     // The drawing, the read-outs and the views wired to the simulation.
+    void WireHeidenhainPanel();
     void WireDisplay(platform::TimerMode timerMode);
     // New Billet and the billet commands wired to the views and the menus.
     void WireBillets();

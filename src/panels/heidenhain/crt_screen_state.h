@@ -1,0 +1,24 @@
+#pragma once
+// The Heidenhain panel's screen measures and colours, and the few values of
+// the panel's own that stand beside the shared panel record: measured when
+// the window is made, coloured by the dialect.
+#include "app/panel_host.h"
+
+namespace trunovo::heidenhain {
+
+struct CrtScreenState {
+    // One text row and one character of the screen font ("A").
+    int CrtCharHeight = 16;
+    int CrtCharWidth = 8;
+    // The window's full height with its keypad, which the keypad's
+    // shrinking for an external keypad goes back to.
+    int CrtFormHeight = 0;
+    // Normal text and highlight (prompts, error panel, entry field, the
+    // current line pair): lime on the 145, ramp colours on the others.
+    app::PanelColour CrtTextColour = app::kYellow;
+    app::PanelColour CrtHighlightColour = app::kYellow;
+    // The ISO word under the cursor, 1 = the block number.
+    int IsoWordIndex = 1;
+};
+
+}  // namespace trunovo::heidenhain

@@ -1,0 +1,13 @@
+#include "panels/heidenhain/key_dispatcher.h"
+
+namespace trunovo::heidenhain {
+
+void KeyDispatcher::Press(PanelKey key, char digitChar) {
+    if (panel_.CrtErrorShown) shared::ShowPrompt1(panel_, panel_.SavedPrompt);
+    if (digitChar != 0) digitChar_ = digitChar;
+    // A routine may rebind keys; it runs from a copy.
+    if (const Routine routine = routines_[Index(key)]) routine(key);
+    if (OnPressed) OnPressed();
+}
+
+}  // namespace trunovo::heidenhain

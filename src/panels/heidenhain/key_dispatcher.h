@@ -1,0 +1,41 @@
+#pragma once
+// The one way in for the panel's keys, from the keypads on screen and from
+// an external keypad alike: a key first takes down an error the screen
+// shows (the prompt it covered comes back), records the number key's
+// character, then runs the routine bound to it. A key with no routine yet
+// does nothing more.
+#include <array>
+#include <functional>
+
+#include "panels/heidenhain/panel_keys.h"
+#include "shared/heidenhain_panel_state.h"
+
+namespace trunovo::heidenhain {
+
+class KeyDispatcher {
+public:
+    using Routine = std::function<void(PanelKey)>;
+
+    explicit KeyDispatcher(shared::HeidenhainPanelState& panel) : panel_(panel) {}
+
+    // Binds the key's routine (replacing the one bound before).
+    void Bind(PanelKey key, Routine routine) { routines_[Index(key)] = std::move(routine); }
+    bool Bound(PanelKey key) const { return static_cast<bool>(routines_[Index(key)]); }
+
+    // digitChar: the character of a number or point key, 0 for the others.
+    void Press(PanelKey key, char digitChar = 0);
+    // The character of the last number or point key.
+    char DigitChar() const { return digitChar_; }
+
+    // After every key, so the window shows what it changed.
+    std::function<void()> OnPressed;
+
+private:
+    static std::size_t Index(PanelKey key) { return static_cast<std::size_t>(key); }
+
+    shared::HeidenhainPanelState& panel_;
+    std::array<Routine, kPanelKeyCount> routines_;
+    char digitChar_ = 0;
+};
+
+}  // namespace trunovo::heidenhain

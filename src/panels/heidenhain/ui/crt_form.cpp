@@ -1,0 +1,772 @@
+#include "panels/heidenhain/ui/crt_form.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "panels/heidenhain/crt_geometry.h"
+#include "platform/ui/qt_message_boxes.h"
+
+namespace trunovo::heidenhain {
+
+namespace {
+
+QColor ColourOf(app::PanelColour colour) { return QColor::fromRgb(colour & 0xFFFFFFu); }
+
+QString Qs(const std::string& text) { return platform::ToQt(text); }
+
+// The first family of the list the system has, else its own default of
+// the kind.
+QFont FontOf(std::initializer_list<const char*> families, QFontDatabase::SystemFont fallback, int pixels,
+             bool bold) {
+    QFont font = QFontDatabase::systemFont(fallback);
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : families) {
+        if (installed.contains(QString::fromLatin1(family))) {
+            font = QFont(QString::fromLatin1(family));
+            break;
+        }
+    }
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Every role a label, an edit box or a key paints its back and its text
+// with.
+void Paint(QWidget* widget, const QColor& back, const QColor& fore) {
+    QPalette pal = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(role, back);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, fore);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+constexpr std::array<app::HeidenhainPart, 5> kParts = {
+    app::HeidenhainPart::HeidenPanel, app::HeidenhainPart::Heiden155, app::HeidenhainPart::StkeyPanel,
+    app::HeidenhainPart::ISOPanel, app::HeidenhainPart::Heid155PosForm};
+
+std::size_t PartIndex(app::HeidenhainPart part) { return static_cast<std::size_t>(part); }
+
+// A key's cell in its keypad: the standard keypad's grid, the 155
+// keypad's column beside the soft keys with its mode row along the bottom,
+// and the soft-key and ISO blocks' grid.
+QRect CellOf(Keypad pad, int row, int column) {
+    switch (pad) {
+        case Keypad::Standard: return {4 + column * 34, 30 + row * 38, 34, 38};
+        case Keypad::K155:
+            return row < 7 ? QRect(246 + column * 32, 8 + row * 29, 32, 29) : QRect(4 + column * 46, 218, 46, 48);
+        case Keypad::Softkeys:
+        case Keypad::Iso: break;
+    }
+    return {column * 34, row * 29, 34, 29};
+}
+
+constexpr int kSoftKeyLeft = 4, kSoftKeyTop = 8, kSoftKeyWidth = 7 * 34, kSoftKeyHeight = 7 * 29;
+
+}  // namespace
+
+CrtFonts DefaultCrtFonts() {
+    CrtFonts f;
+    f.Fixedsys = FontOf({"Liberation Mono", "DejaVu Sans Mono", "Cousine", "Noto Mono"}, QFontDatabase::FixedFont,
+                        13, false);
+    f.Fixedsys.setStyleHint(QFont::TypeWriter);
+    f.Fixedsys.setFixedPitch(true);
+    f.System = FontOf({"DejaVu Sans", "Liberation Sans", "Noto Sans"}, QFontDatabase::GeneralFont, 15, true);
+    f.Arial = FontOf({"Liberation Sans", "Arimo", "DejaVu Sans"}, QFontDatabase::GeneralFont, 32, false);
+    f.ArialBold = f.Arial;
+    f.ArialBold.setBold(true);
+    f.Keys = FontOf({"DejaVu Sans", "Liberation Sans"}, QFontDatabase::GeneralFont, 8, true);
+    return f;
+}
+
+CrtForm::CrtForm(const CrtFormParts& parts, QWidget* owner, const CrtFonts& fonts)
+    : QMainWindow(owner, Qt::Window), p_(parts), fonts_(fonts) {
+    setObjectName(QStringLiteral("TCrtForm"));
+    setWindowTitle(QStringLiteral("HEIDENHAIN CNC CONTROL"));
+    FormCreate();
+}
+
+CrtForm::~CrtForm() { p_.Keys.OnPressed = nullptr; }
+
+// --- creation ----------------------------------------------------------------
+
+void CrtForm::FormCreate() {
+    // The form's font is the grid's, yellow, on a black window.
+    gridFont_ = fonts_.Fixedsys;
+    gridColour_ = Qt::yellow;
+    Paint(this, Qt::black, Qt::yellow);
+    const QFontMetrics metrics(gridFont_);
+    CrtScreenState& s = p_.Screen;
+    s.CrtCharHeight = metrics.height();
+    s.CrtCharWidth = metrics.horizontalAdvance(QLatin1Char('A'));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    Paint(client_, Qt::black, Qt::yellow);
+    client_->setFont(gridFont_);
+    client_->setFixedSize(kCrtClientWidth, CrtClientHeight(kHeidenPanelHeight, s.CrtCharHeight));
+    setCentralWidget(client_);
+
+    BuildScreen();
+    BuildPositionDisplay();
+    BuildIsoParts();
+    BuildKeypads();
+    PlaceStandardRows();
+    LayOutCrtLines();
+    LayOutAxisLetters();
+    PlaceIsoParts();
+    PlaceDirectory();
+    ApplyCrtFonts();
+    ShowLamps();
+
+    move(x(), 0);
+    adjustSize();
+    setFixedSize(sizeHint());
+    s.CrtFormHeight = height();
+    p_.Keys.OnPressed = [this] { Refresh(); };
+}
+
+QLabel* CrtForm::AddLine(const char* name, QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setTextFormat(Qt::PlainText);
+    lines_[name] = line;
+    SetLook(line, gridFont_, Qt::black, gridColour_);
+    return line;
+}
+
+QLineEdit* CrtForm::AddField(const std::string& name, QLabel* line) {
+    auto* field = new QLineEdit(line);
+    field->setObjectName(Qs(name));
+    field->setFrame(false);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fields_[name] = field;
+    // The coordinates show a point as a comma: each pass turns the first
+    // point, and writing the text back runs the handler again.
+    if (HasCommaDisplay(name)) {
+        QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+            if (const auto shown = CommaOnce(text.toStdString())) field->setText(Qs(*shown));
+        });
+    }
+    return field;
+}
+
+void CrtForm::BuildScreen() {
+    for (const char* name : {"PromptLine1", "PromptLine"}) AddLine(name, client_);
+    lcdPanel155_ = AddField("LcdPanel155", lines_["PromptLine"]);
+    lcdPanel155_->hide();
+    for (const char* name : kEditLines) {
+        QLabel* line = AddLine(name, client_);
+        for (int k = 0; k < 5; ++k) AddField(LineFieldName(name, k), line);
+        line->hide();
+    }
+    for (const char* name : kLinePanels) {
+        QLabel* line = AddLine(name, client_);
+        for (int k = 0; k < 5; ++k) AddField(LineFieldName(name, k), line);
+    }
+    AddLine("CrtLine0", client_);
+    for (const FieldLine& crt : CrtFieldLines()) {
+        QLabel* line = AddLine(crt.Line, client_);
+        for (const NamedField& field : crt.Fields) AddField(field.Name, line);
+    }
+    errorPanel_ = AddLine("ErrorPanel", client_);
+    errorPanel_->hide();
+}
+
+void CrtForm::BuildPositionDisplay() {
+    auto* form = new QWidget(client_);
+    form->setObjectName(QStringLiteral("Heid155PosForm"));
+    Paint(form, Qt::black, Qt::yellow);
+    parts_[PartIndex(app::HeidenhainPart::Heid155PosForm)] = form;
+    const auto label = [&](const char* name, const QFont& font, Qt::Alignment align) {
+        auto* l = new QLabel(form);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(font);
+        l->setAlignment(align | Qt::AlignVCenter);
+        Paint(l, Qt::black, Qt::yellow);
+        lines_[name] = l;
+        return l;
+    };
+    constexpr std::array<const char*, 3> letters = {"LabelX", "LabelY", "LabelZ"};
+    constexpr std::array<const char*, 3> signs = {"LabelXSign", "LabelYSign", "LabelZsign"};
+    constexpr std::array<const char*, 3> values = {"X_axes155", "Y_axes155", "Z_Axes155"};
+    constexpr std::array<const char*, 3> captions = {"X", "Y", "Z"};
+    const QFontMetrics bold(fonts_.ArialBold);
+    const int rowHeight = bold.height();
+    const int letterWidth = bold.horizontalAdvance(QLatin1Char('X')) + 6;
+    const int signWidth = bold.horizontalAdvance(QLatin1Char('+')) + 6;
+    const int formWidth = kCrtClientWidth - 20;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int top = static_cast<int>(i) * rowHeight;
+        axisLetters_[i] = label(letters[i], fonts_.ArialBold, Qt::AlignHCenter);
+        axisLetters_[i]->setText(QString::fromLatin1(captions[i]));
+        axisLetters_[i]->setGeometry(4, top, letterWidth, rowHeight);
+        // The sign stands two letter widths from the letter's left.
+        signLabels_[i] = label(signs[i], fonts_.ArialBold, Qt::AlignHCenter);
+        signLabels_[i]->setGeometry(4 + 2 * letterWidth, top, signWidth, rowHeight);
+        values155_[i] = label(values[i], fonts_.Arial, Qt::AlignRight);
+        const int valueLeft = 4 + 2 * letterWidth + signWidth;
+        values155_[i]->setGeometry(valueLeft, top, formWidth - valueLeft - 8, rowHeight);
+    }
+    QLabel* actual = label("Label9", fonts_.System, Qt::AlignLeft);
+    actual->setText(QStringLiteral("ACTL."));
+    actual->setGeometry(4, 3 * rowHeight, 80, QFontMetrics(fonts_.System).height());
+}
+
+void CrtForm::BuildIsoParts() {
+    isoEditor_ = new QWidget(client_);
+    isoEditor_->setObjectName(QStringLiteral("ISOEditor"));
+    Paint(isoEditor_, Qt::black, gridColour_);
+    for (int k = 1; k <= 8; ++k) {
+        const std::string name = "ISOLine_" + std::to_string(k);
+        auto* line = new QLabel(isoEditor_);
+        line->setObjectName(Qs(name));
+        line->setTextFormat(Qt::PlainText);
+        Paint(line, Qt::black, gridColour_);
+        lines_[name] = line;
+    }
+    isoEditor_->hide();
+    isoEditPanel_ = new QWidget(client_);
+    isoEditPanel_->setObjectName(QStringLiteral("ISOEditPanel"));
+    Paint(isoEditPanel_, Qt::black, gridColour_);
+    constexpr std::array<const char*, 4> editNames = {"ISOEditLine_A", "ISOEditLine_B", "ISOEditLine_C",
+                                                      "ISOEditLine_D"};
+    for (std::size_t i = 0; i < editNames.size(); ++i) {
+        auto* line = new QLabel(isoEditPanel_);
+        line->setObjectName(QString::fromLatin1(editNames[i]));
+        line->setTextFormat(Qt::PlainText);
+        Paint(line, Qt::black, gridColour_);
+        lines_[editNames[i]] = line;
+        isoEditLines_[i] = line;
+    }
+    isoEditPanel_->hide();
+    isoLcdPanel_ = new QLabel(client_);
+    isoLcdPanel_->setObjectName(QStringLiteral("ISOLcdPanel"));
+    lines_["ISOLcdPanel"] = isoLcdPanel_;
+    isoLcdChar_ = new QLabel(QStringLiteral("0"), isoLcdPanel_);
+    isoLcdChar_->setObjectName(QStringLiteral("ISOLcdChar"));
+    lines_["ISOLcdChar"] = isoLcdChar_;
+    isoLcdChar_->hide();
+    isoLcdPanel_->hide();
+}
+
+void CrtForm::BuildKeypads() {
+    auto* standard = new QFrame(client_);
+    standard->setObjectName(QStringLiteral("HeidenPanel"));
+    standard->setFrameShape(QFrame::Panel);
+    standard->setFrameShadow(QFrame::Raised);
+    Paint(standard, QColor(0x8c, 0x90, 0x94), Qt::black);
+    auto* k155 = new QFrame(client_);
+    k155->setObjectName(QStringLiteral("Heiden155"));
+    k155->setFrameShape(QFrame::Panel);
+    k155->setFrameShadow(QFrame::Raised);
+    Paint(k155, QColor(0x5c, 0x64, 0x6c), Qt::black);
+    auto* soft = new QFrame(k155);
+    soft->setObjectName(QStringLiteral("StkeyPanel"));
+    Paint(soft, QColor(0x48, 0x50, 0x58), Qt::black);
+    auto* iso = new QFrame(k155);
+    iso->setObjectName(QStringLiteral("ISOPanel"));
+    Paint(iso, QColor(0x40, 0x48, 0x70), Qt::black);
+    parts_[PartIndex(app::HeidenhainPart::HeidenPanel)] = standard;
+    parts_[PartIndex(app::HeidenhainPart::Heiden155)] = k155;
+    parts_[PartIndex(app::HeidenhainPart::StkeyPanel)] = soft;
+    parts_[PartIndex(app::HeidenhainPart::ISOPanel)] = iso;
+
+    // Both keypads along the window's bottom; the dialect shows one.
+    const int clientHeight = client_->height();
+    standard->setGeometry(0, clientHeight - kHeidenPanelHeight, kCrtClientWidth, kHeidenPanelHeight);
+    k155->setGeometry(0, clientHeight - kHeiden155Height, kCrtClientWidth, kHeiden155Height);
+    soft->setGeometry(kSoftKeyLeft, kSoftKeyTop, kSoftKeyWidth, kSoftKeyHeight);
+    iso->setGeometry(kSoftKeyLeft, kSoftKeyTop, kSoftKeyWidth, kSoftKeyHeight);
+    k155->hide();
+    iso->hide();
+
+    // The standard keypad's entry field and the 145's position read-outs.
+    lcdPanel_ = new QLineEdit(standard);
+    lcdPanel_->setObjectName(QStringLiteral("LcdPanel"));
+    lcdPanel_->setReadOnly(true);
+    lcdPanel_->setFocusPolicy(Qt::NoFocus);
+    lcdPanel_->setFont(gridFont_);
+    Paint(lcdPanel_, QColor(0x10, 0x20, 0x10), QColor(0x60, 0xff, 0x60));
+    lcdPanel_->setGeometry(4, 4, 110, 22);
+    int left = 118;
+    for (const char* name : {"x_axes", "y_axes", "z_axes"}) {
+        auto* value = new QLabel(standard);
+        value->setObjectName(QString::fromLatin1(name));
+        value->setFont(gridFont_);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Paint(value, QColor(0x10, 0x20, 0x10), QColor(0x60, 0xff, 0x60));
+        value->setGeometry(left, 4, 82, 22);
+        lines_[name] = value;
+        left += 86;
+    }
+    incJogTable_ = new QCheckBox(QStringLiteral("Inc Jog Table"), standard);
+    incJogTable_->setObjectName(QStringLiteral("IncJogtable"));
+    incJogTable_->setFont(fonts_.Keys);
+    const QRect jogCell = CellOf(Keypad::Standard, 4, 3);
+    incJogTable_->setGeometry(jogCell.left() + 4, jogCell.top() + 8, 4 * jogCell.width() - 8, 24);
+
+    for (const KeyCap& cap : KeyCaps()) {
+        QWidget* pad = standard;
+        if (cap.Pad == Keypad::K155) pad = k155;
+        if (cap.Pad == Keypad::Softkeys) pad = soft;
+        if (cap.Pad == Keypad::Iso) pad = iso;
+        const QRect cell = CellOf(cap.Pad, cap.Row, cap.Column);
+        auto* key = new QToolButton(pad);
+        key->setObjectName(QString::fromLatin1(cap.Name));
+        key->setText(QString::fromUtf8(cap.Caption));
+        key->setFont(fonts_.Keys);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setGeometry(cell.left() + 1, cell.top() + 8, cell.width() - 2, cell.height() - 9);
+        Paint(key, QColor(0xd8, 0xd8, 0xd0), Qt::black);
+        keys_[cap.Name] = key;
+        const PanelKey sends = cap.Sends;
+        const char digit = cap.DigitChar;
+        QObject::connect(key, &QToolButton::clicked, this, [this, sends, digit] { p_.Keys.Press(sends, digit); });
+        if (!cap.Led) continue;
+        // A lamp is lit while it is enabled.
+        auto* lamp = new QFrame(pad);
+        lamp->setObjectName(QString::fromLatin1(LampName(*cap.Led)));
+        lamp->setGeometry(cell.left() + cell.width() / 2 - 6, cell.top() + 2, 12, 5);
+        lamp->setStyleSheet(QStringLiteral("QFrame { background: #ff3020; } QFrame:disabled { background: #3a2420; }"));
+        lamps_[static_cast<std::size_t>(*cap.Led)] = lamp;
+    }
+    const QAbstractButton* linear = keys_["ButtonL155"];
+    const QAbstractButton* circle = keys_["Cr"];
+    linearKeyPlace_ = linear->pos();
+    circleKeyPlace_ = circle->pos();
+}
+
+// --- geometry -------------------------------------------------------------------
+
+void CrtForm::PlaceStandardRows() {
+    const int h = p_.Screen.CrtCharHeight;
+    const int unit = ColumnUnit(kCrtClientWidth);
+    for (const ElementRow& row : StandardRows()) lines_[row.Name]->setGeometry(unit, row.Row * h, 30 * unit, h);
+    errorPanel_->setGeometry(unit, 0, 29 * unit, h);
+    lcdPanel155_->setGeometry(20 * unit, 0, 8 * unit, h);
+    for (const FieldLine& crt : CrtFieldLines())
+        for (const NamedField& field : crt.Fields)
+            fields_[field.Name]->setGeometry(field.Place.Left * unit, 0, field.Place.Width * unit, h);
+    // The later field of an overlapping pair lies on top.
+    for (const FieldLine& crt : CrtFieldLines())
+        for (const NamedField& field : crt.Fields) fields_[field.Name]->raise();
+    QWidget* form = parts_[PartIndex(app::HeidenhainPart::Heid155PosForm)];
+    form->setGeometry(10, 4 * h, kCrtClientWidth - 20, 8 * h);
+    form->raise();
+    errorPanel_->raise();
+}
+
+void CrtForm::LayOutCrtLines() {
+    CrtScreenState& s = p_.Screen;
+    s.CrtCharWidth = QFontMetrics(gridFont_).horizontalAdvance(QLatin1Char('A'));
+    const auto place = [&](const char* name) {
+        const auto& places = LineFieldPlaces(name);
+        const int h = lines_[name]->height();
+        for (int k = 0; k < 5; ++k) {
+            const FieldPlace& f = places[static_cast<std::size_t>(k)];
+            fields_[LineFieldName(name, k)]->setGeometry(f.Left * s.CrtCharWidth, 0, f.Width * s.CrtCharWidth, h);
+        }
+    };
+    for (const char* name : kLinePanels) place(name);
+    for (const char* name : kEditLines) place(name);
+}
+
+void CrtForm::LayOutAxisLetters() {
+    const int h = p_.Screen.CrtCharHeight;
+    constexpr std::array<const char*, 3> names = {"Panelx", "Panely", "PanelZ"};
+    constexpr std::array<const char*, 3> captions = {"X", "Y", "Z"};
+    const std::array<QLineEdit*, 3> values = {fields_["DatumZedit"], fields_["YposEDit"], fields_["ZposEdit"]};
+    const std::array<QLabel*, 3> rows = {lines_["CrtLine2"], lines_["CrtLine2"], lines_["Crtline3"]};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (axisPanels_[i] == nullptr) {
+            axisPanels_[i] = new QLabel(QString::fromLatin1(captions[i]), client_);
+            axisPanels_[i]->setObjectName(QString::fromLatin1(names[i]));
+            axisPanels_[i]->setAlignment(Qt::AlignCenter);
+            axisPanels_[i]->setFont(gridFont_);
+            lines_[names[i]] = axisPanels_[i];
+            Paint(axisPanels_[i], Qt::black, HighlightColour());
+            axisPanels_[i]->hide();
+        }
+        // The value's place inside its line, taken as a place in the
+        // window: the letter stands one column unit before the value.
+        axisPanels_[i]->setGeometry(values[i]->x(), rows[i]->y(), p_.Screen.CrtCharWidth + 3, h);
+        axisPanels_[i]->raise();
+    }
+}
+
+void CrtForm::PlaceIsoParts() {
+    const int h = p_.Screen.CrtCharHeight;
+    const QLabel* prompt = lines_["PromptLine"];
+    isoEditor_->setGeometry(prompt->x(), 2 * h, prompt->width(), 8 * h);
+    for (int k = 1; k <= 8; ++k) lines_["ISOLine_" + std::to_string(k)]->setGeometry(0, (k - 1) * h, kCrtClientWidth, h);
+    isoEditPanel_->setGeometry(isoEditor_->x(), 3 * h, isoEditor_->width(), 4 * h);
+    for (std::size_t i = 0; i < isoEditLines_.size(); ++i)
+        isoEditLines_[i]->setGeometry(0, static_cast<int>(i) * h, isoEditPanel_->width(), h);
+    const int w = p_.Screen.CrtCharWidth;
+    isoLcdPanel_->setFont(gridFont_);
+    isoLcdPanel_->resize(12 * w, h);
+    isoLcdChar_->setFont(gridFont_);
+    isoLcdChar_->setAlignment(Qt::AlignCenter);
+    isoLcdChar_->setGeometry(w, 0, w, h);
+    Paint(isoLcdPanel_, HighlightColour(), Qt::black);
+    Paint(isoLcdChar_, HighlightColour(), Qt::black);
+    isoLcdPanel_->move(isoEditPanel_->pos() + isoEditLines_[0]->pos());
+    isoLcdPanel_->raise();
+    if (QWidget* iso = parts_[PartIndex(app::HeidenhainPart::ISOPanel)]) iso->move(4, 8);
+}
+
+void CrtForm::LayOutIsoScreen() {
+    PlaceIsoParts();
+    p_.Screen.IsoWordIndex = 1;
+    p_.Panel.DialogueStep = 1;
+    shared::ClearIsoEditLines(p_.Panel);
+    isoLcdPanel_->move(isoEditPanel_->pos() + isoEditLines_[0]->pos());
+    Refresh();
+}
+
+void CrtForm::PlaceDirectory() {
+    if (directory_ == nullptr) {
+        directory_ = new QListWidget(client_);
+        directory_->setObjectName(QStringLiteral("Heid155ListBox"));
+        directory_->setFont(gridFont_);
+        directory_->setFrameShape(QFrame::NoFrame);
+        Paint(directory_, Qt::black, Qt::yellow);
+        directory_->hide();
+        highlightBar_ = new QLabel(client_);
+        highlightBar_->setObjectName(QStringLiteral("HighLightBar"));
+        highlightBar_->hide();
+    }
+    const QLabel* prompt = lines_["PromptLine1"];
+    const QLabel* first = lines_["Line1a"];
+    directory_->setGeometry(prompt->x(), first->y(), first->width(), 8 * p_.Screen.CrtCharHeight);
+    highlightBar_->setGeometry(prompt->x(), highlightBar_->y(), prompt->width() / 2, prompt->height());
+}
+
+// --- looks --------------------------------------------------------------------------
+
+bool CrtForm::Is145() const { return p_.Around.Dialect() == shared::ControlType::Heidenhain145; }
+QColor CrtForm::TextColour() const { return ColourOf(p_.Screen.CrtTextColour); }
+QColor CrtForm::HighlightColour() const { return ColourOf(p_.Screen.CrtHighlightColour); }
+
+void CrtForm::SetLook(QLabel* line, const QFont& font, const QColor& back, const QColor& fore) {
+    looks_[line] = {back, fore, font};
+    line->setFont(font);
+    Paint(line, back, fore);
+    for (QLineEdit* field : line->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        field->setFont(font);
+        if (!ownColour_[field]) Paint(field, back, fore);
+    }
+}
+
+void CrtForm::SetFore(QLabel* line, const QColor& fore) {
+    const Look look = looks_[line];
+    SetLook(line, look.Font, look.Back, fore);
+}
+
+void CrtForm::PaintField(QLineEdit* field, const QColor& back, const QColor& fore) {
+    ownColour_[field] = true;
+    Paint(field, back, fore);
+}
+
+void CrtForm::ApplyCrtFonts(app::PanelColour text, app::PanelColour highlight) {
+    p_.Screen.CrtTextColour = text;
+    p_.Screen.CrtHighlightColour = highlight;
+    ApplyCrtFonts();
+}
+
+void CrtForm::ApplyCrtFonts() {
+    gridColour_ = TextColour();
+    const auto takeGridFont = [this](const char* name) {
+        QLabel* line = lines_[name];
+        SetLook(line, gridFont_, looks_[line].Back, gridColour_);
+    };
+    takeGridFont("PromptLine");
+    takeGridFont("PromptLine1");
+    SetFore(lines_["PromptLine1"], HighlightColour());
+    takeGridFont("Line1a");
+    takeGridFont("Line1b");
+    for (const char* name : {"Line2a", "Line2b"}) {
+        takeGridFont(name);
+        SetFore(lines_[name], HighlightColour());
+    }
+    SetFore(lines_["StatusLine"], TextColour());
+    for (const char* name : {"Line3a", "Line3b", "Line4a", "Line4b", "EditLinea", "EditLineb"}) takeGridFont(name);
+}
+
+// --- prompts and the entry field ---------------------------------------------------------
+
+void CrtForm::ShowPrompt(const std::string& text) {
+    QLabel* line = lines_["PromptLine"];
+    SetLook(line, looks_[line].Font, HighlightColour(), Qt::black);
+    line->setText(Qs(text));
+}
+
+void CrtForm::ShowPrompt1(const std::string& text) {
+    QLabel* line = lines_["PromptLine1"];
+    SetLook(line, looks_[line].Font, Qt::black, HighlightColour());
+    // The prompt remembered is what the line shows.
+    line->setText(Qs(text));
+    shared::ShowPrompt1(p_.Panel, line->text().toStdString());
+    Refresh();
+}
+
+void CrtForm::ShowCrtError(const std::string& text) {
+    p_.Grid.State().CrtErrorText = text;
+    p_.Panel.CrtErrorShown = true;
+    p_.Panel.ErrorPanelVisible = true;
+    Refresh();
+}
+
+void CrtForm::ClearPrompt() {
+    QLabel* line = lines_["PromptLine"];
+    SetLook(line, looks_[line].Font, Qt::black, looks_[line].Fore);
+    line->clear();
+}
+
+void CrtForm::HighlightEntryField(int column) {
+    const std::array<QLabel*, 2> editLines = {lines_["EditLinea"], lines_["EditLineb"]};
+    const std::optional<EntryField> marked = EntryFieldOfColumn(column);
+    const auto field = [&](int line, int k) { return fields_[LineFieldName(kEditLines[static_cast<std::size_t>(line)], k)]; };
+    if (Is145()) {
+        // The whole block one bar in inverse video.
+        for (int line = 0; line < 2; ++line) {
+            for (int k = 0; k < 5; ++k) ownColour_[field(line, k)] = false;
+            SetLook(editLines[static_cast<std::size_t>(line)], looks_[editLines[0]].Font, TextColour(), Qt::black);
+        }
+    } else {
+        for (int line = 0; line < 2; ++line)
+            for (int k = 0; k < 5; ++k) PaintField(field(line, k), Qt::black, HighlightColour());
+        if (marked) PaintField(field(marked->Line, marked->Field), HighlightColour(), Qt::black);
+    }
+    const HeidenhainGridRow& buffer = p_.Grid.State().Buffer;
+    for (int cell = 0; cell < 10; ++cell) field(cell / 5, cell % 5)->setText(Qs(buffer[static_cast<std::size_t>(cell)]));
+}
+
+void CrtForm::ShowEntryBufferCleared() {
+    const HeidenhainGridRow& buffer = p_.Grid.State().Buffer;
+    for (std::size_t line = 0; line < kEditLines.size(); ++line) {
+        QLabel* edit = lines_[kEditLines[line]];
+        for (int k = 0; k < 5; ++k) {
+            QLineEdit* field = fields_[LineFieldName(kEditLines[line], k)];
+            ownColour_[field] = false;
+            field->setText(Qs(buffer[line * 5 + static_cast<std::size_t>(k)]));
+        }
+        SetLook(edit, looks_[edit].Font, Qt::black, HighlightColour());
+    }
+}
+
+std::string CrtForm::EntryText() const { return lcdPanel_->text().toStdString(); }
+void CrtForm::SetEntryText(const std::string& text) { lcdPanel_->setText(Qs(text)); }
+
+// --- line panels --------------------------------------------------------------------------
+
+void CrtForm::ShowCrtLinePanels() {
+    for (const char* name : kLinePanels) lines_[name]->show();
+    p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = false;
+    Refresh();
+}
+
+void CrtForm::SwitchCrtToEditLines() {
+    for (const char* name : kLinePanels) lines_[name]->hide();
+    p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = true;
+    Refresh();
+}
+
+void CrtForm::ShowCrtLinePanels145() {
+    if (!Is145()) return;
+    for (const char* name : kLinePanels) lines_[name]->show();
+    p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = true;
+    Refresh();
+}
+
+void CrtForm::HideCrtLinePanels145() {
+    if (!Is145()) return;
+    for (const char* name : kLinePanels) lines_[name]->hide();
+    p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = false;
+    Refresh();
+}
+
+void CrtForm::ClearCrtLinePanels() {
+    shared::ClearCrtLinePanels(p_.Panel);
+    Refresh();
+}
+
+void CrtForm::ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) {
+    for (std::size_t pair = 0; pair < display.Lines.size(); ++pair) {
+        const interpreter::HeidenhainDisplayLine& line = display.Lines[pair];
+        for (int k = 0; k < 5; ++k) {
+            fields_[LineFieldName(kLinePanels[2 * pair], k)]->setText(Qs(line.A[static_cast<std::size_t>(k)]));
+            fields_[LineFieldName(kLinePanels[2 * pair + 1], k)]->setText(Qs(line.B[static_cast<std::size_t>(k)]));
+        }
+    }
+    // The run sets the compensation lamps as it reads the blocks.
+    ShowLamps();
+}
+
+void CrtForm::Refresh() {
+    const shared::HeidenhainPanelState& s = p_.Panel;
+    lines_["PromptLine1"]->setText(Qs(s.Prompt1));
+    errorPanel_->setText(Qs(p_.Grid.State().CrtErrorText));
+    if (s.ErrorPanelVisible) {
+        SetLook(errorPanel_, gridFont_, HighlightColour(), Qt::black);
+        errorPanel_->show();
+        errorPanel_->raise();
+    } else {
+        errorPanel_->hide();
+    }
+    for (std::size_t i = 0; i < kLinePanels.size(); ++i) lines_[kLinePanels[i]]->setText(Qs(s.CrtLinePanels[i]));
+    lines_["EditLinea"]->setText(Qs(s.EditLinea));
+    lines_["EditLineb"]->setText(Qs(s.EditLineb));
+    lines_["EditLinea"]->setVisible(s.EditLineaVisible);
+    lines_["EditLineb"]->setVisible(s.EditLinebVisible);
+    for (std::size_t i = 0; i < isoEditLines_.size(); ++i) isoEditLines_[i]->setText(Qs(s.IsoEditLines[i]));
+    lcdPanel155_->setVisible(s.LcdPanel155Visible);
+    isoLcdPanel_->setVisible(s.IsoLcdPanelVisible);
+    ShowLamps();
+}
+
+// --- lamps ----------------------------------------------------------------------------------
+
+void CrtForm::ShowLamps() {
+    for (std::size_t i = 0; i < kLampCount; ++i) {
+        QFrame* lamp = lamps_[i];
+        if (lamp == nullptr) continue;
+        const Lamp which = static_cast<Lamp>(i);
+        lamp->setEnabled(p_.Lamps.Lit(which));
+        if (IsLamp155(which)) lamp->setVisible(p_.Lamps.Leds155Shown());
+    }
+}
+
+void CrtForm::ClearModeLeds() {
+    p_.Lamps.ClearModeLeds();
+    ShowLamps();
+}
+
+void CrtForm::ClearAxisLeds() {
+    p_.Lamps.ClearAxisLeds();
+    ShowLamps();
+}
+
+void CrtForm::ShowLeds155() {
+    p_.Lamps.ShowLeds155(true);
+    ShowLamps();
+}
+
+void CrtForm::HideLeds155() {
+    p_.Lamps.ShowLeds155(false);
+    ShowLamps();
+}
+
+void CrtForm::HighlightSelectedAxis() {
+    for (std::size_t i = 0; i < 3; ++i) {
+        Paint(axisLetters_[i], Qt::black, HighlightColour());
+        Paint(axisPanels_[i], Qt::black, HighlightColour());
+    }
+    const std::optional<int> axis = p_.Lamps.SelectedAxis();
+    if (!axis) return;
+    const auto i = static_cast<std::size_t>(*axis);
+    Paint(axisLetters_[i], HighlightColour(), Qt::black);
+    Paint(axisPanels_[i], HighlightColour(), Qt::black);
+}
+
+// --- the window as the menu drives it ---------------------------------------------------------
+
+QWidget* CrtForm::Part(app::HeidenhainPart part) const { return parts_[PartIndex(part)]; }
+
+void CrtForm::SetPartVisible(app::HeidenhainPart part, bool visible) { Part(part)->setVisible(visible); }
+
+bool CrtForm::PartVisible(app::HeidenhainPart part) const { return !Part(part)->isHidden(); }
+
+void CrtForm::SetCaption(const std::string& caption) { setWindowTitle(Qs(caption)); }
+
+void CrtForm::PlaceLinearMoveKey(bool atCircleCentreKey) {
+    QAbstractButton* linear = keys_["ButtonL155"];
+    QAbstractButton* circle = keys_["Cr"];
+    circle->move(circleKeyPlace_);
+    if (atCircleCentreKey) {
+        linear->move(circleKeyPlace_);
+        circle->hide();
+    } else {
+        linear->move(linearKeyPlace_);
+        circle->show();
+    }
+}
+
+int CrtForm::FrameWidth() const { return frameGeometry().width(); }
+
+void CrtForm::SetWindowLeft(int left) { move(left, y()); }
+
+void CrtForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (OnFormClose) OnFormClose();
+}
+
+void CrtForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && OnHelp) {
+        OnHelp();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// --- controls by name ---------------------------------------------------------------------
+
+QLabel* CrtForm::Line(const std::string& name) const {
+    const auto it = lines_.find(name);
+    return it == lines_.end() ? nullptr : it->second;
+}
+
+QLineEdit* CrtForm::Field(const std::string& name) const {
+    const auto it = fields_.find(name);
+    return it == fields_.end() ? nullptr : it->second;
+}
+
+QAbstractButton* CrtForm::Key(const std::string& name) const {
+    const auto it = keys_.find(name);
+    return it == keys_.end() ? nullptr : it->second;
+}
+
+QFrame* CrtForm::LampControl(Lamp lamp) const { return lamps_[static_cast<std::size_t>(lamp)]; }
+
+// --- read-outs --------------------------------------------------------------------------------
+
+std::string CrtForm::Text(motion::ReadoutField field) const {
+    const std::string name = motion::ReadoutFieldName(field);
+    if (const QLineEdit* edit = Field(name)) return edit->text().toStdString();
+    if (const QLabel* label = Line(name)) return label->text().toStdString();
+    return {};
+}
+
+void CrtForm::SetText(motion::ReadoutField field, const std::string& text) {
+    const std::string name = motion::ReadoutFieldName(field);
+    if (QLineEdit* edit = Field(name))
+        edit->setText(Qs(text));
+    else if (QLabel* label = Line(name))
+        label->setText(Qs(text));
+}
+
+bool CrtForm::FieldShown(motion::ReadoutField field) const {
+    using F = motion::ReadoutField;
+    if (field == F::X_axes155 || field == F::Y_axes155 || field == F::Z_Axes155)
+        return PartVisible(app::HeidenhainPart::Heid155PosForm);
+    return true;
+}
+
+}  // namespace trunovo::heidenhain

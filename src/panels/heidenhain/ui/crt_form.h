@@ -1,0 +1,197 @@
+#pragma once
+// The Heidenhain panel's window, TCrtForm: the black CRT screen of 17 text
+// rows (prompt lines, error panel, edit lines, the four program line pairs,
+// the CRT info lines, the status line, the 155 position display and the ISO
+// screen parts) over the keypad of the dialect (the standard keypad, or the
+// 155 keypad with its soft keys or the ISO keypad) with their lamps. It
+// shows the shared panel record, the program grid's block buffer and the
+// lamps; every key goes to the key dispatcher. It is the read-outs' sink
+// for the panel's position, feed, tool and speed fields.
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/panel_host.h"
+#include "interpreter/current_line_display.h"
+#include "motion/readout_sinks.h"
+#include "panels/heidenhain/crt_screen_state.h"
+#include "panels/heidenhain/key_dispatcher.h"
+#include "panels/heidenhain/panel_lamps.h"
+#include "panels/heidenhain/program_grid.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace trunovo::heidenhain {
+
+// The screen's fonts: "Fixedsys" (the form's and grid's font), "System"
+// (CrtLine0, CrtLine1, CrtLine4), "Arial" for the 155 position display, and
+// the keys' captions.
+struct CrtFonts {
+    QFont Fixedsys, System, Arial, ArialBold, Keys;
+};
+// The nearest the system has: a fixed-pitch 13-pixel font, a bold 15-pixel
+// sans and 32-pixel sans faces.
+CrtFonts DefaultCrtFonts();
+
+struct CrtFormParts {
+    shared::HeidenhainPanelState& Panel;
+    ProgramGrid& Grid;
+    PanelLamps& Lamps;
+    KeyDispatcher& Keys;
+    CrtScreenState& Screen;
+    // The checked dialect.
+    PanelNeighbours& Around;
+};
+
+class CrtForm final : public QMainWindow, public motion::ReadoutSink {
+public:
+    // Made hidden, once, as the program starts (FormCreate); the window
+    // belongs to owner (the main window).
+    CrtForm(const CrtFormParts& parts, QWidget* owner, const CrtFonts& fonts);
+    CrtForm(const CrtFormParts& parts, QWidget* owner) : CrtForm(parts, owner, DefaultCrtFonts()) {}
+    ~CrtForm() override;
+
+    KeyDispatcher& Keys() { return p_.Keys; }
+    PanelLamps& Lamps() { return p_.Lamps; }
+    CrtScreenState& Screen() { return p_.Screen; }
+
+    // --- the window as the Control Type menu drives it ---
+    void SetPartVisible(app::HeidenhainPart part, bool visible);
+    bool PartVisible(app::HeidenhainPart part) const;
+    void SetCaption(const std::string& caption);
+    // The linear-move key ButtonL155 at the circle-centre key's start-up
+    // place with that key hidden, or both at their own places, CR shown.
+    void PlaceLinearMoveKey(bool atCircleCentreKey);
+    int FrameWidth() const;
+    void SetWindowLeft(int left);
+
+    // --- lamps ---
+    void ClearModeLeds();
+    void ClearAxisLeds();
+    void ShowLeds155();
+    void HideLeds155();
+    // The first lit of Zled, Xled, Yled: its letter inverted on the
+    // position display and the axis letters; the others in normal video.
+    void HighlightSelectedAxis();
+
+    // --- the screen's operations ---
+    void ShowPrompt(const std::string& text);
+    void ShowPrompt1(const std::string& text);
+    void ShowCrtError(const std::string& text);
+    void ClearPrompt();
+    void HighlightEntryField(int column);
+    // The emptied block buffer: both edit lines black with text in the
+    // highlight colour.
+    void ShowEntryBufferCleared();
+    void ShowCrtLinePanels();
+    void SwitchCrtToEditLines();
+    void ShowCrtLinePanels145();
+    void HideCrtLinePanels145();
+    void ClearCrtLinePanels();
+    // The two colours, then the screen lines' fonts and colours.
+    void ApplyCrtFonts(app::PanelColour text, app::PanelColour highlight);
+    void ApplyCrtFonts();
+    void LayOutCrtLines();
+    void LayOutIsoScreen();
+    void LayOutAxisLetters();
+    // The four line pairs around the current block.
+    void ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display);
+    // Shows the shared panel record and the lamps as they stand.
+    void Refresh();
+
+    // The standard keypad's entry field.
+    std::string EntryText() const;
+    void SetEntryText(const std::string& text);
+
+    // The user closed the window (its frame); the panel is then off.
+    std::function<void()> OnFormClose;
+    // F1 in the window: the panel's help page.
+    std::function<void()> OnHelp;
+
+    // --- controls by name, for the program's parts and tests ---
+    QLabel* Line(const std::string& name) const;
+    QLineEdit* Field(const std::string& name) const;
+    QAbstractButton* Key(const std::string& name) const;
+    QFrame* LampControl(Lamp lamp) const;
+    QWidget* Client() const { return client_; }
+    QWidget* Part(app::HeidenhainPart part) const;
+
+    // --- motion::ReadoutSink ---
+    bool Visible() const override { return isVisible(); }
+    std::string Text(motion::ReadoutField field) const override;
+    void SetText(motion::ReadoutField field, const std::string& text) override;
+    bool FieldShown(motion::ReadoutField field) const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Look {
+        QColor Back, Fore;
+        QFont Font;
+    };
+
+    void FormCreate();
+    void BuildScreen();
+    void BuildPositionDisplay();
+    void BuildIsoParts();
+    void BuildKeypads();
+    QLabel* AddLine(const char* name, QWidget* parent);
+    QLineEdit* AddField(const std::string& name, QLabel* line);
+    void PlaceStandardRows();
+    void PlaceIsoParts();
+    void PlaceDirectory();
+    void SetLook(QLabel* line, const QFont& font, const QColor& back, const QColor& fore);
+    void SetFore(QLabel* line, const QColor& fore);
+    void PaintField(QLineEdit* field, const QColor& back, const QColor& fore);
+    void ShowLamps();
+    void ShowKeyPlaces();
+    bool Is145() const;
+    QColor TextColour() const;
+    QColor HighlightColour() const;
+
+    CrtFormParts p_;
+    CrtFonts fonts_;
+    QFont gridFont_;
+    QColor gridColour_;
+    QWidget* client_ = nullptr;
+    std::map<std::string, QLabel*> lines_;
+    std::map<std::string, QLineEdit*> fields_;
+    std::map<std::string, QAbstractButton*> keys_;
+    std::map<QLabel*, Look> looks_;
+    // Fields given a colour of their own (the edit lines' fields).
+    std::map<QLineEdit*, bool> ownColour_;
+    std::array<QFrame*, kLampCount> lamps_{};
+    std::array<QWidget*, 5> parts_{};
+    std::array<QLabel*, 3> axisLetters_{};   // LabelX, LabelY, LabelZ
+    std::array<QLabel*, 3> axisPanels_{};    // Panelx, Panely, PanelZ
+    std::array<QLabel*, 3> signLabels_{};    // LabelXSign, LabelYSign, LabelZsign
+    std::array<QLabel*, 3> values155_{};     // X_axes155, Y_axes155, Z_Axes155
+    QLineEdit* lcdPanel_ = nullptr;
+    QLineEdit* lcdPanel155_ = nullptr;
+    QLabel* errorPanel_ = nullptr;
+    QCheckBox* incJogTable_ = nullptr;
+    QListWidget* directory_ = nullptr;
+    QLabel* highlightBar_ = nullptr;
+    QWidget* isoEditor_ = nullptr;
+    QWidget* isoEditPanel_ = nullptr;
+    QLabel* isoLcdPanel_ = nullptr;
+    QLabel* isoLcdChar_ = nullptr;
+    std::array<QLabel*, 4> isoEditLines_{};
+    // The start-up places of the linear-move and circle-centre keys.
+    QPoint linearKeyPlace_, circleKeyPlace_;
+};
+
+}  // namespace trunovo::heidenhain
