@@ -49,6 +49,11 @@ void ReadPunchTarget(InterpreterContext& c, int line) {
 
 void MovePunchHead(InterpreterContext& c, float x, float y) {
     InterpreterState& s = c.State;
+    // The design window is writing strikes: the machine does not move.
+    if (s.PunchCapture) {
+        StandAt(s, x, y);
+        return;
+    }
     s.RapidMove = 1;
     c.Motion.RecordPunchHeadMove(x, y, s.PunchZ.Upper);
     c.QueueLinearMove(true, x, y, s.PunchZ.Upper);
@@ -58,11 +63,7 @@ void MovePunchHead(InterpreterContext& c, float x, float y) {
 void StrikePunch(InterpreterContext& c, float x, float y) {
     InterpreterState& s = c.State;
     if (s.PunchCapture) {
-        if (c.PunchOutput) {
-            PunchCaptureOutput& out = *c.PunchOutput;
-            out.AddPunchLine("COLPO X" + c.Numbers.Aligned(x - s.PunchDatumShift.X) + " Y" +
-                             c.Numbers.Aligned(out.BilletTopY() - y + s.PunchDatumShift.Y) + " C0.00");
-        }
+        if (c.PunchOutput) c.PunchOutput->CapturePunchStrike(x, y);
         return;
     }
     const float upper = s.PunchZ.Upper;

@@ -19,11 +19,13 @@ void TakePunchSettings(InterpreterContext& c);
 // feed queues "FEED CHANGE" first.
 void ReadPunchTarget(InterpreterContext& c, int line);
 
-// A rapid move to (x, y) at the upper height; ToolPosition follows.
+// A rapid move to (x, y) at the upper height; ToolPosition follows. While
+// the design window captures strikes only ToolPosition follows.
 void MovePunchHead(InterpreterContext& c, float x, float y);
 
-// One strike at (x, y): a "COLPO" line of the design window's program while
-// it captures strikes (nothing is queued); one feed move at the upper height
+// One strike at (x, y): handed to the design window, which writes it as a
+// "COLPO" line of its program, while it captures strikes (nothing is
+// queued); one feed move at the upper height
 // for the post-processor; otherwise rapid over the point, feed down to the
 // lower height and rapid back up. ToolPosition follows.
 void StrikePunch(InterpreterContext& c, float x, float y);

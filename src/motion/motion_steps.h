@@ -94,6 +94,9 @@ public:
     // units, and no rapid block yet.
     void ResetLinkBookkeeping();
     float LastFeedSent() const { return lastFeedSent_; }
+    // The design window wrote a rapid block: the next feed move emits its
+    // feed again, whatever it is.
+    void ClearLastEmittedFeed() { lastFeedSent_ = 0; }
 
     // The typed command builders, writing through AddMoveCommand.
     CommandWriter& Commands() { return commands_; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/punch_capture.h"
@@ -173,25 +174,20 @@ TEST(PunchBlocks, ATurnedToolIsTurnedAgainAfterAToolChange) {
               (std::vector<std::string>{"TOOL CHANGE 0", "TOOL CHANGE 2", "TOOL CHANGE 3"}));
 }
 
-struct CapturedLines final : PunchCaptureOutput {
-    void AddPunchLine(const std::string& line) override { Lines.push_back(line); }
-    float BilletTopY() const override { return 100; }
-    std::vector<std::string> Lines;
+struct CapturedStrikes final : PunchCaptureOutput {
+    void CapturePunchStrike(float x, float y) override { Strikes.push_back({x, y}); }
+    std::vector<std::pair<float, float>> Strikes;
 };
 
-// While the design window captures strikes they become its COLPO lines,
-// measured from the punch datum and, in Y, down from the billet's top;
-// nothing reaches the queue.
-TEST(PunchBlocks, CapturedStrikesBecomeCOLPOLines) {
+// While the design window captures strikes they go to it at their drawing
+// positions; nothing reaches the queue.
+TEST(PunchBlocks, CapturedStrikesGoToTheDesignWindow) {
     PunchRun punch;
-    CapturedLines captured;
+    CapturedStrikes captured;
     punch.run.Context.PunchOutput = &captured;
     punch.run.State.PunchCapture = 1;
-    punch.run.State.PunchDatumShift = {1, 2};
     ASSERT_EQ(punch.Run({"G02 X10. Y20.", "G71 X10. Y20. I5. A0. H2"}), RunEnd::Normal);
-    EXPECT_EQ(captured.Lines, (std::vector<std::string>{"COLPO X   9.000 Y  82.000 C0.00",
-                                                         "COLPO X   9.000 Y  82.000 C0.00",
-                                                         "COLPO X  14.000 Y  82.000 C0.00"}));
+    EXPECT_EQ(captured.Strikes, (std::vector<std::pair<float, float>>{{10, 20}, {10, 20}, {15, 20}}));
     EXPECT_TRUE(punch.Moves().empty());
 }
 

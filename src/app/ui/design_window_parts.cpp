@@ -5,6 +5,8 @@ namespace trunovo::app {
 DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     : c_(context),
       setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this, c_.Boxes}),
+      expander_({c_.Model, c_.Numbers, c_.Machine.Machine.Settings, c_.Machine.Messages, c_.Machine.Messenger,
+                 c_.PostNeighbours}),
       form_(std::make_unique<design::DesignForm>(
           design::DesignFormContext{setup_, c_.Files, c_.Model, c_.Machine.Config})) {
     texts_ = std::make_unique<shared::CaptionBinding>(form_.get(), c_.Captions);

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/post_list.h"
 #include "design/files/drawing_files.h"
+#include "design/post/mill_post_expander.h"
 #include "design/setup/design_setup.h"
 #include "design/ui/design_form.h"
 #include "shared/caption_store.h"
@@ -27,6 +28,10 @@ struct DesignWindowPartsContext {
     PostListRecord& PostList;
     shared::CaptionStore& Captions;
     platform::MessageBoxes& Boxes;
+    // The program's number style, whose decimals a template may set.
+    shared::NumberStyle& Numbers;
+    // The simulator's side of the program writer.
+    design::PostWriterNeighbours& PostNeighbours;
 };
 
 class DesignWindowParts final : public design::DesignSetupNeighbours {
@@ -36,6 +41,8 @@ public:
 
     design::DesignSetup& Setup() { return setup_; }
     design::DesignForm& Form() { return *form_; }
+    // The template expander of milling and punching formats.
+    design::MillPostExpander& PostExpander() { return expander_; }
 
     // Sets the window up once the message table has been read.
     void MessagesLoaded();
@@ -51,6 +58,7 @@ public:
 private:
     DesignWindowPartsContext c_;
     design::DesignSetup setup_;
+    design::MillPostExpander expander_;
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<shared::CaptionBinding> texts_;
 };

@@ -156,6 +156,7 @@ TrunovoProgram::~TrunovoProgram() {
     controlMenus_->OnSetupDesignFolders = nullptr;
     setup_->OnShowDrawingMode = nullptr;
     designWindow_.reset();
+    designPost_.reset();
     runControl_.SetLinkPollTimer(nullptr);
     machineNeighbours_.OnCloseSerialPort = nullptr;
     machineNeighbours_.OnMachineLinkOn = nullptr;
@@ -521,8 +522,9 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
 }
 
 void TrunovoProgram::WireDesignWindow() {
-    designWindow_ = std::make_unique<DesignWindowParts>(
-        DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_});
+    designPost_ = std::make_unique<DesignPostNeighbours>(motionSteps_, simulation_->Interpreter());
+    designWindow_ = std::make_unique<DesignWindowParts>(DesignWindowPartsContext{
+        app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_, numbers_, *designPost_});
     DesignWindowParts& d = *designWindow_;
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
     d.Form().OnHelp = [this](const std::string& file, int context) { windowParts_->ShowHelp(file, context); };

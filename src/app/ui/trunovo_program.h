@@ -18,6 +18,7 @@
 #include "app/ui/billet_parts.h"
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/design_picker_window.h"
+#include "app/ui/design_post_neighbours.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
@@ -175,6 +176,7 @@ public:
     // The design window "Draventa" with its set-up; the main window's
     // post-processor list that the set-up fills with its CNC formats.
     DesignWindowParts& DesignWindow() { return *designWindow_; }
+    DesignPostNeighbours& DesignPost() { return *designPost_; }
     PostListRecord& PostList() { return postList_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
@@ -310,6 +312,7 @@ private:
     std::unique_ptr<GraphicsViewParts> views_;
     std::unique_ptr<ProgramMachineLink> machineLink_;
     PostListRecord postList_;
+    std::unique_ptr<DesignPostNeighbours> designPost_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
     std::function<void()> viewsChangedBefore_;

@@ -25,7 +25,12 @@ void ClearWorkLists(DesignModel& model) {
     model.OrderedList.Clear();
 }
 
-void ResetWriterNumbers(DesignModel& model) { model.Writer = PostWriterState{}; }
+// Only the numbering restarts: the format's settings hold until a template
+// switches them.
+void ResetWriterNumbers(DesignModel& model) {
+    model.Writer.SubroutineNumber = 1;
+    model.Writer.LastToolText = "-1";
+}
 
 }  // namespace
 

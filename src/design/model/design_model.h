@@ -17,6 +17,7 @@
 #include "design/model/entity_store.h"
 #include "design/model/list_choice.h"
 #include "design/model/planes.h"
+#include "design/model/post_writer_state.h"
 #include "design/model/toolpaths.h"
 #include "design/model/view_transform.h"
 #include "design/model/work_list.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Values of the design window that live beside the drawing: the edits and
-// switches the drawing file stores, the click states of the mouse tools and
-// the program writer's numbering, which resetting the drawing puts back.
+// switches the drawing file stores and the click states of the mouse tools,
+// which resetting the drawing puts back.
 #include <string>
 
 namespace trunovo::design {
@@ -12,7 +12,8 @@ namespace trunovo::design {
 struct DrawingSettings {
     std::string GridValue = "10";
     std::string SnapValue = "5";
-    std::string ProgramName;
+    // The program-name edit; an empty name writes no program start.
+    std::string ProgramName = "O1000";
     // The Accuracy edit: DrawingTolerance follows it.
     std::string Accuracy = "0.0001";
     std::string GapCheck = "1";
@@ -21,7 +22,7 @@ struct DrawingSettings {
     // The Multiple Parts check box.
     bool MultiParts = false;
     // The drawing-name edit: the title of the file loaded last.
-    std::string DrawingName;
+    std::string DrawingName = "New Part";
     // SnapGroup: 0 "Snap Point", 1 "All Points", 2 "User Point".
     int SnapGroup = 0;
 };
@@ -53,14 +54,6 @@ struct MouseClickState {
     // Set when the design window's menu opens: the next release on the
     // drawing is swallowed.
     bool IgnoreNextClick = false;
-};
-
-// The program writer's numbering that outlives one written program.
-struct PostWriterState {
-    // The number of the next subroutine.
-    int SubroutineNumber = 1;
-    // The tool number text of the previous tool item; "-1" before the first.
-    std::string LastToolText = "-1";
 };
 
 }  // namespace trunovo::design

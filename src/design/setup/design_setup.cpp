@@ -90,9 +90,9 @@ void DesignSetup::InitDesignForm() {
 
 void DesignSetup::InitDesignFolders() {
     DesignModel& m = c_.Model;
-    s_.Tools.NumberKind = 0;
-    s_.Tools.DefineTools = 0;
-    s_.Tools.DefineBillet = 0;
+    m.Writer.NumberKind = number_kind::Real;
+    m.Writer.DefineTools = false;
+    m.Writer.DefineBillet = false;
     s_.Tools.ToolpathMode = 0;
     s_.UnitFactor = Metric() ? 1.0f : 25.4f;
     c_.Neighbours.SetUnitFactor(s_.UnitFactor);
@@ -226,8 +226,8 @@ void DesignSetup::ResetWriterState() {
                                  c_.Machine.InstallFolder);
     c_.Model.Writer.LastToolText = "-1";
     c_.Model.Writer.SubroutineNumber = 1;
-    s_.Tools.LastFeed = 0;
-    s_.Tools.LastFeedZ = 0;
+    c_.Model.Writer.LastFeed = 0;
+    c_.Model.Writer.LastFeedZ = 0;
     templates_.ResetTemplateList();
 }
 

@@ -77,15 +77,8 @@ struct DesignToolValues {
     bool ZoomPending = false;
     // The coordinate panel is being dragged.
     int Dragging = 0;
-    // The program writer's number format, tool and billet definitions, and
-    // the area-clearing mode.
-    int NumberKind = 0;
-    int DefineTools = 0;
-    int DefineBillet = 0;
+    // The area-clearing mode.
     int ToolpathMode = 0;
-    // The feeds the program writer wrote last.
-    float LastFeed = 0;
-    float LastFeedZ = 0;
 };
 
 struct DesignSetupState {

@@ -1,0 +1,1 @@
+?The punch moves between strikes by itself: nothing is written.
