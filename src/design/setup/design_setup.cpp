@@ -123,7 +123,7 @@ void DesignSetup::InitDesignFolders() {
     window_->CentreView();
 
     ChooseFormat(Turning() ? c_.Machine.Config.LastTurningPost : c_.Machine.Config.LastMillingPost);
-    s_.Formats.CNCtype = s_.Formats.ListOfCnctypes.Chosen();
+    SetCncTypeText(s_.Formats.ListOfCnctypes.Chosen());
     SelectCncFormatFolder(s_.Formats, c_.Machine.InstallFolder, Metric(), KindWord());
     FillPostList();
     kindBeforeSwitch_ = kindOfFormats_;
@@ -206,7 +206,7 @@ void DesignSetup::FillPostList() {
 
 void DesignSetup::ListOfCnctypesClick() {
     CncFormatChoice& f = s_.Formats;
-    f.CNCtype = f.ListOfCnctypes.Chosen();
+    SetCncTypeText(f.ListOfCnctypes.Chosen());
     SelectCncFormatFolder(f, c_.Machine.InstallFolder, Metric(), KindWord());
     templates_.ShowFormatTemplates(f.ListOfCnctypes.ItemIndex >= 0 && !f.CNCtype.empty());
     // An empty list chooses nothing, and must not wipe what was remembered
@@ -215,6 +215,11 @@ void DesignSetup::ListOfCnctypesClick() {
         (Turning() ? c_.Machine.Config.LastTurningPost : c_.Machine.Config.LastMillingPost) =
             f.ListOfCnctypes.ItemIndex;
     FillPostList();
+}
+
+void DesignSetup::SetCncTypeText(const std::string& text) {
+    if (text != s_.Formats.CNCtype) c_.Model.Writer.PunchAndNibbleFormat = false;
+    s_.Formats.CNCtype = text;
 }
 
 void DesignSetup::UpDateButtonClick() {

@@ -139,6 +139,9 @@ public:
     // ---- Handlers of the window.
     // The format list's chosen item (also the main window's post list).
     void ListOfCnctypesClick();
+    // The text of the edit CNCtype, typed or chosen. Another format's text
+    // ends the punch-and-nibble mode a template switched on.
+    void SetCncTypeText(const std::string& text);
     void XYButtonClick();
     void XZbuttonClick();
     void YZbuttonClick();

@@ -212,7 +212,7 @@ void DesignForm::BuildCncTypesPanel(QWidget* client) {
     });
     QLineEdit* type = AddEdit(cncTypesPanel_, "CNCtype", QRect(6, 158, 158, 20));
     connect(type, &QLineEdit::textEdited, this,
-            [this](const QString& text) { c_.Setup.State().Formats.CNCtype = platform::FromQt(text); });
+            [this](const QString& text) { c_.Setup.SetCncTypeText(platform::FromQt(text)); });
     QPushButton* update = AddButton(cncTypesPanel_, "UpDateButton", "Update", "", QRect(6, 182, 76, 22), true);
     connect(update, &QPushButton::clicked, this, [this] { c_.Setup.UpDateButtonClick(); });
     QPushButton* ok = AddButton(cncTypesPanel_, "SpeedButton1", "OK", "", QRect(88, 182, 76, 22), true);

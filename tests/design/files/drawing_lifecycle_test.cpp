@@ -41,7 +41,9 @@ TEST_F(DrawingLifecycle, ResetLeavesActiveDatumsAtTheOriginPerMachineKind) {
         Model.ToolpathList.Add(1);
         Model.ActiveDatumPoint = {5, 5};
         Model.Clicks = {2, true, true};
-        Model.Writer = {4, "7"};
+        Model.Writer.SubroutineNumber = 4;
+        Model.Writer.LastToolText = "7";
+        Model.Writer.BlockNumbering = true;
         Model.Settings.SnapGroup = 2;
         Model.BitMapGroup = bitmap_group::Misc;
 
@@ -67,6 +69,8 @@ TEST_F(DrawingLifecycle, ResetLeavesActiveDatumsAtTheOriginPerMachineKind) {
         EXPECT_FALSE(Model.Clicks.IgnoreNextClick);
         EXPECT_EQ(Model.Writer.SubroutineNumber, 1);
         EXPECT_EQ(Model.Writer.LastToolText, "-1");
+        // The format's settings hold until a template switches them.
+        EXPECT_TRUE(Model.Writer.BlockNumbering);
         EXPECT_EQ(Model.Settings.SnapGroup, 0);
         EXPECT_EQ(Model.BitMapGroup, bitmap_group::Billet);
         // The origin in the middle of the drawing area.

@@ -130,5 +130,21 @@ TEST(SelectCncFormatFolder, MatchesWithoutRegardToCaseTheLastOfEqualItemsAndNoth
     }
 }
 
+// A template's punch-and-nibble mode belongs to its format: it ends when
+// another format is chosen or typed, and only then.
+TEST_F(CncFormats, AnotherFormatEndsThePunchAndNibbleMode) {
+    Milling();
+    Setup.InitDesignFolders();
+    Model.Writer.PunchAndNibbleFormat = true;
+    Setup.SetCncTypeText(Setup.State().Formats.CNCtype);
+    EXPECT_TRUE(Model.Writer.PunchAndNibbleFormat);
+    Setup.State().Formats.ListOfCnctypes.ItemIndex = 2;
+    Setup.ListOfCnctypesClick();
+    EXPECT_FALSE(Model.Writer.PunchAndNibbleFormat);
+    Model.Writer.PunchAndNibbleFormat = true;
+    Setup.SetCncTypeText("zet");
+    EXPECT_FALSE(Model.Writer.PunchAndNibbleFormat);
+}
+
 }  // namespace
 }  // namespace trunovo::design
