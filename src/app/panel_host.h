@@ -70,12 +70,20 @@ public:
     virtual void SetFileListFolder(const std::string& folder) = 0;
     // The panel's Auto (program run) key.
     virtual void ButtonAutoRunClick() = 0;
+    // The panel's Edit key; the program grid rebuilt from the main editor;
+    // the ISO words of the editor's program signed. A panel window that
+    // cannot do these yet ignores them.
+    virtual void ButtonEditClick() {}
+    virtual void RebuildProgramGrid() {}
+    virtual void SignIsoProgramWords() {}
 
     // --- the Fanuc panels ---
     // The panel's program list, one display line a text line.
     virtual void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) = 0;
     // The panel's AUTO mode key.
     virtual void FanucAutoClick(PanelWindow panel) = 0;
+    // The panel's EDIT mode key; ignored by a panel that has none yet.
+    virtual void FanucEditClick(PanelWindow /*panel*/) {}
 };
 
 }  // namespace trunovo::app

@@ -4,7 +4,7 @@
 // post-processor's trace, the plain message and input boxes, the billet a
 // program describes, and New Billet.
 // A panel's Cycle Start takes the panel's program through its copy out.
-// The lessons keep the do-nothing calls until they exist.
+// A teach lesson's run is prepared by the lesson player.
 #include <functional>
 
 #include "app/ui/program_simulation.h"
@@ -31,6 +31,8 @@ public:
     // The panel's program copied out into the main editor; the panels are
     // built after the run controls.
     std::function<void(shared::RunPanel)> OnCopyPanelProgramToEditor;
+    // The lesson player, built after the run controls.
+    std::function<void()> OnPrepareExampleRun;
 
     void LeaveToolPathView() override {
         if (OnLeaveToolPathView) OnLeaveToolPathView();
@@ -43,6 +45,9 @@ public:
     }
     void CopyPanelProgramToEditor(shared::RunPanel panel) override {
         if (OnCopyPanelProgramToEditor) OnCopyPanelProgramToEditor(panel);
+    }
+    void PrepareExampleRun() override {
+        if (OnPrepareExampleRun) OnPrepareExampleRun();
     }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -118,7 +119,17 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     auto* append = new QPushButton(QStringLiteral("Append Data"), panel2);
     append->setObjectName(QStringLiteral("AppendDataButton"));
 
-    MakePanel(new QFrame(this), "MemoPanel");
+    // The wizard's question memo with its Cancel button at the right.
+    QFrame* memoPanel = MakePanel(new QFrame(this), "MemoPanel");
+    auto* memo = new QPlainTextEdit(memoPanel);
+    memo->setObjectName(QStringLiteral("CNCMemo"));
+    memo->setReadOnly(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), memoPanel);
+    cancel->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* memoRow = new QHBoxLayout(memoPanel);
+    memoRow->setContentsMargins(2, 2, 2, 2);
+    memoRow->addWidget(memo, 1);
+    memoRow->addWidget(cancel, 0, Qt::AlignTop);
     QFrame* title = MakePanel(new QFrame(this), "EditorPanel");
     auto* titleText = new QLabel(title);
     titleText->setObjectName(QStringLiteral("EditorTitle"));

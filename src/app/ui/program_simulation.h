@@ -188,6 +188,16 @@ public:
         if (OnPlanViewShaded) OnPlanViewShaded();
     }
 
+    // --- the lesson player's hooks of a run ---
+    std::function<void(const std::string&)> OnLessonViewCommand;
+    std::function<bool(const std::string&)> OnCommentViewCommand;
+    void ExecuteLessonViewCommand(const std::string& line) override {
+        if (OnLessonViewCommand) OnLessonViewCommand(line);
+    }
+    bool ExecuteCommentViewCommand(const std::string& line) override {
+        return OnCommentViewCommand && OnCommentViewCommand(line);
+    }
+
     // The end of the run, as the timer and RESET end it.
     void FinishRun();
     void StopAllControlPanels(int line);

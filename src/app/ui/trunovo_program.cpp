@@ -129,6 +129,15 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireMachineLink(timerMode);
     WireDesignWindow();
     WireToolWindows();
+    WireLessons();
+}
+
+void TrunovoProgram::WireLessons() {
+    lessons_ = std::make_unique<ProgramLessons>(*this);
+    ProgramLessons& l = *lessons_;
+    simulation_->OnLessonViewCommand = [&l](const std::string& line) { l.ExecuteLessonViewCommand(line); };
+    simulation_->OnCommentViewCommand = [&l](const std::string& line) { return l.ExecuteCommentViewCommand(line); };
+    controlStrips_->ActionSurroundings().OnPrepareExampleRun = [&l] { l.PrepareExampleRun(); };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -140,6 +149,10 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    simulation_->OnLessonViewCommand = nullptr;
+    simulation_->OnCommentViewCommand = nullptr;
+    controlStrips_->ActionSurroundings().OnPrepareExampleRun = nullptr;
+    lessons_.reset();
     kinds_->OnViewsChanged = viewsChangedBefore_;
     controlStrips_->Strips().OnShown = nullptr;
     tooling_->Views().OnShowNewMoveTurn = nullptr;

@@ -27,6 +27,7 @@
 #include "app/ui/main_window_parts.h"
 #include "app/ui/program_file_dialogs.h"
 #include "app/ui/program_file_parts.h"
+#include "app/ui/program_lessons.h"
 #include "app/ui/program_machine_link.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/program_simulation.h"
@@ -185,6 +186,10 @@ public:
     // The link to a Mint motion controller and its port.
     ProgramMachineLink& MachineLink() { return *machineLink_; }
     platform::RunTimers& RunTimers() { return runTimers_; }
+    // The lesson player: the wizard's controls and the teach-level hooks.
+    ProgramLessons& Lessons() { return *lessons_; }
+    platform::MessageBoxes& Boxes() { return boxes_; }
+    const shared::NumberStyle& Numbers() const { return numbers_; }
 
     // The program's own dialogs are its message boxes (the same object the
     // constructor was given): they follow the program's texts, and closing
@@ -226,6 +231,9 @@ private:
     // kind's set-up, the machine mode, the turning view, the design window
     // and the help.
     void WireToolWindows();
+    // The lesson player wired to the simulation's hooks and the panels'
+    // Cycle Start.
+    void WireLessons();
     // The help of the main windows (the simulator's help file) at a context.
     void ShowMainHelp(int context);
 
@@ -316,6 +324,7 @@ private:
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
     std::function<void()> viewsChangedBefore_;
+    std::unique_ptr<ProgramLessons> lessons_;
 };
 
 }  // namespace trunovo::app

@@ -1,0 +1,104 @@
+#pragma once
+// What the lesson player works on and what it reaches outside its record.
+// The records (editor, settings, tool table, switches) are the program's
+// own; the calls into windows and other parts go through LessonNeighbours,
+// which does nothing here: the program forwards them to its windows and
+// tests record them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/control_table.h"
+#include "app/panel_host.h"
+#include "interpreter/interpreter_host.h"
+#include "lessons/lesson_state.h"
+#include "platform/message_boxes.h"
+#include "shared/configuration.h"
+#include "shared/control_type.h"
+#include "shared/editor_lines.h"
+#include "shared/machine_settings.h"
+#include "shared/message_table.h"
+#include "shared/messenger.h"
+#include "shared/number_text.h"
+#include "shared/setup_directives.h"
+#include "shared/tool_table.h"
+
+namespace trunovo::lessons {
+
+// The main window's buttons a teach lesson names by their shown texts.
+enum class LessonButton { SideView, View3d, PlanView, ToolPath, SingleStep, Auto };
+
+class LessonNeighbours {
+public:
+    virtual ~LessonNeighbours() = default;
+
+    // --- set-up directives and the machine kind's set-up ---
+    virtual void ApplySetupDirective(const std::string& /*line*/) {}
+    virtual void ApplyLessonDirectives(const std::vector<std::string>& /*script*/) {}
+    // The billet and tool lines of the program just loaded into the editor.
+    virtual void ReadHeaderDirectives() {}
+    // The settings' tool row becomes the row and "Add Tool To Library" runs.
+    virtual void AddToolToLibrary(int /*row*/) {}
+    // The tool library list emptied.
+    virtual void ClearToolLibrary() {}
+    // The billet settings and tooling files that go with a program path.
+    virtual void LoadBilletSettings(const std::string& /*path*/) {}
+    virtual void ReadToolingFile(const std::string& /*path*/) {}
+    virtual void NewBillet() {}
+    virtual void SetCurrentToolRow(int /*row*/) {}
+
+    // --- main window ---
+    virtual void ShowCurrentLine(int /*line*/) {}
+    // The program file loaded into the main editor; false when it cannot be
+    // read.
+    virtual bool LoadProgramFile(const std::string& /*path*/) { return false; }
+    // A control chosen as from the Control Type menu by the program.
+    virtual void SelectControl(shared::ControlType /*type*/) {}
+    // "Show MdiPanel" toggled.
+    virtual void ShowMdiPanel1Click() {}
+    // The memo panel laid out over the data-entry strip for a new script,
+    // and its height fitted to the lines it holds.
+    virtual void LayOutMemoPanel() {}
+    virtual void FitMemoHeight(int /*lines*/) {}
+    // The answer field takes the keyboard.
+    virtual void FocusEditData() {}
+    // The windows show the lesson record again.
+    virtual void ShowLessonState() {}
+
+    // --- teach-lesson runs ---
+    // The text a button shows now (its hint, or the caption of AUTO and
+    // single step).
+    virtual std::string ShownText(LessonButton button) const;
+    virtual void PressButton(LessonButton /*button*/) {}
+    virtual bool ProgramRunning() const { return false; }
+    // The supervisor's edits of the lesson saved and the lesson read again.
+    virtual void StoreAndReloadLesson() {}
+};
+
+struct LessonContext {
+    LessonState& Lesson;
+    // The main editor and the current block.
+    shared::EditorLines& Editor;
+    int& CurrentLine;
+    const int& MachineMode;
+    // UseNblocks, the N-block edits and the billet edits.
+    shared::MachineSettings& Settings;
+    shared::ToolTable& Tools;
+    shared::DirectiveState& Directives;
+    const shared::ConfigurationState& Config;
+    const shared::ControlSelection& Control;
+    const std::optional<app::LessonDelimiterPair>& Delimiters;
+    // ShowMdiPanel1, the open dialog's folder, the level; and the lesson
+    // lines of a teach-lesson run.
+    interpreter::HostSwitches& Switches;
+    std::vector<std::string>& LessonScript;
+    const shared::MessageTable& Messages;
+    shared::Messenger& Messenger;
+    platform::MessageBoxes& Boxes;
+    const shared::NumberStyle& Numbers;
+    // The control panels; none where no panel stands beside the window.
+    app::PanelHost* Panels;
+    LessonNeighbours& Neighbours;
+};
+
+}  // namespace trunovo::lessons
