@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,6 +20,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/program_file_parts.h"
 #include "panels/heidenhain/ui/crt_form.h"
+#include "support/text_ink.h"
 
 namespace trunovo::app {
 namespace {
@@ -128,6 +130,24 @@ TEST_F(HeidenhainPanelWindowProgram, TheLinePairsShowTheRowsAroundTheCurrentLine
     EXPECT_EQ(form.Field("Line4a_2")->text(), QStringLiteral("X+4,000"));
     // The block buffer is emptied on its edit lines.
     EXPECT_TRUE(form.Field("EditLinea_0")->text().isEmpty());
+
+    // The screen grabbed after the switch to the 155 and to the 145: black
+    // beside the lines, the current pair in the highlight colour (yellow,
+    // lime), the AUTO lamp of the keypad shown lit.
+    for (const char* item : {"HeidenHain155", "Heidenhain145"}) {
+        const bool is145 = std::string(item) == "Heidenhain145";
+        if (is145) {
+            Item(item)->trigger();
+            Program->Simulation().ShowCurrentLine(2);
+        }
+        const int h = Program->HeidenhainParts().Window().Screen().CrtCharHeight;
+        const QImage image = form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < 17; ++row) EXPECT_EQ(image.pixel(4, row * h + h / 2) & 0xFFFFFFu, 0u) << item << row;
+        EXPECT_GT(trunovo::testing::CountInk(image, QRect(12, 6 * h, 360, h), is145 ? 0x00FF00 : 0xFFFF00), 0)
+            << item;
+        const QWidget* lamp = form.LampControl(is145 ? heidenhain::Lamp::LedRun : heidenhain::Lamp::LedRun155);
+        EXPECT_EQ(image.pixel(lamp->mapTo(form.Client(), lamp->rect().center())) & 0xFFFFFFu, 0xFF3020u) << item;
+    }
 }
 
 TEST_F(HeidenhainPanelWindowProgram, ClosingTheFrameReturnsToThePlainEditor) {

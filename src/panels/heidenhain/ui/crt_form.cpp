@@ -187,6 +187,9 @@ void CrtForm::BuildScreen() {
     }
     errorPanel_ = AddLine("ErrorPanel", client_);
     errorPanel_->hide();
+    // The rule and the datum and centre lines are in the bold "System" face.
+    for (const char* name : {"CrtLine0", "CrtLine1", "CrtLine4"})
+        SetLook(lines_[name], fonts_.System, Qt::black, gridColour_);
 }
 
 void CrtForm::BuildPositionDisplay() {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/grid_fixture.h"
 #include "panels/heidenhain/ui/crt_form.h"
+#include "support/text_ink.h"
 
 namespace trunovo::heidenhain::testing {
 namespace {
@@ -189,6 +189,14 @@ TEST_F(CrtFormFixture, ApplyCrtFontsGivesTheCurrentPairTheHighlight) {
     EXPECT_EQ(Fore(Field("Line3b_1")), text);
     EXPECT_EQ(Fore(Field("FeedEdit")), text);
     EXPECT_EQ(Form->Line("Line2a")->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    // The bold "System" lines keep their face.
+    for (const char* name : {"CrtLine0", "CrtLine1", "CrtLine4"}) {
+        EXPECT_TRUE(Form->Line(name)->font().bold()) << name;
+        EXPECT_EQ(Form->Line(name)->font().pixelSize(), 15) << name;
+    }
+    EXPECT_EQ(Field("DatumxEdit")->font(), Form->Line("CrtLine1")->font());
+    EXPECT_EQ(Field("CCedit")->font(), Form->Line("CrtLine4")->font());
+    EXPECT_FALSE(Form->Line("CrtLine2")->font().bold());
 
     Choose(shared::ControlType::Heidenhain145);
     for (const char* name : {"PromptLine1", "Line2a", "Line1a", "StatusLine"})
@@ -393,30 +401,10 @@ TEST_F(CrtFormFixture, TheWindowIsTheReadoutsSink) {
     EXPECT_TRUE(Form->FieldShown(F::DatumZedit));
 }
 
+using trunovo::testing::CountInk;
+
 // The screen as drawn: black rows, the prompt line in inverse video, the
 // current pair's text in the highlight and a lit lamp.
-// A pixel of text drawn in the colour on black: the colour itself or, at
-// a glyph's edge, a darker shade of it.
-bool InkOf(QRgb pixel, QRgb colour) {
-    const int expected[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
-    const int got[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    int strongest = 0;
-    for (int c = 1; c < 3; ++c)
-        if (expected[c] > expected[strongest]) strongest = c;
-    const double t = static_cast<double>(got[strongest]) / expected[strongest];
-    if (t < 0.6) return false;
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(got[c] - expected[c] * t) > 12) return false;
-    return true;
-}
-
-int CountInk(const QImage& image, const QRect& area, QRgb colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += InkOf(image.pixel(x, y), colour) ? 1 : 0;
-    return n;
-}
-
 TEST_F(CrtFormFixture, TheScreenProbedAtItsRows) {
     const int h = Screen.CrtCharHeight;
     for (const shared::ControlType type : {shared::ControlType::Heidenhain145, shared::ControlType::HeidenHain155}) {
