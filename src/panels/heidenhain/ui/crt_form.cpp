@@ -215,21 +215,24 @@ void CrtForm::BuildPositionDisplay() {
     const int letterWidth = bold.horizontalAdvance(QLatin1Char('X')) + 6;
     const int signWidth = bold.horizontalAdvance(QLatin1Char('+')) + 6;
     const int formWidth = kCrtClientWidth - 20;
+    // "ACTL." in the top left corner, the letters right of it.
+    QLabel* actual = label("Label9", fonts_.System, Qt::AlignLeft);
+    actual->setText(QStringLiteral("ACTL."));
+    const QFontMetrics system(fonts_.System);
+    actual->setGeometry(4, 0, system.horizontalAdvance(actual->text()) + 4, system.height());
+    const int letterLeft = actual->x() + actual->width() + 4;
     for (std::size_t i = 0; i < 3; ++i) {
         const int top = static_cast<int>(i) * rowHeight;
         axisLetters_[i] = label(letters[i], fonts_.ArialBold, Qt::AlignHCenter);
         axisLetters_[i]->setText(QString::fromLatin1(captions[i]));
-        axisLetters_[i]->setGeometry(4, top, letterWidth, rowHeight);
+        axisLetters_[i]->setGeometry(letterLeft, top, letterWidth, rowHeight);
         // The sign stands two letter widths from the letter's left.
         signLabels_[i] = label(signs[i], fonts_.ArialBold, Qt::AlignHCenter);
-        signLabels_[i]->setGeometry(4 + 2 * letterWidth, top, signWidth, rowHeight);
+        signLabels_[i]->setGeometry(letterLeft + 2 * letterWidth, top, signWidth, rowHeight);
         values155_[i] = label(values[i], fonts_.Arial, Qt::AlignRight);
-        const int valueLeft = 4 + 2 * letterWidth + signWidth;
+        const int valueLeft = letterLeft + 2 * letterWidth + signWidth;
         values155_[i]->setGeometry(valueLeft, top, formWidth - valueLeft - 8, rowHeight);
     }
-    QLabel* actual = label("Label9", fonts_.System, Qt::AlignLeft);
-    actual->setText(QStringLiteral("ACTL."));
-    actual->setGeometry(4, 3 * rowHeight, 80, QFontMetrics(fonts_.System).height());
 }
 
 void CrtForm::BuildIsoParts() {
