@@ -150,6 +150,18 @@ TEST_F(HeidenhainPanelWindowProgram, TheLinePairsShowTheRowsAroundTheCurrentLine
     }
 }
 
+// The 145 has no program frame: its shipped memory goes into the grid
+// from row 1 without a message.
+TEST_F(HeidenhainPanelWindowProgram, The145sShippedMemoryFillsTheGridWithoutAMessage) {
+    ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "Heid145", Dir.Path()));
+    Item("ShowMdiPanel1")->trigger();
+    Item("Heidenhain145")->trigger();
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    const heidenhain::ProgramGrid& grid = Program->HeidenhainParts().Grid();
+    EXPECT_EQ((*grid.Row(1))[1], "BLK FORM 0.1");
+    EXPECT_EQ((*grid.Row(0))[1], "");
+}
+
 TEST_F(HeidenhainPanelWindowProgram, ClosingTheFrameReturnsToThePlainEditor) {
     Item("ShowMdiPanel1")->trigger();
     Item("HeidenHain355")->trigger();
