@@ -146,11 +146,11 @@ DesignHeader PostProcessor::MakeDesignHeader() const {
     const shared::ToolTable& tools = p_.Machine.Tools;
     DesignHeader h;
     h.Machine = Machine();
-    h.Length = shared::SettingNumber(settings.EditBilletLength);
-    h.Width = shared::SettingNumber(settings.EditBilletWidth);
-    h.Depth = shared::SettingNumber(settings.EditBilletDepth);
-    h.Shift = {shared::SettingNumber(settings.EditBilletX), shared::SettingNumber(settings.EditBilletY),
-               shared::SettingNumber(settings.EditBilletZ)};
+    h.Length = settings.EditBilletLength.Number();
+    h.Width = settings.EditBilletWidth.Number();
+    h.Depth = settings.EditBilletDepth.Number();
+    h.Shift = {settings.EditBilletX.Number(), settings.EditBilletY.Number(),
+               settings.EditBilletZ.Number()};
     h.MaterialPicture = settings.BilletImageFile;
     h.BilletLayer = p_.Messages.Text(kMsgPostBilletLayer);
     for (const std::string& entry : p_.Machine.ToolLibraryList) {
@@ -343,7 +343,7 @@ DesignMoveFields PostProcessor::MoveFields(int programLine) const {
     fields.Tool = s.CurrentToolRow;
     fields.Feed = s.FeedRate;
     if (s.FeedPerRevolution) {
-        const float rapid = shared::SettingNumber(p_.Machine.Settings.EditMaxFastTraverse);
+        const float rapid = p_.Machine.Settings.EditMaxFastTraverse.Number();
         fields.Feed = std::min(static_cast<float>(s.SpindleSpeed) * s.FeedRate, rapid);
     }
     fields.Spindle = std::to_string(s.SpindleSpeed);

@@ -24,7 +24,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     c.Run.ProgramLines = c.Editor.Lines();
     s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
     s.HelixTurns = 1;
-    s.RapidRate = shared::SettingNumber(c.Host.Settings().EditMaxFastTraverse);
+    s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();
     s.SubprogramStack.clear();
     s.CallerTexts.clear();
     s.LabelCallStack.clear();

@@ -8,8 +8,8 @@ namespace trunovo::app {
 
 void PullBar(shared::MachineSettings& settings, const shared::NumberStyle& numbers, float pulled,
              interpreter::InterpreterState& s, SimulationState& sim, std::int64_t nowMs) {
-    std::string& length = settings.EditBilletLength;
-    length = numbers.Fixed(shared::SettingNumber(length) + pulled);
+    shared::NumberSetting& length = settings.EditBilletLength;
+    length = numbers.Fixed(length.Number() + pulled);
     s.ToolPosition.Z = 0;
     sim.DwellWait = true;
     sim.DwellStart = nowMs;

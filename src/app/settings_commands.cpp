@@ -33,9 +33,9 @@ const CommandRow& RowOf(SettingsCommand command) {
 // Each unreadable shift is reported, in the order Z, X, Y.
 void ReadWorkShifts(SettingsCommandsContext& c) {
     shared::Point3& datum = c.Coordinates.WorkDatum;
-    datum.Z = shared::TextToFloat(c.Settings.EditZaxisShift, c.Messenger);
-    datum.X = shared::TextToFloat(c.Settings.EditXaxisShift, c.Messenger);
-    datum.Y = shared::TextToFloat(c.Settings.EditYaxisShift, c.Messenger);
+    datum.Z = shared::TextToFloat(c.Settings.EditZaxisShift.Text(), c.Messenger);
+    datum.X = shared::TextToFloat(c.Settings.EditXaxisShift.Text(), c.Messenger);
+    datum.Y = shared::TextToFloat(c.Settings.EditYaxisShift.Text(), c.Messenger);
 }
 
 }  // namespace

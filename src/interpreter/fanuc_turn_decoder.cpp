@@ -159,13 +159,13 @@ void ReturnToReference(InterpreterContext& c, const std::string& block) {
     const bool w = ReadWord(c.Words, 'W', block).has_value();
     if (u) {
         s.MoveWordSeen = 1;
-        s.ToolPosition.X = switches.MachineLink ? shared::SettingNumber(settings.EditHomeOnX)
+        s.ToolPosition.X = switches.MachineLink ? settings.EditHomeOnX.Number()
                                                 : ResolveLatheX(s, tools, ranges.X) - s.DatumShift.X;
     }
     if (w) {
         s.MoveWordSeen = 1;
         if (switches.MachineLink)
-            s.ToolPosition.Z = shared::SettingNumber(settings.EditHomeOnZ);
+            s.ToolPosition.Z = settings.EditHomeOnZ.Number();
         else if (settings.AutoToolOffsets)
             s.ToolPosition.Z = ResolveLatheZ(s, tools, ranges.Z - switches.BilletZSize) - s.DatumShift.Z;
         else

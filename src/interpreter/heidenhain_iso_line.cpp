@@ -79,7 +79,7 @@ void LiftIsoTool(InterpreterContext& c) {
     InterpreterState& s = c.State;
     EmitMCode(c, "SPINDLEOFF", "M05");
     if (c.Host.Switches().MachineLink) {
-        s.ToolPosition.Z = shared::SettingNumber(c.Host.Settings().EditHomeOnZ);
+        s.ToolPosition.Z = c.Host.Settings().EditHomeOnZ.Number();
     } else {
         const float top = c.Host.Values().TravelRanges.Z - c.Host.Switches().BilletZSize - s.WorkDatum.Z;
         s.ToolPosition.Z = ResolveZ(s, c.Host.Tools(), true, top);

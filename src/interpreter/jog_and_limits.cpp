@@ -57,16 +57,16 @@ void SetReferencePosition(InterpreterContext& c, std::string_view block) {
     const shared::MachineSettings& settings = c.Host.Settings();
     const Point3& ranges = c.Host.Values().TravelRanges;
     if (ReadWord(c.Words, 'Z', block)) {
-        s.ToolPosition.Z = linked ? shared::SettingNumber(settings.EditHomeOnZ)
+        s.ToolPosition.Z = linked ? settings.EditHomeOnZ.Number()
                                   : ResolveZ(s, c.Host.Tools(), true, ranges.Z - c.Host.Switches().BilletZSize);
         s.AxisWordSeen.Z = 1;
     }
     if (ReadWord(c.Words, 'X', block)) {
-        s.ToolPosition.X = linked ? shared::SettingNumber(settings.EditHomeOnX) : ResolveX(s, true, ranges.X);
+        s.ToolPosition.X = linked ? settings.EditHomeOnX.Number() : ResolveX(s, true, ranges.X);
         s.AxisWordSeen.X = 1;
     }
     if (ReadWord(c.Words, 'Y', block)) {
-        s.ToolPosition.Y = linked ? shared::SettingNumber(settings.EditHomeOnY) : ResolveYStore(s, true, ranges.Y);
+        s.ToolPosition.Y = linked ? settings.EditHomeOnY.Number() : ResolveYStore(s, true, ranges.Y);
         s.AxisWordSeen.Y = 1;
     }
 }

@@ -27,8 +27,8 @@ void StandAt(InterpreterState& s, float x, float y) {
 void TakePunchSettings(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const shared::MachineSettings& settings = c.Host.Settings();
-    s.PunchZ.Upper = shared::SettingNumber(settings.EditMaxZ);
-    s.PunchZ.Lower = shared::SettingNumber(settings.EditMinZ);
+    s.PunchZ.Upper = settings.EditMaxZ.Number();
+    s.PunchZ.Lower = settings.EditMinZ.Number();
     s.UnitFactor = c.Host.MetricUnits() ? 1.0f : kInchUnitFactor;
 }
 

@@ -19,8 +19,9 @@ constexpr float kSmallestCssDiameter = 0.01f;
 constexpr int kFullOverride = 100;
 
 // The setting of the axis of the last jog (0 X, 1 Y, 2 Z).
-float AxisSetting(int axis, const std::string& x, const std::string& y, const std::string& z) {
-    return shared::SettingNumber(axis == 1 ? y : (axis == 2 ? z : x));
+float AxisSetting(int axis, const shared::NumberSetting& x, const shared::NumberSetting& y,
+                  const shared::NumberSetting& z) {
+    return (axis == 1 ? y : (axis == 2 ? z : x)).Number();
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void MintLink::SendControlMode(int mode) {
 void MintLink::SendFastTraverseRate() {
     s_.FastTraverse = true;
     const shared::MachineSettings& m = Settings();
-    const float rate = ProgramRunning() ? shared::SettingNumber(m.EditMaxFastTraverse)
+    const float rate = ProgramRunning() ? m.EditMaxFastTraverse.Number()
                                         : AxisSetting(p_.Jog.JogAxisIndex, m.JogOnX, m.JogOnY, m.JogOnZ);
     int countsPerSecond = CountsPerSecond(rate);
     const int override = p_.Controls.PendantFeedOverride;
@@ -44,7 +45,7 @@ void MintLink::SendFastTraverseRate() {
 void MintLink::SendFeedRate() {
     s_.FastTraverse = false;
     const shared::MachineSettings& m = Settings();
-    const float limitRate = ProgramRunning() ? shared::SettingNumber(m.EditMaxFastTraverse)
+    const float limitRate = ProgramRunning() ? m.EditMaxFastTraverse.Number()
                                              : AxisSetting(p_.Jog.JogAxisIndex, m.FeedOnX, m.FeedOnY, m.FeedOnZ);
     const int limit = CountsPerSecond(limitRate);
     const bool perRev = p_.State.FeedPerRevolution != 0;
@@ -94,7 +95,7 @@ void MintLink::SendFeedPerRev() { WriteCommsBank("21", "1", "01,1"); }
 
 bool MintLink::SendToolChange(const std::string& tool) {
     const int row = p_.State.CurrentToolRow;
-    if (row < 1 || static_cast<float>(row) > shared::SettingNumber(Settings().EditNoOfTools)) {
+    if (row < 1 || static_cast<float>(row) > Settings().EditNoOfTools.Number()) {
         NoteRefusal(Text(kMsgToolOutOfRange));
         p_.Messenger.ShowMessagePaused(refusal_);
         return false;

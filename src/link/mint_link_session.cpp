@@ -81,7 +81,7 @@ bool MintLinkSession::LinkMachine() {
     link_.SendTextCommand("RUN");
     link_.Sender().Wait(kRunStartWaitMs);
     if (!Linked()) return false;  // the line went while the controller started
-    const float scale = shared::SettingNumber(m.ScaleFactor);
+    const float scale = m.ScaleFactor.Number();
     s.ScaleFactor = std::isfinite(scale) ? scale : 0.0f;
     // The first poll reads the position location; the controller then takes
     // commands.
@@ -92,10 +92,10 @@ bool MintLinkSession::LinkMachine() {
     link_.WriteCommsBank("08", OnOff(m.FeedPot), "01,8");
     link_.WriteCommsBank("09", OnOff(m.SpeedPot), "01,9");
     link_.WriteCommsBank("34", OnOff(m.CimActive), "01,34");
-    const float top = shared::SettingNumber(m.MaximumSpindleSpeed);
+    const float top = m.MaximumSpindleSpeed.Number();
     link_.WriteCommsBank("15", std::to_string(std::isfinite(top) ? static_cast<long long>(std::lround(top)) : 0),
                          "01,15");
-    link_.WriteCommsBank("14", std::to_string(link_.CountsPerSecond(shared::SettingNumber(m.EditMaxFastTraverse))),
+    link_.WriteCommsBank("14", std::to_string(link_.CountsPerSecond(m.EditMaxFastTraverse.Number())),
                          "01,14");
     link_.SendBufferSize();
     link_.SendCssOff();
@@ -214,13 +214,14 @@ void MintLinkSession::CheckBox1Click(bool on) {
 
 // --- homing ------------------------------------------------------------------
 
-void MintLinkSession::Home(int axis, const std::string& direction, const std::string& position, std::string& edit) {
+void MintLinkSession::Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position,
+                           std::string& edit) {
     // The controller homes towards its switch: "2" in the minus direction.
-    link_.SendWriteFrame(axis, shared::SettingNumber(direction) == -1 ? "2" : "0", "HM");
+    link_.SendWriteFrame(axis, direction.Number() == -1 ? "2" : "0", "HM");
     MintLinkState& s = link_.State();
     s.Homing = true;
     s.HomeSetCounts = {"", "", ""};
-    const float at = shared::SettingNumber(position);
+    const float at = position.Number();
     edit = std::to_string(link_.HomeCounts(std::isfinite(at) ? at : 0.0f));
 }
 

@@ -131,7 +131,7 @@ private:
     bool OutsideLimits(float x, float y, float z);
     std::string AxisData(float x, float y, float z) const;
     void ShowCaptions(const std::string& word);
-    void Home(int axis, const std::string& direction, const std::string& position, std::string& edit);
+    void Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position, std::string& edit);
 
     MintLink& link_;
     MintLinkParts p_;

@@ -63,13 +63,13 @@ void MintLink::SendThreading(const std::vector<std::string>& values) {
         return;
     }
     // The counts of the set-up use the whole-number settings.
-    const int scale = shared::SettingInteger(Settings().ScaleFactor).value_or(shared::RoundHalfEven(s_.ScaleFactor));
-    int encoder = shared::SettingInteger(Settings().SpindleEncoder).value_or(kDefaultEncoder);
+    const int scale = Settings().ScaleFactor.Whole().value_or(shared::RoundHalfEven(s_.ScaleFactor));
+    int encoder = Settings().SpindleEncoder.Whole().value_or(kDefaultEncoder);
     if (encoder <= 0) encoder = kDefaultEncoder;
     const float k = static_cast<float>(scale) / static_cast<float>(encoder);
     const float unit = s_.UnitFactor;
     const auto number = [this](const std::string& text) { return shared::TextToFloat(text, p_.Messenger); };
-    const float feedOnX = shared::SettingNumber(Settings().FeedOnX);
+    const float feedOnX = Settings().FeedOnX.Number();
     const int m1 = shared::RoundHalfEven(kThreadUnit * k * kThreadFeedShare * feedOnX * unit /
                                          static_cast<float>(s_.SpindleReadBack));
     const int m2 = shared::RoundHalfEven(kThreadUnit * k * number(values[4]) * unit);

@@ -199,7 +199,7 @@ void MotionSteps::EmitLinearStep(float x, float y, float z) {
         EmitLinearValues(s.CurrentLine, x, y, z, s.FeedRate);
     } else if (IsOverBillet(x, y, z)) {
         StepEntry step = MakeStep(arcLastSegment_, {x, y, z}, MoveLine());
-        if (step.Rapid) step.RawFeed = queue_.KeepRawFeed(host_.Settings().EditMaxFastTraverse);
+        if (step.Rapid) step.RawFeed = queue_.KeepRawFeed(host_.Settings().EditMaxFastTraverse.Text());
         AddStep(step);
     }
     lastStep_ = {x, y, z};

@@ -23,8 +23,8 @@ void CalculateGraphicsScale(GraphicsState& graphics, const shared::MachineSettin
                             const shared::ToolTable& tools, int currentToolRow, const shared::NumberStyle& numbers,
                             bool turningMode) {
     const bool zoomed = graphics.PartZoomActive;
-    double length = AtLeastOne(BilletNumber(zoomed ? graphics.PartZoomLength : settings.EditBilletLength));
-    double width = AtLeastOne(BilletNumber(zoomed ? graphics.PartZoomWidth : settings.EditBilletWidth));
+    double length = AtLeastOne(BilletNumber(zoomed ? graphics.PartZoomLength : settings.EditBilletLength.Text()));
+    double width = AtLeastOne(BilletNumber(zoomed ? graphics.PartZoomWidth : settings.EditBilletWidth.Text()));
     const double depth = std::max(BilletNumber(settings.EditBilletDepth), 0.0);
     const double billetWidth = width;
 

@@ -77,10 +77,10 @@ void MotionSteps::MoveToToolChange() {
     interpreter::InterpreterState& s = state_;
     const shared::MachineSettings& settings = host_.Settings();
     s.RapidMove = 1;
-    s.ToolPosition.Z = shared::SettingNumber(settings.ToolChangeOnZ);
+    s.ToolPosition.Z = settings.ToolChangeOnZ.Number();
     LinearMove(true, s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
-    s.ToolPosition.Y = shared::SettingNumber(settings.ToolChangeOnY);
-    s.ToolPosition.X = shared::SettingNumber(settings.ToolChangeOnX);
+    s.ToolPosition.Y = settings.ToolChangeOnY.Number();
+    s.ToolPosition.X = settings.ToolChangeOnX.Number();
     LinearMove(true, s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
 }
 
@@ -127,7 +127,7 @@ void MotionSteps::EmitLinearValues(int line, float x, float y, float z, float fe
     AddMoveCommand(numbers.Aligned(x));
     AddMoveCommand(numbers.Aligned(y));
     AddMoveCommand(numbers.Aligned(z));
-    AddMoveCommand(state_.RapidMove ? host_.Settings().EditMaxFastTraverse : numbers.Aligned(feed));
+    AddMoveCommand(state_.RapidMove ? host_.Settings().EditMaxFastTraverse.Text() : numbers.Aligned(feed));
     AddMoveCommand(std::to_string(LatheCycleActive() ? state_.CycleLine : line));
 }
 
@@ -138,7 +138,7 @@ void MotionSteps::EmitArcValues(int line, float startAngle, float endAngle, floa
     AddMoveCommand(numbers.Aligned(endAngle));
     AddMoveCommand(numbers.Aligned(centreA));
     AddMoveCommand(numbers.Aligned(centreB));
-    AddMoveCommand(state_.RapidMove ? host_.Settings().EditMaxFastTraverse : numbers.Aligned(feed));
+    AddMoveCommand(state_.RapidMove ? host_.Settings().EditMaxFastTraverse.Text() : numbers.Aligned(feed));
     AddMoveCommand(std::to_string(LatheCycleActive() ? state_.CycleLine : line));
     AddMoveCommand(numbers.Aligned(acrossEnd));
     AddMoveCommand(numbers.Aligned(radius));

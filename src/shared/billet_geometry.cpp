@@ -40,8 +40,8 @@ bool SetupBilletGeometry(BilletContext& c) {
     const double scale = t.Views.GraphicsScale();
     const double zoom = t.Views.ViewZoom();
 
-    const auto length = BilletSize(part.Active ? part.Length : s.EditBilletLength);
-    const auto width = BilletSize(part.Active ? part.Width : s.EditBilletWidth);
+    const auto length = BilletSize(part.Active ? part.Length : s.EditBilletLength.Text());
+    const auto width = BilletSize(part.Active ? part.Width : s.EditBilletWidth.Text());
     const auto depth = BilletSize(s.EditBilletDepth);
     if (!length || !width || !depth || !FitsModel(*length * scale) || !FitsModel(*width * scale) ||
         !FitsModel(*depth * scale)) {
@@ -89,12 +89,12 @@ bool SetupBilletGeometry(BilletContext& c) {
     p.BilletRect.Height = outlineHeight;
 
     Messenger& m = t.Machine.Messenger;
-    t.Coordinates.WorkDatum.Z = TextToFloat(s.EditZaxisShift, m);
+    t.Coordinates.WorkDatum.Z = TextToFloat(s.EditZaxisShift.Text(), m);
     if (s.AutoToolOffsets && !t.Machine.Neighbours.MachineLinkOn()) t.Coordinates.WorkDatum.Z = 0;
 
-    g.BilletShift.X = TextToFloat(part.Active ? part.ShiftX : s.EditBilletX, m);
-    g.BilletShift.Y = TextToFloat(part.Active ? part.ShiftY : s.EditBilletY, m);
-    g.BilletShift.Z = TextToFloat(s.EditBilletZ, m);
+    g.BilletShift.X = TextToFloat(part.Active ? part.ShiftX : s.EditBilletX.Text(), m);
+    g.BilletShift.Y = TextToFloat(part.Active ? part.ShiftY : s.EditBilletY.Text(), m);
+    g.BilletShift.Z = TextToFloat(s.EditBilletZ.Text(), m);
     g.SidePanelInFront = true;
 
     c.Billet = g;

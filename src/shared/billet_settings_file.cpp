@@ -15,7 +15,7 @@ namespace {
 // The material folder below the installation folder.
 constexpr const char* kMaterialFolder = "Material";
 
-void ReadSize(std::string_view value, const char* whenEmpty, std::string& edit) {
+void ReadSize(std::string_view value, const char* whenEmpty, NumberSetting& edit) {
     edit = value.empty() || value == "0" ? std::string(whenEmpty) : std::string(value);
 }
 

@@ -18,7 +18,6 @@ constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgMachineLabel = 654;
 
 using S = MachineSettings;
-using TextField = std::string MachineSettings::*;
 
 struct LineRead {
     std::string_view Value;
@@ -30,7 +29,7 @@ using Effect = void (*)(LineRead&);
 
 struct ReadKey {
     std::string_view Key;
-    TextField Text = nullptr;  // the edit that takes the value
+    SettingsField Text;  // the edit that takes the value
     Effect Apply = nullptr;    // what else the key does
 };
 
@@ -257,7 +256,7 @@ void ReadMachineLine(std::string_view line, MachineSettings& settings, MachineVa
     LineRead read{equals == std::string_view::npos ? line : line.substr(equals + 1), settings, values, neighbours};
     for (const ReadKey& key : kReadKeys) {
         if (keyPart.find(key.Key) == std::string::npos) continue;
-        if (key.Text) settings.*key.Text = std::string(read.Value);
+        if (key.Text) key.Text.Set(settings, std::string(read.Value));
         if (key.Apply) key.Apply(read);
     }
 }

@@ -26,11 +26,11 @@ std::optional<int> SettingInteger(std::string_view text) {
 }
 
 void ApplyTravelValues(const MachineSettings& s, MachineValues& v) {
-    v.TravelLimits = {SettingNumber(s.EditMinX), SettingNumber(s.EditMaxX), SettingNumber(s.EditMinY),
-                      SettingNumber(s.EditMaxY), SettingNumber(s.EditMinZ), SettingNumber(s.EditMaxZ)};
+    v.TravelLimits = {s.EditMinX.Number(), s.EditMaxX.Number(), s.EditMinY.Number(),
+                      s.EditMaxY.Number(), s.EditMinZ.Number(), s.EditMaxZ.Number()};
     const AxisLimits& t = v.TravelLimits;
     v.TravelRanges = {std::fabs(t.MaxX - t.MinX), std::fabs(t.MaxY - t.MinY), std::fabs(t.MaxZ - t.MinZ)};
-    v.HomePosition = {SettingNumber(s.EditHomeOnX), SettingNumber(s.EditHomeOnY), SettingNumber(s.EditHomeOnZ)};
+    v.HomePosition = {s.EditHomeOnX.Number(), s.EditHomeOnY.Number(), s.EditHomeOnZ.Number()};
     v.TurningToolFolders = {"\\Turning Tools\\", "\\Turning Chucks\\"};
 }
 

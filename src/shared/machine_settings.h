@@ -1,19 +1,23 @@
 #pragma once
 // The settings of the active machine type as the settings dialog shows them:
-// texts exactly as typed, check states and item indices. The machine, billet,
+// texts exactly as typed (a number kept beside the text of each number
+// setting, read once when the text is set), check states and item indices. The machine, billet,
 // tooling and serial files are read into this record and written from it;
 // the dialog (and every reader of a machine setting) works on it, so that a
 // value read from a file and written back comes out as it went in.
 //
-// The numbers the rest of the program computes with are derived from the
-// texts when a machine type is loaded, and live in MachineValues.
+// The numbers the rest of the program computes with are the number
+// settings' numbers, and those derived from them when a machine type is
+// loaded, which live in MachineValues.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "shared/geometry_types.h"
+#include "shared/number_setting.h"
 
 namespace trunovo::shared {
 
@@ -24,47 +28,47 @@ inline constexpr int kLinkControllerCount = 4;
 
 struct MachineSettings {
     // --- Machine Settings page ---
-    std::string EditMinX = "-50", EditMinY = "-50", EditMinZ = "0";
-    std::string EditMaxX = "500", EditMaxY = "500", EditMaxZ = "190";
-    std::string EditHomeOnX = "450", EditHomeOnY = "450", EditHomeOnZ = "180";
+    NumberSetting EditMinX = "-50", EditMinY = "-50", EditMinZ = "0";
+    NumberSetting EditMaxX = "500", EditMaxY = "500", EditMaxZ = "190";
+    NumberSetting EditHomeOnX = "450", EditHomeOnY = "450", EditHomeOnZ = "180";
     int ToolChangeOptions1 = 0;  // 0 "Automatic ToolChanger", 1 "Manual Tooling"
     int SpindleGroup = 1;        // 0 "Manual Spindle", 1 "Auto Spindle"
     bool HomeSwitches = false;
-    std::string EditHomingSpeed = "1000";
-    std::string EditNoOfTools = "99";
+    NumberSetting EditHomingSpeed = "1000";
+    NumberSetting EditNoOfTools = "99";
     bool CimActive = false;
     bool M06Active = true;
     std::string ReturnToRefEdit = "G28";
     bool UseG54 = false;
 
     // --- Billet Settings page ---
-    std::string EditMaxFastTraverse = "5000";
-    std::string EditMaxContourAngle = "22";
-    std::string EditChordTolerance = "1.00";
+    NumberSetting EditMaxFastTraverse = "5000";
+    NumberSetting EditMaxContourAngle = "22";
+    NumberSetting EditChordTolerance = "1.00";
     int UnitsOfMeasure1 = 1;  // 0 "Imperial Programming", 1 "Metric Programming"
-    std::string EditBilletLength = "200", EditBilletWidth = "200", EditBilletDepth = "20";
-    std::string EditBilletX = "0", EditBilletY = "0", EditBilletZ = "0";
+    NumberSetting EditBilletLength = "200", EditBilletWidth = "200", EditBilletDepth = "20";
+    NumberSetting EditBilletX = "0", EditBilletY = "0", EditBilletZ = "0";
     bool RoundBillet = false;
-    std::string EditXaxisShift = "0", EditYaxisShift = "0", EditZaxisShift = "0";
+    NumberSetting EditXaxisShift = "0", EditYaxisShift = "0", EditZaxisShift = "0";
     std::string SyntaxCheckerEdit;  // the syntax-checker file of the machine, without extension
 
     // --- Machine Control page (the linked controller) ---
-    std::string ScaleFactor = "200";
-    std::string BufferSize = "2";
-    std::string SpindleEncoder = "2000";
-    std::string MaximumSpindleSpeed = "2000";
-    std::string TimerInterval = "100";
-    std::string Node = "2";
+    NumberSetting ScaleFactor = "200";
+    NumberSetting BufferSize = "2";
+    NumberSetting SpindleEncoder = "2000";
+    NumberSetting MaximumSpindleSpeed = "2000";
+    NumberSetting TimerInterval = "100";
+    NumberSetting Node = "2";
     bool XYZarcs = true;
     bool UseAllidle = false;
     bool FeedPot = false;
     bool SpeedPot = false;
-    std::string ToolChangeType = "0";
-    std::string MotionOnX = "1", MotionOnY = "1", MotionOnZ = "1";
-    std::string HomingOnX = "-1", HomingOnY = "-1", HomingOnZ = "-1";
-    std::string FeedOnX = "500", FeedOnY = "500", FeedOnZ = "500";
-    std::string JogOnX = "500", JogOnY = "500", JogOnZ = "500";
-    std::string ToolChangeOnX = "450", ToolChangeOnY = "450", ToolChangeOnZ = "180";
+    NumberSetting ToolChangeType = "0";
+    NumberSetting MotionOnX = "1", MotionOnY = "1", MotionOnZ = "1";
+    NumberSetting HomingOnX = "-1", HomingOnY = "-1", HomingOnZ = "-1";
+    NumberSetting FeedOnX = "500", FeedOnY = "500", FeedOnZ = "500";
+    NumberSetting JogOnX = "500", JogOnY = "500", JogOnZ = "500";
+    NumberSetting ToolChangeOnX = "450", ToolChangeOnY = "450", ToolChangeOnZ = "180";
 
     // --- RS232 Options page ---
     std::string Control_Pc_First_Character = "%";
@@ -91,8 +95,8 @@ struct MachineSettings {
     std::array<bool, kLinkControllerCount> ControllerItems{};
     // The main window's block numbering of the editor.
     bool UseNblocks = false;
-    std::string NblockStartEdit = "10";
-    std::string NblockIncrementEdit = "5";
+    NumberSetting NblockStartEdit = "10";
+    NumberSetting NblockIncrementEdit = "5";
     // The main window's billet drag outline, only kept and written back.
     int DragBilletWidth = 0, DragBilletHeight = 0, DragBilletLeft = 0;
     // The material picture: the file name of its picture dialog (folder and
@@ -101,6 +105,29 @@ struct MachineSettings {
     std::string MaterialName;
 
     bool operator==(const MachineSettings&) const = default;
+};
+
+// One text of the record, a plain text or a number setting's: what the
+// settings files and the settings dialog read and set by key. Setting a
+// number setting's text reads its number.
+class SettingsField {
+public:
+    constexpr SettingsField() = default;
+    constexpr SettingsField(std::nullptr_t) {}                                           // NOLINT
+    constexpr SettingsField(std::string MachineSettings::*text) : text_(text) {}      // NOLINT
+    constexpr SettingsField(NumberSetting MachineSettings::*number) : number_(number) {}  // NOLINT
+    explicit constexpr operator bool() const { return text_ != nullptr || number_ != nullptr; }
+    const std::string& Get(const MachineSettings& s) const { return text_ ? s.*text_ : (s.*number_).Text(); }
+    void Set(MachineSettings& s, std::string text) const {
+        if (text_)
+            s.*text_ = std::move(text);
+        else if (number_)
+            s.*number_ = std::move(text);
+    }
+
+private:
+    std::string MachineSettings::*text_ = nullptr;
+    NumberSetting MachineSettings::*number_ = nullptr;
 };
 
 struct AxisLimits {
@@ -133,13 +160,6 @@ struct MachineValues {
     float CutterRadius = 10;
     int ToolRadiusPixels = 10;
 };
-
-// A settings text read as a number: leading blanks skipped, then the longest
-// decimal number (an exponent allowed); 0 when the text starts with none.
-float SettingNumber(std::string_view text);
-// A settings text that is a whole number, blanks around it allowed; nothing
-// for any other text.
-std::optional<int> SettingInteger(std::string_view text);
 
 // Travel limits and ranges, and the home position, from the edits; the
 // lathe's tool and chuck folders.

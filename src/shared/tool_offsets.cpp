@@ -93,9 +93,9 @@ void ToolPages::AutoToolOffsetsClick() {
         datum = {};
         return;
     }
-    datum.Z = SettingNumber(s.EditZaxisShift);
-    datum.X = SettingNumber(s.EditXaxisShift);
-    datum.Y = SettingNumber(s.EditYaxisShift);
+    datum.Z = s.EditZaxisShift.Number();
+    datum.X = s.EditXaxisShift.Number();
+    datum.Y = s.EditYaxisShift.Number();
 }
 
 void ToolPages::LoadOffsetsClick(const std::optional<std::string>& chosen) {

@@ -36,9 +36,9 @@ TEST_F(HeidenhainIsoProgram, CycleStartTakesTheBlankAndToolFromTheProgramAndRuns
     RunToEnd();
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
     // The corners (-10, -20, -40) and (100, 80, 0): 110 by 100 by 40.
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletLength), 110.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletWidth), 100.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletDepth), 40.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletLength.Number(), 110.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletWidth.Number(), 100.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletDepth.Number(), 40.0f);
     const shared::BilletGeometry& billet = Program->MachineKinds().Billet();
     EXPECT_FLOAT_EQ(billet.BilletShift.X, 10.0f);
     EXPECT_FLOAT_EQ(billet.BilletShift.Y, 20.0f);

@@ -78,11 +78,11 @@ TEST_F(HeidenhainProgram, CycleStartTakesTheBilletFromTheBlankForm) {
     EXPECT_TRUE(Boxes.Texts().empty());
     // The corners (-10, -20, -40) and (100, 80, 0): 110 by 100 by 40, its
     // corner 10 and 20 below and left of the program's zero.
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletLength), 110.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletWidth), 100.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletDepth), 40.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletX), 10.0f);
-    EXPECT_FLOAT_EQ(shared::SettingNumber(settings.EditBilletY), 20.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletLength.Number(), 110.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletWidth.Number(), 100.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletDepth.Number(), 40.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletX.Number(), 10.0f);
+    EXPECT_FLOAT_EQ(settings.EditBilletY.Number(), 20.0f);
     EXPECT_EQ(settings.EditBilletZ, "0.000");
     const shared::BilletGeometry& billet = Program->MachineKinds().Billet();
     EXPECT_FLOAT_EQ(billet.BilletShift.X, 10.0f);

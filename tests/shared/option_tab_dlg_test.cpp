@@ -116,6 +116,7 @@ TEST_F(OptionTabDlgTest, ShowsTheRecordsValuesWithTheirDefaults) {
 TEST_F(OptionTabDlgTest, TypedKeysAreFilteredByEachEditsOwnText) {
     EXPECT_EQ(Type("EditMinX", "1.2.3-a"), QStringLiteral("1.23-"));
     EXPECT_EQ(Machine.Settings.EditMinX, "1.23-");
+    EXPECT_FLOAT_EQ(Machine.Settings.EditMinX.Number(), 1.23f);
     EXPECT_EQ(Type("EditChordTolerance", "-1.5.e"), QStringLiteral("1.5"));
     EXPECT_EQ(Type("EditNoOfTools", "1.2-3"), QStringLiteral("123"));
     EXPECT_EQ(Type("ScaleFactor", "a.b."), QStringLiteral("a.b."));  // no filter
@@ -123,6 +124,8 @@ TEST_F(OptionTabDlgTest, TypedKeysAreFilteredByEachEditsOwnText) {
     // The tool-change edits share the home edits' rule, on their own text.
     Find("EditHomeOnX")->setText(QStringLiteral("4.5"));
     Find("ToolChangeOnX")->setText(QStringLiteral("450"));
+    EXPECT_FLOAT_EQ(Machine.Settings.EditHomeOnX.Number(), 4.5f);
+    EXPECT_EQ(Machine.Settings.ToolChangeOnX.Whole(), 450);
     QTest::keyClicks(Find("ToolChangeOnX"), QStringLiteral(".5.-"));
     EXPECT_EQ(Text("ToolChangeOnX"), QStringLiteral("450.5-"));
     EXPECT_EQ(Machine.Settings.ToolChangeOnX, "450.5-");
@@ -157,11 +160,13 @@ TEST_F(OptionTabDlgTest, OpensModallyOnThePageAndCancelPutsTheOpenedValuesBack) 
         Type("EditBilletLength", "75");
         Find<QCheckBox>("RoundBillet")->click();
         EXPECT_EQ(Machine.Settings.EditBilletLength, "75");
+        EXPECT_FLOAT_EQ(Machine.Settings.EditBilletLength.Number(), 75);
         Find<QPushButton>("CancelBtn")->click();
     });
     Window.OpenOnPage(SettingsPage::BilletSettings);
     EXPECT_FALSE(Window.isVisible());
     EXPECT_EQ(Machine.Settings.EditBilletLength, "200");
+    EXPECT_FLOAT_EQ(Machine.Settings.EditBilletLength.Number(), 200);
     EXPECT_FALSE(Machine.Settings.RoundBillet);
     EXPECT_EQ(Text("EditBilletLength"), QStringLiteral("200"));
     EXPECT_FALSE(Machine.Folder.SettingsDialogShown);

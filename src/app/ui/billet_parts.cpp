@@ -245,8 +245,8 @@ void BilletParts::FixSimPanelSize() {
     const motion::GraphicsState& g = c_.Graphics;
     const bool zoomed = g.PartZoomActive;
     const SimPanelFit fit = app::FixSimPanelSize({panel.width(), panel.height(),
-                                                  zoomed ? g.PartZoomLength : s.EditBilletLength,
-                                                  zoomed ? g.PartZoomWidth : s.EditBilletWidth,
+                                                  zoomed ? g.PartZoomLength : s.EditBilletLength.Text(),
+                                                  zoomed ? g.PartZoomWidth : s.EditBilletWidth.Text(),
                                                   c_.Display.Display.SideView, TurningMode(), Punch()});
     c_.Graphics.ViewAreaWidth = fit.ViewAreaWidth;
     c_.Graphics.ViewAreaHeight = fit.ViewAreaHeight;

@@ -10,9 +10,9 @@ int LinkAxisOf(int axis, bool turningMode) {
 }
 
 float LinkJogLimit(const shared::MachineSettings& settings, int axis, int direction) {
-    const std::string* min = &settings.EditMinX;
-    const std::string* max = &settings.EditMaxX;
-    const std::string* sign = &settings.MotionOnX;
+    const shared::NumberSetting* min = &settings.EditMinX;
+    const shared::NumberSetting* max = &settings.EditMaxX;
+    const shared::NumberSetting* sign = &settings.MotionOnX;
     if (axis == 1) {
         min = &settings.EditMinY;
         max = &settings.EditMaxY;
@@ -24,7 +24,7 @@ float LinkJogLimit(const shared::MachineSettings& settings, int axis, int direct
     }
     const bool reversed = *sign == "-1";
     const bool towardsMax = direction < 0 ? !reversed : reversed;
-    return shared::SettingNumber(towardsMax ? *max : *min);
+    return (towardsMax ? max : min)->Number();
 }
 
 }  // namespace trunovo::fanuc

@@ -179,18 +179,18 @@ void MachineActionService::HomeClick(int axis) {
     s.AbsoluteMode = 1;
     switch (axis) {
         case interpreter::kJogAxisX: {
-            const float home = shared::SettingNumber(settings.EditHomeOnX);
+            const float home = settings.EditHomeOnX.Number();
             s.ToolPosition.X =
                 (Lathe() ? shared::ResolveLatheX(s, tools, home) : shared::ResolveX(s, true, home)) - s.DatumShift.X;
             break;
         }
         case interpreter::kJogAxisY:
-            s.ToolPosition.Y = shared::ResolveYStore(s, true, shared::SettingNumber(settings.EditHomeOnY));
+            s.ToolPosition.Y = shared::ResolveYStore(s, true, settings.EditHomeOnY.Number());
             break;
         default: {
-            const float home = shared::SettingNumber(settings.EditHomeOnZ);
+            const float home = settings.EditHomeOnZ.Number();
             if (!Lathe()) {
-                const float depth = shared::SettingNumber(settings.EditBilletDepth);
+                const float depth = settings.EditBilletDepth.Number();
                 s.ToolPosition.Z = shared::ResolveZ(s, tools, true, home - depth) - s.DatumShift.Z;
             } else if (settings.AutoToolOffsets) {
                 s.ToolPosition.Z = shared::ResolveLatheZ(s, tools, home) - s.DatumShift.Z;

@@ -14,7 +14,7 @@ void ResetRunState(const RunStateResetParts& p) {
     const bool link = c.MachineLinkOn();
     const shared::Point3 at = s.ToolPosition;
 
-    s.RapidRate = shared::SettingNumber(c.Host.Settings().EditMaxFastTraverse);
+    s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();
     sim.JobSeconds = 0;
     sim.CommandWait = false;
     // The corner-rounding and chamfer words belong to the block they stand in.

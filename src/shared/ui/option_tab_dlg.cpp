@@ -187,7 +187,7 @@ void TOptionTabDlg::ShowMachineFiles() {
 void TOptionTabDlg::ShowSettings() {
     MachineSettings& s = dialog_.Settings();
     for (const TextField& f : texts_) {
-        const QString text = platform::ToQt(f.value());
+        const QString text = platform::ToQt(f.get());
         if (f.edit->text() == text) continue;
         const QSignalBlocker block(f.edit);
         f.edit->setText(text);
@@ -230,29 +230,29 @@ bool TOptionTabDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QLineEdit* TOptionTabDlg::AddEdit(QWidget* parent, const char* name, std::function<std::string&()> value,
-                                  Handler onChange) {
+QLineEdit* TOptionTabDlg::AddEdit(QWidget* parent, const char* name, std::function<const std::string&()> get,
+                                  std::function<void(std::string)> set, Handler onChange) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     const KeyFilterRule rule = SettingsKeyFilterOf(name);
     if (rule != KeyFilterRule::None) edit->installEventFilter(this);
     // Code that sets the text runs the handler as typing does.
-    connect(edit, &QLineEdit::textChanged, this, [this, value, onChange](const QString& text) {
-        value() = platform::FromQt(text);
+    connect(edit, &QLineEdit::textChanged, this, [this, set, onChange](const QString& text) {
+        set(platform::FromQt(text));
         Run(onChange);
     });
-    texts_.push_back({edit, std::move(value), rule});
+    texts_.push_back({edit, std::move(get), std::move(set), rule});
     return edit;
 }
 
-QLineEdit* TOptionTabDlg::AddEdit(QWidget* parent, const char* name, std::string MachineSettings::*value,
-                                  Handler onChange) {
+QLineEdit* TOptionTabDlg::AddEdit(QWidget* parent, const char* name, SettingsField value, Handler onChange) {
     return AddEdit(
-        parent, name, [this, value]() -> std::string& { return dialog_.Settings().*value; }, onChange);
+        parent, name, [this, value]() -> const std::string& { return value.Get(dialog_.Settings()); },
+        [this, value](std::string text) { value.Set(dialog_.Settings(), std::move(text)); }, onChange);
 }
 
 QLineEdit* TOptionTabDlg::AddEditRow(QGridLayout* grid, int row, const char* label, const char* caption,
-                                     const char* name, std::string MachineSettings::*value, Handler onChange) {
+                                     const char* name, SettingsField value, Handler onChange) {
     QWidget* parent = grid->parentWidget();
     auto* text = new QLabel(QString::fromLatin1(caption), parent);
     text->setObjectName(QString::fromLatin1(label));

@@ -69,7 +69,8 @@ protected:
 private:
     struct TextField {
         QLineEdit* edit;
-        std::function<std::string&()> value;
+        std::function<const std::string&()> get;
+        std::function<void(std::string)> set;
         KeyFilterRule rule;
     };
     struct CheckField {
@@ -90,13 +91,12 @@ private:
     QWidget* BuildRs232OptionsPage();
 
     // Control builders: each binds its control to the record.
-    QLineEdit* AddEdit(QWidget* parent, const char* name, std::function<std::string&()> value,
-                       Handler onChange = nullptr);
-    QLineEdit* AddEdit(QWidget* parent, const char* name, std::string MachineSettings::*value,
-                       Handler onChange = nullptr);
+    QLineEdit* AddEdit(QWidget* parent, const char* name, std::function<const std::string&()> get,
+                       std::function<void(std::string)> set, Handler onChange = nullptr);
+    QLineEdit* AddEdit(QWidget* parent, const char* name, SettingsField value, Handler onChange = nullptr);
     // A caption label and its edit in a row of a grid.
     QLineEdit* AddEditRow(QGridLayout* grid, int row, const char* label, const char* caption, const char* name,
-                          std::string MachineSettings::*value, Handler onChange = nullptr);
+                          SettingsField value, Handler onChange = nullptr);
     QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, bool MachineSettings::*value);
     QWidget* AddChoice(QWidget* parent, const char* name, const char* caption, std::vector<const char*> items,
                        int MachineSettings::*value, Handler onClick = nullptr);

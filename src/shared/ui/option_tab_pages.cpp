@@ -68,7 +68,7 @@ struct TOptionTabDlg::AxisRows {
     const char* Labels[3];
     const char* Captions[3];
     const char* Edits[3];
-    std::string S::*Values[3];
+    SettingsField Values[3];
 };
 
 QWidget* TOptionTabDlg::AddAxisGroup(QWidget* parent, const AxisRows& rows) {
@@ -106,8 +106,8 @@ QWidget* TOptionTabDlg::BuildMachineSettingsPage() {
     nameLabel->setObjectName(QStringLiteral("MachineFileName"));
     machines->addWidget(nameLabel);
     QLineEdit* name = AddEdit(
-        page, "EditMachineFileName", [this]() -> std::string& { return dialog_.MachineName(); },
-        &D::EditMachineFileNameChange);
+        page, "EditMachineFileName", [this]() -> const std::string& { return dialog_.MachineName(); },
+        [this](std::string text) { dialog_.MachineName() = std::move(text); }, &D::EditMachineFileNameChange);
     SizeEdit(name, 150);
     nameLabel->setBuddy(name);
     machines->addWidget(name);
@@ -183,7 +183,7 @@ QWidget* TOptionTabDlg::BuildBilletSettingsPage() {
         const char* label;
         const char* caption;
         const char* edit;
-        std::string S::*value;
+        SettingsField value;
     } billet[] = {
         {"BilletLength", "Billet Length", "EditBilletLength", &S::EditBilletLength},
         {"BilletWidth", "Billet Width", "EditBilletWidth", &S::EditBilletWidth},
@@ -223,7 +223,7 @@ QWidget* TOptionTabDlg::BuildMachineControlPage() {
         const char* label;
         const char* caption;
         const char* edit;
-        std::string S::*value;
+        SettingsField value;
         Handler onChange;
     } rows[] = {
         {"ScaleFactorLabel", "Scale Factor", "ScaleFactor", &S::ScaleFactor, nullptr},
@@ -274,7 +274,7 @@ QWidget* TOptionTabDlg::BuildMachineControlPage() {
         const char* caption;
         const char* labels[3];
         const char* edits[3];
-        std::string S::*values[3];
+        SettingsField values[3];
         Handler onChange[3];
     } directionRows[] = {
         {"MotionDirectionGroup", "Motion Direction", {"MotionOnXLabel", "MotionOnYLabel", "MotionOnZLabel"},
@@ -314,7 +314,7 @@ QWidget* TOptionTabDlg::BuildRs232OptionsPage() {
         const char* group;
         const char* caption;
         const char* suffix;
-        std::string S::*values[3];
+        SettingsField values[3];
         const char* edits[3];
     } framing[] = {
         {"Control_To_Pc_Group", "Control to PC", "",
