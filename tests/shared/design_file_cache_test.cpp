@@ -46,5 +46,36 @@ TEST(DesignFileCache, ReadsAFileOncePerChange) {
     EXPECT_EQ(cache.Read(temp.File("Drill.dsg")), std::nullopt);
 }
 
+// Changing between tools asks for two designs in turn: each is read once
+// while unchanged; beyond the designs kept, the least recently asked-for
+// one is read again.
+TEST(DesignFileCache, KeepsSeveralDesignsAndLetsTheOldestGo) {
+    testing::TempFolder temp;
+    DesignFileCache cache;
+    const auto name = [](std::size_t i) { return "T" + std::to_string(100 + i) + ".dsg"; };
+    for (std::size_t i = 0; i <= DesignFileCache::kKeptDesigns; ++i) temp.WriteBytes(name(i), "LENGTH\r\n10\r\n");
+    // Asks for the design, after its bytes were swapped for others of the
+    // same size at the same time: the kept lines show it was not read.
+    const auto askSwapped = [&](std::size_t i, const char* bytes) {
+        const std::string path = temp.File(name(i));
+        const auto time = std::filesystem::last_write_time(path);
+        temp.WriteBytes(name(i), bytes);
+        std::filesystem::last_write_time(path, time);
+        return cache.Read(path);
+    };
+
+    EXPECT_EQ(cache.Read(temp.File(name(0))), Lines({"LENGTH", "10"}));
+    EXPECT_EQ(cache.Read(temp.File(name(1))), Lines({"LENGTH", "10"}));
+    EXPECT_EQ(askSwapped(0, "LENGTH\r\n20\r\n"), Lines({"LENGTH", "10"}));
+    EXPECT_EQ(askSwapped(1, "LENGTH\r\n20\r\n"), Lines({"LENGTH", "10"}));
+
+    // Every other design asked for once more: design 1 is now the least
+    // recently asked-for and is let go, design 0 stays.
+    EXPECT_EQ(cache.Read(temp.File(name(0))), Lines({"LENGTH", "10"}));
+    for (std::size_t i = 2; i <= DesignFileCache::kKeptDesigns; ++i) cache.Read(temp.File(name(i)));
+    EXPECT_EQ(askSwapped(0, "LENGTH\r\n30\r\n"), Lines({"LENGTH", "10"}));
+    EXPECT_EQ(askSwapped(1, "LENGTH\r\n30\r\n"), Lines({"LENGTH", "30"}));
+}
+
 }  // namespace
 }  // namespace trunovo::shared
