@@ -6,7 +6,8 @@
 // over the billet (the band again, with the tool among the rows), after a
 // full-redraw request on top of that, and with the tool in front of the
 // billet (the stored band and the tool copied only). The targets: a typical
-// update within 5 ms, the worst within 15 ms.
+// update within 5 ms, the worst within 15 ms; the band pass and the update
+// while cutting within 8 ms on the random 600 x 400 surface.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "interpreter/interpreter_state.h"
 #include "motion/picture_blocks.h"
 #include "motion/slice_view.h"
+#include "motion/stamp_plan.h"
 #include "motion/tool_footprint.h"
 #include "platform/scripted_responder.h"
 #include "shared/configuration.h"
@@ -135,16 +137,30 @@ void BM_DrawSlices3(benchmark::State& state) {
     }
 }
 
-// The tool cutting over the billet: every update draws the band again with
+// The tool cutting over the billet: every update follows a tick's stamps
+// (ten, a pixel apart, the tool going to and fro along its row 5 pixels
+// into the material) and draws the band again where they changed it, with
 // the tool's rows among it.
 void BM_Timer1TimerCutting(benchmark::State& state) {
     Scene scene = MakeScene(state);
     scene.cut.MaterialCut = true;
+    const StampPlan plan = BuildRingStampPlan(scene.tool.Profile.MillOffsets, scene.toolRadiusPx);
+    const int width = scene.grid.Width();
+    const int row = scene.display.ToolPixelRow;
+    const std::int64_t depth = scene.graphics.SideBilletHeight - 5;
+    int column = width / 4, step = 1;
     for (auto _ : state) {
-        scene.slices.Update.PrevToolRow = scene.display.ToolPixelRow;
+        for (int k = 0; k < 10; ++k) {
+            if (column + step < width / 4 || column + step > width * 3 / 4) step = -step;
+            column += step;
+            ApplyStampPlan(plan, scene.grid, column, row, depth);
+        }
+        scene.display.ToolPixelColumn = column;
+        scene.slices.Update.PrevToolRow = row;
         scene.slices.Timer1Timer();
         benchmark::DoNotOptimize(scene.display.Image4.Image().constBits());
     }
+    state.counters["rows"] = scene.slices.Update.BandRowsDrawn;
 }
 
 // The worst: a full redraw asked for while the tool cuts, two band passes.

@@ -25,6 +25,7 @@ void HeightGrid::Allocate(int width, int height, std::int32_t fullHeight) {
     const std::int32_t full = std::max<std::int32_t>(fullHeight, 0);
     cells_.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height_ + 2), 0);
     for (int y = 0; y <= height_; ++y) std::fill_n(MutableRow(y), width_ + 1, full);
+    rowChanges_.assign(static_cast<std::size_t>(height_), 0);
     ++generation_;
     CellsChanged = false;
     ChangedCount = 0;
@@ -55,6 +56,21 @@ HeightGrid::CellWrite HeightGrid::LowerCell(int x, int y, std::int32_t value) {
 void HeightGrid::WidenTouchedRows(std::int64_t low, std::int64_t high) {
     touchedMin_ = std::min(touchedMin_, Saturated(low));
     touchedMax_ = std::max(touchedMax_, Saturated(high));
+    const std::int64_t first = std::max<std::int64_t>(low, 0);
+    const std::int64_t last = std::min<std::int64_t>(high, static_cast<std::int64_t>(rowChanges_.size()) - 1);
+    if (first > last) return;
+    ++changes_;
+    std::fill(rowChanges_.begin() + first, rowChanges_.begin() + last + 1, changes_);
+}
+
+bool HeightGrid::RowsChangedSince(std::uint64_t mark, int& first, int& last) const {
+    const auto changed = [mark](std::uint64_t row) { return row > mark; };
+    const auto from = std::find_if(rowChanges_.begin(), rowChanges_.end(), changed);
+    if (from == rowChanges_.end()) return false;
+    const auto to = std::find_if(rowChanges_.rbegin(), rowChanges_.rend(), changed);
+    first = static_cast<int>(from - rowChanges_.begin());
+    last = static_cast<int>(rowChanges_.rend() - to) - 1;
+    return true;
 }
 
 void HeightGrid::ResetTouchedRows() {

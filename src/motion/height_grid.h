@@ -72,12 +72,24 @@ public:
     // The touched rows clamped to the grid's rows 0..H - 1; false when none
     // of them lies in the grid.
     bool TouchedRowsInGrid(int& first, int& last) const;
+    // Each widening of the touched rows is a change with its own number,
+    // kept by the rows of the grid it covers, so that each view can ask
+    // which rows changed since the change it last drew (Changes() then)
+    // without taking them from another view. Code that writes cells
+    // through MutableRow widens the touched rows as the stamps do, or the
+    // views do not see the change.
+    std::uint64_t Changes() const { return changes_; }
+    // The first and last row changed after change number mark; false when
+    // none was.
+    bool RowsChangedSince(std::uint64_t mark, int& first, int& last) const;
 
 private:
     std::vector<std::int32_t> cells_;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t generation_ = 0;
+    std::uint64_t changes_ = 0;
+    std::vector<std::uint64_t> rowChanges_;
     int touchedMin_ = std::numeric_limits<int>::max();
     int touchedMax_ = std::numeric_limits<int>::min();
 };

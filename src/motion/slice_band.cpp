@@ -18,6 +18,16 @@ using shared::RoundHalfEven;
 // than any tool the set-up accepts is taken at that width.
 constexpr int kMaxToolRows = 2 * kMaxToolRadiusPx + 2;
 
+// Rows [top, bottom) of a picture as a picture of their own (held within
+// the picture), and the picture's row that is their row 0.
+Pixels RowsOfPicture(const Pixels& picture, std::int64_t top, std::int64_t bottom, int& first) {
+    const std::int64_t from = std::clamp<std::int64_t>(top, 0, picture.Height);
+    const std::int64_t to = std::clamp<std::int64_t>(bottom, from, picture.Height);
+    first = static_cast<int>(from);
+    return {picture.Bits == nullptr ? nullptr : picture.Bits + from * picture.Stride, picture.Stride, picture.Width,
+            static_cast<int>(to - from)};
+}
+
 // t := t + step, kept in single precision as the band's row offset is.
 void GrowOffset(float& t, double step) { t = static_cast<float>(static_cast<double>(t) + step); }
 
@@ -83,17 +93,23 @@ void TForm3dSlices::CoverOfRow(const std::vector<Run>& runs, int base, int sourc
     }
 }
 
-void TForm3dSlices::DrawSlices3() { DrawBand(true); }
+void TForm3dSlices::DrawSlices3() { DrawBand(BandPass{}); }
 
-void TForm3dSlices::DrawBand(bool bandToo) {
+std::int32_t TForm3dSlices::TallestOfRow(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= rowTallest_.size()) return std::numeric_limits<std::int32_t>::max();
+    return rowTallest_[static_cast<std::size_t>(i)];
+}
+
+void TForm3dSlices::DrawBand(const BandPass& pass) {
     SliceGeometry& s = Geometry;
     SliceUpdateState& u = Update;
     const DisplayState& d = p_.Display;
     u.ToolDrawnInPass = false;
     const int f = TurnImage.height() - s.RowRise - s.BandHeight - s.BottomMargin;
+    const bool wholeBand = pass.Band && pass.BandRows.Top <= 0 && pass.BandRows.Bottom >= TempImage.height();
 
-    if (bandToo) {
-        const QRgb background = PixelOf(BackgroundColour);
+    const QRgb background = PixelOf(BackgroundColour);
+    if (wholeBand) {
         TempImage.fill(background);
         NextTempImage.fill(background);
     }
@@ -104,23 +120,47 @@ void TForm3dSlices::DrawBand(bool bandToo) {
     const ConstPixels gradient2 = PixelsOf(Gradient2());
     const ConstPixels planImage = PixelsOf(PlanImage());
     const ConstPixels backColour = PixelsOf(BackColorImage);
-    const Pixels temp = MutablePixelsOf(TempImage);
-    const Pixels turn = MutablePixelsOf(TurnImage);
+    // The rows the pass draws, each as a picture of its own whose row 0 is
+    // picture row tempFirst (turnFirst): copies are cut to them.
+    // (TempImage is left untouched by a pass without the band, so that the
+    // band it holds stays known to be the last pass's.)
+    int tempFirst = 0, turnFirst = 0;
+    const Pixels temp = pass.Band ? RowsOfPicture(MutablePixelsOf(TempImage), pass.BandRows.Top,
+                                                  pass.BandRows.Bottom, tempFirst)
+                                  : Pixels{};
+    const Pixels turn =
+        RowsOfPicture(MutablePixelsOf(TurnImage), pass.BackRows.Top + f, pass.BackRows.Bottom + f, turnFirst);
+    if (pass.Band && !wholeBand)
+        for (int y = 0; y < temp.Height; ++y) std::fill_n(temp.Bits + y * temp.Stride, temp.Width, background);
     const int g3Height = gradient3.Height;
     const int gridHeight = p_.Grid.Height();
     const int toolWidth = std::clamp(d.ToolDiam.Width, 0, kMaxToolRows);
     const int toolRow = d.ToolPixelRow;
     const double rowStep = static_cast<double>(s.RowRise) / s.BandRows;
+    const auto reaches = [](const RowWindow& window, int base, std::int32_t tallest) {
+        return base >= window.Top && static_cast<std::int64_t>(base) - tallest < window.Bottom;
+    };
+    if (wholeBand) rowTallest_.assign(static_cast<std::size_t>(std::max(gridHeight, 0)), 0);
 
+    if (pass.Band) u.BandRowsDrawn = 0;
     // The row whose runs runs_ holds.
     int runsRow = -1;
     float t = 0.0f;
     for (int i = 0; i <= gridHeight + toolWidth; ++i) {
         float next = t;
         GrowOffset(next, rowStep);
-        if (i < gridHeight && (bandToo || u.BackBufferPass)) {
-            const int base = s.BandHeight + RoundHalfEven(t);
+        const int base = s.BandHeight + RoundHalfEven(t);
+        const std::int32_t tallest = TallestOfRow(i);
+        const bool intoBand = pass.Band && reaches(pass.BandRows, base, tallest);
+        const bool intoBack = u.BackBufferPass && reaches(pass.BackRows, base, tallest);
+        if (i < gridHeight && (intoBand || intoBack)) {
             if (runsRow != i) CollectRuns(i, runs_);
+            u.BandRowsDrawn += intoBand ? 1 : 0;
+            if (intoBand && static_cast<std::size_t>(i) < rowTallest_.size()) {
+                std::int32_t highest = 0;
+                for (const Run& run : runs_) highest = std::max(highest, run.Height);
+                rowTallest_[static_cast<std::size_t>(i)] = highest;
+            }
             // Rows stand close together and mostly hide each other's front
             // faces: only what the next row leaves visible is copied, which
             // gives the same pixels at a fraction of the copying.
@@ -139,17 +179,17 @@ void TForm3dSlices::DrawBand(bool bandToo) {
                 const int bottom = std::min(base, covered);
                 if (bottom > w) {
                     const int sourceBottom = g3Height - o + (bottom - w);
-                    if (bandToo) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w);
-                    if (u.BackBufferPass) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, turn, v, w + f);
+                    if (intoBand) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w - tempFirst);
+                    if (intoBack) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, turn, v, w + f - turnFirst);
                 }
                 if (o == 0) {
-                    if (bandToo) CopyBlock(backColour, l, i, j, i + 1, temp, v, w);
+                    if (intoBand) CopyBlock(backColour, l, i, j, i + 1, temp, v, w - tempFirst);
                     continue;
                 }
                 if (w >= covered) continue;
                 const ConstPixels& top = o == s.BandHeight ? planImage : gradient2;
-                if (bandToo) CopyBlock(top, l, i, j, i + 1, temp, v, w);
-                if (u.BackBufferPass) CopyBlock(top, l, i, j, i + 1, turn, v, w + f);
+                if (intoBand) CopyBlock(top, l, i, j, i + 1, temp, v, w - tempFirst);
+                if (intoBack) CopyBlock(top, l, i, j, i + 1, turn, v, w + f - turnFirst);
             }
             std::swap(runs_, nextRuns_);
             runsRow = i + 1;
@@ -158,8 +198,8 @@ void TForm3dSlices::DrawBand(bool bandToo) {
         // tool first, then each of its rows after the material row in front
         // of it, so material nearer the viewer covers it.
         const int half = toolWidth / 2;
-        if (p_.Cut.MaterialCut && !u.BackBufferPass && static_cast<std::int64_t>(toolRow) - half < i &&
-            i < static_cast<std::int64_t>(toolRow) + half) {
+        if (pass.ToolAmongRows && p_.Cut.MaterialCut && !u.BackBufferPass &&
+            static_cast<std::int64_t>(toolRow) - half < i && i < static_cast<std::int64_t>(toolRow) + half) {
             CopyBandToBackBuffer(1);
             ToolTimerTimer();
             u.BackBufferPass = true;
@@ -170,7 +210,9 @@ void TForm3dSlices::DrawBand(bool bandToo) {
         }
         t = next;
     }
-    if (bandToo) CopyPicture(TempImage, Image1, 0, 0);
+    if (!pass.Band) return;
+    CopyBlock(TempImage, 0, tempFirst, TempImage.width(), tempFirst + temp.Height, Image1, 0, tempFirst);
+    if (wholeBand) KeepBandSource();
 }
 
 void TForm3dSlices::DrawSideSlices3() {

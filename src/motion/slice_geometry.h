@@ -41,6 +41,7 @@ struct SliceGeometry {
     // Pixels left free under the band in the back buffer.
     int BottomMargin = 20;
     SectionWindow Window;
+    bool operator==(const SliceGeometry&) const = default;
 };
 
 // The depth rise a new billet starts with: the plan height rounded down to

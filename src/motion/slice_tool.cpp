@@ -107,6 +107,25 @@ void TForm3dSlices::DrawPunchToolRow(int r, QImage& target) {
               place.Top);
 }
 
+TForm3dSlices::RowWindow TForm3dSlices::ToolPictureRows() {
+    // Every plan row a tool or punch draws in: its footprint's, its radius's
+    // and a punch shape's rows about the tool's row.
+    const std::int64_t reach = std::max<std::int64_t>(
+        {p_.Tool.FootprintSize, std::clamp(p_.ToolRadiusPx, 0, kMaxToolRadiusPx), p_.Punch ? p_.Punch->Size : 0});
+    const int height = std::max(p_.Shading.Gradient1Panel.Height, Gradient1().height());
+    const int f = TurnImage.height() - Geometry.RowRise - Geometry.BandHeight - Geometry.BottomMargin;
+    RowWindow rows{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    const std::int64_t centre = p_.Display.ToolPixelRow;
+    for (std::int64_t r = centre - reach - 1; r <= centre + reach + 1; ++r) {
+        const int row = static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
+        const std::int64_t top = PlaceToolRow(Geometry, p_.Display, p_.Shading.Gradient1Panel.Height, row).Top;
+        rows.Top = std::min(rows.Top, top - f);
+        rows.Bottom = std::max(rows.Bottom, top + std::max(height, 0) - f);
+    }
+    return rows;
+}
+
 void TForm3dSlices::ToolTimerTimer() {
     if (Turning()) {
         p_.Neighbours.MoveTurnToolHolder();

@@ -77,9 +77,12 @@ void TForm3dSlices::Timer1Timer() {
                          d.ToolPixelRow;
         if (u.PrevToolRow < s.BandRows && s.BandRows < u.ToolRowReach) {
             if (view3d) {
-                // The band of step 5, from the same grid, stands already:
-                // only the back buffer is drawn again.
-                DrawBand(!bandDrawn);
+                // The band of step 5, from the same grid, stands already;
+                // else only the rows the stamps changed are drawn again.
+                // The back buffer then takes the band and the tool, and the
+                // rows in front of the tool again where they cover it.
+                if (!bandDrawn) DrawChangedRows();
+                DrawToolAmongRows();
             } else {
                 if (d.ToolPixelRow >= p_.Graphics.PlanBilletHeight - s.BandRows) DrawSideSlices3();
                 DrawPlanSlices3();

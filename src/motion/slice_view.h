@@ -17,6 +17,8 @@
 #include <QRect>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,9 @@ struct SliceUpdateState {
     std::int64_t ToolRowReach = 0;
     // The view has been drawn once (also set at start-up).
     bool SliceViewReady = true;
+    // The plan rows the last band pass drew into the band: all of them, or
+    // those the changed rows reach.
+    int BandRowsDrawn = 0;
 };
 
 // The zoom radio group "Redraw Secs": its captions name seconds, but the
@@ -216,16 +221,58 @@ private:
         int V = 0;
     };
     void CollectRuns(int i, std::vector<Run>& runs) const;
-    // The band pass. Without the band itself (bandToo false) only what goes
-    // into the back buffer is drawn: the band in TempImage and Image1 is
-    // then the one the same update has just drawn from the same grid.
-    void DrawBand(bool bandToo);
+    // What one band pass draws. Rows are the band's pixel rows [Top,
+    // Bottom): a plan row whose pixels miss them is passed over, and its
+    // copies are cut to them, which gives those rows exactly what a whole
+    // pass gives (the rows outside keep what they hold).
+    struct RowWindow {
+        std::int64_t Top = std::numeric_limits<int>::min();
+        std::int64_t Bottom = std::numeric_limits<int>::max();
+    };
+    struct BandPass {
+        bool Band = true;         // into TempImage, then Image1
+        RowWindow BandRows;
+        bool ToolAmongRows = true;  // the tool's rows start the back buffer pass
+        RowWindow BackRows;       // band rows of the back buffer pass
+    };
+    void DrawBand(const BandPass& pass);
     void CoverOfRow(const std::vector<Run>& runs, int base, int sourceWidth, int sourceHeight);
+    // The band again where the stamps changed rows since the last pass (see
+    // slice_changed_rows.cpp); the whole band when anything else changed.
+    void DrawChangedRows();
+    // The back buffer pass cut to the rows the tool's picture covers.
+    void DrawToolAmongRows();
+    // The band's pixel rows the tool's picture covers, all its plan rows
+    // together.
+    RowWindow ToolPictureRows();
+    // What the band in TempImage and Image1 was drawn from, besides the
+    // cells; a pass of the changed rows alone needs all of it unchanged.
+    struct BandSource {
+        SliceGeometry Geometry;
+        std::int32_t FullHeight = 0;
+        std::uint64_t GridGeneration = 0;
+        int GridWidth = 0, GridHeight = 0;
+        std::int64_t Temp = 0, Band = 0, Gradient2 = 0, Gradient3 = 0, Plan = 0, Back = 0;
+        int Background = 0;
+        bool operator==(const BandSource&) const = default;
+    };
+    BandSource CurrentBandSource();
+    // After a whole pass: the band's source and each plan row's tallest
+    // height, by which a later pass finds the rows a change reaches.
+    void KeepBandSource();
+    std::int32_t TallestOfRow(int i) const;
 
     SliceViewParts p_;
     Rgb32View gradient1_, gradient2_, gradient3_, planImage_;
     std::vector<Run> runs_, nextRuns_;
     std::vector<int> cover_;
+    // The band's source as the last pass left it (nothing kept: the next
+    // pass of changed rows draws the whole band), and the tallest height
+    // each plan row had then.
+    std::optional<BandSource> bandSource_;
+    std::vector<std::int32_t> rowTallest_;
+    // The grid's change number the band was drawn at.
+    std::uint64_t bandChanges_ = 0;
 };
 
 }  // namespace trunovo::motion
