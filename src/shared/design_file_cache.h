@@ -22,8 +22,10 @@ public:
     // The file's lines as platform::ReadTextLines gives them; nothing when
     // it cannot be read (which forgets what was kept of it).
     std::optional<std::vector<std::string>> Read(const std::string& path);
-    // The next read goes to the disk: the program has just written the file.
-    void Forget() { lines_.reset(); }
+    // The next read of every file goes to the disk: the program has just
+    // written one (a write within the file system's time resolution that
+    // keeps the size would otherwise look unchanged).
+    void Forget() { kept_.clear(); }
 
 private:
     struct Kept {

@@ -10,7 +10,7 @@
 namespace trunovo::motion {
 namespace {
 
-constexpr QRgb kWhitePixel = 0xFFFFFF;
+constexpr QRgb kWhiteRgb = 0xFFFFFF;
 constexpr QRgb Rgb(int r, int g, int b) { return static_cast<QRgb>((r << 16) | (g << 8) | b); }
 
 struct TurningView_ : ::testing::Test, testing::TurningViewFixture {
@@ -123,7 +123,7 @@ TEST_F(TurningView_, WithToolPathCheckedNothingIsCutAndARunDrawsTheTrace) {
     // dash, the feed from 200 to 160 is solid blue.
     EXPECT_EQ(Image4At(239, 160), Rgb(255, 0, 0));
     for (int x = 161; x <= 200; ++x) EXPECT_EQ(Image4At(x, 160), Rgb(0, 0, 255)) << x;
-    EXPECT_EQ(Image4At(150, 160), kWhitePixel);
+    EXPECT_EQ(Image4At(150, 160), kWhiteRgb);
 }
 
 TEST_F(TurningView_, ARunningProgramCutsButLeavesTheRedrawToItsTick) {
@@ -131,7 +131,7 @@ TEST_F(TurningView_, ARunningProgramCutsButLeavesTheRedrawToItsTick) {
     run.Running = true;
     At(10, -20);
     EXPECT_EQ(lathe.Records[40].Outer, 40);
-    EXPECT_EQ(Image4At(100, 100), kWhitePixel);
+    EXPECT_EQ(Image4At(100, 100), kWhiteRgb);
     run.Running = false;
     At(10, -20);
     // Uncut bar at x 100: record 140, the material picture's column 140.
@@ -152,18 +152,18 @@ TEST_F(TurningView_, OnlyChangedColumnsAreDrawnFromTheirShadingPictures) {
 
     // Record k is column 200 - k of the bar, x 240 - k here; the picture's
     // middle row 40 takes the shading pictures' middle row 41.
-    EXPECT_EQ(TurnImageAt(230, 60 + 19), kWhitePixel);
+    EXPECT_EQ(TurnImageAt(230, 60 + 19), kWhiteRgb);
     EXPECT_EQ(TurnImageAt(230, 60 + 20), Rgb(1, 20, 21));
     EXPECT_EQ(TurnImageAt(230, 60 + 59), Rgb(1, 20, 60));
-    EXPECT_EQ(TurnImageAt(230, 60 + 60), kWhitePixel);
+    EXPECT_EQ(TurnImageAt(230, 60 + 60), kWhiteRgb);
     // Uncut while the spindle turns: the material's column of the radius.
     EXPECT_EQ(TurnImageAt(220, 60), Rgb(3, 40, 1));
     // Bored: Gradient3's column of the bore's radius, its ends white.
     EXPECT_EQ(TurnImageAt(210, 60 + 10), Rgb(1, 30, 11));
-    EXPECT_EQ(TurnImageAt(210, 60 + 30), kWhitePixel);
+    EXPECT_EQ(TurnImageAt(210, 60 + 30), kWhiteRgb);
     EXPECT_EQ(TurnImageAt(210, 60 + 31), Rgb(2, 10, 32));
     EXPECT_EQ(TurnImageAt(210, 60 + 48), Rgb(2, 10, 49));
-    EXPECT_EQ(TurnImageAt(210, 60 + 49), kWhitePixel);
+    EXPECT_EQ(TurnImageAt(210, 60 + 49), kWhiteRgb);
     EXPECT_EQ(TurnImageAt(210, 60 + 50), Rgb(1, 30, 51));
     // A column not changed keeps what the spindle at rest gave it...
     EXPECT_EQ(TurnImageAt(190, 60), Rgb(3, 50, 1));
@@ -248,7 +248,7 @@ TEST_F(TurningView_, AProfileOfOneColumnOrNoneGivesAnEmptyViewThatIsStillShown) 
         BuildLatheProfile(lathe, graphics, true);
         display.Image4.Clear(platform::kRed);
         view.RedrawTurningView();
-        EXPECT_EQ(Count(display.Image4.Image(), kWhitePixel), 300 * 200) << columns;
+        EXPECT_EQ(Count(display.Image4.Image(), kWhiteRgb), 300 * 200) << columns;
     }
 }
 
@@ -264,19 +264,19 @@ TEST_F(TurningView_, TheObliqueViewShadesUncutCutAndEndColumnsAndLeavesABoredThr
     EXPECT_GT(Count(image, Rgb(255, 0, 255)), 0);  // uncut outlines
     EXPECT_EQ(Count(image, Rgb(0, 0, 255)), 0);
     EXPECT_EQ(Image4At(69, 100), Rgb(255, 0, 0));  // the last column drawn
-    EXPECT_NE(Image4At(55, 100), kWhitePixel);
+    EXPECT_NE(Image4At(55, 100), kWhiteRgb);
 
     for (int r = 10; r <= 20; ++r) lathe.Records[r] = {30, 30, 1};  // bored through
     for (int r = 21; r <= 39; ++r) lathe.Records[r].Outer = 40;
     view.RedrawTurningView();
-    EXPECT_EQ(Image4At(55, 100), kWhitePixel);
+    EXPECT_EQ(Image4At(55, 100), kWhiteRgb);
     EXPECT_GT(Count(image, Rgb(0, 0, 255)), 0);  // turned outlines
     // The column before the gap (record 21) shows its inside: teal.
     EXPECT_EQ(Image4At(49, 100), Rgb(0, 128, 128));
 
     obliqueShift = 0.0f;  // held to one pixel a step, not a division by nothing
     view.RedrawTurningView();
-    EXPECT_LT(Count(image, kWhitePixel), 300 * 200 - 1000);
+    EXPECT_LT(Count(image, kWhiteRgb), 300 * 200 - 1000);
 }
 
 // --- part-off and chips ---
@@ -318,7 +318,7 @@ TEST_F(TurningView_, ThePieceDropsTenTicksAndTheRunGoesOn) {
     EXPECT_EQ(t.PartOffBox.Top, 60);
     // The piece as it was on the bar; the bar's end is empty now.
     EXPECT_EQ(t.PartOffImage.pixel(10, 40) & 0xFFFFFFu, Rgb(3, 29, 41));
-    EXPECT_EQ(Image4At(220, 100), kWhitePixel);
+    EXPECT_EQ(Image4At(220, 100), kWhiteRgb);
     EXPECT_EQ(lathe.Records[40].Outer, 0);
 
     for (int tick = 1; tick <= 10; ++tick) {
@@ -344,8 +344,8 @@ TEST_F(TurningView_, ChipsAreTwentyPiecesOfTheCutSurfaceNearTheTip) {
     // columns 36 to 40 and rows 10 and 11.
     EXPECT_EQ(Image4At(250, 100), Rgb(1, 36, 10));
     EXPECT_EQ(Image4At(254, 101), Rgb(1, 40, 11));
-    EXPECT_EQ(Image4At(255, 100), kWhitePixel);
-    EXPECT_EQ(Image4At(250, 102), kWhitePixel);
+    EXPECT_EQ(Image4At(255, 100), kWhiteRgb);
+    EXPECT_EQ(Image4At(250, 102), kWhiteRgb);
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ TEST(DesignFileCache, ReadsAFileOncePerChange) {
     std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
     EXPECT_EQ(cache.Read(path), Lines({"DESIGN SIZE MM CUTTER DESIGN", "LENGTH", "600"}));
 
+    // The program wrote the file itself, within the same second and at the
+    // same size: told so, the cache reads it again.
+    temp.WriteBytes("Cutter.dsg", "DESIGN SIZE MM CUTTER DESIGN\r\nLENGTH\r\n700\r\n");
+    std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+    EXPECT_EQ(cache.Read(path), Lines({"DESIGN SIZE MM CUTTER DESIGN", "LENGTH", "600"}));
+    cache.Forget();
+    EXPECT_EQ(cache.Read(path), Lines({"DESIGN SIZE MM CUTTER DESIGN", "LENGTH", "700"}));
+
     // Another file, and a missing one.
     temp.WriteBytes("Drill.dsg", "DESIGN SIZE MM CUTTER DESIGN\r\n");
     EXPECT_EQ(cache.Read(temp.File("Drill.dsg")), Lines({"DESIGN SIZE MM CUTTER DESIGN"}));
