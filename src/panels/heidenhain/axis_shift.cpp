@@ -10,7 +10,7 @@ float& DatumOf(shared::CoordinateState& s, int axis) {
     return axis == 0 ? s.WorkDatum.X : (axis == 1 ? s.WorkDatum.Y : s.WorkDatum.Z);
 }
 
-std::string& ShiftBoxOf(shared::MachineSettings& settings, int axis) {
+shared::NumberSetting& ShiftBoxOf(shared::MachineSettings& settings, int axis) {
     return axis == 0 ? settings.EditXaxisShift : (axis == 1 ? settings.EditYaxisShift : settings.EditZaxisShift);
 }
 
