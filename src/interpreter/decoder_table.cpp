@@ -1,6 +1,7 @@
 #include "interpreter/decoder_table.h"
 
 #include "interpreter/block_runner.h"
+#include "interpreter/coded_turn_runner.h"
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_turn_runner.h"
 #include "interpreter/heidenhain_iso_runner.h"
@@ -19,6 +20,7 @@ DecoderTable BuiltInDecoders() {
     table.HeidenhainConversational = DecodeHeidenhainBlock;
     table.HeidenhainIso = DecodeHeidenhainIsoBlock;
     table.FanucTurn = SimTurnMoves;
+    table.CodedTurn = InterpretTurnBlock;
     table.SiemensMill = DecodeSiemensMillBlock;
     table.Punch = DecodePunchWithPatternAdvance;
     table.PunchEuromac = DecodeEuromacBlock;

@@ -10,21 +10,21 @@
 
 namespace trunovo::interpreter {
 
-void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler) {
+void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler, char letter) {
     const std::string_view text(block);
     c.Words.CommentSeen = false;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t at = text.find('G', from);
+        const std::size_t at = text.find(letter, from);
         if (at == std::string_view::npos) break;
-        c.Words.WordValue('G', text.substr(from));
+        c.Words.WordValue(letter, text.substr(from));
         if (c.Words.CommentSeen) break;
         if (at + 1 < text.size()) handler(c, text.substr(at));
         from = at + 1;
     }
 }
 
-void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
-    const std::optional<std::string> text = ReadWordText(c.Words, 'F', block);
+void ApplyFeedWord(InterpreterContext& c, const std::string& block, char letter) {
+    const std::optional<std::string> text = ReadWordText(c.Words, letter, block);
     if (!text) return;
     const float feed = shared::ToSingle(shared::ParseLeadingNumber(*text, false).Value);
     if (feed == c.State.FeedRate) return;
@@ -32,8 +32,8 @@ void ApplyFeedWord(InterpreterContext& c, const std::string& block) {
     QueuedCommands(c).AddFeedChange(std::string_view(*text));
 }
 
-void ApplySpindleWord(InterpreterContext& c, const std::string& block) {
-    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
+void ApplySpindleWord(InterpreterContext& c, const std::string& block, char letter) {
+    if (const std::optional<float> speed = ReadWord(c.Words, letter, block))
         QueuedCommands(c).AddNewSpindleSpeed(shared::RoundHalfEven(*speed));
 }
 

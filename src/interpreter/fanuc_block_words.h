@@ -15,14 +15,15 @@ using GWordHandler = void (*)(InterpreterContext& c, std::string_view text);
 // Every G word of the block, left to right, goes to the handler with the
 // rest of the block from it; the scan stops at the first G word that lies
 // in a comment.
-void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler);
+// The letter is G but where a dialect's table names its own.
+void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler, char letter = 'G');
 
 // F: when its value differs from FeedRate, it becomes FeedRate and "FEED
 // CHANGE" is queued with the feed as the program wrote it.
-void ApplyFeedWord(InterpreterContext& c, const std::string& block);
+void ApplyFeedWord(InterpreterContext& c, const std::string& block, char letter = 'F');
 
 // S: "NEW SPINDLE SPEED" and the rounded speed.
-void ApplySpindleWord(InterpreterContext& c, const std::string& block);
+void ApplySpindleWord(InterpreterContext& c, const std::string& block, char letter = 'S');
 
 // Every "M" of the block, left to right, with the rest of the block from it
 // and the whole block (see ApplyMCodeWord).

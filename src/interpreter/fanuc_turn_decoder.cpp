@@ -38,11 +38,6 @@ bool SkippedByTurnBlockDelete(const InterpreterContext& c, const std::string& bl
     return !switches.ShowMdiPanel1 || switches.BlockDeleteLampLit;
 }
 
-// The block after a rounded corner counts its increments from the corner.
-void TakeCornerBase(InterpreterState& s, int line) {
-    if (s.CornerBasePending && line == s.CornerBaseLine) SetLathePoint(s.ToolPosition, s.CornerBase);
-    s.CornerBasePending = 0;
-}
 
 // R or C with a straight motion code rounds the corner at the block's end.
 bool HandedToCorner(InterpreterContext& c, const std::string& block, int line, TurnVariant variant) {
@@ -52,55 +47,6 @@ bool HandedToCorner(InterpreterContext& c, const std::string& block, int line, T
     if (!ReadWord(c.Words, 'R', block) && !ReadWord(c.Words, 'C', block)) return false;
     RoundLatheCorner(c, line);
     return true;
-}
-
-// G50: the work datum from X and Z (also written as the settings' axis
-// shifts), the datum shift from U and W, and the highest spindle speed.
-// The block moves nothing of its own; the motion goes on with the block's
-// own motion code or, when it set none, with the one in force before it.
-// (It used to be the block's code alone, which is empty unless the block
-// gave one, so that after a G50 block nothing moved until the next G00 or
-// G01.)
-void ApplyWorkDatumBlock(InterpreterContext& c, const std::string& block, const std::string& modalBefore) {
-    InterpreterState& s = c.State;
-    const std::optional<std::string> xText = ReadWordText(c.Words, 'X', block);
-    const std::optional<float> x = xText ? ReadWord(c.Words, 'X', block) : std::nullopt;
-    const std::optional<std::string> zText = ReadWordText(c.Words, 'Z', block);
-    const std::optional<float> z = zText ? ReadWord(c.Words, 'Z', block) : std::nullopt;
-    if (xText || zText) {
-        c.Host.EditSettings([&](shared::MachineSettings& settings) {
-            if (xText) settings.EditXaxisShift = *xText;
-            if (zText) settings.EditZaxisShift = *zText;
-        });
-    }
-    if (x) s.WorkDatum.X = *x;
-    if (z) s.WorkDatum.Z = *z;
-    if (const std::optional<float> u = ReadWord(c.Words, 'U', block)) s.DatumShift.X = *u / 2;
-    if (const std::optional<float> w = ReadWord(c.Words, 'W', block)) s.DatumShift.Z = *w;
-    if (const std::optional<float> speed = ReadWord(c.Words, 'S', block))
-        c.Commands.AddMaxSpindleSpeed(shared::RoundHalfEven(*speed));
-    const bool ownMotion = !s.BlockCycleCode.empty();
-    s.ModalMotionCode = ownMotion ? s.BlockCycleCode : modalBefore;
-    if (ownMotion) s.MoveWordSeen = 1;
-}
-
-// T: the tool, whose offsets count from now on unless the table's offsets
-// are applied by the machine, and the offset row, whose X offset is the
-// tool's radius.
-void ApplyTurnToolWord(InterpreterContext& c, const std::string& block, TurnVariant variant) {
-    const std::optional<std::string> text = ReadWordText(c.Words, 'T', block);
-    if (!text) return;
-    InterpreterState& s = c.State;
-    const shared::MachineSettings& settings = c.Host.Settings();
-    const ToolWordParts word = SplitToolWord(*text);
-    const int tool = WholeNumberOf(word.Tool);
-    const int offset = WholeNumberOf(word.Offset);
-    s.ToolNumberText = word.Tool;
-    s.ToolOffsetActive = tool != 0 && !settings.AutoToolOffsets ? 1 : 0;
-    c.Commands.AddToolNumber(tool);
-    c.Commands.AddToolDiamOffset(offset);
-    s.ToolRadius = c.Host.Tools().Number(offset, 2);
-    if (!IsG28Variant(variant) || !settings.M06Active) c.Commands.AddToolChange(s.CurrentLine);
 }
 
 void ApplyDiameterOffsetWord(InterpreterContext& c, const std::string& block) {
@@ -127,27 +73,116 @@ void ApplyCycleValues(InterpreterContext& c, const std::string& block, TurnVaria
     }
 }
 
+void ApplyMoveWords(InterpreterContext& c, const std::string& block, TurnVariant variant) {
+    InterpreterState& s = c.State;
+    const shared::ToolTable& tools = c.Host.Tools();
+    if (s.ModalMotionCode == "G81") {
+        if (const std::optional<float> w = ReadWord(c.Words, 'W', block))
+            s.LatheCycleState.G81DepthZ = ResolveLatheW(s, *w);
+        if (const std::optional<float> z = ReadWord(c.Words, 'Z', block))
+            s.LatheCycleState.G81DepthZ = ResolveLatheZ(s, tools, *z);
+        return;
+    }
+    if (IsBoxCycleCode(s.ModalMotionCode, IsG28Variant(variant))) {
+        ResolveTurnAxisWords(c, block, s.LatheCycleState.BoxTargetX, s.LatheCycleState.BoxTargetZ, LatheLetters{});
+        return;
+    }
+    ResolveTurnAxisWords(c, block, s.ToolPosition.X, s.ToolPosition.Z, LatheLetters{});
+    if (const std::optional<float> r = ReadWord(c.Words, 'R', block)) {
+        s.ArcRadius = *r;
+        s.ArcByCentre = 0;
+    }
+    const std::optional<float> i = ReadWord(c.Words, 'I', block);
+    const std::optional<float> k = ReadWord(c.Words, 'K', block);
+    if (i) s.ArcCentre.X = *i;
+    if (k) s.ArcCentre.Z = *k;
+    if (i || k) {
+        s.ArcByCentre = 1;
+        s.MoveWordSeen = 1;
+    }
+    if (s.ModalMotionCode == ReferenceCodeOf(variant)) ReturnToReference(c, block, LatheLetters{});
+}
+
+}  // namespace
+
+// The block after a rounded corner counts its increments from the corner.
+void TakeCornerBase(InterpreterState& s, int line) {
+    if (s.CornerBasePending && line == s.CornerBaseLine) SetLathePoint(s.ToolPosition, s.CornerBase);
+    s.CornerBasePending = 0;
+}
+
+// G50: the work datum from X and Z (also written as the settings' axis
+// shifts), the datum shift from U and W, and the highest spindle speed.
+// The block moves nothing of its own; the motion goes on with the block's
+// own motion code or, when it set none, with the one in force before it.
+// (It used to be the block's code alone, which is empty unless the block
+// gave one, so that after a G50 block nothing moved until the next G00 or
+// G01.)
+void ApplyWorkDatumBlock(InterpreterContext& c, const std::string& block, const std::string& modalBefore,
+                         const LatheLetters& letters) {
+    InterpreterState& s = c.State;
+    const std::optional<std::string> xText = ReadWordText(c.Words, letters.G50X, block);
+    const std::optional<float> x = xText ? ReadWord(c.Words, letters.G50X, block) : std::nullopt;
+    const std::optional<std::string> zText = ReadWordText(c.Words, letters.G50Z, block);
+    const std::optional<float> z = zText ? ReadWord(c.Words, letters.G50Z, block) : std::nullopt;
+    if (xText || zText) {
+        c.Host.EditSettings([&](shared::MachineSettings& settings) {
+            if (xText) settings.EditXaxisShift = *xText;
+            if (zText) settings.EditZaxisShift = *zText;
+        });
+    }
+    if (x) s.WorkDatum.X = *x;
+    if (z) s.WorkDatum.Z = *z;
+    if (const std::optional<float> u = ReadWord(c.Words, letters.G50U, block)) s.DatumShift.X = *u / 2;
+    if (const std::optional<float> w = ReadWord(c.Words, letters.G50W, block)) s.DatumShift.Z = *w;
+    if (const std::optional<float> speed = ReadWord(c.Words, letters.G50Speed, block))
+        c.Commands.AddMaxSpindleSpeed(shared::RoundHalfEven(*speed));
+    const bool ownMotion = !s.BlockCycleCode.empty();
+    s.ModalMotionCode = ownMotion ? s.BlockCycleCode : modalBefore;
+    if (ownMotion) s.MoveWordSeen = 1;
+}
+
+// T: the tool, whose offsets count from now on unless the table's offsets
+// are applied by the machine, and the offset row, whose X offset is the
+// tool's radius.
+void ApplyTurnToolWord(InterpreterContext& c, const std::string& block, bool changeOnEveryWord, char letter) {
+    const std::optional<std::string> text = ReadWordText(c.Words, letter, block);
+    if (!text) return;
+    InterpreterState& s = c.State;
+    const shared::MachineSettings& settings = c.Host.Settings();
+    const ToolWordParts word = SplitToolWord(*text);
+    const int tool = WholeNumberOf(word.Tool);
+    const int offset = WholeNumberOf(word.Offset);
+    s.ToolNumberText = word.Tool;
+    s.ToolOffsetActive = tool != 0 && !settings.AutoToolOffsets ? 1 : 0;
+    c.Commands.AddToolNumber(tool);
+    c.Commands.AddToolDiamOffset(offset);
+    s.ToolRadius = c.Host.Tools().Number(offset, 2);
+    if (changeOnEveryWord || !settings.M06Active) c.Commands.AddToolChange(s.CurrentLine);
+}
+
 // X (a diameter; no position in a dwell block), then U, W and Z, into the
 // point given: the tool's own (each word then counts from where the one
 // before put it) or the box target (whose increments count from the tool).
-void ResolveTurnAxisWords(InterpreterContext& c, const std::string& block, float& x, float& z) {
+void ResolveTurnAxisWords(InterpreterContext& c, const std::string& block, float& x, float& z,
+                          const LatheLetters& letters) {
     InterpreterState& s = c.State;
     const shared::ToolTable& tools = c.Host.Tools();
     // A dwell's X and U are its seconds. (Its U used to be taken for a move
     // nonetheless.)
     if (!s.DwellBlock) {
-        if (const std::optional<float> value = ReadWord(c.Words, 'X', block)) x = ResolveLatheX(s, tools, *value);
-        if (const std::optional<float> u = ReadWord(c.Words, 'U', block)) x = ResolveLatheU(s, *u);
+        if (const std::optional<float> value = ReadWord(c.Words, letters.X, block)) x = ResolveLatheX(s, tools, *value);
+        if (const std::optional<float> u = ReadWord(c.Words, letters.U, block)) x = ResolveLatheU(s, *u);
     }
-    if (const std::optional<float> w = ReadWord(c.Words, 'W', block)) z = ResolveLatheW(s, *w);
-    if (const std::optional<float> value = ReadWord(c.Words, 'Z', block)) z = ResolveLatheZ(s, tools, *value);
+    if (const std::optional<float> w = ReadWord(c.Words, letters.W, block)) z = ResolveLatheW(s, *w);
+    if (const std::optional<float> value = ReadWord(c.Words, letters.Z, block)) z = ResolveLatheZ(s, tools, *value);
 }
 
 // G28 (G92 in the G92 variant): a rapid to the intermediate point the axis
 // words gave, then, for each axis given as U or W, on to the reference
 // position, which the runner's move queues. X and Z alone stop at the
 // intermediate point.
-void ReturnToReference(InterpreterContext& c, const std::string& block) {
+void ReturnToReference(InterpreterContext& c, const std::string& block, const LatheLetters& letters) {
     InterpreterState& s = c.State;
     const HostSwitches& switches = c.Host.Switches();
     const shared::MachineSettings& settings = c.Host.Settings();
@@ -155,8 +190,8 @@ void ReturnToReference(InterpreterContext& c, const std::string& block) {
     const shared::ToolTable& tools = c.Host.Tools();
     QueueLatheMove(c, true, LathePoint(s.ToolPosition));
     SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
-    const bool u = ReadWord(c.Words, 'U', block).has_value();
-    const bool w = ReadWord(c.Words, 'W', block).has_value();
+    const bool u = ReadWord(c.Words, letters.U, block).has_value();
+    const bool w = ReadWord(c.Words, letters.W, block).has_value();
     if (u) {
         s.MoveWordSeen = 1;
         s.ToolPosition.X = switches.MachineLink ? settings.EditHomeOnX.Number()
@@ -175,38 +210,6 @@ void ReturnToReference(InterpreterContext& c, const std::string& block) {
     if (!u && !w) s.AxisWordSeen = {};
     s.ModalMotionCode = "G00";
 }
-
-void ApplyMoveWords(InterpreterContext& c, const std::string& block, TurnVariant variant) {
-    InterpreterState& s = c.State;
-    const shared::ToolTable& tools = c.Host.Tools();
-    if (s.ModalMotionCode == "G81") {
-        if (const std::optional<float> w = ReadWord(c.Words, 'W', block))
-            s.LatheCycleState.G81DepthZ = ResolveLatheW(s, *w);
-        if (const std::optional<float> z = ReadWord(c.Words, 'Z', block))
-            s.LatheCycleState.G81DepthZ = ResolveLatheZ(s, tools, *z);
-        return;
-    }
-    if (IsBoxCycleCode(s.ModalMotionCode, IsG28Variant(variant))) {
-        ResolveTurnAxisWords(c, block, s.LatheCycleState.BoxTargetX, s.LatheCycleState.BoxTargetZ);
-        return;
-    }
-    ResolveTurnAxisWords(c, block, s.ToolPosition.X, s.ToolPosition.Z);
-    if (const std::optional<float> r = ReadWord(c.Words, 'R', block)) {
-        s.ArcRadius = *r;
-        s.ArcByCentre = 0;
-    }
-    const std::optional<float> i = ReadWord(c.Words, 'I', block);
-    const std::optional<float> k = ReadWord(c.Words, 'K', block);
-    if (i) s.ArcCentre.X = *i;
-    if (k) s.ArcCentre.Z = *k;
-    if (i || k) {
-        s.ArcByCentre = 1;
-        s.MoveWordSeen = 1;
-    }
-    if (s.ModalMotionCode == ReferenceCodeOf(variant)) ReturnToReference(c, block);
-}
-
-}  // namespace
 
 TurnVariant TurnVariantOf(const InterpreterContext& c) {
     return c.Host.Settings().ReturnToRefEdit == "G92" ? TurnVariant::G92Reference : TurnVariant::G28Reference;
@@ -239,11 +242,11 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
     ApplyFeedWord(c, block);
     if (HandedToCorner(c, block, line, variant)) return;
     if (s.ModalMotionCode == "G50") {
-        ApplyWorkDatumBlock(c, block, modalBefore);
+        ApplyWorkDatumBlock(c, block, modalBefore, LatheLetters{});
         return;
     }
     ApplySpindleWord(c, block);
-    ApplyTurnToolWord(c, block, variant);
+    ApplyTurnToolWord(c, block, !IsG28Variant(variant), 'T');
     ApplyMWords(c, block);
     if (s.StopAllQueued) return;
     ApplyDiameterOffsetWord(c, block);

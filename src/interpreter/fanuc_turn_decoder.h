@@ -21,6 +21,7 @@
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
+struct InterpreterState;
 
 enum class TurnVariant { G28Reference, G92Reference };
 
@@ -33,5 +34,28 @@ void DecodeTurnBlock(InterpreterContext& c, const std::string& block, int line);
 void DecodeTurnBlockG92(InterpreterContext& c, const std::string& block, int line);
 // The variant's decoder.
 void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::string& block, int line);
+
+// The pieces the coded turning dialect shares with these controls. The
+// letters are the Fanuc ones unless the caller reads them from its own table.
+struct LatheLetters {
+    char X = 'X', Z = 'Z', U = 'U', W = 'W';
+    char G50X = 'X', G50Z = 'Z', G50U = 'U', G50W = 'W', G50Speed = 'S';
+};
+// The block after a rounded corner counts its increments from the corner.
+void TakeCornerBase(InterpreterState& s, int line);
+// G50: the work datum, the datum shift and the highest spindle speed; the
+// motion goes on with the block's own motion code or the one before it.
+void ApplyWorkDatumBlock(InterpreterContext& c, const std::string& block, const std::string& modalBefore,
+                         const LatheLetters& letters);
+// T: tool and offset row; the tool change is queued on every T word, or
+// only while the machine does not change tools by M06.
+void ApplyTurnToolWord(InterpreterContext& c, const std::string& block, bool changeOnEveryWord, char letter);
+// X (a diameter; none in a dwell block), U, W and Z into the point given.
+void ResolveTurnAxisWords(InterpreterContext& c, const std::string& block, float& x, float& z,
+                          const LatheLetters& letters);
+// The reference return: a rapid to the intermediate point, then for each
+// axis given as U or W on to the reference position; the motion code
+// becomes G00.
+void ReturnToReference(InterpreterContext& c, const std::string& block, const LatheLetters& letters);
 
 }  // namespace trunovo::interpreter

@@ -15,15 +15,6 @@ namespace {
 
 void SetModalAndBlockCode(InterpreterState& s, const std::string& code) { s.ModalMotionCode = s.BlockCycleCode = code; }
 
-void ApplyFeedMode(InterpreterContext& c, bool perRevolution) {
-    if (c.Host.Switches().MachineLink) {
-        if (perRevolution) c.Commands.AddFeedPerRev();
-        else c.Commands.AddFeedPerMm();
-    } else {
-        c.State.FeedPerRevolution = perRevolution ? 1 : 0;
-    }
-}
-
 void ApplyStockRemovalCode(InterpreterState& s, const std::string& code) {
     s.ModalMotionCode = code;
     if (code == "G71") s.StockRemovalState[kG71] = 1;
@@ -39,8 +30,8 @@ void ApplyTurnGCodeOf(InterpreterContext& c, std::string_view text, bool g92IsTh
     s.GandMCodes.CurrentGcode = GCodeText(shared::RoundHalfEven(*number));
     const std::string code = s.GandMCodes.CurrentGcode;
 
-    if (code == "G99") ApplyFeedMode(c, true);
-    if (code == "G98") ApplyFeedMode(c, false);
+    if (code == "G99") ApplyTurnFeedMode(c, true);
+    if (code == "G98") ApplyTurnFeedMode(c, false);
     s.DwellBlock = 0;
     if (code == "G04") ApplyDwellWords(c, text);
     if (code == "G97") c.Commands.AddCss(false);
@@ -73,6 +64,15 @@ void ApplyTurnGCodeOf(InterpreterContext& c, std::string_view text, bool g92IsTh
 }
 
 }  // namespace
+
+void ApplyTurnFeedMode(InterpreterContext& c, bool perRevolution) {
+    if (c.Host.Switches().MachineLink) {
+        if (perRevolution) c.Commands.AddFeedPerRev();
+        else c.Commands.AddFeedPerMm();
+    } else {
+        c.State.FeedPerRevolution = perRevolution ? 1 : 0;
+    }
+}
 
 void ApplyTurnGCode(InterpreterContext& c, std::string_view text) { ApplyTurnGCodeOf(c, text, true); }
 

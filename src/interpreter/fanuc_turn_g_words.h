@@ -26,4 +26,8 @@ void ApplyTurnGCode(InterpreterContext& c, std::string_view text);
 // leaves the box taper alone.
 void ApplyTurnGCodeG92(InterpreterContext& c, std::string_view text);
 
+// G99/G98: feed per revolution or per minute; with the machine link on the
+// controller is told by a queued word instead.
+void ApplyTurnFeedMode(InterpreterContext& c, bool perRevolution);
+
 }  // namespace trunovo::interpreter

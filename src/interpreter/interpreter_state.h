@@ -271,7 +271,9 @@ struct TLathrixcodes {
     std::string DwellCode;  // no G code selects a dwell
     std::string ConstantSurfaceSpeedOnCode = "G96";
     std::string ConstantSurfaceSpeedOffCode = "G97";
-    std::string ReferenceReturnCode = "G97";
+    // Empty: the reference return has no code of its own here. (It used to
+    // be "G97", so that every CSS OFF block also returned to the reference.)
+    std::string ReferenceReturnCode;
     std::string InitialLevelCode = "G98";
     std::string ReferenceLevelCode = "G99";
     std::string DrillingCode = "G81";

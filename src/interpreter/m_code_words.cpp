@@ -28,14 +28,6 @@ std::optional<McodeEntry> SplitEntry(std::string_view line) {
     return McodeEntry{shared::CleanText(line.substr(0, equals)), shared::RemoveBlanks(line.substr(equals + 1))};
 }
 
-void ApplyMirror(InterpreterContext& c, const std::string& code) {
-    shared::CycleDefinition& form = c.Cycle;
-    if (code == "M70") form.MirrorOnX = true;
-    if (code == "M71") form.MirrorOnY = true;
-    if (code == "M80") form.MirrorOnX = false;
-    if (code == "M81") form.MirrorOnY = false;
-}
-
 // The drawbar clamp stops the run until the consumer has clamped the tool at
 // the height the record gives.
 void ClampDrawbar(InterpreterContext& c) {
@@ -106,9 +98,17 @@ void ApplyMCodeWord(InterpreterContext& c, std::string_view text, std::string_vi
 }
 
 void ApplyMachineMCode(InterpreterContext& c, const std::string& code) {
-    ApplyMirror(c, code);
+    ApplyMirrorMCode(c, code);
     if (code == "M06") c.State.ToolCallSeen = 1;
     if (!c.Host.Switches().MachineLink && McodeHasName(c.Host.McodeList(), "DRAWBARCLAMP", code)) ClampDrawbar(c);
+}
+
+void ApplyMirrorMCode(InterpreterContext& c, const std::string& code) {
+    shared::CycleDefinition& form = c.Cycle;
+    if (code == "M70") form.MirrorOnX = true;
+    if (code == "M71") form.MirrorOnY = true;
+    if (code == "M80") form.MirrorOnX = false;
+    if (code == "M81") form.MirrorOnY = false;
 }
 
 void ApplyToolChangeAndStops(InterpreterContext& c, const std::string& code) {

@@ -30,6 +30,8 @@ std::optional<std::string> TakeMCode(InterpreterContext& c, std::string_view tex
 // without the machine link, the drawbar clamp (which a block read ahead
 // leaves to its own decoding).
 void ApplyMachineMCode(InterpreterContext& c, const std::string& code);
+// The mirror switches alone: M70, M71 on; M80, M81 off.
+void ApplyMirrorMCode(InterpreterContext& c, const std::string& code);
 // Only the block's own decoding: the tool change (M06, unless one is
 // pending), the list's records, the program stop M00 and the optional stop
 // M01 (while a panel shows its optional-stop key), unless the tool path is
