@@ -32,6 +32,13 @@ void ApplyCodedBlockMove(InterpreterContext& c) {
     SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
 }
 
+// Past the program's last line (or past the text, should the last line's
+// index claim more than there is).
+bool PastCodedProgramEnd(const InterpreterContext& c) {
+    const int line = c.State.CurrentLine;
+    return line < 0 || line > c.State.LastLineIndex || static_cast<std::size_t>(line) >= c.Run.ProgramLines.size();
+}
+
 // The cycle a block names, run with the run timers held; false when the
 // block names none.
 bool RanCodedCycle(InterpreterContext& c, const std::string& block, const std::string& text) {
@@ -99,8 +106,12 @@ void InterpretTurnBlock(InterpreterContext& c) {
     s.AxisWordSeen = {};
     s.MoveWordSeen = 0;
 
-    if (s.CurrentLine < 0 || static_cast<std::size_t>(s.CurrentLine) >= c.Run.ProgramLines.size()) {
-        QueueProgramEnd(c);
+    if (PastCodedProgramEnd(c)) {
+        // CurrentLine stays past the end, so that every later call queues
+        // the end again until the consumer stops.
+        c.Commands.AddStopAllMovement(false);
+        s.ProgramEndQueued = 1;
+        c.Timers.StartRunTimers();
         return;
     }
     if (LessonHandledLine(c)) return;

@@ -74,11 +74,11 @@ TEST(CodedTurnRunner, G92StoresTheZeroShiftThatG59AndG56PutIntoTheBilletShift) {
 TEST(CodedTurnRunner, TheEndIsQueuedOnEveryCallAfterTheLastLine) {
     CodedTurnFixture t;
     EXPECT_TRUE(t.Run({"G01 X20. Z-5. F0.2"}));
-    const int lastLine = t.State().CurrentLine;
+    EXPECT_EQ(t.State().CurrentLine, 1);
     t.f.sink.Lines.clear();
     for (int call = 0; call < 3; ++call) {
-        t.State().CurrentLine = lastLine + 1;
         InterpretTurnBlock(t.f.c);
+        EXPECT_EQ(t.State().CurrentLine, 1);
         EXPECT_EQ(std::count(t.Sink().begin(), t.Sink().end(), "STOP ALL MOVEMENT"), call + 1);
         EXPECT_EQ(std::count(t.Sink().begin(), t.Sink().end(), "LEAVE TAPE"), call + 1);
         EXPECT_TRUE(t.State().ProgramEndQueued);
