@@ -43,7 +43,8 @@ struct CodedTurnFixture {
     Lines Moves() const {
         Lines moves;
         for (const std::string& line : Sink())
-            if (line.rfind("FEED ", 0) == 0 || line.rfind("RAPID ", 0) == 0 || line.rfind("ARC ", 0) == 0)
+            if ((line.rfind("FEED ", 0) == 0 && line != "FEED CHANGE") || line.rfind("RAPID ", 0) == 0 ||
+                line.rfind("ARC ", 0) == 0)
                 moves.push_back(line);
         return moves;
     }
