@@ -136,6 +136,10 @@ void RoundCorner(InterpreterContext& c, int line, const CornerLetters& letters, 
     }
     QueueLatheMove(c, second);
     SetLathePoint(s.PreviousPosition, second);
+    // The corner has queued the block's moves: the runner's move of the
+    // block would only repeat the last point.
+    s.AxisWordSeen = {};
+    s.MoveWordSeen = 0;
 
     s.CornerBasePending = 1;
     s.CornerBaseLine = line < INT_MAX ? line + 1 : line;

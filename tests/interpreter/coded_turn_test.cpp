@@ -165,7 +165,7 @@ TEST(CodedTurnMCodes, StopsToolChangeAndTheEnd) {
     {
         CodedTurnFixture t;
         t.Run({"M3", "M00", "M06", "M30", "G01 X50."});
-        EXPECT_TRUE(t.SinkHas("PAUSE PROGRAM L"));
+        EXPECT_TRUE(t.SinkHas("PAUSE PROGRAM L1"));  // the M00 block's index
         EXPECT_EQ(t.After("TOOL CHANGE"), "2");
         EXPECT_TRUE(t.SinkHas("REWIND TAPE"));
         EXPECT_TRUE(t.Moves().empty());  // nothing after M30
@@ -177,7 +177,7 @@ TEST(CodedTurnMCodes, StopsToolChangeAndTheEnd) {
         CodedTurnFixture t;
         t.f.run.Host.Switches().ToolPath = true;
         t.Run({"M00", "M2"});
-        EXPECT_FALSE(t.SinkHas("PAUSE PROGRAM L"));
+        EXPECT_FALSE(t.SinkHas("PAUSE PROGRAM L0"));
         EXPECT_TRUE(t.SinkHas("LEAVE TAPE"));
     }
 }

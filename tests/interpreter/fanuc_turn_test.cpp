@@ -224,6 +224,9 @@ TEST(FanucTurnDecoder, ACornerBlockTakesNoSpindleToolOrMWords) {
     t.Run({"G01 Z-10. R2. S500 T0101 M08", "X40."});
     for (const char* word : {"NEW SPINDLE SPEED", "TOOL NUMBER", "MCODE"}) EXPECT_FALSE(t.SinkHas(word)) << word;
     EXPECT_TRUE(t.SinkHas("FEED X20.000 Y0.000 Z-10.000"));
+    // The corner queues the block's moves once: no point is repeated.
+    const Lines moves = t.Moves();
+    EXPECT_EQ(std::adjacent_find(moves.begin(), moves.end()), moves.end());
 }
 
 TEST(FanucTurnDecoder, CycleHandOffsPassTheirLines) {
