@@ -85,11 +85,13 @@ void DecodeCodedTurnBlock(InterpreterContext& c, const std::string& text, int li
 
     const std::string modalBefore = s.ModalMotionCode;
     ApplyGWords(c, block, ApplyCodedGCode, codes.GLetter);
-    // The thread cycle reads its block itself; the motion after it is linear.
+    // The thread cycle reads its block itself; the motion after it is
+    // linear. Its words are all in its one block, so the runner passes just
+    // that line (passing one more here used to drop the block after every
+    // thread).
     if (s.ModalMotionCode == codes.ThreadCycleCode) {
         RunThreadCycleCoded(c, line);
         AfterCycle(c, [](InterpreterContext& after) {
-            PassLine(after.State.CurrentLine);
             after.State.ModalMotionCode = after.State.TurnCodes.LinearCode;
         });
         return;

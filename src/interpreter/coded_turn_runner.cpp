@@ -40,8 +40,10 @@ bool PastCodedProgramEnd(const InterpreterContext& c) {
 }
 
 // The cycle a block names, run with the run timers held; false when the
-// block names none.
-bool RanCodedCycle(InterpreterContext& c, const std::string& block, const std::string& text) {
+// block names none. The cycles that read the block's text get it without
+// its comment, so that a comment after the words is not read into the last
+// value.
+bool RanCodedCycle(InterpreterContext& c, const std::string& text) {
     InterpreterState& s = c.State;
     const TLathrixcodes& codes = s.TurnCodes;
     auto names = [&text](const std::string& code) { return !code.empty() && shared::Contains(text, code); };
@@ -50,13 +52,13 @@ bool RanCodedCycle(InterpreterContext& c, const std::string& block, const std::s
         RunLathePeckCycle(c, s.CurrentLine);
     } else if (names(codes.RoughCycleCode)) {
         c.Timers.StopRunTimers();
-        RunCodedRoughCycle(c, block);
+        RunCodedRoughCycle(c, text);
     } else if (names(codes.ChipBreakDrillingCode)) {
         c.Timers.StopRunTimers();
-        RunCodedPeckCycle(c, block, 0);
+        RunCodedPeckCycle(c, text, 0);
     } else if (names(codes.FullRetractDrillingCode)) {
         c.Timers.StopRunTimers();
-        RunCodedPeckCycle(c, block, 1);
+        RunCodedPeckCycle(c, text, 1);
     } else {
         return false;
     }
@@ -76,7 +78,7 @@ void RunCodedTurnBlock(InterpreterContext& c, const std::string& block) {
     HostSwitches& switches = c.Host.Switches();
     if (shared::Contains(text, "G59")) switches.BilletShift.Z = s.ZeroShiftZ;
     if (shared::Contains(text, "G56")) switches.BilletShift.Z = 0;
-    if (RanCodedCycle(c, block, text)) {
+    if (RanCodedCycle(c, text)) {
         if (s.RunAborted) return;
         AfterCycle(c, [](InterpreterContext& after) {
             after.State.BlockCycleCode.clear();

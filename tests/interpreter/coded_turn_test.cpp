@@ -101,6 +101,32 @@ TEST(CodedTurnRunner, ARoughCycleWithoutAxisWordsShowsItsMessage) {
     EXPECT_EQ(t.f.run.Shown, Lines{t.f.run.Messages.Text(441)});
 }
 
+// Each cycle block, with and without a comment after its words, followed by
+// the program's end: the comment changes none of its moves, and the block
+// after the cycle still runs (M30 rewinds).
+TEST(CodedTurnRunner, ACycleBlockReadsNoCommentAndPassesOnlyItsOwnLine) {
+    const std::pair<const char*, const char*> cycles[] = {
+        {"rough", "G84 X30. Z-35. D3=1500"},
+        {"groove", "G86 X26. Z-23. D5=3000 D3=1000 F0.05"},
+        {"thread", "G85 X30. Z-18. F1500 D6=920 D3=200 D4=2"},
+        {"drill", "G87 Z-8. D3=3000 D5=50 F0.08"},
+    };
+    for (const auto& [name, block] : cycles) {
+        SCOPED_TRACE(name);
+        Lines moves[2];
+        for (int commented = 0; commented < 2; ++commented) {
+            CodedTurnFixture t;
+            const std::string line = std::string(block) + (commented ? " (CYCLE D3=9 F9)" : "");
+            EXPECT_TRUE(t.Run({"G00 X42. Z2. F0.2", "G00 X32. Z-23.", line, "M30"}));
+            EXPECT_TRUE(t.f.run.Shown.empty()) << t.f.run.Shown.front();
+            EXPECT_TRUE(t.SinkHas("REWIND TAPE"));
+            moves[commented] = t.Moves();
+        }
+        EXPECT_GT(moves[0].size(), 2u);  // the cycle moved
+        EXPECT_EQ(moves[1], moves[0]);
+    }
+}
+
 TEST(CodedTurnDecoder, AChamferCornerIsCutByTheCodedCornerRoutine) {
     CodedTurnFixture t;
     EXPECT_TRUE(t.Run({"G00 X20. Z0.", "G01 Z-10. C2. F0.2", "X40."}));
