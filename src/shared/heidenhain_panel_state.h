@@ -49,6 +49,9 @@ struct HeidenhainPanelState {
     bool EditLineaVisible = false, EditLinebVisible = false;
     // ISO edit lines A to D; C and D are used in EDIT mode only.
     std::array<std::string, 4> IsoEditLines;
+    // The last M code handled by any dialect, as the G and M code window
+    // shows it.
+    std::string McodeEdit;
 };
 
 // Shows the text on the first prompt line and remembers it; hides the error.

@@ -178,6 +178,26 @@ std::vector<Section> BuildSections(bool turningMode) {
         june.targets.push_back({40, C(w, "Vuzu328Link")});
     june.special = Special::Messages26June99;
     s.push_back(june);
+    // The G and M code window: its title, then its captions, list entries
+    // and groups.
+    const char* G = "TGandMCodeForm";
+    Section codes{"G AND M CODE INFO FORM", {{2, G}}, 46};
+    int offset = 4;
+    for (const char* control :
+         {"CurrentGcodeLabel", "CurrentMcodeLabel", "ToolNumberLabel", "TooloffsetLabel", "Feedrate1Label", "JogIncLabel",
+          "SpindleSpeedLabel", "DiamOffsetLabel", "ArcCentreXLabel", "ArcCentreYLabel", "ArcCenterZLabel",
+          "ArcRadiusLabel", "ProgrammingMode"}) {
+        codes.targets.push_back({offset, C(G, control)});
+        offset += 2;
+    }
+    codes.targets.push_back({30, I(G, "ProgrammingMode", 0)});
+    codes.targets.push_back({32, I(G, "ProgrammingMode", 1)});
+    offset = 34;
+    for (const char* control : {"PlaneGroup", "Xyplane", "Zxplane", "Zyplane", "MoveGroup", "LinearMove", "RadialMove"}) {
+        codes.targets.push_back({offset, C(G, control)});
+        offset += 2;
+    }
+    s.push_back(codes);
     return s;
 }
 

@@ -84,7 +84,8 @@ TEST(MessageFiles, MenuTextFileHoldsAllSectionHeadersInOrder) {
                              "MENU OPTIONS 6/4/98",
                              "NEW MESSAGES 7/4/98",
                              "NEW TURNING MESSAGES 7/5/99",
-                             "NEW MESSAGES 26/06/99"};
+                             "NEW MESSAGES 26/06/99",
+                             "G AND M CODE INFO FORM"};
     std::size_t from = 0;
     for (const char* header : headers) {
         const auto it = std::find_if(lines.begin() + static_cast<long>(from), lines.end(),
@@ -101,7 +102,8 @@ TEST(MessageFiles, MenuTextFileHoldsAllSectionHeadersInOrder) {
     EXPECT_EQ(mode, 3);
     for (const char* key : {"TmainForm.File1", "TmainForm.Quit1", "TmainForm.ControlType1", "TmainForm.FanucTurn1",
                             "TOptionTabDlg.ToolGRid.col8", "TCrtForm.DatumZ", "TComPortOptions.Cancel",
-                            "TCycleDefForm.CycleDefMcodePanel"}) {
+                            "TCycleDefForm.CycleDefMcodePanel", "TGandMCodeForm", "TGandMCodeForm.CurrentGcodeLabel",
+                            "TGandMCodeForm.ProgrammingMode.item1", "TGandMCodeForm.RadialMove"}) {
         const auto text = captions.Get(key);
         ASSERT_TRUE(text.has_value()) << key;
         EXPECT_FALSE(text->empty()) << key;

@@ -118,6 +118,11 @@ void MainWindow::BuildMenus() {
     connect(cycleDefInfo, &QAction::triggered, this, [this] {
         if (OnCycleDefInfo) OnCycleDefInfo();
     });
+    QAction* gandMCodeInfo = Menu(QStringLiteral("Options1"))->addAction(QStringLiteral("G & M Code Info"));
+    gandMCodeInfo->setObjectName(QStringLiteral("GMCodeInfo1"));
+    connect(gandMCodeInfo, &QAction::triggered, this, [this] {
+        if (OnGandMCodeInfo) OnGandMCodeInfo();
+    });
 
     // The settings dialog's pages. A student sees the tool pages; the
     // set-up window shows the others to a supervisor.

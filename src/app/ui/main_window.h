@@ -95,6 +95,8 @@ public:
     void ShowProgramList(const std::vector<std::string>& lines, int markedRow = -1);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
+    // Options > "G & M Code Info": shows the last G and M codes.
+    std::function<void()> OnGandMCodeInfo;
     // Options > the settings items: opens the settings dialog on the page.
     std::function<void(shared::SettingsPage)> OnSettingsPage;
     // Tooling > "&New Billet" (NewBillet1).

@@ -34,13 +34,19 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
     messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
+    gandMCodeForm_ = std::make_unique<interpreter::TGandMCodeForm>(machine_, heidenhainPanel_, numbers_, timerMode);
     for (QWidget* form : {static_cast<QWidget*>(cycleDefForm_.get()), static_cast<QWidget*>(cuttingDataForm_.get()),
-                          static_cast<QWidget*>(messagePanel_.get())})
+                          static_cast<QWidget*>(messagePanel_.get()), static_cast<QWidget*>(gandMCodeForm_.get())})
         dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(form, captions_));
     window_->OnCycleDefInfo = [this] {
         cycleDefForm_->show();
         cycleDefForm_->raise();
     };
+    window_->OnGandMCodeInfo = [this] {
+        gandMCodeForm_->show();
+        gandMCodeForm_->raise();
+    };
+    gandMCodeForm_->OnHelp = [this](int context) { ShowMainHelp(context); };
     settings_ = std::make_unique<shared::SettingsDialog>(shared::SettingsDialogContext{
         machineTypeContext_, settingsNeighbours_, *window_->Editor(), boxes_, linkBuffer_});
     optionTabDlg_ = std::make_unique<shared::TOptionTabDlg>(*settings_, captions_);
@@ -159,6 +165,7 @@ TrunovoProgram::~TrunovoProgram() {
     tooling_->LibraryWindow().OnShowing = nullptr;
     tooling_->LibraryWindow().OnHelp = nullptr;
     billets_->PickerWindow().OnHelp = nullptr;
+    gandMCodeForm_->OnHelp = nullptr;
     billets_->UseDesignWindow(nullptr);
     designPicker_.reset();
     windowParts_->OnShowDesignWindow = nullptr;

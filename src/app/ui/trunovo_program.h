@@ -40,6 +40,7 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
+#include "interpreter/ui/g_and_m_code_form.h"
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
 #include "motion/drawing_import.h"
@@ -94,6 +95,7 @@ public:
     shared::CuttingData& CuttingValues() { return cuttingData_; }
     shared::LinkAlarmFlags& LinkAlarm() { return linkAlarm_; }
     shared::TCycleDefForm& CycleDefForm() { return *cycleDefForm_; }
+    interpreter::TGandMCodeForm& GandMCodeForm() { return *gandMCodeForm_; }
     shared::TCuttingDataForm& CuttingDataForm() { return *cuttingDataForm_; }
     shared::TMessagePanel& MessagePanel() { return *messagePanel_; }
     // The run's records: the working copy of the program, the machine state
@@ -261,6 +263,7 @@ private:
     std::unique_ptr<shared::TCycleDefForm> cycleDefForm_;
     std::unique_ptr<shared::TCuttingDataForm> cuttingDataForm_;
     std::unique_ptr<shared::TMessagePanel> messagePanel_;
+    std::unique_ptr<interpreter::TGandMCodeForm> gandMCodeForm_;
     std::vector<std::unique_ptr<shared::CaptionBinding>> dialogTexts_;
     shared::SharedDialogs* dialogs_ = nullptr;
     shared::RunState run_;
