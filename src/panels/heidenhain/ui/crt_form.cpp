@@ -643,6 +643,8 @@ void CrtForm::Refresh() {
     lines_["EditLinea"]->setVisible(s.EditLineaVisible);
     lines_["EditLineb"]->setVisible(s.EditLinebVisible);
     for (std::size_t i = 0; i < isoEditLines_.size(); ++i) isoEditLines_[i]->setText(Qs(s.IsoEditLines[i]));
+    // The last M code, as the G and M code window hands it on.
+    if (QLineEdit* mcode = Field("McodeEdit")) mcode->setText(Qs(s.McodeEdit));
     lcdPanel155_->setVisible(s.LcdPanel155Visible);
     isoLcdPanel_->setVisible(s.IsoLcdPanelVisible);
     ShowLamps();

@@ -442,5 +442,13 @@ TEST_F(CrtFormFixture, TheScreenProbedAtItsRows) {
     }
 }
 
+// The status line's M code field shows the last M code the G and M code
+// window handed on to the panel.
+TEST_F(CrtFormFixture, RefreshShowsTheLastMCodeInTheStatusLine) {
+    Panel.McodeEdit = "M03";
+    Form->Refresh();
+    EXPECT_EQ(Field("McodeEdit")->text(), QStringLiteral("M03"));
+}
+
 }  // namespace
 }  // namespace trunovo::heidenhain::testing
