@@ -100,13 +100,7 @@ void InterpretTurnBlock(InterpreterContext& c) {
         if (!s.RunAborted && !CyclePending(s)) FinishCodedTurnBlock(c);
         return;
     }
-    s.BlockCommands.clear();
-    s.ContourCaptureMode = 0;
-    s.StockRemovalState[kG70] = 0;
-    s.ThreadMoveActive = 0;
-    // A block moves by its own words only.
-    s.AxisWordSeen = {};
-    s.MoveWordSeen = 0;
+    StartLatheBlock(s);
 
     if (PastCodedProgramEnd(c)) {
         // CurrentLine stays past the end, so that every later call queues

@@ -77,14 +77,7 @@ void SimTurnMoves(InterpreterContext& c) {
         if (!s.RunAborted && !CyclePending(s)) FinishTurnBlock(c);
         return;
     }
-    s.BlockCommands.clear();
-    s.ContourCaptureMode = 0;
-    s.StockRemovalState[kG70] = 0;
-    s.ThreadMoveActive = 0;
-    // A block moves by its own words only: a flag a block left standing (the
-    // first block of a run, a block that RESET ended) makes no move.
-    s.AxisWordSeen = {};
-    s.MoveWordSeen = 0;
+    StartLatheBlock(s);
 
     // One empty line is stepped over; a second one is a block without words.
     if (c.Editor.Line(s.CurrentLine).empty()) PassLine(s.CurrentLine);

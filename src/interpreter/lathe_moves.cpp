@@ -18,4 +18,13 @@ void SetLathePoint(Point3& p, PointXZ to) {
     p.Z = to.Z;
 }
 
+void StartLatheBlock(InterpreterState& s) {
+    s.BlockCommands.clear();
+    s.ContourCaptureMode = 0;
+    s.StockRemovalState[kG70] = 0;
+    s.ThreadMoveActive = 0;
+    s.AxisWordSeen = {};
+    s.MoveWordSeen = 0;
+}
+
 }  // namespace trunovo::interpreter
