@@ -107,6 +107,8 @@ void Canvas::SetUpPainter(QPainter& painter, bool pen, bool brush) const {
             p.setWidth(1);
             p.setCapStyle(Qt::FlatCap);
             p.setJoinStyle(Qt::MiterJoin);
+            if (penStyle_ == PenStyle::Dash) p.setDashPattern({18, 6});
+            if (penStyle_ == PenStyle::Dot) p.setDashPattern({3, 3});
         } else {
             p.setWidth(penWidth_);
             p.setCapStyle(Qt::RoundCap);
@@ -127,9 +129,47 @@ void Canvas::LineTo(int x, int y) {
     const CanvasPoint from = penPos_;
     penPos_ = {x, y};
     if (image_->isNull()) return;
+    if (penMode_ == PenMode::NotXor) {
+        NotXorLine(from.X, from.Y, x, y);
+        return;
+    }
     QPainter painter(image_);
     SetUpPainter(painter, true, false);
     painter.drawLine(from.X, from.Y, x, y);
+}
+
+namespace {
+// ~(pen ^ pixel) on the colour bits; the alpha byte stays opaque.
+QRgb NotXorPixel(QRgb pixel, QRgb pen) { return (~(pen ^ pixel) & 0x00FFFFFFu) | 0xFF000000u; }
+}  // namespace
+
+void Canvas::NotXorLine(int x1, int y1, int x2, int y2) {
+    // Only the part of the line's box that lies on the image: a line far
+    // off the picture costs nothing.
+    const std::int64_t reach = penWidth_ + 1;
+    const std::int64_t left = std::max<std::int64_t>(0, std::min<std::int64_t>(x1, x2) - reach);
+    const std::int64_t top = std::max<std::int64_t>(0, std::min<std::int64_t>(y1, y2) - reach);
+    const std::int64_t right = std::min<std::int64_t>(Width(), std::max<std::int64_t>(x1, x2) + reach + 1);
+    const std::int64_t bottom = std::min<std::int64_t>(Height(), std::max<std::int64_t>(y1, y2) + reach + 1);
+    if (left >= right || top >= bottom) return;
+    QImage mask(static_cast<int>(right - left), static_cast<int>(bottom - top), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        SetUpPainter(painter, true, false);
+        painter.translate(-static_cast<double>(left), -static_cast<double>(top));
+        painter.drawLine(x1, y1, x2, y2);
+    }
+    const QRgb pen = ToQColor(penColour_).rgb();
+    for (int my = 0; my < mask.height(); ++my) {
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(my));
+        const int ty = static_cast<int>(top) + my;
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            if (qAlpha(m[mx]) == 0) continue;
+            const int tx = static_cast<int>(left) + mx;
+            image_->setPixel(tx, ty, NotXorPixel(image_->pixel(tx, ty), pen));
+        }
+    }
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
@@ -223,7 +263,53 @@ int Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::SetPixel(int x, int y, int colour) {
-    if (image_->valid(x, y)) image_->setPixelColor(x, y, ToQColor(colour));
+    if (!image_->valid(x, y)) return;
+    if (penMode_ == PenMode::NotXor) {
+        image_->setPixel(x, y, NotXorPixel(image_->pixel(x, y), ToQColor(colour).rgb()));
+        return;
+    }
+    image_->setPixelColor(x, y, ToQColor(colour));
+}
+
+void Canvas::FloodFill(int x, int y, int borderColour) {
+    if (!image_->valid(x, y)) return;
+    const QRgb border = ToQColor(borderColour).rgb() & 0x00FFFFFFu;
+    const QRgb fill = ToQColor(brushColour_).rgb() | 0xFF000000u;
+    const int width = Width();
+    const int height = Height();
+    auto isBorder = [&](int px, int py) { return (image_->pixel(px, py) & 0x00FFFFFFu) == border; };
+    if (isBorder(x, y)) return;
+    // Every pixel is filled once: a fill colour that is also found inside
+    // the area must not stop the fill, nor make it run forever.
+    std::vector<std::uint8_t> done(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    auto seen = [&](int px, int py) -> std::uint8_t& {
+        return done[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)];
+    };
+    std::vector<CanvasPoint> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const CanvasPoint seed = seeds.back();
+        seeds.pop_back();
+        if (seen(seed.X, seed.Y) || isBorder(seed.X, seed.Y)) continue;
+        int from = seed.X;
+        while (from > 0 && !seen(from - 1, seed.Y) && !isBorder(from - 1, seed.Y)) --from;
+        int to = seed.X;
+        while (to + 1 < width && !seen(to + 1, seed.Y) && !isBorder(to + 1, seed.Y)) ++to;
+        for (int px = from; px <= to; ++px) {
+            seen(px, seed.Y) = 1;
+            image_->setPixel(px, seed.Y, fill);
+        }
+        // One seed per run of open pixels above and below: the stack never
+        // holds more than a few seeds per pixel row of the area.
+        for (const int ny : {seed.Y - 1, seed.Y + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            bool inRun = false;
+            for (int px = from; px <= to; ++px) {
+                const bool open = !seen(px, ny) && !isBorder(px, ny);
+                if (open && !inRun) seeds.push_back({px, ny});
+                inRun = open;
+            }
+        }
+    }
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {

@@ -45,6 +45,14 @@ struct CanvasPoint {
 };
 
 enum class BrushStyle { Solid, Clear };
+// Solid, dashed (18 pixels on, 6 off) or dotted (3 on, 3 off), as the
+// drawing code's one-pixel pens were; wider pens are always solid.
+enum class PenStyle { Solid, Dash, Dot };
+// Copy puts the pen colour down. NotXor turns every pixel the pen covers
+// into ~(pen ^ pixel), so drawing the same figure a second time gives the
+// picture back exactly: the rubber band of the drawing tools moves that way.
+// Lines and single pixels follow the mode; other shapes are always copied.
+enum class PenMode { Copy, NotXor };
 
 class Canvas {
 public:
@@ -73,6 +81,10 @@ public:
     // Width 0 draws one pixel wide, as width 1.
     void SetPenWidth(int width) { penWidth_ = width < 0 ? 0 : (width > 1000 ? 1000 : width); }
     int PenWidth() const { return penWidth_; }
+    void SetPenStyle(PenStyle style) { penStyle_ = style; }
+    PenStyle GetPenStyle() const { return penStyle_; }
+    void SetPenMode(PenMode mode) { penMode_ = mode; }
+    PenMode GetPenMode() const { return penMode_; }
     void SetBrushColour(int colour) { brushColour_ = colour; }
     int BrushColour() const { return brushColour_; }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
@@ -105,8 +117,16 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
 
+    // Fills with the brush colour the area around (x, y) that is bounded by
+    // pixels of the border colour (or the image's edge); nothing when (x, y)
+    // is itself of the border colour or outside. Scanline by scanline with
+    // its own stack, so a large area takes memory in proportion to the
+    // image, never the depth of a recursion.
+    void FloodFill(int x, int y, int borderColour);
+
     // -1 outside the image.
     int Pixel(int x, int y) const;
+    // In NotXor mode the pixel becomes ~(colour ^ pixel).
     void SetPixel(int x, int y, int colour);
 
     void Draw(int x, int y, const QImage& picture);
@@ -120,6 +140,8 @@ public:
 private:
     void SetUpPainter(QPainter& painter, bool pen, bool brush) const;
     void DrawOutlined(int x1, int y1, int x2, int y2, bool ellipse);
+    // The line drawn into a mask, then every covered pixel not-XORed.
+    void NotXorLine(int x1, int y1, int x2, int y2);
 
     QImage owned_;
     QImage* image_;
@@ -127,6 +149,8 @@ private:
     int penWidth_ = 1;
     int brushColour_ = kWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
+    PenStyle penStyle_ = PenStyle::Solid;
+    PenMode penMode_ = PenMode::Copy;
     std::string fontName_ = "Arial";
     int fontSize_ = 8;
     int fontColour_ = kBlack;

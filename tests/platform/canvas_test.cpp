@@ -231,5 +231,96 @@ TEST(Canvas, DrawsIntoAnImageItWrapsAndSurvivesSizesOutOfRange) {
     EXPECT_EQ(empty.Pixel(2, Canvas::kMaxSide - 1), kRed);
 }
 
+TEST(CanvasPen, DashedAndDottedLinesLeaveGapsInTheirPattern) {
+    // Dash: 18 pixels on, 6 off; dot: 3 on, 3 off, from the line's start.
+    Canvas canvas(60, 10);
+    canvas.SetPenStyle(PenStyle::Dash);
+    canvas.Line(0, 2, 50, 2);
+    canvas.SetPenStyle(PenStyle::Dot);
+    canvas.Line(0, 6, 50, 6);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.Line(0, 8, 50, 8);
+    ExpectPixels(canvas, {
+        {0, 2, kBlack}, {17, 2, kBlack}, {18, 2, kWhite}, {23, 2, kWhite}, {24, 2, kBlack}, {41, 2, kBlack},
+        {42, 2, kWhite},
+        {0, 6, kBlack}, {2, 6, kBlack}, {3, 6, kWhite}, {5, 6, kWhite}, {6, 6, kBlack},
+        {20, 8, kBlack}, {23, 8, kBlack},
+    });
+}
+
+TEST(CanvasPen, NotXorTwiceGivesThePictureBackByteForByte) {
+    Canvas canvas(40, 30);
+    canvas.SetPenColour(kBlue);
+    canvas.Line(0, 0, 39, 29);
+    canvas.SetBrushColour(kYellow);
+    canvas.FillRect(5, 5, 20, 12);
+    const QImage before = canvas.Image().copy();
+
+    canvas.SetPenMode(PenMode::NotXor);
+    canvas.SetPenColour(kRed);
+    auto figure = [&canvas] {
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(35, 2);
+        canvas.LineTo(35, 25);
+        canvas.SetPenStyle(PenStyle::Dot);
+        canvas.LineTo(2, 25);
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.LineTo(2, 2);
+        canvas.SetPixel(30, 10, kRed);
+        canvas.Line(-100000, 15, 100000, 15);
+    };
+    figure();
+    // On white the not-XOR of red is red; on yellow (0x00FFFF) it is
+    // ~(0x0000FF ^ 0x00FFFF) = 0xFF00FF.
+    ExpectPixels(canvas, {{10, 2, kRed}, {30, 10, kRed}, {35, 10, kRed}, {10, 15, kRed}, {3, 28, kWhite}});
+    canvas.Line(6, 8, 10, 8);
+    EXPECT_EQ(canvas.Pixel(7, 8), 0xFF00FF);
+    canvas.Line(6, 8, 10, 8);
+    EXPECT_NE(canvas.Image(), before);
+    figure();
+    EXPECT_EQ(canvas.Image(), before);
+}
+
+TEST(CanvasFloodFill, FillsUpToTheBorderColourOnly) {
+    Canvas canvas(30, 20);
+    canvas.Rectangle(5, 5, 20, 15);  // black outline, white inside
+    canvas.SetPixel(10, 10, kRed);   // another colour inside is filled over
+    canvas.SetPixel(12, 10, kBlue);
+    canvas.SetBrushColour(kBlue);    // the fill colour already inside
+    canvas.FloodFill(8, 8, kBlack);
+    ExpectPixels(canvas, {{6, 6, kBlue}, {18, 13, kBlue}, {10, 10, kBlue}, {5, 5, kBlack}, {19, 14, kBlack},
+                          {2, 2, kWhite}, {25, 18, kWhite}});
+
+    // A start on the border, or outside the image, fills nothing.
+    const QImage before = canvas.Image().copy();
+    canvas.SetBrushColour(kRed);
+    canvas.FloodFill(5, 10, kBlack);
+    canvas.FloodFill(-1, 3, kBlack);
+    canvas.FloodFill(30, 3, kBlack);
+    EXPECT_EQ(canvas.Image(), before);
+
+    // Outside the box the fill runs to the image's edges, round the box.
+    canvas.FloodFill(0, 0, kBlack);
+    ExpectPixels(canvas, {{0, 0, kRed}, {29, 19, kRed}, {25, 10, kRed}, {8, 8, kBlue}});
+}
+
+TEST(CanvasFloodFill, AMazeOfOnePixelWallsFillsWithoutDeepRecursion) {
+    // A serpentine corridor one pixel wide through a large picture: every
+    // row turns the fill round, the worst case for a recursive fill.
+    Canvas canvas(800, 800);
+    for (int y = 1; y < 799; y += 2) {
+        if ((y / 2) % 2 == 0)
+            canvas.Line(0, y, 798, y);
+        else
+            canvas.Line(1, y, 800, y);
+    }
+    canvas.SetBrushColour(kGreen);
+    canvas.FloodFill(0, 0, kBlack);
+    EXPECT_EQ(canvas.Pixel(799, 0), kGreen);
+    EXPECT_EQ(canvas.Pixel(0, 798), kGreen);
+    EXPECT_EQ(canvas.Pixel(400, 1), kBlack);
+    EXPECT_EQ(canvas.Pixel(799, 1), kGreen);  // the turn at the right
+}
+
 }  // namespace
 }  // namespace trunovo::platform
