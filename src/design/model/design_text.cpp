@@ -27,6 +27,29 @@ std::size_t LastInnerSeparator(std::string_view path) {
 }
 }  // namespace
 
+namespace {
+// Counts what TextToFloat reports, and passes it on.
+class ReportCounter final : public shared::Messenger {
+public:
+    explicit ReportCounter(shared::Messenger& to) : to_(to) {}
+    void ShowMessagePaused(const std::string& text) override {
+        ++Reports;
+        to_.ShowMessagePaused(text);
+    }
+    int Reports = 0;
+
+private:
+    shared::Messenger& to_;
+};
+}  // namespace
+
+std::optional<float> TextToFloatChecked(std::string_view text, shared::Messenger& messages) {
+    ReportCounter counter(messages);
+    const float value = shared::TextToFloat(text, counter);
+    if (counter.Reports > 0) return std::nullopt;
+    return value;
+}
+
 std::string FormatFloatGeneral(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";

@@ -1,8 +1,11 @@
 #pragma once
 // Numbers and file names as the design window writes and splits them.
 // Fixed-notation numbers (FormatFloatFixed) are shared::NumberStyle::Aligned.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "shared/messenger.h"
 
 namespace trunovo::design {
 
@@ -15,6 +18,10 @@ std::string FormatFloatGeneral(double value);
 // The number in the text, or 0 when the text is not a number; nothing is
 // reported.
 float TextToFloatOrZero(std::string_view text);
+
+// The number in the text; nothing when TextToFloat reported it through the
+// messenger as no number, so that the caller keeps the value it had.
+std::optional<float> TextToFloatChecked(std::string_view text, shared::Messenger& messages);
 
 // The file name without folder and extension. A name without "." is kept
 // whole.

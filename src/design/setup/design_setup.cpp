@@ -14,23 +14,6 @@
 #include "shared/shared_messages.h"
 
 namespace trunovo::design {
-namespace {
-
-// Counts what TextToFloat reports, and passes it on.
-class ReportCounter final : public shared::Messenger {
-public:
-    explicit ReportCounter(shared::Messenger& to) : to_(to) {}
-    void ShowMessagePaused(const std::string& text) override {
-        ++Reports;
-        to_.ShowMessagePaused(text);
-    }
-    int Reports = 0;
-
-private:
-    shared::Messenger& to_;
-};
-
-}  // namespace
 
 void PlaneMenuChecks::Check(int plane) {
     MillingXYPlane = plane == drawing_plane::XY;
@@ -268,10 +251,7 @@ void DesignSetup::QuitClick() {
 }
 
 std::optional<float> DesignSetup::EditNumber(const std::string& text) {
-    ReportCounter counter(c_.Machine.Messenger);
-    const float value = shared::TextToFloat(text, counter);
-    if (counter.Reports > 0) return std::nullopt;
-    return value;
+    return TextToFloatChecked(text, c_.Machine.Messenger);
 }
 
 bool DesignSetup::GridValueChange(const std::string& text) {

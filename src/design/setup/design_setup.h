@@ -21,6 +21,7 @@
 #include "design/setup/design_folders.h"
 #include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
+#include "design/view/drawing_redraw.h"
 #include "shared/machine_type_context.h"
 
 namespace trunovo::design {
@@ -115,6 +116,9 @@ public:
     const DesignSetupState& State() const { return s_; }
     // The chosen format's templates and the CNC screen.
     PostTemplates& Templates() { return templates_; }
+    // The drawing's repaint and view changes, with the display switches;
+    // they paint only once the window has been set up.
+    DrawingRedraw& Redraw() { return redraw_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -187,6 +191,7 @@ private:
     DesignSetupContext c_;
     DesignSetupState s_;
     PostTemplates templates_;
+    DrawingRedraw redraw_{{c_.Model, c_.Machine.Messages, s_.DesignReady, s_.SnapDistance}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice
