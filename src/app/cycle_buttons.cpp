@@ -7,7 +7,7 @@ void GoClick(RunControlContext& c) {
     if (switches.ShowMdiPanel1 && !c.Out.HeidenhainPanelVisible() && c.ProgramRunning())
         c.Actions.CycleStartClick(CycleStartKey::Fanuc0M);
     else
-        c.Actions.CycleStartClick(CycleStartKey::Pendant);
+        c.Actions.ProgramCycleStartClick(Sender::MainWindow);
 }
 
 void StopClick(RunControlContext& c) {

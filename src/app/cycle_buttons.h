@@ -11,7 +11,7 @@ inline constexpr int kCycleButtonsHelpContext = 10019;
 
 // The Fanuc 0M panel's cycle start while that panel stands beside the
 // window (and the Heidenhain panel does not) and a program runs; the
-// pendant's otherwise.
+// program-wide cycle start as the main window's key otherwise.
 void GoClick(RunControlContext& c);
 // Cycle Start comes back, Pause shows, and the pendant's Cancel Cycle
 // resets the run.

@@ -10,8 +10,10 @@ namespace trunovo::app {
 // pendant, the machine-link window and the Pellith keypad share the
 // actions; a few steps depend on the caller (only the Fanuc 0M panel's own
 // Cycle Start resumes a held cycle through the main window, only the 0M
-// family of keys switches the tool-path view first).
-enum class Sender { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT, MainWindow, Pendant, LinkWindow, Pellith };
+// family of keys switches the tool-path view first). DesignImport is the
+// design window's import of the simulator's program: its run's moves become
+// drawing entities.
+enum class Sender { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT, MainWindow, Pendant, LinkWindow, Pellith, DesignImport };
 // The key that pressed Cycle Start.
 using CycleStartKey = Sender;
 
@@ -19,8 +21,12 @@ class MachineActions {
 public:
     virtual ~MachineActions() = default;
 
-    // The program-wide cycle start, as the key's panel presses it.
+    // The cycle start of the key's panel.
     virtual void CycleStartClick(CycleStartKey key) = 0;
+    // The cycle start of the whole program (the pendant's), which checks
+    // the mode and the panels before it hands over to a panel's start.
+    // Without the pendant it is the key's own start.
+    virtual void ProgramCycleStartClick(Sender sender) { CycleStartClick(sender); }
     // The pendant's Cancel Cycle, which resets the run.
     virtual void PendantCancelCycleClick() = 0;
 

@@ -18,8 +18,9 @@ struct SimulationControls {
     int SpeedMax = 100;
     // The main window's feed override bar (Min 1, Max 150).
     int FeedOverride = 75;
-    // The pendant's feed override: at 1 the feed is held.
-    int PendantFeedOverride = 100;
+    // The pendant's feed override (its bar, Min 1, Max 150): at 1 the feed
+    // is held. The pendant starts at 75.
+    int PendantFeedOverride = 75;
     // The step group's step-by-step button is down: the run also stops at
     // the end of every block.
     bool StepByStep = false;

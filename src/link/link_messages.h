@@ -2,6 +2,8 @@
 // The message numbers the machine link cites.
 namespace trunovo::link {
 
+// The pendant's own Cycle Start in the Heidenhain panel's parameter mode.
+inline constexpr int kMsgPendantStartInParameterMode = 127;
 inline constexpr int kMsgToolOutOfRange = 216;
 inline constexpr int kMsgNoSpindleReadBack = 261;
 // Followed by the device and the system's reason.

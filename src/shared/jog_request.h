@@ -9,6 +9,8 @@ struct JogRequest {
     int JogDirection = 1;  // of the running or last jog: -1 or +1
     // One incremental jog, in millimetres or inches as the units are.
     float JogIncrement = 1.0f;
+    // The Heidenhain panel's increment-jog step, 1 (10) to 10 (0.02).
+    int JogStepIndex = 0;
 };
 
 }  // namespace trunovo::shared

@@ -29,11 +29,13 @@ TEST(CycleButtons, CycleStartGoesToThe0MPanelOnlyWhileItRunsAProgramBesideTheWin
         bool panelShown, running;
         const char* expected;
     };
+    // Otherwise the program-wide start, told that the main window's key
+    // pressed it.
     const Case cases[] = {
         {true, true, "CycleStart 0M"},
-        {true, false, "CycleStart pendant"},
-        {false, true, "CycleStart pendant"},
-        {false, false, "CycleStart pendant"},
+        {true, false, "ProgramCycleStart main"},
+        {false, true, "ProgramCycleStart main"},
+        {false, false, "ProgramCycleStart main"},
     };
     for (const Case& k : cases) {
         RunControlFixture f;

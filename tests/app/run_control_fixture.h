@@ -99,6 +99,9 @@ public:
     void CycleStartClick(CycleStartKey key) override {
         Note(key == CycleStartKey::Fanuc0M ? "CycleStart 0M" : "CycleStart pendant");
     }
+    void ProgramCycleStartClick(Sender sender) override {
+        Note(sender == Sender::MainWindow ? "ProgramCycleStart main" : "ProgramCycleStart other");
+    }
     void PendantCancelCycleClick() override { Note("CancelCycle"); }
     void AxisKeyClick(int axis, int direction) override { Note("Click", axis, direction); }
     void AxisKeyPress(int axis, int direction) override { Note("Press", axis, direction); }

@@ -30,6 +30,7 @@ void ControlPanelWindows::UseHeidenhainPanel(heidenhain::CrtForm* panel) {
 QWidget* ControlPanelWindows::Window(PanelWindow window) {
     if (window == PanelWindow::Graphics3d) return graphics_ ? &graphics_->Form() : nullptr;
     if (window == PanelWindow::Heidenhain) return crt_;
+    if (window == PanelWindow::Pendant) return pendant_;
     if (const auto panel = FanucPanelOf(window); panel && fanuc_) return &fanuc_->Window(*panel);
     return standIns_.Window(window);
 }
@@ -37,6 +38,10 @@ QWidget* ControlPanelWindows::Window(PanelWindow window) {
 void ControlPanelWindows::ShowWindow(PanelWindow window) {
     if (window == PanelWindow::Graphics3d) {
         if (graphics_) graphics_->ShowWindow();
+        return;
+    }
+    if (window == PanelWindow::Pendant) {
+        if (pendant_) pendant_->ShowPendant();
         return;
     }
     if (const auto panel = FanucPanelOf(window)) {
@@ -57,6 +62,10 @@ void ControlPanelWindows::HideWindow(PanelWindow window) {
         if (graphics_) graphics_->HideWindow();
         return;
     }
+    if (window == PanelWindow::Pendant) {
+        if (pendant_) pendant_->hide();
+        return;
+    }
     if (const auto panel = FanucPanelOf(window)) {
         if (fanuc_) fanuc_->HideWindow(*panel);
         return;
@@ -71,6 +80,7 @@ void ControlPanelWindows::HideWindow(PanelWindow window) {
 
 bool ControlPanelWindows::WindowVisible(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ && graphics_->WindowVisible();
+    if (window == PanelWindow::Pendant) return pendant_ && pendant_->isVisible();
     if (const auto panel = FanucPanelOf(window)) return fanuc_ && fanuc_->WindowVisible(*panel);
     if (window == PanelWindow::Heidenhain) return crt_ != nullptr && crt_->isVisible();
     return standIns_.WindowVisible(window);
@@ -78,6 +88,7 @@ bool ControlPanelWindows::WindowVisible(PanelWindow window) const {
 
 int ControlPanelWindows::WindowWidth(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ ? graphics_->WindowWidth() : 0;
+    if (window == PanelWindow::Pendant) return pendant_ ? pendant_->frameGeometry().width() : 0;
     if (const auto panel = FanucPanelOf(window)) return fanuc_ ? fanuc_->Window(*panel).FrameWidth() : 0;
     if (window == PanelWindow::Heidenhain) return crt_ != nullptr ? crt_->FrameWidth() : 0;
     return standIns_.WindowWidth(window);
@@ -86,6 +97,10 @@ int ControlPanelWindows::WindowWidth(PanelWindow window) const {
 void ControlPanelWindows::SetWindowLeft(PanelWindow window, int left) {
     if (window == PanelWindow::Graphics3d) {
         if (graphics_) graphics_->SetWindowLeft(left);
+        return;
+    }
+    if (window == PanelWindow::Pendant) {
+        if (pendant_) pendant_->move(left, pendant_->y());
         return;
     }
     if (const auto panel = FanucPanelOf(window)) {

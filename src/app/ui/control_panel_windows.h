@@ -1,8 +1,10 @@
 #pragma once
 // The operator panels' windows as the Control Type menu drives them: the
 // four Fanuc panels' own windows, the Heidenhain panel's window with its
-// graphics screen, and the plain stand-in windows of the pendant and the
+// graphics screen, the pendant, and the plain stand-in window of the
 // machine-link window until those are built.
+#include <QPointer>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/panel_programs.h"
 #include "app/ui/fanuc_panel_parts.h"
 #include "app/ui/stand_in_panel_windows.h"
+#include "link/ui/pendant_form.h"
 
 namespace trunovo::heidenhain {
 class CrtForm;
@@ -34,6 +37,8 @@ public:
     // The Heidenhain panel's window, once the program has built it: its
     // AUTO and MOD keys are bound here, its frame's close is OnPanelClosed.
     void UseHeidenhainPanel(heidenhain::CrtForm* panel);
+    // The pendant, once the program has built it.
+    void UsePendant(link::TPendantForm* pendant) { pendant_ = pendant; }
 
     QWidget* Window(PanelWindow window);
     const std::string& FileListMask() const { return fileMask_; }
@@ -81,6 +86,7 @@ private:
     heidenhain::CrtForm* crt_ = nullptr;
     FanucPanelParts* fanuc_ = nullptr;
     HeidenhainGraphicsParts* graphics_ = nullptr;
+    QPointer<link::TPendantForm> pendant_;
     std::string fileMask_, fileFolder_;
 };
 

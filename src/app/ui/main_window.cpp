@@ -124,6 +124,12 @@ void MainWindow::BuildMenus() {
         if (OnGandMCodeInfo) OnGandMCodeInfo();
     });
 
+    QAction* pendant = Menu(QStringLiteral("Options1"))->addAction(QStringLiteral("CNC Pendant"));
+    pendant->setObjectName(QStringLiteral("CNCPendant1"));
+    connect(pendant, &QAction::triggered, this, [this] {
+        if (OnShowPendant) OnShowPendant();
+    });
+
     // The settings dialog's pages. A student sees the tool pages; the
     // set-up window shows the others to a supervisor.
     struct SettingsItem {

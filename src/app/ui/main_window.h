@@ -97,6 +97,8 @@ public:
     std::function<void()> OnCycleDefInfo;
     // Options > "G & M Code Info": shows the last G and M codes.
     std::function<void()> OnGandMCodeInfo;
+    // Options > "CNC Pendant" (CNCPendant1): shows the pendant.
+    std::function<void()> OnShowPendant;
     // Options > the settings items: opens the settings dialog on the page.
     std::function<void(shared::SettingsPage)> OnSettingsPage;
     // Tooling > "&New Billet" (NewBillet1).

@@ -121,6 +121,7 @@ void MainWindowParts::SingleEditLayout() {
 void MainWindowParts::DesignOptionsClick() {
     if (OnShowDesignWindow) OnShowDesignWindow();
     c_.Tooling.LibraryWindow().hide();
+    if (OnHidePendant) OnHidePendant();
 }
 
 void MainWindowParts::ShowHelp(const std::string& name, int context) {

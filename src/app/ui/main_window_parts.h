@@ -75,6 +75,8 @@ public:
     // The About window, without waiting; the design window.
     std::function<void()> OnShowAbout;
     std::function<void()> OnShowDesignWindow;
+    // The design window takes the pendant's place: it is hidden.
+    std::function<void()> OnHidePendant;
     // Start-up's design-window steps: its folders and its program writer.
     std::function<void()> OnInitDesignFolders;
     std::function<void()> OnResetProgramStateQuiet;

@@ -16,7 +16,6 @@ struct WindowLook {
 // The windows' designed sizes.
 WindowLook LookOf(PanelWindow window) {
     switch (window) {
-        case PanelWindow::Pendant: return {"TPendantForm", "PENDANT", 260, 300};
         case PanelWindow::MachineLink: return {"TMachineLinkForm", "MACHINE LINK", 400, 300};
         default: break;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The pendant and the machine-link window as plain framed windows with
-// their captions, of a window's size, until they are built: the Control
-// Type menu lays them out beside the main window.
+// The machine-link window as a plain framed window with its caption, of a
+// window's size, until it is built: the Control Type menu lays it out
+// beside the main window.
 #include <QPointer>
 #include <QWidget>
 

@@ -136,6 +136,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireDesignWindow();
     WireToolWindows();
     WireLessons();
+    WirePendant();
 }
 
 void TrunovoProgram::WireLessons() {
@@ -144,6 +145,33 @@ void TrunovoProgram::WireLessons() {
     simulation_->OnLessonViewCommand = [&l](const std::string& line) { l.ExecuteLessonViewCommand(line); };
     simulation_->OnCommentViewCommand = [&l](const std::string& line) { return l.ExecuteCommentViewCommand(line); };
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = [&l] { l.PrepareExampleRun(); };
+}
+
+void TrunovoProgram::WirePendant() {
+    RunControlParts& strips = *controlStrips_;
+    pendantActions_ = std::make_unique<link::PendantActions>(
+        link::PendantParts{strips.Context(), strips.Actions(), strips.ActionSurroundings(), linkAlarm_});
+    pendant_ = new link::TPendantForm(
+        *pendantActions_,
+        {cycleStartKeys_, simulation_->SpindleKeys(), simulation_->Controls(), config_.PendantWindow}, window_.get());
+    dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(pendant_.data(), captions_));
+    pendant_->OnHelp = [this](int context) { ShowMainHelp(context); };
+    controlMenus_->Panels().UsePendant(pendant_);
+    // Every cycle start of the program, the main window's Cycle Start
+    // included, is the pendant's.
+    strips.Actions().OnProgramCycleStart = [this](Sender sender) {
+        pendantActions_->CycleStartClick(sender);
+        if (pendant_) pendant_->ShowRecords();
+    };
+    window_->OnShowPendant = [this] { controlMenus_->Panels().ShowWindow(PanelWindow::Pendant); };
+    windowParts_->OnHidePendant = [this] { controlMenus_->Panels().HideWindow(PanelWindow::Pendant); };
+    // The main window's run controls and the end of a run change the keys
+    // the pendant shows.
+    std::function<void()> shownBefore = strips.Strips().OnShown;
+    strips.Strips().OnShown = [this, shownBefore] {
+        if (shownBefore) shownBefore();
+        if (pendant_) pendant_->ShowRecords();
+    };
 }
 
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
@@ -155,6 +183,11 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    controlStrips_->Actions().OnProgramCycleStart = nullptr;
+    window_->OnShowPendant = nullptr;
+    windowParts_->OnHidePendant = nullptr;
+    controlMenus_->Panels().UsePendant(nullptr);
+    delete pendant_.data();
     simulation_->OnLessonViewCommand = nullptr;
     simulation_->OnCommentViewCommand = nullptr;
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = nullptr;

@@ -2,6 +2,8 @@
 // The whole program put together: every service and window built once, in
 // start-up order, and wired. main() runs it; tests build it on a scratch
 // folder with scripted message boxes and manual timers.
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,8 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
 #include "interpreter/ui/g_and_m_code_form.h"
+#include "link/pendant_actions.h"
+#include "link/ui/pendant_form.h"
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
 #include "motion/drawing_import.h"
@@ -187,6 +191,9 @@ public:
     GraphicsViewParts& ViewParts() { return *views_; }
     // The link to a Mint motion controller and its port.
     ProgramMachineLink& MachineLink() { return *machineLink_; }
+    // The pendant "CNC CONTROL", whose Cycle Start is the program's.
+    link::PendantActions& Pendant() { return *pendantActions_; }
+    link::TPendantForm& PendantForm() { return *pendant_; }
     platform::RunTimers& RunTimers() { return runTimers_; }
     // The lesson player: the wizard's controls and the teach-level hooks.
     ProgramLessons& Lessons() { return *lessons_; }
@@ -236,6 +243,9 @@ private:
     // The lesson player wired to the simulation's hooks and the panels'
     // Cycle Start.
     void WireLessons();
+    // The pendant on the run controls; the main window's Cycle Start, the
+    // Options item, the design window and the panel layouts reach it.
+    void WirePendant();
     // The help of the main windows (the simulator's help file) at a context.
     void ShowMainHelp(int context);
 
@@ -326,6 +336,9 @@ private:
     std::unique_ptr<DesignPostNeighbours> designPost_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
+    std::unique_ptr<link::PendantActions> pendantActions_;
+    // Parented to the main window, which may go first.
+    QPointer<link::TPendantForm> pendant_;
     std::function<void()> viewsChangedBefore_;
     std::unique_ptr<ProgramLessons> lessons_;
 };

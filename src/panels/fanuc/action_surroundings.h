@@ -39,6 +39,14 @@ public:
     // --- the panels ---
     // The panel's OUTPUT/START: its program copied into the main editor.
     virtual void CopyPanelProgramToEditor(shared::RunPanel /*panel*/) {}
+    // The program-wide cycle start with a panel shown: while the Heidenhain
+    // panel's MDI, increment-jog or manual lamp is lit its last entered
+    // block becomes the editor's only line, run from line 0; while its run
+    // or single-block lamp is lit the machine is shown on and its program
+    // (the grid, or the ISO list when no program runs) goes into the editor
+    // keeping the current line. The Heidenhain panel provides them.
+    virtual void TakeHeidenhainEnteredBlock() {}
+    virtual void CopyHeidenhainProgramToEditor() {}
 
     // --- boxes ---
     // A message box that does not pause the run timers.

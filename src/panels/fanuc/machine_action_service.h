@@ -10,6 +10,8 @@
 // Each action is called with the key that pressed it; the main window
 // reaches the shared ones through app::MachineActions as the 0M panel's
 // keys.
+#include <functional>
+
 #include "app/machine_actions.h"
 #include "app/run_control_context.h"
 #include "interpreter/interpreter_context.h"
@@ -106,6 +108,15 @@ public:
     void CycleStartClick(app::Sender sender) override;
     // The program-wide cycle start, as every panel ends its own.
     void SharedCycleStartClick(app::Sender sender);
+    // The program-wide cycle start (the pendant's) once the program has
+    // given it; the sender's own start until then.
+    std::function<void(app::Sender)> OnProgramCycleStart;
+    void ProgramCycleStartClick(app::Sender sender) override {
+        if (OnProgramCycleStart)
+            OnProgramCycleStart(sender);
+        else
+            CycleStartClick(sender);
+    }
     // The feed hold: the run is paused; the panel's Cycle Start comes back.
     void CancelCycleClick(app::Sender sender);
 

@@ -89,6 +89,8 @@ public:
     void CopyPanelProgramToEditor(shared::RunPanel panel) override {
         Note(std::string("CopyPanelProgramToEditor ") + shared::RunPanelName(panel));
     }
+    void TakeHeidenhainEnteredBlock() override { Note("TakeHeidenhainEnteredBlock"); }
+    void CopyHeidenhainProgramToEditor() override { Note("CopyHeidenhainProgramToEditor"); }
     void ShowPlainMessage(const std::string& text) override { PlainMessages.push_back(text); }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) override {
         Note("AskText " + caption + " / " + prompt);
