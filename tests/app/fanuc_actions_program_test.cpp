@@ -89,15 +89,22 @@ TEST(FanucActionsProgram, CycleStartRunsTheProgramAndAFeedHoldStopsItUntilCycleS
     EXPECT_TRUE(program.Display().Display.GraphicsChanged);
 }
 
+// With the 0M panel beside the window; without it the start in EDIT
+// switches to AUTO and runs.
 TEST(FanucActionsProgram, CycleStartOutsideAutoShowsAPlainMessage) {
     StartedProgram started;
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
     platform::ScriptedResponder& boxes = started.boxes;
+    if (!program.Host().Switches().ShowMdiPanel1)
+        program.Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
+    ASSERT_TRUE(program.Host().Switches().ShowMdiPanel1);
+    boxes.Clear();
     Click(program, "EditButton");
     Click(program, "go");
     EXPECT_FALSE(program.App().ProgramRunning);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(fanuc::kMsgCycleStartWrongMode)});
+    EXPECT_EQ(program.App().MachineMode, kModeEdit);
 }
 
 }  // namespace

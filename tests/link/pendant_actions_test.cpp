@@ -159,7 +159,11 @@ TEST(PendantCycleStart, TheHeidenhainPanelBringsItsProgramWithAPanelShown) {
     f.host.Switches().ShowMdiPanel1 = true;
     f.app.MachineMode = app::kModeManual;
     f.pendant.CycleStartClick(Sender::MainWindow);
-    EXPECT_EQ(f.around.Calls, (std::vector<std::string>{"TakeHeidenhainEnteredBlock", "CopyHeidenhainProgramToEditor"}));
+    // Before the run starts on what they brought.
+    ASSERT_GE(f.around.Calls.size(), 2u);
+    EXPECT_EQ(f.around.Calls[0], "TakeHeidenhainEnteredBlock");
+    EXPECT_EQ(f.around.Calls[1], "CopyHeidenhainProgramToEditor");
+    EXPECT_TRUE(f.runControl.Running);
 
     PendantFixture g;
     g.app.MachineMode = app::kModeAuto;
@@ -292,8 +296,8 @@ TEST(PendantKeys, SpindleKeysTellTheLinkOnlyWhenNoLinkedRunGoes) {
         EXPECT_EQ(f.link.Calls, k.link);
         EXPECT_EQ(f.out.Calls, k.out);
         const std::string refused = f.Message(fanuc::kMsgSpindleWhileLinkedRun);
-        EXPECT_EQ(f.runControl.Shown,
-                  k.refused ? std::vector<std::string>{refused, refused} : std::vector<std::string>{});
+        const std::vector<std::string> twice = {refused, refused};
+        EXPECT_EQ(f.runControl.Shown, k.refused ? twice : std::vector<std::string>{});
     }
 }
 
@@ -319,7 +323,8 @@ TEST(PendantKeys, TheOverrideIsClampedAndShownWithoutTheLinkOnly) {
         f.state.FeedRate = 250;
         f.pendant.FeedOverRideChange(k.position);
         EXPECT_EQ(f.controls.PendantFeedOverride, k.kept);
-        EXPECT_EQ(f.out.Calls, k.shown ? std::vector<std::string>{"ShowFeedRate 250.000"} : std::vector<std::string>{});
+        const std::vector<std::string> shown = {"ShowFeedRate 250.000"};
+        EXPECT_EQ(f.out.Calls, k.shown ? shown : std::vector<std::string>{});
     }
 }
 

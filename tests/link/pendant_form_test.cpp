@@ -84,9 +84,10 @@ TEST(PendantForm, KeysOfAHiddenPendantDoNothing) {
     w.form.Key("CancelCycle")->setEnabled(true);
     w.form.Key("CancelCycle")->click();
     EXPECT_EQ(w.actions.Calls, (std::vector<std::string>{"Press 0 -", "Release 0 -", "Click 0 -", "CancelCycle"}));
+    w.state.FeedRate = 240;
     w.form.FeedOverRide()->setValue(20);
     EXPECT_EQ(w.controls.PendantFeedOverride, 20);
-    EXPECT_EQ(w.out.Calls, std::vector<std::string>{"ShowFeedRate 0.000"});
+    EXPECT_EQ(w.out.Calls, std::vector<std::string>{"ShowFeedRate 240.000"});
 }
 
 TEST(PendantForm, PassingOverAKeySetsItsHelpAndF1OpensTheShippedPageThere) {
@@ -100,7 +101,7 @@ TEST(PendantForm, PassingOverAKeySetsItsHelpAndF1OpensTheShippedPageThere) {
     QShortcut* f1 = w.form.findChild<QShortcut*>();
     ASSERT_NE(f1, nullptr);
     EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
-    emit f1->activated();
+    f1->activated();
     EXPECT_EQ(asked, std::vector<int>{kPendantHelpContext});
 
     // The milling and the lathe help both have the pendant's part.

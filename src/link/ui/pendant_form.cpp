@@ -35,8 +35,11 @@ TPendantForm::TPendantForm(PendantActions& actions, const PendantRecords& record
     grid->addWidget(AddKey("MinusButton", "-"), 2, 0);
     grid->addWidget(AddKey("PlusButton", "+"), 2, 1);
     column->addLayout(grid);
-    Key("CycleStart")->setStyleSheet(QStringLiteral("color: darkgreen; font-weight: bold;"));
-    Key("CancelCycle")->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold;"));
+    // Coloured while usable only: a greyed key must look greyed.
+    Key("CycleStart")->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; } "
+                                                    "QPushButton:enabled { color: darkgreen; }"));
+    Key("CancelCycle")->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; } "
+                                                     "QPushButton:enabled { color: darkred; }"));
     for (const char* name : {"MinusButton", "PlusButton"}) {
         QFont big = Key(name)->font();
         big.setPointSize(big.pointSize() + 6);
