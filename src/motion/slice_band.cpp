@@ -75,29 +75,84 @@ void TForm3dSlices::CollectRuns(int i, std::vector<Run>& runs) const {
     });
 }
 
-// The next row is drawn over this one, a little lower and further right,
-// and every pixel it covers is overwritten whatever lies there: for each
-// column of TempImage, the first row from which the next row's front face
-// certainly covers it (the picture's height where it covers nothing).
-void TForm3dSlices::CoverOfRow(const std::vector<Run>& runs, int base, int sourceWidth, int sourceHeight) {
-    const int width = TempImage.width();
-    cover_.assign(static_cast<std::size_t>(width), std::numeric_limits<int>::max());
-    for (const Run& run : runs) {
-        if (run.Height <= 0 || run.L >= sourceWidth) continue;
-        const int v = run.V;
-        const int columns = std::min(run.J, sourceWidth) - run.L;
-        const int top = base - std::min(run.Height, sourceHeight);
-        const int from = std::clamp(v, 0, width);
-        const int to = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(v) + columns, 0, width));
-        std::fill(cover_.begin() + from, cover_.begin() + to, top);
-    }
-}
-
 void TForm3dSlices::DrawSlices3() { DrawBand(BandPass{}); }
 
 std::int32_t TForm3dSlices::TallestOfRow(int i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= rowTallest_.size()) return std::numeric_limits<std::int32_t>::max();
     return rowTallest_[static_cast<std::size_t>(i)];
+}
+
+// Rows in front are drawn over rows behind, lower and further right, and
+// every pixel they cover is overwritten whatever lies there. On a rough
+// surface most of a row's front face ends up under the rows in front of it
+// (a cell a pixel wide and dozens high, of which a pixel or two stay in
+// sight), so before drawing, the pass goes through its rows from the front
+// and notes for each run the picture row from which rows drawn after it
+// certainly cover it: only what lies above is copied, which gives the same
+// pixels at a fraction of the copying. Per column of TempImage the rows in
+// front certainly cover one stretch of picture rows [top, bottom) (their
+// front faces, as far as the side picture reaches, joined where they meet;
+// a stretch that no longer meets the rows behind is let go, which only
+// costs copies). A row counts as covering only when it is drawn into every
+// picture the rows behind it are drawn into.
+void TForm3dSlices::PlanPassRuns(const PassRows& rows, int sourceWidth, int sourceHeight) {
+    const int width = TempImage.width();
+    coverTop_.assign(static_cast<std::size_t>(width), std::numeric_limits<std::int32_t>::max());
+    coverBottom_.assign(static_cast<std::size_t>(width), std::numeric_limits<std::int32_t>::min());
+    passRuns_.clear();
+    const int count = static_cast<int>(rows.Into.size());
+    // What the rows behind each row are drawn into, together.
+    behindInto_.assign(rows.Into.size(), 0);
+    unsigned behind = 0;
+    for (int i = 0; i < count; ++i) {
+        behindInto_[static_cast<std::size_t>(i)] = behind;
+        behind |= rows.Into[static_cast<std::size_t>(i)];
+    }
+    passRowRuns_.assign(rows.Into.size(), {});
+    for (int i = count - 1; i >= 0; --i) {
+        const auto row = static_cast<std::size_t>(i);
+        const unsigned into = rows.Into[row];
+        if (into == 0) continue;
+        const std::int32_t base = rows.Base[row];
+        const std::size_t first = passRuns_.size();
+        CollectRuns(i, scratchRuns_);
+        for (Run run : scratchRuns_) {
+            const int from = std::clamp(run.V, 0, width);
+            const int to = static_cast<int>(
+                std::clamp<std::int64_t>(static_cast<std::int64_t>(run.V) + (run.J - run.L), 0, width));
+            std::int32_t covered = std::numeric_limits<std::int32_t>::min();
+            for (int x = from; x < to; ++x) {
+                const auto c = static_cast<std::size_t>(x);
+                const bool meets = coverTop_[c] <= base && base <= coverBottom_[c];
+                covered = std::max(covered, meets ? coverTop_[c] : std::numeric_limits<std::int32_t>::max());
+            }
+            run.Covered = covered;
+            passRuns_.push_back(run);
+        }
+        passRowRuns_[row] = {first, passRuns_.size() - first};
+        if ((into & behindInto_[row]) != behindInto_[row]) continue;
+        // The front faces this row certainly leaves drawn, it or the rows
+        // in front of it: down to the base line, as far as the side
+        // picture reaches.
+        for (std::size_t k = first; k < passRuns_.size(); ++k) {
+            const Run& run = passRuns_[k];
+            if (run.Height <= 0 || run.L >= sourceWidth) continue;
+            const std::int32_t top = base - std::min(run.Height, sourceHeight);
+            const int from = std::clamp(run.V, 0, width);
+            const int to = static_cast<int>(std::clamp<std::int64_t>(
+                static_cast<std::int64_t>(run.V) + (std::min(run.J, sourceWidth) - run.L), 0, width));
+            for (int x = from; x < to; ++x) {
+                const auto c = static_cast<std::size_t>(x);
+                if (base >= coverTop_[c] && top <= coverBottom_[c]) {
+                    coverTop_[c] = std::min(coverTop_[c], top);
+                    coverBottom_[c] = std::max(coverBottom_[c], base);
+                } else {
+                    coverTop_[c] = top;
+                    coverBottom_[c] = base;
+                }
+            }
+        }
+    }
 }
 
 void TForm3dSlices::DrawBand(const BandPass& pass) {
@@ -133,49 +188,65 @@ void TForm3dSlices::DrawBand(const BandPass& pass) {
     if (pass.Band && !wholeBand)
         for (int y = 0; y < temp.Height; ++y) std::fill_n(temp.Bits + y * temp.Stride, temp.Width, background);
     const int g3Height = gradient3.Height;
-    const int gridHeight = p_.Grid.Height();
+    const int gridHeight = std::max(p_.Grid.Height(), 0);
     const int toolWidth = std::clamp(d.ToolDiam.Width, 0, kMaxToolRows);
     const int toolRow = d.ToolPixelRow;
+    const int half = toolWidth / 2;
     const double rowStep = static_cast<double>(s.RowRise) / s.BandRows;
     const auto reaches = [](const RowWindow& window, int base, std::int32_t tallest) {
         return base >= window.Top && static_cast<std::int64_t>(base) - tallest < window.Bottom;
     };
-    if (wholeBand) rowTallest_.assign(static_cast<std::size_t>(std::max(gridHeight, 0)), 0);
+    // The tool's rows start the back buffer pass after the material row in
+    // front of the tool's first row is drawn.
+    const auto startsBackPass = [&](int i) {
+        return pass.ToolAmongRows && p_.Cut.MaterialCut && !u.BackBufferPass &&
+               static_cast<std::int64_t>(toolRow) - half < i && i < static_cast<std::int64_t>(toolRow) + half;
+    };
+    if (wholeBand) rowTallest_.assign(static_cast<std::size_t>(gridHeight), 0);
+
+    // Each plan row's base line, and the pictures it is drawn into.
+    PassRows& rows = passRows_;
+    rows.Base.resize(static_cast<std::size_t>(gridHeight));
+    rows.Into.resize(static_cast<std::size_t>(gridHeight));
+    {
+        bool back = u.BackBufferPass;
+        float t = 0.0f;
+        for (int i = 0; i < gridHeight; ++i) {
+            const int base = s.BandHeight + RoundHalfEven(t);
+            const std::int32_t tallest = TallestOfRow(i);
+            const auto row = static_cast<std::size_t>(i);
+            rows.Base[row] = base;
+            rows.Into[row] = (pass.Band && reaches(pass.BandRows, base, tallest) ? kIntoBand : 0u) |
+                             (back && reaches(pass.BackRows, base, tallest) ? kIntoBack : 0u);
+            back = back || (startsBackPass(i));
+            GrowOffset(t, rowStep);
+        }
+    }
+    PlanPassRuns(rows, gradient3.Width, g3Height);
 
     if (pass.Band) u.BandRowsDrawn = 0;
-    // The row whose runs runs_ holds.
-    int runsRow = -1;
-    float t = 0.0f;
     for (int i = 0; i <= gridHeight + toolWidth; ++i) {
-        float next = t;
-        GrowOffset(next, rowStep);
-        const int base = s.BandHeight + RoundHalfEven(t);
-        const std::int32_t tallest = TallestOfRow(i);
-        const bool intoBand = pass.Band && reaches(pass.BandRows, base, tallest);
-        const bool intoBack = u.BackBufferPass && reaches(pass.BackRows, base, tallest);
-        if (i < gridHeight && (intoBand || intoBack)) {
-            if (runsRow != i) CollectRuns(i, runs_);
+        const auto row = static_cast<std::size_t>(i);
+        const unsigned into = i < gridHeight ? rows.Into[row] : 0u;
+        if (into != 0) {
+            const bool intoBand = (into & kIntoBand) != 0;
+            const bool intoBack = (into & kIntoBack) != 0;
+            const int base = rows.Base[row];
+            const Run* const runs = passRuns_.data() + passRowRuns_[row].First;
+            const std::size_t runCount = passRowRuns_[row].Count;
             u.BandRowsDrawn += intoBand ? 1 : 0;
-            if (intoBand && static_cast<std::size_t>(i) < rowTallest_.size()) {
+            if (intoBand && row < rowTallest_.size()) {
                 std::int32_t highest = 0;
-                for (const Run& run : runs_) highest = std::max(highest, run.Height);
-                rowTallest_[static_cast<std::size_t>(i)] = highest;
+                for (std::size_t k = 0; k < runCount; ++k) highest = std::max(highest, runs[k].Height);
+                rowTallest_[row] = highest;
             }
-            // Rows stand close together and mostly hide each other's front
-            // faces: only what the next row leaves visible is copied, which
-            // gives the same pixels at a fraction of the copying.
-            CollectRuns(i + 1, nextRuns_);
-            CoverOfRow(nextRuns_, s.BandHeight + RoundHalfEven(next), gradient3.Width, g3Height);
-            for (const Run& run : runs_) {
+            for (std::size_t k = 0; k < runCount; ++k) {
+                const Run& run = runs[k];
                 const int l = run.L, j = run.J;
                 const std::int32_t o = run.Height;
                 const int v = run.V;
                 const int w = base - o;
-                int covered = std::numeric_limits<int>::min();
-                const int from = std::clamp(v, 0, static_cast<int>(cover_.size()));
-                const int to = static_cast<int>(
-                    std::clamp<std::int64_t>(static_cast<std::int64_t>(v) + (j - l), 0, static_cast<std::int64_t>(cover_.size())));
-                for (int x = from; x < to; ++x) covered = std::max(covered, cover_[static_cast<std::size_t>(x)]);
+                const std::int32_t covered = run.Covered;
                 const int bottom = std::min(base, covered);
                 if (bottom > w) {
                     const int sourceBottom = g3Height - o + (bottom - w);
@@ -191,15 +262,11 @@ void TForm3dSlices::DrawBand(const BandPass& pass) {
                 if (intoBand) CopyBlock(top, l, i, j, i + 1, temp, v, w - tempFirst);
                 if (intoBack) CopyBlock(top, l, i, j, i + 1, turn, v, w + f - turnFirst);
             }
-            std::swap(runs_, nextRuns_);
-            runsRow = i + 1;
         }
         // The tool goes in among the rows: the band so far and the whole
         // tool first, then each of its rows after the material row in front
         // of it, so material nearer the viewer covers it.
-        const int half = toolWidth / 2;
-        if (pass.ToolAmongRows && p_.Cut.MaterialCut && !u.BackBufferPass &&
-            static_cast<std::int64_t>(toolRow) - half < i && i < static_cast<std::int64_t>(toolRow) + half) {
+        if (startsBackPass(i)) {
             CopyBandToBackBuffer(1);
             ToolTimerTimer();
             u.BackBufferPass = true;
@@ -208,7 +275,6 @@ void TForm3dSlices::DrawBand(const BandPass& pass) {
             DrawToolRow(i, TurnImage);
             u.ToolDrawnInPass = true;
         }
-        t = next;
     }
     if (!pass.Band) return;
     CopyBlock(TempImage, 0, tempFirst, TempImage.width(), tempFirst + temp.Height, Image1, 0, tempFirst);

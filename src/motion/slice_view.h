@@ -213,12 +213,13 @@ private:
     void Image4Changed() { ++p_.Display.Revision; }
 
     // A run [L, J) of one plan row with the column V of TempImage it
-    // starts at, and the rows of TempImage from which the next plan row
-    // covers each column (see DrawSlices3).
+    // starts at, and the row of TempImage from which the rows drawn after
+    // it in a pass certainly cover all its columns (see PlanPassRuns).
     struct Run {
         int L = 0, J = 0;
         std::int32_t Height = 0;
         int V = 0;
+        std::int32_t Covered = std::numeric_limits<std::int32_t>::max();
     };
     void CollectRuns(int i, std::vector<Run>& runs) const;
     // What one band pass draws. Rows are the band's pixel rows [Top,
@@ -236,7 +237,16 @@ private:
         RowWindow BackRows;       // band rows of the back buffer pass
     };
     void DrawBand(const BandPass& pass);
-    void CoverOfRow(const std::vector<Run>& runs, int base, int sourceWidth, int sourceHeight);
+    // Each plan row of a pass: its base line in the band and the pictures
+    // it is drawn into.
+    static constexpr unsigned kIntoBand = 1, kIntoBack = 2;
+    struct PassRows {
+        std::vector<std::int32_t> Base;
+        std::vector<unsigned> Into;
+    };
+    // The runs of the rows a pass draws, each with the row from which the
+    // rows drawn after it cover it (passRuns_, by passRowRuns_).
+    void PlanPassRuns(const PassRows& rows, int sourceWidth, int sourceHeight);
     // The band again where the stamps changed rows since the last pass (see
     // slice_changed_rows.cpp); the whole band when anything else changed.
     void DrawChangedRows();
@@ -264,8 +274,17 @@ private:
 
     SliceViewParts p_;
     Rgb32View gradient1_, gradient2_, gradient3_, planImage_;
-    std::vector<Run> runs_, nextRuns_;
-    std::vector<int> cover_;
+    // A pass's rows and runs, kept to be reused by the next pass.
+    struct RowRuns {
+        std::size_t First = 0, Count = 0;
+    };
+    PassRows passRows_;
+    std::vector<Run> passRuns_, scratchRuns_;
+    std::vector<RowRuns> passRowRuns_;
+    std::vector<unsigned> behindInto_;
+    // Per column of TempImage, the picture rows [top, bottom) the rows
+    // already planned certainly cover.
+    std::vector<std::int32_t> coverTop_, coverBottom_;
     // The band's source as the last pass left it (nothing kept: the next
     // pass of changed rows draws the whole band), and the tallest height
     // each plan row had then.
