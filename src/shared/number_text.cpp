@@ -99,7 +99,7 @@ std::string FormatSignedNumber(std::string_view text, int width, int decimals) {
     return value ? FormatSignedValue(*value, width, decimals) : std::string();
 }
 
-std::int32_t RoundHalfEven(double value) {
+std::int32_t RoundHalfEvenOutOfRange(double value) {
     // nearbyint rounds in the current mode, which the program never changes
     // from round-to-nearest-even.
     return Saturate(std::nearbyint(value));

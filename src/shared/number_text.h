@@ -3,6 +3,7 @@
 // a file, the move queue or a read-out goes through these, always in the C
 // locale, so that the same value always reads back the same way.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,19 @@ std::string FormatValue(float value, int width, int decimals);
 std::string FormatSignedValue(float value, int width, int decimals);
 
 // Round half to even, saturating at the 32-bit range; NaN gives 0.
-std::int32_t RoundHalfEven(double value);
+// Inline, since the slice view rounds a place for every run of every row:
+// below 2^51 adding and taking away 1.5 * 2^52 leaves the value rounded to
+// a whole number by the addition itself, in the round-to-nearest-even mode
+// the program never leaves, with no library call.
+std::int32_t RoundHalfEvenOutOfRange(double value);
+inline std::int32_t RoundHalfEven(double value) {
+    constexpr double kMagic = 6755399441055744.0;  // 1.5 * 2^52
+    if (!(value > -2147483648.0 && value < 2147483648.0)) return RoundHalfEvenOutOfRange(value);
+    // (Not folded away: without fast-math the compiler keeps both steps.)
+    const double rounded = (value + kMagic) - kMagic;
+    // 2147483647.5 rounds up to 2^31, outside the range.
+    return rounded >= 2147483648.0 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(rounded);
+}
 // Truncate toward zero with the same saturation.
 std::int32_t TruncateToInt(double value);
 

@@ -60,7 +60,16 @@ TEST(NumberText, RoundingIsHalfToEvenAndSaturates) {
     struct Case {
         double value;
         std::int32_t rounded;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.6, 3}, {1e20, 2147483647}, {-1e20, -2147483647 - 1}};
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.6, 3}, {1e20, 2147483647}, {-1e20, -2147483647 - 1},
+                   // the largest value below one half, the edges of the range,
+                   // and what lies beyond them
+                   {0.49999999999999994, 0}, {-0.49999999999999994, 0}, {-0.0, 0}, {-0.5, 0}, {-1.5, -2},
+                   {1000001.5, 1000002}, {1000002.5, 1000002}, {2147483646.5, 2147483646},
+                   {2147483647.4, 2147483647}, {2147483647.5, 2147483647}, {-2147483647.5, -2147483647 - 1},
+                   {-2147483648.0, -2147483647 - 1}, {-2147483648.5, -2147483647 - 1}, {4503599627370497.0, 2147483647},
+                   {std::numeric_limits<double>::infinity(), 2147483647},
+                   {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
+                   {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
     EXPECT_EQ(TruncateToInt(-2.9), -2);
     EXPECT_EQ(TruncateToInt(2.9), 2);
