@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -12,11 +13,16 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/scripted_file_dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "design/ui/cnc_screen.h"
+#include "design/entities/entity_constructors.h"
 #include "design/ui/design_form.h"
+#include "design/ui/drawing_image.h"
+#include "platform/canvas.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
@@ -65,9 +71,27 @@ TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResets
     // The start-up's set-up pointed the dialogs into the students' folder.
     EXPECT_EQ(Program->DrawingFiles().Dialogs.OpenDrawingFolder,
               Program->Config().CncDir + "\\Drawings\\Metric\\Milling");
+    // Hidden, the window is laid out all the same: the start-up fitted the
+    // zoom to a drawing image of the window's size (at 800 × 600 some
+    // 700 × 400 pixels), not to an image of no size.
+    const int width = Form().DrawingAreaWidth();
+    const int height = Form().DrawingAreaHeight();
+    EXPECT_GT(width, 600);
+    EXPECT_GT(height, 300);
+    const float zoom = Program->Design().View.ViewZoom;
+    EXPECT_FLOAT_EQ(zoom, 0.75f * std::min(width / 300.0f, height / 200.0f));
 
     Choose("DesignOptions");
     EXPECT_TRUE(Form().isVisible());
+    // The first show paints the grid round the active datum: 10 units are
+    // more than 5 pixels at that zoom, so Grid On stays checked.
+    EXPECT_TRUE(Form().Control<QCheckBox>("Gridon")->isChecked());
+    const design::ViewTransform& v = Program->Design().View;
+    const QImage& image = Form().Image()->Picture();
+    const int step = static_cast<int>(std::lround(10 * zoom));
+    const QPoint datum(v.WorldToScreenX(0), image.height() - v.WorldToScreenY(0));
+    EXPECT_EQ(platform::FromQColor(image.pixelColor(datum + QPoint(step, -step))), platform::kBlack);
+    EXPECT_EQ(platform::FromQColor(image.pixelColor(datum + QPoint(step + 2, -step))), platform::kWhite);
     EXPECT_EQ(ActiveDatums(), 3);
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
     // The messages are read after the window is built: its copy button and
@@ -164,6 +188,87 @@ TEST_F(DesignWindowProgram, QuitHidesTheWindowAndWritesTheDesignConfiguration) {
     // Shown again, the drawing stays as it was.
     Choose("DesignOptions");
     EXPECT_EQ(ActiveDatums(), 3);
+}
+
+TEST_F(DesignWindowProgram, ALoadedDrawingShowsInTheImageAfterCentreAndTheEndOfAnImportingRunRepaintsIt) {
+    Choose("DesignOptions");
+    design::DesignModel& model = Program->Design();
+    // Two red lines, stored as a user would have stored them.
+    model.CurrentColour = 255;
+    model.DrawTool = 2;
+    design::AddTraverse(model, {0, 0}, {40, 0});
+    design::AddTraverse(model, {40, 0}, {40, 20});
+    const std::string drawing = Dir.File("two lines.drf");
+    ASSERT_TRUE(Program->DrawingFiles().WriteDrawingFile(drawing, true));
+    Program->DrawingFiles().ResetDrawing();
+    ASSERT_EQ(ActiveDatums(), 3);
+
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{drawing, 1});
+    Program->DrawingDialogs().UseInstead(&dialogs);
+    Form().MenuItem(QStringLiteral("LoadDrawing"))->trigger();
+    Program->DrawingDialogs().UseInstead(nullptr);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    ASSERT_GE(model.EntityCount(), 5);
+    QTest::mouseClick(Form().Control<QPushButton>("Centre"), Qt::LeftButton);
+
+    const QImage& image = Form().Image()->Picture();
+    auto pixelOf = [&](float x, float y) {
+        const design::ViewTransform& v = model.View;
+        return platform::FromQColor(image.pixelColor(v.WorldToScreenX(x), image.height() - v.WorldToScreenY(y)));
+    };
+    // Fitted: 40 drawing units fill 70 % of the width or the height.
+    EXPECT_GT(model.View.ViewZoom * 40, 0.69f * std::min(image.width(), 2 * image.height()));
+    EXPECT_EQ(pixelOf(10, 0), 255);
+    EXPECT_EQ(pixelOf(40, 15), 255);
+
+    // A run that imported geometry ends by repainting the design window;
+    // a run that did not leaves the image alone. (The drawing read back
+    // brought its own current colour; (15, 20) is off the grid's dots.)
+    model.CurrentColour = 255;
+    design::AddTraverse(model, {0, 20}, {40, 20});
+    EXPECT_EQ(pixelOf(15, 20), 0xFFFFFF);
+    Program->Simulation().FinishRun();
+    EXPECT_EQ(pixelOf(15, 20), 0xFFFFFF);
+    Program->Interpreter().GeometryCaptureMode = 1;
+    Program->Simulation().FinishRun();
+    EXPECT_EQ(pixelOf(15, 20), 255);
+    EXPECT_EQ(Program->Interpreter().GeometryCaptureMode, 0);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+
+TEST_F(DesignWindowProgram, TheShippedSampleDrawingLoadsFromTheDrawingsFolderAndFillsTheView) {
+    ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "Drawings", Dir.Path()));
+    Choose("DesignOptions");
+    // The open dialog starts in the students' drawings folder, where the
+    // installation ships its sample.
+    const std::string folder = Program->DrawingFiles().Dialogs.OpenDrawingFolder;
+    const std::string sample = platform::RealPath(folder + "\\Sample profile.drf");
+    ASSERT_TRUE(platform::FileExists(sample)) << sample;
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{sample, 1});
+    Program->DrawingDialogs().UseInstead(&dialogs);
+    Form().MenuItem(QStringLiteral("LoadDrawing"))->trigger();
+    Program->DrawingDialogs().UseInstead(nullptr);
+
+    // Three active datums, a fast traverse in, a plate of 80 × 50 with
+    // rounded corners (four lines, four arcs) and five holes.
+    const design::DesignModel& model = Program->Design();
+    ASSERT_EQ(model.EntityCount(), 17);
+    // Loading centres the view: the fast traverse starts at (−20, −15), so
+    // the drawing spans 100 × 65 units and fills 70 % of the tighter axis.
+    const QImage& image = Form().Image()->Picture();
+    EXPECT_FLOAT_EQ(model.View.ViewZoom, 0.7f * std::min(image.height() / 65.0f, image.width() / 100.0f));
+    auto pixelOf = [&](float x, float y) {
+        const design::ViewTransform& v = model.View;
+        return platform::FromQColor(image.pixelColor(v.WorldToScreenX(x), image.height() - v.WorldToScreenY(y)));
+    };
+    EXPECT_EQ(pixelOf(33, 0), platform::kBlue);       // the plate's lower edge
+    EXPECT_EQ(pixelOf(80, 23), platform::kBlue);      // its right edge
+    EXPECT_EQ(pixelOf(48, 25), platform::kBlack);     // the big hole's right point
+    EXPECT_EQ(pixelOf(33, 25), platform::kWhite);     // inside the big hole
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
 }  // namespace

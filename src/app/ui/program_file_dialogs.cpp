@@ -18,6 +18,7 @@ QString QtFilterText(const FileDialogFilter& filter) {
 }
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
+    if (instead_) return instead_->Run(request);
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
                       request.Kind == FileDialogKind::StoreDrawing;
     QFileDialog dialog(parent_);

@@ -39,9 +39,12 @@ class QtFileDialogs final : public FileDialogs {
 public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
     std::optional<FileDialogChoice> Run(const FileDialogRequest& request) override;
+    // Tests answer the dialogs from a script instead; nullptr: Qt's again.
+    void UseInstead(FileDialogs* dialogs) { instead_ = dialogs; }
 
 private:
     QPointer<QWidget> parent_;
+    FileDialogs* instead_ = nullptr;
 };
 
 class QtEditorDialogs final : public EditorDialogs {

@@ -180,6 +180,12 @@ public:
     void ShowModalCodes() override {
         if (OnShowModalCodes) OnShowModalCodes();
     }
+    // A run that imported its program into the design drawing repaints
+    // the design window at its end.
+    std::function<void()> OnDrawGeomButtonClick;
+    void DrawGeomButtonClick() override {
+        if (OnDrawGeomButtonClick) OnDrawGeomButtonClick();
+    }
     // The Heidenhain graphics screen's whole contour plan and shaded plan.
     void PlanView() override {
         if (OnPlanView) OnPlanView();

@@ -208,6 +208,7 @@ TrunovoProgram::~TrunovoProgram() {
     kinds_->OnDesignPlaneClick = nullptr;
     controlMenus_->OnSetupDesignFolders = nullptr;
     setup_->OnShowDrawingMode = nullptr;
+    simulation_->OnDrawGeomButtonClick = nullptr;
     designWindow_.reset();
     designPost_.reset();
     runControl_.SetLinkPollTimer(nullptr);
@@ -599,6 +600,7 @@ void TrunovoProgram::WireDesignWindow() {
     };
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
+    simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
 }
 
 void TrunovoProgram::WireToolWindows() {

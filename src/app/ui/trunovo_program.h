@@ -180,6 +180,8 @@ public:
     // The drawing's files, its reset and the "&Design Files" commands; the
     // picture folders follow the Control Type switches.
     design::DrawingFiles& DrawingFiles() { return drawingFiles_; }
+    // The drawing files' open and store dialogs.
+    QtFileDialogs& DrawingDialogs() { return drawingDialogs_; }
     // The design window "Draventa" with its set-up; the main window's
     // post-processor list that the set-up fills with its CNC formats.
     DesignWindowParts& DesignWindow() { return *designWindow_; }

@@ -75,6 +75,12 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     BuildLowerPanels(client_);
     BuildPanels(client_);
     BuildCncTypesPanel(client_);
+    BuildViewControls();
+    // Laid out at the window's size while still hidden: the set-up fits the
+    // zoom to the drawing image before the window is first shown, and a
+    // zoom fitted to an image of no size would refuse every grid.
+    const int menu = menuBar()->sizeHint().height();
+    client_->setGeometry(0, menu, width(), std::max(1, height() - menu));
     LayOutClient();
     ShowSetup();
 }
@@ -232,7 +238,12 @@ int DesignForm::DrawingAreaWidth() const { return image_->Picture().width(); }
 
 int DesignForm::DrawingAreaHeight() const { return image_->Picture().height(); }
 
-void DesignForm::ClearDrawingImage() { image_->ClearToWhite(); }
+void DesignForm::ClearDrawingImage() {
+    image_->ClearToWhite();
+    DrawingRedraw& redraw = c_.Setup.Redraw();
+    if (redraw.Display().Gridon) redraw.DrawGrid(image_->Picture());
+    ShowDisplay();
+}
 
 void DesignForm::ClearDrawingArea() {
     scrollBox_->horizontalScrollBar()->setValue(0);
@@ -243,12 +254,21 @@ void DesignForm::ClearDrawingArea() {
 void DesignForm::PictureGroupsClicked() { ShowSetup(); }
 
 void DesignForm::Redraw() {
-    // The entities are painted by the drawing's redraw; until then the
-    // paper is shown clean.
-    image_->ClearToWhite();
+    c_.Setup.Redraw().DrawGeomButtonClick(image_->Picture());
+    ShowDisplay();
+    image_->update();
 }
 
-void DesignForm::CentreView() { image_->update(); }
+void DesignForm::CentreView() { CentreClick(); }
+
+void DesignForm::CentreClick() {
+    c_.Setup.Redraw().CentreClick(image_->Picture(), scrollBox_->width(), scrollBox_->height());
+    // Both scroll bars to the middle of their range.
+    for (QScrollBar* bar : {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()})
+        bar->setValue((bar->maximum() + bar->minimum()) / 2);
+    ShowDisplay();
+    image_->update();
+}
 
 void DesignForm::EnableDrawingInput(bool enabled) { image_->setEnabled(enabled); }
 

@@ -82,6 +82,14 @@ public:
     // The template editor, built at its first show; nullptr before.
     CncScreen* TemplateScreen() const { return cncScreen_; }
 
+    // What a press, a drag and a release on the drawing do: draw (the
+    // drawing tools), select by a window, zoom or pan.
+    enum class MouseMode { Draw, Select, Zoom, Pan };
+    MouseMode Mode() const { return mouseMode_; }
+    // "Centre": the drawing, or the listed entities, fitted into the image
+    // and the scroll bars to their middle.
+    void CentreClick();
+
     // ---- DesignWindowView.
     void ShowSetup() override;
     void ClearDrawingImage() override;
@@ -125,6 +133,14 @@ private:
     void ShowEdits();
     void ShowCycleList();
     void Help2Click();
+    void BuildViewControls();
+    void SetMouseMode(MouseMode mode);
+    // The display switches, the snap choice and AngleDiff as the repaint
+    // left them (a refused grid unchecks Grid On).
+    void ShowDisplay();
+    void ImageMousePress(Qt::MouseButton button, QPoint at);
+    void ImageMouseMove(QPoint at);
+    void ImageMouseRelease(Qt::MouseButton button, QPoint at);
     std::string HelpFile() const;
 
     DesignFormContext c_;
@@ -147,6 +163,7 @@ private:
     bool showing_ = false;
     // The place is taken from the record once, at the first show.
     bool placed_ = false;
+    MouseMode mouseMode_ = MouseMode::Draw;
 };
 
 }  // namespace trunovo::design

@@ -1,5 +1,6 @@
 #include "design/ui/drawing_image.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace trunovo::design {
@@ -19,6 +20,18 @@ void DrawingImage::GiveBlankPicture(QSize size) {
 void DrawingImage::ClearToWhite() {
     picture_.fill(Qt::white);
     update();
+}
+
+void DrawingImage::mousePressEvent(QMouseEvent* event) {
+    if (OnMousePress) OnMousePress(event->button(), event->position().toPoint());
+}
+
+void DrawingImage::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(event->position().toPoint());
+}
+
+void DrawingImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseRelease) OnMouseRelease(event->button(), event->position().toPoint());
 }
 
 void DrawingImage::paintEvent(QPaintEvent*) {

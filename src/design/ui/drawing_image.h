@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace trunovo::design {
 
 class DrawingImage final : public QWidget {
@@ -17,8 +19,16 @@ public:
     void GiveBlankPicture(QSize size);
     void ClearToWhite();
 
+    // The mouse on the drawing: the button and the pixel of the picture.
+    std::function<void(Qt::MouseButton, QPoint)> OnMousePress;
+    std::function<void(QPoint)> OnMouseMove;
+    std::function<void(Qt::MouseButton, QPoint)> OnMouseRelease;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -99,6 +99,9 @@ public:
                            RedrawSender sender = RedrawSender::Other);
     // Zoom by the factor keeping the image's centre pixel; repaints.
     void ZoomAboutCentre(QImage& target, float factor);
+    // The drawing point under a pixel of the image: the view's flips
+    // undone, then the offsets and the zoom.
+    shared::Point2 ScreenToDrawing(int x, int y, const QImage& target) const;
     // Pan mode: the drawing follows the mouse from its last position.
     void BeginPan(int x, int y);
     void PanView(QImage& target, int x, int y);

@@ -81,6 +81,13 @@ void DrawingRedraw::ZoomAboutCentre(QImage& target, float factor) {
     DrawGeomButtonClick(target);
 }
 
+shared::Point2 DrawingRedraw::ScreenToDrawing(int x, int y, const QImage& target) const {
+    const ViewTransform& v = c_.Model.View;
+    const double sx = FlipX(target.width(), static_cast<float>(x));
+    const double sy = FlipViewY(target.height(), static_cast<float>(y));
+    return {static_cast<float>((sx - v.ViewOffsetX) / v.ViewZoom), static_cast<float>((sy - v.ViewOffsetY) / v.ViewZoom)};
+}
+
 void DrawingRedraw::BeginPan(int x, int y) {
     display_.Panning = true;
     display_.PanLastX = x;

@@ -53,13 +53,13 @@ TEST_F(DesignFormTest, LooksAsItsControlImageWithEveryMenuPanelFolded) {
     EXPECT_EQ(Form.frameGeometry(), QRect(0, 0, 800, 600));
     const QImage shot = Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    // The paper is white from edge to edge, and the first show has drawn
-    // nothing on it yet.
+    // The first show has reset the drawing: the XY plane's active datum
+    // stands in the middle of the paper, black on white.
     const DrawingImage* image = Form.Image();
     const QPoint origin = image->mapTo(&Form, QPoint(0, 0));
-    for (const QPoint probe : {QPoint(2, 2), QPoint(image->width() / 2, image->height() / 2),
-                               QPoint(image->width() - 3, image->height() - 3)})
-        EXPECT_EQ(shot.pixel(origin + probe) & 0xFFFFFFu, 0xFFFFFFu) << probe.x() << "," << probe.y();
+    const QPoint datum(Model.View.WorldToScreenX(0), image->height() - Model.View.WorldToScreenY(0));
+    EXPECT_EQ(datum, QPoint(image->width() / 2, image->height() - image->height() / 2));
+    EXPECT_EQ(shot.pixel(origin + datum + QPoint(10, 0)) & 0xFFFFFFu, 0u);
     // The picture fills the scroll box, and the drawing area is its size.
     EXPECT_EQ(image->Picture().size(), Form.Control<QScrollArea>("ScrollBox1")->viewport()->size());
     EXPECT_EQ(Form.DrawingAreaWidth(), image->width());

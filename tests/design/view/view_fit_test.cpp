@@ -118,6 +118,16 @@ TEST_F(ViewFitTest, ZoomAboutCentreKeepsTheCentrePixel) {
     EXPECT_EQ(Model.View.ViewOffsetX, kept.ViewOffsetX);
 }
 
+TEST_F(ViewFitTest, APixelTurnsBackIntoTheDrawingPointUnderIt) {
+    // Zoom 10, origin at (100, 300 − 100): pixel (150, 170) is (5, 3); in
+    // YZ the first axis runs from the right edge.
+    const shared::Point2 xy = Redraw.ScreenToDrawing(150, 170, Image);
+    EXPECT_FLOAT_EQ(xy.X, 5);
+    EXPECT_FLOAT_EQ(xy.Y, 3);
+    Model.PlaneButtons.Press(drawing_plane::YZ);
+    EXPECT_FLOAT_EQ(Redraw.ScreenToDrawing(250, 170, Image).X, 5);
+}
+
 TEST_F(ViewFitTest, PanMovesTheDrawingWithTheMouseInEveryPlane) {
     struct Case {
         int PanSignX;

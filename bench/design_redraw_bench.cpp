@@ -1,0 +1,78 @@
+// Every change of the design drawing repaints the whole image, so a large
+// drawing must repaint well within a frame a user notices: 2,000 mixed
+// entities at 1280 × 800 under 50 ms; and an arc must stay as quick after
+// 40 zoom-in steps, when its radius is far larger than the image.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "design/entities/entity_constructors.h"
+#include "design/view/drawing_redraw.h"
+
+namespace {
+
+using namespace trunovo;
+
+struct RedrawBench {
+    shared::CuttingData Cutting;
+    shared::RecordingMessenger Messages;
+    shared::MachineState Machine;
+    shared::ConfigurationState Config;
+    shared::ControlSelection Control;
+    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
+    shared::MessageTable Table;
+    int Ready = 1;
+    float Snap = 5;
+    design::DrawingRedraw Redraw{{Model, Table, Ready, Snap}};
+    QImage Image{1280, 800, QImage::Format_RGB32};
+
+    RedrawBench() {
+        Model.View.ViewZoom = 6;
+        Model.View.ViewOffsetX = 40;
+        Model.View.ViewOffsetY = 40;
+        Model.Settings.GridValue = "10";
+    }
+};
+
+void BM_RepaintMixedDrawing(benchmark::State& state) {
+    RedrawBench b;
+    design::DesignModel& m = b.Model;
+    // Lines, fast traverses, arcs, circles, rectangles and points over the
+    // image, every tenth selected.
+    for (int k = 0; k < 2000; ++k) {
+        const auto x = static_cast<float>(k % 50) * 4;
+        const auto y = static_cast<float>(k / 50) * 3;
+        switch (k % 6) {
+            case 0: m.DrawTool = 2; design::AddTraverse(m, {x, y}, {x + 3, y + 2}); break;
+            case 1: m.DrawTool = 1; design::AddTraverse(m, {x, y}, {x + 3, y}); break;
+            case 2: m.DrawTool = 10; design::AddArcBy2Points(m, {x, y}, {x + 2, y + 2}); break;
+            case 3: design::AddCircle(m, x + 1, y + 1, 1.2f); break;
+            case 4: design::AddRectangle(m, x, y, x + 2, y + 1.5f); break;
+            default: design::AddPoint(m, x + 1, y + 1, 0, 0); break;
+        }
+        if (k % 10 == 0) m.Geom(m.EntityCount()).Selected = 1;
+    }
+    for (auto _ : state) {
+        b.Redraw.DrawGeomButtonClick(b.Image);
+        benchmark::DoNotOptimize(b.Image.constBits());
+    }
+}
+BENCHMARK(BM_RepaintMixedDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_ArcAfterFortyZoomSteps(benchmark::State& state) {
+    RedrawBench b;
+    b.Redraw.Display().Gridon = false;
+    b.Model.DrawTool = 10;
+    design::AddArcBy2Points(b.Model, {0, 0}, {60, 40});
+    b.Model.View.ViewZoom = 10;
+    b.Model.View.ViewOffsetX = 640;
+    b.Model.View.ViewOffsetY = 400;
+    for (int i = 0; i < 40; ++i) b.Redraw.ZoomAboutCentre(b.Image, 1 / 0.75f);
+    for (auto _ : state) {
+        b.Redraw.DrawGeomButtonClick(b.Image);
+        benchmark::DoNotOptimize(b.Image.constBits());
+    }
+}
+BENCHMARK(BM_ArcAfterFortyZoomSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
