@@ -3,6 +3,7 @@
 #include "app/app_messages.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/fanuc_program_file.h"
 #include "shared/machine_file.h"
 #include "shared/machine_type.h"
 #include "shared/shared_messages.h"
@@ -230,7 +231,7 @@ void ControlMenu::Switch::FanucMemoryLoad(PanelWindow panel) {
 void ControlMenu::Switch::WriteMdiProgram(const char* fileName) {
     // The 21i panels start on an empty MDI program, kept in the memory
     // folder like any stored program.
-    const std::vector<std::string> lines = {"O0000 ;", "%"};
+    const std::vector<std::string> lines = shared::EmptyMdiProgram();
     p_.SetProgramList(Panel() == ControlPanel::Fanuc21iM ? PanelWindow::Fanuc21iM : PanelWindow::Fanuc21iT, lines);
     const std::string folder = platform::JoinPath(students_, c_.State.Dialogs.ControlFolder);
     // Without the folder there is nothing to keep it in; the panel still
@@ -239,7 +240,7 @@ void ControlMenu::Switch::WriteMdiProgram(const char* fileName) {
     // A program memory that cannot be written (a full disk, a read-only
     // copy) is said, not passed over: the panel's runs read this file.
     const std::string path = platform::JoinPath(folder, fileName);
-    if (!platform::WriteTextLines(platform::RealPath(path), lines))
+    if (!shared::WriteProgramFile(path, lines))
         c_.Messenger.ShowMessagePaused(c_.Messages.Text(shared::kMsgCannotBeWritten) + "  " + path);
 }
 

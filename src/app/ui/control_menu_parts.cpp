@@ -20,6 +20,7 @@
 #include "shared/machine_file.h"
 #include "shared/mcode_list.h"
 #include "shared/tool_pictures.h"
+#include "shared/tool_position.h"
 #include "shared/tooling_file.h"
 
 namespace trunovo::app {
@@ -158,6 +159,8 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
         c_.Startup.Messenger, c_.Startup.Messages, c_.Boxes, *neighbours_, c_.PanelScreenStrip, &c_.Window,
         c_.TimerMode});
     panels_.UseFanucPanels(fanucPanels_.get());
+    fanucPanels_->UseToolPlacement(
+        [this] { shared::UpdateToolPosition(c_.Machine, c_.State, c_.Kinds.Billet().BilletZSize); });
     menu_ = std::make_unique<ControlMenu>(ControlMenuContext{
         c_.App, c_.Startup.Config, c_.Startup.Control, c_.Host.Switches(), c_.Machine, c_.State.CurrentLine,
         c_.State.CurrentToolRow, c_.Startup.Messenger, c_.Startup.Messages, state_, panels_, *neighbours_});

@@ -47,6 +47,16 @@ public:
     void SetAbsolutePositionDisplay(bool absolute) override { c_.Display.Values.AbsolutePositionDisplay = absolute; }
 
     void ShowMessagePaused(int number) override { c_.Messenger.ShowMessagePaused(c_.Messages.Text(number)); }
+    void ShowMessagePaused(int number, const std::string& path) override {
+        c_.Messenger.ShowMessagePaused(c_.Messages.Text(number) + "  " + path);
+    }
+    void ShowMessage(int number) override { c_.Boxes.Inform(c_.Messages.Text(number)); }
+    void LoadBilletSettings(const std::string& path) override { c_.Layout.LoadBilletSettings(path); }
+    void ReadToolingFile(const std::string& path) override { c_.Layout.ReadToolingFile(path); }
+    void UpdateToolPosition() override {
+        if (OnUpdateToolPosition) OnUpdateToolPosition();
+    }
+    void NewBillet1Click() override { c_.Layout.NewBillet1Click(NewBilletSender::Other); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         return c_.Boxes.AskText(c_.Messages.Text(caption), c_.Messages.Text(prompt), answer);
     }
@@ -68,6 +78,7 @@ public:
     }
 
     std::function<void()> OnVuzu328Link;
+    std::function<void()> OnUpdateToolPosition;
 
 private:
     FanucPanelPartsContext& c_;
@@ -107,6 +118,10 @@ void FanucPanelParts::RefreshPanels() {
 }
 
 void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_->OnVuzu328Link = std::move(click); }
+
+void FanucPanelParts::UseToolPlacement(std::function<void()> update) {
+    around_->OnUpdateToolPosition = std::move(update);
+}
 
 void FanucPanelParts::ShowWindow(Panel panel) {
     Window(panel).ShowPanel();

@@ -92,6 +92,9 @@ public:
     void RefreshPanels();
     // The panels' "Machine &Link" items press the main window's.
     void UseMachineLinkItem(std::function<void()> click);
+    // The tool parked at the far end of the travels (a 0 panel loading a
+    // stored program).
+    void UseToolPlacement(std::function<void()> update);
 
 private:
     class Around;

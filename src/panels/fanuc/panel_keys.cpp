@@ -1,8 +1,10 @@
 #include "panels/fanuc/panel_keys.h"
 
 #include <array>
+#include <optional>
 
 #include "app/machine_mode.h"
+#include "panels/fanuc/program_directory.h"
 
 namespace trunovo::fanuc {
 
@@ -34,6 +36,14 @@ const AxisKeyName* AxisKeyNamed(const std::string& name) {
     for (const AxisKeyName& key : kAxisKeyNames)
         if (name == key.Name) return &key;
     return nullptr;
+}
+
+std::optional<CursorKey> CursorKeyNamed(const std::string& name) {
+    if (name == "ArrowDown") return CursorKey::Down;
+    if (name == "ArrowUp") return CursorKey::Up;
+    if (name == "ArrowRight") return CursorKey::Right;
+    if (name == "ArrowLeft") return CursorKey::Left;
+    return std::nullopt;
 }
 
 int ModeKeyHelp(ModeKey key) {
@@ -122,6 +132,39 @@ void PanelKeys::ResetButtonClick(Panel panel) {
     if (model != nullptr) model->ClearMdiProgram();
 }
 
+bool PanelKeys::PrgrButtonClick(Panel panel) {
+    PanelWindowModel* model = Model(panel);
+    if (model == nullptr) return false;
+    model->PRGRButtonClick();
+    return true;
+}
+
+void PanelKeys::PointFanucList(Panel panel, const std::string& folder) {
+    if (PanelWindowModel* model = Model(panel)) model->PointFanucList(folder);
+}
+
+void PanelKeys::LoadPageProgram(Panel panel, bool mdiProgram) {
+    if (PanelWindowModel* model = Model(panel)) model->LoadPageProgram(mdiProgram);
+}
+
+void PanelKeys::DelButtonClick(Panel panel) {
+    if (IsZeroSeries(panel) || panel == Panel::Fanuc21iT) actions_.Panels()[panel].HelpContext = kHelpDeleteKey;
+    PanelWindowModel* model = Model(panel);
+    // On the program page DELETE edits the program's words, which this
+    // panel does not do yet.
+    if (model != nullptr) model->DelButtonClick();
+}
+
+void PanelKeys::CursorKeyClick(Panel panel, CursorKey key) {
+    // The 0 panels' cursor keys rest while a program runs.
+    if (IsZeroSeries(panel) && run_.ProgramRunning()) return;
+    PanelWindowModel* model = Model(panel);
+    if (model == nullptr) return;
+    // The 0 panels have only the up and down keys.
+    if (IsZeroSeries(panel) && key != CursorKey::Down && key != CursorKey::Up) return;
+    model->ProgramNumberStep(key);
+}
+
 void PanelKeys::KeyClick(Panel panel, const std::string& name) {
     const app::Sender sender = SenderOf(panel);
     MachineActionService& a = actions_;
@@ -133,6 +176,13 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
         a.AxisKeyClick(sender, axis->Axis, axis->Direction);
     } else if (name == "ResetButton") {
         ResetButtonClick(panel);
+    } else if (name == "PRGRButton") {
+        if (IsZeroSeries(panel)) actions_.Panels()[panel].HelpContext = kHelpPrgrKey;
+        PrgrButtonClick(panel);
+    } else if (name == "DelButton") {
+        DelButtonClick(panel);
+    } else if (const auto cursor = CursorKeyNamed(name)) {
+        CursorKeyClick(panel, *cursor);
     } else if (name == "FastKey1" || name == "FastKey2") {
         if (PanelWindowModel* model = Model(panel)) model->FastKeyClick(name == "FastKey1" ? 1 : 2);
     } else if (name == "TrvrsOff") {

@@ -46,7 +46,15 @@ public:
     void ModeKeyClick(Panel panel, ModeKey key) override;
     // LOW, MEDL, MED and the 0 panels' compact twins.
     void RateKeyClick(Panel panel, int jogGroupIndex) override;
-    void ResetButtonClick(Panel panel);
+    void ResetButtonClick(Panel panel) override;
+    // The PROG screen's keys that the panel's window operations carry out.
+    bool PrgrButtonClick(Panel panel) override;
+    void PointFanucList(Panel panel, const std::string& folder) override;
+    void LoadPageProgram(Panel panel, bool mdiProgram) override;
+    void DelButtonClick(Panel panel);
+    // A cursor key: in EDIT an O number in the address line loads a stored
+    // program first.
+    void CursorKeyClick(Panel panel, CursorKey key);
     void KeyClick(Panel panel, const std::string& name) override;
     void KeyPress(Panel panel, const std::string& name) override;
     void KeyRelease(Panel panel, const std::string& name) override;

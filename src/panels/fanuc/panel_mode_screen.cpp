@@ -2,15 +2,9 @@
 // screen: PanelWindowModel's operations for them. The keys' machine side
 // (the machine mode, the link, the refusals) is PanelKeys'.
 #include "panels/fanuc/panel_window_model.h"
+#include "shared/fanuc_program_file.h"
 
 namespace trunovo::fanuc {
-
-namespace {
-
-// The MDI program of a 21i as RESET leaves it: its number and the end.
-const std::vector<std::string> kEmptyMdiProgram = {"O0000 ;", "%"};
-
-}  // namespace
 
 void PanelWindowModel::LeaveForModeKey(ModeKey key) {
     if (!p_.Variant.Series21i) return;
@@ -98,7 +92,8 @@ bool PanelWindowModel::ClearMdiProgram() {
         p_.Keys.SelectedModeKey != ModeKey::Mdi)
         return false;
     p_.Around.SetCurrentLine(0);
-    LoadProgramList(kEmptyMdiProgram);
+    LoadProgramList(shared::EmptyMdiProgram());
+    s_.MdiProgramInList = true;
     return true;
 }
 

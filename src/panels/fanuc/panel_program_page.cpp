@@ -35,11 +35,13 @@ std::string IndexBlockLabel(int line) {
 
 void PanelWindowModel::CopyEditorToPanel() {
     s_.ProgramList = CopyEditorIntoList(p_.Editor);
+    s_.MdiProgramInList = false;
     Refresh();
 }
 
 void PanelWindowModel::LoadProgramList(std::vector<std::string> lines) {
     s_.ProgramList = std::move(lines);
+    s_.MdiProgramInList = false;
     s_.PageTop = 0;
     s_.ScreenRow = 1;
     s_.WordColumn = 1;

@@ -22,6 +22,9 @@ inline constexpr int kPanelCount = 4;
 inline constexpr std::array<Panel, kPanelCount> kAllPanels = {Panel::Fanuc0M, Panel::Fanuc0T, Panel::Fanuc21iM,
                                                               Panel::Fanuc21iT};
 
+// The cursor keys: the 0 panels have down and up only.
+enum class CursorKey { Down, Up, Right, Left };
+
 // The six mode keys; the selected one stands disabled as its lamp.
 enum class ModeKey { Auto, Edit, Mdi, Home, Jog, IncJog };
 

@@ -29,6 +29,8 @@ public:
     // the panel has no such action, so a caller can keep its page as it
     // was.
     virtual bool PrgrButtonClick(Panel /*panel*/) { return false; }
+    // The RESET key's action.
+    virtual void ResetButtonClick(Panel /*panel*/) {}
     // The POS key action: the position page shown anew.
     virtual void PosButtonClick(Panel /*panel*/) {}
     // The hidden program-file list pointed at a folder.

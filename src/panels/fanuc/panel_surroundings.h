@@ -50,11 +50,27 @@ public:
 
     // --- messages ---
     virtual void ShowMessagePaused(int number) = 0;
+    // The message, two blanks and a path (a file that cannot be read or
+    // written).
+    virtual void ShowMessagePaused(int number, const std::string& path) = 0;
+    // The plain box, which pauses nothing.
+    virtual void ShowMessage(int number) = 0;
     // An input box with messages as caption and prompt; nothing when
     // cancelled.
     virtual std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) = 0;
     // A yes/no question; true for yes.
     virtual bool AskConfirm(int question) = 0;
+
+    // --- a stored program loaded by number ---
+    // The billet settings and the tooling beside a program file (path's
+    // extension replaced by ".set" and ".tlg"; a missing settings file is
+    // said by the loader).
+    virtual void LoadBilletSettings(const std::string& path) = 0;
+    virtual void ReadToolingFile(const std::string& path) = 0;
+    // The tool parked at the far end of the travels.
+    virtual void UpdateToolPosition() = 0;
+    // The billet rebuilt for the settings now in force.
+    virtual void NewBillet1Click() = 0;
 
     // --- help ---
     virtual void SelectHelpFile(const std::string& name) = 0;

@@ -47,6 +47,9 @@ void PanelWindowModel::FormCreate(const CellMetrics& cell, const PanelFrameSizes
     s_.PageTop = 0;
     s_.GmLists = BuiltInGmHelpLists(v.Id);
     s_.GmScrollPosition = 0;
+    // The 0T starts with its directory flag set: PRGR from another screen
+    // still shows the program page first.
+    s_.DirectoryListed = v.Id == Panel::Fanuc0T;
     s_.ColourIndex = kColourIndexAtStart;
     s_.Background = v.AdjustableBackground ? ScreenColourAt(p_.ColourStrip, s_.ColourIndex) : kScreenBlack;
     LayOutScreen();
@@ -82,6 +85,8 @@ void PanelWindowModel::FormShow() {
     ShowPanelScreen();
     p_.Steps.PointFanucList(panel, "\\");
     p_.Steps.PointFanucList(panel, platform::JoinPath(s_.DataFolder, p_.Around.ControlFolder()));
+    // A panel that stands on its directory shows this showing's folder.
+    if (s_.DirectoryListed && s_.Page == ScreenPage::Prog) ShowDirectoryPage();
     if (v.Series21i) {
         p_.Keys.MdiProgramShown = false;
         ShowSoftKeyLabels();

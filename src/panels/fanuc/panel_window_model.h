@@ -176,6 +176,34 @@ public:
     // other key.
     bool ProgramKeyClick(const std::string& name);
 
+    // --- program directory and program files ---
+    // The stored programs' folder: the data folder taken at show and the
+    // control's folder.
+    std::string ProgramFolder() const;
+    // The file list pointed at a folder; the directory page and the
+    // "O" + cursor-down walk read it.
+    void PointFanucList(const std::string& folder);
+    // PRGR: the PROG screen with the program page or the directory page,
+    // and on a 21i in MDI the MDI program or the main one.
+    void PRGRButtonClick();
+    // The directory page built from the folder as it stands now.
+    void ShowDirectoryPage();
+    // The O-number step at the start of a cursor key in EDIT: a stored
+    // program loaded by the number in the address line. True when the key
+    // ends there.
+    bool ProgramNumberStep(CursorKey key);
+    // The program named in the address line loaded with its settings;
+    // exactly "O" first steps to the next stored program. True when the key
+    // that called it ends.
+    bool LoadProgramByNumber();
+    // DELETE of a stored program on the directory page, and the 21i's
+    // "O" + DELETE of the MDI program. False when DELETE is not one of
+    // those here (it then edits the program's words).
+    bool DelButtonClick();
+    // The 21i PROG screen in MDI: the MDI program from its file, or the
+    // main program from its file with its saved cursor.
+    void LoadPageProgram(bool mdiProgram);
+
     // --- program page ---
     // The page around a block (in AUTO the page follows the block), the
     // edit cursor under the current word, the block's N label and the
@@ -204,6 +232,13 @@ private:
     // CurrentLine 0 and the cursor on the first word of the page's first
     // row, the page redrawn from the top.
     void CursorToProgramStart();
+    // The list loaded as the program page shows a stored program: the page
+    // from its first line, CurrentLine 0.
+    void ShowLoadedProgram(std::vector<std::string> lines);
+    // PRGR back to the program page when the directory is listed.
+    void LeaveDirectoryPage();
+    void WriteMdiProgramFile();
+    std::string ProgramPath(const std::string& name) const;
     bool Shows(motion::ReadoutField field) const;
 
     PanelWindowParts p_;

@@ -54,6 +54,14 @@ struct PanelWindowState {
     std::string Address;
     bool ShiftOn = false;
     bool DirectoryListed = false;
+    // --- the directory page (CncList) ---
+    // Its lines as last built from the folder, the folder the file list
+    // (FanucList) was last pointed at, and the position in that list of
+    // the program "O" + cursor-down last stepped to (-1: none yet, so the
+    // first press shows the first program).
+    std::vector<std::string> DirectoryPage;
+    std::string FileListFolder;
+    int DirectoryIndex = -1;
     // --- the program page ---
     // The panel's program list (CncListBox), one screen line a text line:
     // the panel's program memory, kept while the window is hidden.
@@ -77,6 +85,18 @@ struct PanelWindowState {
     int SavedWordColumn = 1;
     int SavedPageTop = 0;
     int SavedCurrentLine = 0;
+    // 21i: the MDI program's cursor as PRGR left it, put back when PRGR
+    // shows the MDI program again.
+    int MdiScreenRow = 1;
+    int MdiWordColumn = 1;
+    int MdiPageTop = 0;
+    int MdiCurrentLine = 0;
+    // 21i: the list holds the MDI program; the main program it took the
+    // place of is kept here and comes back when the MDI program is left,
+    // so nothing typed into it is lost to an older copy on disk.
+    bool MdiProgramInList = false;
+    bool MainProgramKept = false;
+    std::vector<std::string> KeptMainProgram;
     // The 0 panels' MDI data page.
     bool MdiPageShown = false;
     // The 0 panels' G/M code lists, their first line shown, and whether

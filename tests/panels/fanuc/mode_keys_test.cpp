@@ -10,65 +10,16 @@
 #include "app/machine_mode.h"
 #include "app/run_control_fixture.h"
 #include "panels/fanuc/panel_keys.h"
+#include "panels/fanuc/panel_keys_fixture.h"
 #include "panels/fanuc/panel_window_fixture.h"
 
 namespace trunovo::fanuc {
 namespace {
 
-using app::testing::RunControlFixture;
+using testing::PanelKeysFixture;
 
 constexpr std::array<ModeKey, 6> kModeKeys = {ModeKey::Auto, ModeKey::Edit,   ModeKey::Mdi,
                                               ModeKey::Home, ModeKey::Jog, ModeKey::IncJog};
-
-// The four panels' window operations over one set of run controls, with
-// the program's key handlers between them.
-struct PanelKeysFixture {
-    struct PanelParts {
-        shared::PlainEditorLines Editor;
-        std::uint8_t RapidMove = 0;
-        bool Absolute = false;
-        QImage Strip;
-        testing::RecordingNeighbours Around;
-        testing::RecordingWindow Window;
-        std::unique_ptr<PanelWindowModel> Model;
-    };
-
-    PanelKeysFixture() {
-        for (const Panel panel : kAllPanels) {
-            PanelParts& p = Parts(panel);
-            p.Model = std::make_unique<PanelWindowModel>(
-                PanelWindowParts{VariantOf(panel), run.service.Panels()[panel], p.Editor, p.RapidMove, p.Absolute,
-                                 p.Strip, keys, p.Around, [this] { ++ModalShows; }, platform::TimerMode::Manual});
-            p.Window.Model = p.Model.get();
-            p.Model->UseWindow(&p.Window);
-            p.Model->FormCreate(testing::kFixedCell, testing::kFixedFrame);
-        }
-        keys.UseModels([this](Panel panel) { return Parts(panel).Model.get(); });
-        run.host.Switches().MachineLink = true;
-        run.app.MachineMode = app::kModeDatum;
-    }
-
-    PanelParts& Parts(Panel panel) { return parts[static_cast<std::size_t>(panel)]; }
-    PanelWindowModel& Model(Panel panel) { return *Parts(panel).Model; }
-    PanelWindowState& Screen(Panel panel) { return Model(panel).State(); }
-    PanelRecord& Record(Panel panel) { return run.service.Panels()[panel]; }
-
-    void SetRunning(bool running) {
-        run.runControl.Running = running;
-        for (PanelParts& p : parts) p.Around.Running = running;
-    }
-    std::vector<std::string> ControlModes() const {
-        std::vector<std::string> modes;
-        for (const std::string& call : run.link.Calls)
-            if (call.rfind("SendControlMode", 0) == 0) modes.push_back(call);
-        return modes;
-    }
-
-    RunControlFixture run;
-    PanelKeys keys{run.service, run.live};
-    std::array<PanelParts, kPanelCount> parts;
-    int ModalShows = 0;
-};
 
 std::vector<std::string> Modes(std::initializer_list<int> modes) {
     std::vector<std::string> calls;

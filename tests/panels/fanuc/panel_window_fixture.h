@@ -49,6 +49,14 @@ public:
         Calls.push_back(absolute ? "absolute" : "relative");
     }
     void ShowMessagePaused(int number) override { Calls.push_back("message " + std::to_string(number)); }
+    void ShowMessagePaused(int number, const std::string& path) override {
+        Calls.push_back("message " + std::to_string(number) + "  " + path);
+    }
+    void ShowMessage(int number) override { Calls.push_back("plain message " + std::to_string(number)); }
+    void LoadBilletSettings(const std::string& path) override { Calls.push_back("billet " + path); }
+    void ReadToolingFile(const std::string& path) override { Calls.push_back("tooling " + path); }
+    void UpdateToolPosition() override { Calls.push_back("tool position"); }
+    void NewBillet1Click() override { Calls.push_back("new billet"); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
         return Answer;
@@ -98,6 +106,7 @@ public:
         return true;
     }
     void PosButtonClick(Panel) override { Calls.push_back("POS"); }
+    void ResetButtonClick(Panel) override { Calls.push_back("RESET"); }
     std::function<void()> Prgr;
     std::vector<std::string> Calls;
 };

@@ -215,6 +215,9 @@ void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::Mod
     Part(SPart::NBlockLabel)->SetText(Part(SPart::Nblock)->Text());
     const std::size_t rows = static_cast<std::size_t>(std::clamp(s.LinesPerPage, 0, kProgramRows));
     Part(SPart::CncEdit)->SetLines(ScreenLines(s.ProgramList, static_cast<std::size_t>(std::max(0, s.PageTop)), rows));
+    // The directory page in the program area's rows; a folder of more
+    // than 48 programs shows its first 48.
+    Part(SPart::CncList)->SetLines(ScreenLines(s.DirectoryPage, 0, static_cast<std::size_t>(kProgramRows)));
     Part(SPart::Adrs)->SetText(platform::ToQt(s.Address));
     Part(SPart::Modelabel)->SetText(platform::ToQt(model.Keys().ModeLabel));
     Part(SPart::TimeLabel)->SetText(platform::ToQt(s.TimeText));

@@ -23,6 +23,7 @@
 
 #include "panels/fanuc/panel_window_fixture.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
+#include "panels/fanuc/ui/screen_text.h"
 #include "platform/ui/printing.h"
 #include "support/temp_folder.h"
 
@@ -256,6 +257,40 @@ TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {
     }
 }
 
+// The 0M's directory page of thirteen stored programs in the program
+// area (two lines of six names and one of one, 66 free), the program rows
+// and the edit cursor gone; PRGR again gives the program page back.
+TEST(FanucPanelWindows, The0MDirectoryPageMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    ::trunovo::testing::TempFolder dir;
+    for (int n = 1; n <= 13; ++n) dir.WriteBytes("Fanuc0M/O" + std::to_string(1000 + n) + ".FNM", "O1 ;\r\n");
+    PanelWindowUi ui(Panel::Fanuc0M);
+    ui.Around.Students = dir.Path();
+    ui.Model.State().ProgramList = {"O1001 ;", "N10 G00 X0. Y0. Z5. ;", "M30 ;"};
+    ui.Keys.ModeLabel = "EDIT";
+    ui.Model.FormShow();
+    ui.Model.PRGRButtonClick();
+    ui.Model.State().Address = "O1004";
+    ui.Model.Refresh();
+    const CharacterScreen& screen = ui.Window->Screen();
+    const auto* list = screen.findChild<ScreenText*>(QStringLiteral("CncList"));
+    const auto* edit = screen.findChild<ScreenText*>(QStringLiteral("CncEdit"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(list->isVisibleTo(&screen));
+    EXPECT_FALSE(edit->isVisibleTo(&screen));
+    EXPECT_EQ(list->Lines(), (QStringList{" ", "LOAD PROGRAM MAXIMUM NO OF FILES 79", "NO OF FREE PROGRAMS  66", " ",
+                                          "O1001 O1002 O1003 O1004 O1005 O1006",
+                                          "O1007 O1008 O1009 O1010 O1011 O1012", "O1013"}));
+    QImage image(ui.Window->Screen().size(), QImage::Format_RGB32);
+    ui.Window->Screen().render(&image);
+    CompareWithControlImage(image, "TPOsForm-directory");
+    ui.Model.PRGRButtonClick();
+    EXPECT_FALSE(list->isVisibleTo(&screen));
+    EXPECT_TRUE(edit->isVisibleTo(&screen));
+}
+
 // The program page in AUTO as a run shows block 14 of a 20-line program:
 // the page of lines 11 to 19 (rows 10 and 11 empty), the bar under row 4,
 // the block's N label and the program's O label.
@@ -352,6 +387,9 @@ TEST(FanucPanelWindows, The0TInAutoWithSingleBlockLitMatchesItsControlImage) {
     ui.Keys.SelectedModeKey = ModeKey::Auto;
     ui.Keys.ModeLabel = "AUTO";
     ui.Keys.SingleBlockLit = true;
+    // The 0T starts on its directory; the AUTO key, which the recording
+    // steps do not press, leaves it for the program page.
+    ui.Model.State().DirectoryListed = false;
     ui.Model.FormShow();
     ui.Model.State().LinesPerPage = 11;
     ui.Model.ShowProgramPage(3);
