@@ -21,6 +21,11 @@ void Vuzu328HelpClick(platform::Help& help) {
     help.ShowContents();
 }
 
+void MorrelLinkHelpClick(platform::Help& help) {
+    help.SelectFile("Morrel");
+    help.ShowContents();
+}
+
 void HeidenhainGraphicsHelpClick(platform::Help& help) {
     help.SelectFile("Heidenhain Graphics");
     help.ShowContents();

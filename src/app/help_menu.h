@@ -16,6 +16,8 @@ void Trunovo1Click(bool turningMode, platform::Help& help);
 void TrunovoOverviewClick(platform::Help& help);
 // F1 or Help in the machine link window "Vuzu328": its own page.
 void Vuzu328HelpClick(platform::Help& help);
+// F1 in the text-command link's window "CNC CONTROL PANEL": its own page.
+void MorrelLinkHelpClick(platform::Help& help);
 // F1 on the Heidenhain graphics screen: its own page.
 void HeidenhainGraphicsHelpClick(platform::Help& help);
 // F1 on the Heidenhain panel: the page that serves all four dialects.

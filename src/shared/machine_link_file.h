@@ -1,9 +1,11 @@
 #pragma once
 // "Morrel.Lnk": the port choice of the text-command machine link, two lines:
 // the port text ("COM 1" or "COM 2") and the wait in milliseconds. It is
-// written when the port changes and never read back, so the link window
-// starts with its own values.
+// written when the port changes and read back at start, so the link opens
+// the port its window shows.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shared/message_table.h"
 #include "shared/messenger.h"
@@ -14,5 +16,8 @@ namespace trunovo::shared {
 bool WriteMachineLinkFile(const std::string& installFolder, const std::string& machineToolsFolder,
                           const std::string& portText, const std::string& waitText, const MessageTable& messages,
                           Messenger& messenger);
+// Its lines; nothing when there is no such file.
+std::optional<std::vector<std::string>> ReadMachineLinkFile(const std::string& installFolder,
+                                                            const std::string& machineToolsFolder);
 
 }  // namespace trunovo::shared

@@ -140,6 +140,7 @@ public:
         const bool plain = !c_.Host.Switches().ShowMdiPanel1;
         menus.SetMainMenuVisible("ControlType1", plain);
         menus.SetMainMenuVisible("Rs232Comms1", plain && c_.Startup.Config.MachineLinkMenuVisible);
+        menus.SetMainMenuVisible("MorrelMachine1", plain && c_.Startup.Config.MachineLinkMenuVisible);
     }
     PanelColour HeidenhainRampColour() const override { return p_.OnRampColour ? p_.OnRampColour() : kYellow; }
 

@@ -5,8 +5,8 @@
 
 namespace trunovo::app {
 
-ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* owner)
-    : records_(records), standIns_(owner) {}
+ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* /*owner*/)
+    : records_(records) {}
 
 void ControlPanelWindows::UseHeidenhainPanel(heidenhain::CrtForm* panel) {
     if (crt_ != nullptr) crt_->OnFormClose = nullptr;
@@ -31,8 +31,9 @@ QWidget* ControlPanelWindows::Window(PanelWindow window) {
     if (window == PanelWindow::Graphics3d) return graphics_ ? &graphics_->Form() : nullptr;
     if (window == PanelWindow::Heidenhain) return crt_;
     if (window == PanelWindow::Pendant) return pendant_;
+    if (window == PanelWindow::MachineLink) return linkForm_;
     if (const auto panel = FanucPanelOf(window); panel && fanuc_) return &fanuc_->Window(*panel);
-    return standIns_.Window(window);
+    return nullptr;
 }
 
 void ControlPanelWindows::ShowWindow(PanelWindow window) {
@@ -42,6 +43,10 @@ void ControlPanelWindows::ShowWindow(PanelWindow window) {
     }
     if (window == PanelWindow::Pendant) {
         if (pendant_) pendant_->ShowPendant();
+        return;
+    }
+    if (window == PanelWindow::MachineLink) {
+        if (linkForm_ && showLinkForm_) showLinkForm_();
         return;
     }
     if (const auto panel = FanucPanelOf(window)) {
@@ -54,7 +59,6 @@ void ControlPanelWindows::ShowWindow(PanelWindow window) {
         records_.Heidenhain.Visible = true;
         return;
     }
-    standIns_.ShowWindow(window);
 }
 
 void ControlPanelWindows::HideWindow(PanelWindow window) {
@@ -66,6 +70,10 @@ void ControlPanelWindows::HideWindow(PanelWindow window) {
         if (pendant_) pendant_->hide();
         return;
     }
+    if (window == PanelWindow::MachineLink) {
+        if (linkForm_) linkForm_->hide();
+        return;
+    }
     if (const auto panel = FanucPanelOf(window)) {
         if (fanuc_) fanuc_->HideWindow(*panel);
         return;
@@ -75,23 +83,24 @@ void ControlPanelWindows::HideWindow(PanelWindow window) {
         records_.Heidenhain.Visible = false;
         return;
     }
-    standIns_.HideWindow(window);
 }
 
 bool ControlPanelWindows::WindowVisible(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ && graphics_->WindowVisible();
     if (window == PanelWindow::Pendant) return pendant_ && pendant_->isVisible();
+    if (window == PanelWindow::MachineLink) return linkForm_ && linkForm_->isVisible();
     if (const auto panel = FanucPanelOf(window)) return fanuc_ && fanuc_->WindowVisible(*panel);
     if (window == PanelWindow::Heidenhain) return crt_ != nullptr && crt_->isVisible();
-    return standIns_.WindowVisible(window);
+    return false;
 }
 
 int ControlPanelWindows::WindowWidth(PanelWindow window) const {
     if (window == PanelWindow::Graphics3d) return graphics_ ? graphics_->WindowWidth() : 0;
     if (window == PanelWindow::Pendant) return pendant_ ? pendant_->frameGeometry().width() : 0;
+    if (window == PanelWindow::MachineLink) return linkForm_ ? linkForm_->frameGeometry().width() : 0;
     if (const auto panel = FanucPanelOf(window)) return fanuc_ ? fanuc_->Window(*panel).FrameWidth() : 0;
     if (window == PanelWindow::Heidenhain) return crt_ != nullptr ? crt_->FrameWidth() : 0;
-    return standIns_.WindowWidth(window);
+    return 0;
 }
 
 void ControlPanelWindows::SetWindowLeft(PanelWindow window, int left) {
@@ -103,6 +112,10 @@ void ControlPanelWindows::SetWindowLeft(PanelWindow window, int left) {
         if (pendant_) pendant_->move(left, pendant_->y());
         return;
     }
+    if (window == PanelWindow::MachineLink) {
+        if (linkForm_) linkForm_->move(left, linkForm_->y());
+        return;
+    }
     if (const auto panel = FanucPanelOf(window)) {
         if (fanuc_) fanuc_->Window(*panel).SetWindowLeft(left);
         return;
@@ -111,7 +124,6 @@ void ControlPanelWindows::SetWindowLeft(PanelWindow window, int left) {
         if (crt_ != nullptr) crt_->SetWindowLeft(left);
         return;
     }
-    standIns_.SetWindowLeft(window, left);
 }
 
 void ControlPanelWindows::SetPartVisible(HeidenhainPart part, bool visible) {

@@ -1,8 +1,8 @@
 #pragma once
 // The operator panels' windows as the Control Type menu drives them: the
 // four Fanuc panels' own windows, the Heidenhain panel's window with its
-// graphics screen, the pendant, and the plain stand-in window of the
-// machine-link window until those are built.
+// graphics screen, the pendant, and the text-command link's window
+// "CNC CONTROL PANEL".
 #include <QPointer>
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include "app/panel_host.h"
 #include "app/panel_programs.h"
 #include "app/ui/fanuc_panel_parts.h"
-#include "app/ui/stand_in_panel_windows.h"
 #include "link/ui/pendant_form.h"
 
 namespace trunovo::heidenhain {
@@ -39,6 +38,12 @@ public:
     void UseHeidenhainPanel(heidenhain::CrtForm* panel);
     // The pendant, once the program has built it.
     void UsePendant(link::TPendantForm* pendant) { pendant_ = pendant; }
+    // The text-command link's window and how it is shown (FormShow), once
+    // the program has built it.
+    void UseMachineLinkForm(QWidget* form, std::function<void()> show) {
+        linkForm_ = form;
+        showLinkForm_ = std::move(show);
+    }
 
     QWidget* Window(PanelWindow window);
     const std::string& FileListMask() const { return fileMask_; }
@@ -82,11 +87,12 @@ public:
 
 private:
     PanelProgramRecords& records_;
-    StandInPanelWindows standIns_;
     heidenhain::CrtForm* crt_ = nullptr;
     FanucPanelParts* fanuc_ = nullptr;
     HeidenhainGraphicsParts* graphics_ = nullptr;
     QPointer<link::TPendantForm> pendant_;
+    QPointer<QWidget> linkForm_;
+    std::function<void()> showLinkForm_;
     std::string fileMask_, fileFolder_;
 };
 

@@ -36,7 +36,8 @@ struct TopMenu {
 constexpr TopMenu kTopMenus[] = {
     {"File1", "&File"},         {"Edit1", "&Edit"},          {"ControlType1", "&Control Type"},
     {"Options1", "&Options"},   {"Tooling1", "&Tooling"},    {"CncForms1", "&CNC Forms"},
-    {"Rs232Comms1", "Rs232 Comms/usb"}, {"Dnclink", "DNC Link"}, {"Info1", "&Info"},
+    {"Rs232Comms1", "Rs232 Comms/usb"}, {"MorrelMachine1", "&Morrel Machine"}, {"Dnclink", "DNC Link"},
+    {"Info1", "&Info"},
     {"Help1", "&Help"},
 };
 
@@ -184,6 +185,18 @@ void MainWindow::BuildMenus() {
     showLink->setObjectName(QStringLiteral("ShowVuzu328"));
     connect(showLink, &QAction::triggered, this, [this] {
         if (OnShowVuzu328) OnShowVuzu328();
+    });
+
+    // The text-command link to the Morrel controllers: ticked while it is
+    // up. No configuration key of its own: it shows with the motion
+    // controller's link menu.
+    QAction* morrel = Menu(QStringLiteral("MorrelMachine1"))->addAction(QStringLiteral("&Machine Link"));
+    morrel->setObjectName(QStringLiteral("MachineLink1"));
+    morrel->setCheckable(true);
+    connect(morrel, &QAction::triggered, this, [this, morrel] {
+        // The link decides; the item shows its state afterwards.
+        morrel->setChecked(!morrel->isChecked());
+        if (OnMachineLink1) OnMachineLink1();
     });
 
     QAction* newBillet = Menu(QStringLiteral("Tooling1"))->addAction(QStringLiteral("&New Billet"));
@@ -376,6 +389,7 @@ void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
     editor_->setPalette(pal);
 
     Menu(QStringLiteral("Rs232Comms1"))->menuAction()->setVisible(config.MachineLinkMenuVisible);
+    Menu(QStringLiteral("MorrelMachine1"))->menuAction()->setVisible(config.MachineLinkMenuVisible);
     MenuItem(QStringLiteral("Vuzu328Link"))->setVisible(config.MachineLinkMenuVisible);
 }
 

@@ -106,6 +106,8 @@ public:
     // "&Machine Link", the controller-type items (0 NextStep, 1 NextMoveST,
     // 2 NextMoveESB, 3 NextMove USB) and "Show Vuzu328".
     std::function<void()> OnVuzu328Link;
+    // "&Machine Link" of the "&Morrel Machine" menu: the text-command link.
+    std::function<void()> OnMachineLink1;
     std::function<void(int)> OnControllerItem;
     std::function<void()> OnShowVuzu328;
     // MachineLabel, at the foot of the window: message 654 and the active

@@ -60,6 +60,9 @@ public:
     void PlaceHeidenhainPanelAtRightEdge() override {
         if (p_.OnPlaceHeidenhainPanel) p_.OnPlaceHeidenhainPanel();
     }
+    void ReadMachineLinkFile() override {
+        if (p_.OnReadMachineLinkFile) p_.OnReadMachineLinkFile();
+    }
 
 private:
     MainWindowParts& p_;

@@ -87,6 +87,8 @@ public:
     // and its window at the screen's right edge.
     std::function<void()> OnHighlightSelectedAxis;
     std::function<void()> OnPlaceHeidenhainPanel;
+    // The text-command link's port choice read back from its file.
+    std::function<void()> OnReadMachineLinkFile;
 
     // The main window at its configured size, editor and graphics side by
     // side (the plain editor's first step).

@@ -2,9 +2,10 @@
 // The machine actions' calls on the machine link: the spindle's M codes and
 // speed, the feed-per-minute switch and the rates go to the Mint
 // controller's comms bank; homing, the continuous jog's moves, the stop and
-// the homed check go to the link window. The text-command link's list and
-// jog field are not part of the program yet. The actions only call while
-// the link is up.
+// the homed check go to the link window. The text-command link's jog-increment
+// field and command list are reached through the hooks the program sets.
+// The actions only call the Mint link while it is up.
+#include <functional>
 #include <string>
 
 #include "link/mint_link.h"
@@ -56,6 +57,16 @@ public:
     void SendFeedRate() override {
         if (link_) link_->SendFeedRate();
     }
+    void ShowJogIncValue(const std::string& text) override {
+        if (OnShowJogIncValue) OnShowJogIncValue(text);
+    }
+    void ClearCommsArray() override {
+        if (OnClearCommsArray) OnClearCommsArray();
+    }
+
+    // The text-command link's window and queue, once the program has them.
+    std::function<void(const std::string& text)> OnShowJogIncValue;
+    std::function<void()> OnClearCommsArray;
 
 private:
     link::MintLink* link_ = nullptr;

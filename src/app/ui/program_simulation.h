@@ -130,6 +130,9 @@ public:
     interpreter::InterpreterContext& Interpreter() { return context_; }
     // The spindle and coolant keys as the run leaves them.
     const interpreter::SpindleCoolantDisplay& SpindleKeys() const { return spindleDisplay_; }
+    // The text-command link's queue, which the spindle keys fill while it
+    // is up and the link empties.
+    std::vector<std::string>& CommsArray() { return spindleDisplay_.CommsArray; }
 
     // Cycle Start's start of a run at the current line, until the run
     // controls press it.

@@ -104,6 +104,9 @@ public:
         if (parts_.session_) parts_.session_->SendJogMove(axis, distance);
     }
 
+    // The main window's increment choices show in the link window too.
+    void ShowJogIncValue(const std::string& text) override { parts_.link_.ShowJogIncValue(text); }
+
     void JogToPosition(const shared::Point3& position) override {
         p_.Display.JogToPosition(p_.Motion, p_.RunTimers, position.X, position.Y, position.Z);
     }

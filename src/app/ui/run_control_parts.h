@@ -93,6 +93,9 @@ public:
     // reach while the controller is linked, and the link window's homing,
     // jogs, stops and homed check; null leaves them unsent.
     void UseMintLink(link::MintLink* link, link::MintLinkSession* session);
+    // The machine actions' calls on the link (the text-command link's
+    // hooks are set on it).
+    MintLinkCalls& LinkCalls() { return link_; }
 
 private:
     class Neighbours;

@@ -16,7 +16,9 @@
 #include "motion/ui/readout_panel.h"
 #include "platform/decimal_separator.h"
 #include "platform/screen.h"
+#include "shared/current_tool.h"
 #include "shared/file_refusal_message.h"
+#include "shared/machine_link_file.h"
 #include "shared/machine_type.h"
 
 namespace trunovo::app {
@@ -137,6 +139,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireToolWindows();
     WireLessons();
     WirePendant();
+    WireMorrelLink(timerMode);
 }
 
 void TrunovoProgram::WireLessons() {
@@ -174,6 +177,66 @@ void TrunovoProgram::WirePendant() {
     };
 }
 
+void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
+    RunControlParts& strips = *controlStrips_;
+    morrelLink_ = std::make_unique<ProgramMorrelLink>(ProgramMorrelLinkParts{
+        simulation_->CommsArray(), messages_, messenger_, strips.Actions(),
+        link::MachineLinkFormRecords{cycleStartKeys_, simulation_->SpindleKeys(), simulation_->Controls()},
+        window_.get(), timerMode});
+    ProgramMorrelLink& m = *morrelLink_;
+    dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(&m.Form(), captions_));
+    m.OnProgramRunning = [this] { return app_.ProgramRunning; };
+    m.OnMachineModeIsHome = [this] { return app_.MachineMode == kModeHome; };
+    m.OnMoveToolTo = [this](float x, float y, float z) {
+        machine_.ToolPosition = {x, y, z};
+        display_.JogToPosition(motionSteps_, runControl_, x, y, z);
+    };
+    m.OnInform = [this](const std::string& text) { boxes_.Inform(text); };
+    m.OnLinkSwitched = [this](bool on) {
+        interpreterHost_.Switches().MachineLink1 = on;
+        if (QAction* item = window_->MenuItem(QStringLiteral("MachineLink1"))) item->setChecked(on);
+    };
+    m.OnSelectAutoMode = [this] {
+        app_.MachineMode = kModeAuto;
+        controlStrips_->ApplyMachineMode();
+    };
+    m.OnWriteLinkFile = [this](const std::string& com, const std::string& wait) {
+        return shared::WriteMachineLinkFile(app_.InstallFolder, machineType_.Folder.MachineToolsFolder, com, wait,
+                                            messages_, messenger_);
+    };
+    windowParts_->OnReadMachineLinkFile = [this] {
+        if (const auto lines = shared::ReadMachineLinkFile(app_.InstallFolder, machineType_.Folder.MachineToolsFolder))
+            morrelLink_->ApplyLinkFile(*lines);
+    };
+    m.OnRouterSelected = [this] { return control_.Is(shared::ControlType::DidaziRouter1); };
+    // The link window takes the place of the pendant and the tool library.
+    m.OnFormShow = [this] {
+        controlMenus_->Panels().HideWindow(PanelWindow::Pendant);
+        tooling_->LibraryWindow().hide();
+    };
+    m.Form().OnZAxisKey = [this] { TakeToolLengthFromPosition(); };
+    m.Form().OnHelp = [this] { MorrelLinkHelpClick(windowParts_->Help()); };
+    display_.Sinks.Link = &m.Form();
+    controlMenus_->Panels().UseMachineLinkForm(&m.Form(), [&m] { m.ShowForm(); });
+    window_->OnMachineLink1 = [&m] { m.Link().MachineLink1Click(); };
+    strips.LinkCalls().OnClearCommsArray = [&m] { m.Link().ClearCommsArray(); };
+    strips.LinkCalls().OnShowJogIncValue = [this, &m](const std::string& text) {
+        m.Link().JogIncrementChanged(text, controlStrips_->Jog().JogIncrement);
+    };
+}
+
+void TrunovoProgram::TakeToolLengthFromPosition() {
+    machine_.ToolOffsetActive = shared::ManualToolOffsets(machineType_.Settings) ? 1 : 0;
+    const float length = machine_.ToolPosition.Z - machine_.WorkDatum.Z;
+    // The read-outs take the tool's length from its row of the table.
+    machineType_.Tools.SetCell(machine_.CurrentToolRow, 4, numbers_.Aligned(length));
+    const shared::Point3& at = machine_.ToolPosition;
+    if (config_.TurningMode != 0)
+        display_.ShowPositionXZ(at.X, at.Z);
+    else
+        display_.ShowPositionXYZ(at.X, at.Y, at.Z);
+}
+
 void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
     dialogs_ = &dialogs;
     dialogs.SetParent(window_.get());
@@ -183,6 +246,13 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    window_->OnMachineLink1 = nullptr;
+    windowParts_->OnReadMachineLinkFile = nullptr;
+    controlStrips_->LinkCalls().OnClearCommsArray = nullptr;
+    controlStrips_->LinkCalls().OnShowJogIncValue = nullptr;
+    display_.Sinks.Link = nullptr;
+    controlMenus_->Panels().UseMachineLinkForm(nullptr, nullptr);
+    morrelLink_.reset();
     controlStrips_->Actions().OnProgramCycleStart = nullptr;
     window_->OnShowPendant = nullptr;
     windowParts_->OnHidePendant = nullptr;

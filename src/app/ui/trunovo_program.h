@@ -31,6 +31,7 @@
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_lessons.h"
 #include "app/ui/program_machine_link.h"
+#include "app/ui/program_morrel_link.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/program_simulation.h"
 #include "app/ui/program_slice_view.h"
@@ -196,6 +197,8 @@ public:
     // The pendant "CNC CONTROL", whose Cycle Start is the program's.
     link::PendantActions& Pendant() { return *pendantActions_; }
     link::TPendantForm& PendantForm() { return *pendant_; }
+    // The text-command link to the Morrel controllers and its window.
+    ProgramMorrelLink& MorrelLink() { return *morrelLink_; }
     platform::RunTimers& RunTimers() { return runTimers_; }
     // The lesson player: the wizard's controls and the teach-level hooks.
     ProgramLessons& Lessons() { return *lessons_; }
@@ -248,6 +251,12 @@ private:
     // The pendant on the run controls; the main window's Cycle Start, the
     // Options item, the design window and the panel layouts reach it.
     void WirePendant();
+    // The text-command link on the interpreter's command list, its window
+    // among the panels, its menu item and its file.
+    void WireMorrelLink(platform::TimerMode timerMode);
+    // The Z key of the link window: the tool length from where the tool
+    // stands.
+    void TakeToolLengthFromPosition();
     // The help of the main windows (the simulator's help file) at a context.
     void ShowMainHelp(int context);
 
@@ -341,6 +350,7 @@ private:
     std::unique_ptr<link::PendantActions> pendantActions_;
     // Parented to the main window, which may go first.
     QPointer<link::TPendantForm> pendant_;
+    std::unique_ptr<ProgramMorrelLink> morrelLink_;
     std::function<void()> viewsChangedBefore_;
     std::unique_ptr<ProgramLessons> lessons_;
 };
