@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "app/program_widgets.h"
 #include "app/run_control_state.h"
 #include "app/ui/main_window.h"
+#include "platform/paths.h"
 #include "support/pty_peer.h"
 
 namespace trunovo::app {
@@ -103,17 +106,28 @@ TEST_F(PtyMorrelLinkProgram, APortThatCannotBeOpenedLeavesTheItemUntickedWithThe
 }
 
 TEST_F(PtyMorrelLinkProgram, ThePortChoiceIsKeptInTheLinkFileAndReadBackAtTheNextStart) {
+    // The shipped file: COM 2 at 10 ms.
+    EXPECT_EQ(Program->MorrelLink().Link().Records().ComNumber, 2);
     link::TMachineLinkForm& form = Program->MorrelLink().Form();
     form.Wait()->setText(QStringLiteral("20"));
     form.Wait()->textEdited(QStringLiteral("20"));
     form.ComboBox1()->activated(0);
     EXPECT_EQ(Program->MorrelLink().Link().Records().ComNumber, 1);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
     Program.reset();
     Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
     ASSERT_TRUE(Program->Start());
     EXPECT_EQ(Program->MorrelLink().Link().Records().ComNumber, 1);
     EXPECT_EQ(Program->MorrelLink().Link().Records().Wait, "20");
     EXPECT_EQ(Program->MorrelLink().Form().ComboBox1()->currentText(), QStringLiteral("COM 1"));
+}
+
+TEST_F(PtyMorrelLinkProgram, AFileThatCannotBeWrittenIsReported) {
+    ASSERT_TRUE(platform::DeleteFile(Dir.Path() + "/Machine Tools/Morrel.Lnk"));
+    ASSERT_EQ(::rmdir((Dir.Path() + "/Machine Tools").c_str()), 0);
+    Program->MorrelLink().Form().ComboBox1()->activated(0);
+    ASSERT_EQ(Boxes.Texts().size(), 1u);
+    EXPECT_NE(Boxes.Texts()[0].find("Morrel.Lnk"), std::string::npos) << Boxes.Texts()[0];
 }
 
 }  // namespace
