@@ -16,6 +16,7 @@
 #include "app/run_control_state.h"
 #include "app/ui/main_window.h"
 #include "platform/paths.h"
+#include "support/copy_tree.h"
 #include "support/pty_peer.h"
 
 namespace trunovo::app {
@@ -23,6 +24,8 @@ namespace {
 
 struct PtyMorrelLinkProgram : StartedProgramTest {
     void SetUp() override {
+        // The link file of the shipped installation, before the start reads it.
+        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "Machine Tools", Dir.Path()));
         StartedProgramTest::SetUp();
         ASSERT_TRUE(peer.Ok());
         Program->MorrelLink().Port().SetDevicePath(peer.SlavePath());
