@@ -369,7 +369,9 @@ bool ProgramFiles::StoreIsoMemory(const std::string& base) {
         number = fromProgram;
     if (number.empty()) number = "1111";
     panels.SetHeidenhainProgramNumber(number);
-    return StoreProgram(base, number, ".iso", list);
+    // One spelling for new ISO files; an existing "12.iso" is written over
+    // in its own spelling (StoreProgram finds it without regard to case).
+    return StoreProgram(base, number, ".ISO", list);
 }
 
 bool ProgramFiles::StoreMemory1Click() {

@@ -53,7 +53,7 @@ TEST(HeidenhainGridProgram, StoreMemoryWritesTheGridsProgramAndAProgramSwitchRef
     ASSERT_EQ(memory.size(), 15u);
     EXPECT_EQ(memory.front(), "0 BEGIN PGM 1 MM");
     EXPECT_EQ(memory[4], "4 TOOL CALL  1 Z S1200");
-    EXPECT_EQ(grid.State().PanelProgramNumber, "1");
+    EXPECT_EQ(grid.ProgramNumber(), "1");
 
     // The lesson player's rebuild, then Store Memory: the grid's program,
     // whatever the editor holds by then.

@@ -42,6 +42,9 @@ protected:
 };
 
 TEST_F(HeidenhainPanelWindowProgram, EachDialectShowsThePanelRightOfTheMainWindow) {
+    // The ISO control's folder as shipped: without it the screen's
+    // arrangement says the folder is missing.
+    ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "HeidIs0", Dir.Path()));
     Item("ShowMdiPanel1")->trigger();
     ASSERT_TRUE(Item("ShowMdiPanel1")->isChecked());
     struct Case {
@@ -86,24 +89,32 @@ TEST_F(HeidenhainPanelWindowProgram, ARunWritesThePanelsReadOuts) {
     Item("ShowMdiPanel1")->trigger();
     Item("HeidenHain155")->trigger();
     ASSERT_TRUE(Form().isVisible());
-    ASSERT_TRUE(Form().FieldShown(motion::ReadoutField::X_axes155));
+    // AUTO is a program mode: the small read-outs below the program lines
+    // show the position, the large display is hidden.
+    ASSERT_FALSE(Form().FieldShown(motion::ReadoutField::X_axes155));
     const std::vector<std::string> program = {"0 BEGIN PGM 5 MM",       "1 L Z+5 R0 F MAX",
                                               "2 L X+10 Y-20 R0 F MAX", "3 L X+12 Y-30 R0 F200",
                                               "4 STOP M30",             "5 END PGM 5 MM"};
     Program->Display().Values.AbsolutePositionDisplay = true;
+    // The panel holds the program: the editor's text is read into its grid
+    // (as EXT does), and Cycle Start writes the grid back for the run.
+    heidenhain::ProgramGrid& grid = Program->HeidenhainParts().Grid();
     Program->Window().Editor()->SetLines(program);
+    grid.RebuildProgramGrid();
     RunToEnd();
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
-    // The 155 form: the sign apart from the number.
+    // The 155's sign labels, and the sign with the number on the CRT line.
     EXPECT_EQ(Readout("LabelXSign"), "+");
-    EXPECT_EQ(Readout("X_axes155"), "  12.000");
     EXPECT_EQ(Readout("LabelYSign"), "-");
-    EXPECT_EQ(Readout("Y_axes155"), "  30.000");
+    EXPECT_EQ(Form().Field("DatumZedit")->text(), QStringLiteral("+  12,000"));
+    EXPECT_EQ(Form().Field("YposEDit")->text(), QStringLiteral("-  30,000"));
     EXPECT_EQ(Form().Field("FeedEdit")->text().left(1), QStringLiteral("F"));
 
     Item("Heidenhain145")->trigger();
     Program->Display().Values.AbsolutePositionDisplay = true;
-    Program->Window().Editor()->SetLines(program);
+    // The 145 has no program frame lines.
+    Program->Window().Editor()->SetLines(std::vector<std::string>(program.begin() + 1, program.end() - 1));
+    grid.RebuildProgramGrid();
     RunToEnd();
     EXPECT_EQ(Readout("x_axes"), "  12.000");
     EXPECT_EQ(Readout("y_axes"), " -30.000");
@@ -133,7 +144,8 @@ TEST_F(HeidenhainPanelWindowProgram, TheLinePairsShowTheRowsAroundTheCurrentLine
 
     // The screen grabbed after the switch to the 155 and to the 145: black
     // beside the lines, the current pair in the highlight colour (yellow,
-    // lime), the AUTO lamp of the keypad shown lit.
+    // lime) on rows 4 and 5 of AUTO's program layout, the AUTO lamp of the
+    // keypad shown lit.
     for (const char* item : {"HeidenHain155", "Heidenhain145"}) {
         const bool is145 = std::string(item) == "Heidenhain145";
         if (is145) {
@@ -143,7 +155,7 @@ TEST_F(HeidenhainPanelWindowProgram, TheLinePairsShowTheRowsAroundTheCurrentLine
         const int h = Program->HeidenhainParts().Window().Screen().CrtCharHeight;
         const QImage image = form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (int row = 0; row < 17; ++row) EXPECT_EQ(image.pixel(4, row * h + h / 2) & 0xFFFFFFu, 0u) << item << row;
-        EXPECT_GT(trunovo::testing::CountInk(image, QRect(12, 6 * h, 360, h), is145 ? 0x00FF00 : 0xFFFF00), 0)
+        EXPECT_GT(trunovo::testing::CountInk(image, QRect(12, 4 * h, 360, h), is145 ? 0x00FF00 : 0xFFFF00), 0)
             << item;
         const QWidget* lamp = form.LampControl(is145 ? heidenhain::Lamp::LedRun : heidenhain::Lamp::LedRun155);
         EXPECT_EQ(image.pixel(lamp->mapTo(form.Client(), lamp->rect().center())) & 0xFFFFFFu, 0xFF3020u) << item;

@@ -573,7 +573,7 @@ TEST_F(ProgramFilesTest, StoreMemoryWritesTheControlsProgramAndSettings) {
          "Heid145", withSettings("Heid145", {"Memory.Clt", "Memory.set", "Memory.tlg"}), {{62, ""}}, grid},
         {"ISO without number", ControlType::HeidenHainISO1, true,
          [](TestPanelRecords& r) { r.Heidenhain.IsoList = {"%", "N10 G00 X0"}; }, "Heidis0",
-         withSettings("Heidis0", {"1111.iso", "Memory.Clt", "1111.set", "1111.tlg", "Memory.set", "Memory.tlg"}),
+         withSettings("Heidis0", {"1111.ISO", "Memory.Clt", "1111.set", "1111.tlg", "Memory.set", "Memory.tlg"}),
          {{62, ""}}, {"%", "N10 G00 X0"}},
         {"ISO numbered by its program", ControlType::HeidenHainISO1, true,
          [](TestPanelRecords& r) {
@@ -581,7 +581,7 @@ TEST_F(ProgramFilesTest, StoreMemoryWritesTheControlsProgramAndSettings) {
              r.Heidenhain.IsoList = {"%1234 G71", "N10 G00 X0"};
          },
          "Heidis0",
-         withSettings("Heidis0", {"1234.iso", "Memory.Clt", "1234.set", "1234.tlg", "Memory.set", "Memory.tlg"}),
+         withSettings("Heidis0", {"1234.ISO", "Memory.Clt", "1234.set", "1234.tlg", "Memory.set", "Memory.tlg"}),
          {{148, "12%"}, {62, ""}}, {"%1234 G71", "N10 G00 X0"}},
         {"0M without name", ControlType::FanucMill1, true, [&](TestPanelRecords& r) { r.Fanuc0M.List = fanuc; },
          "Fanuc0M",

@@ -130,6 +130,22 @@ void ControlPanelWindows::SetPartVisible(HeidenhainPart part, bool visible) {
     if (crt_ != nullptr) crt_->SetPartVisible(part, visible);
 }
 
+void ControlPanelWindows::SetUpCrtForm() {
+    if (crt_ != nullptr) crt_->SetUpCrtForm();
+}
+
+void ControlPanelWindows::SetCrtForm() {
+    if (crt_ != nullptr) crt_->SetCrtForm();
+}
+
+void ControlPanelWindows::SetFileListMask(const std::string& mask) {
+    if (crt_ != nullptr) crt_->SetFileListMask(mask);
+}
+
+void ControlPanelWindows::SetFileListFolder(const std::string& folder) {
+    if (crt_ != nullptr) crt_->SetFileListFolder(folder);
+}
+
 void ControlPanelWindows::ClearModeLeds() {
     if (crt_ != nullptr) crt_->ClearModeLeds();
 }
@@ -166,6 +182,8 @@ void ControlPanelWindows::ButtonAutoRunClick() {
         crt_->Lamps().Set(heidenhain::Lamp::LedRun, true);
         crt_->Lamps().Set(heidenhain::Lamp::LedRun155, true);
         crt_->Refresh();
+        // A mode change arranges the screen anew: AUTO shows the program.
+        crt_->SetCrtForm();
     }
     if (OnAutoKey) OnAutoKey();
 }

@@ -46,8 +46,6 @@ public:
     }
 
     QWidget* Window(PanelWindow window);
-    const std::string& FileListMask() const { return fileMask_; }
-    const std::string& FileListFolder() const { return fileFolder_; }
     // The Heidenhain panel's Auto key lights its AUTO lamps and selects
     // AUTO through the main window's mode button until the panel's mode
     // keys are built.
@@ -57,9 +55,6 @@ public:
     std::function<void()> OnPanelClosed;
     // The Heidenhain panel's MOD key.
     std::function<void()> OnModKey;
-    // The Heidenhain panel set up for the checked dialect: the control's
-    // memory program goes into the editor and the panel's program grid.
-    std::function<void()> OnSetUpCrtForm;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;
@@ -68,10 +63,8 @@ public:
     int WindowWidth(PanelWindow window) const override;
     void SetWindowLeft(PanelWindow window, int left) override;
     void SetPartVisible(HeidenhainPart part, bool visible) override;
-    void SetUpCrtForm() override {
-        if (OnSetUpCrtForm) OnSetUpCrtForm();
-    }
-    void SetCrtForm() override {}
+    void SetUpCrtForm() override;
+    void SetCrtForm() override;
     void ClearModeLeds() override;
     void ShowLeds155() override;
     void HideLeds155() override;
@@ -79,8 +72,8 @@ public:
     void ApplyCrtFonts(PanelColour text, PanelColour highlight) override;
     void SetCaption(const std::string& caption) override;
     void PlaceLinearMoveKey(bool atCircleCentreKey) override;
-    void SetFileListMask(const std::string& mask) override { fileMask_ = mask; }
-    void SetFileListFolder(const std::string& folder) override { fileFolder_ = folder; }
+    void SetFileListMask(const std::string& mask) override;
+    void SetFileListFolder(const std::string& folder) override;
     void ButtonAutoRunClick() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;
@@ -93,7 +86,6 @@ private:
     QPointer<link::TPendantForm> pendant_;
     QPointer<QWidget> linkForm_;
     std::function<void()> showLinkForm_;
-    std::string fileMask_, fileFolder_;
 };
 
 }  // namespace trunovo::app

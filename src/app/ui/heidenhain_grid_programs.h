@@ -32,11 +32,11 @@ public:
     }
 
     bool HeidenhainVisible() const override { return records_.HeidenhainVisible(); }
-    std::vector<std::string> HeidenhainIsoList() const override { return records_.HeidenhainIsoList(); }
+    std::vector<std::string> HeidenhainIsoList() const override { return grid_.State().IsoList; }
     void CopyGridToEditor() override { grid_.CopyGridToEditor(); }
-    std::string HeidenhainProgramNumber() const override { return grid_.State().PanelProgramNumber; }
+    std::string HeidenhainProgramNumber() const override { return grid_.ProgramNumber(); }
     void SetHeidenhainProgramNumber(const std::string& number) override {
-        grid_.State().PanelProgramNumber = number;
+        grid_.ProgramNumber() = number;
     }
 
 private:

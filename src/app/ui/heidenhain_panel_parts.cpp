@@ -17,6 +17,8 @@ public:
 
     // The window, once it is built; the grid draws nothing before.
     QPointer<heidenhain::CrtForm> Window;
+    std::function<bool()> GraphicsMenu;
+    std::function<void()> CloseGraphics;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -40,6 +42,11 @@ public:
     void WriteToolingFile(const std::string& base) override { shared::WriteToolingFile(base, c_.Machine); }
     void LoadBilletSettings(const std::string& base) override { shared::LoadBilletSettings(base, c_.Machine); }
     void ReadToolingFile(const std::string& base) override { shared::ReadToolingFile(base, c_.Machine); }
+
+    bool GraphicsMenuShown() const override { return GraphicsMenu && GraphicsMenu(); }
+    void CloseGraphicsMenu() override {
+        if (CloseGraphics) CloseGraphics();
+    }
 
     void ShowSpindleSpeed(int speed) override {
         c_.State.SpindleSpeed = speed;
@@ -70,16 +77,53 @@ private:
 HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& context)
     : around_(std::make_unique<Around>(context)),
       grid_(std::make_unique<heidenhain::ProgramGrid>(
-          heidenhain::ProgramGridParts{context.Panel, context.State.CurrentLine, context.Numbers, *around_})),
+          heidenhain::ProgramGridParts{context.Panel, context.State.CurrentLine,
+                                        context.Host.Switches().HeidenhainProgramName, context.Numbers, *around_})),
       c_(context),
       lamps_(lampState_, context.Panel),
       keys_(context.Panel) {
     window_ = new heidenhain::CrtForm(
         heidenhain::CrtFormParts{context.Panel, *grid_, lamps_, keys_, screen_, *around_}, &context.Window);
     around_->Window = window_;
+    around_->GraphicsMenu = [this] { return OnGraphicsMenuShown && OnGraphicsMenuShown(); };
+    around_->CloseGraphics = [this] {
+        if (OnCloseGraphicsMenu) OnCloseGraphicsMenu();
+    };
+    autoStore_ = std::make_unique<heidenhain::AutoStore>(heidenhain::AutoStoreParts{
+        context.Config, context.Panel, *grid_, *around_, screen_.PanelDataFolder,
+        [this] { return c_.App.ProgramRunning; }, context.TimerMode});
+
+    heidenhain::CrtForm& w = *window_;
+    w.SetAutoStoreChecked(autoStore_->Checked());
+    w.OnAutoStoreClick = [this] {
+        autoStore_->AutoStore1Click();
+        window_->SetAutoStoreChecked(autoStore_->Checked());
+    };
+    w.OnFormShow = [this] {
+        c_.Display.ShowFeedRate(c_.State.FeedRate);
+        c_.Display.ShowToolNumber();
+        window_->SetAutoStoreChecked(autoStore_->Checked());
+        autoStore_->ApplyTimer();
+    };
+    w.OnFormHide = [this] { autoStore_->Stop(); };
+}
+
+void HeidenhainPanelParts::CopyGridBeforeRun() {
+    const auto dialect = c_.Control.Checked;
+    const bool conversational = dialect == shared::ControlType::Heidenhain145 ||
+                                dialect == shared::ControlType::HeidenHain155 ||
+                                dialect == shared::ControlType::HeidenHain355;
+    if (!conversational || !c_.Host.Switches().ShowMdiPanel1 || !window_->isVisible()) return;
+    if (lamps_.Lit(heidenhain::Lamp::LedRun) || lamps_.Lit(heidenhain::Lamp::LedSingleBlock)) grid_->CopyGridToEditor();
 }
 
 HeidenhainPanelParts::~HeidenhainPanelParts() {
+    autoStore_->Stop();
+    if (window_) {
+        window_->OnAutoStoreClick = nullptr;
+        window_->OnFormShow = nullptr;
+        window_->OnFormHide = nullptr;
+    }
     around_->Window = nullptr;
     delete window_.data();
 }

@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 
+#include "app/app_state.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_simulation.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
+#include "panels/heidenhain/auto_store.h"
 #include "panels/heidenhain/axis_shift.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
@@ -32,11 +34,14 @@
 namespace trunovo::app {
 
 struct HeidenhainPanelPartsContext {
+    // ProgramRunning.
+    const AppState& App;
     shared::HeidenhainPanelState& Panel;
     interpreter::InterpreterState& State;
     interpreter::InterpreterHost& Host;
     const shared::ControlSelection& Control;
-    const shared::ConfigurationState& Config;
+    // CncDir, StartFolder and the Auto Store setting.
+    shared::ConfigurationState& Config;
     const shared::NumberStyle& Numbers;
     const shared::MessageTable& Messages;
     shared::Messenger& Messenger;
@@ -47,6 +52,7 @@ struct HeidenhainPanelPartsContext {
     // ShowCurrentLine and the Fanuc 0M panel's page.
     ProgramSimulation& Run;
     MainWindow& Window;
+    platform::TimerMode TimerMode = platform::TimerMode::Live;
 };
 
 class HeidenhainPanelParts {
@@ -59,6 +65,16 @@ public:
     heidenhain::ProgramGrid& Grid() { return *grid_; }
     heidenhain::CrtForm& Window() { return *window_; }
     heidenhain::PanelLamps& Lamps() { return lamps_; }
+    heidenhain::AutoStore& AutoStore() { return *autoStore_; }
+
+    // The program-wide cycle start is about to run the main editor: with
+    // the panel shown in AUTO or SINGLE BLOCK of a conversational dialect
+    // the grid holds the program (the set-up emptied the editor), so it is
+    // written into the editor first.
+    void CopyGridBeforeRun();
+    // The graphics screen's menu as the panel sees it: open, and its close.
+    std::function<bool()> OnGraphicsMenuShown;
+    std::function<void()> OnCloseGraphicsMenu;
 
     // The datum of the lit axes from the entry field (the datum-set
     // dialogues end with it).
@@ -82,6 +98,7 @@ private:
     heidenhain::PanelLamps lamps_;
     heidenhain::KeyDispatcher keys_;
     heidenhain::CrtScreenState screen_;
+    std::unique_ptr<heidenhain::AutoStore> autoStore_;
     // The window belongs to the main window, which may go first.
     QPointer<heidenhain::CrtForm> window_;
 };

@@ -31,6 +31,9 @@ public:
     // The panel's program copied out into the main editor; the panels are
     // built after the run controls.
     std::function<void(shared::RunPanel)> OnCopyPanelProgramToEditor;
+    // The Heidenhain panel's program into the editor before a run; the
+    // panel is built after the run controls.
+    std::function<void()> OnCopyHeidenhainProgramToEditor;
     // The lesson player, built after the run controls.
     std::function<void()> OnPrepareExampleRun;
 
@@ -45,6 +48,9 @@ public:
     }
     void CopyPanelProgramToEditor(shared::RunPanel panel) override {
         if (OnCopyPanelProgramToEditor) OnCopyPanelProgramToEditor(panel);
+    }
+    void CopyHeidenhainProgramToEditor() override {
+        if (OnCopyHeidenhainProgramToEditor) OnCopyHeidenhainProgramToEditor();
     }
     void PrepareExampleRun() override {
         if (OnPrepareExampleRun) OnPrepareExampleRun();

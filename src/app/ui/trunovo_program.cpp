@@ -86,9 +86,9 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         machine_, cycleDefinition_, run_, heidenhainPanel_, cycleStartKeys_, runControls_, moveQueue_, motionSteps_,
         display_, billetCulling_, *tooling_, *window_});
     heidenhainParts_ = std::make_unique<HeidenhainPanelParts>(HeidenhainPanelPartsContext{
-        heidenhainPanel_, machine_, interpreterHost_, control_, config_, numbers_, messages_, messenger_,
+        app_, heidenhainPanel_, machine_, interpreterHost_, control_, config_, numbers_, messages_, messenger_,
         machineTypeContext_, display_, [this] { return programFiles_->State().Settings.ControlFolder; },
-        *simulation_, *window_});
+        *simulation_, *window_, timerMode});
     simulation_->UseHeidenhainGrid(&heidenhainParts_->Grid());
     WireHeidenhainPanel();
     WireDisplay(timerMode);
@@ -345,6 +345,9 @@ TrunovoProgram::~TrunovoProgram() {
     motionHost_.UseControls(nullptr);
     display_.Sinks.Heidenhain = nullptr;
     heidenhainParts_->Window().OnHelp = nullptr;
+    heidenhainParts_->Window().OnActivate = nullptr;
+    heidenhainParts_->OnGraphicsMenuShown = nullptr;
+    heidenhainParts_->OnCloseGraphicsMenu = nullptr;
     simulation_->OnHeidenhainPanelView = nullptr;
     simulation_->OnShowHeidenhainDisplay = nullptr;
     windowParts_->OnHighlightSelectedAxis = nullptr;
@@ -376,6 +379,9 @@ void TrunovoProgram::WireHeidenhainPanel() {
         return boxes_.AskText(caption, prompt, std::string());
     };
     panel.Window().OnHelp = [this] { HeidenhainPanelHelpClick(windowParts_->Help()); };
+    // One help file serves the four dialects; F1 in the main window takes
+    // the main window's back.
+    panel.Window().OnActivate = [this] { windowParts_->Help().SelectFile("HeidISO"); };
     windowParts_->OnHighlightSelectedAxis = [&panel] { panel.Window().HighlightSelectedAxis(); };
     windowParts_->OnPlaceHeidenhainPanel = [this, &panel] { panel.PlaceAtRightEdge(Screen().Width); };
 }
@@ -596,9 +602,12 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     controlStrips_->ActionSurroundings().OnCopyPanelProgramToEditor = [this](shared::RunPanel panel) {
         controlMenus_->FanucPanels().Panels().CopyPanelProgramToEditor(panel);
     };
+    controlStrips_->ActionSurroundings().OnCopyHeidenhainProgramToEditor = [this] {
+        heidenhainParts_->CopyGridBeforeRun();
+    };
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
-    menus.Panels().OnSetUpCrtForm = [this] { heidenhainParts_->Grid().LoadControlMemory(); };
+    heidenhainParts_->Window().UseColourRamp(&sliceView_->Shading().Store().HeidenFill());
     menus.Panels().UseHeidenhainPanel(&heidenhainParts_->Window());
     menus.OnRampColour = [this]() -> PanelColour {
         const QImage& ramp = sliceView_->Shading().Store().HeidenFill();
@@ -627,9 +636,18 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
+    // The graphics window covers the panel's screen, above its keypad.
     g.OnPanelFrame = [this] {
         QWidget* panel = controlMenus_->Panels().Window(PanelWindow::Heidenhain);
-        return panel && panel->isVisible() ? panel->geometry() : QRect();
+        if (!panel || !panel->isVisible()) return QRect();
+        QRect frame = panel->geometry();
+        if (const int height = heidenhainParts_->Window().Screen().CrtScreenHeight; height > 0) frame.setHeight(height);
+        return frame;
+    };
+    heidenhainParts_->OnGraphicsMenuShown = [this] { return interpreterHost_.Switches().ParameterMode; };
+    heidenhainParts_->OnCloseGraphicsMenu = [this, &g] {
+        g.HideWindow();
+        interpreterHost_.Switches().ParameterMode = false;
     };
     g.OnMainWindowWidth = [this] { return window_->width(); };
     g.OnHelp = [this] { HeidenhainGraphicsHelpClick(windowParts_->Help()); };

@@ -235,7 +235,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             row[2] = number;
             s_.LedInch = w.Has("INCH");
             row[3] = s_.LedInch ? "INCH" : "MM";
-            if (begin) s_.PanelProgramNumber = number;
+            if (begin) p_.ProgramNumber = number;
             return true;
         }
         case shared::kLineSingleAxisX:
@@ -435,29 +435,6 @@ void ProgramGrid::LoadProgramIntoPanel(const std::vector<std::string>& lines) {
     ClearCrtGrid();
     LayOutLines(lines, 0);
     p_.CurrentLine = runLine;
-}
-
-void ProgramGrid::LoadControlMemory() {
-    ClearCrtGrid();
-    if (IsIso() || !p_.Around.Dialect()) return;
-    // The student's memory first, else the one shipped with the program,
-    // as the Fanuc panels take theirs.
-    for (const std::string& root : {p_.Around.StudentsFolder(), p_.Around.InstallFolder()}) {
-        const std::string folder = platform::JoinPath(root, p_.Around.ControlFolder());
-        const std::string memory = platform::RealPath(platform::JoinPath(folder, kMemoryFile));
-        if (!platform::FileExists(memory)) continue;
-        // An unreadable memory is handled like a missing one.
-        if (const auto lines = platform::ReadTextLines(memory)) {
-            p_.Around.SetEditorLines(*lines);
-            const std::string base = platform::JoinPath(folder, kMemoryBase);
-            p_.Around.LoadBilletSettings(base);
-            p_.Around.ReadToolingFile(base);
-        }
-        break;
-    }
-    LayOutLines(p_.Around.EditorLines(), Is145() ? 1 : 0);
-    NumberRows();
-    p_.CurrentLine = 0;
 }
 
 }  // namespace trunovo::heidenhain

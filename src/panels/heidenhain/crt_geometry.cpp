@@ -41,6 +41,35 @@ const std::vector<ElementRow>& StandardRows() {
     return rows;
 }
 
+const std::vector<ElementRow>& LayoutRows(CrtLayout layout) {
+    // Program: the edit lines over the second line pair, row 15 empty. Entry
+    // and 145: CrtLine4 on the row of Crtline3.
+    static const std::vector<ElementRow> program = {
+        {"Line1a", 2},    {"Line1b", 3},    {"Line2a", 4},    {"Line2b", 5},    {"EditLinea", 4},
+        {"EditLineb", 5}, {"Line3a", 6},    {"Line3b", 7},    {"Line4a", 8},    {"Line4b", 9},
+        {"CrtLine0", 10}, {"CrtLine1", 11}, {"CrtLine2", 12}, {"Crtline3", 13}, {"CrtLine4", 14},
+        {"StatusLine", 16},
+    };
+    static const std::vector<ElementRow> entry = {
+        {"Line1a", 4},    {"Line1b", 5},    {"Line2a", 6},    {"Line2b", 7},    {"EditLinea", 2},
+        {"EditLineb", 3}, {"Line3a", 8},    {"Line3b", 9},    {"Line4a", 10},   {"Line4b", 11},
+        {"CrtLine0", 12}, {"CrtLine1", 13}, {"CrtLine2", 14}, {"Crtline3", 15}, {"CrtLine4", 15},
+        {"StatusLine", 16},
+    };
+    static const std::vector<ElementRow> layout145 = {
+        {"Line1a", 2},    {"Line1b", 3},    {"Line2a", 4},    {"Line2b", 5},    {"EditLinea", 6},
+        {"EditLineb", 7}, {"Line3a", 8},    {"Line3b", 9},    {"Line4a", 10},   {"Line4b", 11},
+        {"CrtLine0", 12}, {"CrtLine1", 13}, {"CrtLine2", 14}, {"Crtline3", 15}, {"CrtLine4", 15},
+        {"StatusLine", 16},
+    };
+    switch (layout) {
+        case CrtLayout::Program: return program;
+        case CrtLayout::Entry: return entry;
+        case CrtLayout::Layout145: break;
+    }
+    return layout145;
+}
+
 std::string LineFieldName(std::string_view line, int field) {
     return std::string(line) + "_" + std::to_string(field);
 }

@@ -55,6 +55,27 @@ struct ElementRow {
 };
 const std::vector<ElementRow>& StandardRows();
 
+// The three arrangements of the screen's rows by mode: the program layout
+// (EDIT, AUTO, SINGLE BLOCK: the program lines from row 2, the small
+// position read-outs below them), the entry layout (MDI and the other
+// modes of the 155, 355 and ISO: the block being typed on rows 2 and 3,
+// the position display over rows 4 to 11) and the 145's.
+enum class CrtLayout { Program, Entry, Layout145 };
+// The rows of the line panels, the edit lines, the CRT lines and the
+// status line in the layout; the prompt lines keep rows 0 and 1.
+const std::vector<ElementRow>& LayoutRows(CrtLayout layout);
+
+// The program layout's rule on CrtLine0: " -" and then again until the
+// text is wider than limit pixels (as width measures it). Built anew at
+// each call, so arranging the screen twice does not lengthen it.
+template <typename Width>
+std::string DashedRule(int limit, Width width) {
+    std::string rule = " -";
+    // A font whose dash measures nothing would never pass the limit.
+    for (int pass = 0; pass < 1000 && width(rule) <= limit; ++pass) rule += " -";
+    return rule;
+}
+
 // The field controls of a line panel are named "<line>_<k>".
 std::string LineFieldName(std::string_view line, int field);
 

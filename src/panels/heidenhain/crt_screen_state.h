@@ -2,6 +2,8 @@
 // The Heidenhain panel's screen measures and colours, and the few values of
 // the panel's own that stand beside the shared panel record: measured when
 // the window is made, coloured by the dialect.
+#include <string>
+
 #include "app/panel_host.h"
 
 namespace trunovo::heidenhain {
@@ -19,6 +21,21 @@ struct CrtScreenState {
     app::PanelColour CrtHighlightColour = app::kYellow;
     // The ISO word under the cursor, 1 = the block number.
     int IsoWordIndex = 1;
+    // The screen part of the window above the standard keypad, which the
+    // Heidenhain graphics window covers; set when the panel is set up.
+    int CrtScreenHeight = 0;
+    // The students' data folder as the window last came on screen: the
+    // root of the program directory and of Auto Store.
+    std::string PanelDataFolder;
+    // The hidden list of the control folder's program files: its mask
+    // ("*.HEI", "*.ISO"), its folder and the item chosen.
+    std::string FileListMask = "*.*";
+    std::string FileListFolder;
+    int FileListIndex = -1;
+    // The Heidenhain colour ramp's two ends, which the 155, 355 and ISO
+    // screens are drawn in.
+    app::PanelColour RampStartColour = app::kYellow;
+    app::PanelColour RampEndColour = app::kYellow;
 };
 
 }  // namespace trunovo::heidenhain

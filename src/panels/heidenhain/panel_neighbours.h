@@ -52,6 +52,10 @@ public:
     // The billet settings and tooling files of a base name read back.
     virtual void LoadBilletSettings(const std::string& base) = 0;
     virtual void ReadToolingFile(const std::string& base) = 0;
+    // The Heidenhain graphics screen's menu is open (the graphics window
+    // over the panel's screen); closing it hides that window.
+    virtual bool GraphicsMenuShown() const { return false; }
+    virtual void CloseGraphicsMenu() {}
     // The panel's program directory shows the folder anew.
     virtual void RefreshProgramDirectory(const std::string& /*folder*/) {}
 

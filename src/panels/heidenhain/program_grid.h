@@ -29,6 +29,7 @@ inline constexpr int kBufferRow = interpreter::kHeidenhainGridRows;
 inline constexpr int kLastProgramRow = interpreter::kHeidenhainGridRows - 1;
 
 // Messages of the grid.
+inline constexpr int kMsgManualModeTitle = 10;
 inline constexpr int kMsgBeginEndPgmNotOn145 = 57;
 inline constexpr int kMsgKeyNonFunctional = 131;
 inline constexpr int kMsgUnusableProgramName = 148;
@@ -41,8 +42,9 @@ inline constexpr const char* kMemoryBase = "Memory";
 struct ProgramGridState {
     HeidenhainGrid Rows = HeidenhainGrid(interpreter::kHeidenhainGridRows);
     HeidenhainGridRow Buffer;
-    // The number of the program in the grid (BEGIN PGM), empty for none.
-    std::string PanelProgramNumber;
+    // The ISO dialect's program as the panel keeps it: one block a line,
+    // the first "%" with the program's number.
+    std::vector<std::string> IsoList;
     // The block typed outside EDIT mode, which the cycle start runs.
     std::string MdiBlockText;
     // The inch lamp, as the last BEGIN PGM or END PGM line read sets it.
@@ -56,6 +58,10 @@ struct ProgramGridParts {
     shared::HeidenhainPanelState& Panel;
     // The shared CurrentLine: the grid's cursor.
     int& CurrentLine;
+    // The number of the panel's program (BEGIN PGM, the directory, EXT,
+    // Auto Store), empty for none. It is the run's one record of the
+    // panel's program name, which CALL PGM returns to.
+    std::string& ProgramNumber;
     const shared::NumberStyle& Numbers;
     PanelNeighbours& Around;
 };
@@ -66,6 +72,8 @@ public:
 
     ProgramGridState& State() { return s_; }
     const ProgramGridState& State() const { return s_; }
+    std::string& ProgramNumber() { return p_.ProgramNumber; }
+    const std::string& ProgramNumber() const { return p_.ProgramNumber; }
     // Rows 0 to 999, as the current-line display reads them.
     const HeidenhainGrid& Rows() const { return s_.Rows; }
     // A program row (0-999) or the buffer (1000); a row outside them is
@@ -113,11 +121,14 @@ public:
     // A program the interpreter switched to, while the panel is shown in
     // 155 or 355: the grid holds its lines (cell 0 not renumbered).
     void LoadProgramIntoPanel(const std::vector<std::string>& lines);
-    // The panel set up for a conversational dialect: the control's memory
-    // program (Memory.Clt of the control folder, with its billet settings
-    // and tooling) into the editor, and the editor's program into the
-    // grid.
-    void LoadControlMemory();
+    // The panel set up for the checked dialect: the control's memory
+    // program (Memory.Clt of the control folder under the students'
+    // folder, with its billet settings and tooling) into the editor and
+    // from there into the grid, which holds the program from then on (the
+    // editor is emptied); for ISO into the ISO list, from the folder the
+    // program started in when the students' folder has none. The first
+    // prompt line shows the MANUAL title.
+    void SetUpPanelProgram();
 
     // --- the grid as program text ---
     // One line a row that holds a word, numbered by its row.

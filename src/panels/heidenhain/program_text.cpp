@@ -108,7 +108,7 @@ bool ProgramGrid::ExportConversationalProgram(const std::string& newNumber, cons
     }
     p_.Around.SaveMachineSettings(base);
     p_.Around.WriteToolingFile(base);
-    s_.PanelProgramNumber = newNumber;
+    p_.ProgramNumber = newNumber;
     p_.Around.RefreshProgramDirectory(folder);
     p_.CurrentLine = 0;
     p_.Around.ShowCurrentLine(0);

@@ -112,19 +112,19 @@ TEST_F(BlockLayout, EachBlockKindFillsTheCellsOfItsLayout) {
 
 TEST_F(BlockLayout, ProgramFrameLinesSetNumberAndInchLampOrAreRefusedOnThe145) {
     EXPECT_TRUE(Grid.FormatHeidenhainBlock(0, "BEGIN PGM 12 INCH"));
-    EXPECT_EQ(Grid.State().PanelProgramNumber, "12");
+    EXPECT_EQ(Grid.ProgramNumber(), "12");
     EXPECT_TRUE(Grid.State().LedInch);
     EXPECT_EQ(Panel.DialogueKind, shared::kLineBeginPgm);
     // END PGM follows the units but keeps the number.
     EXPECT_TRUE(Grid.FormatHeidenhainBlock(1, "END PGM 13 MM"));
-    EXPECT_EQ(Grid.State().PanelProgramNumber, "12");
+    EXPECT_EQ(Grid.ProgramNumber(), "12");
     EXPECT_FALSE(Grid.State().LedInch);
 
     Around.Control = ControlType::Heidenhain145;
     EXPECT_FALSE(Grid.FormatHeidenhainBlock(2, "BEGIN PGM 14 MM"));
     EXPECT_FALSE(Grid.FormatHeidenhainBlock(2, "END PGM 14 MM"));
     EXPECT_EQ(Around.Count("Paused NO PGM FRAME ON 145"), 2);
-    EXPECT_EQ(Grid.State().PanelProgramNumber, "12");
+    EXPECT_EQ(Grid.ProgramNumber(), "12");
 }
 
 // The control memory shipped for the 155, as the panel writes it back.
@@ -181,41 +181,6 @@ TEST_F(BlockLayout, The145StartsAtRowOneAndDropsTheProgramFrameWithItsMessage) {
     // Lines 1 to 13 of the 155's text, which the 145 numbers the same.
     const std::vector<std::string> expected(kMemoryAfterTrip155.begin() + 1, kMemoryAfterTrip155.end() - 1);
     EXPECT_EQ(Around.Editor, expected);
-}
-
-TEST_F(BlockLayout, SettingUpLoadsTheControlMemoryIntoEditorAndGrid) {
-    ::trunovo::testing::TempFolder students, shipped;
-    Around.CncDir = students.Path();
-    Around.StartFolder = shipped.Path();
-    const auto memoryBase = [](const std::string& root) {
-        return platform::JoinPath(platform::JoinPath(root, "\\Heid155\\"), "Memory");
-    };
-    Around.Editor = {"1 CC X+1 Y+2"};
-    // No memory anywhere: the editor's program is laid out.
-    Grid.LoadControlMemory();
-    EXPECT_EQ(Grid.ProgramLines(), Lines{"0 CC X+1.000 Y+2.000"});
-    EXPECT_FALSE(Around.Has("LoadBilletSettings " + memoryBase(students.Path())));
-
-    // The shipped memory when the student has none, in any letter case.
-    shipped.WriteBytes("HEID155/memory.clt", "0 BEGIN PGM 4 MM\r\n1 STOP\r\n2 END PGM 4 MM\r\n");
-    Around.Control = ControlType::Heidenhain145;
-    FillRows(20);
-    CurrentLine = 9;
-    Grid.LoadControlMemory();
-    EXPECT_EQ(Around.Editor, (Lines{"0 BEGIN PGM 4 MM", "1 STOP", "2 END PGM 4 MM"}));
-    EXPECT_TRUE(Around.Has("LoadBilletSettings " + memoryBase(shipped.Path())));
-    EXPECT_TRUE(Around.Has("ReadToolingFile " + memoryBase(shipped.Path())));
-    // The 145 begins at row 1 and has no frame lines.
-    EXPECT_EQ(Grid.ProgramLines(), Lines{"1 STOP M"});
-    EXPECT_EQ(Row(0)[0], " 0");
-    EXPECT_EQ(CurrentLine, 0);
-
-    // The student's own memory comes first.
-    students.WriteBytes("Heid155/Memory.Clt", "0 L X+2\n");
-    Around.Control = ControlType::HeidenHain155;
-    Grid.LoadControlMemory();
-    EXPECT_EQ(Grid.ProgramLines(), Lines{"0 L X+2.000 F M"});
-    EXPECT_TRUE(Around.Has("ReadToolingFile " + memoryBase(students.Path())));
 }
 
 TEST_F(BlockLayout, IsoRebuildOnlyEmptiesTheGrid) {

@@ -25,6 +25,8 @@ public:
     std::size_t SecondEditorLines = 0;
     std::string CncDir, StartFolder, Folder = "\\Heid155\\";
     bool SaveFails = false;
+    // The graphics screen's menu is open.
+    bool GraphicsMenu = false;
     std::vector<std::string> Calls;
     // The texts of the messages the grid cites, as the message file has them.
     std::map<int, std::string> Texts{{44, "PECKING"},   {47, "POCKET MILLING"}, {57, "NO PGM FRAME ON 145"},
@@ -64,6 +66,11 @@ public:
     void WriteToolingFile(const std::string& base) override { Calls.push_back("WriteToolingFile " + base); }
     void LoadBilletSettings(const std::string& base) override { Calls.push_back("LoadBilletSettings " + base); }
     void ReadToolingFile(const std::string& base) override { Calls.push_back("ReadToolingFile " + base); }
+    bool GraphicsMenuShown() const override { return GraphicsMenu; }
+    void CloseGraphicsMenu() override {
+        Calls.push_back("CloseGraphicsMenu");
+        GraphicsMenu = false;
+    }
     void RefreshProgramDirectory(const std::string& folder) override { Calls.push_back("Directory " + folder); }
     void ShowSpindleSpeed(int speed) override { Calls.push_back("ShowSpindleSpeed " + std::to_string(speed)); }
     void ShowCurrentLine(int line) override { Calls.push_back("ShowCurrentLine " + std::to_string(line)); }
@@ -76,9 +83,10 @@ public:
 struct GridFixture : ::testing::Test {
     shared::HeidenhainPanelState Panel;
     int CurrentLine = 0;
+    std::string ProgramNumber;
     shared::NumberStyle Numbers;
     RecordingNeighbours Around;
-    ProgramGrid Grid{{Panel, CurrentLine, Numbers, Around}};
+    ProgramGrid Grid{{Panel, CurrentLine, ProgramNumber, Numbers, Around}};
 
     HeidenhainGridRow& Row(int row) { return *Grid.Row(row); }
     // Rows 0 to count - 1 each hold "L" and an X word naming the row.

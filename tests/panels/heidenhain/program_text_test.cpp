@@ -83,7 +83,7 @@ TEST_F(ExportProgram, ANewProgramIsItsFrameSavedUnderItsNumber) {
     const std::string base = platform::RealPath(Dir.File("Heid155/12"));
     EXPECT_TRUE(Around.Has("SaveMachineSettings " + base));
     EXPECT_TRUE(Around.Has("WriteToolingFile " + base));
-    EXPECT_EQ(Grid.State().PanelProgramNumber, "12");
+    EXPECT_EQ(Grid.ProgramNumber(), "12");
     EXPECT_EQ(CurrentLine, 0);
     EXPECT_TRUE(Around.Has("ShowCurrentLine 0"));
     EXPECT_TRUE(Grid.IsEmptyCrtRow(2));
@@ -118,7 +118,7 @@ TEST_F(ExportProgram, NoFileForANumberThatIsNoPlainNameOrAFailedWrite) {
     bool reported = false;
     for (const std::string& call : Around.Calls) reported = reported || call.rfind("Paused NOT WRITTEN", 0) == 0;
     EXPECT_TRUE(reported);
-    EXPECT_TRUE(Grid.State().PanelProgramNumber.empty());
+    EXPECT_TRUE(Grid.ProgramNumber().empty());
 }
 
 }  // namespace

@@ -13,15 +13,11 @@
 #include <QToolButton>
 
 #include "panels/heidenhain/crt_geometry.h"
-#include "platform/ui/qt_message_boxes.h"
+#include "panels/heidenhain/ui/crt_widgets.h"
 
 namespace trunovo::heidenhain {
 
 namespace {
-
-QColor ColourOf(app::PanelColour colour) { return QColor::fromRgb(colour & 0xFFFFFFu); }
-
-QString Qs(const std::string& text) { return platform::ToQt(text); }
 
 // The first family of the list the system has, else its own default of
 // the kind.
@@ -38,18 +34,6 @@ QFont FontOf(std::initializer_list<const char*> families, QFontDatabase::SystemF
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-// Every role a label, an edit box or a key paints its back and its text
-// with.
-void Paint(QWidget* widget, const QColor& back, const QColor& fore) {
-    QPalette pal = widget->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        pal.setColor(role, back);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, fore);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
 }
 
 constexpr std::array<app::HeidenhainPart, 5> kParts = {
@@ -129,6 +113,7 @@ void CrtForm::FormCreate() {
     PlaceDirectory();
     ApplyCrtFonts();
     ShowLamps();
+    BuildMenu();
 
     move(x(), 0);
     adjustSize();
@@ -720,11 +705,6 @@ void CrtForm::PlaceLinearMoveKey(bool atCircleCentreKey) {
 int CrtForm::FrameWidth() const { return frameGeometry().width(); }
 
 void CrtForm::SetWindowLeft(int left) { move(left, y()); }
-
-void CrtForm::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (OnFormClose) OnFormClose();
-}
 
 void CrtForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && OnHelp) {

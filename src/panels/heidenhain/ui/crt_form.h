@@ -16,17 +16,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/panel_host.h"
 #include "interpreter/current_line_display.h"
 #include "motion/readout_sinks.h"
+#include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/program_grid.h"
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
+class QImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -76,6 +80,30 @@ public:
     int FrameWidth() const;
     void SetWindowLeft(int left);
 
+    // --- set-up and arrangement ---
+    // The Heidenhain colour ramp picture: its two ends colour the 155, 355
+    // and ISO screens.
+    void UseColourRamp(const QImage* ramp) { ramp_ = ramp; }
+    // A Heidenhain control chosen with the panel shown: the screen's
+    // standard rows, the control's memory program into the grid (or the
+    // ISO list), the ramp colours, CrtScreenHeight.
+    void SetUpCrtForm();
+    // The screen arranged for the dialect and the mode the lamps show: the
+    // program, entry (MDI) or 145 layout, the position display, the rule
+    // and the small read-outs, the program directory's place.
+    void SetCrtForm();
+    void SetFileListMask(const std::string& mask);
+    void SetFileListFolder(const std::string& folder);
+    // The hidden file list's names, as its mask and folder give them.
+    std::vector<std::string> FileListItems() const;
+
+    // --- the panel menu ---
+    QAction* AutoStoreItem() const { return autoStoreItem_; }
+    QAction* PellithLinkItem() const { return pellithLinkItem_; }
+    // The Auto Store item chosen; its check mark shows the setting.
+    std::function<void()> OnAutoStoreClick;
+    void SetAutoStoreChecked(bool checked);
+
     // --- lamps ---
     void ClearModeLeds();
     void ClearAxisLeds();
@@ -116,6 +144,13 @@ public:
 
     // The user closed the window (its frame); the panel is then off.
     std::function<void()> OnFormClose;
+    // The window came on screen (after its own FormShow steps): the
+    // status line and Auto Store.
+    std::function<void()> OnFormShow;
+    // The window went off screen (the layouts hide it, or it was closed).
+    std::function<void()> OnFormHide;
+    // The window was activated: its help file becomes the current one.
+    std::function<void()> OnActivate;
     // F1 in the window: the panel's help page.
     std::function<void()> OnHelp;
 
@@ -135,6 +170,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -144,6 +182,17 @@ private:
     };
 
     void FormCreate();
+    void BuildMenu();
+    void FormShow();
+    void FormClose();
+    // The arrangement's steps.
+    void PlaceRows(CrtLayout layout);
+    void SetLinePanelsVisible(bool visible);
+    void SetAxisLettersVisible(bool visible);
+    void EmptyCrtLineFields();
+    void FillProgramReadouts();
+    void PlaceFileListForDirectory();
+    void ReadRampColours();
     void BuildScreen();
     void BuildPositionDisplay();
     void BuildIsoParts();
@@ -190,6 +239,9 @@ private:
     QLabel* isoLcdPanel_ = nullptr;
     QLabel* isoLcdChar_ = nullptr;
     std::array<QLabel*, 4> isoEditLines_{};
+    const QImage* ramp_ = nullptr;
+    QAction* autoStoreItem_ = nullptr;
+    QAction* pellithLinkItem_ = nullptr;
     // The start-up places of the linear-move and circle-centre keys.
     QPoint linearKeyPlace_, circleKeyPlace_;
 };
