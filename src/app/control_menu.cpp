@@ -395,6 +395,7 @@ void ControlMenu::ShowMdiPanel1Click(ControlSender sender) {
             break;
         }
     } else {
+        c_.Panels.KeepPanelProgram();
         ShowPlainEditor();
     }
     c_.Neighbours.MarkGraphicsChanged();

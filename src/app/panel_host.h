@@ -74,6 +74,9 @@ public:
     // the ISO words of the editor's program signed. A panel window that
     // cannot do these yet ignores them.
     virtual void ButtonEditClick() {}
+    // "Show MdiPanel" is switched off: the shown panel's program goes back
+    // into the main editor.
+    virtual void KeepPanelProgram() {}
     virtual void RebuildProgramGrid() {}
     virtual void SignIsoProgramWords() {}
 

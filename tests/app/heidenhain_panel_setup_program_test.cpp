@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override {
         HeidenhainProgramFixture::SetUp();
-        for (const char* folder : {"Heid155", "Heid145", "HeidIs0"})
+        for (const char* folder : {"Heid155", "Heid145", "Heid355", "HeidIs0", "CncHelp"})
             ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, folder, Dir.Path()));
     }
     QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
@@ -51,7 +51,7 @@ TEST_F(HeidenhainPanelSetupProgram, The155sMemoryIsTheGridsProgramAndCycleStartR
     const Lines memory = Memory("Heid155");
     ASSERT_EQ(memory.size(), 15u);
     EXPECT_EQ((*grid.Row(0))[1], "BEGIN PGM");
-    EXPECT_EQ((*grid.Row(4))[1], "TOOL CALL");
+    EXPECT_EQ((*grid.Row(4))[1], "TOOL CALL ");
     EXPECT_EQ((*grid.Row(14))[1], "END PGM");
     EXPECT_TRUE(grid.IsEmptyCrtRow(15));
     EXPECT_EQ(Program->Window().Editor()->LineCount(), 0);
@@ -137,11 +137,29 @@ TEST_F(HeidenhainPanelSetupProgram, TheWindowsHelpFileAndItsClose) {
     EXPECT_EQ(platform::RealPath(Program->WindowParts().Help().File()),
               platform::RealPath(Dir.File("CncHelp/HeidISO.HLP")));
 
-    Program->Window().Editor()->SetLines({"1 L X+1"});
+    // Closing the frame: the plain editor with the panel's program, which
+    // the set-up had taken out of it.
     Form().close();
     EXPECT_FALSE(Form().isVisible());
     EXPECT_FALSE(Item("ShowMdiPanel1")->isChecked());
     EXPECT_EQ(Program->App().Layout.Current, Layout::Single);
+    EXPECT_EQ(Program->Window().Editor()->Lines(), Parts().Grid().ProgramLines());
+    EXPECT_EQ(Program->Window().Editor()->LineCount(), static_cast<int>(Memory("Heid355").size()));
+
+    // Unticking Show MdiPanel does the same.
+    Item("ShowMdiPanel1")->trigger();
+    Item("HeidenHain155")->trigger();
+    ASSERT_EQ(Program->Window().Editor()->LineCount(), 0);
+    Item("ShowMdiPanel1")->trigger();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(Program->Window().Editor()->Lines().front(), "0 BEGIN PGM 1 MM");
+
+    // With no program anywhere a one-line editor ends empty.
+    Item("ShowMdiPanel1")->trigger();
+    Item("HeidenHain155")->trigger();
+    Parts().Grid().ClearCrtGrid();
+    Program->Window().Editor()->SetLines({"1 L X+1"});
+    Form().close();
     EXPECT_EQ(Program->Window().Editor()->LineCount(), 0);
 }
 

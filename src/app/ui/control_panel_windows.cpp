@@ -188,6 +188,10 @@ void ControlPanelWindows::ButtonAutoRunClick() {
     if (OnAutoKey) OnAutoKey();
 }
 
+void ControlPanelWindows::KeepPanelProgram() {
+    if (crt_ != nullptr && crt_->isVisible()) crt_->KeepProgramInEditor();
+}
+
 void ControlPanelWindows::SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) {
     if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->SetProgramList(*fanuc, lines);
 }

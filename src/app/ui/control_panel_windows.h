@@ -75,6 +75,7 @@ public:
     void SetFileListMask(const std::string& mask) override;
     void SetFileListFolder(const std::string& folder) override;
     void ButtonAutoRunClick() override;
+    void KeepPanelProgram() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;
 

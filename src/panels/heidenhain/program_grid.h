@@ -134,6 +134,10 @@ public:
     // One line a row that holds a word, numbered by its row.
     std::vector<std::string> ProgramLines() const;
     void CopyGridToEditor();
+    // The panel is switched off: a conversational program the grid holds
+    // goes back into the editor, which the set-up emptied, so it is not
+    // lost with the panel.
+    void KeepProgramInEditor();
     // Ends the BEGIN PGM dialogue: a new program's frame (or, with
     // EditingStoredBlock, the current program renumbered) written to the
     // editor and saved as <number>.HEI in the control folder with its

@@ -62,6 +62,12 @@ std::vector<std::string> ProgramGrid::ProgramLines() const {
 
 void ProgramGrid::CopyGridToEditor() { p_.Around.SetEditorLines(ProgramLines()); }
 
+void ProgramGrid::KeepProgramInEditor() {
+    if (IsIso() || !p_.Around.Dialect()) return;
+    std::vector<std::string> lines = ProgramLines();
+    if (!lines.empty()) p_.Around.SetEditorLines(lines);
+}
+
 bool ProgramGrid::ExportConversationalProgram(const std::string& newNumber, const std::string& newUnits) {
     // The number names the program's file: an empty one, or one that would
     // reach into another folder, makes no file and leaves the grid alone.

@@ -102,5 +102,28 @@ TEST_F(PanelMemory, TheIsoListComesFromTheSecondFolderWhenTheStudentsHasNone) {
     EXPECT_TRUE(Around.Has("LoadBilletSettings " + Base(Students, "\\Heidis0\\")));
 }
 
+// The set-up emptied the editor: a panel switched off gives the grid's
+// program back, so an unsaved program that went into the grid is not lost.
+TEST_F(PanelMemory, SwitchingThePanelOffGivesTheEditorTheGridsProgram) {
+    Around.Editor = {"0 BEGIN PGM 5 MM", "1 L X+5", "2 END PGM 5 MM"};
+    Grid.SetUpPanelProgram();
+    ASSERT_TRUE(Around.Editor.empty());
+    Grid.KeepProgramInEditor();
+    EXPECT_EQ(Around.Editor, (Lines{"0 BEGIN PGM 5 MM", "1 L X+5.000 F M", "2 END PGM 5 MM"}));
+
+    // An empty grid leaves the editor as it is; so does the ISO control,
+    // whose program is its list.
+    Grid.ClearCrtGrid();
+    Around.Editor = {"EDITOR"};
+    Grid.KeepProgramInEditor();
+    EXPECT_EQ(Around.Editor, Lines{"EDITOR"});
+    Around.Editor = {"0 L X+1"};
+    Grid.SetUpPanelProgram();
+    Around.Control = ControlType::HeidenHainISO1;
+    Around.Editor = {"N10 G00 *"};
+    Grid.KeepProgramInEditor();
+    EXPECT_EQ(Around.Editor, Lines{"N10 G00 *"});
+}
+
 }  // namespace
 }  // namespace trunovo::heidenhain::testing

@@ -282,7 +282,10 @@ bool CrtForm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void CrtForm::KeepProgramInEditor() { p_.Grid.KeepProgramInEditor(); }
+
 void CrtForm::FormClose() {
+    KeepProgramInEditor();
     // A program of a line or none is no program to come back to.
     if (p_.Around.EditorLines().size() < 2) p_.Around.SetEditorLines({});
     // The window and the 155 keypad at their full heights again.

@@ -96,6 +96,8 @@ public:
     void SetFileListFolder(const std::string& folder);
     // The hidden file list's names, as its mask and folder give them.
     std::vector<std::string> FileListItems() const;
+    // The panel is switched off: the grid's program back into the editor.
+    void KeepProgramInEditor();
 
     // --- the panel menu ---
     QAction* AutoStoreItem() const { return autoStoreItem_; }
