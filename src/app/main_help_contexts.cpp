@@ -87,6 +87,8 @@ const std::vector<HelpContextEntry>& MainHelpContexts() {
         {"PPlabel", kPostProcessHelpContext, P::None},
         {"LorvaneButton", kTeachHelpContext, P::None},
         {"WriteButton", kWriteHelpContext, P::None},
+        {"Folders", kDataEntryHelpContext, P::None},
+        {"CNCComboBox", kDataEntryHelpContext, P::None},
         {"CNCMemo", kDataEntryHelpContext, P::None},
         {"EnterDataButton", kDataEntryHelpContext, P::None},
         {"AppendDataButton", kDataEntryHelpContext, P::None},

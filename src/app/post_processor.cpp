@@ -76,6 +76,7 @@ void PostProcessor::PostProcessbuttonClick(PostSender sender) {
     s_.IselOutput = false;
     s_.PostToDesignWindow = sender == PostSender::DesignWindowItem;
     if (!BeginRun()) return;
+    p_.Run.SelectPostProcessLevel();
     if (Lathe())
         WriteTurnPostPrologue();
     else

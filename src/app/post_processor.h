@@ -116,6 +116,8 @@ public:
     // The path of a tool picture of this name in the machine kind's tool
     // folder, when the file is there.
     virtual std::optional<std::string> FindToolPicture(const std::string& fileName) const = 0;
+    // The lesson bar's post-process level, with the answer field hidden.
+    virtual void SelectPostProcessLevel() {}
 };
 
 struct PostProcessorParts {

@@ -49,8 +49,9 @@ void RunStartupSteps(AppState& app, bool metricUnits, StartupSteps& s) {
     app.GraphicsReady = true;
     app.MaterialFolderName = "Material";
 
-    s.FillTopicFolders();
+    s.Lorvane1Click();
     s.TbuttonClick();
+    s.FillTopicFolders();
 }
 
 }  // namespace trunovo::app

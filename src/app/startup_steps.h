@@ -68,6 +68,8 @@ public:
     virtual void InitTurnCodeTable() {}
 
     // --- lessons and the tool field ---
+    // The lessons menu's root of the control; the topic list filled.
+    virtual void Lorvane1Click() {}
     virtual void FillTopicFolders() {}
     virtual void TbuttonClick() = 0;
 };

@@ -73,6 +73,20 @@ public:
     virtual bool ProgramRunning() const { return false; }
     // The supervisor's edits of the lesson saved and the lesson read again.
     virtual void StoreAndReloadLesson() {}
+
+    // --- the lesson bar ---
+    // The editor layouts: one editor, or the two one above the other.
+    virtual void SingleEditLayout() {}
+    virtual void DualEditLayout() {}
+    // Cycle Start of the main window.
+    virtual void CycleStart() {}
+    virtual bool LessonEditorVisible() const { return false; }
+    // The main window's second editor emptied.
+    virtual void ClearSecondEditor() {}
+    // The lesson help window's picture follows the script.
+    virtual void UpdateLessonPicture() {}
+    // The windows show the lesson bar's record again.
+    virtual void ShowLessonBar() {}
 };
 
 struct LessonContext {

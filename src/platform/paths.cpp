@@ -158,6 +158,13 @@ bool DeleteFile(std::string_view path) {
     return QFile::remove(real);
 }
 
+bool RemoveEmptyFolder(std::string_view path) {
+    const QString real = RealQtPath(path);
+    if (real.isEmpty() || !QFileInfo(real).isDir()) return false;
+    // rmdir refuses a folder that still holds anything, hidden files too.
+    return QDir().rmdir(real);
+}
+
 std::vector<std::string> ListFolder(std::string_view path, std::string_view mask, ListWhat what) {
     const QString real = RealQtPath(path);
     const QDir dir(real.isEmpty() ? QStringLiteral(".") : real);

@@ -41,6 +41,9 @@ bool MakeFolders(std::string_view path);
 // Removes a file (never a folder); true when it was removed.
 bool DeleteFile(std::string_view path);
 
+// Removes a folder only when it is empty; true when it was removed.
+bool RemoveEmptyFolder(std::string_view path);
+
 enum class ListWhat { Files, Folders };
 
 // Names (not paths) in a folder that match mask, case-insensitively, sorted

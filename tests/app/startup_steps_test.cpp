@@ -30,6 +30,8 @@ public:
     void EnableDrawGraphicsTimer() override { Note("graphics timer"); }
     void SetupBilletGeometry() override { Note("billet geometry"); }
     void TbuttonClick() override { Note("tool button"); }
+    void Lorvane1Click() override { Note("lesson root"); }
+    void FillTopicFolders() override { Note("topics"); }
 
     std::vector<std::string> Calls;
 
@@ -55,7 +57,9 @@ TEST(StartupSteps, RunDefaultsThenTheWindowTheSetupWindowAndTheGraphicsInOrder) 
         // The layout places everything only once start-up has finished.
         "resize finished", "set-up window finished", "depth rise 320 finished", "new billet finished",
         "tool position finished", "graphics timer finished", "billet geometry finished",
-        "tool button finished ready"};
+        // The lessons last: the topic list is filled just before the
+        // event loop, once the window and the folders are in place.
+        "lesson root finished ready", "tool button finished ready", "topics finished ready"};
     EXPECT_EQ(steps.Calls, expected);
     EXPECT_EQ(app.MachineMode, 0);
     EXPECT_TRUE(app.GraphicsReady);

@@ -46,6 +46,10 @@ public:
     void PressButton(LessonButton button) override { Pressed.push_back(button); }
     bool ProgramRunning() const override { return Running; }
     void StoreAndReloadLesson() override { Calls.push_back("store and reload"); }
+    void SingleEditLayout() override { Calls.push_back("single edit"); }
+    void DualEditLayout() override { Calls.push_back("dual edit"); }
+    void CycleStart() override { Calls.push_back("cycle start"); }
+    void ClearSecondEditor() override { Calls.push_back("clear second editor"); }
 
     std::vector<std::string> Calls;
     std::vector<LessonButton> Pressed;

@@ -130,12 +130,11 @@ public:
     }
     void DncOnlyMenus() override {
         shared::DncOnlyMenus(c_.Tooling.Neighbours());
-        // The main window names the forms and info menus so.
-        for (const char* name : {"CncForms1", "Info1"}) c_.Tooling.Neighbours().SetMainMenuVisible(name, false);
+        c_.Tooling.Neighbours().SetMainMenuVisible("Info1", false);
     }
     void ApplyEdition() override {
         auto& menus = c_.Tooling.Neighbours();
-        for (const char* name : {"File1", "Edit1", "Options1", "Help1", "Dnclink", "CncForms1", "Info1"})
+        for (const char* name : {"File1", "Edit1", "Options1", "Help1", "Dnclink", "CNClessons1", "Info1"})
             menus.SetMainMenuVisible(name, true);
         const bool plain = !c_.Host.Switches().ShowMdiPanel1;
         menus.SetMainMenuVisible("ControlType1", plain);
@@ -143,6 +142,22 @@ public:
         menus.SetMainMenuVisible("MorrelMachine1", plain && c_.Startup.Config.MachineLinkMenuVisible);
     }
     PanelColour HeidenhainRampColour() const override { return p_.OnRampColour ? p_.OnRampColour() : kYellow; }
+
+    void ResetToWriteLevel() override {
+        if (p_.OnResetToWriteLevel) p_.OnResetToWriteLevel();
+    }
+    bool WriteButtonDown() const override { return p_.WriteButtonIsDown ? p_.WriteButtonIsDown() : true; }
+    void WriteButtonClick() override {
+        if (p_.OnWriteButton) p_.OnWriteButton();
+    }
+    void Lorvane1Click() override {
+        if (p_.OnLorvane1Click) p_.OnLorvane1Click();
+    }
+    // The lesson editor's list and the main window's load the chosen lesson
+    // alike.
+    void ClickLessonList(bool) override {
+        if (p_.OnClickLessonList) p_.OnClickLessonList();
+    }
 
 
 private:

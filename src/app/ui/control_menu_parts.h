@@ -4,8 +4,9 @@
 // menu's neighbours forwarded to the program's parts. Until start-up has
 // finished a switch only sets the kind: start-up loads the machine type
 // itself once the control is checked, and the set-up window's choice waits
-// for the students' tree. The design window, the lessons and the machine
-// link's CIM timer are not built; their steps do nothing yet.
+// for the students' tree. The design window's folders and the lesson bar
+// come through hooks the program sets; the machine link's CIM timer is not
+// built, and its step does nothing yet.
 #include <functional>
 #include <memory>
 
@@ -77,6 +78,14 @@ public:
     std::function<void()> OnSetupDesignFolders;
     // The Heidenhain graphics screen's close, once the screen is built.
     std::function<void()> OnCloseHeidenhainGraphics;
+    // The lesson bar: the control's lessons at the student's level, the
+    // Write button, the lessons menu's root and the lesson list clicked
+    // again.
+    std::function<void()> OnResetToWriteLevel;
+    std::function<bool()> WriteButtonIsDown;
+    std::function<void()> OnWriteButton;
+    std::function<void()> OnLorvane1Click;
+    std::function<void()> OnClickLessonList;
 
 private:
     class Neighbours;

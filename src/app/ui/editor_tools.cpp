@@ -113,9 +113,13 @@ EditorTools::EditorTools(const EditorToolsParts& parts)
     calcForm_ = p_.Window.findChild<QWidget*>(QStringLiteral("CalcFormPanel"));
     calculatorPanel_ = new CalculatorPanel(*calculator_, *host_, calcForm_ ? calcForm_.data() : graphics);
     if (calcForm_) {
-        auto* fill = new QVBoxLayout(calcForm_);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(calculatorPanel_);
+        // Below the lesson strip when the panel already holds one.
+        auto* fill = qobject_cast<QVBoxLayout*>(calcForm_->layout());
+        if (fill == nullptr) {
+            fill = new QVBoxLayout(calcForm_);
+            fill->setContentsMargins(0, 0, 0, 0);
+        }
+        fill->addWidget(calculatorPanel_, 1);
     } else {
         calculatorPanel_->hide();
     }

@@ -1,7 +1,11 @@
 #include "app/ui/main_panels.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <tuple>
@@ -49,6 +55,79 @@ void Place(QWidget* widget, const PanelBox& box) {
 }
 
 const QColor kAqua(0, 255, 255);
+
+QPushButton* LevelButton(const char* name, const char* caption, QWidget* parent, QButtonGroup* group) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCheckable(true);
+    group->addButton(button);
+    return button;
+}
+
+QPushButton* SupervisorButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->hide();
+    return button;
+}
+
+// The lesson strip at the head of the calculator strip: the training level
+// (a hidden radio group the three level buttons select), the topic and
+// lesson lists, the post-processor's list, and the supervisor's commands
+// on topics and pages. The calculator's keypad takes the room below.
+void BuildLessonStrip(QFrame* calcForm) {
+    auto* strip = new QWidget(calcForm);
+    strip->setObjectName(QStringLiteral("LessonStrip"));
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+
+    auto* levels = new QGroupBox(QStringLiteral("Select Level"), strip);
+    levels->setObjectName(QStringLiteral("LevelGroup"));
+    auto* levelColumn = new QVBoxLayout(levels);
+    for (const char* item : {"TRUNOVO", "LORVANE", "QUENWICK", "POST PROCESS"})
+        levelColumn->addWidget(new QRadioButton(QString::fromLatin1(item), levels));
+    levels->hide();
+
+    auto* group = new QButtonGroup(strip);
+    group->setObjectName(QStringLiteral("LevelButtons"));
+    group->setExclusive(true);
+    auto* buttons = new QGridLayout();
+    buttons->setSpacing(2);
+    buttons->addWidget(LevelButton("WriteButton", "Write", strip, group), 0, 0);
+    buttons->addWidget(LevelButton("LorvaneButton", "Teach", strip, group), 0, 1);
+    buttons->addWidget(LevelButton("PostButton", "Post &Process", strip, group), 1, 0, 1, 2);
+    column->addLayout(buttons);
+
+    auto* topics = new QComboBox(strip);
+    topics->setObjectName(QStringLiteral("Folders"));
+    topics->setToolTip(QStringLiteral("Select a topic"));
+    column->addWidget(topics);
+    auto* lessons = new QComboBox(strip);
+    lessons->setObjectName(QStringLiteral("CNCComboBox"));
+    lessons->setMaxVisibleItems(22);
+    column->addWidget(lessons);
+
+    auto* postLabel = new QLabel(QStringLiteral("Post processor"), strip);
+    postLabel->setObjectName(QStringLiteral("PPlabel"));
+    column->addWidget(postLabel);
+    auto* posts = new QComboBox(strip);
+    posts->setObjectName(QStringLiteral("PostCombo"));
+    column->addWidget(posts);
+
+    auto* pages = new QGridLayout();
+    pages->setSpacing(2);
+    pages->addWidget(SupervisorButton("StoreLesson", "New Topic", strip), 0, 0);
+    pages->addWidget(SupervisorButton("DeleteLesson", "Del Topic", strip), 0, 1);
+    pages->addWidget(SupervisorButton("StorePage", "Store Page", strip), 1, 0);
+    pages->addWidget(SupervisorButton("DeletePage", "Del Page", strip), 1, 1);
+    column->addLayout(pages);
+
+    auto* fill = new QVBoxLayout(calcForm);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->addWidget(strip);
+}
 
 }  // namespace
 
@@ -101,7 +180,7 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     programList_->setPalette(listColours);
 
     MakePanel(new QFrame(this), "SplitLinePanel");
-    MakePanel(new QFrame(this), "CalcFormPanel");
+    BuildLessonStrip(MakePanel(new QFrame(this), "CalcFormPanel"));
     switchPanel_ = new motion::ReadoutPanel(this);
     switchPanel_->setAutoFillBackground(true);
     MakePanel(new QFrame(this), "EditPanel");

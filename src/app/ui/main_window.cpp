@@ -35,7 +35,7 @@ struct TopMenu {
 };
 constexpr TopMenu kTopMenus[] = {
     {"File1", "&File"},         {"Edit1", "&Edit"},          {"ControlType1", "&Control Type"},
-    {"Options1", "&Options"},   {"Tooling1", "&Tooling"},    {"CncForms1", "&CNC Forms"},
+    {"Options1", "&Options"},   {"Tooling1", "&Tooling"},    {"CNClessons1", "&CNC Forms"},
     {"Rs232Comms1", "Rs232 Comms/usb"}, {"MorrelMachine1", "&Morrel Machine"}, {"Dnclink", "DNC Link"},
     {"Info1", "&Info"},
     {"Help1", "&Help"},

@@ -54,6 +54,12 @@ public:
     void EnableDrawGraphicsTimer() override { c_.Kinds.StartGraphicsTimer(); }
     void SetupBilletGeometry() override { c_.Kinds.SetupBilletGeometry(); }
     void TbuttonClick() override { c_.Tooling.Neighbours().TbuttonClick(); }
+    void Lorvane1Click() override {
+        if (p_.OnLorvane1Click) p_.OnLorvane1Click();
+    }
+    void FillTopicFolders() override {
+        if (p_.OnFillTopicFolders) p_.OnFillTopicFolders();
+    }
     void HighlightSelectedAxis() override {
         if (p_.OnHighlightSelectedAxis) p_.OnHighlightSelectedAxis();
     }

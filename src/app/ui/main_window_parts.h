@@ -72,6 +72,9 @@ public:
     std::function<void()> OnSelectMainEditor;
     // The write level's automatic data entry.
     std::function<void()> OnAutomaticEntry;
+    // Start-up's lesson steps: the lessons menu's root, the topic list.
+    std::function<void()> OnLorvane1Click;
+    std::function<void()> OnFillTopicFolders;
     // The About window, without waiting; the design window.
     std::function<void()> OnShowAbout;
     std::function<void()> OnShowDesignWindow;

@@ -1,13 +1,20 @@
 #include "app/ui/program_lessons.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 
 #include <algorithm>
 
+#include "app/cycle_buttons.h"
 #include "app/machine_mode.h"
+#include "app/post_processor.h"
+#include "app/run_control_state.h"
+#include "app/ui/editor_tools.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
 #include "lessons/wizard_step.h"
 #include "platform/text_file.h"
@@ -31,11 +38,123 @@ const char* ViewButtonName(lessons::LessonButton button) {
 
 }  // namespace
 
-ProgramLessons::ProgramLessons(TrunovoProgram& program) : p_(program) {
+ProgramLessons::ProgramLessons(TrunovoProgram& program, platform::TimerMode timerMode)
+    : p_(program), quenwickTimer_("QuenwickTimer", 100, timerMode) {
     panel_ = std::make_unique<lessons::WizardPanel>(p_.Window().Panels(), lesson_);
     panel_->OnEnterData = [this] { EnterDataButtonClick(); };
     panel_->OnAppendData = [this] { AppendDataButtonClick(); };
     panel_->OnCancel = [this] { SpeedButton1Click(); };
+    strip_ = std::make_unique<lessons::LessonStrip>(p_.Window().Panels(), bar_);
+    WireStrip();
+    // The wizards are the level at start. Renumbering starts at 0 in steps
+    // of 1 until the N-block edits or a directive say otherwise.
+    p_.Host().Switches().LevelGroup = lessons::kLevelWizard;
+    p_.Tools().BlockNumbers().NBlockStartNumber = 0;
+    p_.Tools().BlockNumbers().NBlockIncrement = 1;
+    quenwickTimer_.SetCallback([this] { QuenwickTimerTimer(); });
+    quenwickTimer_.SetEnabled(bar_.TimerEnabled);
+    ShowLessonBar();
+}
+
+void ProgramLessons::WireStrip() {
+    lessons::LessonStrip& s = *strip_;
+    s.OnWrite = [this] { WriteButtonClick(); };
+    s.OnTeach = [this] { LorvaneButtonClick(); };
+    s.OnPostProcess = [this] { p_.PostProcessing().Post().PostProcessbuttonClick(PostSender::MainWindow); };
+    s.OnTopicChosen = [this] { RunBar(lessons::FoldersClick); };
+    s.OnLessonChosen = [this] { CNCComboBoxClick(); };
+    s.OnStoreTopic = [this] { StoreLessonClick(); };
+    s.OnDeleteTopic = [this] { DeleteLessonClick(); };
+    s.OnStorePage = [this] { StorePageClick(true); };
+    s.OnDeletePage = [this] { DeletePageClick(); };
+    // The lessons menu: the students' lessons and the supervisor's.
+    if (QMenu* menu = p_.Window().Menu(QStringLiteral("CNClessons1"))) {
+        const std::pair<const char*, const char*> items[] = {{"Lorvane1", "&Lessons"}, {"Quenwick", "&Write Lessons"}};
+        for (const auto& [name, caption] : items) {
+            QAction* item = menu->addAction(QString::fromLatin1(caption));
+            item->setObjectName(QString::fromLatin1(name));
+        }
+        QObject::connect(p_.Window().MenuItem(QStringLiteral("Lorvane1")), &QAction::triggered, menu,
+                         [this] { Lorvane1Click(); });
+        QObject::connect(p_.Window().MenuItem(QStringLiteral("Quenwick")), &QAction::triggered, menu,
+                         [this] { QuenwickClick(); });
+    }
+    s.OnPostChosen = [this](int index) {
+        PostListRecord& posts = p_.PostList();
+        if (index < 0 || index >= static_cast<int>(posts.Items.size())) return;
+        posts.ItemIndex = index;
+        posts.Text = posts.Items[static_cast<std::size_t>(index)];
+    };
+}
+
+lessons::LessonBarParts ProgramLessons::Parts() {
+    return {bar_, Context(), p_.ControlMenus().State().ProgramFolder, p_.App().StartupFinished};
+}
+
+void ProgramLessons::RunBar(void (*operation)(lessons::LessonBarParts&)) {
+    lessons::LessonBarParts parts = Parts();
+    operation(parts);
+    quenwickTimer_.SetEnabled(bar_.TimerEnabled);
+    ShowLessonBar();
+}
+
+void ProgramLessons::StorePageClick(bool fromButton) {
+    lessons::LessonBarParts parts = Parts();
+    lessons::StorePageClick(parts, fromButton);
+    ShowLessonBar();
+}
+
+void ProgramLessons::MakeTopicBoxesEditable() {
+    bar_.ListsEditable = true;
+    ShowLessonBar();
+}
+
+void ProgramLessons::SetLessonButtonCaptions(const std::string& write, const std::string& teach) {
+    bar_.WriteCaption = write;
+    bar_.TeachCaption = teach;
+    ShowLessonBar();
+}
+
+void ProgramLessons::StoreAndReloadLesson() {
+    StorePageClick(false);
+    RunBar(lessons::LoadChosenLesson);
+}
+
+void ProgramLessons::SingleEditLayout() {
+    p_.Window().SingleEdit1Click(LayoutSender::Other);
+    p_.Window().FormResize(LayoutSender::Other);
+}
+
+void ProgramLessons::DualEditLayout() {
+    p_.Window().DualEdit1Click(LayoutSender::Other);
+    p_.Window().FormResize(LayoutSender::Other);
+}
+
+void ProgramLessons::CycleStart() {
+    // The program-wide cycle start runs a program left in EDIT mode from its
+    // first line in AUTO; without a panel beside the window the wizard's
+    // program is run so.
+    const int mode = p_.App().MachineMode;
+    if (!p_.Host().Switches().ShowMdiPanel1 && mode != kModeAuto && mode != kModeSingle) {
+        p_.Interpreter().CurrentLine = 0;
+        p_.ControlStrips().Strips().Run(AutoButtonClick);
+    }
+    p_.ControlStrips().Strips().Run(app::GoClick);
+}
+
+void ProgramLessons::ClearSecondEditor() { p_.Window().Panels()->SecondEditor()->SetLines({}); }
+
+void ProgramLessons::ShowLessonBar() {
+    // The answer field and its two buttons show at the wizard level only.
+    MainPanels& panels = p_.App().Layout.Panels;
+    if (panels.EditData.Visible != bar_.DataEntryShown) {
+        panels.EditData.Visible = panels.EnterDataButton.Visible = panels.AppendDataButton.Visible =
+            bar_.DataEntryShown;
+        p_.Window().ApplyPanels();
+    }
+    const PostListRecord& posts = p_.PostList();
+    strip_->ShowPostList(posts.Items, posts.ItemIndex);
+    strip_->Show(p_.Host().Switches().LevelGroup, p_.Config().SupervisorMode);
 }
 
 ProgramLessons::~ProgramLessons() = default;

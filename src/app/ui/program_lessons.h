@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_bar.h"
 #include "lessons/lesson_context.h"
 #include "lessons/lesson_state.h"
 #include "lessons/teach_run.h"
+#include "lessons/ui/lesson_strip.h"
 #include "lessons/ui/wizard_panel.h"
+#include "platform/timer.h"
 
 namespace trunovo::app {
 
@@ -19,7 +22,7 @@ class TrunovoProgram;
 
 class ProgramLessons final : public lessons::LessonNeighbours {
 public:
-    explicit ProgramLessons(TrunovoProgram& program);
+    ProgramLessons(TrunovoProgram& program, platform::TimerMode timerMode);
     ~ProgramLessons() override;
     ProgramLessons(const ProgramLessons&) = delete;
     ProgramLessons& operator=(const ProgramLessons&) = delete;
@@ -27,6 +30,34 @@ public:
     lessons::LessonState& State() { return lesson_; }
     lessons::LessonContext Context();
     lessons::WizardPanel& Panel() { return *panel_; }
+    lessons::LessonBarState& Bar() { return bar_; }
+    lessons::LessonStrip& Strip() { return *strip_; }
+    platform::Timer& QuenwickTimer() { return quenwickTimer_; }
+
+    // Runs one of the lesson bar's operations on the program's records and
+    // shows the outcome.
+    void RunBar(void (*operation)(lessons::LessonBarParts&));
+
+    // --- the lesson bar (the main window's and the lesson engine's handlers) ---
+    void WriteButtonClick() { RunBar(lessons::WriteButtonClick); }
+    void LorvaneButtonClick() { RunBar(lessons::LorvaneButtonClick); }
+    void ResetToWriteLevel() { RunBar(lessons::ResetToWriteLevel); }
+    void SelectPostProcessLevel() { RunBar(lessons::SelectPostProcessLevel); }
+    void Lorvane1Click() { RunBar(lessons::Lorvane1Click); }
+    void QuenwickClick() { RunBar(lessons::QuenwickClick); }
+    void FillTopicFolders() { RunBar(lessons::FillTopicFolders); }
+    void CNCComboBoxClick() { RunBar(lessons::CNCComboBoxClick); }
+    void StartAutomaticEntry() { RunBar(lessons::StartAutomaticEntry); }
+    void QuenwickTimerTimer() { RunBar(lessons::QuenwickTimerTimer); }
+    void StoreLessonClick() { RunBar(lessons::StoreLessonClick); }
+    void DeleteLessonClick() { RunBar(lessons::DeleteLessonClick); }
+    void StorePageClick(bool fromButton);
+    void DeletePageClick() { RunBar(lessons::DeletePageClick); }
+    bool WriteButtonDown() const { return bar_.Down == lessons::LevelButton::Write; }
+    // The supervisor's set-up: the lists take typing, the level buttons
+    // other captions.
+    void MakeTopicBoxesEditable();
+    void SetLessonButtonCaptions(const std::string& write, const std::string& teach);
 
     // The buttons' handlers.
     void EnterDataButtonClick();
@@ -58,11 +89,23 @@ public:
     std::string ShownText(lessons::LessonButton button) const override;
     void PressButton(lessons::LessonButton button) override;
     bool ProgramRunning() const override;
+    void StoreAndReloadLesson() override;
+    void SingleEditLayout() override;
+    void DualEditLayout() override;
+    void CycleStart() override;
+    void ClearSecondEditor() override;
+    void ShowLessonBar() override;
 
 private:
+    lessons::LessonBarParts Parts();
+    void WireStrip();
+
     TrunovoProgram& p_;
     lessons::LessonState lesson_;
     std::unique_ptr<lessons::WizardPanel> panel_;
+    lessons::LessonBarState bar_;
+    std::unique_ptr<lessons::LessonStrip> strip_;
+    platform::Timer quenwickTimer_;
 };
 
 }  // namespace trunovo::app

@@ -80,6 +80,9 @@ public:
         const QLocale locale = QLocale::system();
         return platform::FromQt(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     }
+    void SelectPostProcessLevel() override {
+        if (parts_.OnSelectPostProcessLevel) parts_.OnSelectPostProcessLevel();
+    }
     std::optional<std::string> FindToolPicture(const std::string& fileName) const override {
         shared::ToolingContext& tooling = c_.Tooling.Context();
         const std::string folder = c_.Host.TurningMode() ? tooling.TurningToolFolder() : tooling.ToolFolder();

@@ -56,6 +56,8 @@ public:
     // Whether the lathe runs the coded turning dialect's runner, as the
     // Control Type menu decided; without it the two coded turning controls.
     std::function<bool()> CodedTurningDialect;
+    // The lesson bar's post-process level.
+    std::function<void()> OnSelectPostProcessLevel;
 
     PostProcessor& Post() { return *post_; }
     // The PostProcessTimer whose ticks run it.

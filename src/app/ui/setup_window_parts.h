@@ -59,6 +59,9 @@ public:
     std::function<void()> OnShowMdiPanel;
     // The design window's "Drawing Mode" menu.
     std::function<void()> OnShowDrawingMode;
+    // The lesson strip's lists and level buttons.
+    std::function<void()> OnMakeTopicBoxesEditable;
+    std::function<void(const std::string&, const std::string&)> OnSetLessonButtonCaptions;
 
     // --- SetupWindowNeighbours ---
     std::string MainCaption() const override;
@@ -85,6 +88,12 @@ public:
     void SetActiveSettingsPage(shared::SettingsPage page) override;
     void ShowDrawingMode() override {
         if (OnShowDrawingMode) OnShowDrawingMode();
+    }
+    void MakeTopicBoxesEditable() override {
+        if (OnMakeTopicBoxesEditable) OnMakeTopicBoxesEditable();
+    }
+    void SetLessonButtonCaptions(const std::string& write, const std::string& teach) override {
+        if (OnSetLessonButtonCaptions) OnSetLessonButtonCaptions(write, teach);
     }
 
 private:

@@ -137,14 +137,30 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireMachineLink(timerMode);
     WireDesignWindow();
     WireToolWindows();
-    WireLessons();
+    WireLessons(timerMode);
     WirePendant();
     WireMorrelLink(timerMode);
 }
 
-void TrunovoProgram::WireLessons() {
-    lessons_ = std::make_unique<ProgramLessons>(*this);
+void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
+    lessons_ = std::make_unique<ProgramLessons>(*this, timerMode);
     ProgramLessons& l = *lessons_;
+    ControlMenuParts& menus = *controlMenus_;
+    menus.OnResetToWriteLevel = [&l] { l.ResetToWriteLevel(); };
+    menus.WriteButtonIsDown = [&l] { return l.WriteButtonDown(); };
+    menus.OnWriteButton = [&l] { l.WriteButtonClick(); };
+    menus.OnLorvane1Click = [&l] { l.Lorvane1Click(); };
+    menus.OnClickLessonList = [&l] { l.CNCComboBoxClick(); };
+    programFiles_->WriteButtonIsDown = [&l] { return l.WriteButtonDown(); };
+    programFiles_->OnWriteButton = [&l] { l.WriteButtonClick(); };
+    setup_->OnMakeTopicBoxesEditable = [&l] { l.MakeTopicBoxesEditable(); };
+    setup_->OnSetLessonButtonCaptions = [&l](const std::string& write, const std::string& teach) {
+        l.SetLessonButtonCaptions(write, teach);
+    };
+    windowParts_->OnAutomaticEntry = [&l] { l.StartAutomaticEntry(); };
+    windowParts_->OnLorvane1Click = [&l] { l.Lorvane1Click(); };
+    windowParts_->OnFillTopicFolders = [&l] { l.FillTopicFolders(); };
+    postProcessor_->OnSelectPostProcessLevel = [&l] { l.SelectPostProcessLevel(); };
     simulation_->OnLessonViewCommand = [&l](const std::string& line) { l.ExecuteLessonViewCommand(line); };
     simulation_->OnCommentViewCommand = [&l](const std::string& line) { return l.ExecuteCommentViewCommand(line); };
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = [&l] { l.PrepareExampleRun(); };

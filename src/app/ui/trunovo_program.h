@@ -247,7 +247,7 @@ private:
     void WireToolWindows();
     // The lesson player wired to the simulation's hooks and the panels'
     // Cycle Start.
-    void WireLessons();
+    void WireLessons(platform::TimerMode timerMode);
     // The pendant on the run controls; the main window's Cycle Start, the
     // Options item, the design window and the panel layouts reach it.
     void WirePendant();

@@ -7,19 +7,11 @@
 #include <QPlainTextEdit>
 
 #include "lessons/edit_data_filter.h"
+#include "lessons/ui/named_controls.h"
 
 namespace trunovo::lessons {
 
 namespace {
-
-template <typename Widget>
-Widget* Named(QWidget* parent, const char* name) {
-    return parent ? parent->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The key a press types, as the filter sees it: backspace, or the one
 // Latin-1 character of its text; 0 for keys that type nothing.
