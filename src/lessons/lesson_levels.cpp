@@ -56,6 +56,17 @@ std::string RootFor(const LessonBarParts& p, bool withLanguage) {
     return platform::RealPath(platform::JoinPath(config.CncDir, relative + word));
 }
 
+// The lessons menu's root becomes the lesson root; without its folder both
+// lists are emptied and false returned.
+bool TakeMenuRoot(LessonBarParts& p) {
+    LessonBarState& bar = p.Bar;
+    bar.LessonRoot = RootFor(p, true);
+    if (!bar.LessonRoot.empty() && platform::FolderExists(bar.LessonRoot)) return true;
+    EmptyLessonLists(bar);
+    p.Lesson.Neighbours.ShowLessonBar();
+    return false;
+}
+
 }  // namespace
 
 std::string MenuLessonRoot(const LessonBarParts& p) { return RootFor(p, true); }
@@ -177,12 +188,7 @@ void QuenwickTimerTimer(LessonBarParts& p) {
 
 void Lorvane1Click(LessonBarParts& p) {
     LessonBarState& bar = p.Bar;
-    bar.LessonRoot = MenuLessonRoot(p);
-    if (bar.LessonRoot.empty() || !platform::FolderExists(bar.LessonRoot)) {
-        EmptyLessonLists(bar);
-        p.Lesson.Neighbours.ShowLessonBar();
-        return;
-    }
+    if (!TakeMenuRoot(p)) return;
     const bool supervisor = p.Lesson.Config.SupervisorMode;
     if (!p.Lesson.Neighbours.LessonEditorVisible() && p.Lesson.Editor.LineCount() > 0) {
         if (!p.Lesson.Boxes.AskYesNo(p.Lesson.Messages.Text(kMsgUseEditorForLessons))) return;
@@ -196,12 +202,7 @@ void Lorvane1Click(LessonBarParts& p) {
 
 void QuenwickClick(LessonBarParts& p) {
     LessonBarState& bar = p.Bar;
-    bar.LessonRoot = MenuLessonRoot(p);
-    if (bar.LessonRoot.empty() || !platform::FolderExists(bar.LessonRoot)) {
-        EmptyLessonLists(bar);
-        p.Lesson.Neighbours.ShowLessonBar();
-        return;
-    }
+    if (!TakeMenuRoot(p)) return;
     p.Lesson.Lesson.LessonAuthoring = p.Lesson.Config.SupervisorMode;
     p.Lesson.Neighbours.ClearSecondEditor();
     bar.EditorCaption = "QUENWICK";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,10 @@ struct SiemensMillProgram {
     SiemensMillProgram() {
         started = copied && program.Start();
         if (started) program.Window().MenuItem(QStringLiteral("Siemens802DMill"))->trigger();
+        // The window's pending events are handled, as the event loop does
+        // long before a student starts a run; the wait at a run's end
+        // would handle them otherwise.
+        QCoreApplication::processEvents();
         boxes.Clear();
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,10 @@ TEST(SimulationDisplay, AFanuc0MRunCutsTheBilletAndShowsWhereTheToolStopped) {
     TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
     ASSERT_TRUE(program.Start());
     program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    // The window's pending events are handled, as the event loop does long
+    // before a student starts a run; the wait at a run's end would handle
+    // them otherwise.
+    QCoreApplication::processEvents();
     // The milling set-up built the 100 x 80 billet and tool 1's profile.
     ASSERT_GT(program.Grid().Rows(), 0);
     ASSERT_GT(program.Display().Tool.StampRadius, 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,10 @@ struct StartedLathe {
     StartedLathe() {
         started = copied && program.Start();
         if (started) program.Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+        // The window's pending events are handled, as the event loop does
+        // long before a student starts a run; the wait at a run's end
+        // would handle them otherwise.
+        QCoreApplication::processEvents();
         boxes.Clear();
     }
 

@@ -16,6 +16,7 @@
 
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
+#include "lesson_lists.h"
 #include "app/ui/main_panels.h"
 #include "support/control_image.h"
 
@@ -23,6 +24,8 @@ namespace trunovo::app {
 namespace {
 
 using Lines = std::vector<std::string>;
+using lessons::testing::ListItems;
+using lessons::testing::PickFromList;
 
 // The started program of StartedProgramTest, with the lesson tree written
 // before it starts.
@@ -44,21 +47,9 @@ struct LessonBarProgram : StartedProgramTest {
     void Put(const std::string& relative, const std::string& bytes) {
         Dir.WriteBytes("CncFiles/Fanuc0M/Quenwick/" + relative, bytes);
     }
-    static Lines Items(const QComboBox* box) {
-        Lines items;
-        for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
-        return items;
-    }
     QComboBox* Topics() { return Find<QComboBox>(*Program, "Folders"); }
     QComboBox* Lessons() { return Find<QComboBox>(*Program, "CNCComboBox"); }
     QWidget* Panel(const char* name) { return Program->Window().Panels()->Panel(name); }
-    // A pick from a list, as the mouse makes it.
-    static void Pick(QComboBox* box, const char* item) {
-        const int index = box->findText(QString::fromLatin1(item));
-        ASSERT_GE(index, 0) << item;
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
     // The machine's coordinates are the program's.
     void ZeroDatums() {
         Program->Interpreter().WorkDatum = {};
@@ -83,17 +74,17 @@ struct LessonBarProgram : StartedProgramTest {
 
 TEST_F(LessonBarProgram, AfterStartUpTheListsShowTheControlsTopicsAtTheWizardLevel) {
     EXPECT_EQ(Program->Host().Switches().LevelGroup, 2);
-    EXPECT_EQ(Items(Topics()), (Lines{"Drilling", "Pockets"}));
+    EXPECT_EQ(ListItems(Topics()), (Lines{"Drilling", "Pockets"}));
     EXPECT_EQ(Topics()->currentText().toStdString(), "Drilling");
-    EXPECT_EQ(Items(Lessons()), Lines{"Holes"});
+    EXPECT_EQ(ListItems(Lessons()), Lines{"Holes"});
     EXPECT_TRUE(Find<QAbstractButton>(*Program, "WriteButton")->isChecked());
     EXPECT_EQ(Program->Lessons().State().Script.size(), 5u);
     EXPECT_EQ(Program->Lessons().State().Notes, "{\\rtf1 Two moves.}");
     EXPECT_TRUE(Program->Lessons().QuenwickTimer().Enabled());
     EXPECT_EQ(Program->Lessons().QuenwickTimer().Interval(), 100);
 
-    Pick(Topics(), "Pockets");
-    EXPECT_EQ(Items(Lessons()), Lines{"Square"});
+    PickFromList(Topics(), "Pockets");
+    EXPECT_EQ(ListItems(Lessons()), Lines{"Square"});
     EXPECT_EQ(Program->Lessons().State().Script, Lines{"?[X] )Corner X(=1"});
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
@@ -131,7 +122,7 @@ TEST_F(LessonBarProgram, ATeachLessonFillsTheEditorAndItsRunShowsTheLessonsTexts
     EXPECT_EQ(Program->Host().Switches().LevelGroup, 1);
     EXPECT_TRUE(Panel("EditData")->isHidden());
     EXPECT_TRUE(Panel("EnterDataButton")->isHidden());
-    Pick(Lessons(), "Holes");
+    PickFromList(Lessons(), "Holes");
     EXPECT_EQ(Program->Window().Editor()->Lines(), (Lines{"G00 X10 Y10 Z5 ", "G01 Z-2 F100 ", "M30"}));
 
     ZeroDatums();
@@ -157,7 +148,7 @@ TEST_F(LessonBarProgram, AControlSwitchAtTheTeachLevelKeepsItWithTheNewControlsL
     Choose("Fanuc21iM");
     EXPECT_EQ(Program->Host().Switches().LevelGroup, 1);
     EXPECT_TRUE(Find<QAbstractButton>(*Program, "LorvaneButton")->isChecked());
-    EXPECT_EQ(Items(Topics()), Lines{"Frames"});
+    EXPECT_EQ(ListItems(Topics()), Lines{"Frames"});
     EXPECT_EQ(Program->Window().Editor()->Lines(), Lines{"G00 X5 Y5"});
 }
 

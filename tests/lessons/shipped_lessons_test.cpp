@@ -7,12 +7,15 @@
 
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
+#include "lesson_lists.h"
 #include "app/ui/main_panels.h"
 
 namespace trunovo::app {
 namespace {
 
 using Lines = std::vector<std::string>;
+using lessons::testing::ListItems;
+using lessons::testing::PickFromList;
 
 // The program started on the installation with its program folders.
 struct ShippedLessons : StartedProgramTest {
@@ -22,17 +25,6 @@ struct ShippedLessons : StartedProgramTest {
         Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
         ASSERT_TRUE(Program->Start());
         Boxes.Clear();
-    }
-    static Lines Items(const QComboBox* box) {
-        Lines items;
-        for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
-        return items;
-    }
-    static void Pick(QComboBox* box, const std::string& item) {
-        const int index = box->findText(QString::fromStdString(item));
-        ASSERT_GE(index, 0) << item;
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
     }
     bool RunToEnd() {
         platform::Timer& timer = Program->Simulation().MachineTimer();
@@ -49,14 +41,14 @@ struct ShippedLessons : StartedProgramTest {
         auto* lessons = Find<QComboBox>(*Program, "CNCComboBox");
         ASSERT_GT(topics->count(), 0) << control;
         int ran = 0;
-        for (const std::string& topic : Items(topics)) {
+        for (const std::string& topic : ListItems(topics)) {
             Click(*Program, "WriteButton");
-            Pick(topics, topic);
-            for (const std::string& lesson : Items(lessons)) {
+            PickFromList(topics, topic);
+            for (const std::string& lesson : ListItems(lessons)) {
                 const std::string where = std::string(control) + " " + topic + "/" + lesson;
                 // The wizard with its defaults, started from the strip.
                 Click(*Program, "WriteButton");
-                Pick(lessons, lesson);
+                PickFromList(lessons, lesson);
                 Program->Window().Editor()->SetLines({});
                 Program->Interpreter().CurrentLine = 0;
                 Program->Window().Panels()->OnPanel2Click();
@@ -68,7 +60,7 @@ struct ShippedLessons : StartedProgramTest {
 
                 // The teach lesson with its messages.
                 Click(*Program, "LorvaneButton");
-                Pick(lessons, lesson);
+                PickFromList(lessons, lesson);
                 EXPECT_FALSE(Program->Window().Editor()->Lines().empty()) << where;
                 Click(*Program, "AutoButton");
                 Click(*Program, "go");

@@ -120,12 +120,18 @@ void ProgramLessons::StoreAndReloadLesson() {
     RunBar(lessons::LoadChosenLesson);
 }
 
+// Only the post-process level stacks the editors: the other levels leave
+// the layout the student has chosen, and a layout already in force is not
+// laid out again (that would resize the graphics under a billet just
+// built).
 void ProgramLessons::SingleEditLayout() {
+    if (p_.App().Layout.Current != Layout::Dual) return;
     p_.Window().SingleEdit1Click(LayoutSender::Other);
     p_.Window().FormResize(LayoutSender::Other);
 }
 
 void ProgramLessons::DualEditLayout() {
+    if (p_.App().Layout.Current == Layout::Dual) return;
     p_.Window().DualEdit1Click(LayoutSender::Other);
     p_.Window().FormResize(LayoutSender::Other);
 }
