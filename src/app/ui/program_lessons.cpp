@@ -9,7 +9,6 @@
 #include "app/cycle_buttons.h"
 #include "app/machine_mode.h"
 #include "app/post_processor.h"
-#include "app/run_control_state.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
@@ -136,17 +135,9 @@ void ProgramLessons::DualEditLayout() {
     p_.Window().FormResize(LayoutSender::Other);
 }
 
-void ProgramLessons::CycleStart() {
-    // The program-wide cycle start runs a program left in EDIT mode from its
-    // first line in AUTO; without a panel beside the window the wizard's
-    // program is run so.
-    const int mode = p_.App().MachineMode;
-    if (!p_.Host().Switches().ShowMdiPanel1 && mode != kModeAuto && mode != kModeSingle) {
-        p_.Interpreter().CurrentLine = 0;
-        p_.ControlStrips().Strips().Run(AutoButtonClick);
-    }
-    p_.ControlStrips().Strips().Run(app::GoClick);
-}
+// The program-wide cycle start: from EDIT mode it runs the written program
+// from its first line in AUTO.
+void ProgramLessons::CycleStart() { p_.ControlStrips().Strips().Run(app::GoClick); }
 
 void ProgramLessons::ClearSecondEditor() { p_.Window().Panels()->SecondEditor()->SetLines({}); }
 
