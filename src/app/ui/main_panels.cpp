@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "app/ui/editor_widget.h"
 #include "motion/ui/readout_panel.h"
@@ -92,12 +92,11 @@ void BuildLessonStrip(QFrame* calcForm) {
     auto* group = new QButtonGroup(strip);
     group->setObjectName(QStringLiteral("LevelButtons"));
     group->setExclusive(true);
-    auto* buttons = new QGridLayout();
-    buttons->setSpacing(2);
-    buttons->addWidget(LevelButton("WriteButton", "Write", strip, group), 0, 0);
-    buttons->addWidget(LevelButton("LorvaneButton", "Teach", strip, group), 0, 1);
-    buttons->addWidget(LevelButton("PostButton", "Post &Process", strip, group), 1, 0, 1, 2);
-    column->addLayout(buttons);
+    // One a row: the supervisor's captions ("Create Examples") take the
+    // strip's width.
+    column->addWidget(LevelButton("WriteButton", "Write", strip, group));
+    column->addWidget(LevelButton("LorvaneButton", "Teach", strip, group));
+    column->addWidget(LevelButton("PostButton", "Post &Process", strip, group));
 
     auto* topics = new QComboBox(strip);
     topics->setObjectName(QStringLiteral("Folders"));
@@ -115,13 +114,10 @@ void BuildLessonStrip(QFrame* calcForm) {
     posts->setObjectName(QStringLiteral("PostCombo"));
     column->addWidget(posts);
 
-    auto* pages = new QGridLayout();
-    pages->setSpacing(2);
-    pages->addWidget(SupervisorButton("StoreLesson", "New Topic", strip), 0, 0);
-    pages->addWidget(SupervisorButton("DeleteLesson", "Del Topic", strip), 0, 1);
-    pages->addWidget(SupervisorButton("StorePage", "Store Page", strip), 1, 0);
-    pages->addWidget(SupervisorButton("DeletePage", "Del Page", strip), 1, 1);
-    column->addLayout(pages);
+    const std::pair<const char*, const char*> pages[] = {
+        {"StoreLesson", "New Topic"}, {"DeleteLesson", "Delete Topic"}, {"StorePage", "Store Page"},
+        {"DeletePage", "Delete Page"}};
+    for (const auto& [name, caption] : pages) column->addWidget(SupervisorButton(name, caption, strip));
 
     auto* fill = new QVBoxLayout(calcForm);
     fill->setContentsMargins(0, 0, 0, 0);
