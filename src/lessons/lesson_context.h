@@ -59,6 +59,9 @@ public:
     // The memo panel laid out over the data-entry strip for a new script,
     // and its height fitted to the lines it holds.
     virtual void LayOutMemoPanel() {}
+    // A new script starts with the post templates' block numbering off, so
+    // an earlier [ADDNBLOCK] does not number what the wizard writes.
+    virtual void SwitchOffTemplateBlockNumbering() {}
     virtual void FitMemoHeight(int /*lines*/) {}
     // The answer field takes the keyboard.
     virtual void FocusEditData() {}

@@ -53,6 +53,7 @@ void StartScript(LessonContext& c) {
     c.Neighbours.LayOutMemoPanel();
     l.MemoVisible = true;
     l.AddPrefixMode = false;
+    c.Neighbours.SwitchOffTemplateBlockNumbering();
     l.WizardRestart = false;
     l.PendingCommand.clear();
     l.WizardLine = 0;

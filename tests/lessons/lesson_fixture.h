@@ -50,6 +50,7 @@ public:
     void DualEditLayout() override { Calls.push_back("dual edit"); }
     void CycleStart() override { Calls.push_back("cycle start"); }
     void ClearSecondEditor() override { Calls.push_back("clear second editor"); }
+    void SwitchOffTemplateBlockNumbering() override { Calls.push_back("block numbering off"); }
 
     std::vector<std::string> Calls;
     std::vector<LessonButton> Pressed;

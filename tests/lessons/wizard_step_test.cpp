@@ -2,6 +2,8 @@
 // Fanuc mill, the program written into a plain editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lesson_fixture.h"
 #include "lessons/wizard_step.h"
 
@@ -58,8 +60,10 @@ TEST(WizardStep, TheWorkedExampleWritesTwoLinesAndEndsAfterFivePresses) {
     EXPECT_FALSE(w.Lesson.MemoVisible);
     EXPECT_TRUE(w.Lesson.WizardRestart);
     EXPECT_EQ(w.Lesson.WizardLine, 0);
-    // The first press of a script arms the tool library's emptying.
+    // The first press of a script arms the tool library's emptying and
+    // switches the templates' block numbering off, once.
     EXPECT_TRUE(w.Directives.ClearLibraryOnToolDef);
+    EXPECT_EQ(std::count(w.Neighbours.Calls.begin(), w.Neighbours.Calls.end(), "block numbering off"), 1);
     EXPECT_TRUE(w.Messenger.Texts.empty());
 }
 

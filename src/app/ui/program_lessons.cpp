@@ -265,6 +265,8 @@ void ProgramLessons::SelectControl(shared::ControlType type) {
 
 void ProgramLessons::ShowMdiPanel1Click() { p_.ControlMenus().Menu().ShowMdiPanel1Click(ControlSender::Other); }
 
+void ProgramLessons::SwitchOffTemplateBlockNumbering() { p_.Design().Writer.BlockNumbering = false; }
+
 void ProgramLessons::LayOutMemoPanel() {
     MainPanels& panels = p_.App().Layout.Panels;
     PanelBox& memo = panels.MemoPanel;

@@ -83,6 +83,7 @@ public:
     void SelectControl(shared::ControlType type) override;
     void ShowMdiPanel1Click() override;
     void LayOutMemoPanel() override;
+    void SwitchOffTemplateBlockNumbering() override;
     void FitMemoHeight(int lines) override;
     void FocusEditData() override;
     void ShowLessonState() override;
