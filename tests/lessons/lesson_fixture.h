@@ -50,13 +50,14 @@ public:
     void DualEditLayout() override { Calls.push_back("dual edit"); }
     void CycleStart() override { Calls.push_back("cycle start"); }
     void ClearSecondEditor() override { Calls.push_back("clear second editor"); }
-    void SwitchOffTemplateBlockNumbering() override { Calls.push_back("block numbering off"); }
+    void SwitchOffTemplateBlockNumbering() override { ++BlockNumberingSwitchedOff; }
 
     std::vector<std::string> Calls;
     std::vector<LessonButton> Pressed;
     // Buttons that show another text than the built-in one.
     std::map<LessonButton, std::string> Renamed;
     bool LoadSucceeds = true;
+    int BlockNumberingSwitchedOff = 0;
     bool Running = false;
 };
 

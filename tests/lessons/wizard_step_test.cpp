@@ -2,8 +2,6 @@
 // Fanuc mill, the program written into a plain editor.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "lesson_fixture.h"
 #include "lessons/wizard_step.h"
 
@@ -63,7 +61,7 @@ TEST(WizardStep, TheWorkedExampleWritesTwoLinesAndEndsAfterFivePresses) {
     // The first press of a script arms the tool library's emptying and
     // switches the templates' block numbering off, once.
     EXPECT_TRUE(w.Directives.ClearLibraryOnToolDef);
-    EXPECT_EQ(std::count(w.Neighbours.Calls.begin(), w.Neighbours.Calls.end(), "block numbering off"), 1);
+    EXPECT_EQ(w.Neighbours.BlockNumberingSwitchedOff, 1);
     EXPECT_TRUE(w.Messenger.Texts.empty());
 }
 
