@@ -603,7 +603,7 @@ void PostProcessor::SaveOutput() {
     s_.OutputPath = PostOutputPath(s_.OutputFolder, s_.Title, extension);
     // An older file of the name is replaced without a question.
     if (!platform::WriteTextLines(platform::RealPath(s_.OutputPath), p_.Text.Lines()))
-        p_.Control.ShowMessagePaused(p_.Messages.Text(kMsgPostFileNotWritten) + "  " + s_.OutputPath);
+        p_.Control.ShowMessagePaused(p_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + s_.OutputPath);
 }
 
 void PostProcessor::DropUnknownHead(const std::string& head) {

@@ -26,6 +26,7 @@
 #include "shared/machine_type_context.h"
 #include "shared/message_table.h"
 #include "shared/number_text.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::app {
 
@@ -40,7 +41,6 @@ inline constexpr int kMsgPostRefusedWhileRunning = 160;
 inline constexpr int kMsgPostRefusedWhileLinked = 161;
 inline constexpr int kMsgPostBilletLayer = 367;
 inline constexpr int kMsgPostNotForTurning = 423;
-inline constexpr int kMsgPostFileNotWritten = 732;
 
 // The Isel controller's velocity from a feed per minute, as the Isel style
 // has always been written.

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/run_state.h"
+#include "shared/shared_messages.h"
 #include "shared/word_reader.h"
 
 namespace trunovo::app {
@@ -21,7 +22,6 @@ constexpr int kMsgLoadedForFanucPanel = 192;
 constexpr int kMsgLoadedForHeidenhainPanel = 193;
 constexpr int kMsgNoPrinter = 438;
 constexpr int kMsgOverwriteFile = 504;
-constexpr int kMsgFileNotReadOrWritten = 732;
 
 constexpr int kEditMode = 0;
 
@@ -72,7 +72,7 @@ void ProgramFiles::SaveIfModified() {
 std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std::string& path) {
     const auto bytes = platform::ReadTextBytes(platform::RealPath(path));
     if (!bytes) {
-        ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+        ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
         return std::nullopt;
     }
     return platform::SplitTextLines(ProgramTextToLatin1(*bytes));
@@ -80,13 +80,13 @@ std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std:
 
 bool ProgramFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     if (platform::WriteTextLines(platform::RealPath(path), lines)) return true;
-    ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+    ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
     return false;
 }
 
 bool ProgramFiles::WriteEditor(const std::string& path, bool main) {
     if (shared::SaveEditorText(path, main, p_.MainEditor, p_.SecondEditor)) return true;
-    ShowMessage(kMsgFileNotReadOrWritten, "  " + path);
+    ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
     return false;
 }
 

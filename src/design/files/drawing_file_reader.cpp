@@ -212,12 +212,12 @@ bool DrawingFiles::ReadDrawingFile(const std::string& path, int startCount, bool
     if (!platform::FileExists(real) && !platform::FolderExists(real)) return false;
     if (static_cast<std::size_t>(std::max<qint64>(0, QFileInfo(platform::PathToQt(real)).size())) >
         kMaxDrawingFileBytes) {
-        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNotReadOrWritten) + "  " + path);
+        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
         return false;
     }
     const auto lines = platform::FolderExists(real) ? std::nullopt : platform::ReadTextLines(real);
     if (!lines) {
-        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNotReadOrWritten) + "  " + path);
+        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
         return false;
     }
     DesignModel& m = c_.Model;

@@ -69,7 +69,7 @@ bool DrawingFiles::WriteDrawingFile(const std::string& path, bool silent) {
         !c_.Boxes.AskYesNo(app::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
         return false;
     if (platform::WriteTextLines(real, lines)) return true;
-    if (!silent) c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNotReadOrWritten) + "  " + path);
+    if (!silent) c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
     return false;
 }
 

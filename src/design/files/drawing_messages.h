@@ -1,5 +1,8 @@
 #pragma once
 // Message numbers the drawing files and their commands cite.
+
+#include "shared/shared_messages.h"
+
 namespace trunovo::design {
 
 inline constexpr int kMsgFileNotFound = 154;
@@ -7,6 +10,5 @@ inline constexpr int kMsgDefaultLayer = 367;
 inline constexpr int kMsgDefaultToolpathName = 377;
 inline constexpr int kMsgOverwriteDrawing = 504;
 inline constexpr int kMsgNewDrawing = 547;
-inline constexpr int kMsgNotReadOrWritten = 732;
 
 }  // namespace trunovo::design

@@ -245,7 +245,7 @@ void DesignSetup::QuitClick() {
                                             Turning() ? "Turning" : "Milling"};
     const std::string path = platform::RealPath(DesignConfigFile());
     if (!platform::WriteTextLines(path, lines))
-        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgNotReadOrWritten) + "  " + path);
+        c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
     c_.Files.WriteDrawingFile(c_.Files.SnapshotPath(kRedoSnapshot), true);
     window_->CloseDesignWindow();
 }

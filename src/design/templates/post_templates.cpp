@@ -22,7 +22,7 @@ bool RefuseUnusableTemplateName(const std::string& name, const shared::MessageTa
 
 void ReportTemplateNotWritten(const std::string& path, const shared::MessageTable& messages,
                               shared::Messenger& messenger) {
-    messenger.ShowMessagePaused(messages.Text(kMsgTemplateNotWritten) + " " + path);
+    messenger.ShowMessagePaused(messages.Text(shared::kMsgFileNotReadOrWritten) + " " + path);
 }
 
 PostTemplates::PostTemplates(const PostTemplatesContext& context) : c_(context) {}

@@ -145,7 +145,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
     }
     const std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
     if (!lines) {
-        a.ShowMessagePaused(kMsgFileNotReadOrWritten, path);
+        a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
         return true;
     }
     if (v.Id != Panel::Fanuc0T) {
@@ -203,13 +203,13 @@ bool PanelWindowModel::DelButtonClick() {
     bool programGone = true;
     for (const std::string& path : programs) {
         if (platform::DeleteFile(path)) continue;
-        a.ShowMessagePaused(kMsgFileNotReadOrWritten, path);
+        a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
         programGone = false;
     }
     if (programGone) {
         for (const char* extension : {".SET", ".TLG"})
             for (const std::string& path : FileSpellings(folder, s_.Address + extension))
-                if (!platform::DeleteFile(path)) a.ShowMessagePaused(kMsgFileNotReadOrWritten, path);
+                if (!platform::DeleteFile(path)) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
     }
     // PRGR sets the flag again and lists the folder as it now stands.
     s_.DirectoryListed = false;
@@ -226,7 +226,7 @@ void PanelWindowModel::WriteMdiProgramFile() {
     if (!s_.MdiProgramInList) return;
     const std::string path = ProgramPath(shared::kMdiProgramName);
     if (!shared::WriteProgramFile(path, s_.ProgramList))
-        p_.Around.ShowMessagePaused(kMsgFileNotReadOrWritten, platform::RealPath(path));
+        p_.Around.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, platform::RealPath(path));
 }
 
 void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
@@ -239,7 +239,7 @@ void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
         std::optional<std::vector<std::string>> lines;
         if (platform::FileExists(path)) {
             lines = platform::ReadTextLines(path);
-            if (!lines) a.ShowMessagePaused(kMsgFileNotReadOrWritten, path);
+            if (!lines) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
         }
         if (!s_.MdiProgramInList) {
             s_.KeptMainProgram = s_.ProgramList;
@@ -264,7 +264,7 @@ void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
                     s_.ProgramList = *lines;
                     s_.MdiProgramInList = false;
                 } else {
-                    a.ShowMessagePaused(kMsgFileNotReadOrWritten, path);
+                    a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panels/fanuc/panel_variant.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::fanuc {
 
@@ -18,9 +19,6 @@ inline constexpr int kDirectoryNamesPerLine = 6;
 // not there.
 inline constexpr int kMsgProgramNotFound = 158;
 inline constexpr int kMsgFileNotFound = 154;
-// A program or MDI file that is there but cannot be read or written; the
-// path follows the message.
-inline constexpr int kMsgFileNotReadOrWritten = 732;
 // The help contexts of the 0 panels' PRGR key and of DELETE (0 panels and
 // 21i-T).
 inline constexpr int kHelpPrgrKey = 6100;

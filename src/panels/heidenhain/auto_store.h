@@ -19,7 +19,7 @@
 namespace trunovo::heidenhain {
 
 // Message of a file that could not be written.
-inline constexpr int kMsgAutoStoreNotWritten = kMsgFileNotWritten;
+inline constexpr int kMsgAutoStoreNotWritten = shared::kMsgFileNotReadOrWritten;
 inline constexpr int kAutoStoreIntervalMs = 5000;
 
 struct AutoStoreParts {

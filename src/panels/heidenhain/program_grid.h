@@ -18,6 +18,7 @@
 #include "panels/heidenhain/panel_neighbours.h"
 #include "shared/heidenhain_panel_state.h"
 #include "shared/number_text.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::heidenhain {
 
@@ -33,7 +34,6 @@ inline constexpr int kMsgManualModeTitle = 10;
 inline constexpr int kMsgBeginEndPgmNotOn145 = 57;
 inline constexpr int kMsgKeyNonFunctional = 131;
 inline constexpr int kMsgUnusableProgramName = 148;
-inline constexpr int kMsgFileNotWritten = 732;
 
 // The control's memory program in its folder, and its settings' base name.
 inline constexpr const char* kMemoryFile = "Memory.Clt";

@@ -109,7 +109,7 @@ bool ProgramGrid::ExportConversationalProgram(const std::string& newNumber, cons
     const std::string base = platform::RealPath(platform::JoinPath(folder, newNumber));
     const std::string file = platform::RealPath(platform::JoinPath(folder, newNumber + ".HEI"));
     if (!p_.Around.SaveEditorText(file)) {
-        p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgFileNotWritten) + "  " + file);
+        p_.Around.ShowMessagePaused(p_.Around.MessageText(shared::kMsgFileNotReadOrWritten) + "  " + file);
         return false;
     }
     p_.Around.SaveMachineSettings(base);
