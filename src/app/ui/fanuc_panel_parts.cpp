@@ -43,6 +43,8 @@ public:
     bool ProgramRunning() const override { return c_.App.ProgramRunning; }
     int CurrentLine() const override { return c_.State.CurrentLine; }
     void SetCurrentLine(int line) override { c_.State.CurrentLine = line; }
+    int OffsetNumber() const override { return c_.State.OffsetRow; }
+    void SetOffsetNumber(int number) override { c_.State.OffsetRow = number; }
     platform::TimeOfDay TimeOfDay() const override { return clock_.Now(); }
     void SetAbsolutePositionDisplay(bool absolute) override { c_.Display.Values.AbsolutePositionDisplay = absolute; }
 

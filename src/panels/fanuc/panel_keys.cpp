@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/machine_mode.h"
+#include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/program_directory.h"
 
 namespace trunovo::fanuc {
@@ -156,13 +157,17 @@ void PanelKeys::DelButtonClick(Panel panel) {
 }
 
 void PanelKeys::CursorKeyClick(Panel panel, CursorKey key) {
-    // The 0 panels' cursor keys rest while a program runs.
-    if (IsZeroSeries(panel) && run_.ProgramRunning()) return;
+    if (PanelWindowModel* model = Model(panel)) CursorKeys(*model).CursorKeyClick(key);
+}
+
+void PanelKeys::PageKeyClick(Panel panel, bool down) {
     PanelWindowModel* model = Model(panel);
     if (model == nullptr) return;
-    // The 0 panels have only the up and down keys.
-    if (IsZeroSeries(panel) && key != CursorKey::Down && key != CursorKey::Up) return;
-    model->ProgramNumberStep(key);
+    if (down) {
+        CursorKeys(*model).PageDownClick();
+    } else {
+        CursorKeys(*model).PageUpClick();
+    }
 }
 
 void PanelKeys::KeyClick(Panel panel, const std::string& name) {
@@ -183,6 +188,8 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
         DelButtonClick(panel);
     } else if (const auto cursor = CursorKeyNamed(name)) {
         CursorKeyClick(panel, *cursor);
+    } else if (name == "PageDown" || name == "PageUp") {
+        PageKeyClick(panel, name == "PageDown");
     } else if (name == "FastKey1" || name == "FastKey2") {
         if (PanelWindowModel* model = Model(panel)) model->FastKeyClick(name == "FastKey1" ? 1 : 2);
     } else if (name == "TrvrsOff") {

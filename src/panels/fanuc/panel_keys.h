@@ -52,9 +52,9 @@ public:
     void PointFanucList(Panel panel, const std::string& folder) override;
     void LoadPageProgram(Panel panel, bool mdiProgram) override;
     void DelButtonClick(Panel panel);
-    // A cursor key: in EDIT an O number in the address line loads a stored
-    // program first.
+    // A cursor key pressed by the user, and PAGE down (true) or up.
     void CursorKeyClick(Panel panel, CursorKey key);
+    void PageKeyClick(Panel panel, bool down);
     void KeyClick(Panel panel, const std::string& name) override;
     void KeyPress(Panel panel, const std::string& name) override;
     void KeyRelease(Panel panel, const std::string& name) override;

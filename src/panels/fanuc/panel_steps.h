@@ -33,6 +33,9 @@ public:
     virtual void ResetButtonClick(Panel /*panel*/) {}
     // The POS key action: the position page shown anew.
     virtual void PosButtonClick(Panel /*panel*/) {}
+    // The OFFSET key action: the offset page shown anew at the offset
+    // number.
+    virtual void OfsetButtonClick(Panel /*panel*/) {}
     // The hidden program-file list pointed at a folder.
     virtual void PointFanucList(Panel /*panel*/, const std::string& /*folder*/) {}
     // The 21i PROG screen in MDI mode: the MDI program loaded into the

@@ -43,6 +43,9 @@ public:
     virtual bool ProgramRunning() const = 0;
     virtual int CurrentLine() const = 0;
     virtual void SetCurrentLine(int line) = 0;
+    // The offset row the OFFSET page shows and the T field offsets by.
+    virtual int OffsetNumber() const = 0;
+    virtual void SetOffsetNumber(int number) = 0;
     virtual platform::TimeOfDay TimeOfDay() const = 0;
     // The position pages and read-outs show absolute (true) or relative
     // positions.

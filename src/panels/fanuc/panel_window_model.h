@@ -82,6 +82,8 @@ public:
     PanelWindowState& State() { return s_; }
     const PanelWindowState& State() const { return s_; }
     const PanelRecord& Keys() const { return p_.Keys; }
+    PanelRecord& Keys() { return p_.Keys; }
+    PanelNeighbours& Around() { return p_.Around; }
     // The run's keys (Cycle Start, Cancel Cycle, PROGRAM STOP) and the
     // spindle and coolant keys as the run leaves them enabled; none until
     // the program hands them over, and the window keeps its keys as built.

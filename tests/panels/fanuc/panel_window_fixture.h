@@ -44,6 +44,8 @@ public:
     bool ProgramRunning() const override { return Running; }
     int CurrentLine() const override { return Line; }
     void SetCurrentLine(int line) override { Line = line; }
+    int OffsetNumber() const override { return Offset; }
+    void SetOffsetNumber(int number) override { Offset = number; }
     platform::TimeOfDay TimeOfDay() const override { return Time; }
     void SetAbsolutePositionDisplay(bool absolute) override {
         Calls.push_back(absolute ? "absolute" : "relative");
@@ -82,6 +84,7 @@ public:
     std::string Control = "\\Fanuc0M\\";
     bool Running = false;
     int Line = 0;
+    int Offset = 1;
     platform::TimeOfDay Time{9, 5, 7, 0};
     std::optional<std::string> Answer;
     bool Yes = true;
@@ -106,6 +109,7 @@ public:
         return true;
     }
     void PosButtonClick(Panel) override { Calls.push_back("POS"); }
+    void OfsetButtonClick(Panel) override { Calls.push_back("OFSET"); }
     void ResetButtonClick(Panel) override { Calls.push_back("RESET"); }
     std::function<void()> Prgr;
     std::vector<std::string> Calls;

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/panel_window_fixture.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "panels/fanuc/ui/screen_text.h"
@@ -410,6 +411,43 @@ TEST(FanucPanelWindows, The0TInAutoWithSingleBlockLitMatchesItsControlImage) {
     EXPECT_EQ(face("Edit"), 0x3B4047u);
     EXPECT_EQ(face("BlockDelet"), 0x3B4047u);
     CompareWithControlImage(image, "TFanucTurnForm-auto-single-block");
+}
+
+// The 0M's page after PAGE DOWN in EDIT, then PAGE DOWN again with the G/M
+// lists shown and "G" in the address line: the program rows from line 1
+// (the page scrolled by one line as the cursor walked nine lines down, the
+// bar under row 9) and the lists from their fifth line.
+TEST(FanucPanelWindows, The0MAfterPageDownWithTheGmListsShownMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    PanelWindowUi ui(Panel::Fanuc0M);
+    std::vector<std::string> list{"O0020 ;"};
+    for (int k = 1; k < 20; ++k) list.push_back("N" + std::to_string(k * 10) + " G01 X" + std::to_string(k) + ". Y5. ;");
+    ui.Model.State().ProgramList = list;
+    ui.Keys.ModeLabel = "EDIT";
+    ui.Model.FormShow();
+    ui.Model.ShowProgramPage(0);
+    ui.Model.PlaceEditCursor(0);
+    CursorKeys(ui.Model).PageDownClick();
+    EXPECT_EQ(ui.Around.Line, 9);
+    ui.Model.State().GmPanelShown = true;
+    ui.Model.State().Address = "G";
+    CursorKeys(ui.Model).PageDownClick();
+    EXPECT_EQ(ui.Model.State().GmScrollPosition, 4);
+    const CharacterScreen& screen = ui.Window->Screen();
+    const auto* edit = screen.findChild<ScreenText*>(QStringLiteral("CncEdit"));
+    const auto* left = screen.findChild<ScreenText*>(QStringLiteral("GcodeListonLeft"));
+    const auto* right = screen.findChild<ScreenText*>(QStringLiteral("GcodeListOnRight"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(left->isVisibleTo(&screen));
+    EXPECT_EQ(edit->Lines().first().toStdString(), list[1]);
+    EXPECT_EQ(left->Lines().first().toStdString(), ui.Model.State().GmLists.Left[4]);
+    EXPECT_EQ(right->Lines().first().toStdString(), ui.Model.State().GmLists.Right[4]);
+    QImage image(screen.size(), QImage::Format_RGB32);
+    ui.Window->Screen().render(&image);
+    CompareWithControlImage(image, "TPOsForm-page-down-gm");
 }
 
 }  // namespace
