@@ -38,6 +38,9 @@ struct CursorFixture : PanelWindowFixture {
         s.DirectoryListed = false;
         s.ProgramList = std::move(list);
         MoveTo(at);
+        // The window's own context from its creation, so that only what a
+        // key sets shows.
+        Keys.HelpContext = 0;
     }
     void MoveTo(Place at) {
         PanelWindowState& s = Model.State();

@@ -289,6 +289,9 @@ void CharacterScreen::ShowParts(const PanelWindowModel& model) {
     }
     hide(SPart::ToolFeedSpeedPanel, !s.StatusLinesShown);
     hide(SPart::GcodePanel, !s.GmPanelShown);
+    // The lists stand over the program area's lower rows, which the 9-row
+    // EDIT page leaves empty.
+    if (s.GmPanelShown) Part(SPart::GcodePanel)->raise();
     hide(SPart::EditCursor, !s.EditCursorShown);
     // A lathe has no Y.
     if (variant_.Lathe)
