@@ -273,6 +273,14 @@ TEST(CursorKeys, TheSearchWalksThePageLineByLine) {
     EXPECT_EQ(f.Cursor(), (Place{1, 1, 1, 1}));
     EXPECT_FALSE(SearchAddressBackward(f.Model));
     EXPECT_EQ(f.Cursor(), (Place{1, 2, 1, 1}));
+
+    // In AUTO the page redrawn at line 11 starts there (row 1); the cursor
+    // still ends on the found word, not on the line's first.
+    CursorFixture a(Panel::Fanuc21iM, list);
+    a.Keys.SelectedModeKey = ModeKey::Auto;
+    a.Model.State().Address = "X5.";
+    a.Press(CursorKey::Right);
+    EXPECT_EQ(a.Cursor(), (Place{13, 10, 3, 11}));
 }
 
 TEST(CursorKeys, The21iPageKeysAlignToPagesOfElevenLines) {
