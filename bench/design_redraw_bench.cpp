@@ -43,9 +43,9 @@ void BM_RepaintMixedDrawing(benchmark::State& state) {
         const auto x = static_cast<float>(k % 50) * 4;
         const auto y = static_cast<float>(k / 50) * 3;
         switch (k % 6) {
-            case 0: m.DrawTool = 2; design::AddTraverse(m, {x, y}, {x + 3, y + 2}); break;
-            case 1: m.DrawTool = 1; design::AddTraverse(m, {x, y}, {x + 3, y}); break;
-            case 2: m.DrawTool = 10; design::AddArcBy2Points(m, {x, y}, {x + 2, y + 2}); break;
+            case 0: m.Modes.DrawTool = 2; design::AddTraverse(m, {x, y}, {x + 3, y + 2}); break;
+            case 1: m.Modes.DrawTool = 1; design::AddTraverse(m, {x, y}, {x + 3, y}); break;
+            case 2: m.Modes.DrawTool = 10; design::AddArcBy2Points(m, {x, y}, {x + 2, y + 2}); break;
             case 3: design::AddCircle(m, x + 1, y + 1, 1.2f); break;
             case 4: design::AddRectangle(m, x, y, x + 2, y + 1.5f); break;
             default: design::AddPoint(m, x + 1, y + 1, 0, 0); break;
@@ -62,7 +62,7 @@ BENCHMARK(BM_RepaintMixedDrawing)->Unit(benchmark::kMillisecond);
 void BM_ArcAfterFortyZoomSteps(benchmark::State& state) {
     RedrawBench b;
     b.Redraw.Display().Gridon = false;
-    b.Model.DrawTool = 10;
+    b.Model.Modes.DrawTool = 10;
     design::AddArcBy2Points(b.Model, {0, 0}, {60, 40});
     b.Model.View.ViewZoom = 10;
     b.Model.View.ViewOffsetX = 640;

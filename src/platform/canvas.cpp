@@ -109,6 +109,7 @@ void Canvas::SetUpPainter(QPainter& painter, bool pen, bool brush) const {
             p.setJoinStyle(Qt::MiterJoin);
             if (penStyle_ == PenStyle::Dash) p.setDashPattern({18, 6});
             if (penStyle_ == PenStyle::Dot) p.setDashPattern({3, 3});
+            if (penStyle_ == PenStyle::DashDot) p.setDashPattern({9, 6, 3, 6});
         } else {
             p.setWidth(penWidth_);
             p.setCapStyle(Qt::RoundCap);

@@ -45,9 +45,10 @@ struct CanvasPoint {
 };
 
 enum class BrushStyle { Solid, Clear };
-// Solid, dashed (18 pixels on, 6 off) or dotted (3 on, 3 off), as the
-// drawing code's one-pixel pens were; wider pens are always solid.
-enum class PenStyle { Solid, Dash, Dot };
+// Solid, dashed (18 pixels on, 6 off), dotted (3 on, 3 off) or dash-dotted
+// (9 on, 6 off, 3 on, 6 off), as the drawing code's one-pixel pens were;
+// wider pens are always solid.
+enum class PenStyle { Solid, Dash, Dot, DashDot };
 // Copy puts the pen colour down. NotXor turns every pixel the pen covers
 // into ~(pen ^ pixel), so drawing the same figure a second time gives the
 // picture back exactly: the rubber band of the drawing tools moves that way.

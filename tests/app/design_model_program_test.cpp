@@ -46,7 +46,7 @@ TEST(DesignModelProgram, ValuesTypedIntoTheCuttingDataFormReachANewEntity) {
     TypeInto(form, "CutDepthEdit", "-0.5");
     form.close();
 
-    model.DrawTool = 2;
+    model.Modes.DrawTool = 2;
     design::AddTraverse(model, {0, 0}, {10, 0});
     const design::TGeom& line = model.Geom(1);
     EXPECT_EQ(line.ToolNumber, "5");
@@ -58,7 +58,7 @@ TEST(DesignModelProgram, ValuesTypedIntoTheCuttingDataFormReachANewEntity) {
     EXPECT_FLOAT_EQ(line.EndDepth, -8);
     EXPECT_FLOAT_EQ(line.CutDepth, -0.5f);
     EXPECT_EQ(line.SpindleText, "2000");
-    EXPECT_EQ(model.EntryPanel.GeomNumberEdit, "1");
+    EXPECT_EQ(model.Entry.GeomNumberEdit, "1");
     EXPECT_TRUE(boxes.Texts().empty());
 
     // A value that is no number is shown in the program's message box and

@@ -195,7 +195,7 @@ TEST_F(DesignWindowProgram, ALoadedDrawingShowsInTheImageAfterCentreAndTheEndOfA
     design::DesignModel& model = Program->Design();
     // Two red lines, stored as a user would have stored them.
     model.CurrentColour = 255;
-    model.DrawTool = 2;
+    model.Modes.DrawTool = 2;
     design::AddTraverse(model, {0, 0}, {40, 0});
     design::AddTraverse(model, {40, 0}, {40, 20});
     const std::string drawing = Dir.File("two lines.drf");
@@ -268,6 +268,36 @@ TEST_F(DesignWindowProgram, TheShippedSampleDrawingLoadsFromTheDrawingsFolderAnd
     EXPECT_EQ(pixelOf(80, 23), platform::kBlue);      // its right edge
     EXPECT_EQ(pixelOf(48, 25), platform::kBlack);     // the big hole's right point
     EXPECT_EQ(pixelOf(33, 25), platform::kWhite);     // inside the big hole
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+}  // namespace
+}  // namespace trunovo::app
+
+namespace trunovo::app {
+namespace {
+
+TEST_F(DesignWindowProgram, TheMoveButtonShowsTheMoveFieldsAndAResizeRelaysTheButtonRows) {
+    Choose("DesignOptions");
+    auto* move = Form().Control<QPushButton>("MoveGeom");
+    ASSERT_NE(move, nullptr);
+    QTest::mouseClick(move, Qt::LeftButton);
+    EXPECT_TRUE(move->isChecked());
+    EXPECT_FALSE(Form().Control<QPushButton>("DrawGeom")->isChecked());
+    // The labels carry the shipped texts of messages 477 and 479.
+    EXPECT_EQ(Form().Control<QLabel>("StartPointLabel")->text().toStdString(), Program->Messages().Text(477));
+    EXPECT_EQ(Form().Control<QLabel>("EndPointLabel")->text().toStdString(), Program->Messages().Text(479));
+    EXPECT_EQ(Program->Messages().Text(477), "Move From");
+    for (const char* name : {"NumberOfCopiesLabel", "NumberOfCopiesEdit", "Go1", "Go2", "EndPointX"})
+        EXPECT_TRUE(Form().Control<QWidget>(QString::fromLatin1(name))->isVisible()) << name;
+
+    QWidget* row = Form().Control<QWidget>("PanelC");
+    auto* draw = Form().Control<QPushButton>("DrawGeom");
+    const int before = draw->width();
+    Form().resize(Form().width() + 240, Form().height());
+    QApplication::processEvents();
+    EXPECT_EQ(draw->width(), (row->width() - 120) / 12);
+    EXPECT_EQ(draw->width(), before + 20);
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

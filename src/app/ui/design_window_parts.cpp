@@ -40,4 +40,8 @@ void DesignWindowParts::SetFeedRateLabel(const std::string& text) {
     c_.Captions.Changed();
 }
 
+void DesignWindowParts::ShowCuttingData() {
+    if (OnShowCuttingData) OnShowCuttingData();
+}
+
 }  // namespace trunovo::app

@@ -50,10 +50,13 @@ public:
     void ShowDesignWindow();
 
     std::function<void(float)> OnUnitFactor;
+    // The cutting-data window shows its record again.
+    std::function<void()> OnShowCuttingData;
 
     // --- DesignSetupNeighbours ---
     void SetUnitFactor(float factor) override;
     void SetFeedRateLabel(const std::string& text) override;
+    void ShowCuttingData() override;
 
 private:
     DesignWindowPartsContext c_;

@@ -685,6 +685,7 @@ void TrunovoProgram::WireDesignWindow() {
         app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_, numbers_, *designPost_});
     DesignWindowParts& d = *designWindow_;
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
+    d.OnShowCuttingData = [this] { cuttingDataForm_->ShowCuttingData(); };
     d.Form().OnHelp = [this](const std::string& file, int context) { windowParts_->ShowHelp(file, context); };
     // The panels' fold keeps the main window's size as the one to restore.
     d.Form().OnRememberMainSize = [this] {

@@ -87,7 +87,7 @@ shared::Point2 PointAtAngle(shared::Point2 centre, float radius, double angle) {
 void AddArcBy2Points(DesignModel& model, shared::Point2 start, shared::Point2 end) {
     shared::PlaneGeometry& scratch = model.PrepareArcScratch();
     const ArcScratchKeeper keep(scratch);
-    const bool clockwise = model.DrawTool == 10;
+    const bool clockwise = model.Modes.DrawTool == 10;
     const float radius = TwoPointRadius(model, start, end);
     scratch.ArcCentreFromChord(clockwise, radius, start.X, start.Y, 0, end.X, end.Y, 0);
     scratch.ArcEndAngles(clockwise, scratch.ArcCentre.X, scratch.ArcCentre.Y, start.X, start.Y, end.X, end.Y);
@@ -96,7 +96,7 @@ void AddArcBy2Points(DesignModel& model, shared::Point2 start, shared::Point2 en
 
 void AddTangentArc(DesignModel& model, shared::Point2 start, shared::Point2 end) {
     shared::PlaneGeometry& scratch = model.PrepareArcScratch();
-    const bool clockwise = model.DrawTool == 12;
+    const bool clockwise = model.Modes.DrawTool == 12;
     if (!scratch.TangentArcCentre(start.X, start.Y, end.X, end.Y, model.TangentDirection)) {
         // The end lies on the tangent line (or on the start): no arc leaves
         // the start that way, so the arc becomes the half circle on the
@@ -113,7 +113,7 @@ void AddArcByRadius(DesignModel& model, shared::Point2 start, shared::Point2 end
     shared::PlaneGeometry& scratch = model.PrepareArcScratch();
     // Only the three-point arc tools (26 clockwise, 27 anticlockwise) call
     // this; any other tool code still makes an arc, an anticlockwise one.
-    const bool clockwise = model.DrawTool == 26;
+    const bool clockwise = model.Modes.DrawTool == 26;
     scratch.ArcCentreFromChord(clockwise, radius, start.X, start.Y, 0, end.X, end.Y, 0);
     scratch.ArcEndAngles(clockwise, scratch.ArcCentre.X, scratch.ArcCentre.Y, start.X, start.Y, end.X, end.Y);
     AddArcFromScratch(model, clockwise, start, end, radius);
@@ -122,7 +122,7 @@ void AddArcByRadius(DesignModel& model, shared::Point2 start, shared::Point2 end
 void AddArcByCentre(DesignModel& model, shared::Point2 start, shared::Point2 end) {
     shared::PlaneGeometry& scratch = model.PrepareArcScratch();
     const ArcScratchKeeper keep(scratch);
-    AddArcFromScratch(model, model.DrawTool == 10, start, end, scratch.ArcStartRadius);
+    AddArcFromScratch(model, model.Modes.DrawTool == 10, start, end, scratch.ArcStartRadius);
 }
 
 void AddArcFromValues(DesignModel& model, int n, bool clockwise, bool atStart, float leadAngle, float radius,

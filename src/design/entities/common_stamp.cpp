@@ -48,6 +48,6 @@ void PlaceEnds(TGeom& g, shared::Point2 start, shared::Point2 end) {
     g.EndY = end.Y;
 }
 
-void ShowGeomNumber(DesignModel& model, int n) { model.EntryPanel.GeomNumberEdit = std::to_string(n); }
+void ShowGeomNumber(DesignModel& model, int n) { model.Entry.GeomNumberEdit = std::to_string(n); }
 
 }  // namespace trunovo::design

@@ -34,7 +34,7 @@ void AddPointOfType(DesignModel& model, int type, float x, float y) {
 void AddTraverse(DesignModel& model, shared::Point2 start, shared::Point2 end) {
     const int n = AddStampedGeom(model);
     TGeom& g = model.Geom(n);
-    const bool rapid = model.DrawTool == 1;
+    const bool rapid = model.Modes.DrawTool == 1;
     g.GeomType = rapid ? geom_type::FastTraverse : geom_type::LinearTraverse;
     g.TypeName = rapid ? type_name::FastTraverse : type_name::LinearTraverse;
     PlaceEnds(g, start, end);

@@ -60,6 +60,8 @@ void DrawingFiles::ResetDrawing() {
     m.Settings.SnapGroup = 0;
     window_->Redraw();
     m.Clicks = MouseClickState{};
+    m.Modes.EndDrawing();
+    m.Modes.WindowSelecting = false;
     m.View.ViewOffsetX = window_->DrawingAreaWidth() / 2;
     m.View.ViewOffsetY = window_->DrawingAreaHeight() / 2;
     window_->Redraw();

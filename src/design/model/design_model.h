@@ -13,8 +13,10 @@
 #include <string>
 
 #include "design/model/design_window_values.h"
+#include "design/model/drawing_mode.h"
 #include "design/model/entity_drawing.h"
 #include "design/model/entity_store.h"
+#include "design/model/entry_panel.h"
 #include "design/model/list_choice.h"
 #include "design/model/planes.h"
 #include "design/model/post_writer_state.h"
@@ -73,12 +75,6 @@ struct PictureDialogs {
     std::string PictureFile;
 };
 
-// What the entry panel shows of the model.
-struct EntryPanelValues {
-    // The number of the entity made last.
-    std::string GeomNumberEdit = "0";
-};
-
 class DesignModel {
 public:
     explicit DesignModel(const DesignModelContext& context);
@@ -107,9 +103,11 @@ public:
     // End points closer than this join.
     float JoinTolerance = 0.2f;
     std::int32_t CurrentColour = 0;
-    // The current drawing tool's code; some constructors choose their type
-    // by it.
-    int DrawTool = 0;
+    // The mode button down, the drawing tool (some constructors choose
+    // their type by it) and the progress of a drawing.
+    DrawingModeState Modes;
+    // The feed/fast switch: new lines are fast traverses while it is on.
+    bool RapidDrawing = false;
     // Start point of the active datum.
     shared::Point2 ActiveDatumPoint;
     // Radians: the way a tangent arc leaves its start point.
@@ -132,7 +130,8 @@ public:
     // The set-up window's regional item.
     int Country = 0;
 
-    EntryPanelValues EntryPanel;
+    EntryPanel Entry;
+    PullDownDrag PullDown;
 
     // ---- The window's edits kept with the drawing, the mouse tools' click
     // states and the program writer's numbering.

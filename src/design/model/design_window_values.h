@@ -48,9 +48,6 @@ struct DrawingExtents {
 
 // Where the mouse tools stand between a press and the next.
 struct MouseClickState {
-    // 0 idle; 1, 2, 3 points taken.
-    int ClickStage = 0;
-    bool FirstPointTaken = false;
     // Set when the design window's menu opens: the next release on the
     // drawing is swallowed.
     bool IgnoreNextClick = false;

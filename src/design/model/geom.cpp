@@ -41,6 +41,8 @@ bool IsAnticlockwiseFamily(int type) {
            type == geom_type::AnticlockwiseLeadArc2;
 }
 
+bool IsLineType(int type) { return type == 0 || type == 1 || (type >= 21 && type <= 24); }
+
 bool IsArcType(int type) { return IsClockwiseFamily(type) || IsAnticlockwiseFamily(type); }
 
 bool IsBitmapItem(int type) {

@@ -85,6 +85,8 @@ std::string_view CreationTypeName(int type);
 bool IsClockwiseFamily(int type);
 bool IsAnticlockwiseFamily(int type);
 bool IsArcType(int type);
+// Lines at feed or rapid and the four straight leads (0, 1, 21 to 24).
+bool IsLineType(int type);
 // Picture items: 8 to 13 and 29; of them the tool items 10, 11, 12 and 29.
 bool IsBitmapItem(int type);
 bool IsToolItem(int type);

@@ -1,10 +1,19 @@
 #include "design/model/model_operations.h"
 
+#include "shared/text_clean.h"
+
 namespace trunovo::design {
 
 void EnsureLayer(DesignModel& model, const std::string& name) {
     if (model.ListOfLayers.IndexOf(name) < 0) model.ListOfLayers.Items.push_back(name);
     model.ListOfLayers.ItemIndex = 0;
+}
+
+void SelectLayerByName(DesignModel& model, const std::string& name) {
+    const std::string wanted = shared::UpperAscii(name);
+    const std::vector<std::string>& items = model.ListOfLayers.Items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (shared::UpperAscii(items[i]) == wanted) model.ListOfLayers.ItemIndex = static_cast<int>(i);
 }
 
 void SetGeomAxisLetters(DesignModel& model, int n) {

@@ -12,6 +12,9 @@ namespace trunovo::design {
 // Adds the name to the layer list when no layer is named exactly so (letter
 // case counts), then chooses item 0.
 void EnsureLayer(DesignModel& model, const std::string& name);
+// Chooses the layer named so, letter case aside; of several the last; with
+// none the choice stays.
+void SelectLayerByName(DesignModel& model, const std::string& name);
 
 // Writes the axis and centre letters of the plane whose button is down into
 // entity n, and captions the two axis labels.
@@ -44,11 +47,11 @@ void SelectToolItemsByNumber(DesignModel& model, const std::string& layerName);
 // units, lies in the window between the two corners widened by one unit,
 // leaving out hidden, erased, fixed, already selected entities and active
 // datums; each is appended to ToolpathList.
+void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Point2 corner2);
 // Clears the selection: no entity selected, chained or marked for a
-// side; the three work lists emptied; the click states of a drawing in
+// side; the three work lists emptied; a drawing or selection window in
 // progress ended; the entry panel's entity number "0". The window repaints.
 void ClearSelectedGeom(DesignModel& model);
-void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Point2 corner2);
 
 // The cutting-data window's retract (read as a number, reported when it is
 // none) into every selected entity that carries one: types 0-6, 10-12,

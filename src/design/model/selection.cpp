@@ -39,8 +39,8 @@ void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Poin
 }
 
 void ClearSelectedGeom(DesignModel& model) {
-    model.Clicks.ClickStage = 0;
-    model.Clicks.FirstPointTaken = false;
+    model.Modes.EndDrawing();
+    model.Modes.WindowSelecting = false;
     for (int n = 1; n <= model.EntityCount(); ++n) {
         TGeom& g = model.Geom(n);
         g.Selected = 0;
@@ -50,7 +50,7 @@ void ClearSelectedGeom(DesignModel& model) {
     model.OrderedList.Clear();
     model.ToolpathList.Clear();
     model.SelectedList.Clear();
-    model.EntryPanel.GeomNumberEdit = "0";
+    model.Entry.GeomNumberEdit = "0";
 }
 
 }  // namespace trunovo::design

@@ -31,6 +31,7 @@ DesignSetup::DesignSetup(const DesignSetupContext& context)
         shared::SetMachineDataFolder(c_.Machine.Machine.Folder, c_.Machine.Config, c_.Machine.Control,
                                      c_.Machine.InstallFolder);
     };
+    values_.ShowCuttingData = [this] { c_.Neighbours.ShowCuttingData(); };
 }
 
 void DesignSetup::UseWindow(DesignWindowView* window) {
@@ -60,14 +61,16 @@ void DesignSetup::InitDesignForm() {
     s_.Tools = DesignToolValues{};
     m.CurrentPlane = drawing_plane::XY;
     window_->CollapseMenuPanels();
-    m.DrawTool = 2;
-    m.Clicks.ClickStage = 0;
+    m.Modes.DrawTool = 2;
+    m.Modes.ClickStage = 0;
     m.View.ViewZoom = 10;
-    s_.DrawMode = true;
+    m.Modes.Down = ModeButton::DrawGeom;
+    m.RapidDrawing = false;
     s_.CopyMode = false;
     s_.CopyOnCaption = c_.Machine.Messages.Text(kMsgCopyOff);
-    s_.CentreXLabel = c_.Machine.Messages.Text(kMsgCentreX);
-    s_.CentreYlabel = c_.Machine.Messages.Text(kMsgCentreY);
+    c_.Model.Entry.CentreXLabel.Text = c_.Machine.Messages.Text(kMsgCentreX);
+    c_.Model.Entry.CentreYlabel.Text = c_.Machine.Messages.Text(kMsgCentreY);
+    entry_.SetupEntryPanel();
     window_->ShowSetup();
 }
 
@@ -80,7 +83,7 @@ void DesignSetup::InitDesignFolders() {
     s_.UnitFactor = Metric() ? 1.0f : 25.4f;
     c_.Neighbours.SetUnitFactor(s_.UnitFactor);
     SetUnitDefaults(m, Metric());
-    s_.Tools.Dragging = 0;
+    m.PullDown.Dragging = false;
     m.Picture = PictureHolder{};
     SetDialogs(PunchToolFolder::Installation);
     MakeStudentsFolders();

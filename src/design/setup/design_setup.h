@@ -17,6 +17,9 @@
 #include "app/post_list.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
+#include "design/panels/entity_values.h"
+#include "design/panels/entry_panel_layout.h"
+#include "design/panels/panel_commands.h"
 #include "design/setup/cnc_formats.h"
 #include "design/setup/design_folders.h"
 #include "design/setup/design_window_view.h"
@@ -35,6 +38,8 @@ public:
     virtual void SetUnitFactor(float /*factor*/) {}
     // The caption of the cutting-data window's feed label.
     virtual void SetFeedRateLabel(const std::string& /*text*/) {}
+    // The cutting-data window shows its record again.
+    virtual void ShowCuttingData() {}
 };
 
 struct DesignSetupContext {
@@ -76,8 +81,6 @@ struct DesignToolValues {
     int HandleSize = 3;
     // The rubber band is restored at the next mouse move over the drawing.
     bool ZoomPending = false;
-    // The coordinate panel is being dragged.
-    int Dragging = 0;
     // The area-clearing mode.
     int ToolpathMode = 0;
 };
@@ -99,13 +102,10 @@ struct DesignSetupState {
     bool CopyMode = false;
     std::string CopyOnCaption;
     PlaneMenuChecks PlaneItems;
-    // The entry panel's centre labels and the cutting-data window's feed
-    // label, by plane.
-    std::string CentreXLabel, CentreYlabel;
+    // The cutting-data window's feed label, by plane (the entry panel's
+    // centre labels follow the plane too).
     std::string FeedRateLabel;
     DesignToolValues Tools;
-    // The window is in Draw mode with the line tool.
-    bool DrawMode = false;
 };
 
 class DesignSetup {
@@ -119,6 +119,11 @@ public:
     // The drawing's repaint and view changes, with the display switches;
     // they paint only once the window has been set up.
     DrawingRedraw& Redraw() { return redraw_; }
+    // The entry panel's layout for the mode and tool, an entity's values
+    // shown in it and in the cutting-data window, and the mode buttons.
+    EntryPanelLayout& EntryPanel() { return entry_; }
+    EntityValues& Values() { return values_; }
+    ModeButtons& Modes() { return modes_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -192,6 +197,9 @@ private:
     DesignSetupState s_;
     PostTemplates templates_;
     DrawingRedraw redraw_{{c_.Model, c_.Machine.Messages, s_.DesignReady, s_.SnapDistance}};
+    EntryPanelLayout entry_{{c_.Model, c_.Machine.Messages}};
+    EntityValues values_{{c_.Model, c_.Machine.Numbers, templates_}};
+    ModeButtons modes_{{c_.Model, entry_, s_.Tools.ZoomPending}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -37,8 +37,8 @@ void DesignSetup::XYButtonClick() {
         window_->ShowSetup();
         return;
     }
-    s_.CentreXLabel = c_.Machine.Messages.Text(kMsgCentreX);
-    s_.CentreYlabel = c_.Machine.Messages.Text(kMsgCentreY);
+    c_.Model.Entry.CentreXLabel.Text = c_.Machine.Messages.Text(kMsgCentreX);
+    c_.Model.Entry.CentreYlabel.Text = c_.Machine.Messages.Text(kMsgCentreY);
     SetPlane(drawing_plane::XY);
     FinishPlaneSwitch(drawing_plane::XY);
 }
@@ -69,8 +69,8 @@ void DesignSetup::ZXbuttonClick() {
         XYButtonClick();
         return;
     }
-    s_.CentreXLabel = c_.Machine.Messages.Text(kMsgCentreZ);
-    s_.CentreYlabel = c_.Machine.Messages.Text(kMsgCentreX);
+    c_.Model.Entry.CentreXLabel.Text = c_.Machine.Messages.Text(kMsgCentreZ);
+    c_.Model.Entry.CentreYlabel.Text = c_.Machine.Messages.Text(kMsgCentreX);
     SetPlane(drawing_plane::ZX);
     FinishPlaneSwitch(drawing_plane::ZX);
 }

@@ -85,7 +85,11 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     ShowSetup();
 }
 
-DesignForm::~DesignForm() = default;
+DesignForm::~DesignForm() {
+    // An edit that loses its focus as the window goes would finish its
+    // editing into a window that is half gone.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
+}
 
 void DesignForm::BuildMenus() {
     QMenu* files = menuBar()->addMenu(QStringLiteral("&Design Files"));
@@ -204,8 +208,7 @@ void DesignForm::LayOutClient() {
     LayoutDesignButtons();
     const int bottom = buttonPanel_->height() + entryPanel_->height() + lineBar_->height();
     const int middle = std::max(40, height - kHeaderHeight - bottom);
-    toolBar_->setGeometry(1, kHeaderHeight, toolBar_->width(), middle);
-    const int left = toolBar_->geometry().right() + 2;
+    const int left = toolBar_->geometry().right() + 1 + 2;
     scrollBox_->setGeometry(left, kHeaderHeight, std::max(40, width - left - 2), middle);
     lineBar_->setGeometry(1, kHeaderHeight + middle, width - 3, lineBar_->height());
     entryPanel_->setGeometry(1, lineBar_->geometry().bottom() + 1, width - 3, entryPanel_->height());
@@ -220,6 +223,7 @@ void DesignForm::LayOutClient() {
     cncTypesPanel_->move(std::max(0, build->x() - 5 - cncTypesPanel_->width()), kHeaderHeight);
     cncTypesPanel_->raise();
     ResizeDesignImages();
+    SetupEntryPanel();
 }
 
 void DesignForm::ResizeDesignImages() {
@@ -325,12 +329,10 @@ void DesignForm::ShowSetup() {
     if (cncScreen_ && cncScreen_->isVisible()) cncScreen_->ShowTemplate();
     const DesignSetupState& s = c_.Setup.State();
     if (auto* copy = Control<QPushButton>("CopyOn")) copy->setText(ToQt(s.CopyOnCaption));
-    if (auto* label = Control<QLabel>("CentreXLabel")) label->setText(ToQt(s.CentreXLabel));
-    if (auto* label = Control<QLabel>("CentreYlabel")) label->setText(ToQt(s.CentreYlabel));
-    if (auto* draw = Control<QPushButton>("DrawGeom")) draw->setChecked(s.DrawMode);
     cncTypesPanel_->setVisible(s.CncTypesPanelVisible);
     // The captions may have changed.
     LayOutClient();
+    ShowEntryPanel();
     showing_ = false;
 }
 

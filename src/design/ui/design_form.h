@@ -8,6 +8,7 @@
 // lower button panel. It shows the set-up's and the model's records and
 // hands every command to them; controls whose commands are not there yet
 // stand disabled. Built once, hidden, and kept for the whole run.
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -82,10 +83,16 @@ public:
     // The template editor, built at its first show; nullptr before.
     CncScreen* TemplateScreen() const { return cncScreen_; }
 
-    // What a press, a drag and a release on the drawing do: draw (the
-    // drawing tools), select by a window, zoom or pan.
-    enum class MouseMode { Draw, Select, Zoom, Pan };
-    MouseMode Mode() const { return mouseMode_; }
+    // A mode button of the lower row clicked: the mode's own work, then
+    // the entry panel and the drawing shown again.
+    void ModeButtonClick(ModeButton button);
+    // The entry panel, the entity line panel and the colour box as their
+    // records say.
+    void ShowEntryPanel();
+    // The colour box's swatches and the feed/fast indicator as painted
+    // last.
+    const QImage& ColourImage() const { return colourImage_; }
+    const QImage& FastImage() const { return fastImage_; }
     // "Centre": the drawing, or the listed entities, fitted into the image
     // and the scroll bars to their middle.
     void CentreClick();
@@ -113,6 +120,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The numeric edits' key filters and the read-out panel's handle.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -120,9 +129,20 @@ private:
     void BuildPanels(QWidget* client);
     void BuildCncTypesPanel(QWidget* client);
     void BuildLowerPanels(QWidget* client);
+    void BuildEntryPanel();
+    void BuildPullDownPanel(QWidget* client);
+    void InstallKeyFilters();
     void LayOutClient();
-    // The lower button panel's buttons in rows across the window.
+    // The tool bar down the left and the lower row's buttons across the
+    // window; the colour box painted afresh.
     void LayoutDesignButtons();
+    // The entry panel laid out for the mode, tool and listed entity, and
+    // shown.
+    void SetupEntryPanel();
+    // Labels the layout does not caption keep the window's caption and
+    // its width.
+    void TakeOwnLabelCaptions();
+    void DrawColourPalette();
     // All six panels folded, the main window's size remembered first.
     void CollapseSetupPanels();
     void TakePlace();
@@ -133,8 +153,10 @@ private:
     void ShowEdits();
     void ShowCycleList();
     void Help2Click();
+    // The mode buttons, the display switches and the key filters.
     void BuildViewControls();
-    void SetMouseMode(MouseMode mode);
+    void BuildDisplayControls();
+    void SetModeCursor();
     // The display switches, the snap choice and AngleDiff as the repaint
     // left them (a refused grid unchecks Grid On).
     void ShowDisplay();
@@ -146,6 +168,7 @@ private:
     DesignFormContext c_;
     QWidget* client_ = nullptr;
     QFrame* toolBar_ = nullptr;
+    QFrame* planeBar_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     DrawingImage* image_ = nullptr;
     QFrame* pullDown_ = nullptr;
@@ -163,7 +186,8 @@ private:
     bool showing_ = false;
     // The place is taken from the record once, at the first show.
     bool placed_ = false;
-    MouseMode mouseMode_ = MouseMode::Draw;
+    QImage colourImage_;
+    QImage fastImage_;
 };
 
 }  // namespace trunovo::design

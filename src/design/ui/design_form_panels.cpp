@@ -98,7 +98,8 @@ void DesignForm::BuildPanels(QWidget* client) {
     QWidget* direction = RadioGroup(options, "OffsetDirection", "Direction", {"Left", "Right"}, y += 24);
     y = direction->geometry().bottom() + 3;
     const std::pair<const char*, const char*> optionButtons[] = {
-        {"OutSideLead", "Lead"},           {"Inside3dButton", "Inside 3D"}, {"Outside3dButton", "Outside 3D"},
+        {"Erase", "Erase"},                {"Erasedatum", "Erase Datum"},   {"UnErase", "Undo Erase"},
+        {"ShowAll", "Show"},               {"OutSideLead", "Lead"},           {"Inside3dButton", "Inside 3D"}, {"Outside3dButton", "Outside 3D"},
         {"Clear3dButton", "Clear 3D"},     {"GroupButton", "Group"},        {"UngroupButton", "Ungroup"},
         {"ToolGroupButton", "Tool Group"}, {"AutoToolpath", "Auto Path"},   {"ConvertButton", "Convert"}};
     QPushButton* last = nullptr;
@@ -107,6 +108,17 @@ void DesignForm::BuildPanels(QWidget* client) {
         y += 24;
     }
     lastControls_[1] = last;
+    auto* erase = options->findChild<QPushButton*>(QStringLiteral("Erase"));
+    erase->setEnabled(true);
+    connect(erase, &QPushButton::clicked, this, [this] {
+        c_.Files.EraseClick();
+        ShowSetup();
+    });
+    auto* eraseDatum = options->findChild<QPushButton*>(QStringLiteral("Erasedatum"));
+    eraseDatum->setEnabled(true);
+    connect(eraseDatum, &QPushButton::clicked, this, [this] {
+        if (ErasedatumClick(c_.Model)) Redraw();
+    });
 
     // Fonts: the lettering tool.
     QFrame* fonts = Panel(MenuPanel::Fonts);
@@ -124,7 +136,9 @@ void DesignForm::BuildPanels(QWidget* client) {
     QFrame* snap = Panel(MenuPanel::GridSnap);
     QLineEdit* grid = LabelledEdit(snap, "Grid", "Grid", "GridValue", top);
     QLineEdit* snapEdit = LabelledEdit(snap, "SnapLabel", "Snap", "SnapValue", top + 22);
-    LabelledEdit(snap, "AccuracyLabel", "Accuracy", "Accuracy", top + 44)->setEnabled(false);
+    QLineEdit* accuracy = LabelledEdit(snap, "AccuracyLabel", "Accuracy", "Accuracy", top + 44);
+    connect(accuracy, &QLineEdit::textEdited, this,
+            [this](const QString& text) { AccuracyChange(c_.Model, platform::FromQt(text)); });
     LabelledEdit(snap, "GapCheckLabel", "Gap", "GapCheck", top + 66);
     AddCheck(snap, "Gridon", "Grid On", QRect(4, top + 90, kInner, 20));
     AddCheck(snap, "AutoTrim", "Auto Trim", QRect(4, top + 110, kInner, 20));

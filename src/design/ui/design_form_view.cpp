@@ -16,19 +16,7 @@
 
 namespace trunovo::design {
 
-void DesignForm::BuildViewControls() {
-    struct ModeButton {
-        const char* Name;
-        MouseMode Mode;
-    };
-    for (const ModeButton& b : {ModeButton{"DrawGeom", MouseMode::Draw}, ModeButton{"SelectGeom", MouseMode::Select},
-                                ModeButton{"Zoom", MouseMode::Zoom}, ModeButton{"Pan", MouseMode::Pan}}) {
-        auto* button = Control<QPushButton>(QString::fromLatin1(b.Name));
-        button->setCheckable(true);
-        button->setEnabled(true);
-        const MouseMode mode = b.Mode;
-        connect(button, &QPushButton::clicked, this, [this, mode] { SetMouseMode(mode); });
-    }
+void DesignForm::BuildDisplayControls() {
     auto* centre = Control<QPushButton>("Centre");
     centre->setEnabled(true);
     centre->setToolTip(QStringLiteral("Centres the drawing on the screen"));
@@ -63,22 +51,7 @@ void DesignForm::BuildViewControls() {
     image_->OnMousePress = [this](Qt::MouseButton button, QPoint at) { ImageMousePress(button, at); };
     image_->OnMouseMove = [this](QPoint at) { ImageMouseMove(at); };
     image_->OnMouseRelease = [this](Qt::MouseButton button, QPoint at) { ImageMouseRelease(button, at); };
-    SetMouseMode(MouseMode::Draw);
-}
-
-void DesignForm::SetMouseMode(MouseMode mode) {
-    mouseMode_ = mode;
-    c_.Setup.State().DrawMode = mode == MouseMode::Draw;
-    const std::pair<const char*, MouseMode> buttons[] = {{"DrawGeom", MouseMode::Draw},
-                                                         {"SelectGeom", MouseMode::Select},
-                                                         {"Zoom", MouseMode::Zoom},
-                                                         {"Pan", MouseMode::Pan}};
-    for (const auto& [name, m] : buttons)
-        if (auto* button = Control<QPushButton>(QString::fromLatin1(name))) button->setChecked(m == mode);
-    const Qt::CursorShape cursor = mode == MouseMode::Pan    ? Qt::OpenHandCursor
-                                   : mode == MouseMode::Draw ? Qt::CrossCursor
-                                                             : Qt::ArrowCursor;
-    image_->setCursor(cursor);
+    SetModeCursor();
 }
 
 void DesignForm::ShowDisplay() {
@@ -95,14 +68,16 @@ void DesignForm::ShowDisplay() {
 
 void DesignForm::ImageMousePress(Qt::MouseButton button, QPoint at) {
     DrawingRedraw& redraw = c_.Setup.Redraw();
-    if (mouseMode_ == MouseMode::Pan) {
+    const DrawingModeState& modes = c_.Model.Modes;
+    if (modes.IsDown(ModeButton::Pan)) {
         redraw.BeginPan(at.x(), at.y());
         image_->setCursor(Qt::ClosedHandCursor);
         return;
     }
-    if (mouseMode_ != MouseMode::Select || button != Qt::LeftButton) return;
+    if (!modes.IsDown(ModeButton::SelectGeom) || button != Qt::LeftButton) return;
     RubberBand& band = redraw.Display().Rubber;
-    band.WindowSelecting = true;
+    c_.Model.Modes.WindowSelecting = true;
+    SetupEntryPanel();
     band.RubberStart = band.RubberEnd = {at.x(), at.y()};
     redraw.DrawRubberBand(image_->Picture(), at.x(), at.y(), at.x(), at.y(), platform::PenMode::NotXor);
     image_->update();
@@ -110,13 +85,13 @@ void DesignForm::ImageMousePress(Qt::MouseButton button, QPoint at) {
 
 void DesignForm::ImageMouseMove(QPoint at) {
     DrawingRedraw& redraw = c_.Setup.Redraw();
-    if (mouseMode_ == MouseMode::Pan && redraw.Display().Panning) {
+    if (c_.Model.Modes.IsDown(ModeButton::Pan) && redraw.Display().Panning) {
         redraw.PanView(image_->Picture(), at.x(), at.y());
         image_->update();
         return;
     }
     RubberBand& band = redraw.Display().Rubber;
-    if (!band.WindowSelecting) return;
+    if (!c_.Model.Modes.WindowSelecting) return;
     // The old window goes, the new one comes: nothing else of the
     // picture changes.
     QImage& picture = image_->Picture();
@@ -130,14 +105,14 @@ void DesignForm::ImageMouseMove(QPoint at) {
 
 void DesignForm::ImageMouseRelease(Qt::MouseButton button, QPoint at) {
     DrawingRedraw& redraw = c_.Setup.Redraw();
-    switch (mouseMode_) {
-        case MouseMode::Pan:
+    switch (c_.Model.Modes.Down) {
+        case ModeButton::Pan:
             redraw.EndPan(image_->Picture());
             image_->setCursor(Qt::OpenHandCursor);
             ShowDisplay();
             image_->update();
             return;
-        case MouseMode::Zoom:
+        case ModeButton::Zoom:
             if (button == Qt::LeftButton) redraw.ZoomAboutCentre(image_->Picture(), 1 / 0.75f);
             if (button == Qt::RightButton) redraw.ZoomAboutCentre(image_->Picture(), 0.75f);
             ShowDisplay();
@@ -147,8 +122,9 @@ void DesignForm::ImageMouseRelease(Qt::MouseButton button, QPoint at) {
             break;
     }
     RubberBand& band = redraw.Display().Rubber;
-    if (!band.WindowSelecting) return;
-    band.WindowSelecting = false;
+    if (!c_.Model.Modes.WindowSelecting) return;
+    c_.Model.Modes.WindowSelecting = false;
+    SetupEntryPanel();
     band.RubberEnd = {at.x(), at.y()};
     const QImage& picture = image_->Picture();
     const shared::Point2 first = redraw.ScreenToDrawing(band.RubberStart.X, band.RubberStart.Y, picture);

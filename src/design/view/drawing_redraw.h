@@ -33,8 +33,6 @@ struct RubberBand {
     platform::CanvasPoint RubberEnd;
     // Start and end of the entity a tangent arc continues from.
     platform::CanvasPoint TangentStart, TangentEnd;
-    // A selection window is being dragged out.
-    bool WindowSelecting = false;
 };
 
 // The display switches and view state the design window owns.

@@ -83,9 +83,9 @@ void DrawingRedraw::DrawRubberBand(QImage& target, int x0, int y0, int x1, int y
     canvas.SetPenColour(m.CurrentColour);
     const int k = std::abs(y0 - y1);
     const int l = std::abs(x0 - x1);
-    const int t = m.DrawTool;
+    const int t = m.Modes.DrawTool;
 
-    if (display_.Rubber.WindowSelecting || t == tool::BilletPicture) {
+    if (m.Modes.WindowSelecting || t == tool::BilletPicture) {
         canvas.SetPenStyle(PenStyle::Dot);
         if (m.TurningMode()) {
             // The lathe's drawing is a half: the window covers the mirror
@@ -102,7 +102,7 @@ void DrawingRedraw::DrawRubberBand(QImage& target, int x0, int y0, int x1, int y
         canvas.Line(x0 - 4, y0, x1, y0);
         canvas.Line(x0, y0 - 4, x0, y1 + 4);
     } else if (t == tool::FastTraverse || t == tool::Line || t == tool::MultipleLines) {
-        const int shown = shared::ParseFirstInteger(m.EntryPanel.GeomNumberEdit);
+        const int shown = shared::ParseFirstInteger(m.Entry.GeomNumberEdit);
         const bool feedLine = !m.Entities.IsEntity(shown) || m.Geom(shown).GeomType == geom_type::LinearTraverse;
         canvas.SetPenStyle(feedLine ? PenStyle::Solid : PenStyle::Dash);
         canvas.Line(x0, y0, x1, y1);

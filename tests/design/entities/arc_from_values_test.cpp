@@ -18,9 +18,9 @@ float Distance(shared::Point2 a, shared::Point2 b) { return shared::PointDistanc
 using LeadArcs = DesignModelFixture;
 
 TEST_F(LeadArcs, WorkedExamplesOnALine) {
-    Model.DrawTool = 2;
+    Model.Modes.DrawTool = 2;
     AddTraverse(Model, {0, 0}, {10, 0});
-    Model.EntryPanel.GeomNumberEdit = "1";
+    Model.Entry.GeomNumberEdit = "1";
     struct Case {
         const char* name;
         bool clockwise, atStart;
@@ -50,7 +50,7 @@ TEST_F(LeadArcs, WorkedExamplesOnALine) {
         EXPECT_FLOAT_EQ(arc.Radius, 2) << c.name;
     }
     // Lead arcs are not shown as the entity made last.
-    EXPECT_EQ(Model.EntryPanel.GeomNumberEdit, "1");
+    EXPECT_EQ(Model.Entry.GeomNumberEdit, "1");
 }
 
 TEST_F(LeadArcs, WorkedExamplesAtTheEndOfAClockwiseArc) {
@@ -58,7 +58,7 @@ TEST_F(LeadArcs, WorkedExamplesAtTheEndOfAClockwiseArc) {
     // end t = 0. Compensation left puts the lead's centre outside, q = 0:
     // (30, 0) + 3 dir(0) = (33, 0); right puts it inside, q = pi: (27, 0).
     // Either way the free end is the centre + 3 dir(0 - (pi/2 - 0.2)).
-    Model.DrawTool = 10;
+    Model.Modes.DrawTool = 10;
     AddArcBy2Points(Model, {20, 0}, {30, 0});
     const shared::Point2 turn{3 * std::cos(0.2f - shared::kHalfPi), 3 * std::sin(0.2f - shared::kHalfPi)};
     struct Case {
@@ -81,11 +81,11 @@ TEST_F(LeadArcs, WorkedExamplesAtTheEndOfAClockwiseArc) {
 }
 
 TEST_F(LeadArcs, TouchTheEntityTangentiallyWithTheRadiusEverywhere) {
-    Model.DrawTool = 2;
+    Model.Modes.DrawTool = 2;
     AddTraverse(Model, {0, 0}, {10, 0});
-    Model.DrawTool = 10;
+    Model.Modes.DrawTool = 10;
     AddArcBy2Points(Model, {20, 0}, {30, 0});
-    Model.DrawTool = 11;
+    Model.Modes.DrawTool = 11;
     AddArcBy2Points(Model, {40, 0}, {50, 0});
     const int entities[] = {1, 2, 3};
     for (int n : entities) {

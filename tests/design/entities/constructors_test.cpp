@@ -129,8 +129,8 @@ TEST_F(Constructors, EachConstructorGivesItsTypePointsAndAngles) {
          {6, 1}, {6, 1}, {-4, 1}, {1, 1}, 5, 0, 0, true},
     };
     for (const Expected& row : rows) {
-        Model.DrawTool = row.drawTool;
-        Model.EntryPanel.GeomNumberEdit = "unchanged";
+        Model.Modes.DrawTool = row.drawTool;
+        Model.Entry.GeomNumberEdit = "unchanged";
         row.build(Model);
         const int n = Model.EntityCount();
         const TGeom& g = Model.Geom(n);
@@ -143,7 +143,7 @@ TEST_F(Constructors, EachConstructorGivesItsTypePointsAndAngles) {
         EXPECT_NEAR(g.Radius, row.radius, std::min(row.eps, row.radius / 10 + 1e-7f)) << row.name;
         EXPECT_NEAR(g.StartAngle, row.startAngle, row.eps) << row.name;
         EXPECT_NEAR(g.EndAngle, row.endAngle, row.eps) << row.name;
-        EXPECT_EQ(Model.EntryPanel.GeomNumberEdit, row.showsNumber ? std::to_string(n) : "unchanged") << row.name;
+        EXPECT_EQ(Model.Entry.GeomNumberEdit, row.showsNumber ? std::to_string(n) : "unchanged") << row.name;
     }
     EXPECT_EQ(Model.EntityCount(), static_cast<int>(std::size(rows)));
     EXPECT_TRUE(Messages.Texts.empty());
@@ -229,7 +229,7 @@ TEST_F(Constructors, TwoPointArcAndArcByCentreLeaveTheCallersScratchCentreAndRad
     EXPECT_FLOAT_EQ(Model.Geom(2).Radius, 9);
 
     // The others leave what they computed.
-    Model.DrawTool = 26;
+    Model.Modes.DrawTool = 26;
     AddArcByRadius(Model, {0, 0}, {10, 0}, 5);
     EXPECT_FLOAT_EQ(Model.ArcScratch.ArcCentre.X, 5);
     AddCircularPocket(Model, 0, 0, 3, 4);
@@ -238,7 +238,7 @@ TEST_F(Constructors, TwoPointArcAndArcByCentreLeaveTheCallersScratchCentreAndRad
 
 TEST_F(Constructors, ArcsNeverTouchTheInterpretersArcState) {
     Machine.ArcCentre = {1, 2, 3};
-    Model.DrawTool = 10;
+    Model.Modes.DrawTool = 10;
     AddArcBy2Points(Model, {0, 0}, {10, 0});
     AddArcByRadius(Model, {0, 0}, {4, 4}, 8);
     EXPECT_FLOAT_EQ(Machine.ArcCentre.X, 1);

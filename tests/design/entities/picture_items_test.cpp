@@ -34,7 +34,7 @@ TEST_F(PictureItems, TheGroupChoosesTypeAndFile) {
         {bitmap_group::Misc, 13, "clamp.bmp"},
     };
     Model.CurrentPlane = drawing_plane::XZ;
-    Model.EntryPanel.GeomNumberEdit = "0";
+    Model.Entry.GeomNumberEdit = "0";
     for (const Case& c : cases) {
         Model.BitMapGroup = c.group;
         AddBitmapItem(Model, 0, 0, 10, 10);
@@ -48,7 +48,7 @@ TEST_F(PictureItems, TheGroupChoosesTypeAndFile) {
         EXPECT_FLOAT_EQ(g.EndDepth, -12) << c.group;
     }
     // Picture items are not shown as the entity made last.
-    EXPECT_EQ(Model.EntryPanel.GeomNumberEdit, "0");
+    EXPECT_EQ(Model.Entry.GeomNumberEdit, "0");
 }
 
 TEST_F(PictureItems, AddBitmapItemCornersByMachineKindAndAspect) {

@@ -40,7 +40,10 @@ TEST_F(DrawingLifecycle, ResetLeavesActiveDatumsAtTheOriginPerMachineKind) {
         AddToolpath("Contour", {"1", "2"}, true);
         Model.ToolpathList.Add(1);
         Model.ActiveDatumPoint = {5, 5};
-        Model.Clicks = {2, true, true};
+        Model.Clicks = {true};
+        Model.Modes.ClickStage = 2;
+        Model.Modes.FirstPointTaken = true;
+        Model.Modes.WindowSelecting = true;
         Model.Writer.SubroutineNumber = 4;
         Model.Writer.LastToolText = "7";
         Model.Writer.BlockNumbering = true;
@@ -64,8 +67,9 @@ TEST_F(DrawingLifecycle, ResetLeavesActiveDatumsAtTheOriginPerMachineKind) {
         EXPECT_EQ(Model.Paths.ToolPathedit, "Toolpath1");
         EXPECT_TRUE(Model.ToolpathList.Empty());
         EXPECT_EQ(Model.ActiveDatumPoint.X, 0);
-        EXPECT_EQ(Model.Clicks.ClickStage, 0);
-        EXPECT_FALSE(Model.Clicks.FirstPointTaken);
+        EXPECT_EQ(Model.Modes.ClickStage, 0);
+        EXPECT_FALSE(Model.Modes.FirstPointTaken);
+        EXPECT_FALSE(Model.Modes.WindowSelecting);
         EXPECT_FALSE(Model.Clicks.IgnoreNextClick);
         EXPECT_EQ(Model.Writer.SubroutineNumber, 1);
         EXPECT_EQ(Model.Writer.LastToolText, "-1");

@@ -13,7 +13,7 @@ using EntityCrossings = DesignModelFixture;
 TEST_F(EntityCrossings, IntersectCirclesKeepsOnlyCrossingsOnBothArcs) {
     // Upper half circle about (0, 0), radius 5. The circle about (6, 0) of
     // the same radius crosses it at (3, 4) and (3, -4).
-    Model.DrawTool = 11;
+    Model.Modes.DrawTool = 11;
     AddArcBy2Points(Model, {5, 0}, {-5, 0});
     const int upper = Model.EntityCount();
     AddArcBy2Points(Model, {11, 0}, {1, 0});

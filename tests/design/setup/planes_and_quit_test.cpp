@@ -36,8 +36,8 @@ TEST_F(PlaneSwitch, TheTurningPlaneInMillingGoesBackToXYWithMessage425) {
     Setup.ZXbuttonClick();
     EXPECT_EQ(Messages.Texts, std::vector<std::string>{"The ZX plane is for turning only"});
     EXPECT_EQ(Shown(), "0 XY XY XY");
-    EXPECT_EQ(S().CentreXLabel, "Centre X");
-    EXPECT_EQ(S().CentreYlabel, "Centre Y");
+    EXPECT_EQ(Model.Entry.CentreXLabel.Text, "Centre X");
+    EXPECT_EQ(Model.Entry.CentreYlabel.Text, "Centre Y");
     EXPECT_EQ(Neighbours.FeedLabels.back(), "Feedrate");
     EXPECT_EQ(Model.View.PanSignX, -1);
 }
@@ -47,8 +47,8 @@ TEST_F(PlaneSwitch, AMillingPlaneInTurningStaysInZXWithMessage423) {
     Setup.ZXbuttonClick();
     ASSERT_TRUE(Messages.Texts.empty());
     EXPECT_EQ(Shown(), "3 ZX ZX ZX");
-    EXPECT_EQ(S().CentreXLabel, "Centre Z");
-    EXPECT_EQ(S().CentreYlabel, "Centre X");
+    EXPECT_EQ(Model.Entry.CentreXLabel.Text, "Centre Z");
+    EXPECT_EQ(Model.Entry.CentreYlabel.Text, "Centre X");
     EXPECT_EQ(Neighbours.FeedLabels.back(), "Feedrate ZX");
     for (const auto click : {&DesignSetup::XZbuttonClick, &DesignSetup::XYButtonClick, &DesignSetup::YZbuttonClick}) {
         Messages.Texts.clear();
@@ -71,7 +71,7 @@ TEST_F(PlaneSwitch, XZAndYZActivateTheirPlanesDatumAndSetTheFlagAndPanDirection)
     EXPECT_EQ(Model.XZPlaneFlag(), 0);
     EXPECT_EQ(Model.View.PanSignX, 1);
     // The centre labels are the XY plane's; only XY and ZX change them.
-    EXPECT_EQ(S().CentreXLabel, "Centre X");
+    EXPECT_EQ(Model.Entry.CentreXLabel.Text, "Centre X");
     Setup.XYButtonClick();
     EXPECT_EQ(Shown(), "0 XY XY XY");
     EXPECT_EQ(Model.View.PanSignX, -1);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPlane, QuitWrites,
 TEST_F(DesignSetupFixture, StartUpLeavesTheDrawingEmptyUntilTheFirstShowResetsItOnce) {
     Setup.InitDesignForm();
     EXPECT_EQ(View.Collapses, 1);
-    EXPECT_EQ(Model.DrawTool, 2);
+    EXPECT_EQ(Model.Modes.DrawTool, 2);
     EXPECT_FLOAT_EQ(Model.View.ViewZoom, 10.0f);
     Files.ResetDrawing();
     Setup.InitDesignFolders();

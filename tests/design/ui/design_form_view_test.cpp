@@ -56,7 +56,7 @@ TEST_F(DesignFormViewTest, TheImageShowsTheDrawingAndCentreFitsIt) {
 TEST_F(DesignFormViewTest, ZoomModeZoomsAboutTheMiddleAndPanModeDragsTheView) {
     const float zoom = Model.View.ViewZoom;
     Click("Zoom");
-    EXPECT_EQ(Form.Mode(), DesignForm::MouseMode::Zoom);
+    EXPECT_TRUE(Model.Modes.IsDown(ModeButton::Zoom));
     EXPECT_FALSE(Form.Control<QPushButton>("DrawGeom")->isChecked());
     QTest::mouseClick(&Image(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FLOAT_EQ(Model.View.ViewZoom, zoom / 0.75f);

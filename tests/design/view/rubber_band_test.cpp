@@ -56,9 +56,9 @@ TEST_F(RubberBandTest, APreviewDrawnTwiceLeavesThePictureAsItWas) {
     Redraw.Display().Rubber.TangentEnd = {100, 100};
     const QImage before = Image.copy();
     for (const Case& c : cases) {
-        Model.DrawTool = c.Tool;
+        Model.Modes.DrawTool = c.Tool;
         Config.TurningMode = c.Turning ? 1 : 0;
-        Redraw.Display().Rubber.WindowSelecting = c.Selecting;
+        Model.Modes.WindowSelecting = c.Selecting;
         Band(c.X0, c.Y0, c.X1, c.Y1);
         EXPECT_NE(Image, before) << c.Name << ": something is shown";
         Band(c.X0, c.Y0, c.X1, c.Y1);
@@ -67,7 +67,7 @@ TEST_F(RubberBandTest, APreviewDrawnTwiceLeavesThePictureAsItWas) {
 }
 
 TEST_F(RubberBandTest, MovingTheMouseLeavesOnlyThePreviewOfTheLastPosition) {
-    Model.DrawTool = 10;
+    Model.Modes.DrawTool = 10;
     const QImage before = Image.copy();
     const int positions[] = {200, 207, 190, 214, 221, 225};
     Band(80, 120, positions[0], 70);
@@ -83,17 +83,17 @@ TEST_F(RubberBandTest, MovingTheMouseLeavesOnlyThePreviewOfTheLastPosition) {
 
 TEST_F(RubberBandTest, TheLinePreviewIsDashedWhileTheEntityShownIsNoFeedLine) {
     Image.fill(Qt::white);
-    Model.DrawTool = 2;
-    Model.EntryPanel.GeomNumberEdit = "1";  // a line at feed
+    Model.Modes.DrawTool = 2;
+    Model.Entry.GeomNumberEdit = "1";  // a line at feed
     Band(20, 50, 120, 50);
     EXPECT_EQ(PixelAt(40, 50), kRed);
     Band(20, 50, 120, 50);
 
     // A fast traverse made last is the entity shown.
-    Model.DrawTool = 1;
+    Model.Modes.DrawTool = 1;
     AddTraverse(Model, {0, 0}, {1, 1});
-    EXPECT_EQ(Model.Geom(std::stoi(Model.EntryPanel.GeomNumberEdit)).GeomType, geom_type::FastTraverse);
-    Model.DrawTool = 2;
+    EXPECT_EQ(Model.Geom(std::stoi(Model.Entry.GeomNumberEdit)).GeomType, geom_type::FastTraverse);
+    Model.Modes.DrawTool = 2;
     Band(20, 50, 120, 50);
     // Dashes of 18 with gaps of 6 from the start.
     EXPECT_EQ(PixelAt(30, 50), kRed);
@@ -104,7 +104,7 @@ TEST_F(RubberBandTest, TheLinePreviewIsDashedWhileTheEntityShownIsNoFeedLine) {
 TEST_F(RubberBandTest, TheTurningSelectionWindowIsMirroredAboutTheFirstRow) {
     Image.fill(Qt::white);
     Config.TurningMode = 1;
-    Redraw.Display().Rubber.WindowSelecting = true;
+    Model.Modes.WindowSelecting = true;
     // Dragged 20 pixels down from row 100: rows 80 and 120 both bound it.
     Band(50, 100, 230, 120, PenMode::Copy);
     EXPECT_EQ(PixelAt(50, 80), kRed);
@@ -115,7 +115,7 @@ TEST_F(RubberBandTest, TheTurningSelectionWindowIsMirroredAboutTheFirstRow) {
 
 TEST_F(RubberBandTest, AZeroLengthArcDragShowsATolerancesWorthOfCircle) {
     const QImage before = Image.copy();
-    Model.DrawTool = 10;
+    Model.Modes.DrawTool = 10;
     Band(150, 100, 150, 100, PenMode::Copy);
     // Only pixels next to the point change.
     for (int y = 0; y < Image.height(); ++y)

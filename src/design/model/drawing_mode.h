@@ -1,0 +1,46 @@
+#pragma once
+// What a click on the drawing means now: the mode button that is down, the
+// drawing tool, and how far the tool or a selection window has got. The
+// entry panel is laid out from this record; the mouse tools, the mode and
+// tool buttons and the transforms drive it.
+namespace trunovo::design {
+
+// The mode buttons of the lower button row, one radio group: exactly one
+// is down.
+enum class ModeButton { DrawGeom, EditGeom, SelectGeom, OffsetGeom, Zoom, Pan, MoveGeom, RotateGeom, Mirror };
+
+// Codes of the drawing tools the entry panel lays out by.
+namespace draw_tool {
+inline constexpr int Datum = 0;
+inline constexpr int FastTraverse = 1;
+inline constexpr int Line = 2;
+inline constexpr int MultipleLines = 3;
+inline constexpr int Fill = 4;
+inline constexpr int CircleTwoPoint = 8;
+inline constexpr int CircleTangent = 9;
+inline constexpr int Point = 15;
+inline constexpr int CircleThreePoint = 25;
+}  // namespace draw_tool
+
+struct DrawingModeState {
+    ModeButton Down = ModeButton::DrawGeom;
+    // The drawing tool of Draw mode (the tool-bar button down).
+    int DrawTool = 0;
+    // 0 idle; 1, 2, 3 points taken. Also the stage of the first points of
+    // Move, Rotate and Mirror.
+    int ClickStage = 0;
+    // A drawing (or a selection window) is in progress: the preview follows
+    // the mouse.
+    bool FirstPointTaken = false;
+    // Select mode is dragging out a selection window.
+    bool WindowSelecting = false;
+
+    bool IsDown(ModeButton button) const { return Down == button; }
+    // Ends a drawing in progress.
+    void EndDrawing() {
+        ClickStage = 0;
+        FirstPointTaken = false;
+    }
+};
+
+}  // namespace trunovo::design
