@@ -13,6 +13,9 @@ struct HeidenhainPanelState {
     // Lamps (lit = the key's mode is on).
     bool LedEdit = false;
     bool LedMdi = false;
+    // The standard keypad's INCH lamp: a BEGIN PGM or END PGM line read
+    // into the panel lights it for INCH and puts it out for MM.
+    bool LedInch = false;
     // Cutter compensation of the last move block run or read ahead: RL
     // lights the left lamp, RR the right one, R0 puts both out.
     bool LedRLeft = false;

@@ -181,7 +181,6 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
         c_.App, c_.Startup.Config, c_.Startup.Control, c_.Host.Switches(), c_.Machine, c_.State.CurrentLine,
         c_.State.CurrentToolRow, c_.Startup.Messenger, c_.Startup.Messages, state_, panels_, *neighbours_});
 
-    panels_.OnAutoKey = [this] { neighbours_->AutoButtonClick(); };
     panels_.OnPanelClosed = [this] {
         c_.Host.Switches().ShowMdiPanel1 = false;
         menu_->ShowPlainEditor();

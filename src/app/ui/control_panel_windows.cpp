@@ -19,10 +19,7 @@ void ControlPanelWindows::UseHeidenhainPanel(heidenhain::CrtForm* panel) {
         if (OnPanelClosed) OnPanelClosed();
     };
     using heidenhain::PanelKey;
-    heidenhain::KeyDispatcher& keys = panel->Keys();
-    for (const PanelKey key : {PanelKey::ButtonAutoRun, PanelKey::ButtonRun155})
-        keys.Bind(key, [this](PanelKey) { ButtonAutoRunClick(); });
-    keys.Bind(PanelKey::ModButton, [this](PanelKey) {
+    panel->Keys().Bind(PanelKey::ModButton, [this](PanelKey) {
         if (OnModKey) OnModKey();
     });
 }
@@ -174,18 +171,14 @@ void ControlPanelWindows::PlaceLinearMoveKey(bool atCircleCentreKey) {
     if (crt_ != nullptr) crt_->PlaceLinearMoveKey(atCircleCentreKey);
 }
 
+// The menu and the lesson player press the panel's own keys, as the
+// operator would.
 void ControlPanelWindows::ButtonAutoRunClick() {
-    // Until the panel's mode keys: the AUTO lamps alone lit, the mode
-    // through the main window's AUTO.
-    if (crt_ != nullptr) {
-        crt_->ClearModeLeds();
-        crt_->Lamps().Set(heidenhain::Lamp::LedRun, true);
-        crt_->Lamps().Set(heidenhain::Lamp::LedRun155, true);
-        crt_->Refresh();
-        // A mode change arranges the screen anew: AUTO shows the program.
-        crt_->SetCrtForm();
-    }
-    if (OnAutoKey) OnAutoKey();
+    if (crt_ != nullptr) crt_->Keys().Press(heidenhain::PanelKey::ButtonAutoRun);
+}
+
+void ControlPanelWindows::ButtonEditClick() {
+    if (crt_ != nullptr) crt_->Keys().Press(heidenhain::PanelKey::ButtonEdit);
 }
 
 void ControlPanelWindows::KeepPanelProgram() {

@@ -34,7 +34,7 @@ public:
     // The Heidenhain graphics screen, once the program has built it.
     void UseGraphicsScreen(HeidenhainGraphicsParts* screen) { graphics_ = screen; }
     // The Heidenhain panel's window, once the program has built it: its
-    // AUTO and MOD keys are bound here, its frame's close is OnPanelClosed.
+    // MOD key is bound here, its frame's close is OnPanelClosed.
     void UseHeidenhainPanel(heidenhain::CrtForm* panel);
     // The pendant, once the program has built it.
     void UsePendant(link::TPendantForm* pendant) { pendant_ = pendant; }
@@ -46,10 +46,6 @@ public:
     }
 
     QWidget* Window(PanelWindow window);
-    // The Heidenhain panel's Auto key lights its AUTO lamps and selects
-    // AUTO through the main window's mode button until the panel's mode
-    // keys are built.
-    std::function<void()> OnAutoKey;
     // The user closed a panel window (not the layout hiding it): the panel
     // is switched off.
     std::function<void()> OnPanelClosed;
@@ -75,6 +71,7 @@ public:
     void SetFileListMask(const std::string& mask) override;
     void SetFileListFolder(const std::string& folder) override;
     void ButtonAutoRunClick() override;
+    void ButtonEditClick() override;
     void KeepPanelProgram() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;

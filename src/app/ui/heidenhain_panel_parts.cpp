@@ -19,6 +19,7 @@ public:
     QPointer<heidenhain::CrtForm> Window;
     std::function<bool()> GraphicsMenu;
     std::function<void()> CloseGraphics;
+    std::function<void()> CloseHeidenhainGraphicsHook;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -46,6 +47,9 @@ public:
     bool GraphicsMenuShown() const override { return GraphicsMenu && GraphicsMenu(); }
     void CloseGraphicsMenu() override {
         if (CloseGraphics) CloseGraphics();
+    }
+    void CloseHeidenhainGraphics() override {
+        if (CloseHeidenhainGraphicsHook) CloseHeidenhainGraphicsHook();
     }
 
     void ShowSpindleSpeed(int speed) override {
@@ -89,6 +93,9 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
     around_->CloseGraphics = [this] {
         if (OnCloseGraphicsMenu) OnCloseGraphicsMenu();
     };
+    around_->CloseHeidenhainGraphicsHook = [this] {
+        if (OnCloseHeidenhainGraphics) OnCloseHeidenhainGraphics();
+    };
     autoStore_ = std::make_unique<heidenhain::AutoStore>(heidenhain::AutoStoreParts{
         context.Config, context.Panel, *grid_, *around_, screen_.PanelDataFolder,
         [this] { return c_.App.ProgramRunning; }, context.TimerMode});
@@ -117,7 +124,20 @@ void HeidenhainPanelParts::CopyGridBeforeRun() {
     if (lamps_.Lit(heidenhain::Lamp::LedRun) || lamps_.Lit(heidenhain::Lamp::LedSingleBlock)) grid_->CopyGridToEditor();
 }
 
+void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberStyle& numbers,
+                                       std::vector<std::string>& commsArray) {
+    modeKeys_ = std::make_unique<heidenhain::ModeKeys>(
+        heidenhain::ModeKeyParts{run, numbers, commsArray, c_.Panel, lamps_, *grid_, keys_, *window_, *around_});
+    modeKeys_->Bind();
+}
+
+void HeidenhainPanelParts::StopModeKeys() {
+    if (modeKeys_) modeKeys_->Unbind();
+    modeKeys_.reset();
+}
+
 HeidenhainPanelParts::~HeidenhainPanelParts() {
+    StopModeKeys();
     autoStore_->Stop();
     if (window_) {
         window_->OnAutoStoreClick = nullptr;

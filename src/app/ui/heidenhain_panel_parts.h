@@ -22,6 +22,7 @@
 #include "panels/heidenhain/axis_shift.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
+#include "panels/heidenhain/mode_keys.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/program_grid.h"
 #include "panels/heidenhain/ui/crt_form.h"
@@ -75,6 +76,15 @@ public:
     // The graphics screen's menu as the panel sees it: open, and its close.
     std::function<bool()> OnGraphicsMenuShown;
     std::function<void()> OnCloseGraphicsMenu;
+    // The graphics screen closed for good (a mode key leaves it).
+    std::function<void()> OnCloseHeidenhainGraphics;
+
+    // The mode keys, once the run controls they switch stand: the machine
+    // mode and the run's switches, the decimal places INCH and REF set,
+    // and the text-command link's queue. Until then, and after
+    // StopModeKeys, the keys do nothing.
+    void UseModeKeys(RunControlContext& run, shared::NumberStyle& numbers, std::vector<std::string>& commsArray);
+    void StopModeKeys();
 
     // The datum of the lit axes from the entry field (the datum-set
     // dialogues end with it).
@@ -99,6 +109,7 @@ private:
     heidenhain::KeyDispatcher keys_;
     heidenhain::CrtScreenState screen_;
     std::unique_ptr<heidenhain::AutoStore> autoStore_;
+    std::unique_ptr<heidenhain::ModeKeys> modeKeys_;
     // The window belongs to the main window, which may go first.
     QPointer<heidenhain::CrtForm> window_;
 };

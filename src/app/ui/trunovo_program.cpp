@@ -123,6 +123,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(app::StopClick); };
     WireControlMenu(timerMode);
     WireHeidenhainGraphics(timerMode);
+    WireHeidenhainModeKeys();
     postProcessor_ = std::make_unique<ProgramPostProcessor>(
         ProgramPostProcessorParts{app_, runTimers_, machine_, interpreterHost_, machineType_, messages_, numbers_,
                                   moveQueue_, *simulation_, *controlStrips_, *programFiles_, *tooling_, *window_});
@@ -325,6 +326,10 @@ TrunovoProgram::~TrunovoProgram() {
     sliceView_->OnClear3dImage = nullptr;
     sliceView_->OnHeidTimerTimer = nullptr;
     controlMenus_->OnCloseHeidenhainGraphics = nullptr;
+    // The mode keys reach the run controls and the graphics screen, which
+    // go before the panel.
+    heidenhainParts_->StopModeKeys();
+    heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     controlMenus_->Panels().OnModKey = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
@@ -673,10 +678,15 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
     simulation_->OnPlanViewShaded = [&g] { g.Screen().PlanViewShaded(); };
     controlMenus_->Panels().UseGraphicsScreen(&g);
     controlMenus_->OnCloseHeidenhainGraphics = [&g] { g.CloseHeidenhainGraphics(); };
+    heidenhainParts_->OnCloseHeidenhainGraphics = [&g] { g.CloseHeidenhainGraphics(); };
     // MOD acts in AUTO and SINGLE BLOCK only, the modes that run a program.
     controlMenus_->Panels().OnModKey = [this, &g] {
         if (app_.MachineMode == kModeAuto || app_.MachineMode == kModeSingle) g.ModKey();
     };
+}
+
+void TrunovoProgram::WireHeidenhainModeKeys() {
+    heidenhainParts_->UseModeKeys(controlStrips_->Context(), numbers_, simulation_->CommsArray());
 }
 
 void TrunovoProgram::WireDesignWindow() {

@@ -228,6 +228,7 @@ private:
     // The Heidenhain graphics screen wired to the slice view, the stamp,
     // the end of a run, the panel windows and the help.
     void WireHeidenhainGraphics(platform::TimerMode timerMode);
+    void WireHeidenhainModeKeys();
     // The design window wired to start-up, the machine kinds, the Control
     // Type menu, the set-up window, the link and the help.
     void WireDesignWindow();

@@ -233,8 +233,10 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             row[1] = begin ? "BEGIN PGM" : "END PGM";
             const std::string number = w.Text('M', w.After("PG")).value_or(std::string());
             row[2] = number;
-            s_.LedInch = w.Has("INCH");
-            row[3] = s_.LedInch ? "INCH" : "MM";
+            // The frame's units light the standard keypad's INCH lamp, which
+            // the INCH key then toggles from there.
+            p_.Panel.LedInch = w.Has("INCH");
+            row[3] = p_.Panel.LedInch ? "INCH" : "MM";
             if (begin) p_.ProgramNumber = number;
             return true;
         }

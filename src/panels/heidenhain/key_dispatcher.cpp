@@ -10,4 +10,8 @@ void KeyDispatcher::Press(PanelKey key, char digitChar) {
     if (OnPressed) OnPressed();
 }
 
+void KeyDispatcher::Run(PanelKey routineOf, PanelKey sender) const {
+    if (const Routine routine = routines_[Index(routineOf)]) routine(sender);
+}
+
 }  // namespace trunovo::heidenhain

@@ -24,6 +24,10 @@ public:
 
     // digitChar: the character of a number or point key, 0 for the others.
     void Press(PanelKey key, char digitChar = 0);
+    // One key's routine run for another key that presses it (a mode key
+    // presses STOP): the routine gets that key as its sender. Nothing when
+    // none is bound yet.
+    void Run(PanelKey routineOf, PanelKey sender) const;
     // The character of the last number or point key.
     char DigitChar() const { return digitChar_; }
 

@@ -28,6 +28,7 @@ bool* PanelLamps::Shared(Lamp lamp) const {
     switch (lamp) {
         case Lamp::LedEdit: return &panel_.LedEdit;
         case Lamp::LedMdi: return &panel_.LedMdi;
+        case Lamp::LedInch: return &panel_.LedInch;
         // The run sets the compensation lamps on the record; the 155
         // keypad's pair shows the same.
         case Lamp::LedRLeft:

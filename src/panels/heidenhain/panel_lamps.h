@@ -1,8 +1,8 @@
 #pragma once
 // The Heidenhain panel's lamps. Each function has one lamp on the standard
 // keypad and one on the 155 keypad, switched together; the standard one is
-// the lamp the panel tests. The EDIT and MDI lamps and the two radius-
-// compensation lamps are the shared panel record's (the interpreter and the
+// the lamp the panel tests. The EDIT, MDI and INCH lamps and the two
+// radius-compensation lamps are the shared panel record's (the interpreter and the
 // shared services read and set them); the others stand here.
 #include <array>
 #include <cstddef>

@@ -56,6 +56,12 @@ public:
     // over the panel's screen); closing it hides that window.
     virtual bool GraphicsMenuShown() const { return false; }
     virtual void CloseGraphicsMenu() {}
+    // The graphics screen closed for good from a mode key: the dialogue
+    // ends, the window goes and a fresh billet is built.
+    virtual void CloseHeidenhainGraphics() {}
+    // The text-command link's next command ("auto", "jog"), replacing the
+    // pending one. Nothing takes it until the link's DNC part stands.
+    virtual void SetLinkNextCommand(const std::string& /*command*/) {}
     // The panel's program directory shows the folder anew.
     virtual void RefreshProgramDirectory(const std::string& /*folder*/) {}
 

@@ -47,8 +47,10 @@ struct ProgramGridState {
     std::vector<std::string> IsoList;
     // The block typed outside EDIT mode, which the cycle start runs.
     std::string MdiBlockText;
-    // The inch lamp, as the last BEGIN PGM or END PGM line read sets it.
-    bool LedInch = false;
+    // The ISO dialogue's review of a stored block and its machining-cycle
+    // dialogue, which the mode keys end.
+    bool IsoBlockReview = false;
+    bool CycleDialogueActive = false;
     // The text on the error panel (ShowCrtError); the shared record says
     // whether it is shown.
     std::string CrtErrorText;

@@ -113,12 +113,12 @@ TEST_F(BlockLayout, EachBlockKindFillsTheCellsOfItsLayout) {
 TEST_F(BlockLayout, ProgramFrameLinesSetNumberAndInchLampOrAreRefusedOnThe145) {
     EXPECT_TRUE(Grid.FormatHeidenhainBlock(0, "BEGIN PGM 12 INCH"));
     EXPECT_EQ(Grid.ProgramNumber(), "12");
-    EXPECT_TRUE(Grid.State().LedInch);
+    EXPECT_TRUE(Panel.LedInch);
     EXPECT_EQ(Panel.DialogueKind, shared::kLineBeginPgm);
     // END PGM follows the units but keeps the number.
     EXPECT_TRUE(Grid.FormatHeidenhainBlock(1, "END PGM 13 MM"));
     EXPECT_EQ(Grid.ProgramNumber(), "12");
-    EXPECT_FALSE(Grid.State().LedInch);
+    EXPECT_FALSE(Panel.LedInch);
 
     Around.Control = ControlType::Heidenhain145;
     EXPECT_FALSE(Grid.FormatHeidenhainBlock(2, "BEGIN PGM 14 MM"));

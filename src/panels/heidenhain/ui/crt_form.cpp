@@ -599,6 +599,21 @@ void CrtForm::ClearCrtLinePanels() {
     Refresh();
 }
 
+void CrtForm::HideProgramDirectory() {
+    directory_->hide();
+    highlightBar_->hide();
+}
+
+void CrtForm::PlaceIsoEditPanel(int top, int rows) {
+    const int h = p_.Screen.CrtCharHeight;
+    isoEditPanel_->setGeometry(isoEditPanel_->x(), top * h, isoEditPanel_->width(), rows * h);
+    isoEditPanel_->hide();
+}
+
+void CrtForm::HideIsoEditPanel() { isoEditPanel_->hide(); }
+
+bool CrtForm::IncJogTableChecked() const { return incJogTable_->isChecked(); }
+
 void CrtForm::ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) {
     for (std::size_t pair = 0; pair < display.Lines.size(); ++pair) {
         const interpreter::HeidenhainDisplayLine& line = display.Lines[pair];

@@ -22,6 +22,7 @@
 #include "interpreter/current_line_display.h"
 #include "motion/readout_sinks.h"
 #include "panels/heidenhain/crt_geometry.h"
+#include "panels/heidenhain/crt_screen.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/panel_lamps.h"
@@ -58,7 +59,7 @@ struct CrtFormParts {
     PanelNeighbours& Around;
 };
 
-class CrtForm final : public QMainWindow, public motion::ReadoutSink {
+class CrtForm final : public QMainWindow, public motion::ReadoutSink, public CrtScreen {
 public:
     // Made hidden, once, as the program starts (FormCreate); the window
     // belongs to owner (the main window).
@@ -91,7 +92,7 @@ public:
     // The screen arranged for the dialect and the mode the lamps show: the
     // program, entry (MDI) or 145 layout, the position display, the rule
     // and the small read-outs, the program directory's place.
-    void SetCrtForm();
+    void SetCrtForm() override;
     void SetFileListMask(const std::string& mask);
     void SetFileListFolder(const std::string& folder);
     // The hidden file list's names, as its mask and folder give them.
@@ -113,22 +114,26 @@ public:
     void HideLeds155();
     // The first lit of Zled, Xled, Yled: its letter inverted on the
     // position display and the axis letters; the others in normal video.
-    void HighlightSelectedAxis();
+    void HighlightSelectedAxis() override;
 
     // --- the screen's operations ---
-    void ShowPrompt(const std::string& text);
-    void ShowPrompt1(const std::string& text);
+    void ShowPrompt(const std::string& text) override;
+    void ShowPrompt1(const std::string& text) override;
     void ShowCrtError(const std::string& text);
-    void ClearPrompt();
-    void HighlightEntryField(int column);
+    void ClearPrompt() override;
+    void HighlightEntryField(int column) override;
     // The emptied block buffer: both edit lines black with text in the
     // highlight colour.
     void ShowEntryBufferCleared();
     void ShowCrtLinePanels();
     void SwitchCrtToEditLines();
-    void ShowCrtLinePanels145();
-    void HideCrtLinePanels145();
-    void ClearCrtLinePanels();
+    void ShowCrtLinePanels145() override;
+    void HideCrtLinePanels145() override;
+    void ClearCrtLinePanels() override;
+    void HideProgramDirectory() override;
+    void PlaceIsoEditPanel(int top, int rows) override;
+    void HideIsoEditPanel() override;
+    bool IncJogTableChecked() const override;
     // The two colours, then the screen lines' fonts and colours.
     void ApplyCrtFonts(app::PanelColour text, app::PanelColour highlight);
     void ApplyCrtFonts();
@@ -142,7 +147,7 @@ public:
 
     // The standard keypad's entry field.
     std::string EntryText() const;
-    void SetEntryText(const std::string& text);
+    void SetEntryText(const std::string& text) override;
 
     // The user closed the window (its frame); the panel is then off.
     std::function<void()> OnFormClose;
