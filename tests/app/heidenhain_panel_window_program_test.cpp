@@ -142,22 +142,27 @@ TEST_F(HeidenhainPanelWindowProgram, TheLinePairsShowTheRowsAroundTheCurrentLine
     // The block buffer is emptied on its edit lines.
     EXPECT_TRUE(form.Field("EditLinea_0")->text().isEmpty());
 
-    // The screen grabbed after the switch to the 155 and to the 145: black
-    // beside the lines, the current pair in the highlight colour (yellow,
-    // lime) on rows 4 and 5 of AUTO's program layout, the AUTO lamp of the
-    // keypad shown lit.
+    // The screen grabbed after the switch to the 155 (in AUTO) and on the
+    // 145, which shows its program lines in EDIT only: black beside the
+    // lines, the current pair in the highlight colour (yellow, lime) on rows
+    // 4 and 5, the mode's lamp of the keypad shown lit.
+    const int h = Program->HeidenhainParts().Window().Screen().CrtCharHeight;
+    const auto grab = [&form] { return form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     for (const char* item : {"HeidenHain155", "Heidenhain145"}) {
         const bool is145 = std::string(item) == "Heidenhain145";
         if (is145) {
             Item(item)->trigger();
             Program->Simulation().ShowCurrentLine(2);
+            // AUTO on the 145: no program lines.
+            EXPECT_EQ(trunovo::testing::CountInk(grab(), QRect(12, 4 * h, 360, h), 0x00FF00), 0);
+            form.Key("ButtonEdit")->click();
+            Program->Simulation().ShowCurrentLine(2);
         }
-        const int h = Program->HeidenhainParts().Window().Screen().CrtCharHeight;
-        const QImage image = form.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = grab();
         for (int row = 0; row < 17; ++row) EXPECT_EQ(image.pixel(4, row * h + h / 2) & 0xFFFFFFu, 0u) << item << row;
         EXPECT_GT(trunovo::testing::CountInk(image, QRect(12, 4 * h, 360, h), is145 ? 0x00FF00 : 0xFFFF00), 0)
             << item;
-        const QWidget* lamp = form.LampControl(is145 ? heidenhain::Lamp::LedRun : heidenhain::Lamp::LedRun155);
+        const QWidget* lamp = form.LampControl(is145 ? heidenhain::Lamp::LedEdit : heidenhain::Lamp::LedRun155);
         EXPECT_EQ(image.pixel(lamp->mapTo(form.Client(), lamp->rect().center())) & 0xFFFFFFu, 0xFF3020u) << item;
     }
 }
