@@ -87,6 +87,12 @@ public:
     virtual void FanucAutoClick(PanelWindow panel) = 0;
     // The panel's EDIT mode key; ignored by a panel that has none yet.
     virtual void FanucEditClick(PanelWindow /*panel*/) {}
+
+    // --- the external Pellith keypad ---
+    // A key code of the keypad acted on as that panel's key; the panel
+    // reads the keypad's release flag itself. A panel without its keypad
+    // table yet ignores it.
+    virtual void PellithAction(PanelWindow /*panel*/, int /*code*/) {}
 };
 
 }  // namespace trunovo::app

@@ -5,6 +5,11 @@ namespace trunovo::link {
 // The pendant's own Cycle Start in the Heidenhain panel's parameter mode.
 inline constexpr int kMsgPendantStartInParameterMode = 127;
 inline constexpr int kMsgToolOutOfRange = 216;
+// DNC transfer.
+inline constexpr int kMsgReceiveCancelled = 227;
+inline constexpr int kMsgSendCancelled = 228;
+inline constexpr int kMsgProgramReceived = 443;
+inline constexpr int kMsgProgramSent = 447;
 inline constexpr int kMsgNoSpindleReadBack = 261;
 // Followed by the device and the system's reason.
 inline constexpr int kMsgPortNotOpened = 733;

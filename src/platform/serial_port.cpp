@@ -187,6 +187,7 @@ void SerialPort::LineFailed() {
 void SerialPort::PutBytes(std::string_view bytes) {
     if (!IsOpen() || bytes.empty()) return;
     trace_.Record(SerialTrace::Direction::Out, bytes, Now());
+    handed_ += static_cast<std::int64_t>(bytes.size());
     port_->write(bytes.data(), static_cast<qint64>(bytes.size()));
     // QSerialPort only writes when the event loop runs; the protocols
     // count on their bytes being on the line when this returns.
@@ -198,6 +199,7 @@ int SerialPort::InCount() const { return IsOpen() ? static_cast<int>(port_->byte
 int SerialPort::GetChar() {
     char c = 0;
     if (!IsOpen() || !port_->getChar(&c)) return -1;
+    ++taken_;
     trace_.Record(SerialTrace::Direction::In, std::string_view(&c, 1), Now());
     return static_cast<unsigned char>(c);
 }
@@ -211,6 +213,10 @@ int SerialPort::PeekChar() const {
 int SerialPort::OutBuffFree() const {
     const qint64 pending = IsOpen() ? port_->bytesToWrite() : 0;
     return pending >= kOutputSize ? 0 : kOutputSize - static_cast<int>(pending);
+}
+
+void SerialPort::Flush() {
+    if (IsOpen()) port_->flush();
 }
 
 void SerialPort::SetTimerTrigger(int ticks) {

@@ -86,8 +86,15 @@ public:
     int GetChar() override;
     // The next received byte without taking it; -1 when there is none.
     int PeekChar() const;
+    // Bytes handed over and bytes taken since the port was made: a peer
+    // knows from them how far the program has written and read.
+    std::int64_t HandedCount() const { return handed_; }
+    std::int64_t TakenCount() const { return taken_; }
     // Room left in the output buffer.
     int OutBuffFree() const;
+    // Hands the line what it held back (the other end said XOFF and has
+    // since said XON); nothing while the line still refuses.
+    void Flush();
 
     // Received bytes are waiting; the count of them.
     std::function<void(int count)> OnDataAvailable;
@@ -130,6 +137,8 @@ private:
     // The failure of the line is being handled; further errors until the
     // close are the same failure.
     bool lost_ = false;
+    std::int64_t handed_ = 0;
+    std::int64_t taken_ = 0;
 };
 
 }  // namespace trunovo::platform

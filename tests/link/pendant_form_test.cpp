@@ -2,6 +2,7 @@
 // and while a cycle runs), a hidden pendant's keys do nothing, passing
 // over a key sets its help context, F1 opens the shipped page there, and
 // it first shows where the configuration puts it.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>

@@ -15,6 +15,7 @@
 #include "app/ui/calculator_panel.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
+#include "app/ui/rs232_options.h"
 #include "app/ui/shading_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/billet_shading.h"
@@ -62,6 +63,8 @@ BilletParts::BilletParts(const BilletPartsContext& context)
         SettingsCommand command{};
         if (CommandOfPage(page, command))
             SettingsCommandClick(command);
+        else if (page == SettingsPage::RS232Options)
+            RS232Options1Click(c_.Settings, c_.Window);
         else
             c_.Settings.OpenOnPage(page);
     };

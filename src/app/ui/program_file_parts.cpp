@@ -47,6 +47,7 @@ constexpr MenuItem kFileItems[] = {
     {"NewCncProgram1", "&New Cnc Program"}, {"LoadCncProgram1", "&Load Cnc Program"},
     {"SaveCncProgram1", "&Save Cnc Program"}, {"SaveAs1", "Save &As"},
     {"EditFile1", "&Edit File"},           {"SaveFile1", "Save &File"},
+    {"CncEditorRS2321", "&Cnc Editor-RS232"}, {"Rs232CncEditor1", "&Rs232-Cnc Editor"},
     {"StoreMemory1", "Store &Memory"},     {nullptr, nullptr},
     {"PrinterSetUp1", "Printer Set &Up"},  {"Print1", "&Print"},
 };

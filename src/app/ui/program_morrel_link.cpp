@@ -25,6 +25,9 @@ public:
     void SelectAutoMode() override {
         if (o_.OnSelectAutoMode) o_.OnSelectAutoMode();
     }
+    void ClosePellithPort() override {
+        if (o_.OnClosePellithPort) o_.OnClosePellithPort();
+    }
     bool WriteLinkFile(const std::string& com, const std::string& wait) override {
         return !o_.OnWriteLinkFile || o_.OnWriteLinkFile(com, wait);
     }

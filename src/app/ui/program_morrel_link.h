@@ -58,6 +58,8 @@ public:
     std::function<bool(const std::string& com, const std::string& wait)> OnWriteLinkFile;
     // FormShow: the router's keys, and the windows it hides.
     std::function<bool()> OnRouterSelected;
+    // The window's other port (DNC transfer and keypad) closed.
+    std::function<void()> OnClosePellithPort;
     std::function<void()> OnFormShow;
 
 private:

@@ -141,6 +141,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireLessons(timerMode);
     WirePendant();
     WireMorrelLink(timerMode);
+    WireDncLink(timerMode);
 }
 
 void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
@@ -242,6 +243,16 @@ void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
     };
 }
 
+void TrunovoProgram::WireDncLink(platform::TimerMode timerMode) {
+    dncLink_ = std::make_unique<ProgramDncLink>(ProgramDncLinkParts{
+        simulation_->CommsArray(), messages_, messenger_, boxes_, app_, machineType_, programFiles_->State(),
+        *morrelLink_, controlMenus_->Panels(), *window_, timerMode});
+    link::DncLink& dnc = dncLink_->Link();
+    // The window's two ports are never open together.
+    morrelLink_->OnClosePellithPort = [&dnc] { dnc.ClosePort(); };
+    dncLink_->UseKeypadItem(heidenhainParts_->Window().PellithLinkItem(), link::KeypadItem::Heidenhain);
+}
+
 void TrunovoProgram::TakeToolLengthFromPosition() {
     machine_.ToolOffsetActive = shared::ManualToolOffsets(machineType_.Settings) ? 1 : 0;
     const float length = machine_.ToolPosition.Z - machine_.WorkDatum.Z;
@@ -269,6 +280,8 @@ TrunovoProgram::~TrunovoProgram() {
     controlStrips_->LinkCalls().OnShowJogIncValue = nullptr;
     display_.Sinks.Link = nullptr;
     controlMenus_->Panels().UseMachineLinkForm(nullptr, nullptr);
+    morrelLink_->OnClosePellithPort = nullptr;
+    dncLink_.reset();
     morrelLink_.reset();
     controlStrips_->Actions().OnProgramCycleStart = nullptr;
     window_->OnShowPendant = nullptr;
@@ -522,7 +535,10 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     runControl_.SetLinkPollTimer(&machineLink_->Link().Timer1());
     // A machine type's port settings are read into a closed port.
     machineNeighbours_.OnCloseSerialPort = [this](shared::SerialPortRole port) {
-        if (port == shared::SerialPortRole::Mint) machineLink_->Link().ClosePort();
+        if (port == shared::SerialPortRole::Mint)
+            machineLink_->Link().ClosePort();
+        else if (dncLink_)
+            dncLink_->Link().ClosePort();
     };
     // The panels' mode, spindle and coolant keys, the rates, the end of a
     // run and the settings' buffer size reach the controller's comms bank

@@ -30,6 +30,7 @@
 #include "app/ui/program_file_dialogs.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_lessons.h"
+#include "app/ui/program_dnc_link.h"
 #include "app/ui/program_machine_link.h"
 #include "app/ui/program_morrel_link.h"
 #include "app/ui/program_post_processor.h"
@@ -199,6 +200,8 @@ public:
     link::TPendantForm& PendantForm() { return *pendant_; }
     // The text-command link to the Morrel controllers and its window.
     ProgramMorrelLink& MorrelLink() { return *morrelLink_; }
+    // DNC transfer and the Pellith keypad on the link window's second port.
+    ProgramDncLink& DncLink() { return *dncLink_; }
     platform::RunTimers& RunTimers() { return runTimers_; }
     // The lesson player: the wizard's controls and the teach-level hooks.
     ProgramLessons& Lessons() { return *lessons_; }
@@ -255,6 +258,9 @@ private:
     // The text-command link on the interpreter's command list, its window
     // among the panels, its menu item and its file.
     void WireMorrelLink(platform::TimerMode timerMode);
+    // DNC transfer and the keypad on the text link, the editors, the
+    // panels, the machine type's port settings and the settings dialog.
+    void WireDncLink(platform::TimerMode timerMode);
     // The Z key of the link window: the tool length from where the tool
     // stands.
     void TakeToolLengthFromPosition();
@@ -352,6 +358,7 @@ private:
     // Parented to the main window, which may go first.
     QPointer<link::TPendantForm> pendant_;
     std::unique_ptr<ProgramMorrelLink> morrelLink_;
+    std::unique_ptr<ProgramDncLink> dncLink_;
     std::function<void()> viewsChangedBefore_;
     std::unique_ptr<ProgramLessons> lessons_;
 };
