@@ -18,6 +18,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "link/link_messages.h"
+#include "panels/heidenhain/ui/crt_form.h"
 #include "shared/settings_dialog.h"
 #include "shared/ui/option_tab_dlg.h"
 #include "support/pty_peer.h"
@@ -78,6 +79,51 @@ TEST_F(PtyDncLinkProgram, TheEditorsProgramIsSentAndAReceivedOneTakenIntoTheEdit
     EXPECT_EQ(panels.MainEditor()->Lines(), (std::vector<std::string>{"G01 X5", "M30"}));
     // The link window's list shows the lines the transfer holds.
     EXPECT_EQ(Program->MorrelLink().Form().CommsArray()->count(), 2);
+}
+
+// The window's two ports are never open together: a transfer switches the
+// text link off through its own item, the text link going on closes the
+// DNC port (cancelling the reception), and a machine load closes it too.
+// The Heidenhain panel's keypad item makes the port's bytes key codes.
+TEST_F(PtyDncLinkProgram, TheTwoPortsOfTheLinkWindowAreKeptApart) {
+    QAction* textLink = Program->Window().MenuItem(QStringLiteral("MachineLink1"));
+    ProgramMorrelLink& morrel = Program->MorrelLink();
+    link::DncLink& dnc = Program->DncLink().Link();
+    Trigger("MachineLink1");
+    ASSERT_TRUE(morrel.Port().IsOpen()) << ::testing::PrintToString(Boxes.Texts());
+
+    Trigger("receivefile1");
+    EXPECT_FALSE(textLink->isChecked());
+    EXPECT_FALSE(Program->Host().Switches().MachineLink1);
+    EXPECT_FALSE(morrel.Link().MorrelTimer().Enabled());
+    EXPECT_FALSE(morrel.Port().IsOpen());
+    EXPECT_TRUE(dnc.Rs232Pellith().IsOpen());
+    EXPECT_TRUE(dnc.Receiving());
+
+    Trigger("MachineLink1");
+    EXPECT_TRUE(textLink->isChecked());
+    EXPECT_FALSE(dnc.Rs232Pellith().IsOpen());
+    EXPECT_FALSE(dnc.Receiving());
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Text(link::kMsgReceiveCancelled)});
+    Trigger("MachineLink1");
+    EXPECT_FALSE(morrel.Port().IsOpen());
+
+    QAction* keypad = Program->HeidenhainParts().Window().PellithLinkItem();
+    keypad->setEnabled(true);
+    keypad->trigger();
+    EXPECT_TRUE(keypad->isChecked());
+    EXPECT_TRUE(dnc.KeypadLinkOn());
+    EXPECT_TRUE(Program->DncLink().PellithTimer().Enabled());
+    peer.Send("\x25");
+    ASSERT_TRUE(testing::WaitUntil([&] { return dnc.Keypad().PendingKeyCode == 37; }));
+    keypad->trigger();
+    EXPECT_FALSE(dnc.KeypadLinkOn());
+    EXPECT_FALSE(Program->DncLink().PellithTimer().Enabled());
+    // The Heidenhain panel's item leaves the port open; a machine load
+    // closes it.
+    EXPECT_TRUE(dnc.Rs232Pellith().IsOpen());
+    Trigger("FanucTurn1");
+    EXPECT_FALSE(dnc.Rs232Pellith().IsOpen());
 }
 
 using DncLinkProgram = StartedProgramTest;

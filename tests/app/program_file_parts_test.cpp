@@ -75,7 +75,9 @@ TEST_F(ProgramFileMenus, TheFileAndEditMenusCarryTheCommandsWithTheirCaptions) {
         edit.push_back(a->objectName().toStdString() + " " + a->text().toStdString());
     EXPECT_EQ(file, (Lines{"NewCncProgram1 &New Cnc Program", "LoadCncProgram1 &Load Cnc Program",
                            "SaveCncProgram1 &Save Cnc Program", "SaveAs1 Save &As", "EditFile1 &Edit File",
-                           "SaveFile1 Save &File", "StoreMemory1 Store &Memory", "PrinterSetUp1 Printer Set &Up",
+                           "SaveFile1 Save &File", "CncEditorRS2321 &Cnc Editor-RS232",
+                           "Rs232CncEditor1 &Rs232-Cnc Editor", "StoreMemory1 Store &Memory",
+                           "PrinterSetUp1 Printer Set &Up",
                            "Print1 &Print", "Quit1 &Quit"}));
     EXPECT_EQ(edit, (Lines{"Undo1 &Undo", "Cut1 Cu&t", "Copy1 &Copy", "Paste1 &Paste", "Font1 &Font"}));
 }
