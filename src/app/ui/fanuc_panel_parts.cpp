@@ -59,6 +59,8 @@ public:
         if (OnUpdateToolPosition) OnUpdateToolPosition();
     }
     void NewBillet1Click() override { c_.Layout.NewBillet1Click(NewBilletSender::Other); }
+    std::string OpenedProgramFile() const override { return c_.Host.Switches().OpenProgramFile; }
+    void SaveMachineSettings(const std::string& base) override { c_.Files.SaveMachineSettings(base); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         return c_.Boxes.AskText(c_.Messages.Text(caption), c_.Messages.Text(prompt), answer);
     }

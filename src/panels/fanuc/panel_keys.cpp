@@ -133,6 +133,10 @@ void PanelKeys::ResetButtonClick(Panel panel) {
     if (model != nullptr) model->ClearMdiProgram();
 }
 
+void PanelKeys::ClearMdiMode(Panel panel) {
+    if (IsZeroSeries(panel)) run_.Run.MdiMode = 0;
+}
+
 bool PanelKeys::PrgrButtonClick(Panel panel) {
     PanelWindowModel* model = Model(panel);
     if (model == nullptr) return false;

@@ -47,6 +47,7 @@ public:
     // LOW, MEDL, MED and the 0 panels' compact twins.
     void RateKeyClick(Panel panel, int jogGroupIndex) override;
     void ResetButtonClick(Panel panel) override;
+    void ClearMdiMode(Panel panel) override;
     // The PROG screen's keys that the panel's window operations carry out.
     bool PrgrButtonClick(Panel panel) override;
     void PointFanucList(Panel panel, const std::string& folder) override;

@@ -100,6 +100,10 @@ int PanelWindowModel::PreviousWordPosition(int index) const {
 void PanelWindowModel::AppendBlankLine(int index) { fanuc::AppendBlankLine(s_.ProgramList, index); }
 
 bool PanelWindowModel::ProgramKeyClick(const std::string& name) {
+    if (name == "InputButton") {
+        InputButtonClick();
+        return true;
+    }
     // The 0 panels' OUTPUT/START ("OutPtStart" on the 0T, "OutptStart" on
     // the 0M); the 21i panels have none.
     if (p_.Variant.Series21i || (name != "OutPtStart" && name != "OutptStart")) return false;

@@ -36,6 +36,13 @@ public:
     // The OFFSET key action: the offset page shown anew at the offset
     // number.
     virtual void OfsetButtonClick(Panel /*panel*/) {}
+    // The INPUT key's offset part, where the key neither stores a program
+    // nor enters an MDI word; the offset and work-shift pages carry it out,
+    // and until they exist it does nothing.
+    virtual void OffsetInputClick(Panel /*panel*/) {}
+    // The 0 panels' MDI flag cleared: Cycle Start runs the program again,
+    // not the typed block.
+    virtual void ClearMdiMode(Panel /*panel*/) {}
     // The hidden program-file list pointed at a folder.
     virtual void PointFanucList(Panel /*panel*/, const std::string& /*folder*/) {}
     // The 21i PROG screen in MDI mode: the MDI program loaded into the

@@ -75,6 +75,14 @@ public:
     // The billet rebuilt for the settings now in force.
     virtual void NewBillet1Click() = 0;
 
+    // --- the main editor's program stored ---
+    // The program file last chosen in the main window's Open dialog; empty
+    // when none was.
+    virtual std::string OpenedProgramFile() const = 0;
+    // The billet settings and the tooling (and the machine files) written
+    // under a path without extension.
+    virtual void SaveMachineSettings(const std::string& base) = 0;
+
     // --- help ---
     virtual void SelectHelpFile(const std::string& name) = 0;
     virtual void ShowHelpContents() = 0;

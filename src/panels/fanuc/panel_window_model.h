@@ -36,6 +36,15 @@ inline constexpr int kMsgOutputStartQuestion = 208;
 inline constexpr int kMsgOutputStartDone = 214;
 // The help context of the 0 panels' OUTPUT/START.
 inline constexpr int kHelpOutputStart = 6260;
+// INPUT's question before it reads the main editor's program into the
+// panel, its report after, the program without an O or "%" line, and the
+// Pellith keypad's combined INPUT/OUTPUT question; the help context INPUT
+// sets (all but the 21i-M).
+inline constexpr int kMsgStoreQuestion = 207;
+inline constexpr int kMsgStoreDone = 213;
+inline constexpr int kMsgNothingToStore = 449;
+inline constexpr int kMsgInputOrOutputQuestion = 663;
+inline constexpr int kHelpInputKey = 6180;
 // The program rows a page takes on the 21i panels and, in AUTO, on all.
 inline constexpr int kLinesPerPage21i = 11;
 // The 0 panels' page as the window starts and in EDIT.
@@ -170,6 +179,21 @@ public:
     void OutPtStartClick(bool fromOwnKey);
     // 21i: the join with the layouts and the report, then the page.
     void CopyPanelToEditor();
+    // --- INPUT and the program store ---
+    // The INPUT key: the store on the program page in EDIT, the typed word
+    // into the MDI data on a 0 panel in MDI, else the offset part.
+    void InputButtonClick();
+    // The main editor's program read into the list and written as the
+    // program file of its O number with its settings beside it; the 0
+    // panels ask first and rebuild the billet after.
+    void StoreEditorProgram();
+    // The Pellith keypad's INPUT/OUTPUT key (0 panels): INPUT on "yes",
+    // OUTPUT/START on "no".
+    void ConfirmInputOrOutput();
+    // The window closed by the user: the control memory stored, the editor
+    // emptied of a lone line, the MDI flag and the keypad link off (0
+    // panels) or the full layout back (21i).
+    void FormClose();
     // The word helpers at the current word column.
     int NextWordPosition(int index) const;
     int PreviousWordPosition(int index) const;
@@ -240,6 +264,8 @@ private:
     // PRGR back to the program page when the directory is listed.
     void LeaveDirectoryPage();
     void WriteMdiProgramFile();
+    // The address line's word into the 0 panels' MDI data.
+    void EnterMdiData();
     std::string ProgramPath(const std::string& name) const;
     bool Shows(motion::ReadoutField field) const;
 

@@ -42,25 +42,32 @@ ProgramLines CopyEditorIntoList(shared::EditorLines& editor) {
     for (std::string& line : lines) {
         if (line.empty()) continue;
         // A comment keeps its own spacing in the editor.
-        if (!Holds(line, '(')) {
-            std::string normalised = NormalisedText(line);
-            if (normalised != line) {
-                line = std::move(normalised);
-                rewritten = true;
-            }
-        }
-        std::string block = line;
-        if (!Holds(block, ';') && !Holds(block, '(')) block.push_back(';');
-        block = NormalisedText(block);
-        if (block.size() <= kSplitLength) {
-            list.push_back(std::move(block));
-        } else {
-            list.push_back(block.substr(0, kSplitLength));
-            list.push_back(block.substr(kSplitLength));
-        }
+        if (!Holds(line, '(')) rewritten = NormaliseEditorLine(line) || rewritten;
+        AddCopiedLine(list, line);
     }
     if (rewritten) editor.SetLines(lines);
     return list;
+}
+
+void AddCopiedLine(ProgramLines& list, std::string block) {
+    if (!Holds(block, ';') && !Holds(block, '(')) block.push_back(';');
+    AddSplitLine(list, NormalisedText(block));
+}
+
+void AddSplitLine(ProgramLines& list, std::string text) {
+    if (text.size() <= kSplitLength) {
+        list.push_back(std::move(text));
+        return;
+    }
+    list.push_back(text.substr(0, kSplitLength));
+    list.push_back(text.substr(kSplitLength));
+}
+
+bool NormaliseEditorLine(std::string& line) {
+    std::string normalised = NormalisedText(line);
+    if (normalised == line) return false;
+    line = std::move(normalised);
+    return true;
 }
 
 bool IsSplitFirstPart(std::string_view line) {

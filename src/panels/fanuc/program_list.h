@@ -29,6 +29,15 @@ std::string NormalisedText(std::string_view text);
 // are rewritten in their normalised form; empty editor lines give nothing.
 ProgramLines CopyEditorIntoList(shared::EditorLines& editor);
 
+// One editor line as the copy in takes it: ";" appended when it holds
+// neither ";" nor "(", normalised, and split.
+void AddCopiedLine(ProgramLines& list, std::string block);
+// A display text added whole, or split once after kSplitLength characters.
+void AddSplitLine(ProgramLines& list, std::string text);
+// An editor line replaced by its normalised form; false when that leaves
+// it as it was.
+bool NormaliseEditorLine(std::string& line);
+
 // The display lines joined back into editor lines: a split block becomes
 // one line again, and every line is cut before its first ";", so a block
 // line ends in the blank before it. With blankBeforeJoined an empty line

@@ -59,12 +59,19 @@ public:
     void ReadToolingFile(const std::string& path) override { Calls.push_back("tooling " + path); }
     void UpdateToolPosition() override { Calls.push_back("tool position"); }
     void NewBillet1Click() override { Calls.push_back("new billet"); }
+    std::string OpenedProgramFile() const override { return Opened; }
+    void SaveMachineSettings(const std::string& base) override { Calls.push_back("settings " + base); }
     std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) override {
         Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
         return Answer;
     }
     bool AskConfirm(int question) override {
         Calls.push_back("confirm " + std::to_string(question));
+        if (!Answers.empty()) {
+            const bool answer = Answers.front();
+            Answers.erase(Answers.begin());
+            return answer;
+        }
         return Yes;
     }
     void SelectHelpFile(const std::string& name) override { Calls.push_back("help file " + name); }
@@ -88,6 +95,9 @@ public:
     platform::TimeOfDay Time{9, 5, 7, 0};
     std::optional<std::string> Answer;
     bool Yes = true;
+    // Answers of the yes/no questions in turn; Yes once they are used up.
+    std::vector<bool> Answers;
+    std::string Opened;
     int MainWidth = 1000;
     int MainLeft = -1;
     std::vector<std::string> Calls;
@@ -111,6 +121,8 @@ public:
     void PosButtonClick(Panel) override { Calls.push_back("POS"); }
     void OfsetButtonClick(Panel) override { Calls.push_back("OFSET"); }
     void ResetButtonClick(Panel) override { Calls.push_back("RESET"); }
+    void OffsetInputClick(Panel) override { Calls.push_back("offset INPUT"); }
+    void ClearMdiMode(Panel) override { Calls.push_back("clear MDI mode"); }
     std::function<void()> Prgr;
     std::vector<std::string> Calls;
 };

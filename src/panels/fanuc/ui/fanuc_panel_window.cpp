@@ -343,6 +343,7 @@ void FanucPanelWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    model_.FormClose();
     if (OnClosed) OnClosed();
 }
 

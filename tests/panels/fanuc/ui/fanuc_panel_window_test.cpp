@@ -450,5 +450,36 @@ TEST(FanucPanelWindows, The0MAfterPageDownWithTheGmListsShownMatchesItsControlIm
     CompareWithControlImage(image, "TPOsForm-page-down-gm");
 }
 
+// The 0M's MDI data page after INPUT entered G01 and X12.5: the data
+// list in place of the program rows, the words on their letters' lines
+// and the address line emptied by each entry.
+TEST(FanucPanelWindows, The0MMdiDataPageAfterAnEntryMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    PanelWindowUi ui(Panel::Fanuc0M);
+    ui.Keys.MdiData = BareMdiData(Panel::Fanuc0M);
+    ui.Keys.SelectedModeKey = ModeKey::Mdi;
+    ui.Keys.ModeLabel = "MDI";
+    ui.Model.FormShow();
+    // The MDI key, which the recording steps do not press, shows the page.
+    ui.Model.ShowModeScreen(ModeKey::Mdi);
+    for (const char* word : {"G01", "X12.5"}) {
+        ui.Model.State().Address = word;
+        ui.Model.InputButtonClick();
+    }
+    const CharacterScreen& screen = ui.Window->Screen();
+    const auto* data = screen.findChild<ScreenText*>(QStringLiteral("MdiGandMList"));
+    const auto* edit = screen.findChild<ScreenText*>(QStringLiteral("CncEdit"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(data->isVisibleTo(&screen));
+    EXPECT_FALSE(edit->isVisibleTo(&screen));
+    EXPECT_EQ(data->Lines(), (QStringList{"   DATA", "G01", "X12.5", "Y", "Z", "F", "S", "T", "M"}));
+    EXPECT_EQ(ui.Model.State().Address, "");
+    QImage image(screen.size(), QImage::Format_RGB32);
+    ui.Window->Screen().render(&image);
+    CompareWithControlImage(image, "TPOsForm-mdi-data");
+}
+
 }  // namespace
 }  // namespace trunovo::fanuc::testing
