@@ -8,6 +8,7 @@
 #include "panels/fanuc/program_store.h"
 #include "platform/paths.h"
 #include "shared/fanuc_program_file.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::fanuc {
 
@@ -71,7 +72,7 @@ void PanelWindowModel::StoreEditorProgram() {
     // The name comes from the program's text: only a program number may
     // become a file name.
     const bool written = IsProgramNumberText(name) && shared::WriteProgramFile(path, s_.ProgramList);
-    if (!written) a.ShowMessagePaused(kMsgFileNotReadOrWritten, platform::RealPath(path));
+    if (!written) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, platform::RealPath(path));
     const std::string settings = platform::JoinPath(ProgramFolder(), name);
     if (v.Series21i) {
         if (written) a.SaveMachineSettings(settings);
