@@ -75,7 +75,7 @@ struct PtyDncLink : ::testing::Test {
         return done();
     }
     void Listen() {
-        ASSERT_TRUE(Port().IsOpen());
+        ASSERT_TRUE(Port().IsOpen()) << Port().ErrorText();
         Peer.Listen();
     }
     // The peer's bytes, each taken by the link before the next goes.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace trunovo::testing {
 
@@ -17,8 +18,11 @@ bool WaitUntil(const std::function<bool()>& condition, int guardMs) {
     QElapsedTimer elapsed;
     elapsed.start();
     // Wakes the loop at the limit when nothing else comes.
+    // A coarse timer may fire a little before the limit, and a single one
+    // would then leave the loop waiting for events that never come: it
+    // repeats, and precisely.
     QTimer guard;
-    guard.setSingleShot(true);
+    guard.setTimerType(Qt::PreciseTimer);
     guard.start(guardMs);
     while (!condition()) {
         if (elapsed.hasExpired(guardMs)) return false;
@@ -27,14 +31,45 @@ bool WaitUntil(const std::function<bool()>& condition, int guardMs) {
     return true;
 }
 
+namespace {
+
+// QSerialPort locks a device with a file named after it in the first of
+// these folders it can write to. Another process that closes its port
+// frees the pseudo-terminal's number first and removes its lock file just
+// after: a pair handed out in between would refuse to open.
+bool LockedByAnotherPort(const std::string& slavePath) {
+    const std::string device = slavePath.rfind("/dev/", 0) == 0 ? slavePath.substr(5) : slavePath;
+    std::string name = "LCK..";
+    for (char c : device) name += c == '/' ? '_' : c;
+    for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
+                               "/var/lock/lockdev", "/run/lock"})
+        if (::access((std::string(folder) + "/" + name).c_str(), F_OK) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 PtyPeer::PtyPeer(bool keepSlaveOpen) {
     started_.start();
     int slave = -1;
     char name[256] = {};
-    if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+    // Pairs whose number is still locked are held while the next is taken,
+    // so the same number does not come back.
+    std::vector<std::pair<int, int>> setAside;
+    for (int tries = 0; tries < 16; ++tries) {
+        if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+            master_ = -1;
+            break;
+        }
+        if (!LockedByAnotherPort(name)) break;
+        setAside.emplace_back(master_, slave);
         master_ = -1;
-        return;
     }
+    for (const auto& [m, s] : setAside) {
+        ::close(m);
+        ::close(s);
+    }
+    if (master_ < 0) return;
     slavePath_ = name;
     termios raw{};
     if (::tcgetattr(master_, &raw) == 0) {
