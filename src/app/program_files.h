@@ -37,6 +37,9 @@ enum class FileDialogKind {
     // The design window's drawings.
     OpenDrawing,   // OpenDrawingDialog, for Load and Append Drawing
     StoreDrawing,  // StoreDrawingDialog
+    // The lesson editor's notes.
+    OpenNotes,  // OpenDialog
+    SaveNotes,  // SaveDialog
 };
 
 struct FileDialogFilter {
@@ -57,6 +60,8 @@ struct FileDialogRequest {
 struct FileDialogChoice {
     std::string FileName;
     int FilterIndex = 1;
+    // The open dialog's "read-only" box was ticked.
+    bool ReadOnly = false;
 };
 
 class FileDialogs {

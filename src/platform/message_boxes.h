@@ -7,6 +7,8 @@
 
 namespace trunovo::platform {
 
+enum class Answer { Yes, No, Cancel };
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -14,6 +16,9 @@ public:
     virtual void Inform(const std::string& text) = 0;
     // Yes/No question; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // Yes/No/Cancel question, for a command that may go on with or
+    // without saving or not at all. Boxes that know no Cancel ask yes/no.
+    virtual Answer AskYesNoCancel(const std::string& text) { return AskYesNo(text) ? Answer::Yes : Answer::No; }
     // Input box: caption, prompt and default text; nothing when cancelled.
     virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) = 0;

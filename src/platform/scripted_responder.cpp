@@ -17,6 +17,14 @@ bool ScriptedResponder::AskYesNo(const std::string& text) {
     return answer;
 }
 
+Answer ScriptedResponder::AskYesNoCancel(const std::string& text) {
+    Record({Shown::Kind::ThreeWayQuestion, text, {}});
+    if (yesNoCancel_.empty()) return Answer::Yes;
+    const Answer answer = yesNoCancel_.front();
+    yesNoCancel_.pop_front();
+    return answer;
+}
+
 std::optional<std::string> ScriptedResponder::AskText(const std::string& caption, const std::string& prompt,
                                                       const std::string& defaultText) {
     Record({Shown::Kind::Input, prompt, caption});

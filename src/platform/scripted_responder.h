@@ -13,13 +13,15 @@ namespace trunovo::platform {
 class ScriptedResponder final : public MessageBoxes {
 public:
     struct Shown {
-        enum class Kind { Inform, Question, Input, Alarm, Colour } kind;
+        enum class Kind { Inform, Question, Input, Alarm, Colour, ThreeWayQuestion } kind;
         std::string text;     // message, question, or input prompt
         std::string caption;  // input box caption
     };
 
     void Inform(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    // Answers from its own queue, Yes when it is empty.
+    Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
     // Recorded with the colour it opened on as its text; answers from its
@@ -30,6 +32,7 @@ public:
     bool AlarmShown() const override { return alarmShown_; }
 
     void QueueYesNo(bool answer) { yesNo_.push_back(answer); }
+    void QueueYesNoCancel(Answer answer) { yesNoCancel_.push_back(answer); }
     // std::nullopt answers "Cancel".
     void QueueText(std::optional<std::string> answer) { texts_.push_back(std::move(answer)); }
     // std::nullopt cancels the colour chooser.
@@ -45,6 +48,7 @@ private:
     void Record(Shown shown);
     std::vector<Shown> history_;
     std::deque<bool> yesNo_;
+    std::deque<Answer> yesNoCancel_;
     std::deque<std::optional<std::string>> texts_;
     std::deque<std::optional<int>> colours_;
     std::function<void(const Shown&)> onShow_;

@@ -9,20 +9,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "support/pdf_text.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::platform {
 namespace {
 
-// The text of a PDF file, or nothing when pdftotext is not installed.
-std::optional<std::string> PdfText(const std::string& path) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) return std::nullopt;
-    QProcess process;
-    process.start(tool, {QString::fromStdString(path), QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return std::nullopt;
-    return process.readAllStandardOutput().toStdString();
-}
+using testing::PdfText;
 
 TEST(Printing, LinesArePrintedPageAfterPageIntoAPdf) {
     testing::TempFolder dir;
@@ -45,6 +38,25 @@ TEST(Printing, AnUnwritablePdfIsReported) {
     testing::TempFolder dir;
     dir.WriteBytes("file", "x");
     EXPECT_FALSE(PrintTextLinesToPdf(dir.File("file/program.pdf"), {"G00"}, QFont()));
+}
+
+}  // namespace
+}  // namespace trunovo::platform
+
+namespace trunovo::platform {
+namespace {
+
+// Margins from the paper's edges, in the printable area's coordinates:
+// round(15 / 25.4 x 600) = 354 pixels, less where the printable area
+// starts.
+TEST(Printing, MarginsAreMeasuredFromThePaperEdges) {
+    const PrinterPage a4{600, 600, 25, 30, 4960, 7016};
+    EXPECT_EQ(MarginRect(a4, 15), QRect(354 - 25, 354 - 30, (4960 - 354 - 25) - (354 - 25), (7016 - 354 - 30) - (354 - 30)));
+    // 300 by 150 dpi, no offsets: 177 and round(88.58) = 89.
+    const PrinterPage coarse{300, 150, 0, 0, 2480, 1754};
+    EXPECT_EQ(MarginRect(coarse, 15), QRect(177, 89, 2480 - 2 * 177, 1754 - 2 * 89));
+    // Margins wider than the paper leave nothing to print on.
+    EXPECT_TRUE(MarginRect({600, 600, 0, 0, 100, 100}, 15).isEmpty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ QString QtFilterText(const FileDialogFilter& filter) {
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
     if (instead_) return instead_->Run(request);
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
-                      request.Kind == FileDialogKind::StoreDrawing;
+                      request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes;
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist is the command's to report, and Save As
@@ -30,6 +30,9 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     QStringList filters;
     for (const FileDialogFilter& f : request.Filters) filters << QtFilterText(f);
     dialog.setNameFilters(filters);
+    // The data trees spell extensions in several cases: the filters match
+    // them all.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.FilterIndex - 1));
     if (!request.InitialFolder.empty()) dialog.setDirectory(platform::PathToQt(request.InitialFolder));

@@ -5,10 +5,15 @@
 #include <QPainter>
 #include <QWidget>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QAbstractTextDocumentLayout>
+#include <QTextFrame>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "platform/paths.h"
 
@@ -68,6 +73,48 @@ bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::strin
     }
     const QFileInfo written(file);
     return written.exists() && written.size() > 0;
+}
+
+PrinterPage PageOf(const QPrinter& printer) {
+    const int dpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect full = layout.fullRectPixels(dpi);
+    const QRect paint = printer.fullPage() ? full : layout.paintRectPixels(dpi);
+    return {dpi, dpi, paint.left() - full.left(), paint.top() - full.top(), full.width(), full.height()};
+}
+
+QRect MarginRect(const PrinterPage& page, double millimetres) {
+    const int marginX = static_cast<int>(std::nearbyint(millimetres / 25.4 * page.DpiX));
+    const int marginY = static_cast<int>(std::nearbyint(millimetres / 25.4 * page.DpiY));
+    const int left = marginX - page.OffsetX, top = marginY - page.OffsetY;
+    const int right = page.Width - marginX - page.OffsetX, bottom = page.Height - marginY - page.OffsetY;
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+bool PrintDocument(QPrinter& printer, const QTextDocument& document, const QRect& area) {
+    if (area.width() <= 0 || area.height() <= 0) return false;
+    // A copy laid out for the printer: fonts at its resolution, its page
+    // as wide and high as the area.
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&printer);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    frame.setPadding(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setDocumentMargin(0);
+    copy->setPageSize(area.size());
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const int pages = std::max(1, copy->pageCount());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) printer.newPage();
+        painter.save();
+        painter.translate(area.left(), area.top() - page * area.height());
+        copy->drawContents(&painter, QRectF(0, page * area.height(), area.width(), area.height()));
+        painter.restore();
+    }
+    painter.end();
+    return true;
 }
 
 }  // namespace trunovo::platform

@@ -3,11 +3,14 @@
 // page after page, to the system's printer or into a PDF file. Which printer
 // and its settings are the caller's QPrinter; a PDF needs none.
 #include <QFont>
+#include <QRect>
 
 #include <string>
 #include <vector>
 
 class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace trunovo::platform {
@@ -27,5 +30,20 @@ bool PrintTextLinesToPdf(const std::string& path, const std::vector<std::string>
 // texts.
 void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption);
 bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::string& caption);
+
+// A printer's page in its own pixels: the resolution, where the printable
+// area starts on the paper, and the paper's size.
+struct PrinterPage {
+    int DpiX = 0, DpiY = 0;
+    int OffsetX = 0, OffsetY = 0;
+    int Width = 0, Height = 0;
+};
+PrinterPage PageOf(const QPrinter& printer);
+// The rectangle that leaves the margin (millimetres) on all four sides of
+// the paper, in the coordinates of the printable area a painter gets.
+QRect MarginRect(const PrinterPage& page, double millimetres);
+// A rich-text document on as many pages as it needs, inside the area of
+// each page. False when the printer could not be started.
+bool PrintDocument(QPrinter& printer, const QTextDocument& document, const QRect& area);
 
 }  // namespace trunovo::platform

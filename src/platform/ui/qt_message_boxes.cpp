@@ -36,6 +36,15 @@ bool QtMessageBoxes::AskYesNo(const std::string& text) {
            QMessageBox::Yes;
 }
 
+Answer QtMessageBoxes::AskYesNoCancel(const std::string& text) {
+    switch (QMessageBox::question(parent_, Title(), ToQt(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
 std::optional<std::string> QtMessageBoxes::AskText(const std::string& caption, const std::string& prompt,
                                                    const std::string& defaultText) {
     bool ok = false;

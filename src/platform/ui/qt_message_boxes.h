@@ -18,6 +18,7 @@ public:
 
     void Inform(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
     std::optional<int> ChooseColour(int initial) override;

@@ -34,6 +34,8 @@ public:
     void Inform(const std::string& text) override;
     // AskConfirm.
     bool AskYesNo(const std::string& text) override;
+    // The confirmation box has no Cancel key: the system's box asks.
+    platform::Answer AskYesNoCancel(const std::string& text) override { return inform_.AskYesNoCancel(text); }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
     // The system's colour chooser.

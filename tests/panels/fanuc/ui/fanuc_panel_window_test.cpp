@@ -26,6 +26,7 @@
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "panels/fanuc/ui/screen_text.h"
 #include "platform/ui/printing.h"
+#include "support/pdf_text.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::fanuc::testing {
@@ -69,14 +70,7 @@ struct PanelWindowUi {
     std::unique_ptr<FanucPanelWindow> Window;
 };
 
-std::optional<std::string> PdfText(const std::string& path) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) return std::nullopt;
-    QProcess process;
-    process.start(tool, {QString::fromStdString(path), QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return std::nullopt;
-    return process.readAllStandardOutput().toStdString();
-}
+using trunovo::testing::PdfText;
 
 TEST(FanucPanelWindows, TheClientAreaIsTheRememberedFullLayoutWithItsPartsInPlace) {
     for (const Panel panel : kAllPanels) {
