@@ -91,14 +91,19 @@ bool SimulationTimer::RefillBlocked() const {
         s.DatumUpdatePending)
         return true;
     const int room = p_.Controls.SpeedMax - p_.Controls.SpeedPosition;
-    return room <= 0 || p_.Queue.Count() >= static_cast<std::size_t>(room) || p_.Out.LessonPrintWindowVisible();
+    return room <= 0 || p_.Queue.Count() >= static_cast<std::size_t>(room);
 }
 
 void SimulationTimer::Refill() {
     // Only a running cycle asks for blocks: a jog queued between runs is
     // drawn by the same ticks and must not start the program.
     if (!p_.Run.CycleActive || p_.Queue.Count() != 0) return;
-    for (int calls = 0; calls < kMaxRunnerCallsPerTick && !RefillBlocked(); ++calls) RunBlock();
+    // While the lesson editor is shown the run goes one block a tick, so
+    // the student can follow the lesson's lines.
+    for (int calls = 0; calls < kMaxRunnerCallsPerTick && !RefillBlocked(); ++calls) {
+        RunBlock();
+        if (p_.Out.LessonPrintWindowVisible()) break;
+    }
 }
 
 void SimulationTimer::RunBlock() {

@@ -86,6 +86,10 @@ public:
     virtual bool LessonEditorVisible() const { return false; }
     // The main window's second editor emptied.
     virtual void ClearSecondEditor() {}
+    // The lesson editor opened for writing lessons: EDIT mode, the
+    // pendant's override back to 100 per cent, and in supervisor mode the
+    // editor shown (which loads the first lesson).
+    virtual void OpenLessonAuthoring() {}
     // The lesson help window's picture follows the script.
     virtual void UpdateLessonPicture() {}
     // The windows show the lesson bar's record again.

@@ -149,6 +149,7 @@ void LoadChosenLesson(LessonBarParts& p) {
     const std::string notesFile = LessonFile(p, ".txt");
     const auto notes = notesFile.empty() ? std::nullopt : platform::ReadTextBytes(notesFile);
     lesson.Notes = notes ? *notes : std::string();
+    ++lesson.NotesVersion;
     p.Lesson.Neighbours.UpdateLessonPicture();
     if (TeachLevel(p)) {
         ClearEditorClick(p);

@@ -206,7 +206,7 @@ void QuenwickClick(LessonBarParts& p) {
     p.Lesson.Lesson.LessonAuthoring = p.Lesson.Config.SupervisorMode;
     p.Lesson.Neighbours.ClearSecondEditor();
     bar.EditorCaption = "QUENWICK";
-    LessonFormShow(p);
+    p.Lesson.Neighbours.OpenLessonAuthoring();
     p.Lesson.Neighbours.ShowLessonBar();
 }
 

@@ -20,6 +20,9 @@ struct LessonState {
     std::vector<std::string> Script;
     // The lesson's notes, as read from their file (rich text).
     std::string Notes;
+    // Counts the lessons loaded, so the windows that show the notes know
+    // when to read them again (and otherwise keep what is being typed).
+    int NotesVersion = 0;
     // The lesson file the script came from; empty for none.
     std::string LessonPath;
 

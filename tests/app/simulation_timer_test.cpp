@@ -73,14 +73,15 @@ TEST(SimulationTimer, RefillsOnlyAnEmptyQueueOfARunningCycleUpToTheSpeedBar) {
     EXPECT_EQ(f.runners.Mill, 7);
     EXPECT_EQ(f.queue.Count(), 6u);
 
-    // The lesson print window stops the repeats at once.
+    // The lesson print window stops the repeats after one block.
     while (f.queue.Count() != 0) f.timer.Tick();
     f.out.LessonWindow = true;
     f.timer.Tick();
-    EXPECT_EQ(f.runners.Mill, 7);
+    EXPECT_EQ(f.runners.Mill, 8);
 
     // A lathe runs the Fanuc turning runner, or the coded dialect's.
     f.out.LessonWindow = false;
+    while (f.queue.Count() != 0) f.timer.Tick();
     f.Lathe();
     f.timer.Tick();
     EXPECT_EQ(f.runners.FanucTurn, 7);

@@ -158,12 +158,20 @@ public:
     void ClickLessonList(bool) override {
         if (p_.OnClickLessonList) p_.OnClickLessonList();
     }
+    bool LessonPrintWindowVisible() const override {
+        return p_.OnLessonPrintWindowVisible && p_.OnLessonPrintWindowVisible();
+    }
+    void CloseLessonPrintWindow() override {
+        if (p_.OnCloseLessonPrintWindow) p_.OnCloseLessonPrintWindow();
+    }
 
 
 private:
     ControlMenuParts& p_;
     ControlMenuPartsContext& c_;
 };
+
+void ControlMenuParts::ApplyEdition() { neighbours_->ApplyEdition(); }
 
 ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
     : c_(context),

@@ -86,6 +86,12 @@ public:
     std::function<void()> OnWriteButton;
     std::function<void()> OnLorvane1Click;
     std::function<void()> OnClickLessonList;
+    // The lesson editor: whether it is shown, and closing it.
+    std::function<bool()> OnLessonPrintWindowVisible;
+    std::function<void()> OnCloseLessonPrintWindow;
+
+    // The edition's menus shown again (the lesson editor's close).
+    void ApplyEdition();
 
 private:
     class Neighbours;

@@ -92,6 +92,9 @@ public:
     std::function<void()> OnPlaceHeidenhainPanel;
     // The text-command link's port choice read back from its file.
     std::function<void()> OnReadMachineLinkFile;
+    // The lesson editor is shown: closing keeps the editor's program and
+    // billet as they are.
+    std::function<bool()> OnLessonEditorVisible;
 
     // The main window at its configured size, editor and graphics side by
     // side (the plain editor's first step).
@@ -118,6 +121,7 @@ public:
     void SaveIfModified() override;
     void SaveMachineSettings() override;
     bool AskConfirm(const std::string& question) override { return c_.Boxes.AskYesNo(question); }
+    bool LessonEditorVisible() const override { return OnLessonEditorVisible && OnLessonEditorVisible(); }
     void QuitHelp() override { help_.Quit(); }
 
     // Makes the named help file the program's and opens it: its contents,

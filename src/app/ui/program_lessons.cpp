@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
 
 #include "app/cycle_buttons.h"
+#include "app/jog_controls.h"
 #include "app/machine_mode.h"
 #include "app/post_processor.h"
 #include "app/ui/editor_tools.h"
@@ -15,7 +17,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
+#include "lessons/lesson_editor.h"
 #include "lessons/wizard_step.h"
+#include "shared/machine_data_path.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/billet_settings_file.h"
 #include "shared/file_name_parts.h"
@@ -38,7 +43,7 @@ const char* ViewButtonName(lessons::LessonButton button) {
 }  // namespace
 
 ProgramLessons::ProgramLessons(TrunovoProgram& program, platform::TimerMode timerMode)
-    : p_(program), quenwickTimer_("QuenwickTimer", 100, timerMode) {
+    : p_(program), quenwickTimer_("QuenwickTimer", 100, timerMode), notesDialogs_(&program.Window()) {
     panel_ = std::make_unique<lessons::WizardPanel>(p_.Window().Panels(), lesson_);
     panel_->OnEnterData = [this] { EnterDataButtonClick(); };
     panel_->OnAppendData = [this] { AppendDataButtonClick(); };
@@ -52,7 +57,71 @@ ProgramLessons::ProgramLessons(TrunovoProgram& program, platform::TimerMode time
     p_.Tools().BlockNumbers().NBlockIncrement = 1;
     quenwickTimer_.SetCallback([this] { QuenwickTimerTimer(); });
     quenwickTimer_.SetEnabled(bar_.TimerEnabled);
+    BuildEditor();
     ShowLessonBar();
+}
+
+void ProgramLessons::BuildEditor() {
+    editor_ = new lessons::TPrintLesson({lesson_, bar_, editorState_, p_.Config(), applicationTitle_,
+                                         p_.App().InstallFolder, notesDialogs_, p_.Boxes(), p_.Messages()},
+                                        &p_.Window());
+    editorTexts_ = std::make_unique<shared::CaptionBinding>(editor_.data(), p_.Captions());
+    lessons::TPrintLesson& e = *editor_;
+    e.OnStoreLesson = [this] { StoreLessonClick(); };
+    e.OnDeleteLesson = [this] { DeleteLessonClick(); };
+    e.OnStorePage = [this] { StorePageClick(true); };
+    e.OnDeletePage = [this] { DeletePageClick(); };
+    e.OnAddMessage = [this] { AddMessageClick(); };
+    e.OnLessonFormShow = [this] { LorvaneFormShow(); };
+    e.OnFormClose = [this] { EditorFormClose(); };
+    e.OnHelp = [this](int context) {
+        p_.WindowParts().ShowHelp(p_.Config().TurningMode != 0 ? "Lathrix" : "Trunovo", context);
+    };
+    // A notes file named when the program was started opens as the editor
+    // is shown.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) e.StartFile = platform::PathFromQt(arguments.at(1));
+}
+
+void ProgramLessons::OpenLessonAuthoring() {
+    p_.ControlStrips().EditButtonClick();
+    p_.ControlStrips().Strips().Run(ResetPendantOverride);
+    if (p_.Config().SupervisorMode) editor_->ShowEditor(true);
+}
+
+void ProgramLessons::LorvaneFormShow() {
+    editorState_.Commands = lessons::LessonCommandList(p_.Config().TurningMode != 0,
+                                                       p_.ControlMenus().State().LessonDelimiters, *this);
+    editorState_.CommandText = editorState_.Commands.empty() ? std::string() : editorState_.Commands.front();
+    if (QMenu* menu = p_.Window().Menu(QStringLiteral("CNClessons1"))) menu->menuAction()->setVisible(false);
+    editorState_.AuthoringShown = lesson_.LessonAuthoring;
+    RunBar(lessons::LessonFormShow);
+    p_.Display().ShowFeedRate(p_.Interpreter().FeedRate);
+    p_.Display().ShowToolNumber();
+    p_.Display().ShowSpindleSpeed(p_.Interpreter().SpindleSpeed);
+    ShowLessonState();
+}
+
+void ProgramLessons::EditorFormClose() {
+    p_.MachineType().Settings.AutoToolOffsets = true;
+    p_.Simulation().HideDwellPanel();
+    if (OnHideLessonHelp) OnHideLessonHelp();
+    TrunovoClick();
+}
+
+void ProgramLessons::TrunovoClick() {
+    shared::ApplyEdition(p_.MachineType().Folder);
+    p_.ControlMenus().ApplyEdition();
+}
+
+void ProgramLessons::CloseLessonEditor() {
+    if (editor_) editor_->close();
+}
+
+void ProgramLessons::AddMessageClick() {
+    editor_->InsertIntoScript(lessons::LessonMessageText(p_.Host().Switches().LevelGroup,
+                                                         p_.ControlMenus().State().LessonDelimiters,
+                                                         editorState_.MessageEdit, editorState_.SecsEdit));
 }
 
 void ProgramLessons::WireStrip() {
@@ -98,6 +167,8 @@ void ProgramLessons::RunBar(void (*operation)(lessons::LessonBarParts&)) {
 }
 
 void ProgramLessons::StorePageClick(bool fromButton) {
+    // The notes as the editor holds them, typed changes included.
+    if (editor_ && shownNotesVersion_ == lesson_.NotesVersion) editor_->StoreNotesInRecord();
     lessons::LessonBarParts parts = Parts();
     lessons::StorePageClick(parts, fromButton);
     ShowLessonBar();
@@ -152,6 +223,8 @@ void ProgramLessons::ShowLessonBar() {
     const PostListRecord& posts = p_.PostList();
     strip_->ShowPostList(posts.Items, posts.ItemIndex);
     strip_->Show(p_.Host().Switches().LevelGroup, p_.Config().SupervisorMode);
+    // The level handlers caption the lesson editor.
+    if (editor_) editor_->ShowRecords();
 }
 
 ProgramLessons::~ProgramLessons() = default;
@@ -296,6 +369,12 @@ void ProgramLessons::ShowLessonState() {
         p_.Window().ApplyPanels();
     }
     panel_->Show();
+    if (!editor_) return;
+    if (shownNotesVersion_ != lesson_.NotesVersion) {
+        shownNotesVersion_ = lesson_.NotesVersion;
+        editor_->LoadNotesFromRecord();
+    }
+    editor_->ShowRecords();
 }
 
 std::string ProgramLessons::ShownText(lessons::LessonButton button) const {

@@ -4,17 +4,24 @@
 // editor, the machine kind's set-up and directives, the tool library, the
 // Control Type menu and its panels, the view and mode buttons, the run's
 // command words).
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lessons/lesson_bar.h"
+#include "app/ui/program_file_dialogs.h"
 #include "lessons/lesson_context.h"
+#include "lessons/lesson_editor.h"
 #include "lessons/lesson_state.h"
 #include "lessons/teach_run.h"
 #include "lessons/ui/lesson_strip.h"
+#include "lessons/ui/print_lesson.h"
 #include "lessons/ui/wizard_panel.h"
 #include "platform/timer.h"
+#include "shared/ui/caption_applier.h"
 
 namespace trunovo::app {
 
@@ -33,6 +40,28 @@ public:
     lessons::LessonBarState& Bar() { return bar_; }
     lessons::LessonStrip& Strip() { return *strip_; }
     platform::Timer& QuenwickTimer() { return quenwickTimer_; }
+    // The lesson editor "TPrintLesson", its record and its file dialogs
+    // (which tests answer from a script).
+    lessons::TPrintLesson& Editor() { return *editor_; }
+    lessons::LessonEditorState& EditorState() { return editorState_; }
+    QtFileDialogs& NotesDialogs() { return notesDialogs_; }
+    bool LessonEditorShown() const { return editor_ && editor_->isVisible(); }
+    // The lesson help window hidden as the editor closes: until that
+    // window is built, nothing.
+    std::function<void()> OnHideLessonHelp;
+
+    // --- the lesson editor ---
+    // TLorvaneForm.FormShow, as the editor is shown.
+    void LorvaneFormShow();
+    // The editor closed: the tool offsets and the dwell panel, the help
+    // window, and TrunovoClick.
+    void EditorFormClose();
+    void TrunovoClick();
+    void AddMessageClick();
+    // The lesson notes printed (File Print of the editor and the main
+    // window's Print while the lesson help shows).
+    void FilePrint() { editor_->FilePrint(); }
+    void CloseLessonEditor();
 
     // Runs one of the lesson bar's operations on the program's records and
     // shows the outcome.
@@ -96,10 +125,13 @@ public:
     void CycleStart() override;
     void ClearSecondEditor() override;
     void ShowLessonBar() override;
+    void OpenLessonAuthoring() override;
+    bool LessonEditorVisible() const override { return LessonEditorShown(); }
 
 private:
     lessons::LessonBarParts Parts();
     void WireStrip();
+    void BuildEditor();
 
     TrunovoProgram& p_;
     lessons::LessonState lesson_;
@@ -107,6 +139,14 @@ private:
     lessons::LessonBarState bar_;
     std::unique_ptr<lessons::LessonStrip> strip_;
     platform::Timer quenwickTimer_;
+    lessons::LessonEditorState editorState_;
+    const std::string applicationTitle_ = "Trunovo";
+    QtFileDialogs notesDialogs_;
+    // Parented to the main window, which may go first.
+    QPointer<lessons::TPrintLesson> editor_;
+    std::unique_ptr<shared::CaptionBinding> editorTexts_;
+    // The notes the editor shows belong to this load of a lesson.
+    int shownNotesVersion_ = -1;
 };
 
 }  // namespace trunovo::app

@@ -31,6 +31,7 @@ public:
     void StopAllControlPanels(int line) override { sim_.StopAllControlPanels(line); }
     void FinishRun() override { sim_.FinishRun(); }
     bool LinkReady() const override { return !sim_.OnLinkReady || sim_.OnLinkReady(); }
+    bool LessonPrintWindowVisible() const override { return sim_.LessonEditorShown(); }
 
     void ShowNewMove(const shared::Point3& position) override { Display().ShowNewMove(position); }
     void ShowNewMoveTurn(const shared::Point3& position) override { Display().ShowNewMoveTurn(position); }
@@ -219,7 +220,7 @@ void ProgramSimulation::FinishRun() {
     p_.Display.Values.SiemensDatumActive = false;
     interpreter::RestoreMainProgram(context_);
     shared::RunEndContext context = EndContext();
-    shared::FinishRun(context, RunEndSwitchesOf(p_.Host, p_.Display.Heidenhain.GraphicsChoice));
+    shared::FinishRun(context, EndSwitches());
     if (OnRunEnded) OnRunEnded();
 }
 
@@ -237,7 +238,15 @@ interpreter::SpindleCoolantParts ProgramSimulation::SpindleParts() {
 
 void ProgramSimulation::StopAllControlPanels(int line) {
     shared::RunEndContext context = EndContext();
-    shared::StopAllControlPanels(context, RunEndSwitchesOf(p_.Host, p_.Display.Heidenhain.GraphicsChoice), line);
+    shared::StopAllControlPanels(context, EndSwitches(), line);
+}
+
+bool ProgramSimulation::LessonEditorShown() const { return OnLessonEditorVisible && OnLessonEditorVisible(); }
+
+shared::RunEndSwitches ProgramSimulation::EndSwitches() const {
+    shared::RunEndSwitches end = RunEndSwitchesOf(p_.Host, p_.Display.Heidenhain.GraphicsChoice);
+    end.LessonWindowVisible = LessonEditorShown();
+    return end;
 }
 
 void ProgramSimulation::ShowDwellPanel(const std::string& text) {

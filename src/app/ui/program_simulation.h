@@ -113,6 +113,10 @@ public:
     // The machine link's controller has taken the last command; without
     // the hook, always.
     std::function<bool()> OnLinkReady;
+    // The lesson editor is shown: the timer then decodes one block a tick,
+    // and a wizard's run ends in EDIT.
+    std::function<bool()> OnLessonEditorVisible;
+    bool LessonEditorShown() const;
 
     SimulationControls& Controls() { return controls_; }
     SimulationState& State() { return state_; }
@@ -238,6 +242,9 @@ public:
 private:
     class WindowHost;
     class ResetSteps;
+
+    // The window switches the end of a run reads.
+    shared::RunEndSwitches EndSwitches() const;
 
     shared::EditorLines& Editor();
     interpreter::SpindleCoolantParts SpindleParts();

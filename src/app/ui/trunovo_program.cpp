@@ -166,6 +166,20 @@ void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
     simulation_->OnLessonViewCommand = [&l](const std::string& line) { l.ExecuteLessonViewCommand(line); };
     simulation_->OnCommentViewCommand = [&l](const std::string& line) { return l.ExecuteCommentViewCommand(line); };
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = [&l] { l.PrepareExampleRun(); };
+    // The lesson editor, which a run, a control switch, the close and the
+    // editor's keys look at.
+    simulation_->OnLessonEditorVisible = [&l] { return l.LessonEditorShown(); };
+    menus.OnLessonPrintWindowVisible = [&l] { return l.LessonEditorShown(); };
+    menus.OnCloseLessonPrintWindow = [&l] { l.CloseLessonEditor(); };
+    windowParts_->OnLessonEditorVisible = [&l] { return l.LessonEditorShown(); };
+    editorTools_->LessonKeySwitches = [this, &l] {
+        EditorKeySwitches switches;
+        switches.LessonEditorVisible = l.LessonEditorShown();
+        switches.LessonAuthoring = l.State().LessonAuthoring;
+        switches.LevelGroup = interpreterHost_.Switches().LevelGroup;
+        return switches;
+    };
+    programFiles_->OnPrintLesson = [&l] { l.FilePrint(); };
 }
 
 void TrunovoProgram::WirePendant() {
@@ -290,6 +304,12 @@ TrunovoProgram::~TrunovoProgram() {
     delete pendant_.data();
     simulation_->OnLessonViewCommand = nullptr;
     simulation_->OnCommentViewCommand = nullptr;
+    simulation_->OnLessonEditorVisible = nullptr;
+    controlMenus_->OnLessonPrintWindowVisible = nullptr;
+    controlMenus_->OnCloseLessonPrintWindow = nullptr;
+    windowParts_->OnLessonEditorVisible = nullptr;
+    editorTools_->LessonKeySwitches = nullptr;
+    programFiles_->OnPrintLesson = nullptr;
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = nullptr;
     lessons_.reset();
     kinds_->OnViewsChanged = viewsChangedBefore_;
