@@ -52,6 +52,7 @@ void LessonRuler::PlaceMarkers(const MarkerLefts& lefts) {
 void LessonRuler::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     line_->resize(ClientWidth() - 2 * line_->x(), line_->height());
+    if (OnResized) OnResized();
 }
 
 void LessonRuler::paintEvent(QPaintEvent* event) {

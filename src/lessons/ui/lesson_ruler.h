@@ -22,6 +22,8 @@ public:
 
     // A marker released: which, and the drag offset it was taken with.
     std::function<void(RulerMarker, int dragOffset)> OnReleased;
+    // The ruler took a new width: the right marker is placed from it.
+    std::function<void()> OnResized;
 
     // The markers at the places the indents give.
     void PlaceMarkers(const MarkerLefts& lefts);

@@ -194,6 +194,7 @@ void TPrintLesson::Build() {
     connect(script_, &QTextEdit::selectionChanged, this, [this] { UpdateActions(); });
     connect(script_, &QTextEdit::textChanged, this, [this] { ScriptChanged(); });
     connect(editor_, &QTextEdit::undoAvailable, this, [this] { UpdateActions(); });
+    ruler_->OnResized = [this] { SelectionChange(); };
     ruler_->OnReleased = [this](RulerMarker marker, int offset) {
         const int width = ruler_->ClientWidth();
         MergeNotesParagraph([&](QTextBlockFormat& format) {
