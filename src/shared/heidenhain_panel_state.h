@@ -43,7 +43,11 @@ struct HeidenhainPanelState {
     std::string IsoBlock;
     std::string IsoBlockBackup;
     bool IsoLcdPanelVisible = false;
-    // The 155's entry panel.
+    // The standard keypad's entry field, which the conversational dialogue
+    // types into (with points, never commas), and the 155 screen's entry
+    // panel on the prompt line, which mirrors it.
+    std::string LcdPanel;
+    std::string LcdPanel155;
     bool LcdPanel155Visible = false;
 
     // The screen's four line pairs ("a" and "b" halves), and the two edit lines.

@@ -29,9 +29,14 @@ public:
     std::size_t SecondEditorLineCount() const override {
         return static_cast<std::size_t>(c_.Window.Panels()->SecondEditor()->LineCount());
     }
+    void PutEditorCaretAtStart() override { Main().SetCaret(0); }
+    void ShowMainEditor() override { c_.Window.SingleEdit1Click(LayoutSender::Other); }
+    void HideMainEditor() override { c_.Window.FullScreen1Click(LayoutSender::Other); }
 
     std::string MessageText(int number) const override { return c_.Messages.Text(number); }
     void ShowMessagePaused(const std::string& text) override { c_.Messenger.ShowMessagePaused(text); }
+    void ShowPlainMessage(const std::string& text) override { c_.Boxes.Inform(text); }
+    bool AskConfirm(const std::string& question) override { return c_.Boxes.AskYesNo(question); }
 
     std::string StudentsFolder() const override { return c_.Config.CncDir; }
     std::string InstallFolder() const override { return c_.Config.StartFolder; }
@@ -124,14 +129,28 @@ void HeidenhainPanelParts::CopyGridBeforeRun() {
     if (lamps_.Lit(heidenhain::Lamp::LedRun) || lamps_.Lit(heidenhain::Lamp::LedSingleBlock)) grid_->CopyGridToEditor();
 }
 
+void HeidenhainPanelParts::TakeEnteredBlock() {
+    if (!c_.Host.Switches().ShowMdiPanel1 || !window_ || !window_->isVisible()) return;
+    using heidenhain::Lamp;
+    if (!lamps_.Lit(Lamp::LedMdi) && !lamps_.Lit(Lamp::LedIncJog) && !lamps_.Lit(Lamp::LedManual)) return;
+    around_->SetEditorLines({grid_->State().MdiBlockText});
+    c_.State.CurrentLine = 0;
+}
+
 void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberStyle& numbers,
                                        std::vector<std::string>& commsArray) {
     modeKeys_ = std::make_unique<heidenhain::ModeKeys>(
         heidenhain::ModeKeyParts{run, numbers, commsArray, c_.Panel, lamps_, *grid_, keys_, *window_, *around_});
     modeKeys_->Bind();
+    dialogue_ = std::make_unique<heidenhain::BlockDialogue>(heidenhain::BlockDialogueParts{
+        c_.Panel, dialogueState_, *grid_, lamps_, keys_, *window_, *around_, numbers, c_.State.FeedRate,
+        c_.Host.Switches().ParameterMode, run.Jog.JogAxisIndex});
+    dialogue_->Bind();
 }
 
 void HeidenhainPanelParts::StopModeKeys() {
+    if (dialogue_) dialogue_->Unbind();
+    dialogue_.reset();
     if (modeKeys_) modeKeys_->Unbind();
     modeKeys_.reset();
 }

@@ -18,8 +18,10 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
+#include "platform/message_boxes.h"
 #include "panels/heidenhain/auto_store.h"
 #include "panels/heidenhain/axis_shift.h"
+#include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/mode_keys.h"
@@ -53,6 +55,8 @@ struct HeidenhainPanelPartsContext {
     // ShowCurrentLine and the Fanuc 0M panel's page.
     ProgramSimulation& Run;
     MainWindow& Window;
+    // The plain message box and the yes/no question of the dialogue.
+    platform::MessageBoxes& Boxes;
     platform::TimerMode TimerMode = platform::TimerMode::Live;
 };
 
@@ -67,22 +71,27 @@ public:
     heidenhain::CrtForm& Window() { return *window_; }
     heidenhain::PanelLamps& Lamps() { return lamps_; }
     heidenhain::AutoStore& AutoStore() { return *autoStore_; }
+    heidenhain::DialogueState& Dialogue() { return dialogueState_; }
 
     // The program-wide cycle start is about to run the main editor: with
     // the panel shown in AUTO or SINGLE BLOCK of a conversational dialect
     // the grid holds the program (the set-up emptied the editor), so it is
     // written into the editor first.
     void CopyGridBeforeRun();
+    // The same cycle start while the panel's MDI, HAND WHEEL or MANUAL
+    // lamp is lit: the block typed on the panel becomes the main editor's
+    // only line, run from line 0.
+    void TakeEnteredBlock();
     // The graphics screen's menu as the panel sees it: open, and its close.
     std::function<bool()> OnGraphicsMenuShown;
     std::function<void()> OnCloseGraphicsMenu;
     // The graphics screen closed for good (a mode key leaves it).
     std::function<void()> OnCloseHeidenhainGraphics;
 
-    // The mode keys, once the run controls they switch stand: the machine
-    // mode and the run's switches, the decimal places INCH and REF set,
-    // and the text-command link's queue. Until then, and after
-    // StopModeKeys, the keys do nothing.
+    // The mode keys and the block dialogue, once the run controls they
+    // switch stand: the machine mode and the run's switches, the jog axis,
+    // the decimal places INCH and REF set, and the text-command link's
+    // queue. Until then, and after StopModeKeys, the keys do nothing.
     void UseModeKeys(RunControlContext& run, shared::NumberStyle& numbers, std::vector<std::string>& commsArray);
     void StopModeKeys();
 
@@ -110,6 +119,8 @@ private:
     heidenhain::CrtScreenState screen_;
     std::unique_ptr<heidenhain::AutoStore> autoStore_;
     std::unique_ptr<heidenhain::ModeKeys> modeKeys_;
+    heidenhain::DialogueState dialogueState_;
+    std::unique_ptr<heidenhain::BlockDialogue> dialogue_;
     // The window belongs to the main window, which may go first.
     QPointer<heidenhain::CrtForm> window_;
 };

@@ -34,6 +34,9 @@ public:
     // The Heidenhain panel's program into the editor before a run; the
     // panel is built after the run controls.
     std::function<void()> OnCopyHeidenhainProgramToEditor;
+    // The block typed on the Heidenhain panel outside EDIT as the editor's
+    // only line.
+    std::function<void()> OnTakeHeidenhainEnteredBlock;
     // The lesson player, built after the run controls.
     std::function<void()> OnPrepareExampleRun;
 
@@ -48,6 +51,9 @@ public:
     }
     void CopyPanelProgramToEditor(shared::RunPanel panel) override {
         if (OnCopyPanelProgramToEditor) OnCopyPanelProgramToEditor(panel);
+    }
+    void TakeHeidenhainEnteredBlock() override {
+        if (OnTakeHeidenhainEnteredBlock) OnTakeHeidenhainEnteredBlock();
     }
     void CopyHeidenhainProgramToEditor() override {
         if (OnCopyHeidenhainProgramToEditor) OnCopyHeidenhainProgramToEditor();

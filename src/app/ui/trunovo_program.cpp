@@ -88,7 +88,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     heidenhainParts_ = std::make_unique<HeidenhainPanelParts>(HeidenhainPanelPartsContext{
         app_, heidenhainPanel_, machine_, interpreterHost_, control_, config_, numbers_, messages_, messenger_,
         machineTypeContext_, display_, [this] { return programFiles_->State().Settings.ControlFolder; },
-        *simulation_, *window_, timerMode});
+        *simulation_, *window_, boxes_, timerMode});
     simulation_->UseHeidenhainGrid(&heidenhainParts_->Grid());
     WireHeidenhainPanel();
     WireDisplay(timerMode);
@@ -661,6 +661,9 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     };
     controlStrips_->ActionSurroundings().OnCopyHeidenhainProgramToEditor = [this] {
         heidenhainParts_->CopyGridBeforeRun();
+    };
+    controlStrips_->ActionSurroundings().OnTakeHeidenhainEnteredBlock = [this] {
+        heidenhainParts_->TakeEnteredBlock();
     };
     ControlMenuParts& menus = *controlMenus_;
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };

@@ -4,6 +4,7 @@
 
 #include "app/machine_mode.h"
 #include "app/run_control_state.h"
+#include "shared/heidenhain_line_class.h"
 #include "shared/jog_step.h"
 
 namespace trunovo::heidenhain {

@@ -30,11 +30,21 @@ public:
     virtual void SetEditorLines(const std::vector<std::string>& lines) = 0;
     // The ISO dialect's program stands in the second editor.
     virtual std::size_t SecondEditorLineCount() const = 0;
+    // The caret at the start of the main editor's text (after every key
+    // the 145, 355 and ISO dialogues take).
+    virtual void PutEditorCaretAtStart() {}
+    // The main window's single-edit layout with the editor shown, and back
+    // to its full-screen layout beside the panel.
+    virtual void ShowMainEditor() {}
+    virtual void HideMainEditor() {}
 
     // --- messages ---
     virtual std::string MessageText(int number) const = 0;
     // The paused message box.
     virtual void ShowMessagePaused(const std::string& text) = 0;
+    // A plain message box, and the yes/no question (false for no).
+    virtual void ShowPlainMessage(const std::string& /*text*/) {}
+    virtual bool AskConfirm(const std::string& /*question*/) { return false; }
 
     // --- folders and saving ---
     // The set-up window's students' data folder (CncDir).

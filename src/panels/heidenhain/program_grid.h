@@ -76,6 +76,8 @@ public:
     const ProgramGridState& State() const { return s_; }
     std::string& ProgramNumber() { return p_.ProgramNumber; }
     const std::string& ProgramNumber() const { return p_.ProgramNumber; }
+    // The row a new block goes to.
+    int CurrentLine() const { return p_.CurrentLine; }
     // Rows 0 to 999, as the current-line display reads them.
     const HeidenhainGrid& Rows() const { return s_.Rows; }
     // A program row (0-999) or the buffer (1000); a row outside them is

@@ -55,6 +55,15 @@ public:
         return it == Texts.end() ? "Message " + std::to_string(number) : it->second;
     }
     void ShowMessagePaused(const std::string& text) override { Calls.push_back("Paused " + text); }
+    void ShowPlainMessage(const std::string& text) override { Calls.push_back("Plain " + text); }
+    bool Confirms = false;
+    bool AskConfirm(const std::string& question) override {
+        Calls.push_back("Ask " + question);
+        return Confirms;
+    }
+    void ShowMainEditor() override { Calls.push_back("ShowMainEditor"); }
+    void HideMainEditor() override { Calls.push_back("HideMainEditor"); }
+    void PutEditorCaretAtStart() override { Calls.push_back("CaretAtStart"); }
     std::string StudentsFolder() const override { return CncDir; }
     std::string InstallFolder() const override { return StartFolder; }
     std::string ControlFolder() const override { return Folder; }

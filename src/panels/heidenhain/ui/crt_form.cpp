@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "panels/heidenhain/crt_geometry.h"
+#include "panels/heidenhain/entry_field.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
 
 namespace trunovo::heidenhain {
@@ -563,8 +564,11 @@ void CrtForm::ShowEntryBufferCleared() {
     }
 }
 
-std::string CrtForm::EntryText() const { return lcdPanel_->text().toStdString(); }
-void CrtForm::SetEntryText(const std::string& text) { lcdPanel_->setText(Qs(text)); }
+std::string CrtForm::EntryText() const { return p_.Panel.LcdPanel; }
+void CrtForm::SetEntryText(const std::string& text) {
+    LcdPanelChange(p_.Panel, p_.Lamps, text);
+    Refresh();
+}
 
 // --- line panels --------------------------------------------------------------------------
 
@@ -645,6 +649,8 @@ void CrtForm::Refresh() {
     for (std::size_t i = 0; i < isoEditLines_.size(); ++i) isoEditLines_[i]->setText(Qs(s.IsoEditLines[i]));
     // The last M code, as the G and M code window hands it on.
     if (QLineEdit* mcode = Field("McodeEdit")) mcode->setText(Qs(s.McodeEdit));
+    lcdPanel_->setText(Qs(s.LcdPanel));
+    lcdPanel155_->setText(Qs(s.LcdPanel155));
     lcdPanel155_->setVisible(s.LcdPanel155Visible);
     isoLcdPanel_->setVisible(s.IsoLcdPanelVisible);
     ShowLamps();

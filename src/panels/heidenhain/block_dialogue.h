@@ -1,0 +1,171 @@
+#pragma once
+// The conversational block dialogue of the Heidenhain panel: a block key
+// (L, C, CC, TOOL DEF ...) opens a dialogue of one block kind, the screen
+// asks for one word after the other with a numbered prompt, the student
+// types each value into the entry field and commits it with ENT (or skips
+// it with NO ENT), and the last commit stores the block in a new program
+// row after the current one. Outside EDIT the block becomes MdiBlockText,
+// which the cycle start runs.
+//
+// Every key that takes part ends in ButtonEntClick with the key as sender;
+// each step of a kind hands its field to SortEntry, the one routine that
+// edits and commits a field. The files: value_entry.cpp (SortEntry, the
+// number, point, sign, CE, I and P keys, the entry field), dialogue_frame.cpp
+// (ButtonEntClick, the opening keys, END and its defaults, NO ENT, the
+// cycle prompt), path_block_steps.cpp (the steps of the path, tool and
+// label blocks, radius compensation, RL and RR), axis_keys.cpp (X, Y, Z)
+// and dialogue_hooks.cpp (the kinds and dialects not built yet).
+#include "panels/heidenhain/crt_screen.h"
+#include "panels/heidenhain/dialogue_state.h"
+#include "panels/heidenhain/key_dispatcher.h"
+#include "panels/heidenhain/panel_keys.h"
+#include "panels/heidenhain/panel_lamps.h"
+#include "panels/heidenhain/panel_neighbours.h"
+#include "panels/heidenhain/program_grid.h"
+#include "shared/heidenhain_panel_state.h"
+#include "shared/number_text.h"
+
+namespace trunovo::heidenhain {
+
+// The prompts and messages of the dialogue.
+inline constexpr int kMsgToolNumber = 1;
+inline constexpr int kMsgEndPoint = 8;
+inline constexpr int kMsgNominalPosition = 9;
+inline constexpr int kMsgBlockComplete = 11;
+inline constexpr int kMsgFeedRate = 29;
+inline constexpr int kMsgMiscFunction = 30;
+inline constexpr int kMsgRadiusComp = 35;
+inline constexpr int kMsgToolCallNumber = 37;
+inline constexpr int kMsgLabelNumber = 38;
+inline constexpr int kMsgCircleCentre = 39;
+inline constexpr int kMsgRoundingRadius = 40;
+inline constexpr int kMsgFirstCyclePrompt = 43;
+inline constexpr int kMsgSelectBlockFunction = 55;
+inline constexpr int kMsgCoordinates = 75;
+inline constexpr int kMsgGotoNumber = 76;
+inline constexpr int kMsgPolarCoordinates = 119;
+inline constexpr int kMsgProgramName = 225;
+inline constexpr int kMsgCycleRotation = 248;
+inline constexpr int kMsgCycleScaling = 250;
+inline constexpr int kMsgExtConfirm = 208;
+inline constexpr int kMsgExtCopied = 214;
+inline constexpr int kMsgAxisKeyFirst = 451;
+
+struct BlockDialogueParts {
+    shared::HeidenhainPanelState& Panel;
+    DialogueState& State;
+    ProgramGrid& Grid;
+    PanelLamps& Lamps;
+    KeyDispatcher& Keys;
+    CrtScreen& Screen;
+    // The checked dialect, the message texts and boxes, the main editor's
+    // layout and caret, the graphics screen.
+    PanelNeighbours& Around;
+    // DecimalPlaces of the committed numbers.
+    const shared::NumberStyle& Numbers;
+    // The machine's feed, which the CP block's feed prompt shows.
+    const float& FeedRate;
+    // The graphics screen's menu is shown (the program's ParameterMode).
+    bool& GraphicsMenuShown;
+    // The jog request's axis, which the axis keys set.
+    int& JogAxisIndex;
+};
+
+class BlockDialogue {
+public:
+    explicit BlockDialogue(const BlockDialogueParts& parts) : p_(parts) {}
+
+    // Binds both keypads' keys of the dialogue to the dispatcher; Unbind
+    // leaves them doing nothing.
+    void Bind();
+    void Unbind();
+
+    // --- value entry ---
+    // Edits or commits the field of the block buffer that the current step
+    // asks for (the arguments are the request's members, in this order).
+    void SortEntry(PanelKey sender, int fieldCell, int nextStep, int nextCell, int nextPrompt, bool lastField,
+                   bool decimal, bool noEntSkips, bool isSigned, std::string fieldLetter, std::string nextLetter,
+                   bool letterOnly, bool incrementalAllowed, bool nextLetterFromAxis, bool axisField);
+    void SortEntry(PanelKey sender, const FieldRequest& request);
+    // The number keys (the digit in the dispatcher's DigitChar), point,
+    // +/-, CE, I and P.
+    void DigitKeyClick();
+    void ButtonPointClick();
+    void ButtonPlus_MinusClick();
+    void CEbuttonClick();
+    void ButtonIClick(PanelKey sender);
+    void ButtonPClick(PanelKey sender);
+    // The entry field's text changed: commas become points, and the 155
+    // screen's entry panel mirrors it where it shows the same entry.
+    void LcdPanelChange(const std::string& text);
+
+    // --- the frame ---
+    // The one entry point of every dialogue key.
+    void ButtonEntClick(PanelKey sender);
+    // A block key (TOOL DEF, L, CC ...) opens its dialogue.
+    void OpeningKeyClick(PanelKey key);
+    void ButtonGoToClick();
+    void EndButtonClick();
+    void CompleteBlockWithDefaults();
+    void ButtonNoEntClick(PanelKey sender);
+    void ShowCyclePrompt();
+    void StoreBlockAndClose();
+
+    // --- radius compensation and the axis keys ---
+    void ButtonRleftClick(PanelKey sender);
+    void ButtonRrightClick(PanelKey sender);
+    void AxisKeyClick(PanelKey sender);
+
+    // --- the dialects' own routines ---
+    void ButtonEnt145(PanelKey sender);
+    void ButtonEnt355(PanelKey sender);
+    void ButtonEntISO(PanelKey sender);
+
+private:
+    // The 155 dialogue from the error's clearing on.
+    void Entry155(PanelKey sender);
+    void DispatchKind(PanelKey sender);
+    // The path, tool and label blocks; false for another kind.
+    bool PathBlockStep(PanelKey sender);
+    void StepZero(PanelKey sender);
+    void ContinueOn155Enter(PanelKey sender, int kind, int step);
+    void CompensationStep(PanelKey sender, int kind);
+    void EnterFeedStep(int feedStep, bool showFeed);
+    void FinishOutsideEdit(int kind);
+    void OpenBlock(PanelKey key, int kind);
+
+    // Not built yet: the cycle definition, the program-level dialogues,
+    // the EXT confirmation, the directory's left arrow, the graphics
+    // menu, the datum entry and the ISO words of the axis keys, the ISO
+    // review. Each does nothing until its dialogue comes.
+    void CycleDefinitionStep(PanelKey sender);
+    void ProgramLevelStep(PanelKey sender);
+    bool ExtConfirmation(PanelKey sender);
+    void DirectoryLeftColumn(PanelKey sender);
+    void GraphicsMenuSelected(PanelKey sender);
+    void StopGraphicsRun();
+    void StartDatumEntry(PanelKey sender);
+    void StartIsoAxisWord(PanelKey sender);
+    void EndIsoBlock();
+    bool IsoReviewRefuses() const;
+
+    // --- helpers ---
+    bool Is145() const;
+    bool Is355() const;
+    bool IsIso() const;
+    bool Lit(Lamp lamp) const { return p_.Lamps.Lit(lamp); }
+    std::string& Cell(int cell);
+    std::string& Entry() { return p_.Panel.LcdPanel; }
+    void SetEntry(const std::string& text) { LcdPanelChange(text); }
+    void ShowPrompt(int message);
+    void Highlight(int cell) { p_.Around.HighlightEntryField(cell); }
+    void Refuse() { p_.Grid.ShowCrtError(kMsgKeyNonFunctional); }
+    std::string JoinedBuffer() const;
+
+    BlockDialogueParts p_;
+    // SortEntry edits one field at a time: a key it causes is not taken
+    // while it runs.
+    bool sorting_ = false;
+};
+
+}  // namespace trunovo::heidenhain

@@ -1,0 +1,43 @@
+// What the block dialogue reaches outside its own steps: the dialect, the
+// screen's cells and prompts, and the dialogues and dialects that are not
+// built yet. Each of those does nothing: a key that would reach them is
+// taken as no key.
+#include "panels/heidenhain/block_dialogue.h"
+
+namespace trunovo::heidenhain {
+
+bool BlockDialogue::Is145() const { return p_.Around.Dialect() == shared::ControlType::Heidenhain145; }
+bool BlockDialogue::Is355() const { return p_.Around.Dialect() == shared::ControlType::HeidenHain355; }
+bool BlockDialogue::IsIso() const { return p_.Around.Dialect() == shared::ControlType::HeidenHainISO1; }
+
+std::string& BlockDialogue::Cell(int cell) { return p_.Grid.State().Buffer[static_cast<std::size_t>(cell)]; }
+
+void BlockDialogue::ShowPrompt(int message) { p_.Screen.ShowPrompt(p_.Around.MessageText(message)); }
+
+std::string BlockDialogue::JoinedBuffer() const {
+    std::string joined;
+    const HeidenhainGridRow& buffer = p_.Grid.State().Buffer;
+    for (std::size_t cell = 1; cell < buffer.size(); ++cell) joined += buffer[cell];
+    return joined;
+}
+
+// The 145 and 355 dialogues keep the 155 steps until their own
+// differences are built.
+void BlockDialogue::ButtonEnt145(PanelKey sender) { Entry155(sender); }
+void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
+
+// --- not built yet --------------------------------------------------------------------
+
+void BlockDialogue::ButtonEntISO(PanelKey) {}
+void BlockDialogue::CycleDefinitionStep(PanelKey) {}
+void BlockDialogue::ProgramLevelStep(PanelKey) {}
+bool BlockDialogue::ExtConfirmation(PanelKey) { return true; }
+void BlockDialogue::DirectoryLeftColumn(PanelKey) {}
+void BlockDialogue::GraphicsMenuSelected(PanelKey) {}
+void BlockDialogue::StopGraphicsRun() {}
+void BlockDialogue::StartDatumEntry(PanelKey) {}
+void BlockDialogue::StartIsoAxisWord(PanelKey) {}
+void BlockDialogue::EndIsoBlock() {}
+bool BlockDialogue::IsoReviewRefuses() const { return false; }
+
+}  // namespace trunovo::heidenhain

@@ -1,0 +1,512 @@
+// The conversational block dialogue driven key by key through the key
+// dispatcher, as the panel's keys press it: the value entry of one field
+// (the cell as typed and as committed, the I lamp, axis relabels, the
+// point, +/-, CE, NO ENT, the refusals), the opening keys and the frame
+// (prompt 55, END and its defaults, GOTO), the path block steps on both
+// keypads (the 155 ENT's early end and jump to the compensation, 451, the
+// compensation step, CALL LBL's repetition, TOOL CALL by hand and the MDI
+// block as MdiBlockText), RL/RR, P in the 355 and the jog increment's
+// digits. Expected cells are worked out by hand from the entry rules: a
+// committed signed value is mark, letter, sign and the number right-aligned
+// in 8 with 3 decimals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panels/heidenhain/block_dialogue.h"
+#include "panels/heidenhain/grid_fixture.h"
+#include "shared/heidenhain_line_class.h"
+
+namespace trunovo::heidenhain {
+namespace {
+
+using K = PanelKey;
+using shared::ControlType;
+
+class PromptScreen final : public CrtScreen {
+public:
+    explicit PromptScreen(shared::HeidenhainPanelState& panel) : panel_(panel) {}
+    std::vector<std::string> Prompts;
+    bool IncJogTable = false;
+    std::string Prompt() const { return Prompts.empty() ? std::string() : Prompts.back(); }
+
+    void ShowPrompt1(const std::string& text) override { shared::ShowPrompt1(panel_, text); }
+    void ShowPrompt(const std::string& text) override { Prompts.push_back(text); }
+    void ClearPrompt() override { Prompts.emplace_back(); }
+    void SetEntryText(const std::string&) override {}
+    void ShowCrtLinePanels145() override {}
+    void HideCrtLinePanels145() override {}
+    void ClearCrtLinePanels() override {}
+    void HighlightEntryField(int) override {}
+    void HighlightSelectedAxis() override {}
+    void SetCrtForm() override {}
+    void HideProgramDirectory() override {}
+    void PlaceIsoEditPanel(int, int) override {}
+    void HideIsoEditPanel() override {}
+    bool IncJogTableChecked() const override { return IncJogTable; }
+
+private:
+    shared::HeidenhainPanelState& panel_;
+};
+
+struct DialogueRig {
+    shared::HeidenhainPanelState Panel;
+    int CurrentLine = 0;
+    std::string ProgramNumber;
+    shared::NumberStyle Numbers;
+    testing::RecordingNeighbours Around;
+    ProgramGrid Grid{{Panel, CurrentLine, ProgramNumber, Numbers, Around}};
+    PanelLampState LampState;
+    PanelLamps Lamps{LampState, Panel};
+    KeyDispatcher Keys{Panel};
+    PromptScreen Screen{Panel};
+    DialogueState State;
+    float FeedRate = 250.0f;
+    bool GraphicsMenu = false;
+    int JogAxis = 0;
+    BlockDialogue Dialogue{{Panel, State, Grid, Lamps, Keys, Screen, Around, Numbers, FeedRate, GraphicsMenu, JogAxis}};
+
+    explicit DialogueRig(Lamp mode = Lamp::LedEdit, ControlType dialect = ControlType::HeidenHain155) {
+        Around.Control = dialect;
+        Around.Texts[11] = "BLOCK COMPLETE";
+        Around.Texts[29] = "FEED RATE F ? ";
+        Around.Texts[30] = "MISCELLANEOUS FUNCTION M ?";
+        Around.Texts[35] = "RADIUS COMP.: RL/RR/NO COMP. ?";
+        Around.Texts[55] = "SELECT A BLOCK FUNCTION";
+        Around.Texts[75] = "COORDINATES ?";
+        Around.Texts[76] = "GOTO NUMBER ?";
+        Around.Texts[451] = "AXIS FIRST";
+        Dialogue.Bind();
+        Light(mode);
+        // Rows 0 and 1 hold blocks: a new block goes in after the current.
+        for (int row = 0; row < 2; ++row) {
+            (*Grid.Row(row))[0] = " " + std::to_string(row);
+            (*Grid.Row(row))[1] = "L";
+            (*Grid.Row(row))[2] = "X+" + std::to_string(row);
+        }
+    }
+
+    void Light(Lamp lamp) {
+        Lamps.ClearModeLeds();
+        Lamps.Set(lamp, true);
+        const Lamp twin = lamp == Lamp::LedEdit     ? Lamp::LedEdit155
+                          : lamp == Lamp::LedManual ? Lamp::Ledmanual155
+                          : lamp == Lamp::LedMdi    ? Lamp::LedMdi155
+                          : lamp == Lamp::LedIncJog ? Lamp::LedIncJog155
+                                                    : lamp;
+        Lamps.Set(twin, true);
+    }
+
+    // Keys by their captions, blank-separated: digits and "." as typed,
+    // "+/-", and the keys' control names for the rest ("ButtonEnt155").
+    void Keyin(const std::string& keys) {
+        std::size_t at = 0;
+        while (at < keys.size()) {
+            std::size_t end = keys.find(' ', at);
+            if (end == std::string::npos) end = keys.size();
+            const std::string key = keys.substr(at, end - at);
+            at = end + 1;
+            if (key.empty()) continue;
+            if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+                Keys.Press(K::Button1, key[0]);
+            else if (key == ".")
+                Keys.Press(K::ButtonPoint, ',');
+            else if (key == "+/-")
+                Keys.Press(K::ButtonPlusMinus);
+            else
+                Keys.Press(KeyNamed(key));
+        }
+    }
+    static PanelKey KeyNamed(const std::string& name) {
+        for (std::size_t i = 0; i < kPanelKeyCount; ++i)
+            if (name == PanelKeyName(static_cast<PanelKey>(i))) return static_cast<PanelKey>(i);
+        ADD_FAILURE() << "no key " << name;
+        return K::ButtonEnt;
+    }
+
+    std::string& Cell(int cell) { return Grid.State().Buffer[static_cast<std::size_t>(cell)]; }
+    std::string RowCell(int row, int cell) { return (*Grid.Row(row))[static_cast<std::size_t>(cell)]; }
+    bool Refused() const { return Around.Has("CrtError KEY NON-FUNCTIONAL"); }
+};
+
+// --- value entry: one field ----------------------------------------------------------
+
+struct EntryCase {
+    const char* Keys;  // after L on the standard keypad
+    const char* Cell2;
+    const char* Cell3;
+    const char* Entry;
+    int Step;
+};
+
+TEST(BlockDialogueValueEntry, TheLBlocksFirstFieldAsTypedAndAsCommitted) {
+    const EntryCase cases[] = {
+        // The axis key labels the empty cell; the typed value follows the sign.
+        {"xbutton", "X", "", "", 1},
+        {"xbutton 1 2 . 5", " X+12.5", "", "12.5", 1},
+        // ENT commits the number formatted; no placeholder from the axis.
+        {"xbutton 1 2 . 5 ButtonEnt", " X+  12.500", "", "", 2},
+        // The I lamp marks the committed value incremental.
+        {"ButtonI xbutton 1 2 . 5 ButtonEnt", "IX+  12.500", "", "", 2},
+        // Another axis key commits and labels the next field.
+        {"xbutton 1 0 ybutton", " X+  10.000", "Y", "", 2},
+        // Point first gives "0."; a second point adds nothing.
+        {". .", "  +0.", "", "0.", 1},
+        {"xbutton 1 2 . 5 +/-", " X-12.5", "", "12.5", 1},
+        {"xbutton 1 2 . 5 +/- +/-", " X+12.5", "", "12.5", 1},
+        {"xbutton 1 2 . 5 +/- CEbutton", " X-0", "", "", 1},
+        // NO ENT skips an incremental coordinate with a blank mark.
+        {"ButtonNoEnt", " ", "", "", 2},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        DialogueRig t;
+        t.Keyin("LinearButton");
+        t.Keyin(c.Keys);
+        EXPECT_EQ(t.Cell(2), c.Cell2);
+        EXPECT_EQ(t.Cell(3), c.Cell3);
+        EXPECT_EQ(t.Panel.LcdPanel, c.Entry);
+        EXPECT_EQ(t.Panel.DialogueStep, c.Step);
+        EXPECT_FALSE(t.Refused());
+    }
+}
+
+TEST(BlockDialogueValueEntry, RefusalsChangeNothingAndIgnoredKeysAreSilent) {
+    {
+        SCOPED_TRACE("ENT with an empty entry at the furthest step");
+        DialogueRig t;
+        t.Keyin("LinearButton xbutton ButtonEnt");
+        EXPECT_TRUE(t.Refused());
+        EXPECT_EQ(t.Cell(2), "X");
+        EXPECT_EQ(t.Panel.DialogueStep, 1);
+    }
+    {
+        SCOPED_TRACE("NO ENT on a field that may not be skipped (TOOL DEF's number)");
+        DialogueRig t;
+        t.Keyin("ButtonToolDef 5 ButtonNoEnt");
+        EXPECT_TRUE(t.Refused());
+        EXPECT_EQ(t.Cell(2), " 5");
+        EXPECT_EQ(t.Panel.LcdPanel, "5");
+        EXPECT_EQ(t.Panel.DialogueStep, 1);
+    }
+    {
+        SCOPED_TRACE("digits on a DR field, a second TOOL DEF during an L");
+        DialogueRig t;
+        t.Keyin("CButton xbutton 1 ButtonEnt ybutton 2 ButtonEnt");
+        ASSERT_EQ(t.Panel.DialogueStep, 3);
+        EXPECT_EQ(t.Cell(6), "DR");
+        t.Keyin("5 ButtonToolDef");
+        EXPECT_EQ(t.Cell(6), "DR");
+        EXPECT_EQ(t.Panel.LcdPanel, "");
+        EXPECT_EQ(t.Panel.DialogueKind, 9);
+        EXPECT_FALSE(t.Refused());
+        // A DR field takes ENT with an empty entry.
+        t.Keyin("+/- ButtonEnt");
+        EXPECT_EQ(t.Cell(6), " DR-");
+        EXPECT_EQ(t.Panel.DialogueStep, 4);
+    }
+}
+
+TEST(BlockDialogueValueEntry, UnsignedFieldsAndNoEnt) {
+    DialogueRig t;
+    // To the F field of an L on the standard keypad, skipping the rest.
+    t.Keyin("LinearButton xbutton 1 ButtonEnt ButtonNoEnt ButtonNoEnt ButtonNoEnt");
+    ASSERT_EQ(t.Panel.DialogueStep, 5);
+    EXPECT_EQ(t.Cell(7), "R");
+    EXPECT_EQ(t.Screen.Prompt(), "FEED RATE F ? ");
+    t.Keyin("ButtonNoEnt");
+    EXPECT_EQ(t.Cell(8), "F");
+    DialogueRig f;
+    f.Keyin("LinearButton xbutton 1 ButtonEnt ButtonNoEnt ButtonNoEnt ButtonNoEnt 1 0 0 ButtonEnt");
+    EXPECT_EQ(f.Cell(8), "F100");
+    EXPECT_EQ(f.Cell(9), "M");
+    EXPECT_EQ(f.Screen.Prompt(), "MISCELLANEOUS FUNCTION M ?");
+}
+
+TEST(BlockDialogueValueEntry, ThePKeyTurnsA355LineIntoAPolarLineOnlyBeforeAValue) {
+    DialogueRig t(Lamp::LedEdit, ControlType::HeidenHain355);
+    t.Keyin("ButtonL155 ButtonPolar155");
+    EXPECT_EQ(t.Panel.DialogueKind, 27);
+    EXPECT_EQ(t.Cell(1), "LP");
+    EXPECT_EQ(t.Cell(2), "PR");
+    EXPECT_EQ(t.Panel.DialogueStep, 1);
+    EXPECT_TRUE(t.Lamps.Lit(Lamp::LedP155));
+
+    DialogueRig v(Lamp::LedEdit, ControlType::HeidenHain355);
+    v.Keyin("ButtonL155 1 ButtonPolar155");
+    EXPECT_EQ(v.Panel.DialogueKind, 6);
+    EXPECT_TRUE(v.Lamps.Lit(Lamp::LedP));
+}
+
+TEST(BlockDialogueValueEntry, JogIncrementDigitsAndTheEntryMirror) {
+    for (const bool table : {true, false}) {
+        DialogueRig t(Lamp::LedIncJog);
+        t.Panel.DialogueKind = shared::kDialogueJogIncrement;
+        t.Screen.IncJogTable = table;
+        t.Keyin("2 5");
+        EXPECT_EQ(t.Panel.LcdPanel, table ? "5" : "25");
+        // The jog increment's entry shows on the prompt line's panel too.
+        EXPECT_EQ(t.Panel.LcdPanel155, t.Panel.LcdPanel);
+    }
+    DialogueRig m(Lamp::LedEdit);
+    m.Dialogue.LcdPanelChange("1,5");
+    EXPECT_EQ(m.Panel.LcdPanel, "1.5");
+    EXPECT_EQ(m.Panel.LcdPanel155, "1.5");
+    m.Light(Lamp::LedMdi);
+    m.Dialogue.LcdPanelChange("7");
+    EXPECT_EQ(m.Panel.LcdPanel155, "1.5");
+}
+
+// --- the frame -------------------------------------------------------------------------
+
+TEST(BlockDialogueFrame, OpeningKeysAndTheStandardEntWithNoDialogue) {
+    DialogueRig t;
+    t.Keyin("ButtonEnt155");
+    EXPECT_TRUE(t.Screen.Prompts.empty());
+    t.Keyin("ButtonEnt");
+    EXPECT_EQ(t.Screen.Prompt(), "SELECT A BLOCK FUNCTION");
+    EXPECT_EQ(t.Panel.DialogueStep, -1);
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+
+    // The block opens in a new row after the current one.
+    t.CurrentLine = 1;
+    t.Keyin("ButtonL155");
+    EXPECT_EQ(t.CurrentLine, 2);
+    EXPECT_EQ(t.Cell(0), " 2");
+    EXPECT_EQ(t.Cell(1), "L");
+    EXPECT_EQ(t.Screen.Prompt(), "COORDINATES ?");
+    EXPECT_TRUE(t.Panel.DialogueOpen);
+
+    // Nothing opens outside EDIT but TOOL CALL and STOP.
+    DialogueRig a(Lamp::LedRun);
+    a.Keyin("ButtonL155 ButtonToolDef");
+    EXPECT_FALSE(a.Panel.DialogueOpen);
+}
+
+TEST(BlockDialogueFrame, EndCompletesTheBlockWithDefaults) {
+    {
+        SCOPED_TRACE("L after its first coordinate");
+        DialogueRig t;
+        t.Keyin("LinearButton xbutton 1 0 ButtonEnt EndButton");
+        EXPECT_EQ(t.RowCell(1, 1), "L");
+        EXPECT_EQ(t.RowCell(1, 2), " X+  10.000");
+        EXPECT_EQ(t.RowCell(1, 7), "R");
+        EXPECT_EQ(t.RowCell(1, 8), "F");
+        EXPECT_EQ(t.RowCell(1, 9), "M");
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+        EXPECT_EQ(t.Panel.DialogueStep, -1);
+    }
+    {
+        SCOPED_TRACE("CR keeps the direction it holds");
+        DialogueRig t;
+        t.Keyin("Cr");
+        t.Cell(4) = " DR+";
+        t.Keyin("EndButton");
+        EXPECT_EQ(t.RowCell(1, 1), "CR");
+        EXPECT_EQ(t.RowCell(1, 4), " DR+");
+        EXPECT_EQ(t.RowCell(1, 7), "R");
+        EXPECT_EQ(t.RowCell(1, 8), "F");
+        EXPECT_EQ(t.RowCell(1, 9), "M");
+    }
+    {
+        SCOPED_TRACE("TOOL DEF has no defaults");
+        DialogueRig t;
+        t.Keyin("ButtonToolDef EndButton");
+        EXPECT_TRUE(t.Refused());
+        EXPECT_TRUE(t.Panel.DialogueOpen);
+        EXPECT_EQ(t.RowCell(1, 1), "");
+    }
+    {
+        SCOPED_TRACE("CC stored by its commit is not stored again");
+        DialogueRig t;
+        t.Keyin("ButtonCC155 ButtonX155 2 0 EndButton");
+        EXPECT_EQ(t.RowCell(1, 1), "CC");
+        EXPECT_EQ(t.RowCell(1, 2), " X+  20.000");
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+    }
+}
+
+TEST(BlockDialogueFrame, GotoAndTheCycleChoice) {
+    DialogueRig t;
+    t.Keyin("ButtonGoto155");
+    EXPECT_EQ(t.Panel.DialogueKind, 25);
+    EXPECT_EQ(t.Screen.Prompt(), "GOTO NUMBER ?");
+    EXPECT_TRUE(t.Panel.LcdPanel155Visible);
+    DialogueRig o;
+    o.Keyin("LinearButton ButtonGoTo");
+    EXPECT_TRUE(o.Refused());
+    EXPECT_EQ(o.Panel.DialogueKind, 6);
+
+    // GOTO while a cycle is chosen: 7 picks cycle 7's prompt, 11 nothing.
+    for (const auto& [typed, cycle] : {std::pair{"7", 7}, std::pair{"11", 1}}) {
+        DialogueRig c;
+        c.Around.Texts[50] = "DATUM SHIFT";
+        c.State.CycleNumber = 1;
+        c.Panel.ChoosingCycle = true;
+        c.Panel.DialogueKind = 25;
+        c.Panel.LcdPanel = typed;
+        c.Keyin("ButtonEnt155");
+        EXPECT_EQ(c.State.CycleNumber, cycle);
+        EXPECT_EQ(c.Panel.DialogueKind, 2);
+        if (cycle == 7) EXPECT_EQ(c.Screen.Prompts.front(), "DATUM SHIFT");
+    }
+}
+
+// --- path, tool and label blocks --------------------------------------------------------
+
+TEST(BlockDialoguePathBlocks, AWholeLBlockOnThe155Keypad) {
+    DialogueRig t;
+    t.Keyin("ButtonL155");
+    EXPECT_EQ(t.Screen.Prompt(), "COORDINATES ?");
+    t.Keyin("ButtonX155 1 0 ButtonY155");
+    EXPECT_EQ(t.Cell(2), " X+  10.000");
+    EXPECT_EQ(t.Cell(3), "Y");
+    EXPECT_EQ(t.Screen.Prompt(), "COORDINATES ?");
+    t.Keyin("2 0 ButtonEnt155");
+    // The 155's ENT ends the coordinates: on to the compensation.
+    EXPECT_EQ(t.Cell(3), " Y+  20.000");
+    EXPECT_EQ(t.Panel.DialogueStep, 4);
+    EXPECT_EQ(t.Cell(7), "R");
+    EXPECT_EQ(t.Screen.Prompt(), "RADIUS COMP.: RL/RR/NO COMP. ?");
+    t.Keyin("ButtonEnt155");
+    EXPECT_EQ(t.Cell(7), "R0");
+    EXPECT_EQ(t.Cell(8), "F");
+    EXPECT_EQ(t.Screen.Prompt(), "FEED RATE F ? ");
+    t.Keyin("1 0 0 ButtonEnt155");
+    EXPECT_EQ(t.Cell(9), "M");
+    EXPECT_EQ(t.Screen.Prompt(), "MISCELLANEOUS FUNCTION M ?");
+    t.Keyin("3 ButtonEnt155");
+    const std::vector<std::string> row(t.Grid.Row(1)->begin() + 1, t.Grid.Row(1)->end());
+    EXPECT_EQ(row, (std::vector<std::string>{"L", " X+  10.000", " Y+  20.000", "", "", "", "R0", "F100", "M3"}));
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+    EXPECT_EQ(t.Cell(2), "");
+
+    // Without an axis key the value alone is the block, stored at once by
+    // ENT or by END, without defaults.
+    for (const char* end : {"ButtonEnt155", "EndButton"}) {
+        SCOPED_TRACE(end);
+        DialogueRig b;
+        b.Keyin("ButtonL155 1 0");
+        b.Keyin(end);
+        EXPECT_EQ(b.RowCell(1, 2), "     10.000");
+        EXPECT_EQ(b.RowCell(1, 7), "");
+        EXPECT_TRUE(b.State.BlockEndedEarly);
+        EXPECT_FALSE(b.Panel.DialogueOpen);
+    }
+}
+
+TEST(BlockDialoguePathBlocks, TheCompensationStepByLampAndKey) {
+    struct Case {
+        const char* Open;
+        const char* Rl;  // "" or the RL/RR key
+        const char* Key;
+        const char* Cell7;
+    };
+    const Case cases[] = {
+        {"ButtonL155 ButtonX155 1 0 ButtonEnt155", "ButtonRleft155", "ButtonEnt155", "RL"},
+        {"ButtonL155 ButtonX155 1 0 ButtonEnt155", "ButtonRright", "ButtonEnt", "RR"},
+        {"ButtonL155 ButtonX155 1 0 ButtonEnt155", "", "ButtonNoEnt155", "R"},
+        // Any other key goes on to F, the placeholder left as it is.
+        {"ButtonL155 ButtonX155 1 0 ButtonEnt155", "ButtonRleft", "5", "R"},
+        // The single-axis block's compensation is a sign.
+        {"xbutton 1 0 ButtonEnt", "ButtonRright", "ButtonEnt", "R+"},
+        {"xbutton 1 0 ButtonEnt", "ButtonRleft", "ButtonEnt", "R-"},
+        {"xbutton 1 0 ButtonEnt", "", "ButtonEnt", "R0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Open) + " / " + c.Rl + " / " + c.Key);
+        DialogueRig t;
+        t.Keyin(c.Open);
+        t.Keyin(c.Rl);
+        t.Keyin(c.Key);
+        EXPECT_EQ(t.Cell(7), c.Cell7);
+        EXPECT_EQ(t.Cell(8), "F");
+        EXPECT_EQ(t.Screen.Prompt(), "FEED RATE F ? ");
+    }
+    DialogueRig s;
+    s.Keyin("xbutton");
+    EXPECT_EQ(s.Panel.DialogueKind, 15);
+    EXPECT_EQ(s.Cell(1), "");
+    EXPECT_EQ(s.Cell(2), "X");
+    // The right arrow at the compensation leaves it unchosen; the CP
+    // block's feed prompt then shows the feed.
+    DialogueRig p;
+    p.Keyin("ButtonP ButtonC155");
+    ASSERT_EQ(p.Panel.DialogueKind, 28);
+    p.Panel.DialogueStep = 4;
+    p.Cell(7) = "R";
+    p.Dialogue.ButtonEntClick(K::ButtonRightArrow155);
+    EXPECT_EQ(p.Cell(7), "R");
+    EXPECT_EQ(p.Screen.Prompt(), "FEED RATE F ? 250.0");
+}
+
+TEST(BlockDialoguePathBlocks, The155EntOnCircleCentreAndCircle) {
+    DialogueRig cc;
+    cc.Keyin("ButtonCC155 ButtonX155 2 0 ButtonEnt155");
+    EXPECT_EQ(cc.RowCell(1, 1), "CC");
+    EXPECT_EQ(cc.RowCell(1, 2), " X+  20.000");
+    EXPECT_FALSE(cc.Panel.DialogueOpen);
+
+    for (const char* open : {"ButtonC155", "Cr"}) {
+        SCOPED_TRACE(open);
+        DialogueRig c;
+        c.Keyin(open);
+        c.Keyin("1 0 ButtonEnt155");
+        EXPECT_TRUE(c.Around.Has("Plain AXIS FIRST"));
+        EXPECT_EQ(c.Panel.DialogueStep, 1);
+        EXPECT_EQ(c.Cell(3), "");
+        EXPECT_TRUE(c.Panel.DialogueOpen);
+    }
+}
+
+TEST(BlockDialoguePathBlocks, CallLabelRepetition) {
+    DialogueRig t;
+    t.Keyin("ButtonLabelCall155 5 ButtonEnt 2 ButtonEnt");
+    EXPECT_EQ(t.RowCell(1, 1), "CALL LBL");
+    EXPECT_EQ(t.RowCell(1, 2), "5");
+    EXPECT_EQ(t.RowCell(1, 3), "REP 2  /2");
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+    DialogueRig n;
+    n.Keyin("ButtonLblCall 5 ButtonEnt ButtonNoEnt");
+    EXPECT_EQ(n.RowCell(1, 3), "REP ");
+    DialogueRig e;
+    e.Keyin("ButtonLblCall 5 ButtonEnt ButtonEnt");
+    EXPECT_TRUE(e.Refused());
+    EXPECT_EQ(e.Panel.DialogueStep, 2);
+    EXPECT_TRUE(e.Panel.DialogueOpen);
+}
+
+TEST(BlockDialoguePathBlocks, BlocksTypedOutsideEditBecomeMdiBlockText) {
+    {
+        SCOPED_TRACE("TOOL CALL in MANUAL");
+        DialogueRig t(Lamp::LedManual);
+        t.Keyin("ButtonToolCall155");
+        EXPECT_EQ(t.Cell(0), " ");
+        EXPECT_EQ(t.CurrentLine, 0);
+        t.Keyin("5 ButtonEnt155 ButtonZ155 1 5 0 0 ButtonEnt155");
+        EXPECT_EQ(t.Grid.State().MdiBlockText, "TOOL CALL5ZS1500.000");
+        EXPECT_TRUE(t.Around.Has("ShowSpindleSpeed 1500"));
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+        EXPECT_EQ(t.RowCell(1, 1), "L");
+        EXPECT_EQ(t.RowCell(2, 1), "");
+    }
+    {
+        SCOPED_TRACE("an MDI move");
+        DialogueRig t(Lamp::LedMdi);
+        t.Keyin("ButtonX155 1 0 ButtonEnt155 ButtonEnt155 1 0 0 ButtonEnt155 3 ButtonEnt155");
+        EXPECT_EQ(t.Grid.State().MdiBlockText, " X+  10.000R0F100M3");
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+    }
+    {
+        SCOPED_TRACE("END in MDI refuses defaults and takes the block");
+        DialogueRig t(Lamp::LedMdi);
+        t.Keyin("ButtonZ155 5 ButtonEnt155 EndButton");
+        EXPECT_TRUE(t.Refused());
+        EXPECT_EQ(t.Grid.State().MdiBlockText, " Z+   5.000R");
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::heidenhain
