@@ -646,6 +646,11 @@ void CrtForm::Refresh() {
     lines_["EditLineb"]->setText(Qs(s.EditLineb));
     lines_["EditLinea"]->setVisible(s.EditLineaVisible);
     lines_["EditLineb"]->setVisible(s.EditLinebVisible);
+    // The block being entered stands over the line pair it shares rows
+    // with; the error panel stays on top of everything.
+    for (const char* name : kEditLines)
+        if (lines_[name]->isVisibleTo(client_)) lines_[name]->raise();
+    if (s.ErrorPanelVisible) errorPanel_->raise();
     for (std::size_t i = 0; i < isoEditLines_.size(); ++i) isoEditLines_[i]->setText(Qs(s.IsoEditLines[i]));
     // The last M code, as the G and M code window hands it on.
     if (QLineEdit* mcode = Field("McodeEdit")) mcode->setText(Qs(s.McodeEdit));
