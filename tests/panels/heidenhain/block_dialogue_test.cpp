@@ -258,6 +258,58 @@ TEST(BlockDialogueValueEntry, JogIncrementDigitsAndTheEntryMirror) {
     EXPECT_EQ(m.Panel.LcdPanel155, "1.5");
 }
 
+TEST(BlockDialogueValueEntry, EntOnAStoredBlockPutsTheMarkBeforeTheLetter) {
+    // A cell keyed on the panel has the mark's place; one read from
+    // program text begins with its letter, which keeps it.
+    const std::pair<const char*, const char*> cases[] = {{" X+  10.000", "IX+  10.000"}, {"X+  10.000", "IX+  10.000"}};
+    for (const auto& [stored, marked] : cases) {
+        SCOPED_TRACE(stored);
+        DialogueRig t;
+        t.Panel.DialogueOpen = true;
+        t.Panel.EditingStoredBlock = true;
+        t.Panel.DialogueKind = 6;
+        t.Panel.DialogueStep = 1;
+        t.Cell(1) = "L";
+        t.Cell(2) = stored;
+        t.Keyin("ButtonI ButtonEnt155");
+        EXPECT_EQ(t.Cell(2), marked);
+        // The field stays current on a stored block.
+        EXPECT_EQ(t.Panel.DialogueStep, 1);
+        EXPECT_FALSE(t.Refused());
+    }
+}
+
+TEST(BlockDialogueFrame, TheDialectsHandOffAndThe145WaitsAfterTheLastField) {
+    DialogueRig t(Lamp::LedEdit, ControlType::Heidenhain145);
+    t.Keyin("ButtonLblSet 7 ButtonEnt");
+    // The 145 shows the block complete and stores it with the next key.
+    EXPECT_EQ(t.Screen.Prompt(), "BLOCK COMPLETE");
+    EXPECT_TRUE(t.Panel.DialogueOpen);
+    EXPECT_EQ(t.RowCell(1, 2), "");
+    t.Keyin("ButtonEnt");
+    EXPECT_EQ(t.RowCell(1, 1), "LBL");
+    EXPECT_EQ(t.RowCell(1, 2), "7");
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+    // Every key the 145 takes leaves the editor's caret at its start.
+    EXPECT_GE(t.Around.Count("CaretAtStart"), 3);
+}
+
+TEST(BlockDialogueFrame, NoEntInTheExtDialogueAsksBeforeCopying) {
+    for (const bool yes : {true, false}) {
+        DialogueRig t;
+        t.Around.Confirms = yes;
+        t.Panel.DialogueKind = shared::kDialogueExtTransfer;
+        t.Panel.DialogueOpen = true;
+        t.Keyin("ButtonNoEnt155");
+        EXPECT_TRUE(t.Around.Has("Ask Message 208"));
+        EXPECT_EQ(t.Around.Has("ShowMainEditor"), yes);
+        EXPECT_EQ(t.Around.Has("Paused Message 214"), yes);
+        EXPECT_EQ(t.Around.Has("HideMainEditor"), yes);
+        // No closes the dialogue.
+        EXPECT_EQ(t.Panel.DialogueOpen, yes);
+    }
+}
+
 // --- the frame -------------------------------------------------------------------------
 
 TEST(BlockDialogueFrame, OpeningKeysAndTheStandardEntWithNoDialogue) {
