@@ -448,6 +448,23 @@ TEST(BlockDialoguePathBlocks, AWholeLBlockOnThe155Keypad) {
     }
 }
 
+TEST(BlockDialoguePathBlocks, TheStandardEntWalksThroughTheThreeCoordinates) {
+    DialogueRig t;
+    t.Keyin("LinearButton xbutton 1 ButtonEnt");
+    EXPECT_EQ(t.Panel.DialogueStep, 2);
+    EXPECT_EQ(t.Screen.Prompt(), "COORDINATES ?");
+    t.Keyin("ybutton 2 ButtonEnt");
+    EXPECT_EQ(t.Cell(3), " Y+   2.000");
+    EXPECT_EQ(t.Panel.DialogueStep, 3);
+    EXPECT_EQ(t.Screen.Prompt(), "COORDINATES ?");
+    // The third coordinate is Z unless an axis key names another.
+    t.Keyin("3 ButtonEnt");
+    EXPECT_EQ(t.Cell(6), " Z+   3.000");
+    EXPECT_EQ(t.Panel.DialogueStep, 4);
+    EXPECT_EQ(t.Cell(7), "R");
+    EXPECT_EQ(t.Screen.Prompt(), "RADIUS COMP.: RL/RR/NO COMP. ?");
+}
+
 TEST(BlockDialoguePathBlocks, TheCompensationStepByLampAndKey) {
     struct Case {
         const char* Open;
