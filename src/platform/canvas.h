@@ -22,6 +22,7 @@ inline constexpr int kGreen = 32768;
 inline constexpr int kLime = 65280;
 inline constexpr int kYellow = 65535;
 inline constexpr int kBlue = 16711680;
+inline constexpr int kFuchsia = 16711935;
 inline constexpr int kWhite = 16777215;
 // System colours: 0xFF000000 plus the system colour index.
 inline constexpr int kBtnFace = -16777201;

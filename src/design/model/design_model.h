@@ -116,6 +116,9 @@ public:
     int BilletSquareEntity = 0;
     // Compensation side of leads and offsets: 0 left, 1 right.
     int ToolCompGroup = 0;
+    // The inspect view (the "Inspect" menu item): the handles of entities
+    // traced from a run lead back to their program lines.
+    bool VeskarActive = false;
     // The two points the trim and corner code compares picks with.
     shared::Point2 PickTestP, PickTestQ;
     // How IntersectCircles filters its crossings.

@@ -4,6 +4,7 @@
 // the design window shows them: each control's place, visibility and text.
 // The layout and the values are set by plain calls; the window only shows
 // this record.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,15 @@ struct EntryPanel {
     std::string StartangleEdit;
     std::string endangleEdit;
     std::string GeomPosEdit;
+    // The entity's last program block (BlockText), shown when it is picked.
+    std::string BlockText;
+
+    // ---- PullDownPanel: the snapped point relative to the active datum,
+    // in a colour that says which point of an entity it is (white for a
+    // point of the grid or the mouse itself).
+    std::string Axis1Pos;
+    std::string Axis2Pos;
+    std::int32_t ReadOutColour = 0xFFFFFF;
 };
 
 // The drag of the read-out panel by its handle (Shape1).

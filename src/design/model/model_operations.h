@@ -52,6 +52,18 @@ void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Poin
 // side; the three work lists emptied; a drawing or selection window in
 // progress ended; the entry panel's entity number "0". The window repaints.
 void ClearSelectedGeom(DesignModel& model);
+// The lighter clear before Edit or Offset mode picks a new entity: nothing
+// selected, the three work lists emptied, the entity number "0"; chains
+// and offset sides stay.
+void DeselectAll(DesignModel& model);
+
+// The members of CurrentGroup selected (each appended to ToolpathList) or
+// deselected: first those tagged plain geometry (RoleTag -1), then the
+// others. Erased members take no part. The two halves on their own serve
+// the automatic tool paths.
+void SelectGroup(DesignModel& model, bool select);
+void SelectGroupGeometry(DesignModel& model, bool select);
+void SelectGroupToolpaths(DesignModel& model, bool select);
 
 // The cutting-data window's retract (read as a number, reported when it is
 // none) into every selected entity that carries one: types 0-6, 10-12,

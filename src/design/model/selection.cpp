@@ -53,4 +53,33 @@ void ClearSelectedGeom(DesignModel& model) {
     model.Entry.GeomNumberEdit = "0";
 }
 
+void DeselectAll(DesignModel& model) {
+    for (int n = 1; n <= model.EntityCount(); ++n) model.Geom(n).Selected = 0;
+    model.OrderedList.Clear();
+    model.ToolpathList.Clear();
+    model.SelectedList.Clear();
+    model.Entry.GeomNumberEdit = "0";
+}
+
+namespace {
+// One pass over the group: the plain geometry or the rest.
+void SelectGroupPass(DesignModel& model, bool select, bool plainGeometry) {
+    for (int n = 1; n <= model.EntityCount(); ++n) {
+        TGeom& g = model.Geom(n);
+        if (g.Group != model.Clicks.CurrentGroup || g.Erased || (g.RoleTag == -1) != plainGeometry) continue;
+        g.Selected = select ? 1 : 0;
+        if (select) model.ToolpathList.Add(n);
+    }
+}
+}  // namespace
+
+void SelectGroupGeometry(DesignModel& model, bool select) { SelectGroupPass(model, select, true); }
+
+void SelectGroupToolpaths(DesignModel& model, bool select) { SelectGroupPass(model, select, false); }
+
+void SelectGroup(DesignModel& model, bool select) {
+    SelectGroupGeometry(model, select);
+    SelectGroupToolpaths(model, select);
+}
+
 }  // namespace trunovo::design

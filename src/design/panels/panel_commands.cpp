@@ -98,7 +98,8 @@ void ModeButtons::MirrorClick() {
     c_.Entry.SetupEntryPanel();
 }
 
-void ModeButtons::ClearSelectedGeomClick() {
+void ModeButtons::ClearSelectedGeomClick(bool clearButton) {
+    if (clearButton) c_.Model.Clicks.FirstJoin = 1;
     ClearSelectedGeom(c_.Model);
     c_.Entry.SetupEntryPanel();
 }

@@ -44,8 +44,9 @@ public:
     void MirrorClick();
     // The button of the mode, clicked.
     void Click(ModeButton button);
-    // "Clear": nothing selected or listed, any drawing ended.
-    void ClearSelectedGeomClick();
+    // Nothing selected or listed, any drawing ended; the "Clear" button
+    // itself also starts the pocket rings' joining afresh.
+    void ClearSelectedGeomClick(bool clearButton = false);
 
 private:
     ModeButtonsContext c_;

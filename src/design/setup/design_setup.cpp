@@ -37,6 +37,7 @@ DesignSetup::DesignSetup(const DesignSetupContext& context)
 void DesignSetup::UseWindow(DesignWindowView* window) {
     window_ = window ? window : &noWindow_;
     c_.Files.UseWindow(window);
+    mouse_.UseWindow(window);
 }
 
 std::string DesignSetup::KindWord() const { return shared::MachineKindFolder(c_.Machine.Config, c_.Machine.Control); }

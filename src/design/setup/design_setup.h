@@ -17,6 +17,7 @@
 #include "app/post_list.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
+#include "design/mouse/drawing_mouse.h"
 #include "design/panels/entity_values.h"
 #include "design/panels/entry_panel_layout.h"
 #include "design/panels/panel_commands.h"
@@ -29,9 +30,10 @@
 
 namespace trunovo::design {
 
-// What the set-up sets outside the design subsystem. Each call does nothing
-// here; the program forwards them, tests record them.
-class DesignSetupNeighbours {
+// What the set-up sets outside the design subsystem, and what the mouse
+// asks of the program. Each call does nothing here; the program forwards
+// them, tests record them.
+class DesignSetupNeighbours : public DrawingMouseNeighbours {
 public:
     virtual ~DesignSetupNeighbours() = default;
     // The machine link's unit factor: 1 metric, 25.4 inch.
@@ -124,6 +126,8 @@ public:
     EntryPanelLayout& EntryPanel() { return entry_; }
     EntityValues& Values() { return values_; }
     ModeButtons& Modes() { return modes_; }
+    // The mouse on the drawing and the drawing tools.
+    DrawingMouse& Mouse() { return mouse_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -200,6 +204,9 @@ private:
     EntryPanelLayout entry_{{c_.Model, c_.Machine.Messages}};
     EntityValues values_{{c_.Model, c_.Machine.Numbers, templates_}};
     ModeButtons modes_{{c_.Model, entry_, s_.Tools.ZoomPending}};
+    DrawingMouse mouse_{{c_.Model, redraw_, c_.Files, entry_, values_, templates_, modes_, c_.Machine.Messages,
+                         s_.DesignReady, s_.SnapDistance, s_.Tools.ZoomPending, c_.Machine.InstallFolder,
+                         s_.FontShpBox, s_.Dialogs.OpenFontDialog, c_.Neighbours}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

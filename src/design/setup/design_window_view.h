@@ -22,6 +22,10 @@ public:
     virtual void PlaceCoordinatePanel() {}
     // Quit: the window hides; it lives on for the whole run.
     virtual void CloseDesignWindow() {}
+    // Both scroll bars of the drawing's scroll box to their start.
+    virtual void ScrollToOrigin() {}
+    // The window's resize handler: everything laid out again.
+    virtual void FormResize() {}
 };
 
 }  // namespace trunovo::design

@@ -111,6 +111,8 @@ public:
     void EnableDrawingInput(bool enabled) override;
     int DrawingAreaWidth() const override;
     int DrawingAreaHeight() const override;
+    void ScrollToOrigin() override;
+    void FormResize() override;
 
     // Showing takes the place the configuration keeps, then runs the
     // window's show handler.
@@ -163,6 +165,13 @@ private:
     void ImageMousePress(Qt::MouseButton button, QPoint at);
     void ImageMouseMove(QPoint at);
     void ImageMouseRelease(Qt::MouseButton button, QPoint at);
+    // After a press or release: the display switches, the entry panel, the
+    // read-outs and the picture shown again.
+    void ShowMouseResult();
+    // The snapped point's read-outs in their colour.
+    void ShowReadOuts();
+    // The drawing tools of the tool bar, the point group and Redo.
+    void BuildDrawingTools();
     std::string HelpFile() const;
 
     DesignFormContext c_;

@@ -115,7 +115,7 @@ void DesignForm::BuildLowerPanels(QWidget* client) {
     auto* clear = buttonPanel_->findChild<QPushButton*>(QStringLiteral("ClearSelectedGeom"));
     clear->setEnabled(true);
     connect(clear, &QPushButton::clicked, this, [this] {
-        c_.Setup.Modes().ClearSelectedGeomClick();
+        c_.Setup.Modes().ClearSelectedGeomClick(true);
         ShowEntryPanel();
         Redraw();
     });

@@ -283,6 +283,7 @@ void DesignForm::BuildViewControls() {
     }
     Control<QPushButton>("DrawGeom")->setChecked(true);
     BuildDisplayControls();
+    BuildDrawingTools();
     InstallKeyFilters();
 }
 

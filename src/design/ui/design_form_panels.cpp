@@ -142,8 +142,11 @@ void DesignForm::BuildPanels(QWidget* client) {
     LabelledEdit(snap, "GapCheckLabel", "Gap", "GapCheck", top + 66);
     AddCheck(snap, "Gridon", "Grid On", QRect(4, top + 90, kInner, 20));
     AddCheck(snap, "AutoTrim", "Auto Trim", QRect(4, top + 110, kInner, 20));
-    QWidget* snapGroup = RadioGroup(snap, "SnapGroup", "", {"End Points", "All Points", "Grid"}, top + 132);
-    lastControls_[3] = RadioGroup(snap, "TrimGroup", "Trim", {"Trim", "Extend"}, snapGroup->geometry().bottom() + 3);
+    QWidget* snapGroup = RadioGroup(snap, "SnapGroup", "", {"Snap Point", "All Points", "User Point"}, top + 132);
+    QWidget* trimGroup = RadioGroup(snap, "TrimGroup", "Trim", {"Trim", "Extend"}, snapGroup->geometry().bottom() + 3);
+    // How the arc and circle tools take their points.
+    lastControls_[3] = RadioGroup(snap, "PointGroup", "Arcs and circles", {"2 Point", "3 Point", "Tangent"},
+                                  trimGroup->geometry().bottom() + 3);
     connect(grid, &QLineEdit::editingFinished, this, [this, grid] {
         if (showing_) return;
         if (!c_.Setup.GridValueChange(platform::FromQt(grid->text()))) grid->setText(platform::ToQt(c_.Model.Settings.GridValue));

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "design/model/model_operations.h"
 #include "design/ui/design_form.h"
@@ -66,73 +68,62 @@ void DesignForm::ShowDisplay() {
     }
 }
 
+namespace {
+MouseButton ButtonOf(Qt::MouseButton button) {
+    if (button == Qt::RightButton) return MouseButton::Right;
+    if (button == Qt::LeftButton) return MouseButton::Left;
+    return MouseButton::Middle;
+}
+}  // namespace
+
 void DesignForm::ImageMousePress(Qt::MouseButton button, QPoint at) {
-    DrawingRedraw& redraw = c_.Setup.Redraw();
-    const DrawingModeState& modes = c_.Model.Modes;
-    if (modes.IsDown(ModeButton::Pan)) {
-        redraw.BeginPan(at.x(), at.y());
-        image_->setCursor(Qt::ClosedHandCursor);
-        return;
-    }
-    if (!modes.IsDown(ModeButton::SelectGeom) || button != Qt::LeftButton) return;
-    RubberBand& band = redraw.Display().Rubber;
-    c_.Model.Modes.WindowSelecting = true;
-    SetupEntryPanel();
-    band.RubberStart = band.RubberEnd = {at.x(), at.y()};
-    redraw.DrawRubberBand(image_->Picture(), at.x(), at.y(), at.x(), at.y(), platform::PenMode::NotXor);
-    image_->update();
+    c_.Setup.Mouse().Image1MouseDown(image_->Picture(), ButtonOf(button), at.x(), at.y());
+    if (c_.Setup.Redraw().Display().Panning) image_->setCursor(Qt::ClosedHandCursor);
+    ShowMouseResult();
 }
 
 void DesignForm::ImageMouseMove(QPoint at) {
-    DrawingRedraw& redraw = c_.Setup.Redraw();
-    if (c_.Model.Modes.IsDown(ModeButton::Pan) && redraw.Display().Panning) {
-        redraw.PanView(image_->Picture(), at.x(), at.y());
-        image_->update();
-        return;
+    c_.Setup.Mouse().Image1MouseMove(image_->Picture(), at.x(), at.y());
+    const DrawingModeState& modes = c_.Model.Modes;
+    if (modes.IsDown(ModeButton::DrawGeom) || modes.WindowSelecting) {
+        image_->setCursor(Qt::CrossCursor);
+    } else if (modes.IsDown(ModeButton::EditGeom) || modes.IsDown(ModeButton::SelectGeom)) {
+        image_->setCursor(Qt::ArrowCursor);
     }
-    RubberBand& band = redraw.Display().Rubber;
-    if (!c_.Model.Modes.WindowSelecting) return;
-    // The old window goes, the new one comes: nothing else of the
-    // picture changes.
-    QImage& picture = image_->Picture();
-    redraw.DrawRubberBand(picture, band.RubberStart.X, band.RubberStart.Y, band.RubberEnd.X, band.RubberEnd.Y,
-                          platform::PenMode::NotXor);
-    band.RubberEnd = {at.x(), at.y()};
-    redraw.DrawRubberBand(picture, band.RubberStart.X, band.RubberStart.Y, band.RubberEnd.X, band.RubberEnd.Y,
-                          platform::PenMode::NotXor);
+    ShowReadOuts();
     image_->update();
 }
 
 void DesignForm::ImageMouseRelease(Qt::MouseButton button, QPoint at) {
-    DrawingRedraw& redraw = c_.Setup.Redraw();
-    switch (c_.Model.Modes.Down) {
-        case ModeButton::Pan:
-            redraw.EndPan(image_->Picture());
-            image_->setCursor(Qt::OpenHandCursor);
-            ShowDisplay();
-            image_->update();
-            return;
-        case ModeButton::Zoom:
-            if (button == Qt::LeftButton) redraw.ZoomAboutCentre(image_->Picture(), 1 / 0.75f);
-            if (button == Qt::RightButton) redraw.ZoomAboutCentre(image_->Picture(), 0.75f);
-            ShowDisplay();
-            image_->update();
-            return;
-        default:
-            break;
-    }
-    RubberBand& band = redraw.Display().Rubber;
-    if (!c_.Model.Modes.WindowSelecting) return;
-    c_.Model.Modes.WindowSelecting = false;
-    SetupEntryPanel();
-    band.RubberEnd = {at.x(), at.y()};
-    const QImage& picture = image_->Picture();
-    const shared::Point2 first = redraw.ScreenToDrawing(band.RubberStart.X, band.RubberStart.Y, picture);
-    const shared::Point2 second = redraw.ScreenToDrawing(band.RubberEnd.X, band.RubberEnd.Y, picture);
-    if (band.RubberStart.X != band.RubberEnd.X || band.RubberStart.Y != band.RubberEnd.Y)
-        SelectInsideWindow(c_.Model, first, second);
-    // The repaint takes the window away and shows the handles.
-    Redraw();
+    c_.Setup.Mouse().Image1MouseUp(image_->Picture(), ButtonOf(button), at.x(), at.y());
+    SetModeCursor();
+    ShowMouseResult();
 }
+
+void DesignForm::ShowMouseResult() {
+    ShowDisplay();
+    ShowEntryPanel();
+    ShowReadOuts();
+    image_->update();
+}
+
+void DesignForm::ShowReadOuts() {
+    const EntryPanel& e = c_.Model.Entry;
+    const QColor colour = platform::ToQColor(e.ReadOutColour);
+    for (const auto& [name, text] : {std::pair{"Axis1Pos", &e.Axis1Pos}, std::pair{"Axis2Pos", &e.Axis2Pos}}) {
+        auto* edit = Control<QLineEdit>(QString::fromLatin1(name));
+        edit->setText(platform::ToQt(*text));
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, colour);
+        edit->setPalette(palette);
+    }
+}
+
+void DesignForm::ScrollToOrigin() {
+    scrollBox_->horizontalScrollBar()->setValue(0);
+    scrollBox_->verticalScrollBar()->setValue(0);
+}
+
+void DesignForm::FormResize() { LayOutClient(); }
 
 }  // namespace trunovo::design

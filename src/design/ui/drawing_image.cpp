@@ -7,6 +7,8 @@ namespace trunovo::design {
 
 DrawingImage::DrawingImage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Image1"));
+    // The preview and the read-outs follow the mouse with no button down.
+    setMouseTracking(true);
     GiveBlankPicture(QSize(300, 200));
 }
 

@@ -100,6 +100,8 @@ public:
     // The drawing point under a pixel of the image: the view's flips
     // undone, then the offsets and the zoom.
     shared::Point2 ScreenToDrawing(int x, int y, const QImage& target) const;
+    // The pixel of a drawing point: the view transform, then the flips.
+    platform::CanvasPoint DrawingToScreen(shared::Point2 p, const QImage& target) const;
     // Pan mode: the drawing follows the mouse from its last position.
     void BeginPan(int x, int y);
     void PanView(QImage& target, int x, int y);

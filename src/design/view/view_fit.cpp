@@ -88,6 +88,13 @@ shared::Point2 DrawingRedraw::ScreenToDrawing(int x, int y, const QImage& target
     return {static_cast<float>((sx - v.ViewOffsetX) / v.ViewZoom), static_cast<float>((sy - v.ViewOffsetY) / v.ViewZoom)};
 }
 
+platform::CanvasPoint DrawingRedraw::DrawingToScreen(shared::Point2 p, const QImage& target) const {
+    const ViewTransform& v = c_.Model.View;
+    const float sx = FlipX(target.width(), static_cast<float>(v.WorldToScreenX(p.X)));
+    const float sy = FlipViewY(target.height(), static_cast<float>(v.WorldToScreenY(p.Y)));
+    return {ScreenPixel(sx), ScreenPixel(sy)};
+}
+
 void DrawingRedraw::BeginPan(int x, int y) {
     display_.Panning = true;
     display_.PanLastX = x;

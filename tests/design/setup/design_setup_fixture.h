@@ -19,8 +19,15 @@ class RecordingSetupNeighbours final : public DesignSetupNeighbours {
 public:
     void SetUnitFactor(float factor) override { UnitFactors.push_back(factor); }
     void SetFeedRateLabel(const std::string& text) override { FeedLabels.push_back(text); }
+    bool ProgramRunning() const override { return Running; }
+    void ShowProgramLine(int line) override { ShownLines.push_back(line); }
+    DesignedToolSize DesignedSize() const override { return Designed; }
     std::vector<float> UnitFactors;
     std::vector<std::string> FeedLabels;
+    // What the mouse asks of the program.
+    bool Running = false;
+    std::vector<int> ShownLines;
+    DesignedToolSize Designed;
 };
 
 class CountingSetupWindow final : public DesignWindowView {

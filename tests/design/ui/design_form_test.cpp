@@ -71,8 +71,8 @@ TEST_F(DesignFormTest, AHeaderOpensItsPanelBelowItsLastControlAfterFoldingTheOth
     Show();
     Click("Snap");
     ASSERT_TRUE(Form.PanelOpen(MenuPanel::GridSnap));
-    const QWidget* trim = Form.Control<QGroupBox>("TrimGroup");
-    EXPECT_EQ(Form.Panel(MenuPanel::GridSnap)->height(), trim->geometry().bottom() + 1 + 2);
+    const QWidget* points = Form.Control<QGroupBox>("PointGroup");
+    EXPECT_EQ(Form.Panel(MenuPanel::GridSnap)->height(), points->geometry().bottom() + 1 + 2);
     // The panel lies over the drawing.
     EXPECT_GT(Form.Panel(MenuPanel::GridSnap)->height(), Form.Control<QWidget>("ScrollBox1")->y());
 
@@ -126,7 +126,10 @@ TEST_F(DesignFormTest, CommandsNotYetThereStandDisabledAndTheFileCommandsAndQuit
                             "ImportTrunovo", "ExportTrunovo"})
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     EXPECT_FALSE(Item("PostProcess2")->isVisible());
-    EXPECT_FALSE(Button("LineButton")->isEnabled());
+    // Lettering and clip art wait for the plot-file import.
+    EXPECT_TRUE(Button("LineButton")->isEnabled());
+    EXPECT_FALSE(Button("FontButton")->isEnabled());
+    EXPECT_FALSE(Button("ClipArtButton")->isEnabled());
     EXPECT_TRUE(Button("Erase")->isEnabled());
 
     Click("CopyOn");

@@ -10,25 +10,18 @@
 #include <QTest>
 
 #include "design/entities/entity_constructors.h"
-#include "design/setup/design_setup_fixture.h"
 #include "design/ui/design_form.h"
+#include "design/ui/design_form_fixture.h"
 #include "design/ui/drawing_image.h"
 
 namespace trunovo::design {
 namespace {
 
-struct DesignFormViewTest : DesignSetupFixture {
+struct DesignFormViewTest : DesignFormFixture {
     DesignFormViewTest() {
         Table.RaduvaVoridova[421] = "The grid is too fine to show";
-        Config.DesignWindow = {0, 0, 800, 600};
-        Setup.UseWindow(&Form);
-        Setup.InitDesignForm();
-        Setup.InitDesignFolders();
-        Form.show();
-        QApplication::processEvents();
-        Messages.Texts.clear();
+        ShowForm();
     }
-    ~DesignFormViewTest() override { Setup.UseWindow(nullptr); }
     void Click(const char* name) { QTest::mouseClick(Form.Control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton); }
     DrawingImage& Image() { return *Form.Image(); }
     int PixelAt(shared::Point2 p) {
@@ -36,8 +29,6 @@ struct DesignFormViewTest : DesignSetupFixture {
         return platform::FromQColor(picture.pixelColor(Model.View.WorldToScreenX(p.X),
                                                        picture.height() - Model.View.WorldToScreenY(p.Y)));
     }
-
-    DesignForm Form{{Setup, Files, Model, Config}};
 };
 
 TEST_F(DesignFormViewTest, TheImageShowsTheDrawingAndCentreFitsIt) {
@@ -83,10 +74,12 @@ TEST_F(DesignFormViewTest, ASelectWindowSelectsWhatLiesInsideAndShowsItsHandles)
         return QPoint(Model.View.WorldToScreenX(x), picture.height() - Model.View.WorldToScreenY(y));
     };
     const QImage before = picture.copy();
-    QTest::mousePress(&Image(), Qt::LeftButton, {}, pixel(-3, -3));
+    // One click away from every handle starts the window, the next ends it.
+    QTest::mouseMove(&Image(), pixel(-3, -3));
+    QTest::mouseClick(&Image(), Qt::LeftButton, {}, pixel(-3, -3));
     QTest::mouseMove(&Image(), pixel(13, 3));
     EXPECT_NE(picture, before) << "the window is shown";
-    QTest::mouseRelease(&Image(), Qt::LeftButton, {}, pixel(13, 3));
+    QTest::mouseClick(&Image(), Qt::LeftButton, {}, pixel(13, 3));
     const int first = Model.EntityCount() - 1;
     EXPECT_EQ(Model.Geom(first).Selected, 1);
     EXPECT_EQ(Model.Geom(first + 1).Selected, 0);

@@ -14,8 +14,8 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "design/setup/design_setup_fixture.h"
 #include "design/ui/design_form.h"
+#include "design/ui/design_form_fixture.h"
 #include "design/ui/drawing_image.h"
 #include "shared/ui/cutting_data_form.h"
 #include "support/control_image.h"
@@ -23,27 +23,18 @@
 namespace trunovo::design {
 namespace {
 
-struct EntryPanelFormTest : DesignSetupFixture {
+struct EntryPanelFormTest : DesignFormFixture {
     EntryPanelFormTest() {
         const std::pair<int, const char*> texts[] = {
             {471, "Start Point"}, {472, "End Point"}, {477, "Move From"}, {479, "Move To"},
             {486, "Start"},       {487, "End"},       {488, "Select an entity to edit"}, {544, "Radius"}};
         for (const auto& [number, text] : texts) Table.RaduvaVoridova[static_cast<std::size_t>(number)] = text;
-        Config.DesignWindow = {0, 0, 800, 600};
-        Setup.UseWindow(&Form);
-        Setup.InitDesignForm();
-        Setup.InitDesignFolders();
-        Form.show();
-        QApplication::processEvents();
-        Messages.Texts.clear();
+        ShowForm();
     }
-    ~EntryPanelFormTest() override { Setup.UseWindow(nullptr); }
     QPushButton* Button(const char* name) { return Form.Control<QPushButton>(QString::fromLatin1(name)); }
     QLineEdit* Edit(const char* name) { return Form.Control<QLineEdit>(QString::fromLatin1(name)); }
     QString LabelText(const char* name) { return Form.Control<QLabel>(QString::fromLatin1(name))->text(); }
     bool Shown(const char* name) { return Form.Control<QWidget>(QString::fromLatin1(name))->isVisible(); }
-
-    DesignForm Form{{Setup, Files, Model, Config}};
 };
 
 TEST_F(EntryPanelFormTest, TheModeButtonsAreOneGroupAndMoveShowsItsFields) {

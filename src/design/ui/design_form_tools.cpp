@@ -1,0 +1,58 @@
+// The design window's drawing tools: the tool-bar buttons that choose the
+// tool of Draw mode, the point group of the arc and circle tools, and Redo.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "design/ui/design_form.h"
+#include "design/ui/drawing_image.h"
+
+namespace trunovo::design {
+
+void DesignForm::BuildDrawingTools() {
+    DrawingMouse& mouse = c_.Setup.Mouse();
+    const std::pair<const char*, void (DrawingMouse::*)()> tools[] = {
+        {"DatumButton", &DrawingMouse::DatumButtonClick},     {"SlotButton", &DrawingMouse::SlotButtonClick},
+        {"LineButton", &DrawingMouse::LineButtonClick},       {"PolyLineButton", &DrawingMouse::PolyLineButtonClick},
+        {"ClwArcButton", &DrawingMouse::ClwArcButtonClick},   {"AntiClwArcButton", &DrawingMouse::AntiClwArcButtonClick},
+        {"SquareButton", &DrawingMouse::SquareButtonClick},   {"CircleButton", &DrawingMouse::CircleButtonClick},
+        {"HoleButton", &DrawingMouse::HoleButtonClick},       {"BilletButton", &DrawingMouse::BilletButtonClick},
+        {"BilletShape", &DrawingMouse::BilletShapeClick},     {"ToolDesign", &DrawingMouse::ToolDesignClick},
+    };
+    // One tool down at a time.
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const auto& [name, click] : tools) {
+        auto* button = Control<QPushButton>(QString::fromLatin1(name));
+        button->setEnabled(true);
+        button->setCheckable(true);
+        group->addButton(button);
+        connect(button, &QPushButton::clicked, this, [this, &mouse, click = click] {
+            (mouse.*click)();
+            SetModeCursor();
+            ShowEntryPanel();
+        });
+    }
+    Control<QPushButton>("LineButton")->setChecked(c_.Model.Modes.DrawTool == draw_tool::Line);
+    // The lettering and clip art wait for the plot-file import.
+    for (const char* name : {"FontButton", "ClipArtButton"}) Control<QPushButton>(QString::fromLatin1(name))->setEnabled(false);
+
+    auto* points = Control<QGroupBox>("PointGroup");
+    points->setEnabled(true);
+    auto* pointItems = new QButtonGroup(points);
+    int index = 0;
+    for (QRadioButton* item : points->findChildren<QRadioButton*>()) pointItems->addButton(item, index++);
+    pointItems->button(c_.Model.Modes.PointGroup)->setChecked(true);
+    connect(pointItems, &QButtonGroup::idClicked, this, [this](int id) { c_.Model.Modes.PointGroup = id; });
+
+    auto* redo = Control<QPushButton>("Redo");
+    redo->setEnabled(true);
+    redo->setToolTip(QStringLiteral("Brings back the drawing as Quit left it"));
+    connect(redo, &QPushButton::clicked, this, [this] {
+        c_.Setup.Mouse().RedoClick(image_->Picture());
+        ShowMouseResult();
+    });
+}
+
+}  // namespace trunovo::design
