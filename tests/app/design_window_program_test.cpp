@@ -301,5 +301,42 @@ TEST_F(DesignWindowProgram, TheMoveButtonShowsTheMoveFieldsAndAResizeRelaysTheBu
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
+TEST_F(DesignWindowProgram, ALineDrawnWithTheMouseKeepsAnUndoCopyAndRedoBringsBackWhatQuitStored) {
+    Choose("DesignOptions");
+    design::DrawingImage* image = Form().Image();
+    const auto click = [&](shared::Point2 p) {
+        const platform::CanvasPoint at = Program->DesignWindow().Setup().Redraw().DrawingToScreen(p, image->Picture());
+        QTest::mouseMove(image, QPoint(at.X, at.Y));
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(at.X, at.Y));
+    };
+    const auto entities = [&](const std::string& path) {
+        int count = 0;
+        for (const std::string& line : platform::ReadTextLines(platform::RealPath(path)).value_or(std::vector<std::string>{}))
+            count += line == "NEWGEOM";
+        return count;
+    };
+    design::DesignModel& model = Program->Design();
+    const int datums = model.EntityCount();
+    // The students' drawings of metric milling keep the snapshots.
+    const std::string folder = Program->Config().CncDir + "\\Drawings\\Metric\\Milling\\";
+    click({10, 10});
+    click({30, 20});
+    ASSERT_EQ(model.EntityCount(), datums + 1);
+    EXPECT_EQ(model.Geom(datums + 1).GeomType, design::geom_type::LinearTraverse);
+    EXPECT_EQ(entities(folder + "Undo Drawing.drf"), datums) << "stored before the line was made";
+
+    Form().MenuItem(QStringLiteral("Quit"))->trigger();
+    EXPECT_EQ(entities(folder + "Redo Drawing.drf"), datums + 1);
+    Choose("DesignOptions");
+    click({0, -10});
+    click({20, -10});
+    EXPECT_EQ(model.EntityCount(), datums + 2);
+    QTest::mouseClick(Form().Control<QPushButton>("Redo"), Qt::LeftButton);
+    ASSERT_EQ(model.EntityCount(), datums + 1);
+    EXPECT_EQ(model.Geom(datums + 1).EndX, 30);
+    EXPECT_EQ(model.Geom(datums + 1).EndY, 20);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
 }  // namespace
 }  // namespace trunovo::app

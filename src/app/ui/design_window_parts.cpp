@@ -44,4 +44,12 @@ void DesignWindowParts::ShowCuttingData() {
     if (OnShowCuttingData) OnShowCuttingData();
 }
 
+void DesignWindowParts::ShowProgramLine(int line) {
+    if (OnShowProgramLine) OnShowProgramLine(line);
+}
+
+design::DesignedToolSize DesignWindowParts::DesignedSize() const {
+    return OnDesignedSize ? OnDesignedSize() : design::DesignedToolSize{};
+}
+
 }  // namespace trunovo::app

@@ -52,11 +52,18 @@ public:
     std::function<void(float)> OnUnitFactor;
     // The cutting-data window shows its record again.
     std::function<void()> OnShowCuttingData;
+    // The main window shows a program line; the picture picker's size of
+    // the designed tool it read.
+    std::function<void(int)> OnShowProgramLine;
+    std::function<design::DesignedToolSize()> OnDesignedSize;
 
     // --- DesignSetupNeighbours ---
     void SetUnitFactor(float factor) override;
     void SetFeedRateLabel(const std::string& text) override;
     void ShowCuttingData() override;
+    bool ProgramRunning() const override { return c_.App.ProgramRunning; }
+    void ShowProgramLine(int line) override;
+    design::DesignedToolSize DesignedSize() const override;
 
 private:
     DesignWindowPartsContext c_;

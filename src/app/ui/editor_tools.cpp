@@ -258,6 +258,14 @@ int EditorTools::EditorRows() const {
 
 void EditorTools::UpdateSyntaxButton() { syntaxButton_->setEnabled(p_.Machine.Syntax.SyntaxButtonEnabled); }
 
+void EditorTools::ShowProgramLine(int line) {
+    p_.CurrentLine = 1;
+    caret_->SetCaretPosition(0);
+    navigationState_.LineNoEdit = std::to_string(line);
+    navigation_->LineNoButtonClick();
+    RefreshBoxes();
+}
+
 void EditorTools::RefreshBoxes() {
     if (lineNoEdit_->text() != platform::ToQt(navigationState_.LineNoEdit))
         lineNoEdit_->setText(platform::ToQt(navigationState_.LineNoEdit));

@@ -112,6 +112,10 @@ public:
     void RefreshBoxes();
     // The line-number box shows the program list's block.
     void ShowLineNumber(int line);
+    // The design window's inspect view: the program line an entity was
+    // traced from, found from the top of the editor as the line-number
+    // button finds it.
+    void ShowProgramLine(int line);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -735,6 +735,11 @@ void TrunovoProgram::WireDesignWindow() {
     DesignWindowParts& d = *designWindow_;
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
     d.OnShowCuttingData = [this] { cuttingDataForm_->ShowCuttingData(); };
+    d.OnShowProgramLine = [this](int line) { editorTools_->ShowProgramLine(line); };
+    d.OnDesignedSize = [this] {
+        const motion::BitmapFormState& picked = billets_->PickerForm();
+        return design::DesignedToolSize{picked.PickedDesignLoaded, picked.PickedDesignLine2, picked.PickedDesignLine4};
+    };
     d.Form().OnHelp = [this](const std::string& file, int context) { windowParts_->ShowHelp(file, context); };
     // The panels' fold keeps the main window's size as the one to restore.
     d.Form().OnRememberMainSize = [this] {
