@@ -56,7 +56,7 @@ void CursorKeys::CursorKeyClick(CursorKey key, CursorSender sender) {
         // The 0 panels keep the text, so each press finds the next
         // occurrence, and step to the match (or stay on their word).
         if (!zero) {
-            if (upOrDown) s.Address.clear();
+            if (upOrDown) m_.SetAddress("");
             if (!found) {
                 // The cursor stays: its column too, or the next key would
                 // step from one beside its word.

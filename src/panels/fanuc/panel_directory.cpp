@@ -106,7 +106,7 @@ bool PanelWindowModel::ProgramNumberStep(CursorKey key) {
     }
     // Up and left only load a number; a bare "O" is taken back.
     if ((key == CursorKey::Up || key == CursorKey::Left) && address == "O") {
-        s_.Address.clear();
+        SetAddress("");
         Refresh();
         return true;
     }
@@ -124,7 +124,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
         if (!files.empty()) {
             const int count = static_cast<int>(std::min<std::size_t>(files.size(), INT32_MAX));
             s_.DirectoryIndex = s_.DirectoryIndex < 0 || s_.DirectoryIndex >= count - 1 ? 0 : s_.DirectoryIndex + 1;
-            s_.Address = ProgramNameOf(files[static_cast<std::size_t>(s_.DirectoryIndex)]);
+            SetAddress(ProgramNameOf(files[static_cast<std::size_t>(s_.DirectoryIndex)]));
             Refresh();
         }
     }
@@ -133,7 +133,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
     if (!number || !platform::FileExists(path)) {
         if (v.Series21i) {
             a.ShowMessagePaused(kMsgProgramNotFound);
-            s_.Address.clear();
+            SetAddress("");
             Refresh();
             return true;
         }
@@ -163,7 +163,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
     // The new program from its first line, from the directory page too.
     CursorToProgramStart();
     LeaveDirectoryPage();
-    s_.Address.clear();
+    SetAddress("");
     Refresh();
     return true;
 }
@@ -184,7 +184,7 @@ bool PanelWindowModel::DelButtonClick() {
         a.SetCurrentLine(0);
         LoadProgramList(shared::EmptyMdiProgram());
         s_.MdiProgramInList = true;
-        s_.Address.clear();
+        SetAddress("");
         Refresh();
         return true;
     }
@@ -214,7 +214,7 @@ bool PanelWindowModel::DelButtonClick() {
     // PRGR sets the flag again and lists the folder as it now stands.
     s_.DirectoryListed = false;
     PRGRButtonClick();
-    s_.Address.clear();
+    SetAddress("");
     Refresh();
     return true;
 }

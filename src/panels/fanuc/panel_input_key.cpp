@@ -42,7 +42,7 @@ void PanelWindowModel::InputButtonClick() {
 void PanelWindowModel::EnterMdiData() {
     // A word whose letter has no line stays in the address line, so the
     // operator sees it was not taken.
-    if (EnterMdiWord(p_.Keys.MdiData, s_.Address)) s_.Address.clear();
+    if (EnterMdiWord(p_.Keys.MdiData, s_.Address)) SetAddress("");
     Refresh();
 }
 

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "app/machine_mode.h"
+#include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/program_directory.h"
+#include "panels/fanuc/word_edit_keys.h"
 
 namespace trunovo::fanuc {
 
@@ -71,6 +73,26 @@ int LinkControlOf(ModeKey key) {
         case ModeKey::Edit: break;
     }
     return -1;
+}
+
+// The keys of the address line and the word editing keys; false for any
+// other key. The 21i EOB is an address key, the 0 panels' an editing key.
+bool EditKeyClick(PanelWindowModel& model, const std::string& name) {
+    if (AddressKeys(model).AddressKeyClick(name)) return true;
+    if (name == "ButtonShift") {
+        AddressKeys(model).ButtonShiftClick();
+    } else if (name == "CanButton") {
+        AddressKeys(model).CanButtonClick();
+    } else if (name == "InsrtButton") {
+        WordEditKeys(model).InsrtButtonClick();
+    } else if (name == "AlterButton") {
+        WordEditKeys(model).AlterButtonClick();
+    } else if (name == "EobButton") {
+        WordEditKeys(model).EobButtonClick();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -155,9 +177,9 @@ void PanelKeys::LoadPageProgram(Panel panel, bool mdiProgram) {
 void PanelKeys::DelButtonClick(Panel panel) {
     if (IsZeroSeries(panel) || panel == Panel::Fanuc21iT) actions_.Panels()[panel].HelpContext = kHelpDeleteKey;
     PanelWindowModel* model = Model(panel);
-    // On the program page DELETE edits the program's words, which this
-    // panel does not do yet.
-    if (model != nullptr) model->DelButtonClick();
+    if (model == nullptr) return;
+    // Away from the stored programs DELETE edits the program's words.
+    if (!model->DelButtonClick()) WordEditKeys(*model).DelButtonClick();
 }
 
 void PanelKeys::CursorKeyClick(Panel panel, CursorKey key) {
@@ -177,8 +199,11 @@ void PanelKeys::PageKeyClick(Panel panel, bool down) {
 void PanelKeys::KeyClick(Panel panel, const std::string& name) {
     const app::Sender sender = SenderOf(panel);
     MachineActionService& a = actions_;
+    PanelWindowModel* model = Model(panel);
     if (const auto key = ModeKeyNamed(name)) {
         ModeKeyClick(panel, *key);
+    } else if (model != nullptr && EditKeyClick(*model, name)) {
+        return;
     } else if (const int rate = RateKeyNamed(name); rate >= 0) {
         RateKeyClick(panel, rate);
     } else if (const AxisKeyName* axis = AxisKeyNamed(name)) {
@@ -195,7 +220,7 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
     } else if (name == "PageDown" || name == "PageUp") {
         PageKeyClick(panel, name == "PageDown");
     } else if (name == "FastKey1" || name == "FastKey2") {
-        if (PanelWindowModel* model = Model(panel)) model->FastKeyClick(name == "FastKey1" ? 1 : 2);
+        if (model != nullptr) model->FastKeyClick(name == "FastKey1" ? 1 : 2);
     } else if (name == "TrvrsOff") {
         a.TrvrsOffClick(sender);
     } else if (name == "TrvrsOn") {

@@ -82,7 +82,7 @@ void PanelWindowModel::ShowModeScreen(ModeKey key) {
 
 bool PanelWindowModel::ResetEditCursor() {
     if (p_.Keys.SelectedModeKey != ModeKey::Edit || s_.DirectoryListed) return false;
-    s_.Address.clear();
+    SetAddress("");
     CursorToProgramStart();
     return true;
 }

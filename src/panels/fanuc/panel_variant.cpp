@@ -102,15 +102,20 @@ std::vector<PanelKeyRow> KeyPadRows(const std::vector<AddressKey>& keys, const s
     return rows;
 }
 
+// The 21i-T names most of its keys' help (10028); the 21i-M only that of
+// its M key (10029).
+constexpr int kHelpAddressKeys21iT = 10028;
+constexpr int kHelpMKey21iM = 10029;
 std::vector<AddressKey> AddressKeys21iT() {
-    return {{"OpButton", 'O', 'P'}, {"ButtonNq", 'N', 'Q'},      {"ButtonGr", 'G', 'R'},
-            {"Button7a", '7', 'A'}, {"Button8b", '8', 'B'},      {"Button9c", '9', 'D'},
-            {"ButtonXu", 'X', 'C'}, {"ButtonZw", 'Z', 'Y'},      {"ButtonF", 'F', 'L'},
-            {"Button4", '4', '['},  {"Button5", '5', ']'},       {"Button6", '6', '\0'},
-            {"ButtonM_", 'M', 'I'}, {"ButtonSj", 'S', 'J'},      {"ButtonTk", 'T', 'K'},
-            {"Button1", '1', ','},  {"Button2", '2', '#'},       {"Button3", '3', '='},
-            {"SpeedButton21", 'U', 'H'}, {"Buttonh", 'W', 'V'}, {"EobButton", ';', 'E'},
-            {"ButtonMinusPlus", '-', '+'}, {"Button0", '0', '*'}, {"ButtonPoint", '.', '/'}};
+    constexpr int h = kHelpAddressKeys21iT;
+    return {{"OpButton", 'O', 'P'},         {"ButtonNq", 'N', 'Q', h},  {"ButtonGr", 'G', 'R', h},
+            {"Button7a", '7', 'A'},         {"Button8b", '8', 'B'},     {"Button9c", '9', 'D'},
+            {"ButtonXu", 'X', 'C', h},      {"ButtonZw", 'Z', 'Y', h},  {"ButtonF", 'F', 'L', h},
+            {"Button4", '4', '['},          {"Button5", '5', ']'},      {"Button6", '6', '\0'},
+            {"ButtonM_", 'M', 'I', h},      {"ButtonSj", 'S', 'J'},     {"ButtonTk", 'T', 'K', h},
+            {"Button1", '1', ',', h},       {"Button2", '2', '#', h},   {"Button3", '3', '=', h},
+            {"SpeedButton21", 'U', 'H', h}, {"Buttonh", 'W', 'V'},      {"EobButton", ';', 'E', h},
+            {"ButtonMinusPlus", '-', '+'},  {"Button0", '0', '*'},      {"ButtonPoint", '.', '/'}};
 }
 
 std::vector<AddressKey> AddressKeys21iM() {
@@ -118,10 +123,38 @@ std::vector<AddressKey> AddressKeys21iM() {
             {"Button7a", '7', 'A'}, {"button8b", '8', 'B'}, {"Button9c", '9', 'C'},
             {"ButtonXu", 'X', 'U'}, {"ButtonYv", 'Y', 'V'}, {"ButtonZw", 'Z', 'W'},
             {"Button4", '4', '['},  {"Button5", '5', ']'},  {"Button6", '6', '\0'},
-            {"ButtonM_", 'M', 'I'}, {"ButtonSj", 'S', 'J'}, {"ButtonTk", 'T', 'K'},
+            {"ButtonM_", 'M', 'I', kHelpMKey21iM}, {"ButtonSj", 'S', 'J'}, {"ButtonTk", 'T', 'K'},
             {"Button1", '1', ','},  {"Button2", '2', '#'},  {"Button3", '3', '='},
             {"ButtonF", 'F', 'F'},  {"ButtonH", 'H', 'D'},  {"EobButton", ';', 'E'},
             {"ButtonMinusPlus", '-', '+'}, {"Button0", '0', '*'}, {"ButtonPoint", '.', '/'}};
+}
+
+// The 0 panels' letter/number keys: the letter on an empty address line,
+// else the digit or sign.
+std::vector<AddressKey> AddressKeys0(bool lathe) {
+    constexpr int h = kHelpAddressKeys0;
+    return {{"Button7O", 'O', '7', h},
+            {"Button8N", 'N', '8', h},
+            {"Button9G", 'G', '9', h},
+            {"Button4X", 'X', '4', h},
+            {lathe ? "Button5Z" : "Button5Y", lathe ? 'Z' : 'Y', '5', h},
+            {lathe ? "Button6F" : "Button6Z", lathe ? 'F' : 'Z', '6', h},
+            {lathe ? "Button1U" : "Button1H", lathe ? 'U' : 'H', '1', h},
+            {lathe ? "Button2W" : "Button2F", lathe ? 'W' : 'F', '2', h},
+            {"Button3R", 'R', '3', h},
+            {"ButtonM_", 'M', '-', h},
+            {"Button0S", 'S', '0', h},
+            {"ButtonT", 'T', '.', h}};
+}
+
+std::vector<CyclingKey> CyclingKeys0(bool lathe) {
+    if (lathe)
+        return {{"ButtonKIHY", 'K', {{"K", false, 'I'}, {"I", false, 'H'}, {"H", false, 'Y'}}},
+                {"ButtonJQPV", 'J', {{"J", false, 'Q'}, {"Q", true, 'P'}, {"P", true, 'V'}}},
+                {"ButtonBAC", 'B', {{"B", false, 'A'}, {"A", true, 'C'}}}};
+    return {{"SpeedButton21", 'K', {{"K", false, 'J'}, {"J", false, 'I'}}},
+            {"QBbutton", 'Q', {{"Q", false, 'P'}}},
+            {"SpeedButton26", 'D', {{"D", false, 'B'}}}};
 }
 
 PanelVariant Make21i(Panel id) {
@@ -218,6 +251,8 @@ PanelVariant Make0(Panel id) {
                             PanelKeyRow{{"SpeedButton26", "D B"}, {"SpeedButton21", "K J I"}, {"QBbutton", "Q P"}}},
                            "OutptStart");
     }
+    v.AddressKeys = AddressKeys0(lathe);
+    v.CyclingKeys = CyclingKeys0(lathe);
     v.ModeKeys = ModeKeyRows();
     v.JogKeys = JogKeyRows(true);
     v.AxisKeys = AxisKeyRows(lathe, true);

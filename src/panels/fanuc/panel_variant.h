@@ -31,13 +31,33 @@ struct PanelKey {
 };
 using PanelKeyRow = std::vector<PanelKey>;
 
-// A 21i address key and the two characters it types (plain and after
-// SHIFT; '\0' for none). The 0 panels' keys type a letter on an empty
-// address line and a digit or sign after it.
+// An address key and the two characters it types. On the 21i panels the
+// first is typed plain and the second after SHIFT ('\0': nothing); on the
+// 0 panels the first is the letter an empty address line takes and the
+// second the digit or sign added after it. HelpContext is the panel
+// window's help context the key sets (0: none).
 struct AddressKey {
     const char* Name;
     char First;
     char Second;
+    int HelpContext = 0;
+};
+
+// Every address and cycling key of the 0 panels names the same help.
+inline constexpr int kHelpAddressKeys0 = 6710;
+
+// A 0-panel key that steps through letters: the address line's whole text
+// is replaced by the letter of the first step whose text it begins with
+// (or is exactly, for an Exact step), else by the key's first letter.
+struct CyclingStep {
+    const char* From;
+    bool Exact;
+    char To;
+};
+struct CyclingKey {
+    const char* Name;
+    char First;
+    std::vector<CyclingStep> Steps;
 };
 
 struct PanelVariant {
@@ -106,8 +126,10 @@ struct PanelVariant {
     std::vector<PanelKeyRow> AxisKeys;
     // The 0 panels' six buttons of the compact layout; empty on the 21i.
     std::vector<PanelKey> CompactButtons;
-    // The 21i address keys with their two characters.
+    // The address keys with their two characters, and the 0 panels'
+    // cycling letter keys (none on the 21i).
     std::vector<AddressKey> AddressKeys;
+    std::vector<CyclingKey> CyclingKeys;
 };
 
 const PanelVariant& VariantOf(Panel panel);

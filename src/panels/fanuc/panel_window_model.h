@@ -166,6 +166,16 @@ public:
     // The 21i soft keys 1 and 2 (PRGRM/DIR, PRGRM/MDI, ABS/REL).
     void FastKeyClick(int key);
 
+    // --- the address line ---
+    // The address line (the key-in buffer) set to a text; a change runs
+    // AdrsChange.
+    void SetAddress(std::string text);
+    // After every change of the address line: the 21i SHIFT holds for one
+    // character only; the 0 panels' G/M lists go once the line is empty.
+    // The window puts the 21i address cursor after the text as it shows
+    // it.
+    void AdrsChange();
+
     // --- program list ---
     // The lesson hand-over: the main editor's program into the list, the
     // editor's lines respaced as the panel shows them.

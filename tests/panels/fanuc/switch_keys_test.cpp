@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run_control_fixture.h"
+#include "panels/fanuc/panel_variant.h"
 
 namespace trunovo::fanuc {
 namespace {

@@ -264,6 +264,9 @@ void FanucPanelWindow::ShowKeyStates() {
     for (const auto& [name, lit] : switches)
         if (QToolButton* button = Key(name))
             button->setStyleSheet(lit ? QStringLiteral("background: #f0e060; color: black;") : QString());
+    // The 21i SHIFT stands lit while the next character is its second.
+    if (QToolButton* shift = Key("ButtonShift"))
+        shift->setStyleSheet(model_.State().ShiftOn ? QStringLiteral("background: #f0e060; color: black;") : QString());
     ShowMachineKeyStates();
     if (QToolButton* off = Key("TrvrsOff")) off->setVisible(!keys.TrvrsOnShown);
     if (QToolButton* on = Key("TrvrsOn")) on->setVisible(keys.TrvrsOnShown);
