@@ -21,10 +21,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/panel_window_fixture.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "panels/fanuc/ui/screen_text.h"
+#include "panels/fanuc/word_edit_keys.h"
 #include "platform/ui/printing.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
@@ -473,6 +475,50 @@ TEST(FanucPanelWindows, The0MMdiDataPageAfterAnEntryMatchesItsControlImage) {
     QImage image(screen.size(), QImage::Format_RGB32);
     ui.Window->Screen().render(&image);
     CompareWithControlImage(image, "TPOsForm-mdi-data");
+}
+
+// The 0T in EDIT while a G word is typed: "G01" after ADRS., the G/M
+// code lists over the page's lower rows, the program rows above them with
+// the word X4. inserted after N10 by the letter/number keys and INSERT,
+// and the bar under it.
+TEST(FanucPanelWindows, The0TTypingAGWordMatchesItsControlImage) {
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Mono")))
+        GTEST_SKIP() << "the fixed font is not installed";
+    PanelWindowUi ui(Panel::Fanuc0T);
+    ui.Model.State().ProgramList = {"O0007 ;", "N10 G00 X50. Z2. ;", "N20 G01 Z-20. F0.2 ;", "M30 ;"};
+    ui.Keys.ModeLabel = "EDIT";
+    ui.Model.FormShow();
+    ui.Around.Line = 1;
+    ui.Model.State().ScreenRow = 2;
+    // The EDIT key, which the recording steps do not press, shows the
+    // program page with its bar.
+    ui.Model.ShowModeScreen(ModeKey::Edit);
+    AddressKeys keys(ui.Model);
+    for (const char* key : {"Button4X", "Button4X", "ButtonT"}) keys.AddressKeyClick(key);
+    WordEditKeys(ui.Model).InsrtButtonClick();
+    for (const char* key : {"Button9G", "Button0S", "Button1U"}) keys.AddressKeyClick(key);
+    const PanelWindowState& s = ui.Model.State();
+    EXPECT_EQ(s.ProgramList[1], "N10 X4. G00 X50. Z2. ;");
+    EXPECT_EQ(s.WordColumn, 5);
+    EXPECT_EQ(s.Address, "G01");
+    ASSERT_TRUE(s.GmPanelShown);
+    const CharacterScreen& screen = ui.Window->Screen();
+    const auto* adrs = screen.findChild<ScreenText*>(QStringLiteral("Adrs"));
+    const auto* left = screen.findChild<ScreenText*>(QStringLiteral("GcodeListonLeft"));
+    const auto* edit = screen.findChild<ScreenText*>(QStringLiteral("CncEdit"));
+    ASSERT_NE(adrs, nullptr);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(adrs->Text(), QStringLiteral("G01"));
+    EXPECT_TRUE(left->isVisibleTo(&screen));
+    EXPECT_EQ(edit->Lines().value(1).toStdString(), s.ProgramList[1]);
+    const auto* bar = screen.findChild<ScreenText*>(QStringLiteral("EditCursor"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisibleTo(&screen));
+    EXPECT_EQ(bar->x() - edit->x(), 4 * s.Cell.Width);
+    QImage image(screen.size(), QImage::Format_RGB32);
+    ui.Window->Screen().render(&image);
+    CompareWithControlImage(image, "TFanucTurnForm-typing-gm");
 }
 
 }  // namespace
