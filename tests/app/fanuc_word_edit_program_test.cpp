@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QToolButton>
 
-#include <algorithm>
 
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/editor_widget.h"
@@ -62,6 +61,13 @@ struct Started21iM {
             ASSERT_TRUE(typed) << c;
         }
     }
+    std::vector<std::int32_t> Cells() {
+        const motion::HeightGrid& grid = program.Grid();
+        std::vector<std::int32_t> cells;
+        for (int y = 0; y < grid.Height(); ++y)
+            for (int x = 0; x < grid.Width(); ++x) cells.push_back(grid.At(x, y));
+        return cells;
+    }
     RunOutcome RunToEnd() {
         platform::Timer& timer = program.Simulation().MachineTimer();
         for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) timer.Tick();
@@ -69,10 +75,8 @@ struct Started21iM {
         RunOutcome result;
         result.Tool = {s.ToolPosition.X - s.WorkDatum.X, s.ToolPosition.Y - s.WorkDatum.Y,
                        s.ToolPosition.Z - s.WorkDatum.Z};
-        const motion::HeightGrid& grid = program.Grid();
-        result.Width = grid.Width();
-        for (int y = 0; y < grid.Height(); ++y)
-            for (int x = 0; x < grid.Width(); ++x) result.Cells.push_back(grid.At(x, y));
+        result.Width = program.Grid().Width();
+        result.Cells = Cells();
         return result;
     }
 
@@ -85,6 +89,7 @@ struct Started21iM {
 
 TEST(FanucWordEditProgram, AProgramTypedOnThe21iMKeysRunsAsTheSameProgramTypedInTheEditor) {
     RunOutcome typedOnPanel;
+    std::vector<std::int32_t> uncut;
     {
         Started21iM started;
         ASSERT_TRUE(started.started);
@@ -123,6 +128,7 @@ TEST(FanucWordEditProgram, AProgramTypedOnThe21iMKeysRunsAsTheSameProgramTypedIn
         EXPECT_TRUE(started.boxes.Texts().empty()) << ::testing::PrintToString(started.boxes.Texts());
 
         started.Press("FanucAuto");
+        uncut = started.Cells();
         started.Press("CycleStart");
         ASSERT_TRUE(started.program.App().ProgramRunning);
         typedOnPanel = started.RunToEnd();
@@ -153,10 +159,11 @@ TEST(FanucWordEditProgram, AProgramTypedOnThe21iMKeysRunsAsTheSameProgramTypedIn
     EXPECT_FLOAT_EQ(typedInEditor.Tool.Z, typedOnPanel.Tool.Z);
     ASSERT_EQ(typedInEditor.Width, typedOnPanel.Width);
     EXPECT_TRUE(typedInEditor.Cells == typedOnPanel.Cells);
-    // The cut reached the billet: some cells are lower than others.
-    ASSERT_FALSE(typedOnPanel.Cells.empty());
-    const auto [low, high] = std::minmax_element(typedOnPanel.Cells.begin(), typedOnPanel.Cells.end());
-    EXPECT_LT(*low, *high);
+    // The feed at Z-2 cut the billet: cells are lower than before the run.
+    ASSERT_EQ(uncut.size(), typedOnPanel.Cells.size());
+    int lowered = 0;
+    for (std::size_t k = 0; k < uncut.size(); ++k) lowered += typedOnPanel.Cells[k] < uncut[k];
+    EXPECT_GT(lowered, 0);
 }
 
 }  // namespace

@@ -53,19 +53,13 @@ void WordEditKeys::InsrtButtonClick() {
     if (ZeroSeries()) {
         m_.Keys().HelpContext = kHelpInsertKey;
         if (m_.Around().ProgramRunning()) return;
+        StepOffEndLine();
         InsertWord();
         return;
     }
     PanelWindowState& s = m_.State();
     if (m_.Id() == Panel::Fanuc21iM && s.Page == ScreenPage::Offset) return;
-    // On the end line the words go before it: the cursor first steps back
-    // to the last block's end, the typed text put aside for the step.
-    if (const std::string* current = LineAt(Line()); current != nullptr && Holds(*current, '%')) {
-        const std::string typed = s.Address;
-        m_.SetAddress("");
-        CursorKeys(m_).CursorKeyClick(CursorKey::Left);
-        m_.SetAddress(typed);
-    }
+    StepOffEndLine();
     // A whole block may stand in the address line: its words go in one
     // after the other. A word that cannot go in stays typed with all that
     // follows it.
@@ -83,6 +77,22 @@ void WordEditKeys::InsrtButtonClick() {
 }
 
 bool WordEditKeys::InsrtButton1Click() { return InsertWord(); }
+
+void WordEditKeys::StepOffEndLine() {
+    const std::string* current = LineAt(Line());
+    if (current == nullptr || !Holds(*current, '%')) return;
+    // The end line takes no words: the cursor first steps back to the last
+    // block's end (the 21i cursor-left, the 0 panels' cursor-up), with the
+    // typed text put aside so that the step searches nothing. The help
+    // stays the key's that was pressed.
+    PanelWindowState& s = m_.State();
+    const std::string typed = s.Address;
+    const int help = m_.Keys().HelpContext;
+    m_.SetAddress("");
+    CursorKeys(m_).CursorKeyClick(ZeroSeries() ? CursorKey::Up : CursorKey::Left);
+    m_.SetAddress(typed);
+    m_.Keys().HelpContext = help;
+}
 
 bool WordEditKeys::InsertWord() {
     PanelWindowState& s = m_.State();
@@ -144,10 +154,10 @@ void WordEditKeys::StartNewProgram(const std::string& word) {
 bool WordEditKeys::InsertAfterEndOfBlock(int line, const std::string& word) {
     std::vector<std::string>& list = List();
     const std::size_t after = static_cast<std::size_t>(line) + 1;
-    // The 21i put a block typed at the program's end on a line of its own
-    // before the end line.
+    // A block typed at the program's end goes on a line of its own before
+    // the end line, never onto it.
     bool made = false;
-    if (!ZeroSeries() && (after >= list.size() || Holds(list[after], '%'))) {
+    if (after >= list.size() || Holds(list[after], '%')) {
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(after, list.size())), std::string());
         made = true;
     }
@@ -388,6 +398,7 @@ void WordEditKeys::EobButtonClick() {
         const std::string* current = LineAt(Line());
         const bool atEnd = current != nullptr && static_cast<std::int64_t>(current->size()) == s.WordColumn;
         // A word that does not go in stays typed, not replaced by ";".
+        StepOffEndLine();
         if (!InsertWord()) return;
         m_.SetAddress(";");
         InsertWord();

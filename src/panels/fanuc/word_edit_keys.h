@@ -47,6 +47,8 @@ private:
     // The address line's word inserted at the cursor; false when the word
     // was not taken.
     bool InsertWord();
+    // On the end line "%" the cursor first steps back to the block before.
+    void StepOffEndLine();
     void StartNewProgram(const std::string& word);
     bool WordInsertOpen() const;
     bool InsertAfterEndOfBlock(int line, const std::string& word);

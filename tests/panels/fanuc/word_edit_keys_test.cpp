@@ -96,6 +96,12 @@ const EditCase kEditCases[] = {
      {"EobButton"}, {"N10 G01 X10. ;", ";", "", ""}, 0, 14},
     {"0M EOB on an end of block: the word as a block of its own", Panel::Fanuc0M, {"N10 G01 ;"}, 0, 9, "X10.",
      {"EobButton"}, {"N10 G01 ;", "X10. ;", ""}, 1, 1},
+    // The end line "%" of a new program takes no words on the 0 panels
+    // either: the block goes on a line of its own before it.
+    {"0M EOB on a new program's number: the block before the end line", Panel::Fanuc0M, {"O0012 ;", "%"}, 0, 7, "G01",
+     {"EobButton"}, {"O0012 ;", "G01 ;", "%", "", ""}, 1, 1},
+    {"0T INSERT on the end line: the cursor steps back first", Panel::Fanuc0T, {"O0012 ;", "G01 ;", "%"}, 2, 1, "X5.",
+     {"InsrtButton"}, {"O0012 ;", "G01 ;", "X5.", "%", "", ""}, 2, 1},
     {"0T EOB cycles the block symbols", Panel::Fanuc0T, {"N10 G01 ;"}, 0, 1, "", {"EobButton", "EobButton", "EobButton"},
      {"N10 G01 ;"}, 0, 1, "#"},
     {"0M a fourth EOB comes back to ;", Panel::Fanuc0M, {"N10 G01 ;"}, 0, 1, "#", {"EobButton"}, {"N10 G01 ;"}, 0, 1,
