@@ -16,6 +16,8 @@
 #include <cmath>
 
 #include "app/scripted_file_dialogs.h"
+#include "app/ui/editor_tools.h"
+#include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "design/ui/cnc_screen.h"
@@ -335,6 +337,21 @@ TEST_F(DesignWindowProgram, ALineDrawnWithTheMouseKeepsAnUndoCopyAndRedoBringsBa
     ASSERT_EQ(model.EntityCount(), datums + 1);
     EXPECT_EQ(model.Geom(datums + 1).EndX, 30);
     EXPECT_EQ(model.Geom(datums + 1).EndY, 20);
+
+    // The inspect view: the mouse over the middle of a line traced from
+    // program line 2 selects that line in the main editor.
+    Program->Window().Editor()->SetLines({"%", "O1000", "G01 X30 Y20", "M30"});
+    model.Geom(datums + 1).ProgramLine = 2;
+    model.VeskarActive = true;
+    model.Settings.SnapGroup = design::snap_group::AllPoints;
+    Form().Redraw();
+    const design::ScreenRect& mid = model.Geom(datums + 1).HandleRects[2];
+    // Offscreen, a move with no button down does not reach the design
+    // window of the started program; the move is handed to its mouse.
+    Program->DesignWindow().Setup().Mouse().Image1MouseMove(image->Picture(), (mid.Left + mid.Right) / 2,
+                                                            (mid.Top + mid.Bottom) / 2);
+    EXPECT_EQ(Program->Tools().NavigationBoxes().LineNoEdit, "2");
+    EXPECT_EQ(Program->Window().Editor()->textCursor().selectedText(), QStringLiteral("G01 X30 Y20"));
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

@@ -141,7 +141,7 @@ void DrawingMouse::ClickSelectEntity() {
     c_.Entry.SetupEntryPanel();
 }
 
-bool DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton button) {
+void DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton button) {
     DesignModel& m = c_.Model;
     MouseClickState& k = m.Clicks;
     DrawingModeState& modes = m.Modes;
@@ -168,7 +168,7 @@ bool DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton butt
         case draw_tool::Datum:
         case draw_tool::Point:
         case draw_tool::Fill:
-            if (stage != 1 || !modes.FirstPointTaken) return false;
+            if (stage != 1 || !modes.FirstPointTaken) return;
             k.SecondPoint = k.LastPoint;
             if (tool == draw_tool::Datum) AddDatum(m, k.LastPoint.X, k.LastPoint.Y, k.SecondPoint.X, k.SecondPoint.Y);
             if (tool == draw_tool::Point) AddPoint(m, k.LastPoint.X, k.LastPoint.Y, k.SecondPoint.X, k.SecondPoint.Y);
@@ -180,42 +180,42 @@ bool DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton butt
                 AddUserPoint(m, k.LastPoint.X, k.LastPoint.Y, k.SecondPoint.X, k.SecondPoint.Y);
             }
             FinishDrawing(image);
-            return true;
+            return;
         case draw_tool::FastTraverse:
         case draw_tool::Line:
-            if (stage != 2) return false;
+            if (stage != 2) return;
             if (differ) AddTraverse(m, k.LastPoint, k.SecondPoint);
             FinishDrawing(image);
-            return true;
+            return;
         case draw_tool::MultipleLines:
             if (stage != 1 && (!differ || button == MouseButton::Right)) {
                 FinishDrawing(image);
-                return false;
+                return;
             }
-            if (stage != 2) return false;
+            if (stage != 2) return;
             AddTraverse(m, k.LastPoint, k.SecondPoint);
             Repaint(image);
             BeginRubberBand(image, x, y);
             k.LastPoint = k.SecondPoint;
-            return true;
+            return;
         case draw_tool::Fonts:
-            if (stage != 2) return false;
+            if (stage != 2) return;
             modes.EndDrawing();
             if (differ) ClickLettering(image);
-            return differ;
+            return;
         case draw_tool::BilletSection:
         case draw_tool::Rectangle:
-            if (stage != 2) return false;
+            if (stage != 2) return;
             if (differ && tool == draw_tool::BilletSection) ClickBilletSquare();
             if (differ && tool == draw_tool::Rectangle)
                 AddRectangle(m, k.LastPoint.X, k.LastPoint.Y, k.SecondPoint.X, k.SecondPoint.Y);
             FinishDrawing(image);
-            return differ;
+            return;
         case draw_tool::CircleTwoPoint:
-            if (stage != 2) return false;
+            if (stage != 2) return;
             if (differ) AddCircularPocket(m, k.LastPoint.X, k.LastPoint.Y, k.SecondPoint.X, k.SecondPoint.Y);
             FinishDrawing(image);
-            return differ;
+            return;
         case draw_tool::ClockwiseArc:
         case draw_tool::AnticlockwiseArc:
         case draw_tool::ClockwiseTangentArc:
@@ -224,39 +224,39 @@ bool DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton butt
             // takes the end point.
             if (stage == 1) {
                 modes.ClickStage = 2;
-                return false;
+                return;
             }
-            if (stage != 2) return false;
+            if (stage != 2) return;
             if (tool == draw_tool::ClockwiseArc || tool == draw_tool::AnticlockwiseArc) {
                 AddArcBy2Points(m, arcStart, arcEnd);
             } else {
                 AddTangentArc(m, arcStart, arcEnd);
             }
             FinishDrawing(image);
-            return true;
+            return;
         case draw_tool::ClipArt:
             // Equal corners leave the tool waiting for a box.
-            if (stage != 2 || !differ) return false;
+            if (stage != 2 || !differ) return;
             if (ImportClipArtPlot) ImportClipArtPlot();
             FinishDrawing(image);
-            return true;
+            return;
         case draw_tool::CircleThreePoint:
             ClickThreePoints(image, true);
-            return true;
+            return;
         case draw_tool::ClockwiseThreePointArc:
         case draw_tool::AnticlockwiseThreePointArc:
             if (stage == 1) {
                 modes.ClickStage = 2;
-                return false;
+                return;
             }
             ClickThreePoints(image, false);
-            return true;
+            return;
         default:
             if (tool >= draw_tool::FirstPicture && tool <= draw_tool::LastPicture && stage == 2) {
                 ClickPictureItem(image);
-                return true;
+                return;
             }
-            return false;
+            return;
     }
 }
 

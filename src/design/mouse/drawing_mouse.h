@@ -146,7 +146,7 @@ private:
     // The point's coordinates relative to the active datum, as the panel
     // shows them.
     std::string DatumRelative(float value, float datum) const;
-    bool ClickInDrawTool(QImage& image, int x, int y, MouseButton button);
+    void ClickInDrawTool(QImage& image, int x, int y, MouseButton button);
     void ClickMoveRotateMirror();
     void ClickWindowSelection();
     void ClickSelectEntity();
