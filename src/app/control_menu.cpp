@@ -16,8 +16,6 @@ namespace {
 constexpr int kMsgRefusedWhileLinked = 161;
 constexpr int kMsgControlHasNoPanel = 437;
 
-constexpr const char* kCimProgramBase = "CimProgram";
-
 using shared::ControlType;
 
 // The controls whose handler "Show MdiPanel" re-runs, in the order it asks
@@ -311,9 +309,7 @@ void ControlMenu::Switch::LessonSteps() {
 
 void ControlMenu::Switch::CimStart() {
     if (!row_.CimStart || !c_.Machine.Machine.Settings.CimActive) return;
-    // The cell keeps its program in the metric folder, in inch work too.
-    const std::string path = platform::RealPath(
-        platform::JoinPath(c_.State.ProgramFolder.MetricFull, kCimProgramBase + c_.State.Dialogs.DefaultExtension));
+    const std::string path = CimProgramPath(c_.State);
     if (!platform::FileExists(path)) return;
     if (!n_.LoadCimProgram(path)) return;
     c_.CurrentLine = 0;
@@ -352,6 +348,16 @@ void ControlMenu::Switch::Run() {
     if (FromMenu()) n_.SetupDesignFolders();
     LessonSteps();
     CimStart();
+}
+
+std::string CimCellFolder(const ControlSwitchState& state) {
+    // The cell keeps its files in the metric folder, in inch work too, so
+    // the program saved for it is the one loaded whatever the units.
+    return platform::RealPath(state.ProgramFolder.MetricFull);
+}
+
+std::string CimProgramPath(const ControlSwitchState& state) {
+    return platform::RealPath(platform::JoinPath(CimCellFolder(state), "CimProgram" + state.Dialogs.DefaultExtension));
 }
 
 void ControlMenu::SelectControl(shared::ControlType type, bool fromMenu) {

@@ -41,6 +41,12 @@ struct ControlSwitchState {
     bool EuromacFormat = false;
 };
 
+// The folder of a CIM cell's files (the cell program and its command file)
+// for the control last chosen, and the cell program in it: "CimProgram"
+// with the control's extension. Real paths.
+std::string CimCellFolder(const ControlSwitchState& state);
+std::string CimProgramPath(const ControlSwitchState& state);
+
 // What the menu reaches outside its records. The program forwards these to
 // its windows and services; windows that do not exist yet (design window,
 // lessons, machine link) get do-nothing hooks; tests record the calls.

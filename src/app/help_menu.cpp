@@ -26,6 +26,11 @@ void MorrelLinkHelpClick(platform::Help& help) {
     help.ShowContents();
 }
 
+void ComPortOptionsHelpClick(platform::Help& help) {
+    help.SelectFile("Serial Port Settings");
+    help.ShowContents();
+}
+
 void HeidenhainGraphicsHelpClick(platform::Help& help) {
     help.SelectFile("Heidenhain Graphics");
     help.ShowContents();

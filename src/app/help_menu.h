@@ -18,6 +18,9 @@ void TrunovoOverviewClick(platform::Help& help);
 void Vuzu328HelpClick(platform::Help& help);
 // F1 in the text-command link's window "CNC CONTROL PANEL": its own page.
 void MorrelLinkHelpClick(platform::Help& help);
+// F1 in the link ports' dialog "Serial Port Settings": its own page, which
+// also tells of the CIM cell's hand-shake.
+void ComPortOptionsHelpClick(platform::Help& help);
 // F1 on the Heidenhain graphics screen: its own page.
 void HeidenhainGraphicsHelpClick(platform::Help& help);
 // F1 on the Heidenhain panel: the page that serves all four dialects.

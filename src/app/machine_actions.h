@@ -12,8 +12,20 @@ namespace trunovo::app {
 // Cycle Start resumes a held cycle through the main window, only the 0M
 // family of keys switches the tool-path view first). DesignImport is the
 // design window's import of the simulator's program: its run's moves become
-// drawing entities.
-enum class Sender { Fanuc0M, Fanuc0T, Fanuc21iM, Fanuc21iT, MainWindow, Pendant, LinkWindow, Pellith, DesignImport };
+// drawing entities. CimCell is the start a CIM cell controller asks for
+// through its command file.
+enum class Sender {
+    Fanuc0M,
+    Fanuc0T,
+    Fanuc21iM,
+    Fanuc21iT,
+    MainWindow,
+    Pendant,
+    LinkWindow,
+    Pellith,
+    DesignImport,
+    CimCell
+};
 // The key that pressed Cycle Start.
 using CycleStartKey = Sender;
 

@@ -280,6 +280,12 @@ bool ProgramFiles::SaveAs(bool main) {
     return true;
 }
 
+bool ProgramFiles::SaveAsCimProgram1Click(const std::string& path) {
+    if (!MayOverwrite(path) || !WriteEditor(path, p_.State.ActiveEditor == 0)) return false;
+    p_.Neighbours.SaveMachineSettings(path);
+    return true;
+}
+
 std::optional<FileDialogChoice> ProgramFiles::RunTextFileDialog(bool open, std::string& fileName, int& filterIndex) {
     FileDialogRequest request;
     request.Kind = open ? FileDialogKind::OpenTextFile : FileDialogKind::SaveTextFile;

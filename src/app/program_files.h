@@ -196,6 +196,11 @@ public:
     // Save As of the main editor's program, whichever editor is active: what
     // "save the changed program?" saves.
     bool SaveMainProgramAs();
+    // "Save As &Cim Program": the editor that had the focus last is saved
+    // as the CIM cell's program at the path, with the settings files named
+    // after it; a cell program already there is replaced only after Yes
+    // to message 504.
+    bool SaveAsCimProgram1Click(const std::string& path);
     bool EditFile1Click();
     bool SaveFile1Click();
     bool StoreMemory1Click();

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,13 @@ std::string JoinPath(std::string_view a, std::string_view b) {
 bool FileExists(std::string_view path) {
     const QFileInfo info(RealQtPath(path));
     return info.exists() && !info.isDir();
+}
+
+std::optional<std::int64_t> FileWriteStamp(std::string_view path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(QFile::encodeName(RealQtPath(path)).toStdString(), error);
+    if (error) return std::nullopt;
+    return static_cast<std::int64_t>(written.time_since_epoch().count());
 }
 
 bool FolderExists(std::string_view path) { return QFileInfo(RealQtPath(path)).isDir(); }

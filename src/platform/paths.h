@@ -11,6 +11,8 @@
 // valid UTF-8 with at least one non-ASCII character are therefore read as
 // UTF-8, any other bytes as Latin-1; paths handed back are Latin-1 when every
 // character fits, UTF-8 otherwise.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,10 @@ bool FolderExists(std::string_view path);
 bool MakeFolders(std::string_view path);
 // Removes a file (never a folder); true when it was removed.
 bool DeleteFile(std::string_view path);
+// When the file was last written, in the file system's finest unit; only
+// for telling whether a file has been written anew since it was last seen.
+// Nothing when there is no such file.
+std::optional<std::int64_t> FileWriteStamp(std::string_view path);
 
 // Removes a folder only when it is empty; true when it was removed.
 bool RemoveEmptyFolder(std::string_view path);

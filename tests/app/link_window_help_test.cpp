@@ -1,5 +1,5 @@
-// The help of the machine link window, the Heidenhain graphics screen and
-// the Heidenhain panel:
+// The help of the machine link window, the Heidenhain graphics screen, the
+// Heidenhain panel and the link ports' settings dialog:
 // F1 (or the link window's Help button) opens the page we ship beside the
 // help file name.
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ TEST(LinkWindowHelp, OpensTheShippedPageAtItsStart) {
         std::string page;
     } cases[] = {{Vuzu328HelpClick, "/CncHelp/Vuzu328.html#"},
                  {HeidenhainGraphicsHelpClick, "/CncHelp/Heidenhain Graphics.html#"},
-                 {HeidenhainPanelHelpClick, "/CncHelp/HeidISO.html#"}};
+                 {HeidenhainPanelHelpClick, "/CncHelp/HeidISO.html#"},
+                 {ComPortOptionsHelpClick, "/CncHelp/Serial Port Settings.html#"}};
     const std::string install = TRUNOVO_DATA;
     for (const auto& c : cases) {
         RecordingHelpViewer viewer;

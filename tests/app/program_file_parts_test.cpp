@@ -74,7 +74,8 @@ TEST_F(ProgramFileMenus, TheFileAndEditMenusCarryTheCommandsWithTheirCaptions) {
     for (QAction* a : Window().Menu(QStringLiteral("Edit1"))->actions())
         edit.push_back(a->objectName().toStdString() + " " + a->text().toStdString());
     EXPECT_EQ(file, (Lines{"NewCncProgram1 &New Cnc Program", "LoadCncProgram1 &Load Cnc Program",
-                           "SaveCncProgram1 &Save Cnc Program", "SaveAs1 Save &As", "EditFile1 &Edit File",
+                           "SaveCncProgram1 &Save Cnc Program", "SaveAs1 Save &As",
+                           "SaveAsCimProgram1 Save As &Cim Program", "EditFile1 &Edit File",
                            "SaveFile1 Save &File", "CncEditorRS2321 &Cnc Editor-RS232",
                            "Rs232CncEditor1 &Rs232-Cnc Editor", "StoreMemory1 Store &Memory",
                            "PrinterSetUp1 Printer Set &Up",

@@ -727,3 +727,41 @@ TEST_F(ProgramFilesTest, TheFocusedEditorBecomesTheActiveOneAndIsColouredAqua) {
 
 }  // namespace
 }  // namespace trunovo::app
+
+namespace trunovo::app {
+namespace {
+
+// "Save As &Cim Program" saves the editor that had the focus last as the
+// cell's program, with its settings files; an old cell program is replaced
+// only after Yes to message 504.
+TEST_F(ProgramFilesTest, TheCellProgramIsTheLastFocusedEditorAndAnOldOneGoesOnlyAfterYes) {
+    const std::string path = Path("CncFiles/Fanuc0M/CimProgram.fnm");
+    Main.SetLines({"MAIN"});
+    Second.SetLines({"POST"});
+    EXPECT_TRUE(Files.SaveAsCimProgram1Click(path));
+    EXPECT_EQ(Read("CncFiles/Fanuc0M/CimProgram.fnm"), "MAIN\r\n");
+    EXPECT_TRUE(Boxes.Texts().empty());
+    EXPECT_EQ(N.Calls, Lines{"settings " + path});
+    EXPECT_TRUE(platform::FileExists(Path("CncFiles/Fanuc0M/CimProgram.set")));
+    EXPECT_TRUE(platform::FileExists(Path("CncFiles/Fanuc0M/CimProgram.tlg")));
+
+    // No: the old file stays byte for byte, and no settings are written.
+    const std::string old = "O0001\nG00 X0 \r\nM30";
+    Write("CncFiles/Fanuc0M/CimProgram.fnm", old);
+    Files.CncEdit2Enter();
+    N.Calls.clear();
+    Boxes.QueueYesNo(false);
+    EXPECT_FALSE(Files.SaveAsCimProgram1Click(path));
+    EXPECT_EQ(Read("CncFiles/Fanuc0M/CimProgram.fnm"), old);
+    EXPECT_TRUE(N.Calls.empty());
+    EXPECT_EQ(Boxes.Texts(), Lines{TextWithName(M.Messages.Text(504), path)});
+
+    // Yes: the second editor, which had the focus last, replaces it.
+    Boxes.QueueYesNo(true);
+    EXPECT_TRUE(Files.SaveAsCimProgram1Click(path));
+    EXPECT_EQ(Read("CncFiles/Fanuc0M/CimProgram.fnm"), "POST\r\n");
+    EXPECT_EQ(N.Calls, Lines{"settings " + path});
+}
+
+}  // namespace
+}  // namespace trunovo::app

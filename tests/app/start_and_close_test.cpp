@@ -5,12 +5,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/run_control_state.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
@@ -19,6 +24,7 @@
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "shared/file_refusal_message.h"
+#include "shared/modal_dialog_helper.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
@@ -200,6 +206,91 @@ TEST_F(ProgramFixture, TheHelpFollowsTheMachineKindAndTheHelpMenu) {
     // A milling control takes the milling help, whatever its file's case.
     Program->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
     EXPECT_EQ(help.File(), Dir.File("CncHelp/trunovo.HLP"));
+}
+
+// A CIM cell: with "CIM Active" in the machine file, choosing Fanuc 0M
+// loads the cell program in AUTO and starts the poll; the cell's "GO" runs
+// the program to its end and is answered with "MOTION".
+TEST_F(ProgramFixture, ACellControllerRunsTheCellProgramThroughItsCommandFile) {
+    Install({{"LASTCONTROL", "FANUC0T"}});
+    const std::string machine = "Metric/Machine Tools/Milling/Milling.Mch";
+    Dir.WriteBytes(machine, Dir.ReadBytes(machine) + "CIMACTIVE\r\n");
+    const std::vector<std::string> program{"O0001", "G00 X10 Y10 Z5", "G01 Z-1 F500", "X20", "G00 Z5", "M30"};
+    Dir.WriteBytes("CncFiles/Fanuc0M/CimProgram.fnm", platform::JoinTextLines(program));
+    // Saved for the cell with its billet and tooling beside it.
+    for (const char* extension : {".set", ".tlg"})
+        Dir.WriteBytes(std::string("CncFiles/Fanuc0M/CimProgram") + extension,
+                       Dir.ReadBytes("Metric/Machine Tools/Milling/Milling" + std::string(extension)));
+    Launch();
+    platform::Timer& poll = Program->CimCell().CimActiveTimer();
+    EXPECT_FALSE(poll.Enabled());
+
+    Program->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    EXPECT_EQ(Program->App().MachineMode, kModeAuto);
+    EXPECT_EQ(Program->Window().Editor()->Lines(), program);
+    EXPECT_TRUE(poll.Enabled());
+    ASSERT_FALSE(Program->App().ProgramRunning);
+
+    Dir.WriteBytes("CncFiles/Fanuc0M/CimList.txt", "GO\r\n");
+    ASSERT_TRUE(poll.Tick());
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    EXPECT_EQ(Dir.ReadBytes("CncFiles/Fanuc0M/CimList.txt"), "MOTION\r\n");
+    platform::Timer& run = Program->Simulation().MachineTimer();
+    for (int tick = 0; tick < 100000 && run.Enabled(); ++tick) run.Tick();
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    // The run went to the program's last move.
+    EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.X, 20.0f);
+    EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Z, 5.0f);
+    poll.Tick();
+    EXPECT_EQ(Dir.ReadBytes("CncFiles/Fanuc0M/CimList.txt"), "MOTION\r\n");
+}
+
+// The two port items are a supervisor's (hidden until the set-up window
+// shows them); "Set DNC Comms" stores the dialog's choice in the machine
+// type's ".dnc"; "Set &Machine Comms Link" does nothing while the framed
+// link is up.
+TEST_F(ProgramFixture, ThePortItemsOpenTheDialogAndWriteTheMachineTypesFiles) {
+    Install();
+    Launch();
+    MainWindow& window = Program->Window();
+    QAction* dnc = window.MenuItem(QStringLiteral("Setparameters1"));
+    QAction* mint = window.MenuItem(QStringLiteral("SetMachineComms1"));
+    ASSERT_TRUE(dnc && mint);
+    EXPECT_FALSE(dnc->isVisible());
+    EXPECT_FALSE(mint->isVisible());
+    EXPECT_EQ(dnc->text(), QStringLiteral("Set DNC Comms"));
+    EXPECT_EQ(mint->text(), QStringLiteral("Set &Machine Comms Link"));
+    EXPECT_TRUE(window.Menu(QStringLiteral("Dnclink"))->actions().contains(dnc));
+    EXPECT_TRUE(window.Menu(QStringLiteral("Rs232Comms1"))->actions().contains(mint));
+    EXPECT_NE(window.MenuItem(QStringLiteral("SaveAsCimProgram1")), nullptr);
+
+    link::TComPortOptions& dialog = Program->PortOptions();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Serial Port Settings"));
+    testing::WhileModal(dialog, [&dialog] {
+        auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("ComportList"));
+        ports->setCurrentIndex(ports->findData(5));
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    dnc->trigger();
+    EXPECT_EQ(Program->MachineType().LinkPort.ComNumber, 5);
+    const std::string data = "Metric/Machine Tools/Milling/";
+    EXPECT_EQ(platform::ReadTextLines(Dir.File(data + "Milling.dnc"))->front(), "5");
+
+    const std::string before = Dir.ReadBytes(data + "Milling.dnf");
+    bool opened = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        opened = dialog.isVisible();
+        if (opened) dialog.reject();
+    });
+    Program->Host().Switches().MachineLink = true;
+    mint->trigger();
+    QApplication::processEvents();
+    Program->Host().Switches().MachineLink = false;
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Dir.ReadBytes(data + "Milling.dnf"), before);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
 }  // namespace

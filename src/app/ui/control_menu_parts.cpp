@@ -164,6 +164,9 @@ public:
     void CloseLessonPrintWindow() override {
         if (p_.OnCloseLessonPrintWindow) p_.OnCloseLessonPrintWindow();
     }
+    void EnableCimActiveTimer() override {
+        if (p_.OnEnableCimActiveTimer) p_.OnEnableCimActiveTimer();
+    }
 
 
 private:

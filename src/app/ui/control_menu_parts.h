@@ -4,9 +4,8 @@
 // menu's neighbours forwarded to the program's parts. Until start-up has
 // finished a switch only sets the kind: start-up loads the machine type
 // itself once the control is checked, and the set-up window's choice waits
-// for the students' tree. The design window's folders and the lesson bar
-// come through hooks the program sets; the machine link's CIM timer is not
-// built, and its step does nothing yet.
+// for the students' tree. The design window's folders, the lesson bar and
+// the CIM cell's poll come through hooks the program sets.
 #include <functional>
 #include <memory>
 
@@ -86,6 +85,8 @@ public:
     std::function<void()> OnWriteButton;
     std::function<void()> OnLorvane1Click;
     std::function<void()> OnClickLessonList;
+    // The CIM cell program is loaded: its command file's poll starts.
+    std::function<void()> OnEnableCimActiveTimer;
     // The lesson editor: whether it is shown, and closing it.
     std::function<bool()> OnLessonPrintWindowVisible;
     std::function<void()> OnCloseLessonPrintWindow;

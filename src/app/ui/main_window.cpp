@@ -181,6 +181,20 @@ void MainWindow::BuildMenus() {
             if (OnControllerItem) OnControllerItem(k);
         });
     }
+    // The ports' settings are the supervisor's: the set-up window shows
+    // these two items.
+    QAction* machineComms = comms->addAction(QStringLiteral("Set &Machine Comms Link"));
+    machineComms->setObjectName(QStringLiteral("SetMachineComms1"));
+    machineComms->setVisible(false);
+    connect(machineComms, &QAction::triggered, this, [this] {
+        if (OnSetMachineComms1) OnSetMachineComms1();
+    });
+    QAction* dncComms = Menu(QStringLiteral("Dnclink"))->addAction(QStringLiteral("Set DNC Comms"));
+    dncComms->setObjectName(QStringLiteral("Setparameters1"));
+    dncComms->setVisible(false);
+    connect(dncComms, &QAction::triggered, this, [this] {
+        if (OnSetParameters1) OnSetParameters1();
+    });
     QAction* showLink = comms->addAction(QStringLiteral("Show Vuzu328"));
     showLink->setObjectName(QStringLiteral("ShowVuzu328"));
     connect(showLink, &QAction::triggered, this, [this] {

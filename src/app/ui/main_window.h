@@ -110,6 +110,10 @@ public:
     std::function<void()> OnMachineLink1;
     std::function<void(int)> OnControllerItem;
     std::function<void()> OnShowVuzu328;
+    // "Set DNC Comms" (DNC Link menu) and "Set &Machine Comms Link" (Rs232
+    // Comms/usb menu): the two link ports' settings, for a supervisor.
+    std::function<void()> OnSetParameters1;
+    std::function<void()> OnSetMachineComms1;
     // MachineLabel, at the foot of the window: message 654 and the active
     // machine type.
     void ShowMachineLabel(const std::string& text);

@@ -46,6 +46,7 @@ struct MenuItem {
 constexpr MenuItem kFileItems[] = {
     {"NewCncProgram1", "&New Cnc Program"}, {"LoadCncProgram1", "&Load Cnc Program"},
     {"SaveCncProgram1", "&Save Cnc Program"}, {"SaveAs1", "Save &As"},
+    {"SaveAsCimProgram1", "Save As &Cim Program"},
     {"EditFile1", "&Edit File"},           {"SaveFile1", "Save &File"},
     {"CncEditorRS2321", "&Cnc Editor-RS232"}, {"Rs232CncEditor1", "&Rs232-Cnc Editor"},
     {"StoreMemory1", "Store &Memory"},     {nullptr, nullptr},
@@ -151,6 +152,10 @@ void ProgramFileParts::BuildMenus() {
             if (std::string_view(name) == item.name)
                 connect(action, &QAction::triggered, this, [this, command = command] { ((*files_).*command)(); });
     }
+    if (QAction* cim = w.MenuItem(QStringLiteral("SaveAsCimProgram1")))
+        connect(cim, &QAction::triggered, this, [this] {
+            if (CimProgramPath) files_->SaveAsCimProgram1Click(CimProgramPath());
+        });
     if (quit) file->insertSeparator(quit);
 
     QMenu* edit = w.Menu(QStringLiteral("Edit1"));

@@ -111,6 +111,9 @@ public:
     std::function<bool()> LessonHelpIsVisible;
     std::function<void()> OnPrintLesson;
     std::function<void(const QFont&)> OnDisplayFont;
+    // Where "Save As &Cim Program" saves: the CIM cell's program of the
+    // control last chosen.
+    std::function<std::string()> CimProgramPath;
 
     // --- ProgramFileNeighbours ---
     void ClearPartZoom() override;

@@ -23,6 +23,22 @@
 
 namespace trunovo::app {
 
+// The CIM cell reaches the Control Type menu's folders, the program-wide
+// cycle start and the run flag.
+class TrunovoProgram::CimCellHooks final : public link::CimCellNeighbours {
+public:
+    explicit CimCellHooks(TrunovoProgram& program) : p_(program) {}
+    std::string CellFolder() const override { return CimCellFolder(p_.controlMenus_->State()); }
+    void CycleStart() override {
+        p_.controlStrips_->Strips().Run(
+            [](RunControlContext& c) { c.Actions.ProgramCycleStartClick(Sender::CimCell); });
+    }
+    bool ProgramRunning() const override { return p_.app_.ProgramRunning; }
+
+private:
+    TrunovoProgram& p_;
+};
+
 TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes, platform::TimerMode timerMode)
     : startFolder_(std::move(startFolder)),
       boxes_(boxes),
@@ -142,6 +158,23 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WirePendant();
     WireMorrelLink(timerMode);
     WireDncLink(timerMode);
+    WireLinkPorts();
+    WireCimCell(timerMode);
+}
+
+void TrunovoProgram::WireLinkPorts() {
+    portOptions_ = new link::TComPortOptions(link::PresentSerialDevices, window_.get());
+    dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(portOptions_.data(), captions_));
+    portOptions_->OnHelp = [this] { ComPortOptionsHelpClick(windowParts_->Help()); };
+    window_->OnSetParameters1 = [this] { link::SetParameters1Click(machineTypeContext_, *portOptions_); };
+    window_->OnSetMachineComms1 = [this] { link::SetMachineComms1Click(machineTypeContext_, *portOptions_); };
+}
+
+void TrunovoProgram::WireCimCell(platform::TimerMode timerMode) {
+    cimCellHooks_ = std::make_unique<CimCellHooks>(*this);
+    cimCell_ = std::make_unique<link::CimCell>(link::CimCellParts{*cimCellHooks_, messages_, messenger_}, timerMode);
+    controlMenus_->OnEnableCimActiveTimer = [this] { cimCell_->EnableCimActiveTimer(); };
+    programFiles_->CimProgramPath = [this] { return CimProgramPath(controlMenus_->State()); };
 }
 
 void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
@@ -288,6 +321,13 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 
 TrunovoProgram::~TrunovoProgram() {
     shared::StopShowingFileRefusals();
+    programFiles_->CimProgramPath = nullptr;
+    controlMenus_->OnEnableCimActiveTimer = nullptr;
+    cimCell_.reset();
+    cimCellHooks_.reset();
+    window_->OnSetParameters1 = nullptr;
+    window_->OnSetMachineComms1 = nullptr;
+    delete portOptions_.data();
     window_->OnMachineLink1 = nullptr;
     windowParts_->OnReadMachineLinkFile = nullptr;
     controlStrips_->LinkCalls().OnClearCommsArray = nullptr;

@@ -45,7 +45,9 @@
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
 #include "interpreter/ui/g_and_m_code_form.h"
+#include "link/cim_cell.h"
 #include "link/pendant_actions.h"
+#include "link/ui/com_port_options.h"
 #include "link/ui/pendant_form.h"
 #include "motion/display_form.h"
 #include "motion/graphics_state.h"
@@ -202,6 +204,11 @@ public:
     ProgramMorrelLink& MorrelLink() { return *morrelLink_; }
     // DNC transfer and the Pellith keypad on the link window's second port.
     ProgramDncLink& DncLink() { return *dncLink_; }
+    // The link ports' settings dialog of "Set DNC Comms" and "Set &Machine
+    // Comms Link".
+    link::TComPortOptions& PortOptions() { return *portOptions_; }
+    // The CIM cell's hand-shake and its CimActiveTimer.
+    link::CimCell& CimCell() { return *cimCell_; }
     platform::RunTimers& RunTimers() { return runTimers_; }
     // The lesson player: the wizard's controls and the teach-level hooks.
     ProgramLessons& Lessons() { return *lessons_; }
@@ -261,6 +268,11 @@ private:
     // DNC transfer and the keypad on the text link, the editors, the
     // panels, the machine type's port settings and the settings dialog.
     void WireDncLink(platform::TimerMode timerMode);
+    // The two port-settings items on the machine type's port records, and
+    // the CIM cell on the Control Type menu, the cycle start and the File
+    // menu.
+    void WireLinkPorts();
+    void WireCimCell(platform::TimerMode timerMode);
     // The Z key of the link window: the tool length from where the tool
     // stands.
     void TakeToolLengthFromPosition();
@@ -359,6 +371,11 @@ private:
     QPointer<link::TPendantForm> pendant_;
     std::unique_ptr<ProgramMorrelLink> morrelLink_;
     std::unique_ptr<ProgramDncLink> dncLink_;
+    // Parented to the main window, which may go first.
+    QPointer<link::TComPortOptions> portOptions_;
+    class CimCellHooks;
+    std::unique_ptr<CimCellHooks> cimCellHooks_;
+    std::unique_ptr<link::CimCell> cimCell_;
     std::function<void()> viewsChangedBefore_;
     std::unique_ptr<ProgramLessons> lessons_;
 };
