@@ -139,10 +139,7 @@ void PlaceStrips(WindowLayout& layout, const ClientSize& client) {
     p.EditPanel.Left = 0;
     p.EditPanel.Width = client.Width;
 
-    p.EditData.Left = p.Panel2.Width - p.EditData.Width - p.EnterDataButton.Width - 6;
-    p.NewLineStart.Left = p.EditData.Left - p.NewLineStart.Width - 4;
-    p.EnterDataButton.Left = p.Panel2.Width - p.EnterDataButton.Width - 2;
-    p.AppendDataButton.Left = p.EnterDataButton.Left;
+    LayOutDataEntryStrip(p);
     p.MemoPanel.Width = layout.EditorBelow ? p.Cncedit.Width / 2 : p.Cncedit.Width;
     p.MemoPanel.Top = p.Panel2.Top - p.MemoPanel.Height;
     p.MemoPanel.Left = std::max(0, p.Panel2.Left + p.Panel2.Width - p.MemoPanel.Width);
@@ -294,6 +291,13 @@ void CaptureLayoutConfiguration(const WindowLayout& layout, shared::Configuratio
     config.EditorBelow = layout.EditorBelow;
     config.EditorDividerX = layout.Panels.EditFixX.Left;
     config.EditorDividerY = layout.Panels.EditFixY.Top;
+}
+
+void LayOutDataEntryStrip(MainPanels& p) {
+    p.EditData.Left = p.Panel2.Width - p.EditData.Width - p.EnterDataButton.Width - 6;
+    p.NewLineStart.Left = p.EditData.Left - p.NewLineStart.Width - 4;
+    p.EnterDataButton.Left = p.Panel2.Width - p.EnterDataButton.Width - 2;
+    p.AppendDataButton.Left = p.EnterDataButton.Left;
 }
 
 }  // namespace trunovo::app

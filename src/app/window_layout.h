@@ -146,6 +146,9 @@ void FormResize(LayoutContext& c, LayoutSender sender);
 // Arranges the editors, the program list and the strips around them for
 // the checked layout, and counts the editor's text rows.
 void ArrangeEditorPanes(LayoutContext& c);
+// The answer field, the Newline box and the Enter Data button at the right
+// end of the data-entry strip Panel2, Append Data under Enter Data.
+void LayOutDataEntryStrip(MainPanels& p);
 
 // Places the bottom-aligned title bar and editor buttons for their
 // visibility, and the panes inside the editor panel for their alignment;

@@ -17,6 +17,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_file_parts.h"
+#include "app/ui/program_lessons.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -188,9 +189,26 @@ TEST_F(ProgramFileMenus, FontSetsTheActiveEditorAndAlwaysTheDisplayFont) {
 }
 
 TEST_F(ProgramFileMenus, PrintingAndPrinterSetUp) {
+    // Print opens the print window, whose listing goes through the print
+    // dialog (the second time cancelled) with the program's name as title.
     Main().SetLines({"O0001", "M30"});
+    Program->Window().Panels()->SecondEditor()->SetLines({"POST OUTPUT"});
     Trigger("Print1");
-    EXPECT_EQ(EditorDialogs.Printed, (Lines{"O0001", "M30"}));
+    lessons::TPrintForm& form = Program->Lessons().PrintForm();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("PRINT FORM"));
+    form.findChild<QAction*>(QStringLiteral("PrintCncProgram1"))->trigger();
+    EXPECT_EQ(EditorDialogs.Printed, (Lines{"", "", "", "      O0001", "      M30"}));
+    EXPECT_EQ(EditorDialogs.PrintedTitle, Program->Files().State().EditorTitle);
+    EditorDialogs.Printed.clear();
+    EditorDialogs.CancelPrintDialog = true;
+    form.findChild<QAction*>(QStringLiteral("PrintCncProgram1"))->trigger();
+    EXPECT_EQ(EditorDialogs.PrintDialogs, 2);
+    EXPECT_TRUE(EditorDialogs.Printed.empty());
+    // The second editor is left as it was.
+    EXPECT_EQ(Program->Window().Panels()->SecondEditor()->Lines(), Lines{"POST OUTPUT"});
+    form.findChild<QAction*>(QStringLiteral("Quit1"))->trigger();
+    EXPECT_FALSE(form.isVisible());
     Trigger("PrinterSetUp1");
     EXPECT_EQ(EditorDialogs.SetUps, 1);
     EditorDialogs.Printers = false;

@@ -1,7 +1,9 @@
 #pragma once
 // The editor's dialogs for tests: the font dialog answers from a field,
-// the printer set-up is counted, a printed program is recorded, and a
-// printed window goes into a PDF file when a path is given.
+// the printer set-up is counted, a printed program is recorded (and goes
+// into a PDF file when a path is given) unless the print dialog is to be
+// cancelled, and a printed window goes into a PDF file when a path is
+// given.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +21,13 @@ public:
     }
     bool PrintersAvailable() const override { return Printers; }
     void ShowPrinterSetup() override { ++SetUps; }
-    void PrintProgram(const std::vector<std::string>& lines, const QFont&) override { Printed = lines; }
+    void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) override {
+        ++PrintDialogs;
+        if (CancelPrintDialog) return;
+        Printed = lines;
+        PrintedTitle = title;
+        if (!ListingPdfPath.empty()) platform::PrintTextLinesToPdf(ListingPdfPath, lines, font);
+    }
     void PrintWindow(QWidget& window, const std::string& caption) override {
         PrintedWindows.push_back(caption);
         if (!PdfPath.empty()) platform::PrintWindowToPdf(PdfPath, window, caption);
@@ -30,6 +38,10 @@ public:
     bool Printers = true;
     int SetUps = 0;
     std::vector<std::string> Printed;
+    std::string PrintedTitle;
+    int PrintDialogs = 0;
+    bool CancelPrintDialog = false;
+    std::string ListingPdfPath;
     std::vector<std::string> PrintedWindows;
     std::string PdfPath;
 };

@@ -66,10 +66,12 @@ void QtEditorDialogs::ShowPrinterSetup() {
     dialog.exec();
 }
 
-void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font) {
+void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font,
+                                   const std::string& title) {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
     QPrintDialog dialog(printer_.get(), parent_);
     if (dialog.exec() != QDialog::Accepted) return;
+    printer_->setDocName(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
     platform::PrintTextLines(*printer_, lines, font);
 }
 

@@ -23,8 +23,9 @@ public:
     virtual std::optional<QFont> ChooseFont(const QFont& start) = 0;
     virtual bool PrintersAvailable() const = 0;
     virtual void ShowPrinterSetup() = 0;
-    // The program's lines printed in the font, on the printer set up.
-    virtual void PrintProgram(const std::vector<std::string>& lines, const QFont& font) = 0;
+    // The print dialog on the printer set up, then the lines printed in the
+    // font under the job title; nothing when the dialog is cancelled.
+    virtual void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) = 0;
     // A window printed on one page, scaled to fit, on the printer set up,
     // without asking (the window asked its own question).
     virtual void PrintWindow(QWidget& window, const std::string& caption) = 0;
@@ -54,7 +55,7 @@ public:
     std::optional<QFont> ChooseFont(const QFont& start) override;
     bool PrintersAvailable() const override;
     void ShowPrinterSetup() override;
-    void PrintProgram(const std::vector<std::string>& lines, const QFont& font) override;
+    void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) override;
     void PrintWindow(QWidget& window, const std::string& caption) override;
 
 private:

@@ -305,8 +305,15 @@ void ProgramFileParts::PrintLesson() {
 }
 
 void ProgramFileParts::ShowPrintWindow() {
-    // Until the print window is there, the program is printed as it stands.
-    editorDialogs_->PrintProgram(MainEditor().Lines(), MainEditor().font());
+    if (OnShowPrintWindow) OnShowPrintWindow();
+}
+
+void ProgramFileParts::TakeShownPanelProgram() {
+    if (!panels_->HeidenhainVisible()) return;
+    if (c_.Machine.Control.IsHeidenhainIso())
+        MainEditor().SetLines(panels_->FanucProgramList(shared::ControlType::FanucMill1));
+    else
+        panels_->CopyGridToEditor();
 }
 
 bool ProgramFileParts::PrintersAvailable() const { return editorDialogs_->PrintersAvailable(); }

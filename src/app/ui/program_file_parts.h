@@ -77,6 +77,9 @@ public:
 
     // The checked control's folders and extension for the program dialogs.
     void UseControl();
+    // The main editor takes the program of the Heidenhain panel while it is
+    // shown: the ISO control's program list, else the program grid.
+    void TakeShownPanelProgram();
     // The checked control's metric or inch program folder.
     void UseProgramFolders(bool metric);
 
@@ -94,6 +97,10 @@ public:
 
     // A control panel's window printed on the printer of Printer Set Up.
     void PrintWindow(QWidget& window, const std::string& caption) { editorDialogs_->PrintWindow(window, caption); }
+    // The print dialog, then the lines printed under the job title.
+    void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) {
+        editorDialogs_->PrintProgram(lines, font, title);
+    }
 
     // --- what other parts of the program provide ---
     std::function<void()> OnStopJogTimer;
@@ -110,6 +117,7 @@ public:
     std::function<void()> OnClearDesignBilletFound;
     std::function<bool()> LessonHelpIsVisible;
     std::function<void()> OnPrintLesson;
+    std::function<void()> OnShowPrintWindow;
     std::function<void(const QFont&)> OnDisplayFont;
     // Where "Save As &Cim Program" saves: the CIM cell's program of the
     // control last chosen.

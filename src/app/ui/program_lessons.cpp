@@ -16,7 +16,9 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_post_processor.h"
+#include "app/ui/program_print_page.h"
 #include "app/ui/trunovo_program.h"
+#include "app/window_layout.h"
 #include "lessons/lesson_editor.h"
 #include "lessons/wizard_step.h"
 #include "shared/machine_data_path.h"
@@ -58,7 +60,86 @@ ProgramLessons::ProgramLessons(TrunovoProgram& program, platform::TimerMode time
     quenwickTimer_.SetCallback([this] { QuenwickTimerTimer(); });
     quenwickTimer_.SetEnabled(bar_.TimerEnabled);
     BuildEditor();
+    BuildHelpWindow();
+    BuildPrintForm();
     ShowLessonBar();
+}
+
+void ProgramLessons::BuildHelpWindow() {
+    help_ = new lessons::TCNChelpForm(p_.Config().HelpWindow, &p_.Window());
+    help_->OnResize = [this] { UpdateBitmap1Click(); };
+    help_->OnHelp = [this](int context) {
+        p_.WindowParts().ShowHelp(p_.Config().TurningMode != 0 ? "Lathrix" : "Trunovo", context);
+    };
+    // The G M Help button of the data-entry strip and the Help menu's item.
+    if (auto* button = qobject_cast<QAbstractButton*>(p_.Window().Panels()->Panel("GMHelpButton")))
+        QObject::connect(button, &QAbstractButton::clicked, help_.data(), [this] { GMHelpButtonClick(); });
+    if (QMenu* menu = p_.Window().Menu(QStringLiteral("Help1"))) {
+        QAction* item = new QAction(QStringLiteral("&G M Help"), menu);
+        item->setObjectName(QStringLiteral("GMHelp1"));
+        menu->insertAction(menu->actions().isEmpty() ? nullptr : menu->actions().constFirst(), item);
+        QObject::connect(item, &QAction::triggered, help_.data(), [this] { GMHelpButtonClick(); });
+    }
+}
+
+void ProgramLessons::BuildPrintForm() {
+    printSources_ = std::make_unique<ProgramPrintPage>(p_);
+    printForm_ = new lessons::TPrintForm(*printSources_, &p_.Window());
+    printTexts_ = std::make_unique<shared::CaptionBinding>(printForm_.data(), p_.Captions());
+    printForm_->OnPrintPage = [this](QWidget& page) { p_.Files().PrintWindow(page, std::string()); };
+    printForm_->OnPrintListing = [this](const std::vector<std::string>& lines, const QFont& font,
+                                        const std::string& title) { p_.Files().PrintProgram(lines, font, title); };
+    printForm_->OnHelp = [this](int context) {
+        p_.WindowParts().ShowHelp(p_.Config().TurningMode != 0 ? "Lathrix" : "Trunovo", context);
+    };
+}
+
+void ProgramLessons::ShowPrintWindow() {
+    if (!printForm_) return;
+    // The page is composed afresh each time the window is shown.
+    if (printForm_->isVisible())
+        printForm_->FormShow();
+    else
+        printForm_->show();
+    printForm_->raise();
+}
+
+void ProgramLessons::GMHelpButtonClick() {
+    if (!help_) return;
+    if (help_->isVisible()) {
+        help_->hide();
+    } else {
+        help_->show();
+        help_->raise();
+    }
+    lesson_.LessonAuthoring = p_.Config().SupervisorMode;
+    if (lesson_.LessonAuthoring) editor_->ShowEditor(true);
+}
+
+void ProgramLessons::UpdateLessonPicture() {
+    if (!help_) return;
+    if (helpNotesVersion_ != lesson_.NotesVersion) {
+        helpNotesVersion_ = lesson_.NotesVersion;
+        help_->ShowNotes(lesson_.Notes);
+    }
+    UpdateBitmap1Click();
+}
+
+void ProgramLessons::UpdateBitmap1Click() {
+    if (!help_) return;
+    lessons::LessonHelpParts parts{helpLayout_,
+                                   lesson_.Script,
+                                   bar_.FileListFolder,
+                                   lesson_.NotesVersion,
+                                   help_->PanelWidth(),
+                                   help_->ClientHeight(),
+                                   [this](const std::string& path) { return help_->LoadPicture(path); },
+                                   p_.Messages(),
+                                   p_.Simulation()};
+    lessons::UpdateBitmap1Click(parts);
+    help_->ApplyLayout(helpLayout_);
+    LayOutDataEntryStrip(p_.App().Layout.Panels);
+    p_.Window().ApplyPanels();
 }
 
 void ProgramLessons::BuildEditor() {
@@ -105,7 +186,7 @@ void ProgramLessons::LorvaneFormShow() {
 void ProgramLessons::EditorFormClose() {
     p_.MachineType().Settings.AutoToolOffsets = true;
     p_.Simulation().HideDwellPanel();
-    if (OnHideLessonHelp) OnHideLessonHelp();
+    if (help_) help_->hide();
     TrunovoClick();
 }
 
@@ -223,8 +304,9 @@ void ProgramLessons::ShowLessonBar() {
     const PostListRecord& posts = p_.PostList();
     strip_->ShowPostList(posts.Items, posts.ItemIndex);
     strip_->Show(p_.Host().Switches().LevelGroup, p_.Config().SupervisorMode);
-    // The level handlers caption the lesson editor.
+    // The level handlers caption the lesson editor and the help window.
     if (editor_) editor_->ShowRecords();
+    if (help_ && !bar_.HelpCaption.empty()) help_->setWindowTitle(QString::fromLatin1(bar_.HelpCaption.c_str()));
 }
 
 ProgramLessons::~ProgramLessons() = default;

@@ -15,9 +15,12 @@
 #include "app/ui/program_file_dialogs.h"
 #include "lessons/lesson_context.h"
 #include "lessons/lesson_editor.h"
+#include "lessons/lesson_help.h"
 #include "lessons/lesson_state.h"
 #include "lessons/teach_run.h"
+#include "lessons/ui/cnc_help_form.h"
 #include "lessons/ui/lesson_strip.h"
+#include "lessons/ui/print_form.h"
 #include "lessons/ui/print_lesson.h"
 #include "lessons/ui/wizard_panel.h"
 #include "platform/timer.h"
@@ -46,9 +49,20 @@ public:
     lessons::LessonEditorState& EditorState() { return editorState_; }
     QtFileDialogs& NotesDialogs() { return notesDialogs_; }
     bool LessonEditorShown() const { return editor_ && editor_->isVisible(); }
-    // The lesson help window hidden as the editor closes: until that
-    // window is built, nothing.
-    std::function<void()> OnHideLessonHelp;
+    // The lesson help window "TCNChelpForm" and its layout.
+    lessons::TCNChelpForm& HelpWindow() { return *help_; }
+    const lessons::LessonHelpLayout& HelpLayout() const { return helpLayout_; }
+    bool LessonHelpShown() const { return help_ && help_->isVisible(); }
+    // G M Help: the help window shown or hidden; the supervisor gets the
+    // lesson editor with it.
+    void GMHelpButtonClick();
+    // TLorvaneForm.UpdateBitmap1Click: the help window laid out from the
+    // lesson's script.
+    void UpdateBitmap1Click();
+    // The print window "PRINT FORM", shown by File > Print while no lesson
+    // help shows.
+    lessons::TPrintForm& PrintForm() { return *printForm_; }
+    void ShowPrintWindow();
 
     // --- the lesson editor ---
     // TLorvaneForm.FormShow, as the editor is shown.
@@ -127,11 +141,14 @@ public:
     void ShowLessonBar() override;
     void OpenLessonAuthoring() override;
     bool LessonEditorVisible() const override { return LessonEditorShown(); }
+    void UpdateLessonPicture() override;
 
 private:
     lessons::LessonBarParts Parts();
     void WireStrip();
     void BuildEditor();
+    void BuildHelpWindow();
+    void BuildPrintForm();
 
     TrunovoProgram& p_;
     lessons::LessonState lesson_;
@@ -147,6 +164,12 @@ private:
     std::unique_ptr<shared::CaptionBinding> editorTexts_;
     // The notes the editor shows belong to this load of a lesson.
     int shownNotesVersion_ = -1;
+    QPointer<lessons::TCNChelpForm> help_;
+    lessons::LessonHelpLayout helpLayout_;
+    int helpNotesVersion_ = -1;
+    std::unique_ptr<lessons::PrintPageSources> printSources_;
+    QPointer<lessons::TPrintForm> printForm_;
+    std::unique_ptr<shared::CaptionBinding> printTexts_;
 };
 
 }  // namespace trunovo::app

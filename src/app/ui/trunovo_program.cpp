@@ -213,6 +213,8 @@ void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
         return switches;
     };
     programFiles_->OnPrintLesson = [&l] { l.FilePrint(); };
+    programFiles_->LessonHelpIsVisible = [&l] { return l.LessonHelpShown(); };
+    programFiles_->OnShowPrintWindow = [&l] { l.ShowPrintWindow(); };
 }
 
 void TrunovoProgram::WirePendant() {
@@ -350,6 +352,8 @@ TrunovoProgram::~TrunovoProgram() {
     windowParts_->OnLessonEditorVisible = nullptr;
     editorTools_->LessonKeySwitches = nullptr;
     programFiles_->OnPrintLesson = nullptr;
+    programFiles_->LessonHelpIsVisible = nullptr;
+    programFiles_->OnShowPrintWindow = nullptr;
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = nullptr;
     lessons_.reset();
     kinds_->OnViewsChanged = viewsChangedBefore_;

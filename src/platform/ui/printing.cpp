@@ -50,7 +50,8 @@ void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& 
     heading.setPointSize(14);
     heading.setBold(true);
     painter.setFont(heading);
-    const int headingHeight = QFontMetrics(heading, &device).height() * 2;
+    // A window that is a page of its own prints without a heading.
+    const int headingHeight = caption.empty() ? 0 : QFontMetrics(heading, &device).height() * 2;
     painter.drawText(QRect(page.left(), page.top(), page.width(), headingHeight), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
     const QSize size = window.size();

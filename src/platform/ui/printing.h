@@ -26,8 +26,8 @@ void PrintTextLines(QPagedPaintDevice& device, const std::vector<std::string>& l
 bool PrintTextLinesToPdf(const std::string& path, const std::vector<std::string>& lines, const QFont& font);
 
 // A window on one page: its caption as a heading, then the window as it
-// looks on screen, scaled to fit the rest of the page. Its texts stay
-// texts.
+// looks on screen, scaled to fit the rest of the page (the whole page for
+// an empty caption). Its texts stay texts.
 void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption);
 bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::string& caption);
 
