@@ -6,7 +6,6 @@
 
 #include "interpreter/interpreter_context.h"
 #include "shared/number_text.h"
-#include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -17,11 +16,6 @@ namespace {
 // No list window is taller than this; a larger count is a wrong size, and
 // the list is never built longer than the program plus the window.
 constexpr int kMostListLines = 10000;
-
-const std::string& LineAt(const std::vector<std::string>& lines, std::int64_t i) {
-    static const std::string kNone;
-    return i >= 0 && static_cast<std::uint64_t>(i) < lines.size() ? lines[static_cast<std::size_t>(i)] : kNone;
-}
 
 int WrapRow(int row) {
     const int r = row % kHeidenhainGridRows;
@@ -78,35 +72,6 @@ HeidenhainDisplay HeidenhainRowsAround(const HeidenhainGrid& grid, int r) {
     return display;
 }
 
-IsoScreen IsoProgramScreen(const std::vector<std::string>& programLines, int n, int currentLine,
-                           int dialogueStep) {
-    IsoScreen screen;
-    std::size_t next = 0;  // the next screen line to write
-    if (n == 0) ++next;
-    const std::int64_t first = n <= 0 ? 0 : static_cast<std::int64_t>(n) - 1;
-    for (std::int64_t i = first; static_cast<std::uint64_t>(i) < programLines.size() && next < kIsoScreenLines; ++i) {
-        const std::string& line = programLines[static_cast<std::size_t>(i)];
-        const bool highlighted = i == n;
-        std::size_t at = 0;
-        do {
-            screen.Lines[next].Text = line.substr(at, kIsoScreenWidth);
-            screen.Lines[next].Highlighted = highlighted;
-            ++next;
-            at += kIsoScreenWidth;
-        } while (at < line.size() && next < kIsoScreenLines);
-    }
-    screen.EditPanelLowered = currentLine > 0;
-    if (dialogueStep == -1) {
-        screen.ShowEditLine = true;
-        if (!programLines.empty()) {
-            const std::int64_t shown =
-                std::min<std::int64_t>(n, static_cast<std::int64_t>(programLines.size()) - 1);
-            screen.EditLine = shared::CleanProgramLine(LineAt(programLines, shown), true);
-        }
-    }
-    return screen;
-}
-
 void ShowCurrentLine(InterpreterContext& c, int n) {
     const PanelView view = c.Control.Panels();
     c.State.ListWindowLines = ListWindowLinesFor(view.EditorPaneHeight, view.ListFontHeight);
@@ -117,8 +82,7 @@ void ShowCurrentLine(InterpreterContext& c, int n) {
     const bool followsProgram = (c.Panel.LedEdit && !parameterMode) || view.LedRun || view.LedSingleBlock;
     if (view.HeidenhainPanelVisible && followsProgram) {
         if (c.Host.Control().IsHeidenhainIso()) {
-            c.Control.ShowIsoScreen(
-                IsoProgramScreen(c.Control.Fanuc0MProgramLines(), n, c.State.CurrentLine, c.Panel.DialogueStep));
+            c.Control.ShowIsoPage(n);
         } else {
             const bool rowsShown = view.LedEdit155 || view.LedRun || view.LedSingleBlock || c.Control.ProgramRunning();
             const HeidenhainGrid* grid = c.Control.HeidenhainProgramGrid();

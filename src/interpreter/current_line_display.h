@@ -11,7 +11,7 @@ namespace trunovo::interpreter {
 struct InterpreterContext;
 
 // Shows block n in the main window's program list and on every visible
-// panel: the list window, the Heidenhain panel (ISO screen or program rows)
+// panel: the list window, the Heidenhain panel (its ISO page or program rows)
 // while a lamp says it follows the program, and the Fanuc panels in the
 // order 0M, 21i-M, 21i-T, 0T, each page first, then edit cursor, then block
 // number. Sets ListWindowLines.
@@ -50,23 +50,5 @@ struct HeidenhainDisplay {
 };
 std::array<int, 4> HeidenhainDisplayRows(int r);
 HeidenhainDisplay HeidenhainRowsAround(const HeidenhainGrid& grid, int r);
-
-// The Heidenhain ISO screen: eight lines, filled from line n - 1 on (from
-// line 0 when n is 0 or less, the first screen line then left blank when n
-// is 0), each program line wrapped at 36 characters, line n highlighted.
-inline constexpr int kIsoScreenLines = 8;
-inline constexpr std::size_t kIsoScreenWidth = 36;
-struct IsoScreenLine {
-    std::string Text;
-    bool Highlighted = false;
-};
-struct IsoScreen {
-    std::array<IsoScreenLine, kIsoScreenLines> Lines;
-    bool EditPanelLowered = false;  // the edit panel sits one screen line lower
-    bool ShowEditLine = false;      // no dialogue is open: the edit lines show the block
-    std::string EditLine;           // the block (the last line beyond the end), word-spaced
-};
-IsoScreen IsoProgramScreen(const std::vector<std::string>& programLines, int n, int currentLine,
-                           int dialogueStep);
 
 }  // namespace trunovo::interpreter

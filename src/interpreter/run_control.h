@@ -50,10 +50,9 @@ public:
     virtual const HeidenhainGrid* HeidenhainProgramGrid() const { return nullptr; }
     virtual void ShowHeidenhainDisplay(const HeidenhainDisplay& /*display*/) {}
     virtual void ClearEntryBuffer() {}
-    // The program lines as the Fanuc 0M panel's list holds them (the source
-    // of the Heidenhain ISO screen).
-    virtual std::vector<std::string> Fanuc0MProgramLines() const { return {}; }
-    virtual void ShowIsoScreen(const IsoScreen& /*screen*/) {}
+    // The Heidenhain ISO screen's page around the line of the panel's ISO
+    // program.
+    virtual void ShowIsoPage(int /*line*/) {}
     virtual void ShowProgramPage(shared::RunPanel /*panel*/, int /*block*/) {}
     virtual void PlaceEditCursor(shared::RunPanel /*panel*/, int /*block*/) {}
     virtual void ShowBlockNumber(shared::RunPanel /*panel*/, int /*block*/) {}

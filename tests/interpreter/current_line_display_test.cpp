@@ -78,45 +78,6 @@ TEST(HeidenhainRows, TheRowBeforeAndTwoAfterWrapAroundTheGrid) {
     EXPECT_EQ(display.Lines[3].A[0], "");
 }
 
-TEST(IsoProgramScreen, EightLinesFromTheLineBeforeWithTheBlockHighlighted) {
-    const std::vector<std::string> program = {"%PROG G71 *", "N10 G00 X10 Y5 *", "N20 G01 Z-2 F100 *",
-                                              std::string(80, 'A'), "N40 *", "N50 *", "N60 *", "N70 *", "N80 *"};
-    const IsoScreen first = IsoProgramScreen(program, 0, 0, -1);
-    EXPECT_EQ(first.Lines[0].Text, "");
-    EXPECT_EQ(first.Lines[1].Text, "%PROG G71 *");
-    EXPECT_TRUE(first.Lines[1].Highlighted);
-    EXPECT_FALSE(first.Lines[2].Highlighted);
-    EXPECT_FALSE(first.EditPanelLowered);
-    ASSERT_TRUE(first.ShowEditLine);
-
-    const IsoScreen later = IsoProgramScreen(program, 2, 2, 0);
-    EXPECT_EQ(later.Lines[0].Text, "N10 G00 X10 Y5 *");
-    EXPECT_TRUE(later.Lines[1].Highlighted);
-    // An 80-character line takes three screen lines of 36, 36 and 8.
-    EXPECT_EQ(later.Lines[2].Text, std::string(36, 'A'));
-    EXPECT_EQ(later.Lines[3].Text, std::string(36, 'A'));
-    EXPECT_EQ(later.Lines[4].Text, std::string(8, 'A'));
-    EXPECT_EQ(later.Lines[5].Text, "N40 *");
-    EXPECT_EQ(later.Lines[7].Text, "N60 *");
-    EXPECT_TRUE(later.EditPanelLowered);
-    EXPECT_FALSE(later.ShowEditLine);
-
-    // Past the end: the leftover screen lines are empty, the edit lines
-    // show the last block.
-    const IsoScreen past = IsoProgramScreen(program, 12, 12, -1);
-    for (const IsoScreenLine& line : past.Lines) EXPECT_EQ(line.Text, "");
-    EXPECT_EQ(past.EditLine, "N80 *");
-
-    const IsoScreen empty = IsoProgramScreen({}, 3, 3, -1);
-    EXPECT_EQ(empty.EditLine, "");
-}
-
-TEST(IsoProgramScreen, AVeryLongLineFillsTheScreenAndStops) {
-    const IsoScreen screen = IsoProgramScreen({std::string(100000, 'X'), "N2"}, 0, 0, -1);
-    EXPECT_EQ(screen.Lines[0].Text, "");
-    for (std::size_t i = 1; i < screen.Lines.size(); ++i) EXPECT_EQ(screen.Lines[i].Text.size(), 36u);
-}
-
 // The program's windows as ShowCurrentLine finds them.
 struct DisplayFixture {
     explicit DisplayFixture(ControlType control = ControlType::FanucMill1) : run(Options(control)) {
@@ -171,7 +132,7 @@ TEST(ShowCurrentLine, TheHeidenhainPanelFollowsTheProgramWhileALampSaysSo) {
         const char* name;
         ControlType control;
         bool edit, parameterMode, run;
-        int rows, isoScreens, clears;
+        int rows, isoPages, clears;
     };
     const Case cases[] = {
         {"conversational, RUN lamp", ControlType::HeidenHain155, false, false, true, 1, 0, 1},
@@ -188,10 +149,10 @@ TEST(ShowCurrentLine, TheHeidenhainPanelFollowsTheProgramWhileALampSaysSo) {
         f.run.Host.Switches().ParameterMode = c.parameterMode;
         f.run.View.LedRun = c.run;
         f.run.Grid = HeidenhainGrid(kHeidenhainGridRows);
-        f.run.Fanuc0MLines = {"N10 G00 X0 *"};
-        ShowCurrentLine(f.run.Context, 0);
+        ShowCurrentLine(f.run.Context, 3);
         EXPECT_EQ(static_cast<int>(f.run.HeidenhainDisplays.size()), c.rows);
-        EXPECT_EQ(static_cast<int>(f.run.IsoScreens.size()), c.isoScreens);
+        // The panel composes its ISO page around the line it is given.
+        EXPECT_EQ(f.run.IsoPages, std::vector<int>(static_cast<std::size_t>(c.isoPages), 3));
         EXPECT_EQ(static_cast<int>(f.run.DisplayLog.size()), c.clears);
     }
 }

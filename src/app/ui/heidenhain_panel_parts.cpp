@@ -125,8 +125,20 @@ void HeidenhainPanelParts::CopyGridBeforeRun() {
     const bool conversational = dialect == shared::ControlType::Heidenhain145 ||
                                 dialect == shared::ControlType::HeidenHain155 ||
                                 dialect == shared::ControlType::HeidenHain355;
-    if (!conversational || !c_.Host.Switches().ShowMdiPanel1 || !window_->isVisible()) return;
-    if (lamps_.Lit(heidenhain::Lamp::LedRun) || lamps_.Lit(heidenhain::Lamp::LedSingleBlock)) grid_->CopyGridToEditor();
+    const bool iso = dialect == shared::ControlType::HeidenHainISO1;
+    if (!(conversational || iso) || !c_.Host.Switches().ShowMdiPanel1 || !window_ || !window_->isVisible()) return;
+    if (!lamps_.Lit(heidenhain::Lamp::LedRun) && !lamps_.Lit(heidenhain::Lamp::LedSingleBlock)) return;
+    if (conversational) {
+        grid_->CopyGridToEditor();
+        return;
+    }
+    // A held run goes on with the program it started; CurrentLine stays.
+    if (!c_.App.ProgramRunning) around_->SetEditorLines(grid_->State().IsoList);
+}
+
+void HeidenhainPanelParts::ShowIsoPage(int line) {
+    IsoEditor().ShowIsoPage(line);
+    if (window_) window_->Refresh();
 }
 
 void HeidenhainPanelParts::TakeEnteredBlock() {

@@ -23,6 +23,7 @@
 #include "panels/heidenhain/axis_shift.h"
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/crt_screen_state.h"
+#include "panels/heidenhain/iso_editor.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/mode_keys.h"
 #include "panels/heidenhain/panel_lamps.h"
@@ -74,10 +75,16 @@ public:
     heidenhain::DialogueState& Dialogue() { return dialogueState_; }
 
     // The program-wide cycle start is about to run the main editor: with
-    // the panel shown in AUTO or SINGLE BLOCK of a conversational dialect
-    // the grid holds the program (the set-up emptied the editor), so it is
-    // written into the editor first.
+    // the panel shown in AUTO or SINGLE BLOCK the panel holds the program
+    // (the set-up emptied the editor), so it is written into the editor
+    // first: the grid of a conversational dialect, or the ISO list while
+    // no program runs, the current line kept.
     void CopyGridBeforeRun();
+    // The ISO editor over the panel's records.
+    heidenhain::IsoEditor IsoEditor() { return heidenhain::IsoEditor({c_.Panel, *grid_, lamps_, *around_}); }
+    // The ISO screen's page around the line, as the current-line display
+    // asks for it.
+    void ShowIsoPage(int line);
     // The same cycle start while the panel's MDI, HAND WHEEL or MANUAL
     // lamp is lit: the block typed on the panel becomes the main editor's
     // only line, run from line 0.

@@ -162,11 +162,15 @@ public:
     const interpreter::HeidenhainGrid* HeidenhainProgramGrid() const override;
     void ClearEntryBuffer() override;
     // The Heidenhain panel's window: whether it is shown with its lamps,
-    // and its four line pairs.
+    // its four line pairs, and its ISO page.
     std::function<void(interpreter::PanelView&)> OnHeidenhainPanelView;
     std::function<void(const interpreter::HeidenhainDisplay&)> OnShowHeidenhainDisplay;
+    std::function<void(int)> OnShowIsoPage;
     void ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) override {
         if (OnShowHeidenhainDisplay) OnShowHeidenhainDisplay(display);
+    }
+    void ShowIsoPage(int line) override {
+        if (OnShowIsoPage) OnShowIsoPage(line);
     }
 
     // --- the end of a run's neighbours ---

@@ -448,6 +448,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnCloseGraphicsMenu = nullptr;
     simulation_->OnHeidenhainPanelView = nullptr;
     simulation_->OnShowHeidenhainDisplay = nullptr;
+    simulation_->OnShowIsoPage = nullptr;
     windowParts_->OnHighlightSelectedAxis = nullptr;
     windowParts_->OnPlaceHeidenhainPanel = nullptr;
     postProcessor_.reset();
@@ -473,6 +474,7 @@ void TrunovoProgram::WireHeidenhainPanel() {
     simulation_->OnShowHeidenhainDisplay = [&panel](const interpreter::HeidenhainDisplay& display) {
         panel.Window().ShowHeidenhainDisplay(display);
     };
+    simulation_->OnShowIsoPage = [&panel](int line) { panel.ShowIsoPage(line); };
     panel.OnAskText = [this](const std::string& caption, const std::string& prompt) {
         return boxes_.AskText(caption, prompt, std::string());
     };

@@ -19,8 +19,6 @@ struct CrtScreenState {
     // current line pair): lime on the 145, ramp colours on the others.
     app::PanelColour CrtTextColour = app::kYellow;
     app::PanelColour CrtHighlightColour = app::kYellow;
-    // The ISO word under the cursor, 1 = the block number.
-    int IsoWordIndex = 1;
     // The screen part of the window above the standard keypad, which the
     // Heidenhain graphics window covers; set when the panel is set up.
     int CrtScreenHeight = 0;

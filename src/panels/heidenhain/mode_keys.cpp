@@ -4,6 +4,7 @@
 
 #include "app/machine_mode.h"
 #include "app/run_control_state.h"
+#include "panels/heidenhain/iso_editor.h"
 #include "shared/heidenhain_line_class.h"
 #include "shared/jog_step.h"
 
@@ -96,8 +97,10 @@ void ModeKeys::LightOnly(Lamp standard, Lamp k155) {
 
 void ModeKeys::IsoCleanUp(int top, int rows) {
     if (!IsIso()) return;
+    IsoEditor iso({p_.Panel, p_.Grid, p_.Lamps, p_.Around});
     p_.Panel.IsoBlock.clear();
-    shared::ClearIsoEditLines(p_.Panel);
+    iso.ClearIsoEditLines();
+    iso.ShowIsoLine(p_.Panel.IsoBlock);
     p_.Screen.PlaceIsoEditPanel(top, rows);
     p_.Panel.IsoLcdPanelVisible = false;
 }
@@ -117,7 +120,7 @@ void ModeKeys::AbandonEntry() {
     panel.DialogueKind = -1;
     p_.Run.Host.Switches().ParameterMode = false;
     panel.EditingStoredBlock = false;
-    p_.Grid.State().IsoBlockReview = false;
+    p_.Grid.State().Iso.IsoBlockReview = false;
     // (Which leaves DialogueKind at 0.)
     shared::ResetCrtScreen(panel);
 }
@@ -168,7 +171,7 @@ void ModeKeys::ButtonEditClick(PanelKey sender) {
     CloseDirectory();
     ShowCurrentLine();
     p_.Grid.ClearEntryBuffer();
-    p_.Grid.State().CycleDialogueActive = false;
+    p_.Grid.State().Iso.CycleDialogueActive = false;
 }
 
 void ModeKeys::ButtonManualClick(PanelKey sender) {
@@ -209,7 +212,7 @@ void ModeKeys::ButtonmdiClick(PanelKey sender) {
     ShowPrompt1(kMsgMdiTitle);
     if (IsIso()) {
         IsoCleanUp(kIsoPanelTopEntry, kIsoPanelRowsEntry);
-        p_.Grid.State().CycleDialogueActive = false;
+        p_.Grid.State().Iso.CycleDialogueActive = false;
         p_.Panel.DialogueKind = -1;
         p_.Run.Host.Switches().ParameterMode = false;
     }

@@ -170,8 +170,10 @@ void ProgramGrid::PutCycleTextInGrid(const std::string& text) {
         PutCycleText(*row, text);
 }
 
-void ProgramGrid::ShowCrtError(int message) {
-    s_.CrtErrorText = p_.Around.MessageText(message);
+void ProgramGrid::ShowCrtError(int message) { ShowCrtErrorText(p_.Around.MessageText(message)); }
+
+void ProgramGrid::ShowCrtErrorText(const std::string& text) {
+    s_.CrtErrorText = text;
     p_.Panel.CrtErrorShown = true;
     p_.Panel.ErrorPanelVisible = true;
     p_.Around.ShowCrtError(s_.CrtErrorText);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interpreter/current_line_display.h"
+#include "panels/heidenhain/iso_edit_state.h"
 #include "panels/heidenhain/panel_neighbours.h"
 #include "shared/heidenhain_panel_state.h"
 #include "shared/number_text.h"
@@ -47,10 +48,9 @@ struct ProgramGridState {
     std::vector<std::string> IsoList;
     // The block typed outside EDIT mode, which the cycle start runs.
     std::string MdiBlockText;
-    // The ISO dialogue's review of a stored block and its machining-cycle
-    // dialogue, which the mode keys end.
-    bool IsoBlockReview = false;
-    bool CycleDialogueActive = false;
+    // The ISO editor's state and screen.
+    IsoEditState Iso;
+    IsoScreenState IsoScreen;
     // The text on the error panel (ShowCrtError); the shared record says
     // whether it is shown.
     std::string CrtErrorText;
@@ -115,6 +115,7 @@ public:
     void PutCycleTextInGrid(const std::string& text);
     // The error panel with the message; any key puts the prompt back.
     void ShowCrtError(int message);
+    void ShowCrtErrorText(const std::string& text);
 
     // --- program text into the grid ---
     // Lays the line out into the cells of the row by its block kind and

@@ -165,8 +165,7 @@ public:
     const HeidenhainGrid* HeidenhainProgramGrid() const override { return Grid.empty() ? nullptr : &Grid; }
     void ShowHeidenhainDisplay(const HeidenhainDisplay& display) override { Keep(HeidenhainDisplays, display); }
     void ClearEntryBuffer() override { Keep(DisplayLog, std::string("clear entry")); }
-    std::vector<std::string> Fanuc0MProgramLines() const override { return Fanuc0MLines; }
-    void ShowIsoScreen(const IsoScreen& screen) override { Keep(IsoScreens, screen); }
+    void ShowIsoPage(int line) override { Keep(IsoPages, line); }
     void ShowProgramPage(shared::RunPanel panel, int block) override { LogPanel("page", panel, block); }
     void PlaceEditCursor(shared::RunPanel panel, int block) override { LogPanel("cursor", panel, block); }
     void ShowBlockNumber(shared::RunPanel panel, int block) override { LogPanel("number", panel, block); }
@@ -232,10 +231,9 @@ public:
     // What the displays were asked to show, and what they report.
     PanelView View;
     HeidenhainGrid Grid;
-    std::vector<std::string> Fanuc0MLines;
     std::vector<ProgramListWindow> ProgramLists;
     std::vector<HeidenhainDisplay> HeidenhainDisplays;
-    std::vector<IsoScreen> IsoScreens;
+    std::vector<int> IsoPages;  // the lines the ISO page was shown around
     std::vector<std::string> DisplayLog;  // "page TPOsForm 3" ...
     // The lesson player: lines shown to it, and whether it takes a lesson line.
     std::vector<std::string> LessonViewLines;

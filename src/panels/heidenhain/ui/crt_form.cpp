@@ -1,5 +1,7 @@
 #include "panels/heidenhain/ui/crt_form.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -411,6 +413,10 @@ void CrtForm::PlaceIsoParts() {
     isoEditPanel_->setGeometry(isoEditor_->x(), 3 * h, isoEditor_->width(), 4 * h);
     for (std::size_t i = 0; i < isoEditLines_.size(); ++i)
         isoEditLines_[i]->setGeometry(0, static_cast<int>(i) * h, isoEditPanel_->width(), h);
+    // The screen's fixed-pitch font: the entry field lies over a word by
+    // counting columns of CrtCharWidth.
+    for (int k = 1; k <= 8; ++k) lines_["ISOLine_" + std::to_string(k)]->setFont(gridFont_);
+    for (QLabel* line : isoEditLines_) line->setFont(gridFont_);
     const int w = p_.Screen.CrtCharWidth;
     isoLcdPanel_->setFont(gridFont_);
     isoLcdPanel_->resize(12 * w, h);
@@ -426,11 +432,44 @@ void CrtForm::PlaceIsoParts() {
 
 void CrtForm::LayOutIsoScreen() {
     PlaceIsoParts();
-    p_.Screen.IsoWordIndex = 1;
+    ProgramGridState& grid = p_.Grid.State();
+    grid.Iso.IsoWordIndex = 1;
     p_.Panel.DialogueStep = 1;
     shared::ClearIsoEditLines(p_.Panel);
-    isoLcdPanel_->move(isoEditPanel_->pos() + isoEditLines_[0]->pos());
+    grid.IsoScreen.EditPanelTop = isoEditPanel_->y() / p_.Screen.CrtCharHeight;
+    grid.IsoScreen.EditPanelRows = isoEditPanel_->height() / p_.Screen.CrtCharHeight;
+    grid.IsoScreen.EntryLine = 0;
+    grid.IsoScreen.EntryColumn = 1;
     Refresh();
+}
+
+void CrtForm::ShowIsoScreen() {
+    const IsoScreenState& iso = p_.Grid.State().IsoScreen;
+    const int h = p_.Screen.CrtCharHeight;
+    const int w = p_.Screen.CrtCharWidth;
+    for (std::size_t k = 0; k < iso.Lines.size(); ++k) {
+        QLabel* line = lines_["ISOLine_" + std::to_string(k + 1)];
+        Paint(line, Qt::black, iso.Lines[k].Highlighted ? HighlightColour() : TextColour());
+        line->setText(Qs(iso.Lines[k].Text));
+    }
+    for (std::size_t i = 0; i < isoEditLines_.size(); ++i) {
+        Paint(isoEditLines_[i], Qt::black, HighlightColour());
+        isoEditLines_[i]->setText(Qs(p_.Panel.IsoEditLines[i]));
+    }
+    isoEditPanel_->setGeometry(isoEditPanel_->x(), iso.EditPanelTop * h, isoEditPanel_->width(),
+                               std::max(iso.EditPanelRows, 0) * h);
+    isoEditPanel_->setVisible(iso.EditPanelVisible);
+    // The entry field over the cursor word: column c of an edit line lies
+    // c - 1 characters from the line's left edge.
+    const QLabel* editLine = isoEditLines_[static_cast<std::size_t>(std::clamp(iso.EntryLine, 0, kIsoEditLines - 1))];
+    const QPoint lineAt = isoEditPanel_->pos() + editLine->pos();
+    isoLcdPanel_->setGeometry(lineAt.x() + w * (std::max(iso.EntryColumn, 1) - 1), lineAt.y(),
+                              std::max(iso.EntryWidth, 1) * w, h);
+    isoLcdPanel_->setText(Qs(iso.EntryText));
+    isoLcdChar_->setVisible(iso.PendingZeroVisible);
+    isoLcdPanel_->setVisible(p_.Panel.IsoLcdPanelVisible);
+    if (iso.EditPanelVisible) isoEditPanel_->raise();
+    isoLcdPanel_->raise();
 }
 
 void CrtForm::PlaceDirectory() {
@@ -609,12 +648,17 @@ void CrtForm::HideProgramDirectory() {
 }
 
 void CrtForm::PlaceIsoEditPanel(int top, int rows) {
-    const int h = p_.Screen.CrtCharHeight;
-    isoEditPanel_->setGeometry(isoEditPanel_->x(), top * h, isoEditPanel_->width(), rows * h);
-    isoEditPanel_->hide();
+    IsoScreenState& iso = p_.Grid.State().IsoScreen;
+    iso.EditPanelTop = top;
+    iso.EditPanelRows = rows;
+    iso.EditPanelVisible = false;
+    Refresh();
 }
 
-void CrtForm::HideIsoEditPanel() { isoEditPanel_->hide(); }
+void CrtForm::HideIsoEditPanel() {
+    p_.Grid.State().IsoScreen.EditPanelVisible = false;
+    Refresh();
+}
 
 bool CrtForm::IncJogTableChecked() const { return incJogTable_->isChecked(); }
 
@@ -651,13 +695,12 @@ void CrtForm::Refresh() {
     for (const char* name : kEditLines)
         if (lines_[name]->isVisibleTo(client_)) lines_[name]->raise();
     if (s.ErrorPanelVisible) errorPanel_->raise();
-    for (std::size_t i = 0; i < isoEditLines_.size(); ++i) isoEditLines_[i]->setText(Qs(s.IsoEditLines[i]));
     // The last M code, as the G and M code window hands it on.
     if (QLineEdit* mcode = Field("McodeEdit")) mcode->setText(Qs(s.McodeEdit));
     lcdPanel_->setText(Qs(s.LcdPanel));
     lcdPanel155_->setText(Qs(s.LcdPanel155));
     lcdPanel155_->setVisible(s.LcdPanel155Visible);
-    isoLcdPanel_->setVisible(s.IsoLcdPanelVisible);
+    ShowIsoScreen();
     ShowLamps();
 }
 

@@ -139,6 +139,9 @@ public:
     void ApplyCrtFonts();
     void LayOutCrtLines();
     void LayOutIsoScreen();
+    // The ISO display lines, edit panel and entry field as their record
+    // holds them.
+    void ShowIsoScreen();
     void LayOutAxisLetters();
     // The four line pairs around the current block.
     void ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display);

@@ -309,7 +309,7 @@ TEST_F(CrtFormFixture, TheScreenShowsTheSharedRecord) {
 
     Form->LayOutIsoScreen();
     EXPECT_EQ(Panel.DialogueStep, 1);
-    EXPECT_EQ(Screen.IsoWordIndex, 1);
+    EXPECT_EQ(Grid.State().Iso.IsoWordIndex, 1);
     const int h = Screen.CrtCharHeight;
     EXPECT_EQ(Form->findChild<QWidget*>(QStringLiteral("ISOEditor"))->geometry(), QRect(12, 2 * h, 360, 8 * h));
     EXPECT_EQ(Form->findChild<QWidget*>(QStringLiteral("ISOEditPanel"))->geometry(), QRect(12, 3 * h, 360, 4 * h));
