@@ -15,6 +15,7 @@
 // checks of an entry and a block), iso_block_store.cpp (storing, deleting,
 // the end block) and iso_word_cursor.cpp (word numbering, the entry field,
 // committing and starting words).
+#include <array>
 #include <string>
 
 #include "panels/heidenhain/iso_edit_state.h"
@@ -138,6 +139,8 @@ private:
     void Refuse(int message);
 
     IsoEditorParts p_;
+    // While a page is composed: the display lines it has written.
+    std::array<bool, kIsoDisplayLines>* pageWritten_ = nullptr;
 };
 
 }  // namespace trunovo::heidenhain

@@ -55,6 +55,7 @@ void IsoEditor::ShowNextIsoLine(const std::string& text, bool highlight) {
         IsoDisplayLineState& line = Screen().Lines[static_cast<std::size_t>(target) - 1];
         line.Highlighted = highlight;
         line.Text = text;
+        if (pageWritten_ != nullptr) (*pageWritten_)[static_cast<std::size_t>(target) - 1] = true;
     }
     s.IsoDisplayLine = k + 1;
 }
@@ -72,6 +73,8 @@ void IsoEditor::ShowIsoPage(int a) {
     // No line lies before the start line.
     if (a < 0) a = 0;
     const auto current = static_cast<std::size_t>(a);
+    std::array<bool, kIsoDisplayLines> written{};
+    pageWritten_ = &written;
     s.IsoDisplayLine = 1;
     s.IsoLinesBelowEdit = false;
     if (a == 0) {
@@ -90,8 +93,13 @@ void IsoEditor::ShowIsoPage(int a) {
             screen.EntryColumn = 1;
         }
     }
-    for (int k = s.IsoDisplayLine; k >= 1 && k <= kIsoDisplayLines; ++k)
-        screen.Lines[static_cast<std::size_t>(k) - 1].Text.clear();
+    pageWritten_ = nullptr;
+    // Every display line this page did not write is emptied: the ones
+    // after the last line shown and, while the edit panel covers the
+    // block, the ones under it. The lines moved below the panel stay,
+    // even when the program ends on this page.
+    for (std::size_t n = 0; n < written.size(); ++n)
+        if (!written[n]) screen.Lines[n].Text.clear();
 
     if (p_.Panel.DialogueStep != -1) return;
     ClearIsoEditLines();

@@ -159,9 +159,9 @@ TEST_F(IsoScreenLinesTest, PageOnLineFiveShowsTheLinesAfterTheBlockBelowTheEditP
     Screen().EditPanelVisible = true;
     CurrentLine = 5;
     Iso.ShowIsoPage(5);
-    // Display lines 3 to 5 lie under the edit panel and receive nothing;
-    // line 9 would have gone to display line 6, which holds line 6.
-    EXPECT_EQ(DisplayTexts(), (Lines{"N4 *", "N5 *", "old", "old", "old", "N6 *", "N7 *", "N8 *"}));
+    // Display lines 3 to 5 lie under the edit panel and are emptied; line
+    // 9 would have gone to display line 6, which holds line 6.
+    EXPECT_EQ(DisplayTexts(), (Lines{"N4 *", "N5 *", "", "", "", "N6 *", "N7 *", "N8 *"}));
     EXPECT_FALSE(Screen().Lines[0].Highlighted);
     EXPECT_TRUE(Screen().Lines[1].Highlighted);
     for (std::size_t n = 5; n < 8; ++n) EXPECT_FALSE(Screen().Lines[n].Highlighted) << n + 1;
@@ -179,6 +179,17 @@ TEST_F(IsoScreenLinesTest, PageEndsWithTheProgramOrTheScreen) {
     Iso.ShowIsoPage(2);
     EXPECT_EQ(DisplayTexts(), (Lines{"N1 *", "N2 *", "N3 *", "N4 *", "N5 *", "N6 *", "N7 *", "N10 G01 X+100.000 Y+200.000 "}));
     EXPECT_EQ(S().IsoDisplayLine, 11);
+
+    // The program ends while the lines after the block stand below the
+    // edit panel: they stay, the lines under the panel and after them are
+    // emptied.
+    for (IsoDisplayLineState& line : Screen().Lines) line = {"old", false};
+    List() = {"%12 G71 *", "N1 *", kTwoCuts, "N3 *", "N4 *"};
+    Screen().EditPanelVisible = true;
+    Iso.ShowIsoPage(2);
+    EXPECT_EQ(DisplayTexts(), (Lines{"N1 *", "N10 G01 X+100.000 Y+200.000 ", " Z-50.000 I+100.000 J+200.000 ",
+                                     " K-50.000 F500 *", "", "", "", "N3 *"}));
+    Screen().EditPanelVisible = false;
 
     // Past the end: the last line on the edit lines, the rest emptied.
     List() = {"%12 G71 *", "N10 G00 X+0 *"};
