@@ -1,6 +1,8 @@
 // A Heidenhain ISO program run from the main window's Cycle Start in the
 // whole program: the blank and tool it defines are taken at cycle start,
-// and the shipped example runs to its end.
+// and the shipped example runs to its end; with the panel shown, its
+// display lines show the memory program and a run of the panel's list
+// moves the highlight along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+
 #include "app/heidenhain_program_fixture.h"
 #include "app/machine_kind_parts.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/run_control_parts.h"
 #include "app/ui/run_control_strips.h"
+#include "panels/heidenhain/ui/crt_form.h"
+#include "platform/text_file.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::app {
@@ -67,6 +73,61 @@ TEST_F(HeidenhainIsoProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
     // Last the hole at the pole (40, 30), and up to Z 10.
     ExpectToolAt(40, 30, 10);
+}
+
+// The panel shown, then Heidenhain ISO chosen: its memory program is the
+// panel's list.
+class HeidenhainIsoPanelProgram : public testing::HeidenhainProgramFixture {
+protected:
+    HeidenhainIsoPanelProgram() : HeidenhainProgramFixture("FanucMill1") {}
+
+    void SetUp() override {
+        HeidenhainProgramFixture::SetUp();
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "HeidIs0", Dir.Path()));
+        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
+        Program->Window().MenuItem(QStringLiteral("HeidenHainISO1"))->trigger();
+        Boxes.Clear();
+    }
+    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
+    std::string DisplayLine(int n) { return Form().Line("ISOLine_" + std::to_string(n))->text().toStdString(); }
+    // The text of the highlighted display line; empty when none is.
+    std::string Highlighted() {
+        for (const heidenhain::IsoDisplayLineState& line : Program->HeidenhainParts().Grid().State().IsoScreen.Lines)
+            if (line.Highlighted && !line.Text.empty()) return line.Text;
+        return {};
+    }
+};
+
+TEST_F(HeidenhainIsoPanelProgram, TheDisplayLinesShowTheListAndCycleStartRunsIt) {
+    ASSERT_TRUE(Form().isVisible());
+    const std::vector<std::string> memory = *platform::ReadTextLines(Dir.File("HeidIs0/Memory.Clt"));
+    ASSERT_EQ(memory.size(), 15u);
+    const std::vector<std::string>& list = Program->HeidenhainParts().Grid().State().IsoList;
+    EXPECT_EQ(list, memory);
+    // AUTO on line 0: the first display line empty, the program from the
+    // second on, its start line highlighted.
+    ASSERT_TRUE(Form().Lamps().Lit(heidenhain::Lamp::LedRun));
+    EXPECT_EQ(DisplayLine(1), "");
+    EXPECT_EQ(DisplayLine(2), "%1 G71 *");
+    EXPECT_EQ(DisplayLine(3), "N10 G30 G17 X+0 Y+0 Z-20 *");
+    EXPECT_EQ(DisplayLine(8), "N60 X+10 Y+10 *");
+    EXPECT_EQ(Highlighted(), "%1 G71 *");
+
+    // Cycle Start copies the list into the editor and runs it; the
+    // highlight follows the blocks.
+    Program->Window().Editor()->SetLines({"G00 X0"});
+    Click(*Program, "go");
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    EXPECT_EQ(Program->Window().Editor()->Lines(), memory);
+    std::vector<std::string> seen;
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    for (int tick = 0; tick < 400000 && timer.Tick(); ++tick)
+        if (seen.empty() || seen.back() != Highlighted()) seen.push_back(Highlighted());
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    for (const char* block : {"N60 X+10 Y+10 *", "N80 X+90 F200 *", "N110 Y+10 *"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), block), seen.end()) << block << ::testing::PrintToString(seen);
+    ExpectToolAt(10, 10, 5);
 }
 
 }  // namespace

@@ -136,6 +136,10 @@ void HeidenhainPanelParts::CopyGridBeforeRun() {
     if (!c_.App.ProgramRunning) around_->SetEditorLines(grid_->State().IsoList);
 }
 
+heidenhain::IsoEditor HeidenhainPanelParts::IsoEditor() {
+    return heidenhain::IsoEditor({c_.Panel, *grid_, lamps_, *around_});
+}
+
 void HeidenhainPanelParts::ShowIsoPage(int line) {
     IsoEditor().ShowIsoPage(line);
     if (window_) window_->Refresh();

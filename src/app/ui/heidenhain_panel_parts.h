@@ -81,7 +81,7 @@ public:
     // no program runs, the current line kept.
     void CopyGridBeforeRun();
     // The ISO editor over the panel's records.
-    heidenhain::IsoEditor IsoEditor() { return heidenhain::IsoEditor({c_.Panel, *grid_, lamps_, *around_}); }
+    heidenhain::IsoEditor IsoEditor();
     // The ISO screen's page around the line, as the current-line display
     // asks for it.
     void ShowIsoPage(int line);
