@@ -470,6 +470,7 @@ void CrtForm::ShowIsoScreen() {
     isoLcdPanel_->setVisible(p_.Panel.IsoLcdPanelVisible);
     if (iso.EditPanelVisible) isoEditPanel_->raise();
     isoLcdPanel_->raise();
+    if (p_.Panel.ErrorPanelVisible) errorPanel_->raise();
 }
 
 void CrtForm::PlaceDirectory() {
