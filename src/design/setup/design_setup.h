@@ -25,6 +25,7 @@
 #include "design/setup/design_folders.h"
 #include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
+#include "design/toolpaths/toolpath_list.h"
 #include "design/view/drawing_redraw.h"
 #include "shared/machine_type_context.h"
 
@@ -128,6 +129,8 @@ public:
     ModeButtons& Modes() { return modes_; }
     // The mouse on the drawing and the drawing tools.
     DrawingMouse& Mouse() { return mouse_; }
+    // The Build CNC panel's list of named tool paths.
+    ToolpathListCommands& Toolpaths() { return toolpaths_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -207,6 +210,7 @@ private:
     DrawingMouse mouse_{{c_.Model, redraw_, c_.Files, entry_, values_, templates_, modes_, c_.Machine.Messages,
                          s_.DesignReady, s_.SnapDistance, s_.Tools.ZoomPending, c_.Machine.InstallFolder,
                          s_.FontShpBox, s_.Dialogs.OpenFontDialog, c_.Neighbours}};
+    ToolpathListCommands toolpaths_{{c_.Model, c_.Machine.Messages, modes_, values_, templates_}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice
