@@ -20,6 +20,10 @@ int ToolpathListCommands::FindToolpathNamed(const std::string& name, bool last) 
 
 void ToolpathListCommands::Show(int message) { c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(message)); }
 
+bool ToolpathListCommands::OrderButtonClick(bool joinMode) {
+    return design::OrderButtonClick(c_.Model, c_.Messages, joinMode);
+}
+
 void ToolpathListCommands::CreateToolpathClick() {
     DesignModel& m = c_.Model;
     ToolpathStore& store = m.Paths;

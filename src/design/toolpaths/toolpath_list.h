@@ -9,6 +9,7 @@
 #include "design/panels/entity_values.h"
 #include "design/panels/panel_commands.h"
 #include "design/templates/post_templates.h"
+#include "design/toolpaths/profile_ordering.h"
 #include "shared/message_table.h"
 
 namespace trunovo::design {
@@ -39,6 +40,13 @@ public:
 
     ToolpathListState& State() { return s_; }
     const ToolpathListState& State() const { return s_; }
+
+    // "Order" (and the pockets' "Join"): the contour of the entity picked
+    // last chained, message 415 when nothing is listed. True when the
+    // drawing is to be redrawn.
+    bool OrderButtonClick(bool joinMode = false);
+    // The position codes of the listed chain, before it is written.
+    void MakeToolPathClick() { MakeToolPath(c_.Model); }
 
     // "Create Toolpath": the tool path named by ToolPathedit gets exactly
     // the lines of ToolpathList (a new one is appended to the list, an

@@ -1,6 +1,7 @@
 #include "design/ui/design_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -75,7 +76,9 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     BuildLowerPanels(client_);
     BuildPanels(client_);
     BuildCncTypesPanel(client_);
+    BuildChangePanel(client_);
     BuildViewControls();
+    BuildToolpathControls();
     // Laid out at the window's size while still hidden: the set-up fits the
     // zoom to the drawing image before the window is first shown, and a
     // zoom fitted to an image of no size would refuse every grid.
@@ -218,6 +221,9 @@ void DesignForm::LayOutClient() {
         panel->move(1 + i * kPanelWidth, 0);
         panel->raise();
     }
+    // The change panel's header follows the six.
+    changePanel_->move(1 + kMenuPanelCount * kPanelWidth, 0);
+    changePanel_->raise();
     // Its right edge 5 pixels left of the Build CNC panel.
     const QFrame* build = Panel(MenuPanel::BuildCnc);
     cncTypesPanel_->move(std::max(0, build->x() - 5 - cncTypesPanel_->width()), kHeaderHeight);
@@ -333,6 +339,7 @@ void DesignForm::ShowSetup() {
     // The captions may have changed.
     LayOutClient();
     ShowEntryPanel();
+    Control<QCheckBox>("UseSubRoutine")->setChecked(c_.Setup.Toolpaths().State().UseSubRoutine);
     showing_ = false;
 }
 
@@ -358,6 +365,7 @@ void DesignForm::ShowLists() {
     const DesignSetupState& s = c_.Setup.State();
     ShowList(Control<QListWidget>("ListOfCnctypes"), s.Formats.ListOfCnctypes);
     ShowList(Control<QListWidget>("ListOfLayers"), c_.Model.ListOfLayers);
+    ShowList(Control<QListWidget>("ToolPathListBox"), c_.Model.Paths.ToolPathListBox);
     if (auto* fonts = Control<QComboBox>("FontShpBox")) {
         fonts->clear();
         for (const std::string& item : s.FontShpBox.Items) fonts->addItem(ToQt(item));
@@ -392,6 +400,7 @@ void DesignForm::ShowEdits() {
         {"CentreValueEdit", &e.CentreValueEdit}, {"OffsetEdit", &e.OffsetEdit},
         {"FilletText", &e.FilletText},       {"ChamferText", &e.ChamferText},
         {"LeadLengthEdit", &e.LeadLengthEdit}, {"CNCtype", &c_.Setup.State().Formats.CNCtype},
+        {"ToolPathedit", &c_.Model.Paths.ToolPathedit},
     };
     for (const auto& [name, text] : texts) ShowEditText(Control<QLineEdit>(name), *text);
 }

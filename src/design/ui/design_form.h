@@ -173,6 +173,13 @@ private:
     // The drawing tools of the tool bar, the point group and Redo.
     void BuildDrawingTools();
     std::string HelpFile() const;
+    // The Build CNC panel's tool-path list, Order, Reverse and the change
+    // panel wired to their commands.
+    void BuildToolpathControls();
+    void BuildChangePanel(QWidget* client);
+    // The list, its name edit and the subroutine check box as the model
+    // holds them.
+    void ShowToolpathList();
 
     DesignFormContext c_;
     QWidget* client_ = nullptr;
@@ -185,6 +192,7 @@ private:
     QFrame* entryPanel_ = nullptr;
     QFrame* buttonPanel_ = nullptr;
     QFrame* cncTypesPanel_ = nullptr;
+    QFrame* changePanel_ = nullptr;
     CncScreen* cncScreen_ = nullptr;
     std::array<QFrame*, kMenuPanelCount> panels_{};
     std::array<QPushButton*, kMenuPanelCount> headers_{};
