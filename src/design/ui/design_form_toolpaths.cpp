@@ -87,7 +87,9 @@ void DesignForm::BuildToolpathControls() {
 
     auto* name = Control<QLineEdit>("ToolPathedit");
     name->setEnabled(true);
-    connect(name, &QLineEdit::textEdited, this,
+    // Every change counts, typed or not: the caption file gives the edit
+    // its first name ("Toolpath1").
+    connect(name, &QLineEdit::textChanged, this,
             [this](const QString& text) { c_.Model.Paths.ToolPathedit = platform::FromQt(text); });
 
     auto* create = Control<QPushButton>("CreateToolpath");
