@@ -48,6 +48,12 @@ void PlaceEnds(TGeom& g, shared::Point2 start, shared::Point2 end) {
     g.EndY = end.Y;
 }
 
+void PlaceAtPoint(TGeom& g, float x, float y) {
+    g.StartX = g.EndX = g.MidX = g.CentreX = x;
+    g.StartY = g.EndY = g.MidY = g.CentreY = y;
+    g.Radius = g.StartAngle = g.EndAngle = 0;
+}
+
 void ShowGeomNumber(DesignModel& model, int n) { model.Entry.GeomNumberEdit = std::to_string(n); }
 
 }  // namespace trunovo::design

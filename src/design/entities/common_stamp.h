@@ -20,6 +20,8 @@ struct StampOptions {
 int AddStampedGeom(DesignModel& model, const StampOptions& options = {});
 // Sets the entity's start and end points.
 void PlaceEnds(TGeom& g, shared::Point2 start, shared::Point2 end);
+// Every point of the entity at (x, y), no radius, no angles.
+void PlaceAtPoint(TGeom& g, float x, float y);
 // Shows the number in the entry panel's entity-number edit.
 void ShowGeomNumber(DesignModel& model, int n);
 

@@ -8,13 +8,6 @@
 namespace trunovo::design {
 
 namespace {
-// Every point of the entity at (x, y), no radius, no angles.
-void PlaceAtPoint(TGeom& g, float x, float y) {
-    g.StartX = g.EndX = g.MidX = g.CentreX = x;
-    g.StartY = g.EndY = g.MidY = g.CentreY = y;
-    g.Radius = g.StartAngle = g.EndAngle = 0;
-}
-
 void PlaceBetweenCorners(TGeom& g, float x1, float y1, float x2, float y2) {
     PlaceEnds(g, {x1, y1}, {x2, y2});
     g.MidX = g.CentreX = (x1 + x2) / 2;

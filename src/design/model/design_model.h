@@ -17,6 +17,7 @@
 #include "design/model/entity_drawing.h"
 #include "design/model/entity_store.h"
 #include "design/model/entry_panel.h"
+#include "design/model/intersection_results.h"
 #include "design/model/list_choice.h"
 #include "design/model/planes.h"
 #include "design/model/post_writer_state.h"
@@ -123,6 +124,8 @@ public:
     shared::Point2 PickTestP, PickTestQ;
     // How IntersectCircles filters its crossings.
     shared::IntersectionModes IntersectMode;
+    // The intersection kernel's mode and the results it leaves.
+    IntersectionResults Intersection;
 
     // ---- Picture items.
     int BitMapGroup = bitmap_group::Billet;

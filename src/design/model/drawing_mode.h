@@ -43,6 +43,14 @@ inline constexpr int ThreePoint = 1;
 inline constexpr int Tangent = 2;
 }  // namespace point_group
 
+// Items of TrimGroup, which says what dividing an entity leaves: its
+// pieces, points at their ends, or straight lines between their ends.
+namespace trim_group {
+inline constexpr int Trim = 0;
+inline constexpr int TrimPoints = 1;
+inline constexpr int TrimLines = 2;
+}  // namespace trim_group
+
 struct DrawingModeState {
     ModeButton Down = ModeButton::DrawGeom;
     // The drawing tool of Draw mode (the tool-bar button down).
@@ -50,6 +58,8 @@ struct DrawingModeState {
     // PointGroup: "2 Point", "3 Point" or "Tangent" for the arc and
     // circle buttons.
     int PointGroup = point_group::TwoPoint;
+    // TrimGroup: "Trim", "Trim Points" or "Trim Lines" for Divide.
+    int TrimGroup = trim_group::Trim;
     // 0 idle; 1, 2, 3 points taken. Also the stage of the first points of
     // Move, Rotate and Mirror.
     int ClickStage = 0;

@@ -26,6 +26,7 @@
 #include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
+#include "design/trim/trim_commands.h"
 #include "design/view/drawing_redraw.h"
 #include "shared/machine_type_context.h"
 
@@ -131,6 +132,8 @@ public:
     DrawingMouse& Mouse() { return mouse_; }
     // The Build CNC panel's list of named tool paths.
     ToolpathListCommands& Toolpaths() { return toolpaths_; }
+    // Trim (with divide) and Extend of the lower button row.
+    TrimCommands& Trims() { return trims_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -211,6 +214,7 @@ private:
                          s_.DesignReady, s_.SnapDistance, s_.Tools.ZoomPending, c_.Machine.InstallFolder,
                          s_.FontShpBox, s_.Dialogs.OpenFontDialog, c_.Neighbours}};
     ToolpathListCommands toolpaths_{{c_.Model, c_.Machine.Messages, modes_, values_, templates_}};
+    TrimCommands trims_{{c_.Model, c_.Machine.Messages, c_.Boxes, values_, modes_}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -172,6 +172,8 @@ private:
     void ShowReadOuts();
     // The drawing tools of the tool bar, the point group and Redo.
     void BuildDrawingTools();
+    // Trim, Extend and the trim group that says what dividing leaves.
+    void BuildTrimCommands();
     std::string HelpFile() const;
     // The Build CNC panel's tool-path list, Order, Reverse and the change
     // panel wired to their commands.

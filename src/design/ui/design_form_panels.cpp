@@ -143,7 +143,7 @@ void DesignForm::BuildPanels(QWidget* client) {
     AddCheck(snap, "Gridon", "Grid On", QRect(4, top + 90, kInner, 20));
     AddCheck(snap, "AutoTrim", "Auto Trim", QRect(4, top + 110, kInner, 20));
     QWidget* snapGroup = RadioGroup(snap, "SnapGroup", "", {"Snap Point", "All Points", "User Point"}, top + 132);
-    QWidget* trimGroup = RadioGroup(snap, "TrimGroup", "Trim", {"Trim", "Extend"}, snapGroup->geometry().bottom() + 3);
+    QWidget* trimGroup = RadioGroup(snap, "TrimGroup", "Trim", {"Trim", "Trim Points", "Trim Lines"}, snapGroup->geometry().bottom() + 3);
     // How the arc and circle tools take their points.
     lastControls_[3] = RadioGroup(snap, "PointGroup", "Arcs and circles", {"2 Point", "3 Point", "Tangent"},
                                   trimGroup->geometry().bottom() + 3);

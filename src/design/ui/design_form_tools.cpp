@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "design/ui/design_form.h"
+#include "design/ui/form_widgets.h"
 #include "design/ui/drawing_image.h"
 
 namespace trunovo::design {
@@ -38,13 +39,9 @@ void DesignForm::BuildDrawingTools() {
     // The lettering and clip art wait for the plot-file import.
     for (const char* name : {"FontButton", "ClipArtButton"}) Control<QPushButton>(QString::fromLatin1(name))->setEnabled(false);
 
-    auto* points = Control<QGroupBox>("PointGroup");
-    points->setEnabled(true);
-    auto* pointItems = new QButtonGroup(points);
-    int index = 0;
-    for (QRadioButton* item : points->findChildren<QRadioButton*>()) pointItems->addButton(item, index++);
-    pointItems->button(c_.Model.Modes.PointGroup)->setChecked(true);
-    connect(pointItems, &QButtonGroup::idClicked, this, [this](int id) { c_.Model.Modes.PointGroup = id; });
+    QButtonGroup* points =
+        form_widgets::NumberRadioItems(Control<QGroupBox>("PointGroup"), [this](int id) { c_.Model.Modes.PointGroup = id; });
+    points->button(c_.Model.Modes.PointGroup)->setChecked(true);
 
     auto* redo = Control<QPushButton>("Redo");
     redo->setEnabled(true);

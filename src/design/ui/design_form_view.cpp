@@ -13,6 +13,7 @@
 
 #include "design/model/model_operations.h"
 #include "design/ui/design_form.h"
+#include "design/ui/form_widgets.h"
 #include "design/ui/drawing_image.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -40,12 +41,7 @@ void DesignForm::BuildDisplayControls() {
         c_.Setup.Redraw().Display().ShowBitmap = checked;
         Redraw();
     });
-    auto* snap = Control<QGroupBox>("SnapGroup");
-    snap->setEnabled(true);
-    auto* snapItems = new QButtonGroup(snap);
-    int index = 0;
-    for (QRadioButton* item : snap->findChildren<QRadioButton*>()) snapItems->addButton(item, index++);
-    connect(snapItems, &QButtonGroup::idClicked, this, [this](int id) {
+    form_widgets::NumberRadioItems(Control<QGroupBox>("SnapGroup"), [this](int id) {
         c_.Model.Settings.SnapGroup = id;
         Redraw();
     });

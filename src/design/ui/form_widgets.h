@@ -2,11 +2,16 @@
 // Small builders for the design window's controls: each gets its control
 // name (the caption store finds it by that), a built-in caption and hint,
 // and its place in its panel.
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
+
+#include <functional>
 
 namespace trunovo::design::form_widgets {
 
@@ -43,6 +48,17 @@ inline QCheckBox* AddCheck(QWidget* parent, const char* name, const char* captio
     box->setGeometry(place);
     box->setEnabled(enabled);
     return box;
+}
+
+// The radio items of a group made one button group, numbered from 0 in
+// their order, and the group enabled; a click hands the item's number on.
+inline QButtonGroup* NumberRadioItems(QGroupBox* group, std::function<void(int)> clicked) {
+    group->setEnabled(true);
+    auto* items = new QButtonGroup(group);
+    int index = 0;
+    for (QRadioButton* item : group->findChildren<QRadioButton*>()) items->addButton(item, index++);
+    QObject::connect(items, &QButtonGroup::idClicked, group, std::move(clicked));
+    return items;
 }
 
 }  // namespace trunovo::design::form_widgets
