@@ -127,6 +127,12 @@ TEST_F(DivideTest, ACountThatIsNoWholeNumberInRangeIsRefusedAndCancelChangesNoth
     Divide(line, " 1 ");
     EXPECT_EQ(Model.EntityCount(), line);
     EXPECT_TRUE(Near(Model.Geom(line).End(), {9, 3}));
+
+    // The box offers 2: taken as it stands, the line is halved.
+    SelectPicked({line});
+    Trims.TrimGeomClick();
+    EXPECT_EQ(Model.EntityCount(), line + 1);
+    EXPECT_TRUE(Near(Model.Geom(line).End(), {4.5f, 1.5f}));
 }
 
 struct ExtendTest : TrimFixture {
