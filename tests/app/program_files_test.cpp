@@ -13,6 +13,7 @@
 
 #include "app/program_file_names.h"
 #include "app/scripted_file_dialogs.h"
+#include "platform/paths.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "shared/billet_settings_file.h"
