@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "shared/billet_settings_file.h"
+#include "shared/current_tool.h"
 #include "shared/file_name_parts.h"
 #include "shared/machine_file.h"
 #include "shared/mcode_list.h"
@@ -186,6 +187,7 @@ ControlMenuParts::ControlMenuParts(const ControlMenuPartsContext& context)
         c_.Startup.Messenger, c_.Startup.Messages, c_.Boxes, *neighbours_, c_.PanelScreenStrip, &c_.Window,
         c_.TimerMode});
     panels_.UseFanucPanels(fanucPanels_.get());
+    fanucPanels_->UseToolTableFromGrid([this] { shared::ToolTableFromGrid(c_.Tooling.Context()); });
     fanucPanels_->UseToolPlacement(
         [this] { shared::UpdateToolPosition(c_.Machine, c_.State, c_.Kinds.Billet().BilletZSize); });
     menu_ = std::make_unique<ControlMenu>(ControlMenuContext{

@@ -81,8 +81,13 @@ public:
         if (OnVuzu328Link) OnVuzu328Link();
     }
 
+    void ToolTableFromGrid() override {
+        if (OnToolTableFromGrid) OnToolTableFromGrid();
+    }
+
     std::function<void()> OnVuzu328Link;
     std::function<void()> OnUpdateToolPosition;
+    std::function<void()> OnToolTableFromGrid;
 
 private:
     FanucPanelPartsContext& c_;
@@ -122,6 +127,10 @@ void FanucPanelParts::RefreshPanels() {
 }
 
 void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_->OnVuzu328Link = std::move(click); }
+
+void FanucPanelParts::UseToolTableFromGrid(std::function<void()> read) {
+    around_->OnToolTableFromGrid = std::move(read);
+}
 
 void FanucPanelParts::UseToolPlacement(std::function<void()> update) {
     around_->OnUpdateToolPosition = std::move(update);

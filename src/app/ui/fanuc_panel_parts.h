@@ -95,6 +95,9 @@ public:
     // The tool parked at the far end of the travels (a 0 panel loading a
     // stored program).
     void UseToolPlacement(std::function<void()> update);
+    // The current tool's values taken again from the tool table, after
+    // an offset was measured into it.
+    void UseToolTableFromGrid(std::function<void()> read);
 
 private:
     class Around;

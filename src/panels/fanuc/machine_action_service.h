@@ -153,6 +153,10 @@ public:
     void CooltOnClick(app::Sender sender);
     void CooltOffClick(app::Sender sender);
 
+    // The position read-outs of every window: X and Z on a lathe, else X,
+    // Y and Z.
+    void ShowPositions();
+
     // --- the machine link ---
     // The controller's mode (0 home, 1 jog, 2 auto), while the link is on.
     void SendControlMode(int mode);
@@ -183,7 +187,6 @@ private:
     void TakeMdiEntry(Panel panel);
     void DatumClick(int axis);
     void HomeClick(int axis);
-    void ShowPositions();
     // "03" clockwise, "04" anticlockwise, "05" stop.
     void SpindleKey(app::Sender sender, const char* code);
     void SetRunKeys(shared::RunPanel panel);

@@ -40,6 +40,9 @@ void PanelWindowModel::PRGRButtonClick() {
     }
     s_.Page = ScreenPage::Prog;
     s_.Title = "PROGRAM";
+    // The POS screen took the 21i address line away.
+    s_.AddressLineShown = true;
+    s_.AddressPrompt = v.AddressPrompt;
     s_.GmPanelShown = false;
     if (!v.Series21i && mode == ModeKey::Mdi) {
         // The 0 panels' MDI shows its data page in front.

@@ -6,6 +6,8 @@
 #include "app/machine_mode.h"
 #include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/cursor_keys.h"
+#include "panels/fanuc/help_contexts.h"
+#include "panels/fanuc/offset_page_keys.h"
 #include "panels/fanuc/program_directory.h"
 #include "panels/fanuc/word_edit_keys.h"
 
@@ -155,6 +157,27 @@ void PanelKeys::ResetButtonClick(Panel panel) {
     if (model != nullptr) model->ClearMdiProgram();
 }
 
+void PanelKeys::PosButtonClick(Panel panel) {
+    if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).PosButtonClick();
+}
+
+void PanelKeys::OfsetButtonClick(Panel panel) {
+    if (PanelWindowModel* model = Model(panel))
+        OffsetPageKeys(*model, actions_, run_).OfsetButtonClick(OffsetSender::Other);
+}
+
+void PanelKeys::OffsetInputClick(Panel panel) {
+    if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).OffsetInputClick();
+}
+
+void PanelKeys::MesurClick(Panel panel) {
+    PanelWindowModel* model = Model(panel);
+    if (model == nullptr) return;
+    OffsetPageKeys keys(*model, actions_, run_);
+    keys.OfsetMesurMouseDown();
+    keys.OfsetMesurMouseUp();
+}
+
 void PanelKeys::ClearMdiMode(Panel panel) {
     if (IsZeroSeries(panel)) run_.Run.MdiMode = 0;
 }
@@ -215,6 +238,12 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
         PrgrButtonClick(panel);
     } else if (name == "DelButton") {
         DelButtonClick(panel);
+    } else if (name == "PosButton") {
+        PosButtonClick(panel);
+    } else if (name == "OfsetButton") {
+        if (model != nullptr) OffsetPageKeys(*model, actions_, run_).OfsetButtonClick(OffsetSender::OffsetKey);
+    } else if (name == "MesurButton_") {
+        if (model != nullptr) OffsetPageKeys(*model, actions_, run_).MesurButtonClick();
     } else if (const auto cursor = CursorKeyNamed(name)) {
         CursorKeyClick(panel, *cursor);
     } else if (name == "PageDown" || name == "PageUp") {
@@ -254,7 +283,9 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
 
 void PanelKeys::KeyPress(Panel panel, const std::string& name) {
     const app::Sender sender = SenderOf(panel);
-    if (const AxisKeyName* axis = AxisKeyNamed(name))
+    if (name == "OfsetMesur" || name == "MesurButton_") {
+        if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).OfsetMesurMouseDown();
+    } else if (const AxisKeyName* axis = AxisKeyNamed(name))
         actions_.AxisKeyPress(sender, axis->Axis, axis->Direction);
     else if (name == "SpndlInc")
         actions_.SpndlIncMouseDown(sender);
@@ -264,7 +295,11 @@ void PanelKeys::KeyPress(Panel panel, const std::string& name) {
 
 void PanelKeys::KeyRelease(Panel panel, const std::string& name) {
     const app::Sender sender = SenderOf(panel);
-    if (const AxisKeyName* axis = AxisKeyNamed(name))
+    if (name == "OfsetMesur") {
+        if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).OfsetMesurMouseUp();
+    } else if (name == "MesurButton_") {
+        if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).MesurButtonMouseUp();
+    } else if (const AxisKeyName* axis = AxisKeyNamed(name))
         actions_.AxisKeyRelease(sender, axis->Axis, axis->Direction);
     else if (name == "SpndlInc")
         actions_.SpndlIncMouseUp(sender);
@@ -273,8 +308,8 @@ void PanelKeys::KeyRelease(Panel panel, const std::string& name) {
 }
 
 void PanelKeys::KeyHover(Panel panel, const std::string& name) {
-    // The override keys name their help as the mouse passes over them.
-    if (name == "SpndlInc" || name == "SpndlDec") actions_.SpindleOverrideClick(SenderOf(panel));
+    // Every key names its help topic as the mouse passes over it.
+    HoverHelp(panel, name, actions_.Panels()[panel]);
 }
 
 }  // namespace trunovo::fanuc

@@ -47,6 +47,13 @@ public:
     // LOW, MEDL, MED and the 0 panels' compact twins.
     void RateKeyClick(Panel panel, int jogGroupIndex) override;
     void ResetButtonClick(Panel panel) override;
+    // The POS and OFFSET screens, the MESUR key and INPUT's offset part;
+    // the cursor and page keys redraw the OFFSET screen as "another key".
+    void PosButtonClick(Panel panel) override;
+    void OfsetButtonClick(Panel panel) override;
+    void OffsetInputClick(Panel panel) override;
+    // A whole press of the jog panel's MESUR key (the Pellith keypad's).
+    void MesurClick(Panel panel) override;
     void ClearMdiMode(Panel panel) override;
     // The PROG screen's keys that the panel's window operations carry out.
     bool PrgrButtonClick(Panel panel) override;

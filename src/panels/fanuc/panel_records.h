@@ -13,6 +13,7 @@
 
 #include "app/machine_actions.h"
 #include "panels/fanuc/jog_group.h"
+#include "shared/geometry_types.h"
 #include "shared/run_controls.h"
 
 namespace trunovo::fanuc {
@@ -62,11 +63,22 @@ struct PanelRecord {
     bool SingleBlockLit = false;
     bool BlockDeleteLit = false;
     bool OptStopLit = false;
+    // 0 panels: the MESUR key stands disabled while held.
+    bool MesurHeld = false;
+};
+
+// What the 0 panels' MESUR key and the measured work shifts leave, one for
+// all panels: the tool position the last MESUR press captured, and the
+// values last entered against it on the work-shift page.
+struct OffsetMeasurement {
+    shared::Point3 MeasuredPosition;
+    shared::Point3 WorkShiftMeasurement;
 };
 
 struct PanelRecords {
     PanelRecords();
     std::array<PanelRecord, kPanelCount> Panels;
+    OffsetMeasurement Measurement;
     PanelRecord& operator[](Panel panel) { return Panels[static_cast<std::size_t>(panel)]; }
     const PanelRecord& operator[](Panel panel) const { return Panels[static_cast<std::size_t>(panel)]; }
 };

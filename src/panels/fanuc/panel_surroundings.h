@@ -90,6 +90,11 @@ public:
     // The main window's G M Help (the lesson help window).
     virtual void GMHelpButtonClick() {}
 
+    // --- the tool table ---
+    // The current tool's values taken again from its row of the tool
+    // table, after an offset was measured into it.
+    virtual void ToolTableFromGrid() {}
+
     // --- the main window ---
     virtual int ScreenWidth() const = 0;
     virtual int MainWindowWidth() const = 0;

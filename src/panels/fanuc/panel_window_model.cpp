@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "panels/fanuc/help_contexts.h"
 #include "panels/fanuc/panel_screen_colour.h"
 #include "platform/paths.h"
 
@@ -43,6 +44,7 @@ void PanelWindowModel::FormCreate(const CellMetrics& cell, const PanelFrameSizes
     s_.SoftKeyPanelShown = v.Series21i;
     p_.Keys.HelpContext = v.HelpContextAtCreation;
     s_.Page = ScreenPage::Prog;
+    s_.AddressPrompt = v.AddressPrompt;
     s_.LinesPerPage = v.Series21i ? kLinesPerPage21i : kLinesPerPage0;
     s_.PageTop = 0;
     s_.GmLists = BuiltInGmHelpLists(v.Id);
@@ -208,6 +210,11 @@ void PanelWindowModel::Help1Click() {
 void PanelWindowModel::HelpButtonClick() { p_.Around.GMHelpButtonClick(); }
 
 void PanelWindowModel::ShowContextHelp() { p_.Around.ShowHelpContext(p_.Keys.HelpContext); }
+
+void PanelWindowModel::ShowContextHelp(const std::string& part) {
+    const int designed = DesignedHelpContext(p_.Variant.Id, part);
+    p_.Around.ShowHelpContext(designed != 0 ? designed : p_.Keys.HelpContext);
+}
 
 void PanelWindowModel::PellithLinkClick() {
     // Until the keypad's link exists the item only switches the layouts

@@ -93,6 +93,9 @@ public:
     const PanelRecord& Keys() const { return p_.Keys; }
     PanelRecord& Keys() { return p_.Keys; }
     PanelNeighbours& Around() { return p_.Around; }
+    // The position pages show absolute positions (the work datum taken
+    // off).
+    bool AbsolutePositionDisplay() const { return p_.AbsolutePositionDisplay; }
     // The run's keys (Cycle Start, Cancel Cycle, PROGRAM STOP) and the
     // spindle and coolant keys as the run leaves them enabled; none until
     // the program hands them over, and the window keeps its keys as built.
@@ -135,8 +138,11 @@ public:
     void Help1Click();
     // The panel's help key (HelpButton, the 0 panels' SpeedButton1).
     void HelpButtonClick();
-    // F1: the topic of the window's help context.
+    // F1: the topic of the window's help context; with a part of the window
+    // in use that has a designed topic (a menu item, a text field), that
+    // topic.
     void ShowContextHelp();
+    void ShowContextHelp(const std::string& part);
     void PellithLinkClick();
     void Vuzu328LinkClick();
     void StoreMemory1Click();

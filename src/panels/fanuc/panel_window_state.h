@@ -9,6 +9,7 @@
 
 #include "motion/readout_sinks.h"
 #include "panels/fanuc/gm_help_lists.h"
+#include "panels/fanuc/offset_pages.h"
 #include "panels/fanuc/screen_layout.h"
 #include "panels/fanuc/soft_key_labels.h"
 
@@ -109,6 +110,21 @@ struct PanelWindowState {
     bool ModalLineShown = false;
     // The 21i clock.
     std::string TimeText;
+
+    // --- the position and offset pages ---
+    // The address line's prompt (the 21i shows "ACT." on the POS screen)
+    // and whether the 21i address line with its cursor is shown.
+    std::string AddressPrompt;
+    bool AddressLineShown = true;
+    // The 0 panels' OFFSET screen shows the work-shift page in place of
+    // the offsets.
+    bool WorkShiftPageShown = false;
+    // The pages as last drawn from the tables, and the bar under the
+    // selected offset number.
+    LatheOffsetTable LatheOffsets;
+    MillOffsetPage MillOffsets;
+    WorkShiftPage WorkShifts;
+    OffsetCursorPlace OffsetCursor;
 
     // --- menu ---
     bool PellithLinkChecked = false;

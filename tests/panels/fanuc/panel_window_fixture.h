@@ -78,6 +78,7 @@ public:
     void ShowHelpContents() override { Calls.push_back("help contents"); }
     void ShowHelpContext(int context) override { Calls.push_back("help context " + std::to_string(context)); }
     void GMHelpButtonClick() override { Calls.push_back("GM help"); }
+    void ToolTableFromGrid() override { Calls.push_back("tool table from grid"); }
     int ScreenWidth() const override { return 2000; }
     int MainWindowWidth() const override { return MainWidth; }
     void SetMainWindowWidth(int width) override { MainWidth = width; }

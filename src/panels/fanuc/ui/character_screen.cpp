@@ -62,6 +62,12 @@ bool IsLarge(SPart part) {
 
 bool IsBar(SPart part) { return part == SPart::EditCursor || part == SPart::OffsetCursor || part == SPart::AdrsCursor; }
 
+QStringList AllLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << platform::ToQt(line);
+    return out;
+}
+
 QStringList ScreenLines(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
     QStringList out;
     for (std::size_t i = first; i < lines.size() && out.size() < static_cast<qsizetype>(count); ++i)
@@ -219,6 +225,17 @@ void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::Mod
     // than 48 programs shows its first 48.
     Part(SPart::CncList)->SetLines(ScreenLines(s.DirectoryPage, 0, static_cast<std::size_t>(kProgramRows)));
     Part(SPart::Adrs)->SetText(platform::ToQt(s.Address));
+    Part(SPart::AdrsEdit)->SetText(platform::ToQt(s.AddressPrompt));
+    // The OFFSET screen's pages as last drawn from the tables.
+    Part(SPart::OffsetPageN)->SetLines(AllLines(s.LatheOffsets.N));
+    Part(SPart::OffsetPageX)->SetLines(AllLines(s.LatheOffsets.X));
+    Part(SPart::OffsetPageZ)->SetLines(AllLines(s.LatheOffsets.Z));
+    Part(SPart::OffsetPageR)->SetLines(AllLines(s.LatheOffsets.R));
+    Part(SPart::OffsetPageT)->SetLines(AllLines(s.LatheOffsets.T));
+    Part(SPart::OffsetPageCol1)->SetLines(AllLines(s.MillOffsets.Left));
+    Part(SPart::OffsetPageCol2)->SetLines(AllLines(s.MillOffsets.Right));
+    Part(SPart::G54PageCol1)->SetLines(AllLines(s.WorkShifts.Left));
+    Part(SPart::G54PageCol2)->SetLines(AllLines(s.WorkShifts.Right));
     Part(SPart::Modelabel)->SetText(platform::ToQt(model.Keys().ModeLabel));
     Part(SPart::TimeLabel)->SetText(platform::ToQt(s.TimeText));
     for (std::size_t k = 0; k < s.SoftKeys.size(); ++k)
@@ -274,12 +291,19 @@ void CharacterScreen::ShowParts(const PanelWindowModel& model) {
     hide(SPart::CncList, !prog || !s.DirectoryListed);
     hide(SPart::ModalPanel, !s.ModalLineShown);
     hide(SPart::MdiPanel, !(prog && s.MdiPageShown));
+    // The 0 panels' OFFSET screen shows either the offsets or the work
+    // shifts; the position box stands under both.
+    const bool offsets = offset && !s.WorkShiftPageShown;
+    const bool workShifts = offset && s.WorkShiftPageShown;
     for (const SPart part : {SPart::OffsetPageCol1, SPart::OffsetPageCol2, SPart::OffsetPageN, SPart::OffsetPageX,
-                             SPart::OffsetPageZ, SPart::OffsetPageR, SPart::OffsetPageT, SPart::OffsetCursor,
-                             SPart::ActualPosPanel})
-        hide(part, !offset);
-    hide(SPart::G54PageCol1, true);
-    hide(SPart::G54PageCol2, true);
+                             SPart::OffsetPageZ, SPart::OffsetPageR, SPart::OffsetPageT, SPart::OffsetCursor})
+        hide(part, !offsets);
+    hide(SPart::ActualPosPanel, !offset);
+    hide(SPart::G54PageCol1, !workShifts);
+    hide(SPart::G54PageCol2, !workShifts);
+    // The 21i POS screen takes the address line away.
+    hide(SPart::Adrs, !s.AddressLineShown);
+    hide(SPart::AdrsCursor, !s.AddressLineShown);
     for (const SPart part : {SPart::XYZPanel, SPart::PosxLabel, SPart::PosYlabel, SPart::PosZlabel, SPart::X_Axes,
                              SPart::Y_AXes, SPart::Z_AXes})
         hide(part, !pos);
@@ -307,6 +331,15 @@ void CharacterScreen::ShowModel(const PanelWindowModel& model, const interpreter
         ScreenText* cursor = Part(SPart::EditCursor);
         cursor->move(s.EditCursorLeft, s.EditCursorTop);
         cursor->raise();
+    }
+    // The bar under the selected offset number, and the prompt as wide as
+    // its text (the 21i's "ACT." takes 4 cells).
+    ScreenText* offsetCursor = Part(SPart::OffsetCursor);
+    offsetCursor->move(s.OffsetCursor.Left, s.OffsetCursor.Top);
+    offsetCursor->raise();
+    if (variant_.Series21i) {
+        ScreenText* prompt = Part(SPart::AdrsEdit);
+        prompt->resize(static_cast<int>(s.AddressPrompt.size()) * s.Cell.Width, prompt->height());
     }
     Colour(s);
     Fill(model, modal);

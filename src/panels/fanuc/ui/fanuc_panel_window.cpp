@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenuBar>
@@ -28,6 +30,24 @@ constexpr int kKeyWidth0 = 46;
 constexpr int kKeyPad0Rows = 8;
 constexpr QSize kMachineKeySize(44, 28);
 constexpr int kBrightnessKeyWidth = 20;
+
+// F1 inside the open Utils menu: the topic of the item under the mouse.
+class MenuHelpWatch final : public QObject {
+public:
+    MenuHelpWatch(QMenu* menu, PanelWindowModel& model) : QObject(menu), menu_(menu), model_(model) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            const QAction* item = menu_->activeAction();
+            model_.ShowContextHelp(item != nullptr ? item->objectName().toStdString() : menu_->objectName().toStdString());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu* menu_;
+    PanelWindowModel& model_;
+};
 
 bool IsRateButton(const std::string& name, int rate) {
     switch (rate) {
@@ -121,6 +141,7 @@ void FanucPanelWindow::BuildMenu() {
     const PanelVariant& v = model_.Variant();
     QMenu* utils = menuBar()->addMenu(QStringLiteral("&Utils"));
     utils->setObjectName(QStringLiteral("ShowAll1"));
+    utils->installEventFilter(new MenuHelpWatch(utils, model_));
     for (const PanelMenuItem& item : v.Menu) {
         QAction* action = utils->addAction(QString::fromLatin1(item.Caption));
         action->setObjectName(QString::fromLatin1(item.Name));
@@ -203,6 +224,7 @@ void FanucPanelWindow::BuildKeys(const CellMetrics& cell) {
         const std::string name = spec.Name;
         connect(key, &QToolButton::pressed, this, [this, name] { KeyPressed(name); });
         connect(key, &QToolButton::clicked, this, [this, name] { KeyClicked(name); });
+        connect(key, &QToolButton::released, this, [this, name] { model_.Steps().KeyRelease(model_.Id(), name); });
         bar->addWidget(key);
         keys_[name] = key;
     }
@@ -270,10 +292,16 @@ void FanucPanelWindow::ShowKeyStates() {
     ShowMachineKeyStates();
     if (QToolButton* off = Key("TrvrsOff")) off->setVisible(!keys.TrvrsOnShown);
     if (QToolButton* on = Key("TrvrsOn")) on->setVisible(keys.TrvrsOnShown);
-    // The compact button of the selected rate has a red caption.
-    for (const PanelKey& spec : model_.Variant().CompactButtons)
-        if (QToolButton* button = Key(spec.Name))
-            button->setStyleSheet(IsRateButton(spec.Name, rate) ? QStringLiteral("color: red;") : QString());
+    // The compact button of the selected rate has a red caption, and so
+    // has MESUR while it is held.
+    for (const PanelKey& spec : model_.Variant().CompactButtons) {
+        const bool red = IsRateButton(spec.Name, rate) || (spec.Name == std::string("MesurButton_") && keys.MesurHeld);
+        if (QToolButton* button = Key(spec.Name)) button->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
+    }
+    // The MESUR key looks disabled while held; it is not made so, since a
+    // button disabled under the mouse would take its release at once.
+    if (QToolButton* mesur = Key("OfsetMesur"))
+        mesur->setStyleSheet(keys.MesurHeld ? QStringLiteral("background: #2f7d32; color: #e8ffe8;") : QString());
 }
 
 void FanucPanelWindow::ShowMachineKeyStates() {

@@ -13,7 +13,10 @@ public:
     KeyHoverWatch(QObject* parent, std::function<void(const std::string&)> hover)
         : QObject(parent), hover_(std::move(hover)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Enter && hover_) hover_(watched->objectName().toStdString());
+        // A key names its topic as the mouse enters it; a key panel's
+        // background (tracked) as the mouse moves over it.
+        const bool over = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+        if (over && hover_) hover_(watched->objectName().toStdString());
         return QObject::eventFilter(watched, event);
     }
 
@@ -57,6 +60,8 @@ QWidget* BuildKeyGroup(QWidget* parent, const QString& name, const std::vector<P
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(3);
     auto* watch = new KeyHoverWatch(group, events.Hover);
+    group->setMouseTracking(true);
+    group->installEventFilter(watch);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const PanelKey& spec = rows[r][c];
