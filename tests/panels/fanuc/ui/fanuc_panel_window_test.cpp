@@ -24,6 +24,7 @@
 #include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/panel_window_fixture.h"
+#include "panels/fanuc/ui/control_image.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "panels/fanuc/ui/screen_text.h"
 #include "panels/fanuc/word_edit_keys.h"
@@ -33,25 +34,6 @@
 
 namespace trunovo::fanuc::testing {
 namespace {
-
-const std::string kScreens = std::string(TRUNOVO_TEST_DATA) + "/panels/fanuc/cases/screens";
-
-QFont FixedScreenFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(13);
-    return font;
-}
-
-// The strip as the program paints it at start: column x has brightness
-// round((250 - x) x 1.02) of the colour 8682361.
-QImage ProgramStrip() {
-    QImage strip(250, 20, QImage::Format_RGB32);
-    for (int x = 0; x < 250; ++x) {
-        const int v = static_cast<int>(std::lround((250 - x) * 1.02));
-        for (int y = 0; y < 20; ++y) strip.setPixel(x, y, qRgb(std::min(v, 255), std::min(v + 2, 255), std::min(v + 11, 255)));
-    }
-    return strip;
-}
 
 struct PanelWindowUi {
     explicit PanelWindowUi(Panel panel)
@@ -187,24 +169,6 @@ TEST(FanucPanelWindows, PrintAnsweredYWritesTheWindowIntoAPdfAndYesPrintsNothing
         EXPECT_NE(text->find("GE FANUC 0M"), std::string::npos) << *text;
         EXPECT_NE(text->find("PROGRAM"), std::string::npos) << *text;
     }
-}
-
-void CompareWithControlImage(const QImage& actual, const std::string& name) {
-    const QString path = QString::fromStdString(kScreens + "/" + name + ".png");
-    if (std::getenv("TRUNOVO_REGENERATE_GOLDEN")) {
-        QDir().mkpath(QString::fromStdString(kScreens));
-        ASSERT_TRUE(actual.save(path, "PNG")) << path.toStdString();
-        return;
-    }
-    QImage expected(path);
-    ASSERT_FALSE(expected.isNull()) << "missing control image " << path.toStdString();
-    expected = expected.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(actual.size(), expected.size()) << name;
-    int differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            differing += (actual.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu);
-    EXPECT_EQ(differing, 0) << name;
 }
 
 TEST(FanucPanelWindows, TheFourScreensMatchTheirControlImages) {

@@ -1,0 +1,121 @@
+// The POS and OFFSET screens in the panel windows offscreen, driven by the
+// program's key handlers: the 0T's offset table, the 0M's work-shift page
+// and the 21i-M's position page, each with its texts and its control
+// image.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "panels/fanuc/panel_keys_fixture.h"
+#include "panels/fanuc/ui/control_image.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
+#include "panels/fanuc/ui/screen_text.h"
+
+namespace trunovo::fanuc::testing {
+namespace {
+
+using RF = motion::ReadoutField;
+
+// A panel's window over the program's key handlers, Auto Tool Offsets
+// off.
+struct PanelOnScreen : PanelKeysFixture {
+    explicit PanelOnScreen(Panel panel) : Id(panel) {
+        run.machine.Settings.AutoToolOffsets = false;
+        run.config.TurningMode = VariantOf(panel).Lathe ? 1 : 0;
+        Parts(panel).Strip = ProgramStrip();
+        Window = std::make_unique<FanucPanelWindow>(Model(panel), Modal, nullptr, FixedScreenFont());
+        Model(panel).FormShow();
+    }
+    ~PanelOnScreen() { Window.reset(); }
+
+    ScreenText& Part(const char* name) {
+        auto* part = Window->Screen().findChild<ScreenText*>(QString::fromLatin1(name));
+        EXPECT_NE(part, nullptr) << name;
+        return *part;
+    }
+    bool Shown(const char* name) { return Part(name).isVisibleTo(&Window->Screen()); }
+    QImage Render() {
+        QImage image(Window->Screen().size(), QImage::Format_RGB32);
+        Window->Screen().render(&image);
+        return image;
+    }
+
+    Panel Id;
+    interpreter::ModalCodeDisplay Modal;
+    std::unique_ptr<FanucPanelWindow> Window;
+};
+
+TEST(FanucOffsetScreens, The0TOffsetTableAtOffset8) {
+    if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
+    PanelOnScreen f(Panel::Fanuc0T);
+    shared::ToolTable& tools = f.run.machine.Tools;
+    tools.SetCell(8, 2, "40");
+    tools.SetCell(8, 3, "-12.5");
+    tools.SetCell(8, 4, "0.4");
+    tools.SetCell(9, 3, "none");
+    f.Parts(Panel::Fanuc0T).Around.Offset = 8;
+    f.Model(Panel::Fanuc0T).SetText(RF::XLabel, "  35.000");
+    f.Model(Panel::Fanuc0T).SetText(RF::Zlabel, "  80.000");
+    f.keys.KeyClick(Panel::Fanuc0T, "OfsetButton");
+    EXPECT_TRUE(f.Shown("OffsetPageN"));
+    EXPECT_TRUE(f.Shown("ActualPosPanel"));
+    EXPECT_FALSE(f.Shown("CncEdit"));
+    EXPECT_FALSE(f.Shown("G54PageCol1"));
+    EXPECT_EQ(f.Part("OffsetPageN").Lines(),
+              (QStringList{"OFFSET", "NO", "08", "09", "10", "11", "12", "13", "14", "15", "16"}));
+    EXPECT_EQ(f.Part("OffsetPageX").Lines().mid(0, 4), (QStringList{" ", "X", "  40.000", "   0.000"}));
+    EXPECT_EQ(f.Part("OffsetPageZ").Lines().mid(0, 4), (QStringList{"", "Z", " -12.500", "   0.000"}));
+    EXPECT_EQ(f.Part("OffsetPageR").Lines().mid(0, 3), (QStringList{" ", "R", "   0.400"}));
+    // The bar under "08", on the first data row.
+    const ScreenText& bar = f.Part("OffsetCursor");
+    const int h = f.Screen(Panel::Fanuc0T).Cell.Height;
+    EXPECT_TRUE(f.Shown("OffsetCursor"));
+    EXPECT_EQ(bar.geometry().topLeft(), QPoint(f.Part("OffsetPageN").x(), h * 4 - 1));
+    CompareWithControlImage(f.Render(), "TFanucTurnForm-offsets");
+}
+
+TEST(FanucOffsetScreens, The0MWorkShiftPageAfterATypedShift) {
+    if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
+    PanelOnScreen f(Panel::Fanuc0M);
+    f.run.machine.Settings.EditHomeOnX = "450";
+    f.run.machine.Settings.EditHomeOnY = "450";
+    f.run.machine.Settings.EditHomeOnZ = "180";
+    f.keys.KeyClick(Panel::Fanuc0M, "OfsetButton");
+    f.keys.KeyClick(Panel::Fanuc0M, "OfsetButton");
+    f.Model(Panel::Fanuc0M).SetAddress("Z-10");
+    f.Model(Panel::Fanuc0M).InputButtonClick();
+    EXPECT_TRUE(f.Shown("G54PageCol1"));
+    EXPECT_TRUE(f.Shown("G54PageCol2"));
+    EXPECT_FALSE(f.Shown("OffsetPageCol1"));
+    EXPECT_FALSE(f.Shown("OffsetCursor"));
+    EXPECT_EQ(f.Part("G54PageCol1").Lines(), (QStringList{" ", "WORK SHIFT", "(SHIFT VALUE)", " ", "X 450.000",
+                                                          "Y 450.000", "Z -10.000"}));
+    EXPECT_EQ(f.Part("G54PageCol2").Lines(), (QStringList{" ", "WORK SHIFT", "(MEASUREMENT)", " ", "X   0.000",
+                                                          "Y   0.000", "Z   0.000"}));
+    EXPECT_EQ(f.Part("Adrs").Text(), QString());
+    CompareWithControlImage(f.Render(), "TPOsForm-work-shift");
+}
+
+TEST(FanucOffsetScreens, The21iMPositionPageInAbsolute) {
+    if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
+    PanelOnScreen f(Panel::Fanuc21iM);
+    f.Parts(Panel::Fanuc21iM).Absolute = true;
+    PanelWindowModel& m = f.Model(Panel::Fanuc21iM);
+    m.SetText(RF::X_Axes, "  25.000");
+    m.SetText(RF::Y_AXes, "  10.500");
+    m.SetText(RF::Z_AXes, "  -2.500");
+    m.SetAddress("X1");
+    f.keys.KeyClick(Panel::Fanuc21iM, "PosButton");
+    EXPECT_TRUE(f.Shown("XYZPanel"));
+    EXPECT_FALSE(f.Shown("CncEdit"));
+    EXPECT_FALSE(f.Shown("Adrs"));
+    EXPECT_FALSE(f.Shown("AdrsCursor"));
+    EXPECT_EQ(f.Part("ActualPosLabel").Text(), QStringLiteral("ACTUAL POSITION (ABSOLUTE)"));
+    EXPECT_EQ(f.Part("AdrsEdit").Text(), QStringLiteral("ACT."));
+    EXPECT_EQ(f.Part("AdrsEdit").width(), 4 * f.Screen(Panel::Fanuc21iM).Cell.Width);
+    EXPECT_EQ(f.Part("Option1").Text(), QStringLiteral("ABS"));
+    CompareWithControlImage(f.Render(), "TFanuc21iForm-position");
+}
+
+}  // namespace
+}  // namespace trunovo::fanuc::testing
