@@ -2,7 +2,7 @@
 // tool's Z captured with MESUR, "MZ5" typed with the panel's keys and
 // INPUT write the offset into the tool table, the settings dialog's Tool
 // Offsets page shows it, and a program that selects it with G43 H3 takes
-// it into Z.
+// it into Z. The panel's Help key is the main window's G M Help.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/fanuc_panel_parts.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_lessons.h"
 #include "app/ui/trunovo_program.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/scripted_responder.h"
@@ -104,6 +105,13 @@ TEST(FanucOffsetsProgram, AMeasuredOffsetReachesTheToolTableTheSettingsPageAndAR
     // Z10. from the datum at 20, with and without the 105 of offset 3.
     EXPECT_FLOAT_EQ(withOffset, 135.0f);
     EXPECT_FLOAT_EQ(without, 30.0f);
+
+    // The panel's Help key shows and hides the lesson help window, as the
+    // main window's G M Help does.
+    s.Press("SpeedButton1");
+    EXPECT_TRUE(s.program.Lessons().LessonHelpShown());
+    s.Press("SpeedButton1");
+    EXPECT_FALSE(s.program.Lessons().LessonHelpShown());
     EXPECT_TRUE(s.boxes.Texts().empty()) << ::testing::PrintToString(s.boxes.Texts());
 }
 

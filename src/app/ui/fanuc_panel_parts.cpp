@@ -81,6 +81,9 @@ public:
         if (OnVuzu328Link) OnVuzu328Link();
     }
 
+    void GMHelpButtonClick() override {
+        if (OnGMHelp) OnGMHelp();
+    }
     void ToolTableFromGrid() override {
         if (OnToolTableFromGrid) OnToolTableFromGrid();
     }
@@ -88,6 +91,7 @@ public:
     std::function<void()> OnVuzu328Link;
     std::function<void()> OnUpdateToolPosition;
     std::function<void()> OnToolTableFromGrid;
+    std::function<void()> OnGMHelp;
 
 private:
     FanucPanelPartsContext& c_;
@@ -131,6 +135,8 @@ void FanucPanelParts::UseMachineLinkItem(std::function<void()> click) { around_-
 void FanucPanelParts::UseToolTableFromGrid(std::function<void()> read) {
     around_->OnToolTableFromGrid = std::move(read);
 }
+
+void FanucPanelParts::UseGMHelp(std::function<void()> help) { around_->OnGMHelp = std::move(help); }
 
 void FanucPanelParts::UseToolPlacement(std::function<void()> update) {
     around_->OnUpdateToolPosition = std::move(update);

@@ -98,6 +98,9 @@ public:
     // The current tool's values taken again from the tool table, after
     // an offset was measured into it.
     void UseToolTableFromGrid(std::function<void()> read);
+    // The panels' help key runs the main window's G M Help (the lesson
+    // help window); nothing without it.
+    void UseGMHelp(std::function<void()> help);
 
 private:
     class Around;

@@ -186,6 +186,7 @@ void TrunovoProgram::WireLessons(platform::TimerMode timerMode) {
     menus.OnWriteButton = [&l] { l.WriteButtonClick(); };
     menus.OnLorvane1Click = [&l] { l.Lorvane1Click(); };
     menus.OnClickLessonList = [&l] { l.CNCComboBoxClick(); };
+    menus.FanucPanels().UseGMHelp([&l] { l.GMHelpButtonClick(); });
     programFiles_->WriteButtonIsDown = [&l] { return l.WriteButtonDown(); };
     programFiles_->OnWriteButton = [&l] { l.WriteButtonClick(); };
     setup_->OnMakeTopicBoxesEditable = [&l] { l.MakeTopicBoxesEditable(); };
@@ -355,6 +356,7 @@ TrunovoProgram::~TrunovoProgram() {
     programFiles_->LessonHelpIsVisible = nullptr;
     programFiles_->OnShowPrintWindow = nullptr;
     controlStrips_->ActionSurroundings().OnPrepareExampleRun = nullptr;
+    controlMenus_->FanucPanels().UseGMHelp(nullptr);
     lessons_.reset();
     kinds_->OnViewsChanged = viewsChangedBefore_;
     controlStrips_->Strips().OnShown = nullptr;
