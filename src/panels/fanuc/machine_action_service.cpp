@@ -212,6 +212,9 @@ void MachineActionService::HomeClick(int axis) {
 }
 
 void MachineActionService::ShowPositions() {
+    // The panels' pages call it too; before the run controls are attached
+    // there is nothing to show.
+    if (c_ == nullptr) return;
     if (Lathe())
         p_.Around.ShowPositionXZ(c_->State.ToolPosition);
     else
