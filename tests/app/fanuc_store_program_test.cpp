@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/ui/control_menu_parts.h"
+#include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "panels/fanuc/panel_window_model.h"
