@@ -68,6 +68,9 @@ struct PostWriterState {
     std::string SubroutineText;
     // The tool number text of the previous tool item; "-1" before the first.
     std::string LastToolText = "-1";
+    // The tool path's tool is the previous tool path's (or it has none): its
+    // first profile starts as a next one.
+    bool SameTool = false;
 
     // ---- Motion words and direction.
     // The profile is written backwards: start and end swap.

@@ -1,6 +1,7 @@
 #pragma once
 // A template expander over a design model of its own, with recording
 // neighbours: the feed clears, tool positions and punch patterns asked for.
+#include <cmath>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,97 @@
+#pragma once
+// The program writer: the blocks of a part program written from the drawing's
+// tool paths through the chosen CNC format's templates. Every block goes
+// through WritePostBlock, which expands one command's template line by line
+// into MainProgramLines or SubroutineLines (the writer's lists in
+// Model.Writer). The milling and punching writers here turn one tool path
+// into blocks: its tool item, the single-block items, and each profile in
+// depth passes, as reversing passes or as a subroutine.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "design/model/design_model.h"
+#include "design/panels/entity_values.h"
+#include "design/post/mill_post_expander.h"
+#include "design/templates/post_templates.h"
+#include "design/toolpaths/toolpath_list.h"
+#include "shared/message_table.h"
+
+namespace trunovo::design {
+
+struct ProgramWriterContext {
+    // The drawing, its work lists, datum and the writer's state.
+    DesignModel& Model;
+    // The chosen format's templates, loaded into the CNC screen's memo.
+    PostTemplates& Templates;
+    // The milling and punching expander of template lines.
+    MillPostExpander& Expander;
+    // The tool item's cutting data shown while a tool path is prepared.
+    EntityValues& Values;
+    // The tool-path list: the position codes, the chosen tool path listed
+    // again, and the "Use Subroutine" check box.
+    ToolpathListCommands& Toolpaths;
+    const shared::MessageTable& Messages;
+};
+
+class ProgramWriter {
+public:
+    explicit ProgramWriter(const ProgramWriterContext& context) : c_(context) {}
+
+    // The lathe's template expander. Turning writers are not built yet; until
+    // they are, a lathe's command writes nothing.
+    std::function<std::string(std::string_view line, int e, int i)> ExpandTurningPostLine;
+
+    // The blocks of one command for entity e at item position i (-1: the
+    // command is not written item by item). Nothing when e is beyond the
+    // drawing or the template is missing (message 154) or empty. Once a
+    // line's [G] has written its motion word the template is taken two lines
+    // at a time: the second of a pair is for when the motion word was
+    // dropped.
+    void WritePostBlock(std::string_view command, int e, int i);
+
+    // "Write Code": the listed tool path written into the program begun by
+    // New Program, then listed again.
+    void WriteCodeClick();
+    // The tool item taken out of ToolpathList and its "Tool Change" written;
+    // the items keep the entities a writer handles (message 416 for several
+    // tool items: the last one is used).
+    void PrepareToolpathList();
+    // A path traced from a program run: its moves one block each.
+    void WriteToolpathMoves();
+    // A drawn milling or punching path (message 415 when nothing is listed).
+    void WriteProfileWithDepthPasses();
+    // The profile starting at item c (its entity) to depth pass k.
+    void WriteSubDepthMove(int c, int k);
+    // One pass along the profile from the chain start.
+    void WriteChainPass();
+    // One pass of a profile headed by a joining line: along it, and back
+    // when it also ends with one.
+    void WriteReversingPass();
+
+    // The item position where the profile being written starts, and where
+    // the last written item stands.
+    int ChainStart() const { return chainStart_; }
+    int ChainEnd() const { return chainEnd_; }
+
+private:
+    enum class MoveKind { None, Line, Clockwise, Anticlockwise };
+
+    void Show(int message);
+    // The command of a line or arc (empty for other types), the motion word
+    // forced when the kind of move changes.
+    std::string_view MoveCommand(int type, bool backwards);
+    // The last main-program line into entity n's BlockText.
+    void KeepBlockText(int n);
+    bool UseSubRoutine() const { return c_.Toolpaths.State().UseSubRoutine; }
+    int PassCountOf(const TGeom& c);
+
+    ProgramWriterContext c_;
+    int chainStart_ = 0;
+    int chainEnd_ = 0;
+    MoveKind kind_ = MoveKind::None;
+    shared::Point2 profileStart_;
+    shared::Point2 profileEnd_;
+};
+
+}  // namespace trunovo::design

@@ -1,0 +1,208 @@
+// Drawn tool paths written through the fixture format: depth passes of
+// closed and open profiles, the pass-count rule, reversing profiles with and
+// without a subroutine, several profiles in one path, points before
+// profiles, and the tool item's data, messages and missing templates.
+#include <gtest/gtest.h>
+
+#include "design/writer/writer_fixture.h"
+
+namespace trunovo::design {
+namespace {
+
+// One pass round the closed square at x = 0 (the sub-depth block holds
+// the G01, so the moves carry no motion word).
+const ProgramLines kSquareMoves{"X10.Y0.", "X10.Y10.", "X0.Y10.", "X0.Y0."};
+const ProgramLines kThreeSides{"X10.Y0.", "X10.Y10.", "X0.Y10."};
+
+struct DepthCase {
+    const char* Name;
+    float Start, End, Cut;
+    bool Punch;
+    bool Open;
+    ProgramLines Expected;
+};
+
+struct ProfileWriter : WriterFixture {};
+
+TEST_F(ProfileWriter, DepthPassesFollowThePassCountRuleAndOpenProfilesReturnToTheirStart) {
+    const ProgramLines head{"(TOOL CHANGE)", "G00X0.Y0."};
+    const ProgramLines back{"G00X0.Y0."};
+    const std::vector<DepthCase> cases{
+        {"closed, 0 to -5 by -2: -2, -4, then the end depth",
+         0, -5, -2, false, false,
+         Join({head, {"G01Z-2."}, kSquareMoves, {"G01Z-4."}, kSquareMoves, {"G01Z-5."}, kSquareMoves})},
+        {"open: back to the start after every pass",
+         0, -5, -2, false, true,
+         Join({head, {"G01Z-2."}, kThreeSides, back, {"G01Z-4."}, kThreeSides, back, {"G01Z-5."}, kThreeSides, back})},
+        {"a whole number of passes: no extra one", 0, -4, -2, false, false,
+         Join({head, {"G01Z-2."}, kSquareMoves, {"G01Z-4."}, kSquareMoves})},
+        {"equal depths: one pass", -3, -3, -2, false, false, Join({head, {"G01Z-3."}, kSquareMoves})},
+        {"no cut depth: one pass at the end depth", 0, -5, 0, false, false,
+         Join({head, {"G01Z-5."}, kSquareMoves})},
+        {"punch and nibble: one pass whatever the depths", 0, -5, -2, true, false,
+         Join({head, {"G01Z-5."}, kSquareMoves})},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model.Entities.Clear();
+        Model.Writer = {};
+        Model.Writer.ToMainProgram = true;
+        Model.Writer.PunchAndNibbleFormat = c.Punch;
+        const int tool = Tool("1", c.Start, c.End, c.Cut);
+        std::vector<int> square = Square(0);
+        if (c.Open) square.pop_back();
+        square.insert(square.begin(), tool);
+        ListItems(square);
+        WriteListed();
+        EXPECT_EQ(Main(), c.Expected);
+        EXPECT_TRUE(Subroutines().empty());
+    }
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
+TEST_F(ProfileWriter, TheFirstPassLeavesEachBlockInItsEntityAndTheItemsTakeTheToolsData) {
+    const int tool = Tool("7", 0, -5, -2);
+    Model.Geom(tool).FeedXY = 250;
+    const std::vector<int> square = Square(0);
+    ListItems({square[0], tool, square[1], square[2], square[3]});
+    WriteListed();
+    EXPECT_EQ(Model.Geom(square[0]).BlockText, "X10.Y0.");
+    EXPECT_EQ(Model.Geom(square[3]).BlockText, "X0.Y0.");
+    EXPECT_EQ(Model.Geom(square[2]).FeedXY, 250);
+    EXPECT_EQ(Model.Geom(square[2]).ToolNumber, "7");
+    EXPECT_EQ(Model.Writer.CurrentToolNumber, 7);
+    EXPECT_EQ(Model.Writer.LastToolText, "7");
+    // The tool is not among the items written.
+    EXPECT_EQ(Listed(), (std::vector<int>{square[0], square[1], square[2], square[3]}));
+}
+
+// a: joining line (0,0)-(10,0); b: clockwise arc to (20,0); c: joining line
+// to (30,0). Two passes of -2, each down -1 forward and -1 back.
+struct ReversingCase {
+    const char* Name;
+    bool Subroutine;
+    ProgramLines Main, Subroutines;
+};
+
+TEST_F(ProfileWriter, AReversingProfileGoesForwardAndBackHalfAPassEachWay) {
+    const ProgramLines pass{"G91G01Z-1.", "G01X10.Y0.", "G02X20.Y0.", "G01X30.Y0.",
+                            "G91G01Z-1.", "G01X20.Y0.", "G03X10.Y0.", "G01X0.Y0."};
+    const std::vector<ReversingCase> cases{
+        {"in the main program, once per pass", false,
+         Join({{"(TOOL CHANGE)", "G00X0.Y0.", "G01Z0."}, pass, pass}), {}},
+        {"as a subroutine, written once", true, {"(TOOL CHANGE)", "G00X0.Y0.", "M98P1"},
+         Join({{"O1"}, pass, {"M99"}})},
+    };
+    for (const ReversingCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model.Entities.Clear();
+        Model.Writer = {};
+        Model.Writer.ToMainProgram = true;
+        Setup.Toolpaths().State().UseSubRoutine = c.Subroutine;
+        const int tool = Tool("1", 0, -4, -2);
+        const int a = Line(0, 0, 10, 0);
+        const int b = Item(geom_type::ClockwiseArc, type_name::ClockwiseArc, 10, 0, 20, 0);
+        const int e = Line(20, 0, 30, 0);
+        Model.Geom(a).Reverse = 1;
+        Model.Geom(e).Reverse = 1;
+        ListItems({tool, a, b, e});
+        WriteListed();
+        EXPECT_EQ(Main(), c.Main);
+        EXPECT_EQ(Subroutines(), c.Subroutines);
+        EXPECT_EQ(Model.Writer.SubroutineNumber, c.Subroutine ? 2 : 1);
+        EXPECT_FALSE(Model.Writer.ReverseDirection);
+        EXPECT_TRUE(Model.Writer.ToMainProgram);
+    }
+}
+
+TEST_F(ProfileWriter, AReversingProfileThatEndsWithoutAJoiningLineIsCutForwardOnly) {
+    const int tool = Tool("1", 0, -2, -2);
+    const int a = Line(0, 0, 10, 0);
+    const int b = Line(10, 0, 10, 10);
+    Model.Geom(a).Reverse = 1;
+    Model.Writer.ToMainProgram = true;
+    ListItems({tool, a, b});
+    WriteListed();
+    // One pass: the incremental step is half of the whole depth.
+    EXPECT_EQ(Main(), (ProgramLines{"(TOOL CHANGE)", "G00X0.Y0.", "G01Z0.", "G91G01Z-1.", "G01X10.Y0.", "X10.Y10."}));
+}
+
+TEST_F(ProfileWriter, TwoProfilesStartFirstThenNextOrNextAtOnceWithTheSameTool) {
+    const ProgramLines second{"(NEXT)G00X20.Y0.", "G01Z-2.", "X30.Y0.", "X30.Y10.", "X20.Y10.", "X20.Y0."};
+    for (const bool sameTool : {false, true}) {
+        SCOPED_TRACE(sameTool ? "same tool as the previous path" : "a new tool");
+        Model.Entities.Clear();
+        Model.Writer = {};
+        Model.Writer.ToMainProgram = true;
+        if (sameTool) Model.Writer.LastToolText = "3";
+        const int tool = Tool("3", 0, -2, -2);
+        std::vector<int> items{tool};
+        for (int n : Square(0)) items.push_back(n);
+        for (int n : Square(20)) items.push_back(n);
+        ListItems(items);
+        WriteListed();
+        const ProgramLines first{sameTool ? "(NEXT)G00X0.Y0." : "G00X0.Y0.", "G01Z-2."};
+        EXPECT_EQ(Main(), Join({{"(TOOL CHANGE)"}, first, kSquareMoves, second}));
+    }
+}
+
+TEST_F(ProfileWriter, PointsOfAMixedPathAreWrittenBeforeItsProfile) {
+    const int tool = Tool("1", 0, -2, -2);
+    const int a = Line(0, 0, 10, 0);
+    const int p = Item(geom_type::Point, type_name::Point, 5, 5, 5, 5);
+    const int b = Line(10, 0, 10, 10);
+    Model.Writer.ToMainProgram = true;
+    ListItems({tool, a, p, b});
+    WriteListed();
+    EXPECT_EQ(Main(), (ProgramLines{"(TOOL CHANGE)", "G81X5.Y5.", "G00X0.Y0.", "G01Z-2.", "X10.Y0.", "X10.Y10.",
+                                    "G00X0.Y0."}));
+    EXPECT_EQ(Model.Geom(p).BlockText, "G81X5.Y5.");
+}
+
+TEST_F(ProfileWriter, ADatumMovesTheOriginForThePathOnly) {
+    const int tool = Tool("1", 0, -2, -2);
+    const int datum = Item(geom_type::Datum, "Datum", 5, 0, 5, 0);
+    const int a = Line(10, 0, 10, 10);
+    Model.Writer.ToMainProgram = true;
+    ListItems({tool, datum, a});
+    WriteListed();
+    // No "Datum" template: said, and the path written from the datum.
+    EXPECT_EQ(Main(), (ProgramLines{"(TOOL CHANGE)", "G00X5.Y0.", "G01Z-2.", "X5.Y10.", "G00X5.Y0."}));
+    EXPECT_EQ(Model.ActiveDatumPoint.X, 0);
+}
+
+TEST_F(ProfileWriter, SeveralToolsAreReportedAndTheLastOneCutsThePath) {
+    const int first = Tool("1", 0, -5, -5);
+    const std::vector<int> square = Square(0);
+    const int last = Tool("2", 0, -4, -2);
+    Model.Writer.ToMainProgram = true;
+    ListItems({first, square[0], square[1], square[2], square[3], last});
+    WriteListed();
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"More than one tool in the toolpath: the last tool is used"}));
+    EXPECT_EQ(Model.Writer.CurrentToolEntity, last);
+    EXPECT_EQ(Main(), Join({{"(TOOL CHANGE)", "G00X0.Y0.", "G01Z-2."}, kSquareMoves, {"G01Z-4."}, kSquareMoves}));
+}
+
+TEST_F(ProfileWriter, NothingToWriteIsReportedWith415) {
+    Model.Writer.ToMainProgram = true;
+    Writer.WriteProfileWithDepthPasses();
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"Nothing selected to make a toolpath from"}));
+    EXPECT_TRUE(Main().empty());
+}
+
+TEST_F(ProfileWriter, AMissingTemplateIsReportedEachTimeAndTheRestIsWritten) {
+    ASSERT_TRUE(std::filesystem::remove(Dir.File("writer_mill/Move To Sub Depth.cnc")));
+    const int tool = Tool("1", 0, -4, -2);
+    std::vector<int> items = Square(0);
+    items.insert(items.begin(), tool);
+    Model.Writer.ToMainProgram = true;
+    ListItems(items);
+    WriteListed();
+    ASSERT_EQ(Messages.Texts.size(), 2u);
+    EXPECT_TRUE(Messages.Texts[0].starts_with("File not found:"));
+    EXPECT_TRUE(Messages.Texts[0].ends_with("Move To Sub Depth.cnc"));
+    EXPECT_EQ(Main(), Join({{"(TOOL CHANGE)", "G00X0.Y0."}, kSquareMoves, kSquareMoves}));
+}
+
+}  // namespace
+}  // namespace trunovo::design
