@@ -83,6 +83,30 @@ private:
     HeidenhainPanelPartsContext c_;
 };
 
+// What the dialogue reaches of the machine: the read-outs INSERT takes,
+// the datum set, and the jog increment with the windows that show it.
+class HeidenhainPanelParts::Machine final : public heidenhain::DialogueMachine {
+public:
+    Machine(HeidenhainPanelParts& parts, RunControlContext& run) : parts_(parts), run_(run) {}
+
+    std::string PositionText(int axis) const override {
+        const motion::ReadoutState::Texts& texts = parts_.c_.Display.Readout().Shown().PositionText;
+        return axis == 0 ? texts.X : axis == 1 ? texts.Y : texts.Z;
+    }
+    std::string Readout145(int axis) const override {
+        using motion::ReadoutField;
+        const ReadoutField field = axis == 0 ? ReadoutField::x_axes : axis == 1 ? ReadoutField::y_axes : ReadoutField::z_axes;
+        return parts_.window_ ? parts_.window_->Text(field) : std::string();
+    }
+    void ShowAxisShift() override { parts_.ShowAxisShift(); }
+    shared::JogRequest& Jog() override { return run_.Jog; }
+    void ShowJogIncValue(const std::string& text) override { run_.Out.ShowJogIncValue(text); }
+
+private:
+    HeidenhainPanelParts& parts_;
+    RunControlContext& run_;
+};
+
 HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& context)
     : around_(std::make_unique<Around>(context)),
       grid_(std::make_unique<heidenhain::ProgramGrid>(
@@ -158,15 +182,22 @@ void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberSty
     modeKeys_ = std::make_unique<heidenhain::ModeKeys>(
         heidenhain::ModeKeyParts{run, numbers, commsArray, c_.Panel, lamps_, *grid_, keys_, *window_, *around_});
     modeKeys_->Bind();
-    dialogue_ = std::make_unique<heidenhain::BlockDialogue>(heidenhain::BlockDialogueParts{
-        c_.Panel, dialogueState_, *grid_, lamps_, keys_, *window_, *around_, numbers, c_.State.FeedRate,
-        c_.Host.Switches().ParameterMode, run.Jog.JogAxisIndex});
+    machine_ = std::make_unique<Machine>(*this, run);
+    const heidenhain::BlockDialogueParts dialogueParts{
+        c_.Panel,  dialogueState_,      *grid_,   lamps_, keys_, *window_, *around_, numbers, c_.State.FeedRate,
+        c_.Host.Switches().ParameterMode, run.Jog.JogAxisIndex, *machine_};
+    dialogue_ = std::make_unique<heidenhain::BlockDialogue>(dialogueParts);
     dialogue_->Bind();
+    editingKeys_ = std::make_unique<heidenhain::EditingKeys>(dialogueParts, *dialogue_);
+    editingKeys_->Bind();
 }
 
 void HeidenhainPanelParts::StopModeKeys() {
+    if (editingKeys_) editingKeys_->Unbind();
+    editingKeys_.reset();
     if (dialogue_) dialogue_->Unbind();
     dialogue_.reset();
+    machine_.reset();
     if (modeKeys_) modeKeys_->Unbind();
     modeKeys_.reset();
 }

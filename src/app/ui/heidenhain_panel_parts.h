@@ -23,6 +23,7 @@
 #include "panels/heidenhain/axis_shift.h"
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/crt_screen_state.h"
+#include "panels/heidenhain/editing_keys.h"
 #include "panels/heidenhain/iso_editor.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/mode_keys.h"
@@ -116,6 +117,7 @@ public:
 
 private:
     class Around;
+    class Machine;
 
     std::unique_ptr<Around> around_;
     std::unique_ptr<heidenhain::ProgramGrid> grid_;
@@ -127,7 +129,9 @@ private:
     std::unique_ptr<heidenhain::AutoStore> autoStore_;
     std::unique_ptr<heidenhain::ModeKeys> modeKeys_;
     heidenhain::DialogueState dialogueState_;
+    std::unique_ptr<Machine> machine_;
     std::unique_ptr<heidenhain::BlockDialogue> dialogue_;
+    std::unique_ptr<heidenhain::EditingKeys> editingKeys_;
     // The window belongs to the main window, which may go first.
     QPointer<heidenhain::CrtForm> window_;
 };

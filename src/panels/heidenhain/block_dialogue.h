@@ -13,9 +13,13 @@
 // number, point, sign, CE, I and P keys, the entry field), dialogue_frame.cpp
 // (ButtonEntClick, the opening keys, END and its defaults, NO ENT, the
 // cycle prompt), path_block_steps.cpp (the steps of the path, tool and
-// label blocks, radius compensation, RL and RR), axis_keys.cpp (X, Y, Z)
-// and dialogue_hooks.cpp (the kinds and dialects not built yet).
+// label blocks, radius compensation, RL and RR), cycle_definition.cpp (the
+// rows of CYCL DEF), program_level_steps.cpp (BLK FORM, GOTO, the jog
+// increment and the datum set), axis_keys.cpp (X, Y, Z) and
+// dialogue_hooks.cpp (the kinds and dialects not built yet).
 #include "panels/heidenhain/crt_screen.h"
+#include "panels/heidenhain/cycle_table.h"
+#include "panels/heidenhain/dialogue_machine.h"
 #include "panels/heidenhain/dialogue_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/panel_keys.h"
@@ -40,6 +44,9 @@ inline constexpr int kMsgLabelNumber = 38;
 inline constexpr int kMsgCircleCentre = 39;
 inline constexpr int kMsgRoundingRadius = 40;
 inline constexpr int kMsgFirstCyclePrompt = 43;
+inline constexpr int kMsgBlkFormSpindleAxis = 72;
+inline constexpr int kMsgBlkFormMinPoint = 73;
+inline constexpr int kMsgBlkFormMaxPoint = 74;
 inline constexpr int kMsgSelectBlockFunction = 55;
 inline constexpr int kMsgCoordinates = 75;
 inline constexpr int kMsgGotoNumber = 76;
@@ -69,6 +76,8 @@ struct BlockDialogueParts {
     bool& GraphicsMenuShown;
     // The jog request's axis, which the axis keys set.
     int& JogAxisIndex;
+    // The position read-outs, the datum and the jog increment.
+    DialogueMachine& Machine;
 };
 
 class BlockDialogue {
@@ -110,6 +119,8 @@ public:
     void ButtonNoEntClick(PanelKey sender);
     void ShowCyclePrompt();
     void StoreBlockAndClose();
+    // The BLK FORM key (off the graphics screen): the blank's two rows.
+    void SpeedButton16Click();
 
     // --- radius compensation and the axis keys ---
     void ButtonRleftClick(PanelKey sender);
@@ -134,13 +145,28 @@ private:
     void FinishOutsideEdit(int kind);
     void OpenBlock(PanelKey key, int kind);
 
-    // Not built yet: the cycle definition, the program-level dialogues,
-    // the EXT confirmation, the directory's left arrow, the graphics
-    // menu, the datum entry and the ISO words of the axis keys, the ISO
-    // review. Each does nothing until its dialogue comes.
+    // --- the cycle definition ---
     void CycleDefinitionStep(PanelKey sender);
+    void WriteCycleNameRow();
+    void CycleRowStep(PanelKey sender, const CycleStep& step);
+    void MirrorAxesStep(PanelKey sender);
+    // The buffer set up for the row of the step, to go into row line.
+    void PrepareCycleRow(const CycleStep& first, int line);
+
+    // --- the program-level dialogues ---
     void ProgramLevelStep(PanelKey sender);
+    void BlkFormStep(PanelKey sender);
+    void GotoStep(PanelKey sender);
+    void JogIncrementStep();
+    void DatumSetStep(PanelKey sender);
+
+    // Not built yet: BEGIN PGM, EXT and the program directory, the EXT
+    // confirmation, the directory's left arrow, the graphics menu and its
+    // fresh billet, the datum entry's opening and the ISO words of the axis
+    // keys, the ISO review. Each does nothing until its dialogue comes.
+    void DirectoryAndTransferStep(PanelKey sender);
     bool ExtConfirmation(PanelKey sender);
+    void RenewGraphicsBillet();
     void DirectoryLeftColumn(PanelKey sender);
     void GraphicsMenuSelected(PanelKey sender);
     void StopGraphicsRun();

@@ -24,6 +24,9 @@ public:
     virtual void ShowCrtLinePanels145() = 0;
     virtual void HideCrtLinePanels145() = 0;
     virtual void ClearCrtLinePanels() = 0;
+    // The program line panels shown again in place of the edit lines,
+    // which a cancelled block leaves.
+    virtual void ShowCrtLinePanels() {}
     // The block buffer's field of the column marked (0 marks none).
     virtual void HighlightEntryField(int column) = 0;
     // The letter of the lit axis inverted.

@@ -29,8 +29,8 @@ void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
 // --- not built yet --------------------------------------------------------------------
 
 void BlockDialogue::ButtonEntISO(PanelKey) {}
-void BlockDialogue::CycleDefinitionStep(PanelKey) {}
-void BlockDialogue::ProgramLevelStep(PanelKey) {}
+void BlockDialogue::DirectoryAndTransferStep(PanelKey) {}
+void BlockDialogue::RenewGraphicsBillet() {}
 bool BlockDialogue::ExtConfirmation(PanelKey) { return true; }
 void BlockDialogue::DirectoryLeftColumn(PanelKey) {}
 void BlockDialogue::GraphicsMenuSelected(PanelKey) {}

@@ -7,6 +7,8 @@
 // dispatcher's DigitChar; the block typed outside EDIT is the grid's
 // MdiBlockText.
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace trunovo::heidenhain {
 
@@ -26,7 +28,14 @@ struct DialogueState {
     std::string NextFieldLetter;
     // Flipped by every +/- press; an axis key sets it ("+").
     bool SignToggle = true;
+    // The program directory's cursor: its row (0 to 7) and column. They
+    // keep their values between openings.
+    int DirectoryRow = 0;
+    bool DirectoryLeftColumn = true;
 };
+
+// A field that moves on without a prompt of its own.
+inline constexpr int kNoPrompt = 0;
 
 // One field of a block as a dialogue step asks for it. The members stand in
 // the order of SortEntry's arguments after the key.
@@ -46,5 +55,29 @@ struct FieldRequest {
     bool NextLetterFromAxis = false;
     bool AxisField = false;
 };
+
+// A request as the step tables write it. Flags: A axis field, X next letter
+// from the axis key, I incremental allowed, O letter only, S signed, N NO
+// ENT skips, D decimal, E last field.
+inline FieldRequest FieldRequestOf(int cell, std::string letter, std::string next, std::string_view flags,
+                                   int nextPrompt, int nextCell, int nextStep) {
+    const auto has = [flags](char flag) { return flags.find(flag) != std::string_view::npos; };
+    FieldRequest r;
+    r.FieldCell = cell;
+    r.NextStep = nextStep;
+    r.NextCell = nextCell;
+    r.NextPrompt = nextPrompt;
+    r.LastField = has('E');
+    r.Decimal = has('D');
+    r.NoEntSkips = has('N');
+    r.Signed = has('S');
+    r.FieldLetter = std::move(letter);
+    r.NextLetter = std::move(next);
+    r.LetterOnly = has('O');
+    r.IncrementalAllowed = has('I');
+    r.NextLetterFromAxis = has('X');
+    r.AxisField = has('A');
+    return r;
+}
 
 }  // namespace trunovo::heidenhain

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <string_view>
 
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/dialogue_keys.h"
@@ -142,8 +141,6 @@ const Row* Find(const Row (&table)[N], int kind) {
     return it == std::end(table) ? nullptr : &*it;
 }
 
-bool Has(std::string_view flags, char flag) { return flags.find(flag) != std::string_view::npos; }
-
 bool HoldsAxis(const std::string& cell) { return cell.find_first_of("XYZ") != std::string::npos; }
 
 bool SingleAxisOrMdi(int kind) {
@@ -179,21 +176,9 @@ bool BlockDialogue::PathBlockStep(PanelKey sender) {
 
     const std::string axis = p_.State.AxisLetter;
     const auto letter = [&](const char* text) { return std::string(text) == kAxis ? axis : std::string(text); };
-    FieldRequest request;
-    request.FieldCell = row->Cell;
-    request.NextStep = row->NextStep;
-    request.NextCell = row->NextCell;
-    request.NextPrompt = row->Prompt;
-    request.LastField = Has(row->Flags, 'E');
-    request.Decimal = Has(row->Flags, 'D');
-    request.NoEntSkips = Has(row->Flags, 'N');
-    request.Signed = Has(row->Flags, 'S');
-    request.FieldLetter = letter(row->Letter);
-    request.NextLetter = letter(row->Next);
-    request.LetterOnly = Has(row->Flags, 'O');
-    request.IncrementalAllowed = Has(row->Flags, 'I');
-    request.NextLetterFromAxis = Has(row->Flags, 'X');
-    request.AxisField = Has(row->Flags, 'A');
+    const FieldRequest request =
+        FieldRequestOf(row->Cell, letter(row->Letter), letter(row->Next), row->Flags, row->Prompt, row->NextCell,
+                       row->NextStep);
     SortEntry(sender, request);
 
     const bool accepted = !panel.CrtErrorShown;

@@ -78,6 +78,8 @@ public:
     const std::string& ProgramNumber() const { return p_.ProgramNumber; }
     // The row a new block goes to.
     int CurrentLine() const { return p_.CurrentLine; }
+    // The cursor moved by a key (GOTO, the cursor keys, a cycle's rows).
+    void SetCurrentLine(int line) { p_.CurrentLine = line; }
     // Rows 0 to 999, as the current-line display reads them.
     const HeidenhainGrid& Rows() const { return s_.Rows; }
     // A program row (0-999) or the buffer (1000); a row outside them is

@@ -197,7 +197,7 @@ void BlockDialogue::SortEntry(PanelKey sender, int fieldCell, int nextStep, int 
         }
         return;
     }
-    ShowPrompt(nextPrompt);
+    if (nextPrompt != kNoPrompt) ShowPrompt(nextPrompt);
     std::string& next = Cell(nextCell);
     if (nextLetter != " " && !editing && next.empty() && sender != K::ButtonLeftArrow155) next = nextLetter;
     Highlight(nextCell);

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/heidenhain/block_dialogue.h"
-#include "panels/heidenhain/grid_fixture.h"
+#include "panels/heidenhain/dialogue_rig.h"
 #include "shared/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
@@ -23,112 +22,7 @@ namespace {
 
 using K = PanelKey;
 using shared::ControlType;
-
-class PromptScreen final : public CrtScreen {
-public:
-    explicit PromptScreen(shared::HeidenhainPanelState& panel) : panel_(panel) {}
-    std::vector<std::string> Prompts;
-    bool IncJogTable = false;
-    std::string Prompt() const { return Prompts.empty() ? std::string() : Prompts.back(); }
-
-    void ShowPrompt1(const std::string& text) override { shared::ShowPrompt1(panel_, text); }
-    void ShowPrompt(const std::string& text) override { Prompts.push_back(text); }
-    void ClearPrompt() override { Prompts.emplace_back(); }
-    void SetEntryText(const std::string&) override {}
-    void ShowCrtLinePanels145() override {}
-    void HideCrtLinePanels145() override {}
-    void ClearCrtLinePanels() override {}
-    void HighlightEntryField(int) override {}
-    void HighlightSelectedAxis() override {}
-    void SetCrtForm() override {}
-    void HideProgramDirectory() override {}
-    void PlaceIsoEditPanel(int, int) override {}
-    void HideIsoEditPanel() override {}
-    bool IncJogTableChecked() const override { return IncJogTable; }
-
-private:
-    shared::HeidenhainPanelState& panel_;
-};
-
-struct DialogueRig {
-    shared::HeidenhainPanelState Panel;
-    int CurrentLine = 0;
-    std::string ProgramNumber;
-    shared::NumberStyle Numbers;
-    testing::RecordingNeighbours Around;
-    ProgramGrid Grid{{Panel, CurrentLine, ProgramNumber, Numbers, Around}};
-    PanelLampState LampState;
-    PanelLamps Lamps{LampState, Panel};
-    KeyDispatcher Keys{Panel};
-    PromptScreen Screen{Panel};
-    DialogueState State;
-    float FeedRate = 250.0f;
-    bool GraphicsMenu = false;
-    int JogAxis = 0;
-    BlockDialogue Dialogue{{Panel, State, Grid, Lamps, Keys, Screen, Around, Numbers, FeedRate, GraphicsMenu, JogAxis}};
-
-    explicit DialogueRig(Lamp mode = Lamp::LedEdit, ControlType dialect = ControlType::HeidenHain155) {
-        Around.Control = dialect;
-        Around.Texts[11] = "BLOCK COMPLETE";
-        Around.Texts[29] = "FEED RATE F ? ";
-        Around.Texts[30] = "MISCELLANEOUS FUNCTION M ?";
-        Around.Texts[35] = "RADIUS COMP.: RL/RR/NO COMP. ?";
-        Around.Texts[55] = "SELECT A BLOCK FUNCTION";
-        Around.Texts[75] = "COORDINATES ?";
-        Around.Texts[76] = "GOTO NUMBER ?";
-        Around.Texts[451] = "AXIS FIRST";
-        Dialogue.Bind();
-        Light(mode);
-        // Rows 0 and 1 hold blocks: a new block goes in after the current.
-        for (int row = 0; row < 2; ++row) {
-            (*Grid.Row(row))[0] = " " + std::to_string(row);
-            (*Grid.Row(row))[1] = "L";
-            (*Grid.Row(row))[2] = "X+" + std::to_string(row);
-        }
-    }
-
-    void Light(Lamp lamp) {
-        Lamps.ClearModeLeds();
-        Lamps.Set(lamp, true);
-        const Lamp twin = lamp == Lamp::LedEdit     ? Lamp::LedEdit155
-                          : lamp == Lamp::LedManual ? Lamp::Ledmanual155
-                          : lamp == Lamp::LedMdi    ? Lamp::LedMdi155
-                          : lamp == Lamp::LedIncJog ? Lamp::LedIncJog155
-                                                    : lamp;
-        Lamps.Set(twin, true);
-    }
-
-    // Keys by their captions, blank-separated: digits and "." as typed,
-    // "+/-", and the keys' control names for the rest ("ButtonEnt155").
-    void Keyin(const std::string& keys) {
-        std::size_t at = 0;
-        while (at < keys.size()) {
-            std::size_t end = keys.find(' ', at);
-            if (end == std::string::npos) end = keys.size();
-            const std::string key = keys.substr(at, end - at);
-            at = end + 1;
-            if (key.empty()) continue;
-            if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-                Keys.Press(K::Button1, key[0]);
-            else if (key == ".")
-                Keys.Press(K::ButtonPoint, ',');
-            else if (key == "+/-")
-                Keys.Press(K::ButtonPlusMinus);
-            else
-                Keys.Press(KeyNamed(key));
-        }
-    }
-    static PanelKey KeyNamed(const std::string& name) {
-        for (std::size_t i = 0; i < kPanelKeyCount; ++i)
-            if (name == PanelKeyName(static_cast<PanelKey>(i))) return static_cast<PanelKey>(i);
-        ADD_FAILURE() << "no key " << name;
-        return K::ButtonEnt;
-    }
-
-    std::string& Cell(int cell) { return Grid.State().Buffer[static_cast<std::size_t>(cell)]; }
-    std::string RowCell(int row, int cell) { return (*Grid.Row(row))[static_cast<std::size_t>(cell)]; }
-    bool Refused() const { return Around.Has("CrtError KEY NON-FUNCTIONAL"); }
-};
+using testing::DialogueRig;
 
 // --- value entry: one field ----------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // a list of lines, the message texts a small table, and every call to the
 // save routines, the displays and the screen is noted as one line
 // ("ShowSpindleSpeed 1500", "SaveMachineSettings <base>").
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
     bool SaveFails = false;
     // The graphics screen's menu is open.
     bool GraphicsMenu = false;
+    // What the program's current-line display does beside the record.
+    std::function<void(int)> OnShowCurrentLine;
     std::vector<std::string> Calls;
     // The texts of the messages the grid cites, as the message file has them.
     std::map<int, std::string> Texts{{44, "PECKING"},   {47, "POCKET MILLING"}, {57, "NO PGM FRAME ON 145"},
@@ -87,7 +90,10 @@ public:
     void SetLinkNextCommand(const std::string& command) override { Calls.push_back("NextCommand " + command); }
     void RefreshProgramDirectory(const std::string& folder) override { Calls.push_back("Directory " + folder); }
     void ShowSpindleSpeed(int speed) override { Calls.push_back("ShowSpindleSpeed " + std::to_string(speed)); }
-    void ShowCurrentLine(int line) override { Calls.push_back("ShowCurrentLine " + std::to_string(line)); }
+    void ShowCurrentLine(int line) override {
+        Calls.push_back("ShowCurrentLine " + std::to_string(line));
+        if (OnShowCurrentLine) OnShowCurrentLine(line);
+    }
     void ShowProgramPage0M(int block) override { Calls.push_back("ShowProgramPage0M " + std::to_string(block)); }
     void HighlightEntryField(int column) override { Calls.push_back("Highlight " + std::to_string(column)); }
     void ClearPrompt() override { Calls.push_back("ClearPrompt"); }

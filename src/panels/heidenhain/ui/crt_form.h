@@ -125,7 +125,7 @@ public:
     // The emptied block buffer: both edit lines black with text in the
     // highlight colour.
     void ShowEntryBufferCleared();
-    void ShowCrtLinePanels();
+    void ShowCrtLinePanels() override;
     void SwitchCrtToEditLines();
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
