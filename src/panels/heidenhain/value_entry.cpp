@@ -120,7 +120,15 @@ void BlockDialogue::SortEntry(PanelKey sender, int fieldCell, int nextStep, int 
         SetEntry(entry);
         return edited(fromEntry());
     }
-    if (IsInsert(sender) && decimal && isSigned) return edited(fromEntry());
+    if (IsInsert(sender) && decimal && isSigned) {
+        // The actual position brings its own sign, which becomes the
+        // field's: "X+ -12.500" would be no number.
+        const std::string entry = Entry();
+        const std::size_t minus = entry.find('-');
+        sign = minus == std::string::npos ? "+" : "-";
+        if (minus != std::string::npos) SetEntry(entry.substr(0, minus) + entry.substr(minus + 1));
+        return edited(fromEntry());
+    }
     if (sender == K::Button1 && fieldLetter != "DR" && !letterOnly) {
         SetEntry(Entry() + p_.Keys.DigitChar());
         return edited(fromEntry());

@@ -313,6 +313,20 @@ TEST(EditingKeys, InsertTakesTheActualPositionOfTheLitAxis) {
     EXPECT_EQ(t.Cell(2), " X+  25.000");
     EXPECT_EQ(t.Panel.DialogueStep, 2);
 
+    // A position below zero gives the field its sign, whatever the field
+    // showed before.
+    DialogueRig m;
+    m.Machine.Positions[1] = " -12.500";
+    m.Keyin("ButtonL155 ButtonY155 +/- +/- ButtonInsert155");
+    // As typed: the read-out's text less its minus.
+    EXPECT_EQ(m.Cell(2), " Y- 12.500");
+    m.Keyin("ButtonEnt");
+    EXPECT_EQ(m.Cell(2), " Y-  12.500");
+    DialogueRig p;
+    p.Machine.Positions[0] = "   4.000";
+    p.Keyin("ButtonL155 ButtonX155 +/- ButtonInsert155 ButtonEnt");
+    EXPECT_EQ(p.Cell(2), " X+   4.000");
+
     // The last lit lamp of X, Y, Z names the axis.
     DialogueRig z;
     z.Machine.Positions[2] = "   3.000";
