@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev
   libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  python3-ezdxf
 )
 
 missing=()

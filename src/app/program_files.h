@@ -37,6 +37,10 @@ enum class FileDialogKind {
     // The design window's drawings.
     OpenDrawing,   // OpenDrawingDialog, for Load and Append Drawing
     StoreDrawing,  // StoreDrawingDialog
+    // The design window's exchange files.
+    OpenDxf,   // OpenDxfDialog
+    SaveDxf,   // SaveDxfDialog
+    OpenPlot,  // OpenClipArt
     // The lesson editor's notes.
     OpenNotes,  // OpenDialog
     SaveNotes,  // SaveDialog

@@ -20,7 +20,8 @@ QString QtFilterText(const FileDialogFilter& filter) {
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
     if (instead_) return instead_->Run(request);
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
-                      request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes;
+                      request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
+                      request.Kind == FileDialogKind::SaveDxf;
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist is the command's to report, and Save As

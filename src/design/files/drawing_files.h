@@ -75,6 +75,8 @@ public:
 
     // The design window once it is shown; nullptr: none.
     void UseWindow(DrawingWindow* window) { window_ = window ? window : &noWindow_; }
+    // The file dialogs, which the design window's other file commands share.
+    app::FileDialogs& FileDialogs() { return c_.Dialogs; }
 
     // The folder of the store dialog's file name, where the snapshots lie.
     std::string SnapshotFolder() const;

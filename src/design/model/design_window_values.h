@@ -42,7 +42,7 @@ struct DesignEdits {
     std::string ChamferText = "5.0";
     std::string LeadLengthEdit = "2.5";
     // The text the lettering tool letters.
-    std::string Fontedit;
+    std::string Fontedit = "CNC";
 };
 
 // The drawing's extents in drawing units, which fitting the view uses.

@@ -237,7 +237,7 @@ void DrawingMouse::ClickInDrawTool(QImage& image, int x, int y, MouseButton butt
         case draw_tool::ClipArt:
             // Equal corners leave the tool waiting for a box.
             if (stage != 2 || !differ) return;
-            if (ImportClipArtPlot) ImportClipArtPlot();
+            c_.Plots.ImportClipArtPlot();
             FinishDrawing(image);
             return;
         case draw_tool::CircleThreePoint:
@@ -303,11 +303,13 @@ void DrawingMouse::ClickLettering(QImage& image) {
         // A blank or a character no glyph file can be named after keeps
         // its cell empty.
         m.Clicks.CharIndex = static_cast<int>(i);
-        if (ch == ' ' || UnsafeFileCharacter(ch)) continue;
+        if (ch == ' ') continue;
         const bool lower = ch >= 'a' && ch <= 'z';
-        c_.OpenFontDialog.FileName =
-            c_.InstallFolder + "\\FontShp\\" + font + (lower ? "\\LowerC\\" : "\\") + ch + ".plt";
-        if (ImportFontPlot) ImportFontPlot();
+        const std::string folder = c_.InstallFolder + "\\FontShp\\" + font + (lower ? "\\LowerC\\" : "\\");
+        // The path is built from the plain character only: one that could
+        // lead out of the font folder has no glyph, like a missing one.
+        c_.OpenFontDialog.FileName = UnsafeFileCharacter(ch) ? folder : folder + ch + ".plt";
+        c_.Plots.ImportFontPlot();
     }
     Repaint(image);
 }

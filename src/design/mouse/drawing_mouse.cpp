@@ -201,6 +201,13 @@ void DrawingMouse::ChooseTool(int tool) {
     EnsureDrawMode();
 }
 
+void DrawingMouse::ClipArtButtonClick() {
+    c_.Model.Modes.DrawTool = draw_tool::ClipArt;
+    c_.Entry.SetupEntryPanel();
+    c_.Plots.ChooseClipArt();
+    EnsureDrawMode();
+}
+
 void DrawingMouse::ClwArcButtonClick() {
     const int group = c_.Model.Modes.PointGroup;
     ChooseTool(group == point_group::Tangent      ? draw_tool::ClockwiseTangentArc

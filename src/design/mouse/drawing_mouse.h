@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "design/exchange/plot_import.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/panels/entity_values.h"
@@ -70,6 +71,8 @@ struct DrawingMouseContext {
     // The lettering fonts and the font file dialog.
     const ListChoice& FontShpBox;
     FileDialogDefault& OpenFontDialog;
+    // The clip art and the lettering's glyphs, read into the dragged box.
+    PlotImport& Plots;
     DrawingMouseNeighbours& Neighbours;
 };
 
@@ -82,13 +85,6 @@ public:
 
     // The design window, for the Zoom mode's fit to the billet square.
     void UseWindow(DesignWindowView* window) { window_ = window ? window : &noWindow_; }
-
-    // Stand-ins until the plot-file import lands: the lettering of one
-    // character from the font dialog's file into the box LastPoint –
-    // SecondPoint, and the clip art chosen into that box. Unset, the font
-    // and clip-art tools make nothing.
-    std::function<void()> ImportFontPlot;
-    std::function<void()> ImportClipArtPlot;
 
     // ---- The events of the drawing image (pixel positions of the image).
     void Image1MouseDown(QImage& image, MouseButton button, int x, int y);
@@ -120,7 +116,8 @@ public:
     void BilletButtonClick() { ChooseTool(draw_tool::BilletSection); }
     void SquareButtonClick() { ChooseTool(draw_tool::Rectangle); }
     void HoleButtonClick() { ChooseTool(draw_tool::Point); }
-    void ClipArtButtonClick() { ChooseTool(draw_tool::ClipArt); }
+    // The clip art is chosen first, then the box is dragged.
+    void ClipArtButtonClick();
     void ClwArcButtonClick();
     void AntiClwArcButtonClick();
     void CircleButtonClick();

@@ -37,6 +37,7 @@ DesignSetup::DesignSetup(const DesignSetupContext& context)
 void DesignSetup::UseWindow(DesignWindowView* window) {
     window_ = window ? window : &noWindow_;
     c_.Files.UseWindow(window);
+    dxf_.UseWindow(window);
     mouse_.UseWindow(window);
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/post_list.h"
+#include "design/exchange/dxf_exchange.h"
+#include "design/exchange/plot_import.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
@@ -134,6 +136,9 @@ public:
     ToolpathListCommands& Toolpaths() { return toolpaths_; }
     // Trim (with divide) and Extend of the lower button row.
     TrimCommands& Trims() { return trims_; }
+    // DXF import and export; clip art and lettering from plot files.
+    DxfExchange& Dxf() { return dxf_; }
+    PlotImport& Plots() { return plots_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -210,9 +215,11 @@ private:
     EntryPanelLayout entry_{{c_.Model, c_.Machine.Messages}};
     EntityValues values_{{c_.Model, c_.Machine.Numbers, templates_}};
     ModeButtons modes_{{c_.Model, entry_, s_.Tools.ZoomPending}};
+    DxfExchange dxf_{{c_.Model, c_.Machine.Numbers, c_.Machine.Messages, c_.Files.FileDialogs(), s_.Dialogs}};
+    PlotImport plots_{{c_.Model, c_.Machine.Messages, c_.Boxes, c_.Files.FileDialogs(), s_.Dialogs}};
     DrawingMouse mouse_{{c_.Model, redraw_, c_.Files, entry_, values_, templates_, modes_, c_.Machine.Messages,
                          s_.DesignReady, s_.SnapDistance, s_.Tools.ZoomPending, c_.Machine.InstallFolder,
-                         s_.FontShpBox, s_.Dialogs.OpenFontDialog, c_.Neighbours}};
+                         s_.FontShpBox, s_.Dialogs.OpenFontDialog, plots_, c_.Neighbours}};
     ToolpathListCommands toolpaths_{{c_.Model, c_.Machine.Messages, modes_, values_, templates_}};
     TrimCommands trims_{{c_.Model, c_.Machine.Messages, c_.Boxes, values_, modes_}};
     DesignWindowView noWindow_;

@@ -104,8 +104,10 @@ void DesignForm::BuildMenus() {
         {"NewDrawing", "&New Drawing", true, 0},         {"LoadDrawing", "&Load Drawing", true, 0},
         {"StoreDrawing", "&Store Drawing", true, 0},     {"AppendDrawing", "&Append Drawing", true, 0},
         {"LoadTemplate", "Load & Template", false, 0},   {"SaveTemplate", "&Save Template", false, 0},
-        {"ImportDXFFile", "&Import DXF File", false, 0}, {"ExportPartDXFfile", "Export &Part DXF File", false, 0},
-        {"ExportDXF", "&Export DXF", false, 0},          {"Quit", "&Quit", true, 0},
+        {"ImportDXFFile", "&Import DXF File", true, kDxfImportHelpContext},
+        {"ExportPartDXFfile", "Export Part DXF file", true, 0},
+        {"ExportDXF", "&Export Whole DXF", true, 0},
+        {"Quit", "&Quit", true, 0},
     };
     for (const FormMenuItem& item : fileItems) {
         if (std::string_view(item.Name) == "LoadTemplate" || std::string_view(item.Name) == "ImportDXFFile" ||
@@ -125,6 +127,15 @@ void DesignForm::BuildMenus() {
         ShowSetup();
     });
     connect(MenuItem("Quit"), &QAction::triggered, this, [this] { c_.Setup.QuitClick(); });
+    connect(MenuItem("ImportDXFFile"), &QAction::hovered, this, [this] { helpContext_ = kDxfImportHelpContext; });
+    connect(MenuItem("ImportDXFFile"), &QAction::triggered, this, [this] {
+        helpContext_ = kDxfImportHelpContext;
+        c_.Setup.Dxf().ImportDXFFileClick();
+        ShowSetup();
+    });
+    connect(MenuItem("ExportDXF"), &QAction::triggered, this, [this] { c_.Setup.Dxf().ExportDXFClick(true); });
+    connect(MenuItem("ExportPartDXFfile"), &QAction::triggered, this,
+            [this] { c_.Setup.Dxf().ExportDXFClick(false); });
 
     QMenu* mode = menuBar()->addMenu(QStringLiteral("Drawing Mode"));
     mode->setObjectName(QStringLiteral("DrawingMode"));
@@ -397,6 +408,7 @@ void DesignForm::ShowEdits() {
         {"GridValue", &d.GridValue},         {"SnapValue", &d.SnapValue},
         {"Accuracy", &d.Accuracy},           {"GapCheck", &d.GapCheck},
         {"ProgramName", &d.ProgramName},     {"TextSpacing", &e.TextSpacing},
+        {"LetteringText", &e.Fontedit},
         {"FirstOffsetEdit", &e.FirstOffsetEdit}, {"StepOffsetEdit", &e.StepOffsetEdit},
         {"CentreValueEdit", &e.CentreValueEdit}, {"OffsetEdit", &e.OffsetEdit},
         {"FilletText", &e.FilletText},       {"ChamferText", &e.ChamferText},

@@ -123,14 +123,19 @@ void DesignForm::BuildPanels(QWidget* client) {
     // Fonts: the lettering tool.
     QFrame* fonts = Panel(MenuPanel::Fonts);
     AddLabel(fonts, "Fontedit", "Text", QRect(4, top, kInner, 18));
-    AddEdit(fonts, "LetteringText", QRect(3, top + 20, kInner, 20), false);
-    LabelledEdit(fonts, "Spacing", "Spacing", "TextSpacing", top + 44);
+    QLineEdit* lettering = AddEdit(fonts, "LetteringText", QRect(3, top + 20, kInner, 20));
+    QLineEdit* spacing = LabelledEdit(fonts, "Spacing", "Spacing", "TextSpacing", top + 44);
     AddCheck(fonts, "Chord", "Chord", QRect(4, top + 68, kInner, 20));
     auto* fontBox = new QComboBox(fonts);
     fontBox->setObjectName(QStringLiteral("FontShpBox"));
     fontBox->setGeometry(3, top + 92, kInner, 22);
-    fontBox->setEnabled(false);
     lastControls_[2] = fontBox;
+    connect(fontBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_) c_.Setup.State().FontShpBox.ItemIndex = index;
+    });
+    for (const auto& [edit, text] : {std::pair{lettering, &c_.Model.Edits.Fontedit},
+                                     std::pair{spacing, &c_.Model.Edits.TextSpacing}})
+        connect(edit, &QLineEdit::textEdited, this, [text = text](const QString& typed) { *text = platform::FromQt(typed); });
 
     // Grid/Snap.
     QFrame* snap = Panel(MenuPanel::GridSnap);
@@ -139,7 +144,9 @@ void DesignForm::BuildPanels(QWidget* client) {
     QLineEdit* accuracy = LabelledEdit(snap, "AccuracyLabel", "Accuracy", "Accuracy", top + 44);
     connect(accuracy, &QLineEdit::textEdited, this,
             [this](const QString& text) { AccuracyChange(c_.Model, platform::FromQt(text)); });
-    LabelledEdit(snap, "GapCheckLabel", "Gap", "GapCheck", top + 66);
+    QLineEdit* gap = LabelledEdit(snap, "GapCheckLabel", "Gap", "GapCheck", top + 66);
+    connect(gap, &QLineEdit::textEdited, this,
+            [this](const QString& text) { c_.Model.Settings.GapCheck = platform::FromQt(text); });
     AddCheck(snap, "Gridon", "Grid On", QRect(4, top + 90, kInner, 20));
     AddCheck(snap, "AutoTrim", "Auto Trim", QRect(4, top + 110, kInner, 20));
     QWidget* snapGroup = RadioGroup(snap, "SnapGroup", "", {"Snap Point", "All Points", "User Point"}, top + 132);

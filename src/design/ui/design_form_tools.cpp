@@ -20,6 +20,7 @@ void DesignForm::BuildDrawingTools() {
         {"SquareButton", &DrawingMouse::SquareButtonClick},   {"CircleButton", &DrawingMouse::CircleButtonClick},
         {"HoleButton", &DrawingMouse::HoleButtonClick},       {"BilletButton", &DrawingMouse::BilletButtonClick},
         {"BilletShape", &DrawingMouse::BilletShapeClick},     {"ToolDesign", &DrawingMouse::ToolDesignClick},
+        {"FontButton", &DrawingMouse::FontButtonClick},       {"ClipArtButton", &DrawingMouse::ClipArtButtonClick},
     };
     // One tool down at a time.
     auto* group = new QButtonGroup(this);
@@ -36,8 +37,6 @@ void DesignForm::BuildDrawingTools() {
         });
     }
     Control<QPushButton>("LineButton")->setChecked(c_.Model.Modes.DrawTool == draw_tool::Line);
-    // The lettering and clip art wait for the plot-file import.
-    for (const char* name : {"FontButton", "ClipArtButton"}) Control<QPushButton>(QString::fromLatin1(name))->setEnabled(false);
 
     QButtonGroup* points =
         form_widgets::NumberRadioItems(Control<QGroupBox>("PointGroup"), [this](int id) { c_.Model.Modes.PointGroup = id; });

@@ -1,0 +1,271 @@
+// The DXF import: the scan's line-pair rules, each entity reader, the
+// circle layers' tools, the view fit, and the menu command on files that
+// another drawing program wrote (R12 and R2000).
+#include <gtest/gtest.h>
+
+#include "design/exchange/exchange_fixture.h"
+#include "design/model/model_operations.h"
+#include "shared/number_parse.h"
+
+namespace trunovo::design {
+namespace {
+
+using DxfImportTest = ExchangeFixture;
+
+TEST_F(DxfImportTest, ALineIsDroppedOnlyWhenShortInBothAxesAndTheArcBeforeItIsLeftAlone) {
+    // Accuracy 0.0001: a line 0.00005 long each way is a dot; 0.5 in one
+    // axis is a line.
+    Import(Section({"ARC", " 8", "A", " 10", "0", " 20", "0", " 40", "10", " 50", "0", " 51", "90", " 0",
+                    "LINE", " 8", "DOT", " 10", "1", " 20", "1", " 11", "1.00005", " 21", "1.00005", " 0",
+                    "LINE", " 8", "X", " 10", "1", " 20", "1", " 11", "1.5", " 21", "1.00005", " 0",
+                    "LINE", " 8", "Y", " 10", "1", " 20", "1", " 11", "1.00005", " 21", "1.5", " 0"}));
+    ASSERT_EQ(Imported(), 3);
+    EXPECT_EQ(New(1).GeomType, geom_type::AnticlockwiseArc);
+    // The dropped dot did not recompute the arc as a line: it still runs
+    // from 0 to 90 degrees with its middle at 45.
+    EXPECT_NEAR(New(1).StartAngle, 0, 1e-5);
+    EXPECT_NEAR(New(1).EndAngle, 1.5707964f, 1e-5);
+    ExpectPoint(New(1).MidX, New(1).MidY, 7.0710678f, 7.0710678f, "arc middle");
+    EXPECT_EQ(New(2).Layer, "X");
+    EXPECT_EQ(New(3).Layer, "Y");
+    ExpectPoint(New(3).MidX, New(3).MidY, 1.000025f, 1.25f, "line middle");
+}
+
+TEST_F(DxfImportTest, APolylineGivesOneSegmentPerVertexAfterTheFirstWithoutClosingOrBulges) {
+    Import(Section({"POLYLINE", " 8", "P", " 66", "1", " 10", "0", " 20", "0", " 70", "1", " 0",
+                    "VERTEX", " 8", "P", " 10", "-100", " 20", "0", " 0",
+                    "VERTEX", " 8", "P", " 10", "10", " 20", "0", " 42", "1", " 0",
+                    "VERTEX", " 8", "P", " 10", "10", " 20", "200", " 0",
+                    "SEQEND", " 8", "P", " 0"}));
+    ASSERT_EQ(Imported(), 2);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(New(k).GeomType, geom_type::LinearTraverse);
+        EXPECT_EQ(New(k).TypeName, "Linear Traverse");
+        EXPECT_EQ(New(k).Colour, 16711680);
+        EXPECT_EQ(New(k).Layer, "P");
+    }
+    ExpectPoint(New(1).StartX, New(1).StartY, -100, 0, "first start");
+    ExpectPoint(New(1).EndX, New(1).EndY, 10, 0, "first end");
+    ExpectPoint(New(2).StartX, New(2).StartY, 10, 0, "second start");
+    ExpectPoint(New(2).EndX, New(2).EndY, 10, 200, "second end");
+    // A segment widens the extents by its start only.
+    EXPECT_EQ(Model.Extents.MinX, -100);
+    EXPECT_EQ(Model.Extents.MaxY, 150);
+}
+
+TEST_F(DxfImportTest, ACircleIsNamedByItsRadiusAndTheMachineAndAShortLayerByItsDiameter) {
+    struct Case {
+        const char* Radius;
+        const char* Layer;
+        bool Punch;
+        const char* TypeName;
+        const char* NewLayer;
+    };
+    const Case cases[] = {
+        {"4", "0", false, "Point", "Circle 8."},
+        {"6", "HOLES", false, "Circular Pocket", "HOLES"},
+        {"6", "HOLES", true, "Point", "HOLES"},
+        {"5", "AB", false, "Circular Pocket", "Circle 10."},
+        {"2.25", "", false, "Point", "Circle 4.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Radius) + " on \"" + c.Layer + "\"");
+        if (c.Punch) Punch();
+        else Milling();
+        Base = Model.EntityCount();
+        Import(Section({"CIRCLE", " 8", c.Layer, " 10", "20", " 20", "-5", " 40", c.Radius, " 0"}));
+        ASSERT_EQ(Imported(), 1);
+        const TGeom& g = New(1);
+        EXPECT_EQ(g.GeomType, geom_type::Circle);
+        EXPECT_EQ(g.TypeName, c.TypeName);
+        EXPECT_EQ(g.Layer, c.NewLayer);
+        EXPECT_EQ(g.Colour, 255);
+        EXPECT_GE(Model.ListOfLayers.IndexOf(c.NewLayer), 0);
+        ExpectPoint(g.CentreX, g.CentreY, 20, -5, "centre");
+        EXPECT_EQ(g.StartX, g.EndX);
+        EXPECT_NEAR(std::hypot(g.StartX - 20, g.StartY + 5), shared::TextToFloat(c.Radius, Messages), 1e-4);
+    }
+}
+
+TEST_F(DxfImportTest, EveryLayerUsesUpAToolNumberAndCircleLayersTakeTheirs) {
+    struct Case {
+        const char* ExistingTool;
+        const char* CircleTool;
+    };
+    // BILLET, UNNAMED, then the circle layer: the third number from the
+    // next free one. A tool text that is no whole number counts as 0.
+    const Case cases[] = {{"1", "3"}, {"7", "10"}, {"2.5", "3"}, {"T9", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ExistingTool);
+        Files.ResetDrawing();
+        EnsureLayer(Model, "UNNAMED");
+        for (int n = 1; n <= Model.EntityCount(); ++n) Model.Geom(n).ToolNumber = c.ExistingTool;
+        Base = Model.EntityCount();
+        Import(Section({"CIRCLE", " 8", "Big circles", " 10", "0", " 20", "0", " 40", "8", " 0",
+                        "LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "0", " 0",
+                        "CIRCLE", " 8", "HOLES", " 10", "0", " 20", "0", " 40", "8", " 0"}));
+        ASSERT_EQ(Imported(), 3);
+        EXPECT_EQ(New(1).ToolNumber, c.CircleTool);
+        // Not on a circle layer: the cutting data's tool.
+        EXPECT_EQ(New(2).Layer, "UNNAMED");
+        EXPECT_EQ(New(2).ToolNumber, "1");
+        EXPECT_EQ(New(3).ToolNumber, "1");
+    }
+}
+
+TEST_F(DxfImportTest, ArcAnglesAreReadInDegreesAndTheArcRunsAnticlockwiseFromTheFirst) {
+    Import(Section({"ARC", " 8", "ARCS", " 10", "5", " 20", "5", " 40", "10", " 50", "270", " 51", "90", " 0"}));
+    ASSERT_EQ(Imported(), 1);
+    const TGeom& g = New(1);
+    EXPECT_EQ(g.GeomType, geom_type::AnticlockwiseArc);
+    EXPECT_EQ(g.TypeName, "Anti Clockwise Arc");
+    EXPECT_EQ(g.Colour, 255);
+    ExpectPoint(g.StartX, g.StartY, 5, -5, "start at 270 degrees");
+    ExpectPoint(g.EndX, g.EndY, 5, 15, "end at 90 degrees");
+    // Through 0 degrees, not through 180.
+    ExpectPoint(g.MidX, g.MidY, 15, 5, "middle at 0 degrees");
+    EXPECT_NEAR(g.Radius, 10, 1e-5);
+}
+
+TEST_F(DxfImportTest, CodesMayCarryBlanksButNamesAreComparedWhole) {
+    Import(Section({"LINE", "  8", "A", "10", "0", "   20 ", "0", " 1 1", "7", "21", "3", "0",
+                    " LINE", " 8", "B", " 10", "0", " 20", "0", " 11", "9", " 21", "9", " 0",
+                    "line", " 8", "C", " 10", "0", " 20", "0", " 11", "9", " 21", "9", " 0",
+                    "POINT", "   8", "D", "  10", "2", "  20", "3", "  0"}));
+    ASSERT_EQ(Imported(), 2);
+    EXPECT_EQ(New(1).Layer, "A");
+    ExpectPoint(New(1).EndX, New(1).EndY, 7, 3, "line end");
+    EXPECT_EQ(New(2).GeomType, geom_type::Point);
+    EXPECT_EQ(New(2).Layer, "D");
+    ExpectPoint(New(2).EndX, New(2).EndY, 2, 3, "point end is its start");
+}
+
+TEST_F(DxfImportTest, OnlyEntitiesAfterTheEntitiesLineAreReadWhicheverSectionTheyAreIn) {
+    Import({"  0", "SECTION", "  2", "BLOCKS", "  0", "LINE", "  8", "BLOCK", " 10", "0", " 20", "0", " 11", "9",
+            " 21", "9", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", "  8", "MAIN", " 10",
+            "0", " 20", "0", " 11", "9", " 21", "9", "  0", "ENDSEC", "  0", "SECTION", "  2", "OBJECTS", "  0",
+            "POINT", "  8", "LATE", " 10", "1", " 20", "1", "  0", "ENDSEC", "  0", "EOF"});
+    ASSERT_EQ(Imported(), 2);
+    EXPECT_EQ(New(1).Layer, "MAIN");
+    EXPECT_EQ(New(2).Layer, "LATE");
+    EXPECT_LT(Model.ListOfLayers.IndexOf("BLOCK"), 0);
+}
+
+TEST_F(DxfImportTest, AnEntityCutOffByTheEndOfTheFileKeepsWhatWasRead) {
+    struct Case {
+        std::vector<std::string> Tail;
+        float StartX, StartY;
+    };
+    // Cut after a value, and cut between a code and its value: the last
+    // complete pair is the last one read.
+    const Case cases[] = {{{"LINE", " 8", "CUT", " 10", "5", " 20", "6"}, 5, 6},
+                          {{"LINE", " 8", "CUT", " 10", "5", " 20"}, 5, 0}};
+    for (const Case& c : cases) {
+        Base = Model.EntityCount();
+        std::vector<std::string> lines = {"  0", "SECTION", "  2", "ENTITIES", "  0"};
+        lines.insert(lines.end(), c.Tail.begin(), c.Tail.end());
+        Import(lines);
+        ASSERT_EQ(Imported(), 1);
+        EXPECT_EQ(New(1).Layer, "CUT");
+        ExpectPoint(New(1).StartX, New(1).StartY, c.StartX, c.StartY, "start");
+    }
+}
+
+TEST_F(DxfImportTest, TheViewIsFittedToTheWidenedExtentsEvenWithoutEntities) {
+    // The window's drawing area is 900 × 400; the extents start at
+    // (-50, -50)–(250, 150): 0.75 × min(900/300, 400/200) = 1.5.
+    Model.View.ViewZoom = 7;
+    Import({"  0", "SECTION", "  2", "HEADER", "  0", "ENDSEC", "  0", "EOF"});
+    EXPECT_EQ(Imported(), 0);
+    EXPECT_FLOAT_EQ(Model.View.ViewZoom, 1.5f);
+    // (-150, -50)–(250, 350): 0.75 × min(900/400, 400/400) = 0.75.
+    Import(Section({"LINE", " 10", "-150", " 20", "0", " 11", "0", " 21", "350", " 0"}));
+    EXPECT_FLOAT_EQ(Model.View.ViewZoom, 0.75f);
+    // The extents are never narrowed again.
+    Import(Section({"LINE", " 10", "0", " 20", "0", " 11", "1", " 21", "1", " 0"}));
+    EXPECT_FLOAT_EQ(Model.View.ViewZoom, 0.75f);
+}
+
+TEST_F(DxfImportTest, ADrawingWithoutAnyEntityTakesNothing) {
+    Model.Entities.Clear();
+    Model.View.ViewZoom = 7;
+    Import(Section({"LINE", " 10", "0", " 20", "0", " 11", "5", " 21", "5", " 0"}));
+    EXPECT_EQ(Model.EntityCount(), 0);
+    EXPECT_EQ(Model.View.ViewZoom, 7);
+}
+
+TEST_F(DxfImportTest, NewEntitiesCarryTheCuttingDataAndAValueThatIsNoNumberIsReported) {
+    Cutting.ToolNumberEdit = "12345678901234";
+    Cutting.FeedRateEdit = "250";
+    Cutting.FeedRateZEdit = "80";
+    Cutting.CutDepthEdit = "1.5";
+    Cutting.SpindleSpeedEdit = "3000";
+    Import(Section({"POINT", " 10", "1x", " 20", "4", " 0"}));
+    ASSERT_EQ(Imported(), 1);
+    const TGeom& g = New(1);
+    EXPECT_EQ(g.ToolNumber, "1234567890");
+    EXPECT_EQ(g.FeedXY, 250);
+    EXPECT_EQ(g.FeedZ, 80);
+    EXPECT_EQ(g.CutDepth, 1.5f);
+    EXPECT_EQ(g.SpindleText, "3000");
+    EXPECT_EQ(g.Layer, "UNNAMED");
+    EXPECT_EQ(g.PositionCode, 7);
+    EXPECT_EQ(g.RoleTag, -1);
+    EXPECT_EQ(g.Drawn, 1);
+    EXPECT_EQ(g.Plane, Model.CurrentPlane);
+    EXPECT_EQ(g.StartY, 4);
+    EXPECT_EQ(Messages.Texts.size(), 1u) << "the X that is no number";
+}
+
+// The menu command on files another drawing program wrote: the same
+// geometry in two versions of the format.
+TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
+    for (const char* name : {"drawing_r12.dxf", "drawing_r2000.dxf"}) {
+        SCOPED_TRACE(name);
+        Files.ResetDrawing();
+        Base = Model.EntityCount();
+        const int redraws = View.Redraws;
+        FileDialogs.Answers.push_back(
+            app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + name, 1});
+        Dxf.ImportDXFFileClick();
+        const app::FileDialogRequest& asked = FileDialogs.Requests.back();
+        EXPECT_EQ(asked.Kind, app::FileDialogKind::OpenDxf);
+        ASSERT_EQ(asked.Filters.size(), 2u);
+        EXPECT_EQ(asked.Filters[0].Mask, "*.dxf");
+        ASSERT_EQ(Imported(), 8);
+        // Two lines, the arc, two circles, the point, two polyline
+        // segments; the block's line and the text are not read.
+        const int types[] = {0, 0, 3, 16, 16, 6, 0, 0};
+        const char* layers[] = {"OUTLINE", "OUTLINE", "OUTLINE", "Circle 6.", "HOLES", "MARKS", "SLOT", "SLOT"};
+        for (int k = 1; k <= 8; ++k) {
+            EXPECT_EQ(New(k).GeomType, types[k - 1]) << k;
+            EXPECT_EQ(New(k).Layer, layers[k - 1]) << k;
+        }
+        ExpectPoint(New(2).EndX, New(2).EndY, 40, 30, "second line's end");
+        ExpectPoint(New(3).StartX, New(3).StartY, 40, 30, "arc start at 0 degrees");
+        ExpectPoint(New(3).MidX, New(3).MidY, 20, 50, "arc middle at 90 degrees");
+        EXPECT_EQ(New(4).TypeName, "Point");
+        EXPECT_EQ(New(5).TypeName, "Circular Pocket");
+        ExpectPoint(New(8).StartX, New(8).StartY, 40, -10, "last segment");
+        ExpectPoint(New(8).EndX, New(8).EndY, 40, -20, "last segment");
+        // BILLET 1, OUTLINE 2, "0" 3, "Circle 6." 4.
+        EXPECT_EQ(Model.ListOfLayers.Items,
+                  (std::vector<std::string>{"BILLET", "OUTLINE", "0", "Circle 6.", "HOLES", "MARKS", "SLOT"}));
+        EXPECT_EQ(New(4).ToolNumber, "4");
+        EXPECT_GT(View.Redraws, redraws);
+        EXPECT_TRUE(Messages.Texts.empty());
+    }
+}
+
+TEST_F(DxfImportTest, ACancelledDialogDoesNothingAndAMissingFileIsReported) {
+    Model.View.ViewZoom = 7;
+    Dxf.ImportDXFFileClick();
+    FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File("none.dxf"), 1});
+    Dxf.ImportDXFFileClick();
+    EXPECT_EQ(Imported(), 0);
+    EXPECT_EQ(Model.View.ViewZoom, 7);
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"File not found: " + Dir.File("none.dxf")});
+}
+
+}  // namespace
+}  // namespace trunovo::design

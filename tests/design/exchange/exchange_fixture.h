@@ -1,0 +1,52 @@
+#pragma once
+// The design window's set-up on a new milling drawing (three datums on
+// tool 1, the layer "BILLET"), with its DXF exchange and plot import, and
+// small DXF texts built from their entity lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "design/setup/design_setup_fixture.h"
+
+namespace trunovo::design {
+
+struct ExchangeFixture : DesignSetupFixture {
+    ExchangeFixture() {
+        Milling();
+        Files.ResetDrawing();
+        Base = Model.EntityCount();
+    }
+
+    // An ENTITIES section holding the lines, as a writer that writes
+    // nothing else would.
+    static std::vector<std::string> Section(std::initializer_list<std::string> entities) {
+        std::vector<std::string> lines = {"  0", "SECTION", "  2", "ENTITIES", "  0"};
+        lines.insert(lines.end(), entities);
+        lines.insert(lines.end(), {"ENDSEC", "  0", "EOF"});
+        return lines;
+    }
+    // The scan of the lines followed by the circle tools, as the menu
+    // command runs them.
+    void Import(const std::vector<std::string>& lines) {
+        Dxf.DesignWorkList = lines;
+        Dxf.ReScaleDxfClick();
+        Dxf.AssignDxfCircleTools();
+    }
+    // The entities the import appended.
+    int Imported() const { return Model.EntityCount() - Base; }
+    const TGeom& New(int k) { return Model.Geom(Base + k); }
+
+    DxfExchange& Dxf = Setup.Dxf();
+    PlotImport& Plots = Setup.Plots();
+    int Base = 0;
+};
+
+inline void ExpectPoint(float x, float y, float ex, float ey, const char* what, double tolerance = 1e-4) {
+    EXPECT_NEAR(x, ex, tolerance) << what;
+    EXPECT_NEAR(y, ey, tolerance) << what;
+}
+
+}  // namespace trunovo::design
