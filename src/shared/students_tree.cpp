@@ -53,7 +53,7 @@ public:
         DrawingFolders("Drawings", {"Turning", "Milling", "Punch and Nibble"});
         DrawingFolders("Dxf", {"Turning", "Milling", "Punch and Nibble"});
         DrawingFolders("Template", {"Turning", "Milling"});
-        if (!Exists({"Clipart"})) ShowCreatingFolder(Below(students_, {"Clipart"}));
+        if (!Exists({"Clipart"})) ClipArt();
         return report_;
     }
 
@@ -126,6 +126,19 @@ private:
         CopyMemoryFiles(Below(install_, {memory.Name, memory.InchFolder}),
                         Below(students_, {memory.Name, memory.InchFolder}), true);
         CopyMemoryFiles(Below(install_, {memory.Name}), Below(students_, {memory.Name}), memory.CopyMetricSettings);
+    }
+
+    // A new clip-art folder gets the installation's sample pictures, so
+    // that the Clip tool has something to place; a file a teacher put
+    // there first is never replaced.
+    void ClipArt() {
+        const std::string target = Below(students_, {"Clipart"});
+        if (!ShowCreatingFolder(target)) return;
+        const std::string source = Below(install_, {"Clipart"});
+        for (const std::string& name : platform::ListFolder(source, "*.plt")) {
+            const std::string to = platform::JoinPath(target, name);
+            if (!platform::FileExists(to)) CopyTextFile(platform::JoinPath(source, name), to);
+        }
     }
 
     // The root, then for inches and metric the units folder and its kinds.

@@ -1,7 +1,8 @@
 #pragma once
 // The students' data tree: the folders a class works in (machine data,
 // program folders, control memories, drawings, DXF files, templates, clip
-// art), made under the students' folder and seeded from the installation.
+// art), made under the students' folder and seeded from the installation
+// (machine data, example programs, memories, sample clip art).
 // Each group of the tree is made once: a group whose check folder already
 // exists is left alone, even when files inside it were deleted since, so a
 // teacher's changes to the students' copies are never overwritten.

@@ -116,6 +116,18 @@ TEST_F(StudentsTreeTest, MakesEveryFolderAndCopiesTheMachineDataAndTheMemoriesTh
     EXPECT_TRUE(shown("Heid355/Inches/Memory.Set"));
 }
 
+TEST_F(StudentsTreeTest, ANewClipArtFolderGetsTheSamplePlotFilesOnlyOnce) {
+    Install.WriteBytes("Clipart/Star.plt", "PU0,0;PD10,0;\r\n");
+    Install.WriteBytes("Clipart/readme.txt", "not a plot\r\n");
+    Create();
+    EXPECT_EQ(StudentLines("Clipart/Star.plt"), Lines{"PU0,0;PD10,0;"});
+    EXPECT_FALSE(File("Clipart/readme.txt"));
+    // A folder that is there is the teacher's: a deleted sample stays gone.
+    ASSERT_TRUE(platform::DeleteFile(Students.File("Clipart/Star.plt")));
+    Create();
+    EXPECT_FALSE(File("Clipart/Star.plt"));
+}
+
 TEST_F(StudentsTreeTest, ASecondRunCopiesNothingEvenWhenFilesInsideAGroupWereDeleted) {
     Create();
     ASSERT_TRUE(platform::DeleteFile(Students.File("Metric/Machine Tools/Milling/Milling.Mch")));

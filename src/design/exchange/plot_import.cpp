@@ -58,7 +58,11 @@ void PlotImport::ImportFontPlot() {
     const std::string& file = c_.Defaults.OpenFontDialog.FileName;
     // All characters of one lettering share the layer named by its text.
     plotLayerName_ = c_.Model.Edits.Fontedit;
-    if (!ReadPlotFile(file, true)) c_.Boxes.Inform(c_.Messages.Text(kMsgFileNotFound) + " " + file);
+    if (!ReadPlotFile(file, true)) SkipGlyph(file);
+}
+
+void PlotImport::SkipGlyph(const std::string& name) {
+    c_.Boxes.Inform(c_.Messages.Text(kMsgFileNotFound) + " " + name);
 }
 
 bool PlotImport::ReadPlotFile(const std::string& path, bool lettering) {
@@ -182,7 +186,9 @@ void PlotImport::AppendSegment(shared::Point2 from, shared::Point2 to, bool penU
     g.GeomType = penUp ? geom_type::FastTraverse : geom_type::LinearTraverse;
     g.TypeName = penUp ? type_name::FastTraverse : type_name::LinearTraverse;
     g.Layer = plotLayerName_;
-    if (plotLayerName_ != LastPlotLayer) {
+    // A new drawing since the last import has emptied the layer list: the
+    // layer is listed again, or its lines could not be reached by layer.
+    if (plotLayerName_ != LastPlotLayer || m.ListOfLayers.IndexOf(plotLayerName_) < 0) {
         EnsureLayer(m, plotLayerName_);
         LastPlotLayer = plotLayerName_;
     }

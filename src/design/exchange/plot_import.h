@@ -53,6 +53,9 @@ public:
     // The glyph file of OpenFontDialog into the cell of character CharIndex
     // of the Fontedit text.
     void ImportFontPlot();
+    // A character whose glyph file is not looked for (its name could lead
+    // out of the font folder): reported like a missing glyph.
+    void SkipGlyph(const std::string& name);
 
     // One line of the file: the extent pass widens the extents by the
     // points drawn; the drawing pass places every point.

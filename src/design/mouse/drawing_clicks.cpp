@@ -307,8 +307,13 @@ void DrawingMouse::ClickLettering(QImage& image) {
         const bool lower = ch >= 'a' && ch <= 'z';
         const std::string folder = c_.InstallFolder + "\\FontShp\\" + font + (lower ? "\\LowerC\\" : "\\");
         // The path is built from the plain character only: one that could
-        // lead out of the font folder has no glyph, like a missing one.
-        c_.OpenFontDialog.FileName = UnsafeFileCharacter(ch) ? folder : folder + ch + ".plt";
+        // lead out of the font folder is never looked for and has no glyph,
+        // like a missing one.
+        if (UnsafeFileCharacter(ch)) {
+            c_.Plots.SkipGlyph(folder + ch + ".plt");
+            continue;
+        }
+        c_.OpenFontDialog.FileName = folder + ch + ".plt";
         c_.Plots.ImportFontPlot();
     }
     Repaint(image);

@@ -376,7 +376,7 @@ TEST_F(DrawingMouseTest, TheLetteringToolNamesAGlyphFilePerCharacterAndSkipsBlan
     // part of a path.
     const std::string font = Install + "\\FontShp\\Simplex\\";
     EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{"File not found: " + font + "LowerC\\b.plt",
-                                                        "File not found: " + font,
+                                                        "File not found: " + font + "/.plt",
                                                         "File not found: " + font + "B.plt"}));
     EXPECT_EQ(Model.Clicks.CharIndex, 3);
     EXPECT_FALSE(Model.Modes.FirstPointTaken);

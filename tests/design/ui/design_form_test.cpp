@@ -120,16 +120,29 @@ TEST_F(DesignFormTest, PlaneButtonsAndMenuShowTheRefusedPlanesProperButton) {
 
 TEST_F(DesignFormTest, CommandsNotYetThereStandDisabledAndTheFileCommandsAndQuitWork) {
     Show();
-    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "Quit", "Help2", "GMcodes1"})
+    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "ImportDXFFile",
+                           "ExportPartDXFfile", "ExportDXF", "Quit", "Help2", "GMcodes1"})
         EXPECT_TRUE(Item(on)->isEnabled()) << on;
-    for (const char* off : {"LoadTemplate", "SaveTemplate", "ImportDXFFile", "ExportPartDXFfile", "ExportDXF",
-                            "ImportTrunovo", "ExportTrunovo"})
+    for (const char* off : {"LoadTemplate", "SaveTemplate", "ImportTrunovo", "ExportTrunovo"})
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     EXPECT_FALSE(Item("PostProcess2")->isVisible());
-    // Lettering and clip art wait for the plot-file import.
+    EXPECT_EQ(Item("ExportDXF")->text(), QStringLiteral("&Export Whole DXF"));
+    EXPECT_EQ(Item("ExportPartDXFfile")->text(), QStringLiteral("Export Part DXF file"));
+    // The DXF import's page of the help; its dialog cancelled adds nothing.
+    const int entities = Model.EntityCount();
+    Item("ImportDXFFile")->trigger();
+    EXPECT_EQ(Form.HelpContext(), 10005);
+    EXPECT_EQ(Model.EntityCount(), entities);
     EXPECT_TRUE(Button("LineButton")->isEnabled());
-    EXPECT_FALSE(Button("FontButton")->isEnabled());
-    EXPECT_FALSE(Button("ClipArtButton")->isEnabled());
+    EXPECT_TRUE(Button("FontButton")->isEnabled());
+    EXPECT_TRUE(Button("ClipArtButton")->isEnabled());
+    // The lettering's text and spacing and the gap check as typed.
+    EXPECT_EQ(Form.Control<QLineEdit>("LetteringText")->text(), QStringLiteral("CNC"));
+    QTest::keyClicks(Form.Control<QLineEdit>("LetteringText"), "1");
+    EXPECT_EQ(Model.Edits.Fontedit, "CNC1");
+    Form.Control<QLineEdit>("GapCheck")->clear();
+    QTest::keyClicks(Form.Control<QLineEdit>("GapCheck"), "2");
+    EXPECT_EQ(Model.Settings.GapCheck, "2");
     EXPECT_TRUE(Button("Erase")->isEnabled());
 
     Click("CopyOn");
