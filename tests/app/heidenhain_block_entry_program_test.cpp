@@ -26,34 +26,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class HeidenhainBlockEntryProgram : public testing::HeidenhainProgramFixture {
-protected:
-    HeidenhainBlockEntryProgram() : HeidenhainProgramFixture("FanucMill1") {}
-
-    void SetUp() override {
-        HeidenhainProgramFixture::SetUp();
-        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "Heid155", Dir.Path()));
-        Item("ShowMdiPanel1")->trigger();
-        Item("HeidenHain155")->trigger();
-        ASSERT_TRUE(Form().isVisible());
-    }
-    QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
-    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
-    heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
-    // Keys by control name, blank-separated.
-    void Press(const std::string& keys) {
-        std::size_t at = 0;
-        while (at < keys.size()) {
-            std::size_t end = keys.find(' ', at);
-            if (end == std::string::npos) end = keys.size();
-            const std::string name = keys.substr(at, end - at);
-            at = end + 1;
-            QAbstractButton* key = Form().Key(name);
-            ASSERT_NE(key, nullptr) << name;
-            key->click();
-        }
-    }
-};
+class HeidenhainBlockEntryProgram : public testing::Heidenhain155PanelFixture {};
 
 TEST_F(HeidenhainBlockEntryProgram, AnLBlockKeyedInEditGoesAfterTheCurrentRowAndIsSaved) {
     Press("ButtonEdit155");

@@ -4,6 +4,8 @@
 // ISO programs' tests run their programs from the main window through it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QString>
 #include <memory>
 #include <string>
@@ -11,7 +13,9 @@
 #include "app/program_widgets.h"
 #include "app/scripted_file_dialogs.h"
 #include "app/ui/main_window.h"
+#include "app/ui/heidenhain_panel_parts.h"
 #include "app/ui/trunovo_program.h"
+#include "panels/heidenhain/ui/crt_form.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
@@ -73,6 +77,37 @@ protected:
 
 private:
     const char* controlItem_;
+};
+
+// The same program with the Heidenhain 155 panel shown over the Heid155
+// memory, its keys clicked by name as a student clicks them.
+class Heidenhain155PanelFixture : public HeidenhainProgramFixture {
+protected:
+    Heidenhain155PanelFixture() : HeidenhainProgramFixture("FanucMill1") {}
+
+    void SetUp() override {
+        HeidenhainProgramFixture::SetUp();
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "Heid155", Dir.Path()));
+        Item("ShowMdiPanel1")->trigger();
+        Item("HeidenHain155")->trigger();
+        ASSERT_TRUE(Form().isVisible());
+    }
+    QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
+    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
+    heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
+    // Keys by control name, blank-separated.
+    void Press(const std::string& keys) {
+        std::size_t at = 0;
+        while (at < keys.size()) {
+            std::size_t end = keys.find(' ', at);
+            if (end == std::string::npos) end = keys.size();
+            const std::string name = keys.substr(at, end - at);
+            at = end + 1;
+            QAbstractButton* key = Form().Key(name);
+            ASSERT_NE(key, nullptr) << name;
+            key->click();
+        }
+    }
 };
 
 }  // namespace trunovo::app::testing
