@@ -29,6 +29,7 @@
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
 #include "design/trim/trim_commands.h"
+#include "design/transform/transform_commands.h"
 #include "design/view/drawing_redraw.h"
 #include "shared/machine_type_context.h"
 
@@ -139,6 +140,8 @@ public:
     // DXF import and export; clip art and lettering from plot files.
     DxfExchange& Dxf() { return dxf_; }
     PlotImport& Plots() { return plots_; }
+    // The GO buttons of Move, Rotate and Mirror mode and the Scale button.
+    TransformCommands& Transforms() { return transforms_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -222,6 +225,9 @@ private:
                          s_.FontShpBox, s_.Dialogs.OpenFontDialog, plots_, c_.Neighbours}};
     ToolpathListCommands toolpaths_{{c_.Model, c_.Machine.Messages, modes_, values_, templates_}};
     TrimCommands trims_{{c_.Model, c_.Machine.Messages, c_.Boxes, values_, modes_}};
+    TransformCommands transforms_{
+        {c_.Model, entry_, values_, redraw_, c_.Machine.Messages, c_.Boxes, s_.CopyMode, s_.Tools.ScaleAnswer,
+         templates_.State().ListOfCycles.Text}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -179,6 +179,9 @@ private:
     // panel wired to their commands.
     void BuildToolpathControls();
     void BuildChangePanel(QWidget* client);
+    // The entry panel's GO buttons and the Scale button wired to the
+    // transforms.
+    void BuildTransformButtons();
     // The list, its name edit and the subroutine check box as the model
     // holds them.
     void ShowToolpathList();
