@@ -29,6 +29,26 @@ void StartDepthClick(DesignModel& model, bool editMode);
 void EndDepthClick(DesignModel& model, bool editMode);
 void CutDepthClick(DesignModel& model, bool editMode);
 
+// The Z feed into every selected entity that carries cutting values (Edit
+// mode or not).
+void ChangeFeedRateZClick(DesignModel& model);
+// Initial depth, pitch, finishing cuts, pecking depth, depths of cut, step
+// over, spindle limit and surface speed, the thread values and the
+// percentage cut into every selected entity, whatever its type. Each value
+// is read once: a text that is no number is reported once.
+void ChangeCuttingValues(DesignModel& model);
+// The axis and centre letters of the plane button that is down (XY: X Y Z
+// I J K, XZ: X Z Y I K J, YZ: Y Z X J K I) into every selected entity;
+// with ZX down they stay.
+void SetAxisLettersOfSelection(DesignModel& model);
+// Selected picture items become the kind of the picture group's item.
+void SetPictureKindOfSelection(DesignModel& model);
+// Every value of the cutting-data window into the selection, as the Change
+// button and the window's own apply button write them: letters, feed, Z
+// feed, spindle, the depths, retract, tool number, the other values, and in
+// Edit mode the picture kind.
+void ChangeSelectionCuttingData(DesignModel& model, bool editMode);
+
 // Type names for the program writer: lines, arcs and points get their
 // command's name (the arcs in the template spelling "ClockWise Arc" and
 // "Anti ClockWise Arc"); selected shapes, tool items and billet squares
