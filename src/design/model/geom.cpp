@@ -45,6 +45,8 @@ bool IsLineType(int type) { return type == 0 || type == 1 || (type >= 21 && type
 
 bool IsArcType(int type) { return IsClockwiseFamily(type) || IsAnticlockwiseFamily(type); }
 
+bool IsCircleType(int type) { return type == geom_type::CircularPocket || type == geom_type::Circle; }
+
 bool IsBitmapItem(int type) {
     return (type >= geom_type::BilletItem && type <= geom_type::MiscItem) || type == geom_type::PunchTool;
 }

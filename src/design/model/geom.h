@@ -85,6 +85,9 @@ std::string_view CreationTypeName(int type);
 bool IsClockwiseFamily(int type);
 bool IsAnticlockwiseFamily(int type);
 bool IsArcType(int type);
+// Circles and circular pockets (5, 16), placed by centre, radius and start
+// angle.
+bool IsCircleType(int type);
 // Lines at feed or rapid and the four straight leads (0, 1, 21 to 24).
 bool IsLineType(int type);
 // Picture items: 8 to 13 and 29; of them the tool items 10, 11, 12 and 29.

@@ -12,7 +12,6 @@ namespace {
 // How an entity's derived values follow its changed points.
 enum class Recompute { None, Derived, Arc, Circle, BilletViews };
 
-bool IsCircleType(int type) { return type == geom_type::CircularPocket || type == geom_type::Circle; }
 
 // Chuck and milling-tool pictures, active datums, the codes no entity has
 // and the codes past the last type keep their derived values as they are.

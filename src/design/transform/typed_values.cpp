@@ -40,7 +40,6 @@ bool IsPointLike(int type) {
     return type == geom_type::Point || type == geom_type::Datum || type == geom_type::ActiveDatum ||
            type == geom_type::FillSeed;
 }
-bool IsCircleType(int type) { return type == geom_type::CircularPocket || type == geom_type::Circle; }
 
 // The larger of the two := the other + extent.
 void Extend(float& a, float& b, float extent) {

@@ -12,12 +12,11 @@
 namespace trunovo::design {
 namespace {
 
-constexpr float kEps = 1e-4f;
-constexpr float kPi = 3.14159265f;
+constexpr float kPointEps = 1e-4f;
 
 void ExpectPoint(shared::Point2 p, float x, float y, const char* what) {
-    EXPECT_NEAR(p.X, x, kEps) << what;
-    EXPECT_NEAR(p.Y, y, kEps) << what;
+    EXPECT_NEAR(p.X, x, kPointEps) << what;
+    EXPECT_NEAR(p.Y, y, kPointEps) << what;
 }
 
 // Entities are made selected and listed.
@@ -103,8 +102,8 @@ TEST_F(SelectionTransforms, FixedErasedHiddenAndUnselectedEntitiesNeverChange) {
 
 TEST_F(SelectionTransforms, MoveShiftsEveryPointAndRecomputesByType) {
     const int line = Line(geom_type::LinearTraverse, 0, 0, 10, 0);
-    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, kPi);
-    const int circle = Arc(geom_type::Circle, 0, 0, 2, kPi / 2, kPi / 2);
+    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, shared::kPi);
+    const int circle = Arc(geom_type::Circle, 0, 0, 2, shared::kPi / 2, shared::kPi / 2);
     const int chuck = Line(geom_type::ChuckItem, 0, 0, 4, 4);
     MoveSelection(Model, {10, -1});
 
@@ -131,7 +130,7 @@ TEST_F(SelectionTransforms, MoveShiftsEveryPointAndRecomputesByType) {
 TEST_F(SelectionTransforms, RotateTurnsShapesAndSetsThePictureAnglesInPlace) {
     Model.Clicks.LastPoint = {0, 0};
     const int line = Line(geom_type::LinearTraverse, 1, 0, 2, 0);
-    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, kPi);
+    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, shared::kPi);
     const int billet = Line(geom_type::BilletItem, 1, 0, 3, 0);
     std::vector<int> anglePictures, stay;
     for (int type : {geom_type::ExternalTurnTool, geom_type::InternalTurnTool, geom_type::MiscItem,
@@ -146,7 +145,7 @@ TEST_F(SelectionTransforms, RotateTurnsShapesAndSetsThePictureAnglesInPlace) {
     const TGeom& l = Model.Geom(line);
     ExpectPoint(l.Start(), 0, 1, "line start");
     ExpectPoint(l.End(), 0, 2, "line end");
-    EXPECT_NEAR(l.StartAngle, kPi / 2, kEps);
+    EXPECT_NEAR(l.StartAngle, shared::kPi / 2, kPointEps);
     const TGeom& a = Model.Geom(arc);
     ExpectPoint(a.Centre(), 0, 1, "arc centre");
     ExpectPoint(a.Start(), 0, 2, "arc start");
@@ -185,7 +184,7 @@ TEST_F(SelectionTransforms, MirrorWithOneBoxReversesArcsAndWithBothKeepsThem) {
     for (const Case& c : cases) {
         Model.Entities.Clear();
         // Clockwise from the top of the circle about (1, 0) to its right.
-        const int n = Arc(c.type, 1, 0, 1, kPi / 2, 0);
+        const int n = Arc(c.type, 1, 0, 1, shared::kPi / 2, 0);
         Model.Entry.MirrorXChecked = c.x;
         Model.Entry.MirrorYChecked = c.y;
         MirrorSelection(Model);
@@ -202,7 +201,7 @@ TEST_F(SelectionTransforms, ScaleMovesCirclesAndPointsTowardsTheOriginAndLinesAb
     const int circle = Arc(geom_type::CircularPocket, 1, 1, 1, 0, 0);
     const int point = Line(geom_type::Point, 3, 0, 3, 0);
     Model.Geom(point).CentreX = 3;
-    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, kPi);
+    const int arc = Arc(geom_type::AnticlockwiseArc, 1, 0, 1, 0, shared::kPi);
     Model.Entry.GeomNumberEdit = std::to_string(line);
 
     ScaleSelection(Model, 2);

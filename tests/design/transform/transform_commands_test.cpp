@@ -12,7 +12,7 @@
 namespace trunovo::design {
 namespace {
 
-constexpr float kEps = 1e-3f;
+constexpr float kMoveEps = 1e-3f;
 
 struct TransformCommandsTest : RedrawFixture {
     TransformCommandsTest() {
@@ -29,10 +29,10 @@ struct TransformCommandsTest : RedrawFixture {
     void Type(PanelControl& field, const char* text) { field.Text = text; }
     void ExpectLine(int n, float x1, float y1, float x2, float y2) {
         const TGeom& g = Model.Geom(n);
-        EXPECT_NEAR(g.StartX, x1, kEps) << n;
-        EXPECT_NEAR(g.StartY, y1, kEps) << n;
-        EXPECT_NEAR(g.EndX, x2, kEps) << n;
-        EXPECT_NEAR(g.EndY, y2, kEps) << n;
+        EXPECT_NEAR(g.StartX, x1, kMoveEps) << n;
+        EXPECT_NEAR(g.StartY, y1, kMoveEps) << n;
+        EXPECT_NEAR(g.EndX, x2, kMoveEps) << n;
+        EXPECT_NEAR(g.EndY, y2, kMoveEps) << n;
     }
 
     EntryPanelLayout Entry{{Model, Table}};

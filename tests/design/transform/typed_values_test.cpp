@@ -10,8 +10,7 @@
 namespace trunovo::design {
 namespace {
 
-constexpr float kEps = 1e-4f;
-constexpr float kPi = 3.14159265f;
+constexpr float kTypedEps = 1e-4f;
 
 struct TypedValues : RedrawFixture {
     int Entity(int type, float x1, float y1, float x2, float y2) { return AddLine(type, x1, y1, x2, y2, 0); }
@@ -25,10 +24,10 @@ struct TypedValues : RedrawFixture {
     }
     void ExpectEnds(int n, float x1, float y1, float x2, float y2) {
         const TGeom& g = Model.Geom(n);
-        EXPECT_NEAR(g.StartX, x1, kEps) << n;
-        EXPECT_NEAR(g.StartY, y1, kEps) << n;
-        EXPECT_NEAR(g.EndX, x2, kEps) << n;
-        EXPECT_NEAR(g.EndY, y2, kEps) << n;
+        EXPECT_NEAR(g.StartX, x1, kTypedEps) << n;
+        EXPECT_NEAR(g.StartY, y1, kTypedEps) << n;
+        EXPECT_NEAR(g.EndX, x2, kTypedEps) << n;
+        EXPECT_NEAR(g.EndY, y2, kTypedEps) << n;
     }
 };
 
@@ -56,10 +55,10 @@ TEST_F(TypedValues, APointLandsAtTheTypedPointPlusTheDatum) {
         Model.Entry.AngleEdit.Text = "90";
         ASSERT_TRUE(EditByStartGo(Model, n));
         ExpectEnds(n, 6, 6, 6, 6);
-        EXPECT_NEAR(Model.Geom(n).MidX, 6, kEps);
+        EXPECT_NEAR(Model.Geom(n).MidX, 6, kTypedEps);
         // A datum's angles are its direction values, recomputed after.
         if (type != geom_type::Datum) {
-            EXPECT_NEAR(Model.Geom(n).StartAngle, kPi / 2, kEps) << type;
+            EXPECT_NEAR(Model.Geom(n).StartAngle, shared::kPi / 2, kTypedEps) << type;
         }
         // The end GO places it by the end point.
         TypeEnd("-1", "2");
@@ -77,8 +76,8 @@ TEST_F(TypedValues, AnArcTakesRadiusAndEndsAndItsCentreFromTheChord) {
     ASSERT_TRUE(EditByStartGo(Model, arc));
     const TGeom& g = Model.Geom(arc);
     EXPECT_FLOAT_EQ(g.Radius, 1);
-    EXPECT_NEAR(g.CentreX, 1, kEps);
-    EXPECT_NEAR(g.CentreY, 0, kEps);
+    EXPECT_NEAR(g.CentreX, 1, kTypedEps);
+    EXPECT_NEAR(g.CentreY, 0, kTypedEps);
     ExpectEnds(arc, 0, 0, 2, 0);
 }
 
@@ -112,7 +111,7 @@ TEST_F(TypedValues, LinesTakeAngleAndLengthAndCirclesRadiusCentreAndAngle) {
     ASSERT_TRUE(EditByEndGo(Model, circle));
     const TGeom& c = Model.Geom(circle);
     EXPECT_FLOAT_EQ(c.Radius, 3);
-    EXPECT_NEAR(c.CentreX, 2, kEps);
+    EXPECT_NEAR(c.CentreX, 2, kTypedEps);
     // Start angle 90°: the start stands above the centre.
     ExpectEnds(circle, 2, 5, 2, 5);
 }
