@@ -12,6 +12,9 @@ constexpr QRgb kScreenBlack = 0xFF000000u;
 constexpr int kArrowSize = 9;
 constexpr int kSpeedButtonWidth = 25;
 constexpr int kShortCutLine = 10;
+// How far a section key moves an edge of the section window, in cells.
+constexpr int kSectionStep = 10;
+constexpr float kObliqueStep = 0.4f;
 
 int ScreenPixel(double value) { return shared::RoundHalfEven(value); }
 
@@ -265,12 +268,57 @@ void HeidenhainGraphicsScreen::HeidTimerTimer() {
     rows_.HeidTimerTimer(Image3d, Ink(), run);
 }
 
+// The 3D-VIEW's spacing runs 2, 4 ... 10 and wraps at both ends; its
+// obliqueness stays within one step of 0.4 either side of upright; in
+// section mode each key pulls one edge of the section window 10 cells in
+// while the window still has width or height (tested before the move, so
+// the edges may cross by less than 10). The view is redrawn after every
+// key, changed or not.
+void HeidenhainGraphicsScreen::SliceKey(SliceChange change) {
+    SectionWindow& w = p_.Geometry.Window;
+    int& spacing = p_.Geometry.HeidenhainRowStep;
+    float& oblique = p_.Geometry.ObliqueShift;
+    switch (change) {
+        case SliceChange::Closer:
+            if (SectionMode) {
+                if (w.FirstRow < w.LastRow) w.FirstRow += kSectionStep;
+            } else {
+                spacing = spacing < 4 ? 10 : spacing - 2;
+            }
+            break;
+        case SliceChange::Wider:
+            if (SectionMode) {
+                if (w.FirstRow < w.LastRow) w.LastRow -= kSectionStep;
+            } else {
+                spacing = spacing > 9 ? 2 : spacing + 2;
+            }
+            break;
+        case SliceChange::LeanRight:
+            if (SectionMode) {
+                if (w.FirstColumn < w.LastColumn) w.FirstColumn += kSectionStep;
+            } else if (oblique < kObliqueStep) {
+                oblique += kObliqueStep;
+            }
+            break;
+        case SliceChange::LeanLeft:
+            if (SectionMode) {
+                if (w.FirstColumn < w.LastColumn) w.LastColumn -= kSectionStep;
+            } else if (oblique > -kObliqueStep) {
+                oblique -= kObliqueStep;
+            }
+            break;
+    }
+    MenuSelected();
+}
+
 void HeidenhainGraphicsScreen::DownKey() {
     if (!Open) return;
     if (MenuOn) {
         SetChoice(Choice() >= kLastGraphicsChoice || Choice() < kFirstGraphicsChoice ? kFirstGraphicsChoice
                                                                                       : Choice() + 1);
         Showmenu();
+    } else if (Choice() == kChoice3dView) {
+        SliceKey(SliceChange::Closer);
     } else if (Choice() == kChoiceThreePlanes) {
         CutPlaneStepY = 1;
         if (StartTimerY) StartTimerY();
@@ -283,22 +331,34 @@ void HeidenhainGraphicsScreen::UpKey() {
         SetChoice(Choice() <= kFirstGraphicsChoice || Choice() > kLastGraphicsChoice ? kLastGraphicsChoice
                                                                                       : Choice() - 1);
         Showmenu();
+    } else if (Choice() == kChoice3dView) {
+        SliceKey(SliceChange::Wider);
     } else if (Choice() == kChoiceThreePlanes) {
         CutPlaneStepY = -1;
         if (StartTimerY) StartTimerY();
     }
 }
 
+// Left and right act on the chosen view even while the menu is shown: on
+// the 3D-VIEW they change it and show it.
 void HeidenhainGraphicsScreen::LeftKey() {
-    if (!Open || Choice() != kChoiceThreePlanes) return;
-    CutPlaneStepX = 1;
-    if (StartTimerx) StartTimerx();
+    if (!Open) return;
+    if (Choice() == kChoice3dView) {
+        SliceKey(SliceChange::LeanLeft);
+    } else if (Choice() == kChoiceThreePlanes) {
+        CutPlaneStepX = 1;
+        if (StartTimerx) StartTimerx();
+    }
 }
 
 void HeidenhainGraphicsScreen::RightKey() {
-    if (!Open || Choice() != kChoiceThreePlanes) return;
-    CutPlaneStepX = -1;
-    if (StartTimerx) StartTimerx();
+    if (!Open) return;
+    if (Choice() == kChoice3dView) {
+        SliceKey(SliceChange::LeanRight);
+    } else if (Choice() == kChoiceThreePlanes) {
+        CutPlaneStepX = -1;
+        if (StartTimerx) StartTimerx();
+    }
 }
 
 void HeidenhainGraphicsScreen::EntKey() {

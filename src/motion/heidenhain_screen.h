@@ -95,7 +95,10 @@ public:
     // --- the panel's keys (only while the screen is open) ---
     // Down and up step the menu line while the menu is shown; in the three
     // planes they move the horizontal cut line, left and right the
-    // vertical one, through the timers.
+    // vertical one, through the timers; in the 3D-VIEW down and up change
+    // the slices' spacing, left and right their obliqueness, or in
+    // SectionMode all four move the section window's edges. Left and right
+    // do not look at the menu.
     void DownKey();
     void UpKey();
     void LeftKey();
@@ -130,6 +133,10 @@ public:
     int CutPlaneStepX = 1;
     int CutPlaneStepY = 1;
     bool CutLinesFull = false;
+    // The 3D-VIEW's arrow keys move the section window's edges instead of
+    // changing spacing and obliqueness (the section key sets it, the end
+    // of a graphics run clears it).
+    bool SectionMode = false;
 
     // Grows with every change the window would show.
     std::uint64_t Revision = 0;
@@ -141,6 +148,8 @@ public:
     const HeidenhainInk& Ink();
 
 private:
+    enum class SliceChange { Closer, Wider, LeanRight, LeanLeft };
+    void SliceKey(SliceChange change);
     SectionInputs Sections() const;
     void Changed();
 

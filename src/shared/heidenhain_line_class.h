@@ -49,10 +49,6 @@ enum HeidenhainDialogueKind : int {
     kDialogueIsoWordLast = 53,
     kDialogueIsoAxisAfterG28 = 57,
     kDialogueIsoFeedAfterG72 = 61,
-    // The graphics screen's menu, which the MOD key opens over the panel's
-    // screen: a kind of its own, apart from the hand-wheel, datum and TOOL
-    // DEF kinds whose numbers the keypad tables give the MOD key.
-    kDialogueGraphicsMenu = 62,
 };
 
 // The key word: from the first capital letter among all characters but the

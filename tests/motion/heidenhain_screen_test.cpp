@@ -100,6 +100,111 @@ TEST_F(HeidenhainScreen, ArrowKeysInTheThreePlanesSetTheCutLineDirectionAndStart
     EXPECT_EQ(started, (std::vector<std::string>{"x-1", "x1", "y-1", "y1"}));
 }
 
+// The 3D-VIEW's keys: spacing 2 to 10 wrapping both ways, obliqueness held
+// within one step of 0.4 either side of upright, and in section mode each
+// key pulling one edge of the window 10 cells in while the window is not
+// yet closed on that axis (the test comes before the move). Every key shows
+// the view again, which leaves the menu.
+TEST_F(HeidenhainScreen, ThreeDViewKeysChangeSpacingObliquenessAndTheSectionWindow) {
+    using Key = void (HeidenhainGraphicsScreen::*)();
+    constexpr Key kDown = &HeidenhainGraphicsScreen::DownKey, kUp = &HeidenhainGraphicsScreen::UpKey;
+    constexpr Key kRight = &HeidenhainGraphicsScreen::RightKey, kLeft = &HeidenhainGraphicsScreen::LeftKey;
+    struct Case {
+        const char* name;
+        bool section;
+        int spacing;
+        float oblique;
+        SectionWindow window;  // first column, first row, last column, last row
+        Key key;
+        int spacingAfter;
+        float obliqueAfter;
+        SectionWindow windowAfter;
+    };
+    const SectionWindow whole{0, 0, 40, 29};
+    const Case cases[] = {
+        {"down from 2 wraps to 10", false, 2, 0.4f, whole, kDown, 10, 0.4f, whole},
+        {"down from 4 gives 2", false, 4, 0.4f, whole, kDown, 2, 0.4f, whole},
+        {"up from 10 wraps to 2", false, 10, 0.4f, whole, kUp, 2, 0.4f, whole},
+        {"up from 8 gives 10", false, 8, 0.4f, whole, kUp, 10, 0.4f, whole},
+        {"right at 0.4 stays", false, 2, 0.4f, whole, kRight, 2, 0.4f, whole},
+        {"right from 0 gives 0.4", false, 2, 0.0f, whole, kRight, 2, 0.4f, whole},
+        {"left at -0.4 stays", false, 2, -0.4f, whole, kLeft, 2, -0.4f, whole},
+        {"left from 0.4 gives 0", false, 2, 0.4f, whole, kLeft, 2, 0.0f, whole},
+        {"section down moves the top edge", true, 2, 0.4f, whole, kDown, 2, 0.4f, {0, 10, 40, 29}},
+        {"section down passes the bottom by less than 10", true, 2, 0.4f, {0, 25, 40, 29}, kDown, 2, 0.4f,
+         {0, 35, 40, 29}},
+        {"section down on a closed window", true, 2, 0.4f, {0, 29, 40, 29}, kDown, 2, 0.4f, {0, 29, 40, 29}},
+        {"section up moves the bottom edge", true, 6, 0.4f, whole, kUp, 6, 0.4f, {0, 0, 40, 19}},
+        {"section right moves the left edge", true, 2, 0.0f, whole, kRight, 2, 0.0f, {10, 0, 40, 29}},
+        {"section left moves the right edge", true, 2, 0.0f, whole, kLeft, 2, 0.0f, {0, 0, 30, 29}},
+        {"section left on a closed window", true, 2, 0.0f, {40, 0, 40, 29}, kLeft, 2, 0.0f, {40, 0, 40, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.SetChoice(kChoice3dView);
+        screen.SectionMode = c.section;
+        geometry.HeidenhainRowStep = c.spacing;
+        geometry.ObliqueShift = c.oblique;
+        geometry.Window = c.window;
+        screen.Showmenu();
+        screen.MenuSelected();
+        ASSERT_FALSE(screen.MenuOn);
+        (screen.*c.key)();
+        EXPECT_EQ(geometry.HeidenhainRowStep, c.spacingAfter);
+        EXPECT_FLOAT_EQ(geometry.ObliqueShift, c.obliqueAfter);
+        EXPECT_EQ(geometry.Window, c.windowAfter);
+        EXPECT_EQ(screen.Choice(), kChoice3dView);
+        EXPECT_FALSE(screen.MenuOn);
+    }
+}
+
+TEST_F(HeidenhainScreen, OnTheMenuOnlyLeftAndRightActOnTheChosenViewAndOtherViewsIgnoreTheArrows) {
+    int timers = 0;
+    screen.StartTimerx = screen.StartTimerY = [&] { ++timers; };
+    // Down on the menu chooses the next line; the 3D view keeps its spacing.
+    screen.SetChoice(kChoice3dView);
+    geometry.HeidenhainRowStep = 4;
+    screen.Showmenu();
+    screen.DownKey();
+    EXPECT_EQ(screen.Choice(), kChoiceThreePlanes);
+    EXPECT_EQ(geometry.HeidenhainRowStep, 4);
+    EXPECT_TRUE(screen.MenuOn);
+    // Right with the 3D view chosen changes it and shows it.
+    screen.SetChoice(kChoice3dView);
+    geometry.ObliqueShift = 0.0f;
+    screen.RightKey();
+    EXPECT_FLOAT_EQ(geometry.ObliqueShift, 0.4f);
+    EXPECT_FALSE(screen.MenuOn);
+    // With the three planes chosen, right on the menu starts the vertical
+    // plane's timer and leaves the menu up.
+    screen.SetChoice(kChoiceThreePlanes);
+    screen.Showmenu();
+    screen.RightKey();
+    EXPECT_EQ(timers, 1);
+    EXPECT_EQ(screen.CutPlaneStepX, -1);
+    EXPECT_TRUE(screen.MenuOn);
+
+    // Fast image, plan view 1 and 2 shown: the arrows change nothing.
+    for (const int choice : {kChoiceFastImage, kChoicePlanView1, kChoicePlanView2}) {
+        SCOPED_TRACE(choice);
+        screen.SetChoice(choice);
+        screen.MenuSelected();
+        geometry.HeidenhainRowStep = 4;
+        geometry.ObliqueShift = 0.0f;
+        const SectionWindow window = geometry.Window;
+        const std::uint64_t revision = screen.Revision;
+        for (auto key : {&HeidenhainGraphicsScreen::DownKey, &HeidenhainGraphicsScreen::UpKey,
+                         &HeidenhainGraphicsScreen::LeftKey, &HeidenhainGraphicsScreen::RightKey})
+            (screen.*key)();
+        EXPECT_EQ(screen.Choice(), choice);
+        EXPECT_EQ(geometry.HeidenhainRowStep, 4);
+        EXPECT_FLOAT_EQ(geometry.ObliqueShift, 0.0f);
+        EXPECT_EQ(geometry.Window, window);
+        EXPECT_EQ(screen.Revision, revision);
+    }
+    EXPECT_EQ(timers, 1);
+}
+
 TEST_F(HeidenhainScreen, ThreePlaneLayoutFromTheClientSizeWithCutLinesShortUntilMoved) {
     // Client 500 x 400, ShowImage 480 x 370. (40 + 10) / 500 is not above
     // (10 + 30) / 400, so s = 400 / 40 x 0.8 = 8.

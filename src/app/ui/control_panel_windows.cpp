@@ -18,10 +18,6 @@ void ControlPanelWindows::UseHeidenhainPanel(heidenhain::CrtForm* panel) {
         records_.Heidenhain.Visible = false;
         if (OnPanelClosed) OnPanelClosed();
     };
-    using heidenhain::PanelKey;
-    panel->Keys().Bind(PanelKey::ModButton, [this](PanelKey) {
-        if (OnModKey) OnModKey();
-    });
 }
 
 QWidget* ControlPanelWindows::Window(PanelWindow window) {

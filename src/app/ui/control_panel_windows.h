@@ -49,8 +49,6 @@ public:
     // The user closed a panel window (not the layout hiding it): the panel
     // is switched off.
     std::function<void()> OnPanelClosed;
-    // The Heidenhain panel's MOD key.
-    std::function<void()> OnModKey;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;

@@ -92,23 +92,55 @@ int HeidenhainGraphicsParts::WindowWidth() const { return form_->frameGeometry()
 
 void HeidenhainGraphicsParts::SetWindowLeft(int left) { form_->move(left, form_->y()); }
 
+void HeidenhainGraphicsParts::SetGraphicsMenuShown(bool shown) {
+    c_.Host.Switches().ParameterMode = shown;
+    c_.Display.Heidenhain.ParameterMode = shown;
+}
+
 void HeidenhainGraphicsParts::ModKey() {
-    if (screen_.Open) {
-        c_.Display.Display.FullRedrawPending = true;
-        screen_.Image3dShown = false;
-        screen_.Hide3planes();
-        screen_.Showmenu();
-        return;
-    }
-    c_.Host.Switches().ParameterMode = true;
+    if (screen_.Open)
+        ShowGraphicsMenu();
+    else
+        ShowGraphicsScreen();
+}
+
+void HeidenhainGraphicsParts::ShowGraphicsScreen() {
+    SetGraphicsMenuShown(true);
     ShowWindow();
     screen_.Open = true;
     screen_.MenuSelected();
 }
 
+void HeidenhainGraphicsParts::ShowGraphicsMenu() {
+    c_.Display.Display.FullRedrawPending = true;
+    screen_.Image3dShown = false;
+    screen_.Hide3planes();
+    screen_.Showmenu();
+}
+
+void HeidenhainGraphicsParts::ArrowKey(heidenhain::GraphicsArrow arrow) {
+    using heidenhain::GraphicsArrow;
+    switch (arrow) {
+        case GraphicsArrow::Down: screen_.DownKey(); break;
+        case GraphicsArrow::Up: screen_.UpKey(); break;
+        case GraphicsArrow::Right: screen_.RightKey(); break;
+        case GraphicsArrow::Left: screen_.LeftKey(); break;
+    }
+}
+
+void HeidenhainGraphicsParts::RenewBillet() {
+    // Turning work gets the same milling grid.
+    c_.Grid.Allocate(c_.Graphics.PlanBilletWidth, c_.Graphics.PlanBilletHeight, c_.Graphics.SideBilletHeight);
+    screen_.MenuSelected();
+}
+
+void HeidenhainGraphicsParts::CycleStart() {
+    if (OnCycleStart) OnCycleStart();
+}
+
 void HeidenhainGraphicsParts::NoEntKey() {
     if (!screen_.Open && !form_->isVisible()) return;
-    c_.Host.Switches().ParameterMode = false;
+    SetGraphicsMenuShown(false);
     HideWindow();
     c_.Slices.FixBitMapSize();
     c_.Slices.RadioGroup1Click(motion::kZoomStartItem);
@@ -116,6 +148,8 @@ void HeidenhainGraphicsParts::NoEntKey() {
 }
 
 void HeidenhainGraphicsParts::StopGraphicsRun() {
+    if (OnResetRunningProgram) OnResetRunningProgram();
+    screen_.SectionMode = false;
     timerx_.SetEnabled(false);
     timerY_.SetEnabled(false);
     screen_.CutLinesFull = false;
@@ -126,7 +160,7 @@ void HeidenhainGraphicsParts::CloseHeidenhainGraphics() {
     c_.Panel.DialogueKind = -1;
     c_.State.RunStatusText = c_.Messages.Text(kMsgProgramEnded);
     HideWindow();
-    c_.Host.Switches().ParameterMode = false;
+    SetGraphicsMenuShown(false);
     c_.Slices.FixBitMapSize();
     shared::ShowPrompt1(c_.Panel, "");
     if (OnNewBillet) OnNewBillet();

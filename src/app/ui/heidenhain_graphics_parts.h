@@ -21,6 +21,7 @@
 #include "motion/height_grid.h"
 #include "motion/slice_view.h"
 #include "motion/ui/form_3d_graphics.h"
+#include "panels/heidenhain/graphics_screen.h"
 #include "platform/timer.h"
 #include "shared/heidenhain_panel_state.h"
 #include "shared/message_table.h"
@@ -30,7 +31,7 @@ class QWidget;
 namespace trunovo::app {
 
 struct HeidenhainGraphicsPartsContext {
-    const motion::HeightGrid& Grid;
+    motion::HeightGrid& Grid;  // renewed by the fresh-billet key
     const motion::GraphicsState& Graphics;
     motion::DisplayForm& Display;  // the tool's place and the record of the choice
     motion::TForm3dSlices& Slices;
@@ -44,10 +45,10 @@ struct HeidenhainGraphicsPartsContext {
     platform::TimerMode Timers = platform::TimerMode::Live;
 };
 
-class HeidenhainGraphicsParts final {
+class HeidenhainGraphicsParts final : public heidenhain::GraphicsScreen {
 public:
     explicit HeidenhainGraphicsParts(const HeidenhainGraphicsPartsContext& context);
-    ~HeidenhainGraphicsParts();
+    ~HeidenhainGraphicsParts() override;
     HeidenhainGraphicsParts(const HeidenhainGraphicsParts&) = delete;
     HeidenhainGraphicsParts& operator=(const HeidenhainGraphicsParts&) = delete;
 
@@ -70,11 +71,25 @@ public:
     // MOD: opens the screen in parameter mode with the current line's view,
     // or, when open, shows the menu.
     void ModKey();
+    void ShowGraphicsScreen() override;
+    void ShowGraphicsMenu() override;
+    void MenuSelected() override { screen_.MenuSelected(); }
+    void ArrowKey(heidenhain::GraphicsArrow arrow) override;
+    int GraphicsMenuItem() const override { return screen_.Choice(); }
+    void SectionModeOn() override { screen_.SectionMode = true; }
+    // The height grid sized anew from the plan view (width x height cells,
+    // all at the side view's full height), then the chosen view again.
+    void RenewBillet() override;
+    void CycleStart() override;
     // NO ENT: leaves the screen; the slice view takes its own sizes and
     // zoom back and the tool is drawn again.
     void NoEntKey();
-    // STOP: the cut lines stop and are drawn short again.
-    void StopGraphicsRun();
+    // STOP: a running program reset, section mode off, the cut lines
+    // stopped and drawn short again.
+    void StopGraphicsRun() override;
+    // GraphicsMenuShown: the run's switch and the copy the material stamp
+    // reads change together, here only.
+    void SetGraphicsMenuShown(bool shown);
     // Closes the screen from the panel's mode keys or a panel layout: the
     // dialogue ends, the status says the program ended, and a new billet.
     void CloseHeidenhainGraphics();
@@ -84,6 +99,9 @@ public:
     std::function<void()> OnFormHide;
     // The main window's New Billet.
     std::function<void()> OnNewBillet;
+    // The running program reset through RESET as a panel's key resets it;
+    // nothing while no program runs.
+    std::function<void()> OnResetRunningProgram;
     // START on the open screen: the program-wide Cycle Start, which runs
     // the program into the screen.
     std::function<void()> OnCycleStart;

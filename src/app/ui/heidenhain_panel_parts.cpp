@@ -20,6 +20,7 @@ public:
     std::function<bool()> GraphicsMenu;
     std::function<void()> CloseGraphics;
     std::function<void()> CloseHeidenhainGraphicsHook;
+    heidenhain::GraphicsScreen* Screen = nullptr;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -55,6 +56,9 @@ public:
     }
     void CloseHeidenhainGraphics() override {
         if (CloseHeidenhainGraphicsHook) CloseHeidenhainGraphicsHook();
+    }
+    heidenhain::GraphicsScreen& Graphics() override {
+        return Screen != nullptr ? *Screen : PanelNeighbours::Graphics();
     }
 
     void ShowSpindleSpeed(int speed) override {
@@ -143,6 +147,8 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
     };
     w.OnFormHide = [this] { autoStore_->Stop(); };
 }
+
+void HeidenhainPanelParts::UseGraphicsScreen(heidenhain::GraphicsScreen* screen) { around_->Screen = screen; }
 
 void HeidenhainPanelParts::CopyGridBeforeRun() {
     const auto dialect = c_.Control.Checked;

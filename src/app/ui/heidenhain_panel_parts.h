@@ -95,6 +95,9 @@ public:
     std::function<void()> OnCloseGraphicsMenu;
     // The graphics screen closed for good (a mode key leaves it).
     std::function<void()> OnCloseHeidenhainGraphics;
+    // The graphics screen the panel's MOD, START, arrow and section keys
+    // drive; none (nullptr) leaves those keys doing nothing.
+    void UseGraphicsScreen(heidenhain::GraphicsScreen* screen);
 
     // The mode keys and the block dialogue, once the run controls they
     // switch stand: the machine mode and the run's switches, the jog axis,

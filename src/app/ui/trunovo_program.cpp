@@ -409,7 +409,7 @@ TrunovoProgram::~TrunovoProgram() {
     // go before the panel.
     heidenhainParts_->StopModeKeys();
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
-    controlMenus_->Panels().OnModKey = nullptr;
+    heidenhainParts_->UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
     heidenhainGraphics_.reset();
@@ -753,9 +753,9 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         return frame;
     };
     heidenhainParts_->OnGraphicsMenuShown = [this] { return interpreterHost_.Switches().ParameterMode; };
-    heidenhainParts_->OnCloseGraphicsMenu = [this, &g] {
+    heidenhainParts_->OnCloseGraphicsMenu = [&g] {
         g.HideWindow();
-        interpreterHost_.Switches().ParameterMode = false;
+        g.SetGraphicsMenuShown(false);
     };
     g.OnMainWindowWidth = [this] { return window_->width(); };
     g.OnHelp = [this] { HeidenhainGraphicsHelpClick(windowParts_->Help()); };
@@ -766,9 +766,11 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
     controlMenus_->Panels().UseGraphicsScreen(&g);
     controlMenus_->OnCloseHeidenhainGraphics = [&g] { g.CloseHeidenhainGraphics(); };
     heidenhainParts_->OnCloseHeidenhainGraphics = [&g] { g.CloseHeidenhainGraphics(); };
-    // MOD acts in AUTO and SINGLE BLOCK only, the modes that run a program.
-    controlMenus_->Panels().OnModKey = [this, &g] {
-        if (app_.MachineMode == kModeAuto || app_.MachineMode == kModeSingle) g.ModKey();
+    // The panel's keys drive the screen; its own M key is the panel's MOD.
+    heidenhainParts_->UseGraphicsScreen(&g);
+    g.Form().OnModKey = [this] { heidenhainParts_->Window().Keys().Press(heidenhain::PanelKey::ModButton); };
+    g.OnResetRunningProgram = [this] {
+        if (app_.ProgramRunning) simulation_->ResetButtonClick(ResetSender::Panel);
     };
 }
 

@@ -1,7 +1,7 @@
 // The axis keys X, Y and Z: each selects its axis (lamps, the letter
 // inverted, the jog axis, the sign of a new field) and then, by the lit
-// mode lamp, opens a single-axis L block (EDIT), an MDI move (MDI), or
-// takes part in the open dialogue as a field key.
+// mode lamp, opens the datum entry (MANUAL), a single-axis L block (EDIT)
+// or an MDI move (MDI), or takes part in the open dialogue as a field key.
 #include "panels/heidenhain/block_dialogue.h"
 #include "shared/heidenhain_line_class.h"
 
@@ -35,6 +35,8 @@ void BlockDialogue::AxisKeyClick(PanelKey sender) {
     p_.Lamps.Set(axis.K155, true);
     p_.State.AxisLetter = axis.Letter;
     p_.Screen.HighlightSelectedAxis();
+    // The graphics screen covers the panel's: no dialogue opens behind it.
+    if (p_.GraphicsMenuShown) return;
 
     const bool iso = IsIso();
     const bool directory = panel.DialogueKind == shared::kDialogueProgramDirectory;
@@ -74,6 +76,18 @@ void BlockDialogue::AxisKeyClick(PanelKey sender) {
     }
 
     if (iso) StartIsoAxisWord(sender);
+}
+
+void BlockDialogue::StartDatumEntry(PanelKey) {
+    shared::HeidenhainPanelState& panel = p_.Panel;
+    panel.EditLineaVisible = panel.EditLinebVisible = false;
+    p_.Screen.ShowPrompt(p_.Around.MessageText(kMsgDatumSet) + "  " + p_.State.AxisLetter + "=");
+    panel.DialogueKind = shared::kDialogueDatumEntry;
+    // The value is typed into the prompt line's own panel.
+    panel.LcdPanel155Visible = true;
+    panel.LcdPanel.clear();
+    panel.LcdPanel155.clear();
+    Cell(3).clear();
 }
 
 }  // namespace trunovo::heidenhain

@@ -22,7 +22,9 @@ void ShowAxisShift(const std::string& entry, const PanelLamps& lamps, AxisShiftP
     constexpr std::array<Lamp, 3> kAxisLamps = {Lamp::Xled, Lamp::Yled, Lamp::Zled};
     for (int axis = 0; axis < 3; ++axis) {
         if (!lamps.Lit(kAxisLamps[static_cast<std::size_t>(axis)])) continue;
-        app::SetDatumFromPosition(parts.State, axis, parts.How);
+        // A touched diameter that is no number leaves this axis alone:
+        // taking the typed value off the old datum would move it.
+        if (!app::SetDatumFromPosition(parts.State, axis, parts.How)) continue;
         if (parts.UseDatumDisplay) parts.UseDatumDisplay();
         float& datum = DatumOf(parts.State, axis);
         if (value) datum -= *value;

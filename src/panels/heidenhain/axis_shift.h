@@ -30,7 +30,8 @@ struct AxisShiftParts {
 
 // ShowAxisShift with the entry field's text: nothing for an empty entry; a
 // text that is no number leaves each lit axis at the datum its position
-// gave.
+// gave; an axis whose datum could not be taken (a lathe's touched diameter
+// answered with no number) keeps its datum.
 void ShowAxisShift(const std::string& entry, const PanelLamps& lamps, AxisShiftParts& parts);
 
 }  // namespace trunovo::heidenhain

@@ -15,7 +15,9 @@
 // cycle prompt), path_block_steps.cpp (the steps of the path, tool and
 // label blocks, radius compensation, RL and RR), cycle_definition.cpp (the
 // rows of CYCL DEF), program_level_steps.cpp (BLK FORM, GOTO, the jog
-// increment and the datum set), axis_keys.cpp (X, Y, Z) and
+// increment and the datum set), axis_keys.cpp (X, Y, Z and the datum
+// entry they open), graphics_keys.cpp (MOD, START, the section and
+// fresh-billet keys and the arrows on the graphics screen) and
 // dialogue_hooks.cpp (the kinds and dialects not built yet).
 #include "panels/heidenhain/crt_screen.h"
 #include "panels/heidenhain/cycle_table.h"
@@ -47,6 +49,7 @@ inline constexpr int kMsgFirstCyclePrompt = 43;
 inline constexpr int kMsgBlkFormSpindleAxis = 72;
 inline constexpr int kMsgBlkFormMinPoint = 73;
 inline constexpr int kMsgBlkFormMaxPoint = 74;
+inline constexpr int kMsgDatumSet = 54;
 inline constexpr int kMsgSelectBlockFunction = 55;
 inline constexpr int kMsgCoordinates = 75;
 inline constexpr int kMsgGotoNumber = 76;
@@ -122,6 +125,16 @@ public:
     // The BLK FORM key (off the graphics screen): the blank's two rows.
     void SpeedButton16Click();
 
+    // --- the graphics screen's keys ---
+    // MOD (AUTO or SINGLE BLOCK only): opens the graphics screen, or shows
+    // its menu again; START test-runs the program while it is open; the
+    // section key switches the 3D view's arrows to the section window.
+    void ModButtonClick(PanelKey sender);
+    void StartButtonClick();
+    void SpeedButton17Click();
+    // Ends a test run on the graphics screen (STOP, NO ENT, END, DEL).
+    void StopGraphicsRun();
+
     // --- radius compensation and the axis keys ---
     void ButtonRleftClick(PanelKey sender);
     void ButtonRrightClick(PanelKey sender);
@@ -160,17 +173,21 @@ private:
     void JogIncrementStep();
     void DatumSetStep(PanelKey sender);
 
+    // --- the graphics screen (graphics_keys.cpp) ---
+    void RenewGraphicsBillet();
+    void GraphicsMenuSelected(PanelKey sender);
+    void BindGraphicsKeys(bool bind);
+
+    // The MANUAL axis keys' datum entry: the position will read the value
+    // typed for the axis.
+    void StartDatumEntry(PanelKey sender);
+
     // Not built yet: BEGIN PGM, EXT and the program directory, the EXT
-    // confirmation, the directory's left arrow, the graphics menu and its
-    // fresh billet, the datum entry's opening and the ISO words of the axis
+    // confirmation, the directory's left arrow, the ISO words of the axis
     // keys, the ISO review. Each does nothing until its dialogue comes.
     void DirectoryAndTransferStep(PanelKey sender);
     bool ExtConfirmation(PanelKey sender);
-    void RenewGraphicsBillet();
     void DirectoryLeftColumn(PanelKey sender);
-    void GraphicsMenuSelected(PanelKey sender);
-    void StopGraphicsRun();
-    void StartDatumEntry(PanelKey sender);
     void StartIsoAxisWord(PanelKey sender);
     void EndIsoBlock();
     bool IsoReviewRefuses() const;

@@ -113,7 +113,9 @@ void BlockDialogue::Entry155(PanelKey sender) {
             if (sender == K::ButtonEnt155) GraphicsMenuSelected(sender);
         }
     }
-    DispatchKind(sender);
+    // The screen covers the panel's: no block dialogue (TOOL DEF, jog
+    // increment, datum) opens behind it.
+    if (!p_.GraphicsMenuShown) DispatchKind(sender);
     if (panel.DialogueStep > p_.State.HighestStep) p_.State.HighestStep = panel.DialogueStep;
 }
 
@@ -327,6 +329,7 @@ void BlockDialogue::Bind() {
         keys.Bind(key, [this](PanelKey sender) { ButtonRrightClick(sender); });
     for (const K key : {K::Xbutton, K::Ybutton, K::Zbutton, K::ButtonX155, K::ButtonY155, K::ButtonZ155})
         keys.Bind(key, [this](PanelKey sender) { AxisKeyClick(sender); });
+    BindGraphicsKeys(true);
 }
 
 void BlockDialogue::Unbind() {
@@ -338,6 +341,7 @@ void BlockDialogue::Unbind() {
                         K::ButtonX155, K::ButtonY155, K::ButtonZ155})
         keys.Bind(key, nullptr);
     for (const Opener& o : kOpeners) keys.Bind(o.Key, nullptr);
+    BindGraphicsKeys(false);
 }
 
 }  // namespace trunovo::heidenhain

@@ -30,12 +30,8 @@ void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
 
 void BlockDialogue::ButtonEntISO(PanelKey) {}
 void BlockDialogue::DirectoryAndTransferStep(PanelKey) {}
-void BlockDialogue::RenewGraphicsBillet() {}
 bool BlockDialogue::ExtConfirmation(PanelKey) { return true; }
 void BlockDialogue::DirectoryLeftColumn(PanelKey) {}
-void BlockDialogue::GraphicsMenuSelected(PanelKey) {}
-void BlockDialogue::StopGraphicsRun() {}
-void BlockDialogue::StartDatumEntry(PanelKey) {}
 void BlockDialogue::StartIsoAxisWord(PanelKey) {}
 void BlockDialogue::EndIsoBlock() {}
 bool BlockDialogue::IsoReviewRefuses() const { return false; }

@@ -134,7 +134,11 @@ void EditingKeys::JumpToBlockOfKind(PanelKey sender, int direction) {
 void EditingKeys::ButtonRightArrowClick(PanelKey sender) {
     HeidenhainPanelState& panel = p_.Panel;
     // On the graphics screen the EDIT lamp is dark: nothing below acts.
-    if (p_.GraphicsMenuShown) GraphicsArrowKey(sender);
+    // With the three planes chosen RIGHT only moves the cut plane.
+    if (p_.GraphicsMenuShown) {
+        GraphicsArrowKey(sender);
+        if (p_.Around.Graphics().GraphicsMenuItem() == kGraphicsThreePlanes) return;
+    }
     if (panel.DialogueKind == kDialogueProgramDirectory) {
         p_.State.DirectoryLeftColumn = false;
         p_.Keys.Run(K::PgmNrButton, sender);
@@ -302,10 +306,6 @@ void EditingKeys::ButtonInsertClick(PanelKey sender) {
     if (axis >= 0) dialogue_.LcdPanelChange(p_.Machine.PositionText(axis));
     dialogue_.ButtonEntClick(sender);
 }
-
-// --- the graphics screen ---------------------------------------------------------------------------
-
-void EditingKeys::GraphicsArrowKey(PanelKey) {}
 
 // --- binding ----------------------------------------------------------------------------------------------
 

@@ -38,8 +38,7 @@ private:
     void CloseDialogue();
     // The row a dialogue that opened a new row leaves behind is deleted.
     void DeleteNewRow();
-    // The graphics screen's arrow keys; they come with that screen's keys
-    // and do nothing until then.
+    // The arrow keys on the graphics screen (graphics_keys.cpp).
     void GraphicsArrowKey(PanelKey sender);
 
     bool Lit(Lamp lamp) const { return p_.Lamps.Lit(lamp); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/heidenhain/graphics_screen.h"
 #include "shared/control_type.h"
 
 namespace trunovo::heidenhain {
@@ -69,6 +70,12 @@ public:
     // The graphics screen closed for good from a mode key: the dialogue
     // ends, the window goes and a fresh billet is built.
     virtual void CloseHeidenhainGraphics() {}
+    // The graphics screen's keys; a screen that does nothing until the
+    // program has one.
+    virtual GraphicsScreen& Graphics() {
+        static GraphicsScreen none;
+        return none;
+    }
     // The text-command link's next command ("auto", "jog"), replacing the
     // pending one. Nothing takes it until the link's DNC part stands.
     virtual void SetLinkNextCommand(const std::string& /*command*/) {}

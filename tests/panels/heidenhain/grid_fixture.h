@@ -28,6 +28,8 @@ public:
     bool SaveFails = false;
     // The graphics screen's menu is open.
     bool GraphicsMenu = false;
+    // The graphics screen the keys drive; none does nothing.
+    GraphicsScreen* Screen = nullptr;
     // What the program's current-line display does beside the record.
     std::function<void(int)> OnShowCurrentLine;
     std::vector<std::string> Calls;
@@ -87,6 +89,7 @@ public:
         Calls.push_back("CloseHeidenhainGraphics");
         GraphicsMenu = false;
     }
+    GraphicsScreen& Graphics() override { return Screen != nullptr ? *Screen : PanelNeighbours::Graphics(); }
     void SetLinkNextCommand(const std::string& command) override { Calls.push_back("NextCommand " + command); }
     void RefreshProgramDirectory(const std::string& folder) override { Calls.push_back("Directory " + folder); }
     void ShowSpindleSpeed(int speed) override { Calls.push_back("ShowSpindleSpeed " + std::to_string(speed)); }

@@ -164,7 +164,8 @@ void CrtForm::SetCrtForm() {
     }
     positions->setVisible(!is145 && !programMode);
     isoEditor_->hide();
-    if (!is145 && panel.DialogueKind == shared::kDialogueGraphicsMenu) {
+    // The graphics screen stands over the program lines while it is open.
+    if (!is145 && p_.Around.GraphicsMenuShown()) {
         SetLinePanelsVisible(false);
         panel.EditLineaVisible = panel.EditLinebVisible = false;
         panel.LcdPanel155Visible = true;

@@ -182,12 +182,12 @@ TEST_F(Arrangement, TheDirectoryDialogueHidesTheLinesAndKeepsTheRows) {
     EXPECT_EQ(RowOf("Line1a"), 2);
     EXPECT_EQ(RowOf("CrtLine0"), 10);
 
-    // The graphics screen's menu hides them the same way.
-    Panel.DialogueKind = shared::kDialogueGraphicsMenu;
-    Light(Lamp::LedManual);
+    // No dialogue kind stands for the graphics screen: the datum entry's
+    // kind (the code an old keypad table gave the MOD key) keeps the lines.
+    Panel.DialogueKind = shared::kDialogueDatumEntry;
     Form->SetCrtForm();
-    EXPECT_FALSE(Visible(Form->Line("Line2a")));
-    EXPECT_TRUE(Visible(Form->Field("LcdPanel155")));
+    EXPECT_TRUE(Visible(Form->Line("Line2a")));
+    EXPECT_FALSE(Visible(Form->Field("LcdPanel155")));
 }
 
 TEST_F(Arrangement, The145KeepsItsLayoutInEveryMode) {
@@ -253,7 +253,7 @@ TEST_F(Arrangement, OutsideTheProgramModesTheFileListTakesTheControlFolder) {
 TEST_F(Arrangement, AnOpenGraphicsMenuIsClosed) {
     Choose(ControlType::HeidenHain155, "\\Heid155\\");
     Around.GraphicsMenu = true;
-    Panel.DialogueKind = shared::kDialogueGraphicsMenu;
+    Panel.DialogueKind = shared::kLineToolDef;
     Light(Lamp::LedRun);
     Form->SetCrtForm();
     EXPECT_TRUE(Around.Has("CloseGraphicsMenu"));
