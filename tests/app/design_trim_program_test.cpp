@@ -11,45 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "app/design_mouse_program_fixture.h"
 #include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "design/ui/design_form.h"
-#include "design/ui/drawing_image.h"
-#include "platform/scripted_responder.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
 
-struct DesignTrimProgram : ::testing::Test {
-    DesignTrimProgram() {
-        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        EXPECT_TRUE(Program->Start());
-        Boxes.Clear();
-    }
-    design::DesignForm& Form() { return Program->DesignWindow().Form(); }
-    void ClickAt(QPoint at) {
-        design::DrawingImage* image = Form().Image();
-        QTest::mouseMove(image, at);
-        QTest::mouseClick(image, Qt::LeftButton, {}, at);
-    }
-    void ClickOn(shared::Point2 p) {
-        const platform::CanvasPoint at =
-            Program->DesignWindow().Setup().Redraw().DrawingToScreen(p, Form().Image()->Picture());
-        ClickAt({at.X, at.Y});
-    }
-    void Press(const char* button) { QTest::mouseClick(Form().Control<QPushButton>(button), Qt::LeftButton); }
-
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
-};
+struct DesignTrimProgram : DesignMouseProgram {};
 
 TEST_F(DesignTrimProgram, TwoCrossingLinesArePickedInSelectModeAndTrimmedIntoFour) {
-    Program->Window().MenuItem(QStringLiteral("DesignOptions"))->trigger();
-    ASSERT_TRUE(Form().isVisible());
+    OpenDesignWindow();
     design::DesignModel& model = Program->Design();
     const int before = model.EntityCount();
     // On the snap grid: y = x / 2 and y = 40 − x cross at (26.67, 13.33).
@@ -65,10 +36,7 @@ TEST_F(DesignTrimProgram, TwoCrossingLinesArePickedInSelectModeAndTrimmedIntoFou
     EXPECT_EQ(model.EntityCount(), before + 2);
 
     Press("SelectGeom");
-    for (int n : {a, b}) {
-        const design::ScreenRect& mid = model.Geom(n).HandleRects[2];
-        ClickAt({(mid.Left + mid.Right) / 2, (mid.Top + mid.Bottom) / 2});
-    }
+    for (int n : {a, b}) ClickMiddleOf(n);
     ASSERT_EQ(model.ToolpathList.Count(), 2);
     Press("TrimGeom");
     ASSERT_EQ(model.EntityCount(), before + 4);

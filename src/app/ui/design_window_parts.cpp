@@ -1,6 +1,9 @@
 #include "app/ui/design_window_parts.h"
 
 namespace trunovo::app {
+namespace {
+constexpr int kCuttingDataClientHeight = 250;
+}  // namespace
 
 DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     : c_(context),
@@ -20,6 +23,8 @@ void DesignWindowParts::MessagesLoaded() {
 }
 
 DesignWindowParts::~DesignWindowParts() {
+    // The cutting-data window outlives this one.
+    if (cuttingData_) cuttingData_->ChangeButtonClick = nullptr;
     setup_.UseWindow(nullptr);
     texts_.reset();
     form_.reset();
@@ -29,6 +34,23 @@ void DesignWindowParts::ShowDesignWindow() {
     form_->show();
     form_->raise();
     form_->activateWindow();
+}
+
+void DesignWindowParts::UseCuttingDataForm(shared::TCuttingDataForm& form) {
+    cuttingData_ = &form;
+    form.ChangeButtonClick = [this] { setup_.ChangeButtonClick(); };
+}
+
+void DesignWindowParts::OpenCuttingDataWindow() {
+    if (!cuttingData_) return;
+    shared::TCuttingDataForm& form = *cuttingData_;
+    // The client height first, as the window always had it; the layout
+    // then sizes the window to the fields the template asks for.
+    form.resize(form.width(), kCuttingDataClientHeight);
+    form.LayoutCuttingDataForm(setup_.Templates().State().CncMemo, form_->PullDownPanelWidth());
+    form.move(form_->CentredOverDrawing(form.size()));
+    form.show();
+    form.raise();
 }
 
 void DesignWindowParts::SetUnitFactor(float factor) {

@@ -17,6 +17,7 @@
 #include "shared/caption_store.h"
 #include "shared/machine_type_context.h"
 #include "shared/ui/caption_applier.h"
+#include "shared/ui/cutting_data_form.h"
 
 namespace trunovo::app {
 
@@ -48,6 +49,9 @@ public:
     void MessagesLoaded();
     // "&Draventa": the window shown and brought to the front.
     void ShowDesignWindow();
+    // The program's cutting-data window: Change opens it, and its OK runs
+    // Change.
+    void UseCuttingDataForm(shared::TCuttingDataForm& form);
 
     std::function<void(float)> OnUnitFactor;
     // The cutting-data window shows its record again.
@@ -61,6 +65,7 @@ public:
     void SetUnitFactor(float factor) override;
     void SetFeedRateLabel(const std::string& text) override;
     void ShowCuttingData() override;
+    void OpenCuttingDataWindow() override;
     bool ProgramRunning() const override { return c_.App.ProgramRunning; }
     void ShowProgramLine(int line) override;
     design::DesignedToolSize DesignedSize() const override;
@@ -71,6 +76,7 @@ private:
     design::MillPostExpander expander_;
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<shared::CaptionBinding> texts_;
+    shared::TCuttingDataForm* cuttingData_ = nullptr;
 };
 
 }  // namespace trunovo::app

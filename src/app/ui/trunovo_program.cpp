@@ -785,6 +785,7 @@ void TrunovoProgram::WireDesignWindow() {
     DesignWindowParts& d = *designWindow_;
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
     d.OnShowCuttingData = [this] { cuttingDataForm_->ShowCuttingData(); };
+    d.UseCuttingDataForm(*cuttingDataForm_);
     d.OnShowProgramLine = [this](int line) { editorTools_->ShowProgramLine(line); };
     d.OnDesignedSize = [this] {
         const motion::BitmapFormState& picked = billets_->PickerForm();

@@ -75,25 +75,11 @@ void ChangeCuttingValues(DesignModel& model) {
 }
 
 void SetAxisLettersOfSelection(DesignModel& model) {
-    using Letters = std::array<const char*, 6>;
-    const PlaneChoice& p = model.PlaneButtons;
-    Letters letters{};
-    if (p.XYButton)
-        letters = {"X", "Y", "Z", "I", "J", "K"};
-    else if (p.XZbutton)
-        letters = {"X", "Z", "Y", "I", "K", "J"};
-    else if (p.YZbutton)
-        letters = {"Y", "Z", "X", "J", "K", "I"};
-    else
-        return;  // The ZX plane keeps the letters the entities have.
-    for (int n = 1; n <= model.EntityCount(); ++n) {
-        TGeom& g = model.Geom(n);
-        if (!g.Selected) continue;
-        for (std::size_t i = 0; i < 3; ++i) {
-            g.AxisLetters[i] = letters[i];
-            g.CentreLetters[i] = letters[i + 3];
-        }
-    }
+    // With the lathe's ZX plane down the entities keep the letters they
+    // have; the milling planes give theirs as a new entity gets them.
+    if (model.PlaneButtons.ZXbutton) return;
+    for (int n = 1; n <= model.EntityCount(); ++n)
+        if (model.Geom(n).Selected) SetGeomAxisLetters(model, n);
 }
 
 void SetPictureKindOfSelection(DesignModel& model) {

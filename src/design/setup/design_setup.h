@@ -20,6 +20,7 @@
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
+#include "design/panels/attribute_commands.h"
 #include "design/panels/entity_values.h"
 #include "design/panels/entry_panel_layout.h"
 #include "design/panels/panel_commands.h"
@@ -47,6 +48,9 @@ public:
     virtual void SetFeedRateLabel(const std::string& /*text*/) {}
     // The cutting-data window shows its record again.
     virtual void ShowCuttingData() {}
+    // The cutting-data window laid out for the chosen cycle's template,
+    // centred over the drawing and shown, not modal.
+    virtual void OpenCuttingDataWindow() {}
 };
 
 struct DesignSetupContext {
@@ -142,6 +146,8 @@ public:
     PlotImport& Plots() { return plots_; }
     // The GO buttons of Move, Rotate and Mirror mode and the Scale button.
     TransformCommands& Transforms() { return transforms_; }
+    // The feed/fast switch, the colour strip, Hide Layer and Show Layer.
+    AttributeCommands& Attributes() { return attributes_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -174,6 +180,10 @@ public:
     void YZbuttonClick();
     void ZXbuttonClick();
     void CopyOnClick();
+    // "Change" (and the cutting-data window's OK): an undo snapshot, the
+    // cutting-data window shown when something is listed, then every value
+    // of it written into the selection.
+    void ChangeButtonClick();
     // Writes "Draventa.cfg" and the redo snapshot, then closes the window.
     void QuitClick();
     // "Post Processor" and its panel's "OK" and "Update".
@@ -228,6 +238,7 @@ private:
     TransformCommands transforms_{
         {c_.Model, entry_, values_, redraw_, c_.Machine.Messages, c_.Boxes, s_.CopyMode, s_.Tools.ScaleAnswer,
          templates_.State().ListOfCycles.Text}};
+    AttributeCommands attributes_{{c_.Model, modes_, values_, templates_, c_.Boxes}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -96,6 +96,11 @@ public:
     // "Centre": the drawing, or the listed entities, fitted into the image
     // and the scroll bars to their middle.
     void CentreClick();
+    // Where a window of the size stands centred over the drawing area, in
+    // screen coordinates; the read-out panel's width, by which the
+    // cutting-data window lays out its fields.
+    QPoint CentredOverDrawing(QSize size) const;
+    int PullDownPanelWidth() const;
 
     // ---- DesignWindowView.
     void ShowSetup() override;
@@ -182,6 +187,9 @@ private:
     // The entry panel's GO buttons and the Scale button wired to the
     // transforms.
     void BuildTransformButtons();
+    // Change, the feed/fast switch, the colour strip, Hide Layer and Show
+    // Layer wired to their commands.
+    void BuildAttributeControls();
     // The list, its name edit and the subroutine check box as the model
     // holds them.
     void ShowToolpathList();

@@ -1,5 +1,6 @@
 #include "design/view/colour_palette.h"
 
+#include "design/model/colour_grid.h"
 #include "platform/canvas.h"
 
 namespace trunovo::design {
@@ -8,11 +9,11 @@ void DrawColourPalette(QImage& colorImage, QImage& fastImage, bool rapidDrawing)
     using platform::Canvas;
     if (!colorImage.isNull()) {
         Canvas canvas(&colorImage);
-        const int w = colorImage.width() / static_cast<int>(kPaletteColours.size());
+        const int w = colorImage.width() / kColourStripSwatches;
         canvas.SetPenColour(platform::kWhite);
-        for (std::size_t i = 0; i < kPaletteColours.size(); ++i) {
-            canvas.SetBrushColour(kPaletteColours[i]);
-            const int left = static_cast<int>(i) * w;
+        for (int i = 0; i < kColourStripSwatches; ++i) {
+            canvas.SetBrushColour(kColourGridColours[static_cast<std::size_t>(i)]);
+            const int left = i * w;
             canvas.Rectangle(left, 0, left + w, colorImage.height());
         }
     }

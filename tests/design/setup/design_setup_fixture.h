@@ -5,6 +5,7 @@
 // what they are asked.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,18 @@ public:
     bool ProgramRunning() const override { return Running; }
     void ShowProgramLine(int line) override { ShownLines.push_back(line); }
     DesignedToolSize DesignedSize() const override { return Designed; }
+    void OpenCuttingDataWindow() override {
+        ++CuttingDataOpened;
+        if (WhenCuttingDataOpens) WhenCuttingDataOpens();
+    }
     std::vector<float> UnitFactors;
     std::vector<std::string> FeedLabels;
     // What the mouse asks of the program.
     bool Running = false;
     std::vector<int> ShownLines;
     DesignedToolSize Designed;
+    int CuttingDataOpened = 0;
+    std::function<void()> WhenCuttingDataOpens;
 };
 
 class CountingSetupWindow final : public DesignWindowView {
