@@ -4,6 +4,7 @@
 
 #include "interpreter/interpreter_context.h"
 #include "shared/number_parse.h"
+#include "shared/number_setting.h"
 #include "shared/number_text.h"
 
 namespace trunovo::interpreter {
@@ -19,7 +20,7 @@ int FieldCount(InterpreterContext& c, const std::string& field, int ifEmpty) {
     const std::optional<float> value = GivenValue(c, field);
     if (!value) return ifEmpty;
     if (*value != std::trunc(*value))
-        c.Control.ShowMessagePaused("'" + field + "' is not a valid integer value");
+        c.Control.ShowMessagePaused(shared::NotAValidInteger(field));
     return shared::RoundHalfEven(*value);
 }
 

@@ -25,6 +25,10 @@ std::optional<int> SettingInteger(std::string_view text) {
     return value;
 }
 
+std::string NotAValidInteger(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
 void ApplyTravelValues(const MachineSettings& s, MachineValues& v) {
     v.TravelLimits = {s.EditMinX.Number(), s.EditMaxX.Number(), s.EditMinY.Number(),
                       s.EditMaxY.Number(), s.EditMinZ.Number(), s.EditMaxZ.Number()};

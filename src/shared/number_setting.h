@@ -18,6 +18,9 @@ float SettingNumber(std::string_view text);
 // A settings text that is a whole number, blanks around it allowed; nothing
 // for any other text.
 std::optional<int> SettingInteger(std::string_view text);
+// The conversion error a text that is no whole number gives:
+// "'text' is not a valid integer value".
+std::string NotAValidInteger(std::string_view text);
 
 class NumberSetting {
 public:

@@ -162,7 +162,7 @@ void SettingsDialog::EditMaxFastTraverseChange() {
 
 std::optional<int> SettingsDialog::WholeNumberOrReport(const std::string& text) {
     const auto value = SettingInteger(text);
-    if (!value) c_.Machine.Messenger.ShowMessagePaused("'" + text + "' is not a valid integer value");
+    if (!value) c_.Machine.Messenger.ShowMessagePaused(NotAValidInteger(text));
     return value;
 }
 

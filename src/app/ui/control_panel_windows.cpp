@@ -189,4 +189,9 @@ void ControlPanelWindows::FanucAutoClick(PanelWindow panel) {
     if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->FanucAutoClick(*fanuc);
 }
 
+void ControlPanelWindows::PellithAction(PanelWindow panel, int code) {
+    // The Heidenhain panel's keypad table is its own, still to come.
+    if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->PellithAction(*fanuc, code);
+}
+
 }  // namespace trunovo::app

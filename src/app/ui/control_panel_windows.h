@@ -73,6 +73,7 @@ public:
     void KeepPanelProgram() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;
+    void PellithAction(PanelWindow panel, int code) override;
 
 private:
     PanelProgramRecords& records_;

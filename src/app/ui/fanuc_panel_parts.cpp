@@ -33,6 +33,16 @@ std::optional<fanuc::Panel> FanucPanelOf(PanelWindow window) {
     }
 }
 
+link::KeypadItem KeypadItemOf(fanuc::Panel panel, bool custom) {
+    switch (panel) {
+        case Panel::Fanuc0T: return link::KeypadItem::Fanuc0T;
+        case Panel::Fanuc21iM: return link::KeypadItem::Fanuc21iM;
+        case Panel::Fanuc21iT: return link::KeypadItem::Fanuc21iT;
+        case Panel::Fanuc0M: break;
+    }
+    return custom ? link::KeypadItem::Fanuc0MCustom : link::KeypadItem::Fanuc0M;
+}
+
 // What the panels reach of the program.
 class FanucPanelParts::Around final : public fanuc::PanelNeighbours {
 public:
@@ -87,11 +97,25 @@ public:
     void ToolTableFromGrid() override {
         if (OnToolTableFromGrid) OnToolTableFromGrid();
     }
+    void ClosePellithPort() override {
+        if (OnClosePellithPort) OnClosePellithPort();
+    }
+    bool SwitchKeypadLink(fanuc::Panel panel, bool custom, bool on) override {
+        // Without the link there is no port to open.
+        return OnSwitchKeypadLink && OnSwitchKeypadLink(panel, custom, on);
+    }
+    void MainViewKeyClick(fanuc::MainViewKey key) override {
+        if (OnMainViewKey) OnMainViewKey(key);
+    }
+    void ShowMessageText(const std::string& text) override { c_.Messenger.ShowMessagePaused(text); }
 
     std::function<void()> OnVuzu328Link;
     std::function<void()> OnUpdateToolPosition;
     std::function<void()> OnToolTableFromGrid;
     std::function<void()> OnGMHelp;
+    std::function<void()> OnClosePellithPort;
+    std::function<bool(fanuc::Panel, bool, bool)> OnSwitchKeypadLink;
+    std::function<void(fanuc::MainViewKey)> OnMainViewKey;
 
 private:
     FanucPanelPartsContext& c_;
@@ -137,6 +161,24 @@ void FanucPanelParts::UseToolTableFromGrid(std::function<void()> read) {
 }
 
 void FanucPanelParts::UseGMHelp(std::function<void()> help) { around_->OnGMHelp = std::move(help); }
+
+void FanucPanelParts::UseKeypadLink(link::KeypadState* keypad,
+                                    std::function<bool(fanuc::Panel, bool, bool)> switchLink,
+                                    std::function<void()> closePort) {
+    keypad_ = keypad;
+    around_->OnClosePellithPort = std::move(closePort);
+    around_->OnSwitchKeypadLink = std::move(switchLink);
+}
+
+void FanucPanelParts::UseMainViewKeys(std::function<void(fanuc::MainViewKey)> press) {
+    around_->OnMainViewKey = std::move(press);
+}
+
+void FanucPanelParts::PellithAction(Panel panel, int code) {
+    if (keypad_ == nullptr) return;
+    steps_.PellithAction(panel, code, {keypad_->PendingKeyCode, keypad_->KeyReleased});
+    panels_->Model(panel).Refresh();
+}
 
 void FanucPanelParts::UseToolPlacement(std::function<void()> update) {
     around_->OnUpdateToolPosition = std::move(update);

@@ -20,6 +20,7 @@
 #include "app/panel_programs.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
+#include "link/pellith_keypad.h"
 #include "motion/display_form.h"
 #include "panels/fanuc/fanuc_panels.h"
 #include "panels/fanuc/panel_keys.h"
@@ -63,6 +64,10 @@ struct FanucPanelPartsContext {
 
 // The Fanuc panel of a panel window; nothing for the other windows.
 std::optional<fanuc::Panel> FanucPanelOf(PanelWindow window);
+// The keypad link's item of a panel: its Pellith Link, or the 0M's Custom
+// Pellith Link (the 0T's custom item shares its panel's, the two being
+// never on together).
+link::KeypadItem KeypadItemOf(fanuc::Panel panel, bool custom);
 
 class FanucPanelParts {
 public:
@@ -102,11 +107,24 @@ public:
     // help window); nothing without it.
     void UseGMHelp(std::function<void()> help);
 
+    // --- the external Pellith keypad ---
+    // The link's keypad record, and its switch for a panel's item (custom:
+    // Custom Pellith Link), false when the port would not open; the port
+    // closed when a 0 panel's full layout comes back. Nothing before.
+    void UseKeypadLink(link::KeypadState* keypad,
+                       std::function<bool(fanuc::Panel panel, bool custom, bool on)> switchLink,
+                       std::function<void()> closePort);
+    // The main window's view keys that the keypad's function keys press.
+    void UseMainViewKeys(std::function<void(fanuc::MainViewKey)> press);
+    // The keypad timer's dispatch of the pending code to a panel.
+    void PellithAction(fanuc::Panel panel, int code);
+
 private:
     class Around;
 
     FanucPanelPartsContext c_;
     std::unique_ptr<Around> around_;
+    link::KeypadState* keypad_ = nullptr;
     fanuc::PanelKeys steps_;
     std::unique_ptr<fanuc::FanucPanels> panels_;
     // The windows belong to the main window, which may go first.

@@ -301,6 +301,28 @@ void TrunovoProgram::WireDncLink(platform::TimerMode timerMode) {
     // The window's two ports are never open together.
     morrelLink_->OnClosePellithPort = [&dnc] { dnc.ClosePort(); };
     dncLink_->UseKeypadItem(heidenhainParts_->Window().PellithLinkItem(), link::KeypadItem::Heidenhain);
+    // The Fanuc panels switch the keypad through their own items and read
+    // its record as the keypad timer hands them its codes.
+    FanucPanelParts& fanuc = controlMenus_->FanucPanels();
+    fanuc.UseKeypadLink(
+        &dnc.Keypad(),
+        [&dnc](fanuc::Panel panel, bool custom, bool on) { return dnc.SwitchKeypadLink(KeypadItemOf(panel, custom), on); },
+        [&dnc] {
+            if (dnc.Rs232Pellith().IsOpen()) dnc.ClosePort();
+        });
+    fanuc.UseMainViewKeys([this](fanuc::MainViewKey key) { PressMainViewKey(key); });
+}
+
+void TrunovoProgram::PressMainViewKey(fanuc::MainViewKey key) {
+    GraphicsViewParts& views = *views_;
+    switch (key) {
+        case fanuc::MainViewKey::View3d: views.Button3dViewClick(); break;
+        case fanuc::MainViewKey::Plan: views.ButtonPlanViewClick(); break;
+        case fanuc::MainViewKey::ToolPath: views.ButtonToolPathClick(); break;
+        case fanuc::MainViewKey::Side: views.ButtonSideViewClick(); break;
+        case fanuc::MainViewKey::ZoomIn: views.ExtraScaleUpClick(); break;
+        case fanuc::MainViewKey::ZoomOut: views.ExtraScaleDownClick(); break;
+    }
 }
 
 void TrunovoProgram::TakeToolLengthFromPosition() {
@@ -338,6 +360,8 @@ TrunovoProgram::~TrunovoProgram() {
     display_.Sinks.Link = nullptr;
     controlMenus_->Panels().UseMachineLinkForm(nullptr, nullptr);
     morrelLink_->OnClosePellithPort = nullptr;
+    controlMenus_->FanucPanels().UseKeypadLink(nullptr, nullptr, nullptr);
+    controlMenus_->FanucPanels().UseMainViewKeys(nullptr);
     dncLink_.reset();
     morrelLink_.reset();
     controlStrips_->Actions().OnProgramCycleStart = nullptr;

@@ -268,6 +268,8 @@ private:
     // DNC transfer and the keypad on the text link, the editors, the
     // panels, the machine type's port settings and the settings dialog.
     void WireDncLink(platform::TimerMode timerMode);
+    // A main window view key pressed from the Pellith keypad.
+    void PressMainViewKey(fanuc::MainViewKey key);
     // The two port-settings items on the machine type's port records, and
     // the CIM cell on the Control Type menu, the cycle start and the File
     // menu.

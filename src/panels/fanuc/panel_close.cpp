@@ -14,7 +14,7 @@ void PanelWindowModel::FormClose() {
     if (!p_.Variant.Series21i) {
         p_.Steps.ClearMdiMode(p_.Variant.Id);
         // The keypad's item switches its link off and the layout back.
-        if (s_.PellithLinkChecked) PellithLinkClick();
+        if (PellithLinkOn()) SwitchPellithLinkOff();
     } else {
         RestorePanelLayout();
     }

@@ -307,6 +307,14 @@ void PanelKeys::KeyRelease(Panel panel, const std::string& name) {
         actions_.SpndlDecMouseUp(sender);
 }
 
+void PanelKeys::PellithAction(Panel panel, int code, PellithKeypad keypad) {
+    PanelWindowModel* model = Model(panel);
+    if (model == nullptr || inPellithAction_) return;
+    inPellithAction_ = true;
+    PellithKeys(*model, actions_, run_).PellithAction(code, keypad);
+    inPellithAction_ = false;
+}
+
 void PanelKeys::KeyHover(Panel panel, const std::string& name) {
     // Every key names its help topic as the mouse passes over it.
     HoverHelp(panel, name, actions_.Panels()[panel]);

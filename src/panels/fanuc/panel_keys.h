@@ -12,6 +12,7 @@
 #include "panels/fanuc/machine_action_service.h"
 #include "panels/fanuc/panel_steps.h"
 #include "panels/fanuc/panel_window_model.h"
+#include "panels/fanuc/pellith_keys.h"
 
 namespace trunovo::fanuc {
 
@@ -67,6 +68,10 @@ public:
     void KeyPress(Panel panel, const std::string& name) override;
     void KeyRelease(Panel panel, const std::string& name) override;
     void KeyHover(Panel panel, const std::string& name) override;
+    // The Pellith keypad's pending code dispatched to the panel. A dispatch
+    // that comes while one runs (a message box of an action keeps the timer
+    // going) is left out.
+    void PellithAction(Panel panel, int code, PellithKeypad keypad);
 
 private:
     PanelWindowModel* Model(Panel panel) const { return models_ ? models_(panel) : nullptr; }
@@ -75,6 +80,7 @@ private:
     MachineActionService& actions_;
     app::RunControlContext& run_;
     std::function<PanelWindowModel*(Panel)> models_;
+    bool inPellithAction_ = false;
 };
 
 }  // namespace trunovo::fanuc

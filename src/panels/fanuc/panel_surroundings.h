@@ -8,9 +8,13 @@
 #include <string>
 
 #include "motion/readout_sinks.h"
+#include "panels/fanuc/panel_records.h"
 #include "platform/clock.h"
 
 namespace trunovo::fanuc {
+
+// The main window's view keys that the Pellith keypad's function keys press.
+enum class MainViewKey { View3d, Plan, ToolPath, Side, ZoomIn, ZoomOut };
 
 // The window a panel's operations lay out.
 class PanelWindowPort {
@@ -109,6 +113,15 @@ public:
     virtual void Vuzu328LinkClick() {}
     // The link window's Pellith port closed, when it is open.
     virtual void ClosePellithPort() {}
+    // The keypad link of a panel's Pellith Link item (custom: its Custom
+    // Pellith Link item) switched on or off through the link window's
+    // keypad port. False when it could not be switched on: the port would
+    // not open, and the link has said why.
+    virtual bool SwitchKeypadLink(Panel panel, bool custom, bool on) = 0;
+    // A main window view key pressed.
+    virtual void MainViewKeyClick(MainViewKey key) = 0;
+    // A text of its own in the box that pauses the run.
+    virtual void ShowMessageText(const std::string& text) = 0;
 };
 
 }  // namespace trunovo::fanuc

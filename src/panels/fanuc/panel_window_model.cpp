@@ -128,7 +128,7 @@ void PanelWindowModel::ShowPanelScreen() {
     // A window shown again while the Pellith keypad drives it stays in the
     // compact layout; otherwise it comes back whole, key pad and machine
     // keys with it.
-    if (s_.Layout == PanelLayout::Compact && s_.PellithLinkChecked) {
+    if (s_.Layout == PanelLayout::Compact && PellithLinkOn()) {
         ShowPellithLayout();
     } else {
         s_.Layout = PanelLayout::Full;
@@ -193,6 +193,7 @@ void PanelWindowModel::RestorePanelLayout() {
     s_.SoftKeyPanelShown = p_.Variant.Series21i;
     if (!p_.Variant.Series21i) {
         s_.PellithLinkChecked = false;
+        s_.CustomLinkChecked = false;
         p_.Around.ClosePellithPort();
         s_.CompactButtonsShown = false;
     }
@@ -214,16 +215,6 @@ void PanelWindowModel::ShowContextHelp() { p_.Around.ShowHelpContext(p_.Keys.Hel
 void PanelWindowModel::ShowContextHelp(const std::string& part) {
     const int designed = DesignedHelpContext(p_.Variant.Id, part);
     p_.Around.ShowHelpContext(designed != 0 ? designed : p_.Keys.HelpContext);
-}
-
-void PanelWindowModel::PellithLinkClick() {
-    // Until the keypad's link exists the item only switches the layouts
-    // that go with it.
-    s_.PellithLinkChecked = !s_.PellithLinkChecked;
-    if (s_.PellithLinkChecked)
-        ShowPellithLayout();
-    else
-        RestorePanelLayout();
 }
 
 void PanelWindowModel::Vuzu328LinkClick() {

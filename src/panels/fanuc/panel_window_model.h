@@ -143,7 +143,20 @@ public:
     // topic.
     void ShowContextHelp();
     void ShowContextHelp(const std::string& part);
+    // The keypad link switched on or off: Pellith Link with the built-in
+    // codes (0 panels), Custom Pellith Link with the user's key-code file.
+    // Either item switches off a link that is on.
     void PellithLinkClick();
+    void CustomLink1Click();
+    // The keypad link off and the full layout back (CTRL F1 on the keypad,
+    // the window closed).
+    void SwitchPellithLinkOff();
+    bool PellithLinkOn() const { return s_.PellithLinkChecked || s_.CustomLinkChecked; }
+    // The 0 panels' key codes: the built-in ones, or the key-code file's
+    // over those held. False when a bad line stopped the reading (the link
+    // is then not switched).
+    void SetDefaultPellithKeys();
+    bool LoadPellithKeyFile();
     void Vuzu328LinkClick();
     void StoreMemory1Click();
     void Print1Click();
@@ -217,6 +230,9 @@ public:
     // The program key of the panel's key pad by its name; false for any
     // other key.
     bool ProgramKeyClick(const std::string& name);
+    // Any key of the panel by its name, as a click on it runs it (also a
+    // key that stands disabled: the keypad calls the handlers directly).
+    void ClickKey(const std::string& name);
 
     // --- program directory and program files ---
     // The stored programs' folder: the data folder taken at show and the
@@ -280,6 +296,7 @@ private:
     // PRGR back to the program page when the directory is listed.
     void LeaveDirectoryPage();
     void WriteMdiProgramFile();
+    void SwitchPellithLink(bool custom);
     // The address line's word into the 0 panels' MDI data.
     void EnterMdiData();
     std::string ProgramPath(const std::string& name) const;

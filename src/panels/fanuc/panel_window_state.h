@@ -10,6 +10,7 @@
 #include "motion/readout_sinks.h"
 #include "panels/fanuc/gm_help_lists.h"
 #include "panels/fanuc/offset_pages.h"
+#include "panels/fanuc/pellith_key_table.h"
 #include "panels/fanuc/screen_layout.h"
 #include "panels/fanuc/soft_key_labels.h"
 
@@ -127,7 +128,17 @@ struct PanelWindowState {
     OffsetCursorPlace OffsetCursor;
 
     // --- menu ---
+    // The keypad link's items: Pellith Link, and on the 0 panels Custom
+    // Pellith Link; one of them is ticked while the keypad drives the panel.
     bool PellithLinkChecked = false;
+    bool CustomLinkChecked = false;
+
+    // --- the Pellith keypad ---
+    // -1 while no axis key of the keypad has started a jog or a step, 0
+    // after one did.
+    int KeypadJogState = -1;
+    // The 0 panels' key codes, one per entry of the keypad's table.
+    PellithKeyCodes PellithCodes{};
     // The "Machine &Link" tick and the caption while linked are the panel
     // record's (PanelRecord): the machine link sets them for every panel.
 

@@ -126,7 +126,7 @@ TEST(FanucInputKey, ClosingAPanelStoresTheMemoryAndSwitchesOffWhatThePanelHeldOn
     f.Parts(zero).Editor.SetLines({"X12.5"});
     f.Parts(zero).Around.Calls.clear();
     f.Model(zero).FormClose();
-    EXPECT_EQ(f.Parts(zero).Around.Calls, (Lines{"store memory", "close Pellith port"}));
+    EXPECT_EQ(f.Parts(zero).Around.Calls, (Lines{"store memory", "keypad off", "close Pellith port"}));
     EXPECT_EQ(f.Parts(zero).Editor.LineCount(), 0);
     EXPECT_EQ(f.run.run.MdiMode, 0);
     EXPECT_FALSE(f.Screen(zero).PellithLinkChecked);

@@ -87,6 +87,14 @@ public:
     void SingleEditLayout() override { Calls.push_back("single edit"); }
     void FullScreenLayout() override { Calls.push_back("full screen"); }
     void ClosePellithPort() override { Calls.push_back("close Pellith port"); }
+    bool SwitchKeypadLink(Panel, bool custom, bool on) override {
+        Calls.push_back(std::string("keypad ") + (custom ? "custom " : "") + (on ? "on" : "off"));
+        return !on || PortOpens;
+    }
+    void MainViewKeyClick(MainViewKey key) override {
+        Calls.push_back("view key " + std::to_string(static_cast<int>(key)));
+    }
+    void ShowMessageText(const std::string& text) override { Calls.push_back("message text " + text); }
 
     std::string Students = "/students";
     std::string Control = "\\Fanuc0M\\";
@@ -99,6 +107,8 @@ public:
     // Answers of the yes/no questions in turn; Yes once they are used up.
     std::vector<bool> Answers;
     std::string Opened;
+    // The keypad's port opens when the keypad link is switched on.
+    bool PortOpens = true;
     int MainWidth = 1000;
     int MainLeft = -1;
     std::vector<std::string> Calls;

@@ -154,7 +154,7 @@ void FanucPanelWindow::BuildMenu() {
     };
     on("Help1", [this] { model_.Help1Click(); });
     on("PellithLink", [this] { model_.PellithLinkClick(); });
-    on("CustomLink1", [this] { model_.PellithLinkClick(); });
+    on("CustomLink1", [this] { model_.CustomLink1Click(); });
     on("Vuzu328Link", [this] { model_.Vuzu328LinkClick(); });
     on(StoreMemoryItemName(v), [this] { model_.StoreMemory1Click(); });
     on("Print1", [this] { model_.Print1Click(); });
@@ -242,14 +242,9 @@ QAction* FanucPanelWindow::MenuItem(const std::string& name) const {
 }
 
 void FanucPanelWindow::KeyClicked(const std::string& name) {
-    if (name == "HelpButton" || name == "SpeedButton1") {
-        model_.HelpButtonClick();
-        return;
-    }
+    // The brightness keys act as they go down.
     if (name == "SpeedButton13" || name == "SpeedButton14") return;
-    if (!model_.ProgramKeyClick(name)) model_.Steps().KeyClick(model_.Id(), name);
-    // A key may have changed what the keys and the screen show.
-    Refresh();
+    model_.ClickKey(name);
 }
 
 void FanucPanelWindow::KeyPressed(const std::string& name) {
@@ -345,6 +340,7 @@ void FanucPanelWindow::Refresh() {
     ShowKeyStates();
 
     if (QAction* item = MenuItem("PellithLink")) item->setChecked(s.PellithLinkChecked);
+    if (QAction* item = MenuItem("CustomLink1")) item->setChecked(s.CustomLinkChecked);
     if (QAction* item = MenuItem("Vuzu328Link")) item->setChecked(model_.Keys().MachineLinkChecked);
     // The machine link names itself in the caption while it is up.
     const std::string& linked = model_.Keys().Caption;
