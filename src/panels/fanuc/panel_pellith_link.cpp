@@ -33,10 +33,13 @@ void PanelWindowModel::SwitchPellithLink(bool custom) {
         return;
     }
     if (!p_.Variant.Series21i) {
-        if (!custom)
+        if (!custom) {
             SetDefaultPellithKeys();
-        else if (!LoadPellithKeyFile())
+        } else if (!LoadPellithKeyFile()) {
+            // The item the click ticked goes back to the state's tick.
+            Refresh();
             return;
+        }
     }
     s_.KeypadJogState = -1;
     if (!p_.Around.SwitchKeypadLink(p_.Variant.Id, custom, true)) {

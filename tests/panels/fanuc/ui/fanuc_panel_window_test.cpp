@@ -122,6 +122,34 @@ TEST(FanucPanelWindows, TheCompactLayoutShowsTheScreenOnlyAndTheFullLayoutComesB
     }
 }
 
+TEST(FanucPanelWindows, TheKeypadItemsTicksFollowTheKeypadLink) {
+    trunovo::testing::TempFolder folder;
+    folder.WriteBytes("Fanuc0M/Fanuc0M.kcd", "AUTO_:=3\r\nEDIT_:=?\r\n");
+    PanelWindowUi ui(Panel::Fanuc0M);
+    ui.Around.Students = folder.Path();
+    QAction* pellith = ui.Window->MenuItem("PellithLink");
+    QAction* custom = ui.Window->MenuItem("CustomLink1");
+    ASSERT_TRUE(pellith && custom);
+    // A bad key file: nothing switched, the clicked item unticked again.
+    custom->trigger();
+    EXPECT_FALSE(custom->isChecked());
+    EXPECT_FALSE(ui.Model.PellithLinkOn());
+    // A port that will not open leaves Pellith Link unticked.
+    ui.Around.PortOpens = false;
+    pellith->trigger();
+    EXPECT_FALSE(pellith->isChecked());
+    ui.Around.PortOpens = true;
+    pellith->trigger();
+    EXPECT_TRUE(pellith->isChecked());
+    EXPECT_FALSE(custom->isChecked());
+    EXPECT_TRUE(ui.Window->KeyPad()->isHidden());
+    // The other item switches the link off: neither stays ticked.
+    custom->trigger();
+    EXPECT_FALSE(pellith->isChecked());
+    EXPECT_FALSE(custom->isChecked());
+    EXPECT_FALSE(ui.Window->KeyPad()->isHidden());
+}
+
 TEST(FanucPanelWindows, TheSelectedModeAndRateKeysStandDisabledAndTheTraverseKeyShowsItsFace) {
     PanelWindowUi ui(Panel::Fanuc21iM);
     FanucPanelWindow& w = *ui.Window;
