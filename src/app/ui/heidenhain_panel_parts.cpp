@@ -21,6 +21,8 @@ public:
     std::function<void()> CloseGraphics;
     std::function<void()> CloseHeidenhainGraphicsHook;
     heidenhain::GraphicsScreen* Screen = nullptr;
+    std::function<bool(const std::string&)> LoadProgram;
+    std::function<void()> NewBillet;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -49,6 +51,11 @@ public:
     void WriteToolingFile(const std::string& base) override { shared::WriteToolingFile(base, c_.Machine); }
     void LoadBilletSettings(const std::string& base) override { shared::LoadBilletSettings(base, c_.Machine); }
     void ReadToolingFile(const std::string& base) override { shared::ReadToolingFile(base, c_.Machine); }
+    bool LoadDemoCnc(const std::string& path) override { return LoadProgram && LoadProgram(path); }
+    std::string OpenedProgramFile() const override { return c_.Host.Switches().OpenProgramFile; }
+    void NewBillet1Click() override {
+        if (NewBillet) NewBillet();
+    }
 
     bool GraphicsMenuShown() const override { return GraphicsMenu && GraphicsMenu(); }
     void CloseGraphicsMenu() override {
@@ -129,6 +136,10 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
     around_->CloseHeidenhainGraphicsHook = [this] {
         if (OnCloseHeidenhainGraphics) OnCloseHeidenhainGraphics();
     };
+    around_->LoadProgram = [this](const std::string& path) { return OnLoadDemoCnc && OnLoadDemoCnc(path); };
+    around_->NewBillet = [this] {
+        if (OnNewBilletForProgram) OnNewBilletForProgram();
+    };
     autoStore_ = std::make_unique<heidenhain::AutoStore>(heidenhain::AutoStoreParts{
         context.Config, context.Panel, *grid_, *around_, screen_.PanelDataFolder,
         [this] { return c_.App.ProgramRunning; }, context.TimerMode});
@@ -196,9 +207,13 @@ void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberSty
     dialogue_->Bind();
     editingKeys_ = std::make_unique<heidenhain::EditingKeys>(dialogueParts, *dialogue_);
     editingKeys_->Bind();
+    programKeys_ = std::make_unique<heidenhain::ProgramKeys>(dialogueParts, *dialogue_);
+    programKeys_->Bind();
 }
 
 void HeidenhainPanelParts::StopModeKeys() {
+    if (programKeys_) programKeys_->Unbind();
+    programKeys_.reset();
     if (editingKeys_) editingKeys_->Unbind();
     editingKeys_.reset();
     if (dialogue_) dialogue_->Unbind();

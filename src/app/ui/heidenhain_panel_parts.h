@@ -29,6 +29,7 @@
 #include "panels/heidenhain/mode_keys.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/program_grid.h"
+#include "panels/heidenhain/program_keys.h"
 #include "panels/heidenhain/ui/crt_form.h"
 #include "shared/configuration.h"
 #include "shared/heidenhain_panel_state.h"
@@ -98,6 +99,11 @@ public:
     // The graphics screen the panel's MOD, START, arrow and section keys
     // drive; none (nullptr) leaves those keys doing nothing.
     void UseGraphicsScreen(heidenhain::GraphicsScreen* screen);
+    // The program directory loads a program as Load Cnc Program does
+    // (false when there is no such file), and EXT rebuilds the billet for
+    // the program it reads in.
+    std::function<bool(const std::string& path)> OnLoadDemoCnc;
+    std::function<void()> OnNewBilletForProgram;
 
     // The mode keys and the block dialogue, once the run controls they
     // switch stand: the machine mode and the run's switches, the jog axis,
@@ -135,6 +141,7 @@ private:
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<heidenhain::BlockDialogue> dialogue_;
     std::unique_ptr<heidenhain::EditingKeys> editingKeys_;
+    std::unique_ptr<heidenhain::ProgramKeys> programKeys_;
     // The window belongs to the main window, which may go first.
     QPointer<heidenhain::CrtForm> window_;
 };

@@ -434,6 +434,8 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->StopModeKeys();
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     heidenhainParts_->UseGraphicsScreen(nullptr);
+    heidenhainParts_->OnLoadDemoCnc = nullptr;
+    heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
     heidenhainGraphics_.reset();
@@ -562,6 +564,8 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnForgetProgramFileName = [&files] { files.Files().ForgetProgramFileName(); };
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
+    heidenhainParts_->OnLoadDemoCnc = [&files](const std::string& path) { return files.Files().LoadDemoCnc(path); };
+    heidenhainParts_->OnNewBilletForProgram = [&files] { files.NewBillet1Click(); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
     files.OnStopJogTimer = [this] {
         if (controlStrips_) controlStrips_->JogTimer().SetEnabled(false);

@@ -15,7 +15,8 @@
 // cycle prompt), path_block_steps.cpp (the steps of the path, tool and
 // label blocks, radius compensation, RL and RR), cycle_definition.cpp (the
 // rows of CYCL DEF), program_level_steps.cpp (BLK FORM, GOTO, the jog
-// increment and the datum set), axis_keys.cpp (X, Y, Z and the datum
+// increment and the datum set), program_directory_steps.cpp (the program
+// directory, BEGIN PGM and EXT), axis_keys.cpp (X, Y, Z and the datum
 // entry they open), graphics_keys.cpp (MOD, START, the section and
 // fresh-billet keys and the arrows on the graphics screen) and
 // dialogue_hooks.cpp (the kinds and dialects not built yet).
@@ -57,8 +58,17 @@ inline constexpr int kMsgPolarCoordinates = 119;
 inline constexpr int kMsgProgramName = 225;
 inline constexpr int kMsgCycleRotation = 248;
 inline constexpr int kMsgCycleScaling = 250;
+inline constexpr int kMsgExtPrompt = 42;
+inline constexpr int kMsgNoBeginPgm = 60;
+inline constexpr int kMsgProgramNumber = 77;
+inline constexpr int kMsgDeleteProgram = 78;
+inline constexpr int kMsgProgramDirectory = 79;
+inline constexpr int kMsgUnitOfMeasure = 118;
+inline constexpr int kMsgExtReadIn = 207;
 inline constexpr int kMsgExtConfirm = 208;
+inline constexpr int kMsgExtReadDone = 213;
 inline constexpr int kMsgExtCopied = 214;
+inline constexpr int kMsgEditorEmpty = 215;
 inline constexpr int kMsgAxisKeyFirst = 451;
 
 struct BlockDialogueParts {
@@ -182,12 +192,25 @@ private:
     // typed for the axis.
     void StartDatumEntry(PanelKey sender);
 
-    // Not built yet: BEGIN PGM, EXT and the program directory, the EXT
-    // confirmation, the directory's left arrow, the ISO words of the axis
-    // keys, the ISO review. Each does nothing until its dialogue comes.
+    // --- the program directory, BEGIN PGM and EXT ---
     void DirectoryAndTransferStep(PanelKey sender);
+    void DirectoryStep(PanelKey sender);
+    void BeginPgmStep(PanelKey sender);
+    void ExtTransferStep(PanelKey sender);
+    // ENT in EXT: false when the transfer is refused (the dialogue closed).
     bool ExtConfirmation(PanelKey sender);
+    // The 155 keypad's LEFT in the directory: the cursor to the left column.
     void DirectoryLeftColumn(PanelKey sender);
+    // The directory closed, the prompt it covered back.
+    void LeaveDirectory();
+    void DeleteListedProgram();
+    void LoadListedProgram(const std::string& number);
+    void OpenNewProgram(const std::string& number);
+    // EXT's ENT: the main editor's program into the grid and saved.
+    void TakeEditorProgram();
+
+    // Not built yet: the ISO words of the axis keys, the ISO review.
+    // Each does nothing until its dialogue comes.
     void StartIsoAxisWord(PanelKey sender);
     void EndIsoBlock();
     bool IsoReviewRefuses() const;

@@ -5,7 +5,9 @@
 // implements it; tests record the calls. What the screen shows of the
 // shared panel record (edit lines' visibility, the ISO entry field) is set
 // on the record and drawn with the next refresh.
+#include <array>
 #include <string>
+#include <vector>
 
 namespace trunovo::heidenhain {
 
@@ -35,6 +37,18 @@ public:
     virtual void SetCrtForm() = 0;
     // The program directory (Heid155ListBox) and its bar hidden.
     virtual void HideProgramDirectory() = 0;
+    // The directory shown where the program lines stand: sixteen entries
+    // in two columns of eight (0 to 7 on the left), the bar on the entry
+    // selected with its text.
+    virtual void ShowProgramDirectory(const std::array<std::string, 16>& /*entries*/, int /*selected*/) {}
+    // The hidden file list of the control's programs pointed at a folder
+    // (which reads it afresh), and the names its mask lets through there,
+    // sorted without regard to case.
+    virtual void SetFileListFolder(const std::string& /*folder*/) {}
+    virtual std::vector<std::string> FileListItems() const { return {}; }
+    // The edit lines shown in place of the program line panels, for a
+    // block entered on its own (BEGIN PGM of a new program).
+    virtual void SwitchCrtToEditLines() {}
     // The ISO entry panel placed with its top at row top, rows high
     // (rows of CrtCharHeight), and hidden.
     virtual void PlaceIsoEditPanel(int top, int rows) = 0;

@@ -29,9 +29,6 @@ void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
 // --- not built yet --------------------------------------------------------------------
 
 void BlockDialogue::ButtonEntISO(PanelKey) {}
-void BlockDialogue::DirectoryAndTransferStep(PanelKey) {}
-bool BlockDialogue::ExtConfirmation(PanelKey) { return true; }
-void BlockDialogue::DirectoryLeftColumn(PanelKey) {}
 void BlockDialogue::StartIsoAxisWord(PanelKey) {}
 void BlockDialogue::EndIsoBlock() {}
 bool BlockDialogue::IsoReviewRefuses() const { return false; }

@@ -6,6 +6,7 @@
 // hands to SortEntry. The character of the last number key is the key
 // dispatcher's DigitChar; the block typed outside EDIT is the grid's
 // MdiBlockText.
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,18 @@ struct DialogueState {
     // keep their values between openings.
     int DirectoryRow = 0;
     bool DirectoryLeftColumn = true;
+    // CL PGM opened the directory: its ENT deletes the highlighted program.
+    bool DirectoryDeleteMode = false;
+    // The first prompt line as it stood when the directory opened; it comes
+    // back when the directory closes.
+    std::string DirectorySavedPrompt;
+    // The directory page as last listed: sixteen entries, the left column
+    // 0 to 7 and the right one 8 to 15, and the entry under the bar.
+    std::array<std::string, 16> DirectoryEntries;
+    int DirectorySelected = 0;
+    // The BEGIN PGM block being entered: its program number and units.
+    std::string NewProgramNumber;
+    std::string NewProgramUnits;
 };
 
 // A field that moves on without a prompt of its own.

@@ -63,6 +63,14 @@ public:
     // The billet settings and tooling files of a base name read back.
     virtual void LoadBilletSettings(const std::string& base) = 0;
     virtual void ReadToolingFile(const std::string& base) = 0;
+    // The program file loaded into the main editor as Load Cnc Program
+    // loads it, with its settings files and a new billet; false when there
+    // is no such file.
+    virtual bool LoadDemoCnc(const std::string& /*path*/) { return false; }
+    // The program file last named in the main window's open dialog.
+    virtual std::string OpenedProgramFile() const { return {}; }
+    // The billet rebuilt for a program read in (as Load Cnc Program does).
+    virtual void NewBillet1Click() {}
     // The Heidenhain graphics screen's menu is open (the graphics window
     // over the panel's screen); closing it hides that window.
     virtual bool GraphicsMenuShown() const { return false; }

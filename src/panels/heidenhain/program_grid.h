@@ -123,6 +123,10 @@ public:
     // Lays the line out into the cells of the row by its block kind and
     // leaves the kind in DialogueKind; true when the line made a block row.
     bool FormatHeidenhainBlock(int row, std::string_view line);
+    // The lines into the rows from firstRow on, a row for each line that
+    // makes a block; the row after the last block. Lines beyond row 999
+    // are not taken (message 131 on the error panel).
+    int LayOutLines(const std::vector<std::string>& lines, int firstRow);
     // The whole grid anew from the main editor, rows renumbered.
     void RebuildProgramGrid();
     // A program the interpreter switched to, while the panel is shown in
@@ -159,9 +163,6 @@ private:
     void LayOutCycleDefinition(HeidenhainGridRow& row, std::string_view line);
     // Renumbers cell 0 of the rows and the buffer.
     void NumberRows();
-    // The lines into the rows from firstRow on; the row after the last
-    // block.
-    int LayOutLines(const std::vector<std::string>& lines, int firstRow);
 
     ProgramGridParts p_;
     ProgramGridState s_;

@@ -192,6 +192,7 @@ TEST(BlockDialogueFrame, NoEntInTheExtDialogueAsksBeforeCopying) {
     for (const bool yes : {true, false}) {
         DialogueRig t;
         t.Around.Confirms = yes;
+        t.Around.Editor = {"editor's own"};
         t.Panel.DialogueKind = shared::kDialogueExtTransfer;
         t.Panel.DialogueOpen = true;
         t.Keyin("ButtonNoEnt155");
@@ -199,8 +200,12 @@ TEST(BlockDialogueFrame, NoEntInTheExtDialogueAsksBeforeCopying) {
         EXPECT_EQ(t.Around.Has("ShowMainEditor"), yes);
         EXPECT_EQ(t.Around.Has("Paused Message 214"), yes);
         EXPECT_EQ(t.Around.Has("HideMainEditor"), yes);
-        // No closes the dialogue.
-        EXPECT_EQ(t.Panel.DialogueOpen, yes);
+        // Yes copies the panel's two rows into the editor; either answer
+        // closes the dialogue.
+        const std::vector<std::string> editor =
+            yes ? std::vector<std::string>{"0 L X+0", "1 L X+1"} : std::vector<std::string>{"editor's own"};
+        EXPECT_EQ(t.Around.Editor, editor);
+        EXPECT_FALSE(t.Panel.DialogueOpen);
     }
 }
 

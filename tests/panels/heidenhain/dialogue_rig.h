@@ -1,5 +1,5 @@
 #pragma once
-// The conversational block dialogue and the editing keys on a program grid
+// The conversational block dialogue, the editing and program keys on a program grid
 // with recording neighbours, driven key by key through the key dispatcher
 // as the panel's keys press it. The screen keeps the prompts shown; the
 // machine keeps the jog request, read-out texts that a test sets, and the
@@ -14,6 +14,7 @@
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/editing_keys.h"
 #include "panels/heidenhain/grid_fixture.h"
+#include "panels/heidenhain/program_keys.h"
 
 namespace trunovo::heidenhain::testing {
 
@@ -39,10 +40,21 @@ public:
     void HighlightEntryField(int) override {}
     void HighlightSelectedAxis() override {}
     void SetCrtForm() override {}
-    void HideProgramDirectory() override {}
     void PlaceIsoEditPanel(int, int) override {}
     void HideIsoEditPanel() override {}
     bool IncJogTableChecked() const override { return IncJogTable; }
+    // The hidden file list: the folder it was pointed at, read under its
+    // mask as the window reads it.
+    std::string FileListMask = "*.HEI";
+    std::vector<std::string> FileListFolders;
+    void SetFileListFolder(const std::string& folder) override { FileListFolders.push_back(folder); }
+    std::vector<std::string> FileListItems() const override {
+        if (FileListFolders.empty()) return {};
+        return platform::ListFolder(platform::RealPath(FileListFolders.back()), FileListMask);
+    }
+    bool DirectoryShown = false;
+    void ShowProgramDirectory(const std::array<std::string, 16>&, int) override { DirectoryShown = true; }
+    void HideProgramDirectory() override { DirectoryShown = false; }
 
 private:
     shared::HeidenhainPanelState& panel_;
@@ -89,6 +101,7 @@ struct DialogueRig {
                              Numbers,  FeedRate, GraphicsMenu, JogAxis, Machine};
     BlockDialogue Dialogue{Parts};
     EditingKeys Editing{Parts, Dialogue};
+    ProgramKeys Programs{Parts, Dialogue};
 
     explicit DialogueRig(Lamp mode = Lamp::LedEdit, ControlType dialect = ControlType::HeidenHain155) {
         Around.Control = dialect;
@@ -106,6 +119,7 @@ struct DialogueRig {
         };
         Dialogue.Bind();
         Editing.Bind();
+        Programs.Bind();
         Light(mode);
         // Rows 0 and 1 hold blocks: a new block goes in after the current.
         for (int row = 0; row < 2; ++row) {

@@ -80,6 +80,17 @@ public:
     void WriteToolingFile(const std::string& base) override { Calls.push_back("WriteToolingFile " + base); }
     void LoadBilletSettings(const std::string& base) override { Calls.push_back("LoadBilletSettings " + base); }
     void ReadToolingFile(const std::string& base) override { Calls.push_back("ReadToolingFile " + base); }
+    // Load Cnc Program: the file's lines into the editor.
+    bool LoadDemoCnc(const std::string& path) override {
+        Calls.push_back("LoadDemoCnc " + path);
+        auto lines = platform::ReadTextLines(path);
+        if (!lines) return false;
+        Editor = *lines;
+        return true;
+    }
+    std::string OpenedProgram;
+    std::string OpenedProgramFile() const override { return OpenedProgram; }
+    void NewBillet1Click() override { Calls.push_back("NewBillet"); }
     bool GraphicsMenuShown() const override { return GraphicsMenu; }
     void CloseGraphicsMenu() override {
         Calls.push_back("CloseGraphicsMenu");

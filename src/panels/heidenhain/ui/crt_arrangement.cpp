@@ -98,6 +98,9 @@ std::vector<std::string> CrtForm::FileListItems() const {
 
 void CrtForm::PlaceFileListForDirectory() {
     CrtScreenState& s = p_.Screen;
+    // The directory's programs are those of the data folder the set-up
+    // window names now, the folder the panel saves them to.
+    s.PanelDataFolder = p_.Around.StudentsFolder();
     const auto dialect = p_.Around.Dialect();
     const std::string folder = platform::JoinPath(s.PanelDataFolder, p_.Around.ControlFolder());
     if (dialect == shared::ControlType::HeidenHain155 || dialect == shared::ControlType::HeidenHain355) {

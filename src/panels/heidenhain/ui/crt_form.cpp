@@ -479,6 +479,13 @@ void CrtForm::PlaceDirectory() {
         directory_->setObjectName(QStringLiteral("Heid155ListBox"));
         directory_->setFont(gridFont_);
         directory_->setFrameShape(QFrame::NoFrame);
+        // Sixteen entries in two columns of eight, down the left column
+        // first.
+        directory_->setFlow(QListView::TopToBottom);
+        directory_->setWrapping(true);
+        directory_->setSelectionMode(QAbstractItemView::NoSelection);
+        directory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        directory_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Paint(directory_, Qt::black, Qt::yellow);
         directory_->hide();
         highlightBar_ = new QLabel(client_);
@@ -488,6 +495,7 @@ void CrtForm::PlaceDirectory() {
     const QLabel* prompt = lines_["PromptLine1"];
     const QLabel* first = lines_["Line1a"];
     directory_->setGeometry(prompt->x(), first->y(), first->width(), 8 * p_.Screen.CrtCharHeight);
+    directory_->setGridSize(QSize(prompt->width() / 2, p_.Screen.CrtCharHeight));
     highlightBar_->setGeometry(prompt->x(), highlightBar_->y(), prompt->width() / 2, prompt->height());
 }
 
@@ -646,6 +654,31 @@ void CrtForm::ClearCrtLinePanels() {
 void CrtForm::HideProgramDirectory() {
     directory_->hide();
     highlightBar_->hide();
+}
+
+void CrtForm::ShowProgramDirectory(const std::array<std::string, 16>& entries, int selected) {
+    // The directory stands where the program lines were.
+    SetLinePanelsVisible(false);
+    Part(app::HeidenhainPart::Heid155PosForm)->hide();
+    isoEditor_->hide();
+    p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = false;
+    PlaceDirectory();
+    directory_->clear();
+    for (const std::string& entry : entries) directory_->addItem(Qs(entry));
+    const int row = selected % 8;
+    const bool right = selected >= 8;
+    directory_->setCurrentRow(selected);
+    // The bar covers the entry: its row of the list's eight, in the
+    // left half of the prompt line's width or the right one.
+    const QLabel* prompt = lines_["PromptLine1"];
+    highlightBar_->setGeometry(prompt->x() + (right ? prompt->width() / 2 : 0),
+                               directory_->y() + row * directory_->height() / 8, prompt->width() / 2,
+                               highlightBar_->height());
+    highlightBar_->setText(Qs(entries[static_cast<std::size_t>(std::clamp(selected, 0, 15))]));
+    directory_->show();
+    highlightBar_->show();
+    highlightBar_->raise();
+    Refresh();
 }
 
 void CrtForm::PlaceIsoEditPanel(int top, int rows) {

@@ -94,9 +94,9 @@ public:
     // and the small read-outs, the program directory's place.
     void SetCrtForm() override;
     void SetFileListMask(const std::string& mask);
-    void SetFileListFolder(const std::string& folder);
+    void SetFileListFolder(const std::string& folder) override;
     // The hidden file list's names, as its mask and folder give them.
-    std::vector<std::string> FileListItems() const;
+    std::vector<std::string> FileListItems() const override;
     // The panel is switched off: the grid's program back into the editor.
     void KeepProgramInEditor();
 
@@ -126,11 +126,12 @@ public:
     // highlight colour.
     void ShowEntryBufferCleared();
     void ShowCrtLinePanels() override;
-    void SwitchCrtToEditLines();
+    void SwitchCrtToEditLines() override;
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
     void ClearCrtLinePanels() override;
     void HideProgramDirectory() override;
+    void ShowProgramDirectory(const std::array<std::string, 16>& entries, int selected) override;
     void PlaceIsoEditPanel(int top, int rows) override;
     void HideIsoEditPanel() override;
     bool IncJogTableChecked() const override;
