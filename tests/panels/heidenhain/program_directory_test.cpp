@@ -190,6 +190,28 @@ TEST(ProgramDirectory, ANewNumberOpensBeginPgmAndTheUnitKeyCreatesTheProgram) {
     }
 }
 
+TEST(ProgramDirectory, RightOnTheStoredHeaderRenumbersTheProgramUnderItsNewName) {
+    DirectoryRig t;
+    t.Program({"BEGIN PGM|5|MM", "L|X+1", "END PGM|5|MM"});
+    t.Keyin("ButtonRightArrow155");
+    EXPECT_EQ(t.Panel.DialogueKind, shared::kLineBeginPgm);
+    EXPECT_EQ(t.Panel.DialogueStep, 1);
+    EXPECT_EQ(t.Screen.Prompt(), "PROGRAM NUMBER ?");
+    t.Keyin("7 ButtonRightArrow155");
+    EXPECT_EQ(t.Panel.DialogueStep, 2);
+    EXPECT_EQ(t.Screen.Prompt(), "UNIT OF MEASURE ?");
+    // While the header is edited the unit keys only write the units; the
+    // 155 keypad's RIGHT ends the dialogue.
+    t.Keyin("ButtonNoEnt155");
+    EXPECT_EQ(t.Cell(3), "INCH");
+    EXPECT_FALSE(t.Exists("Heid155/7.HEI"));
+    t.Keyin("ButtonRightArrow155");
+    EXPECT_EQ(platform::ReadTextLines(t.Students.File("Heid155/7.HEI")),
+              (Lines{"0 BEGIN PGM  7 INCH", "1 L X+1", "2 END PGM 7 MM"}));
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+    EXPECT_FALSE(t.Panel.EditingStoredBlock);
+}
+
 TEST(ProgramDirectory, EntLoadsTheHighlightedOrTypedProgramWithoutAHeaderOfItsOwn) {
     struct Case {
         const char* Keys;
