@@ -59,9 +59,11 @@ TEST_F(HeidenhainDirectoryProgram, ANewProgramIsCreatedListedAndShownInTheRightC
     const auto* bar = Form().findChild<QLabel*>(QStringLiteral("HighLightBar"));
     ASSERT_TRUE(list && bar);
     ASSERT_TRUE(list->isVisible());
-    ASSERT_EQ(list->count(), 16);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("10"));
-    EXPECT_EQ(list->item(8)->text(), QStringLiteral("12"));
+    // Eight rows, each the left column's entry and the right one's.
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->item(0)->text().simplified(), QStringLiteral("10 12"));
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("10 ")));
+    EXPECT_EQ(list->item(1)->text().trimmed(), QString());
     EXPECT_EQ(bar->text(), QStringLiteral("12"));
     EXPECT_EQ(Form().Line("PromptLine1")->text().toStdString(), Program->Messages().Text(79));
 
@@ -76,6 +78,11 @@ TEST_F(HeidenhainDirectoryProgram, ANewProgramIsCreatedListedAndShownInTheRightC
     EXPECT_EQ(bar->geometry().topLeft(), right.topLeft());
     EXPECT_GT(Share(image, right.adjusted(2, 2, -2, -2), barColour), 0.5);
     EXPECT_LT(Share(image, left.adjusted(2, 2, -2, -2), barColour), 0.1);
+    // Program 10 is written there, and the second row, with no programs,
+    // is black.
+    const QRgb black = 0;
+    EXPECT_LT(Share(image, left, black), 1.0);
+    EXPECT_EQ(Share(image, left.united(right).translated(0, bar->height()), black), 1.0);
 
     // ENT on it loads program 12 into the grid.
     Press("ButtonEnt155");

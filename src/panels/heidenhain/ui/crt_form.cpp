@@ -479,11 +479,8 @@ void CrtForm::PlaceDirectory() {
         directory_->setObjectName(QStringLiteral("Heid155ListBox"));
         directory_->setFont(gridFont_);
         directory_->setFrameShape(QFrame::NoFrame);
-        // Sixteen entries in two columns of eight, down the left column
-        // first.
-        directory_->setFlow(QListView::TopToBottom);
-        directory_->setWrapping(true);
         directory_->setSelectionMode(QAbstractItemView::NoSelection);
+        directory_->setUniformItemSizes(true);
         directory_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         directory_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Paint(directory_, Qt::black, Qt::yellow);
@@ -495,7 +492,6 @@ void CrtForm::PlaceDirectory() {
     const QLabel* prompt = lines_["PromptLine1"];
     const QLabel* first = lines_["Line1a"];
     directory_->setGeometry(prompt->x(), first->y(), first->width(), 8 * p_.Screen.CrtCharHeight);
-    directory_->setGridSize(QSize(prompt->width() / 2, p_.Screen.CrtCharHeight));
     highlightBar_->setGeometry(prompt->x(), highlightBar_->y(), prompt->width() / 2, prompt->height());
 }
 
@@ -663,16 +659,29 @@ void CrtForm::ShowProgramDirectory(const std::array<std::string, 16>& entries, i
     isoEditor_->hide();
     p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = false;
     PlaceDirectory();
+    // Eight rows of two columns in the screen's fixed-pitch font: the left
+    // column's entry padded past half the prompt line's width (where the
+    // bar of the right column begins), then the right column's.
+    const QLabel* prompt = lines_["PromptLine1"];
+    const int charWidth = std::max(1, p_.Screen.CrtCharWidth);
+    const std::size_t half = static_cast<std::size_t>(std::max(2, (prompt->width() / 2 + charWidth - 1) / charWidth));
+    const int rowHeight = directory_->height() / 8;
     directory_->clear();
-    for (const std::string& entry : entries) directory_->addItem(Qs(entry));
+    for (std::size_t row = 0; row < 8; ++row) {
+        std::string left = entries[row].substr(0, half - 1);
+        left.resize(half, ' ');
+        auto* item = new QListWidgetItem(Qs(left + entries[row + 8]), directory_);
+        item->setSizeHint(QSize(directory_->width(), rowHeight));
+    }
+    // Laid out now rather than at the next turn of the event loop, so the
+    // page is right for whatever draws the window next.
+    directory_->doItemsLayout();
     const int row = selected % 8;
     const bool right = selected >= 8;
-    directory_->setCurrentRow(selected);
     // The bar covers the entry: its row of the list's eight, in the
     // left half of the prompt line's width or the right one.
-    const QLabel* prompt = lines_["PromptLine1"];
     highlightBar_->setGeometry(prompt->x() + (right ? prompt->width() / 2 : 0),
-                               directory_->y() + row * directory_->height() / 8, prompt->width() / 2,
+                               directory_->y() + row * rowHeight, prompt->width() / 2,
                                highlightBar_->height());
     highlightBar_->setText(Qs(entries[static_cast<std::size_t>(std::clamp(selected, 0, 15))]));
     directory_->show();
