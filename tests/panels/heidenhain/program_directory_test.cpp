@@ -79,6 +79,22 @@ TEST(ProgramDirectory, SeventeenProgramsListTheFirstSixteenLeftAndRightByTurns) 
     EXPECT_EQ(platform::RealPath(t.Screen.FileListFolders.back()), t.Students.File("Heid155"));
 }
 
+TEST(ProgramDirectory, ListsAndCreatesInTheDataFolderTheSetUpNamesNow) {
+    DirectoryRig t;
+    t.AddProgram("101");
+    ::trunovo::testing::TempFolder other;
+    other.WriteBytes("Heid155/201.HEI", "0 BEGIN PGM 201 MM\r\n1 END PGM 201 MM\r\n");
+    t.Keyin("PgmNrButton");
+    EXPECT_EQ(t.Selected(), "101");
+    t.Keyin("EndButton");
+    t.Around.CncDir = other.Path();
+    t.Keyin("PgmNrButton");
+    EXPECT_EQ(t.Selected(), "201");
+    t.Keyin("3 ButtonEnt155 ButtonEnt155");
+    EXPECT_TRUE(platform::FileExists(other.File("Heid155/3.HEI")));
+    EXPECT_FALSE(t.Exists("Heid155/3.HEI"));
+}
+
 TEST(ProgramDirectory, TheCursorKeysMoveTheBarOverEntriesThatHoldAProgram) {
     // Three programs: 101 and 103 on the left, 102 on the right.
     struct Case {
@@ -94,6 +110,8 @@ TEST(ProgramDirectory, TheCursorKeysMoveTheBarOverEntriesThatHoldAProgram) {
         {"PgmNrButton ButtonDownArrow155 ButtonRightArrow155", 8},  // entry 9 is empty: row 0
         {"PgmNrButton ButtonRightArrow155 ButtonLeftArrow155", 0},
         {"PgmNrButton ButtonDownArrow155 ButtonLeftArrow155", 1},
+        // The cursor stays where it was between openings.
+        {"PgmNrButton ButtonRightArrow155 EndButton PgmNrButton", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);

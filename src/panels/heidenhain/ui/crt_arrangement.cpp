@@ -88,7 +88,12 @@ void CrtForm::SetUpCrtForm() {
 
 void CrtForm::SetFileListMask(const std::string& mask) { p_.Screen.FileListMask = mask; }
 
-void CrtForm::SetFileListFolder(const std::string& folder) { p_.Screen.FileListFolder = folder; }
+void CrtForm::SetFileListFolder(const std::string& folder) {
+    p_.Screen.FileListFolder = folder;
+    // Whoever points the list at a folder lists the data folder the set-up
+    // window names now: it is the panel's one root from then on.
+    p_.Screen.PanelDataFolder = p_.Around.StudentsFolder();
+}
 
 std::vector<std::string> CrtForm::FileListItems() const {
     const CrtScreenState& s = p_.Screen;
