@@ -136,18 +136,23 @@ TEST(ExtTransfer, TheKeyOpensOnlyInEditWithNoDialogueGotoOrDirectory) {
         const char* Before;
         bool GraphicsMenu;
         bool Opens;
+        shared::ControlType Dialect = shared::ControlType::HeidenHain155;
     };
     const Case cases[] = {
         {"EDIT", Lamp::LedEdit, "", false, true},
+        {"EDIT on the 355", Lamp::LedEdit, "", false, true, shared::ControlType::HeidenHain355},
         {"AUTO", Lamp::LedRun, "", false, false},
         {"GOTO", Lamp::LedEdit, "ButtonGoto155", false, false},
         {"the directory", Lamp::LedEdit, "PgmNrButton", false, false},
         {"an L block", Lamp::LedEdit, "ButtonL155", false, false},
         {"the graphics screen", Lamp::LedEdit, "", true, false},
+        // Until the ISO dialogue carries the ISO transfer.
+        {"ISO", Lamp::LedEdit, "", false, false, shared::ControlType::HeidenHainISO1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ExtRig t(c.Mode);
+        t.Around.Control = c.Dialect;
         t.Keyin(c.Before);
         t.GraphicsMenu = c.GraphicsMenu;
         const int kind = t.Panel.DialogueKind;
