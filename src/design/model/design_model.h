@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/model/corner_values.h"
 #include "design/model/design_window_values.h"
 #include "design/model/drawing_mode.h"
 #include "design/model/entity_drawing.h"
@@ -126,6 +127,8 @@ public:
     shared::IntersectionModes IntersectMode;
     // The intersection kernel's mode and the results it leaves.
     IntersectionResults Intersection;
+    // The corner commands' shared values (fillet, chamfer, offset).
+    CornerValues Corners;
 
     // ---- Picture items.
     int BitMapGroup = bitmap_group::Billet;

@@ -61,10 +61,13 @@ void ModeButtons::SelectGeomClick() {
 }
 
 void ModeButtons::OffsetGeomClick() {
-    // The offset's own settings come with the offset command; until then
-    // the mode shows its (empty) panel.
-    c_.Model.Modes.Down = ModeButton::OffsetGeom;
-    c_.Model.Entry.OffsetPanelVisible = true;
+    DesignModel& m = c_.Model;
+    m.Modes.Down = ModeButton::OffsetGeom;
+    // Trim works between the picked entities here as in Select mode.
+    m.Intersection.Mode = {false, true, false};
+    m.Corners.CornerDistance = 10;
+    m.ToolCompGroup = 0;
+    m.Entry.OffsetPanelVisible = true;
 }
 
 void ModeButtons::ZoomClick() {

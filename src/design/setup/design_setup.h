@@ -17,6 +17,7 @@
 #include "app/post_list.h"
 #include "design/exchange/dxf_exchange.h"
 #include "design/exchange/plot_import.h"
+#include "design/corners/corner_commands.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
@@ -141,6 +142,8 @@ public:
     ToolpathListCommands& Toolpaths() { return toolpaths_; }
     // Trim (with divide) and Extend of the lower button row.
     TrimCommands& Trims() { return trims_; }
+    // Fillet, Chamfer, Tangent and Offset mode's "Do Offset".
+    CornerCommands& Corners() { return corners_; }
     // DXF import and export; clip art and lettering from plot files.
     DxfExchange& Dxf() { return dxf_; }
     PlotImport& Plots() { return plots_; }
@@ -239,6 +242,7 @@ private:
         {c_.Model, entry_, values_, redraw_, c_.Machine.Messages, c_.Boxes, s_.CopyMode, s_.Tools.ScaleAnswer,
          templates_.State().ListOfCycles.Text}};
     AttributeCommands attributes_{{c_.Model, modes_, values_, templates_, c_.Boxes}};
+    CornerCommands corners_{{c_.Model, c_.Machine.Messages, c_.Boxes, modes_}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

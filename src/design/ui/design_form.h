@@ -14,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/files/drawing_files.h"
 #include "design/setup/design_setup.h"
@@ -179,6 +181,11 @@ private:
     void BuildDrawingTools();
     // Trim, Extend and the trim group that says what dividing leaves.
     void BuildTrimCommands();
+    // Fillet, Chamfer, Tangent, Do Offset and the Auto Trim switch.
+    void BuildCornerCommands();
+    // The named buttons enabled, each running its command and then showing
+    // the entry panel and repainting.
+    void ConnectCommandButtons(const std::vector<std::pair<const char*, std::function<void()>>>& commands);
     std::string HelpFile() const;
     // The Build CNC panel's tool-path list, Order, Reverse and the change
     // panel wired to their commands.

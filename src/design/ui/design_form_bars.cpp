@@ -165,4 +165,16 @@ void DesignForm::DrawColourPalette() {
     Control<QLabel>("FastImage")->setPixmap(QPixmap::fromImage(fastImage_));
 }
 
+void DesignForm::ConnectCommandButtons(const std::vector<std::pair<const char*, std::function<void()>>>& commands) {
+    for (const auto& [name, command] : commands) {
+        auto* button = Control<QPushButton>(QString::fromLatin1(name));
+        button->setEnabled(true);
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            command();
+            ShowEntryPanel();
+            Redraw();
+        });
+    }
+}
+
 }  // namespace trunovo::design
