@@ -14,6 +14,8 @@ void DesignForm::BuildCornerCommands() {
     // Do Offset sits in Offset mode's own pane beside Join and All.
     auto* offset = Control<QFrame>("OffsetPanel");
     offset->resize(200 + 72, offset->height());
+    // The pane covers the point fields of the mode before.
+    offset->setAutoFillBackground(true);
     form_widgets::AddButton(offset, "OutSideButton", "Do Offset", "", QRect(132, 0, 72, 22), true);
     ConnectCommandButtons({
         {"Fillet", [&corners] { corners.FilletClick(); }},

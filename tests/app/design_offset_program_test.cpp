@@ -1,0 +1,106 @@
+// Do Offset in the whole program: a rectangle drawn with the mouse in the
+// design window, picked and ordered in Select mode; in Offset mode "Do
+// Offset" adds the offset ring after it. A click on a side in Offset mode
+// lists that side alone, so the same button then offsets that one line.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/main_window.h"
+#include "app/ui/trunovo_program.h"
+#include "design/ui/design_form.h"
+#include "design/ui/drawing_image.h"
+#include "platform/scripted_responder.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::app {
+namespace {
+
+struct DesignOffsetProgram : ::testing::Test {
+    DesignOffsetProgram() {
+        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
+        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+        EXPECT_TRUE(Program->Start());
+        Boxes.Clear();
+    }
+    design::DesignForm& Form() { return Program->DesignWindow().Form(); }
+    design::DesignModel& Model() { return Program->Design(); }
+    void ClickAt(QPoint at) {
+        design::DrawingImage* image = Form().Image();
+        QTest::mouseMove(image, at);
+        QTest::mouseClick(image, Qt::LeftButton, {}, at);
+    }
+    void ClickOn(shared::Point2 p) {
+        const platform::CanvasPoint at =
+            Program->DesignWindow().Setup().Redraw().DrawingToScreen(p, Form().Image()->Picture());
+        ClickAt({at.X, at.Y});
+    }
+    void ClickMidHandle(int n) {
+        const design::ScreenRect& mid = Model().Geom(n).HandleRects[2];
+        ClickAt({(mid.Left + mid.Right) / 2, (mid.Top + mid.Bottom) / 2});
+    }
+    void Press(const char* button) { QTest::mouseClick(Form().Control<QPushButton>(button), Qt::LeftButton); }
+    void ExpectLine(int n, shared::Point2 start, shared::Point2 end) {
+        const design::TGeom& g = Model().Geom(n);
+        EXPECT_EQ(g.GeomType, design::geom_type::LinearTraverse) << n;
+        EXPECT_NEAR(g.StartX, start.X, 1e-4) << n;
+        EXPECT_NEAR(g.StartY, start.Y, 1e-4) << n;
+        EXPECT_NEAR(g.EndX, end.X, 1e-4) << n;
+        EXPECT_NEAR(g.EndY, end.Y, 1e-4) << n;
+    }
+
+    testing::TempFolder Dir;
+    platform::ScriptedResponder Boxes;
+    std::unique_ptr<TrunovoProgram> Program;
+};
+
+TEST_F(DesignOffsetProgram, AnOrderedRectangleGetsItsOffsetRingAndAClickedSideItsOwnOffset) {
+    Program->Window().MenuItem(QStringLiteral("DesignOptions"))->trigger();
+    ASSERT_TRUE(Form().isVisible());
+    const int before = Model().EntityCount();
+    // The rectangle (0, 0) – (40, 20) drawn clockwise, one line a side.
+    const shared::Point2 corners[] = {{0, 0}, {0, 20}, {40, 20}, {40, 0}};
+    for (int k = 0; k < 4; ++k) {
+        ClickOn(corners[k]);
+        ClickOn(corners[(k + 1) % 4]);
+    }
+    ASSERT_EQ(Model().EntityCount(), before + 4);
+    const int first = before + 1;
+
+    Press("SelectGeom");
+    ClickMidHandle(first);
+    Press("OrderButton");
+    ASSERT_EQ(Model().ToolpathList.Count(), 4);
+    Press("OffsetGeom");
+    // The units set-up's metric offset.
+    EXPECT_EQ(Model().Edits.OffsetEdit, "5.0");
+    Press("OutSideButton");
+    // Clockwise with left compensation: outside, with corner arcs.
+    ASSERT_EQ(Model().EntityCount(), before + 12);
+    ExpectLine(first + 4, {-5, 0}, {-5, 20});
+    const design::TGeom& arc = Model().Geom(first + 5);
+    EXPECT_EQ(arc.GeomType, design::geom_type::ClockwiseArc);
+    EXPECT_NEAR(arc.Radius, 5, 1e-4);
+    EXPECT_NEAR(arc.CentreX, 0, 1e-4);
+    EXPECT_NEAR(arc.CentreY, 20, 1e-4);
+    ExpectLine(first + 10, {40, -5}, {0, -5});
+    EXPECT_EQ(Model().ToolpathList.Lines, std::vector<std::string>{std::to_string(first + 4)});
+
+    // One click on the left side in Offset mode lists it alone; unmarked,
+    // it is offset to its right.
+    ClickMidHandle(first);
+    ASSERT_EQ(Model().ToolpathList.Lines, std::vector<std::string>{std::to_string(first)});
+    Press("OutSideButton");
+    ASSERT_EQ(Model().EntityCount(), before + 13);
+    ExpectLine(before + 13, {5, 0}, {5, 20});
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+}  // namespace
+}  // namespace trunovo::app
