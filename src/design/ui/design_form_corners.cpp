@@ -13,7 +13,9 @@ void DesignForm::BuildCornerCommands() {
     CornerCommands& corners = c_.Setup.Corners();
     // Do Offset sits in Offset mode's own pane beside Join and All.
     auto* offset = Control<QFrame>("OffsetPanel");
-    offset->resize(200 + 72, offset->height());
+    // Wide enough for the button and no wider: the fields of the entry
+    // panel that stay shown begin beyond it.
+    offset->resize(132 + 72 + 2, offset->height());
     // The pane covers the point fields of the mode before.
     offset->setAutoFillBackground(true);
     form_widgets::AddButton(offset, "OutSideButton", "Do Offset", "", QRect(132, 0, 72, 22), true);
