@@ -54,9 +54,14 @@ void ProgramWriter::WritePostBlock(std::string_view command, int e, int i) {
     w.PreviousEntity = e;
 }
 
-void ProgramWriter::WriteCodeClick() {
-    c_.Toolpaths.MakeToolPathClick();
-    PrepareToolpathList();
+void ProgramWriter::WriteListedToolpath(bool fullProgram) {
+    if (fullProgram) {
+        PrepareToolpathList();
+        c_.Toolpaths.MakeToolPathClick();
+    } else {
+        c_.Toolpaths.MakeToolPathClick();
+        PrepareToolpathList();
+    }
     DesignModel& m = c_.Model;
     if (m.ToolpathList.Empty()) return;
     // The turning writers come with the lathe's expander.
@@ -67,7 +72,7 @@ void ProgramWriter::WriteCodeClick() {
         else
             WriteToolpathMoves();
     }
-    c_.Toolpaths.ToolPathListBoxClick();
+    if (!fullProgram) c_.Toolpaths.ToolPathListBoxClick();
 }
 
 void ProgramWriter::PrepareToolpathList() {

@@ -15,6 +15,7 @@
 #include "design/post/mill_post_expander.h"
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
+#include "design/writer/program_writer_neighbours.h"
 #include "shared/message_table.h"
 
 namespace trunovo::design {
@@ -31,7 +32,10 @@ struct ProgramWriterContext {
     // The tool-path list: the position codes, the chosen tool path listed
     // again, and the "Use Subroutine" check box.
     ToolpathListCommands& Toolpaths;
+    // The drawing's selection cleared after a whole program.
+    ModeButtons& Modes;
     const shared::MessageTable& Messages;
+    ProgramWriterNeighbours& Neighbours;
 };
 
 class ProgramWriter {
@@ -50,9 +54,22 @@ public:
     // dropped.
     void WritePostBlock(std::string_view command, int e, int i);
 
+    // "New Program": the program lists and counters started afresh, then
+    // the header.
+    void NewProgramClick();
+    // "A New Program" (when the program has a name) and "Define billet"
+    // (when the format defines the billet and the drawing has one).
+    void WriteProgramHeader();
+    // "End Program": its block written and the whole program, main program
+    // first and the subroutines after it, handed to the editor.
+    void EndProgramClick();
+    // "Create Full Program": New Program, every tool path in the list's
+    // order, End Program.
+    void WriteAllClick();
+
     // "Write Code": the listed tool path written into the program begun by
     // New Program, then listed again.
-    void WriteCodeClick();
+    void WriteCodeClick() { WriteListedToolpath(false); }
     // The tool item taken out of ToolpathList and its "Tool Change" written;
     // the items keep the entities a writer handles (message 416 for several
     // tool items: the last one is used).
@@ -78,6 +95,12 @@ private:
     enum class MoveKind { None, Line, Clockwise, Anticlockwise };
 
     void Show(int message);
+    // The listed tool path written; within a whole program the list is
+    // prepared before the position codes and not listed again afterwards.
+    void WriteListedToolpath(bool fullProgram);
+    // The first entity of the type that is neither hidden nor erased; 0 when
+    // there is none.
+    int BilletEntity(int type) const;
     // The command of a line or arc (empty for other types), the motion word
     // forced when the kind of move changes.
     std::string_view MoveCommand(int type, bool backwards);

@@ -17,6 +17,23 @@ namespace trunovo::design {
 
 using ProgramLines = std::vector<std::string>;
 
+// The simulator's side, recording what the writer hands it, in order.
+struct RecordingWriterNeighbours final : ProgramWriterNeighbours {
+    bool PostProcessToDesign() const override { return PostToDesign; }
+    void SetCurrentLine(int line) override { Calls.push_back("line " + std::to_string(line)); }
+    void PutProgram(const std::vector<std::string>& lines, bool postProcessorPane) override {
+        (postProcessorPane ? PostPane : Editor) = lines;
+        Calls.push_back(postProcessorPane ? "post pane" : "editor");
+    }
+    void ShowProgramAsList() override { Calls.push_back("program list"); }
+    void EmptyToolLibrary() override { Calls.push_back("library emptied"); }
+    void StopGraphicsTimer() override { Calls.push_back("timer stopped"); }
+    void StartGraphicsTimer() override { Calls.push_back("timer started"); }
+
+    bool PostToDesign = false;
+    std::vector<std::string> Editor, PostPane, Calls;
+};
+
 struct WriterFixture : ToolpathsFixture {
     WriterFixture() {
         Table.RaduvaVoridova[416] = "More than one tool in the toolpath: the last tool is used";
@@ -71,7 +88,9 @@ struct WriterFixture : ToolpathsFixture {
     shared::MachineSettings MachineSettings;
     RecordingPostNeighbours PostNeighbours;
     MillPostExpander Expander{{Model, DrawingFilesFixture::Numbers, MachineSettings, Table, Messages, PostNeighbours}};
-    ProgramWriter Writer{{Model, Setup.Templates(), Expander, Setup.Values(), Setup.Toolpaths(), Table}};
+    RecordingWriterNeighbours Simulator;
+    ProgramWriter Writer{
+        {Model, Setup.Templates(), Expander, Setup.Values(), Setup.Toolpaths(), Setup.Modes(), Table, Simulator}};
 };
 
 // Lines joined in order.
