@@ -8,66 +8,27 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 
-#include "app/scripted_file_dialogs.h"
+#include "app/design_program_fixture.h"
 #include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
 #include "design/entities/entity_constructors.h"
-#include "design/ui/design_form.h"
-#include "design/ui/drawing_image.h"
 #include "platform/paths.h"
-#include "platform/scripted_responder.h"
 #include "platform/text_file.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
 
-struct DesignToolpathsProgram : ::testing::Test {
-    DesignToolpathsProgram() {
-        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        EXPECT_TRUE(Program->Start());
-        Boxes.Clear();
-    }
-    design::DesignForm& Form() { return Program->DesignWindow().Form(); }
-    design::DesignModel& Model() { return Program->Design(); }
-    void Click(const char* button) {
-        auto* b = Form().Control<QPushButton>(QString::fromLatin1(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    // A click on the drawing at a drawing point.
-    void ClickAt(shared::Point2 p) {
-        const design::ViewTransform& v = Model().View;
-        design::DrawingImage* image = Form().Image();
-        const QPoint at(v.WorldToScreenX(p.X), image->Picture().height() - v.WorldToScreenY(p.Y));
-        QTest::mouseMove(image, at);
-        QTest::mouseClick(image, Qt::LeftButton, {}, at);
-    }
+struct DesignToolpathsProgram : DesignProgramFixture {
+    DesignToolpathsProgram() { Launch(); }
     void Store(const char* name) {
         auto* edit = Form().Control<QLineEdit>("ToolPathedit");
         edit->clear();
         QTest::keyClicks(edit, QString::fromLatin1(name));
         Click("CreateToolpath");
     }
-    void Dialog(const std::string& file, const char* item) {
-        ScriptedFileDialogs dialogs;
-        dialogs.Answers.push_back(FileDialogChoice{file, 1});
-        Program->DrawingDialogs().UseInstead(&dialogs);
-        Form().MenuItem(QString::fromLatin1(item))->trigger();
-        Program->DrawingDialogs().UseInstead(nullptr);
-        ASSERT_EQ(dialogs.Requests.size(), 1u);
-    }
-
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
 };
 
 TEST_F(DesignToolpathsProgram, AnOrderedRectangleStoredAsTwoToolpathsIsWrittenInTheDraggedOrder) {

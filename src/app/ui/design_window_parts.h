@@ -14,6 +14,7 @@
 #include "design/post/mill_post_expander.h"
 #include "design/setup/design_setup.h"
 #include "design/ui/design_form.h"
+#include "design/writer/program_writer.h"
 #include "shared/caption_store.h"
 #include "shared/machine_type_context.h"
 #include "shared/ui/caption_applier.h"
@@ -33,6 +34,8 @@ struct DesignWindowPartsContext {
     shared::NumberStyle& Numbers;
     // The simulator's side of the program writer.
     design::PostWriterNeighbours& PostNeighbours;
+    // The simulator's side of New Program, End Program and the hand-over.
+    design::ProgramWriterNeighbours& WriterNeighbours;
 };
 
 class DesignWindowParts final : public design::DesignSetupNeighbours {
@@ -44,6 +47,8 @@ public:
     design::DesignForm& Form() { return *form_; }
     // The template expander of milling and punching formats.
     design::MillPostExpander& PostExpander() { return expander_; }
+    // The program writer behind the Build CNC panel's program buttons.
+    design::ProgramWriter& Writer() { return writer_; }
 
     // Sets the window up once the message table has been read.
     void MessagesLoaded();
@@ -74,6 +79,7 @@ private:
     DesignWindowPartsContext c_;
     design::DesignSetup setup_;
     design::MillPostExpander expander_;
+    design::ProgramWriter writer_;
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<shared::CaptionBinding> texts_;
     shared::TCuttingDataForm* cuttingData_ = nullptr;

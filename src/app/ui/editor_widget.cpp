@@ -55,4 +55,11 @@ void EditorWidget::SetCaret(int caret) {
     setTextCursor(cursor);
 }
 
+void EditorWidget::SelectFirstLine() {
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
 }  // namespace trunovo::app

@@ -19,6 +19,8 @@ public:
     void SetModified(bool modified) override;
     int Caret() const override;
     void SetCaret(int caret) override;
+    // The first line selected whole, as after a program is handed in.
+    void SelectFirstLine();
 };
 
 }  // namespace trunovo::app

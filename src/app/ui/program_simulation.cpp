@@ -1,7 +1,6 @@
 #include "app/ui/program_simulation.h"
 
 #include <QDebug>
-#include <QTextCursor>
 
 #include <algorithm>
 
@@ -97,13 +96,7 @@ public:
 
     bool ProgramRunning() const override { return sim_.ProgramRunning(); }
     void ShowCurrentLine(int line) override { sim_.ShowCurrentLine(line); }
-    void SelectFirstEditorLine() override {
-        EditorWidget* editor = sim_.p_.Window.Editor();
-        QTextCursor cursor = editor->textCursor();
-        cursor.movePosition(QTextCursor::Start);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        editor->setTextCursor(cursor);
-    }
+    void SelectFirstEditorLine() override { sim_.p_.Window.Editor()->SelectFirstLine(); }
     bool MachineLinkOn() const override { return sim_.p_.Host.Switches().MachineLink; }
     void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }

@@ -400,6 +400,7 @@ TrunovoProgram::~TrunovoProgram() {
     setup_->OnShowDrawingMode = nullptr;
     simulation_->OnDrawGeomButtonClick = nullptr;
     designWindow_.reset();
+    designWriter_.reset();
     designPost_.reset();
     runControl_.SetLinkPollTimer(nullptr);
     machineNeighbours_.OnCloseSerialPort = nullptr;
@@ -808,9 +809,15 @@ void TrunovoProgram::WireHeidenhainModeKeys() {
 
 void TrunovoProgram::WireDesignWindow() {
     designPost_ = std::make_unique<DesignPostNeighbours>(motionSteps_, simulation_->Interpreter());
-    designWindow_ = std::make_unique<DesignWindowParts>(DesignWindowPartsContext{
-        app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_, numbers_, *designPost_});
+    designWriter_ = std::make_unique<DesignWriterNeighbours>(
+        DesignWriterNeighboursParts{*window_, *windowParts_, *simulation_, machine_, machineType_,
+                                    postProcessor_->Post(), *tooling_, *billets_, *controlStrips_, graphics_});
+    designWindow_ = std::make_unique<DesignWindowParts>(
+        DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_,
+                                 numbers_, *designPost_, *designWriter_});
     DesignWindowParts& d = *designWindow_;
+    designWriter_->OnCloseCuttingData = [this] { cuttingDataForm_->hide(); };
+    designWriter_->OnCloseDesignWindow = [&d] { d.Form().CloseDesignWindow(); };
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };
     d.OnShowCuttingData = [this] { cuttingDataForm_->ShowCuttingData(); };
     d.UseCuttingDataForm(*cuttingDataForm_);

@@ -22,6 +22,7 @@
 #include "app/ui/design_picker_window.h"
 #include "app/ui/design_post_neighbours.h"
 #include "app/ui/design_window_parts.h"
+#include "app/ui/design_writer_neighbours.h"
 #include "app/ui/editor_tools.h"
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/heidenhain_graphics_parts.h"
@@ -366,6 +367,7 @@ private:
     std::unique_ptr<ProgramMachineLink> machineLink_;
     PostListRecord postList_;
     std::unique_ptr<DesignPostNeighbours> designPost_;
+    std::unique_ptr<DesignWriterNeighbours> designWriter_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
     std::unique_ptr<link::PendantActions> pendantActions_;

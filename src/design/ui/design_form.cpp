@@ -79,6 +79,7 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     BuildChangePanel(client_);
     BuildViewControls();
     BuildToolpathControls();
+    BuildProgramControls();
     BuildTrimCommands();
     BuildTransformButtons();
     BuildAttributeControls();
@@ -173,6 +174,7 @@ void DesignForm::BuildMenus() {
         {"ImportTrunovo", "Import Trunovo Program", false, 0},
         {"ExportTrunovo", "Export To Trunovo", false, 0},
         {"VeskarActive", "Inspect", false, 0},
+        {"GetCode1", "Get Code", true, 0},
     };
     for (const FormMenuItem& item : optionItems) AddMenuItem(options, item);
     // The main window's post-process reaches it; it is not for the menu.

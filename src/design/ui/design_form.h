@@ -19,6 +19,7 @@
 
 #include "design/files/drawing_files.h"
 #include "design/setup/design_setup.h"
+#include "design/writer/program_writer.h"
 #include "shared/configuration.h"
 
 class QAbstractButton;
@@ -48,6 +49,8 @@ struct DesignFormContext {
     // Its DesignWindow is where the window stands; the window keeps it
     // up to date, so the configuration file written at exit has it.
     shared::ConfigurationState& Config;
+    // New Program, Write Code, End Program and Create Full Program.
+    ProgramWriter& Writer;
 };
 
 class DesignForm final : public QMainWindow, public DesignWindowView {
@@ -190,6 +193,8 @@ private:
     // The Build CNC panel's tool-path list, Order, Reverse and the change
     // panel wired to their commands.
     void BuildToolpathControls();
+    // The Build CNC panel's program buttons and the program name.
+    void BuildProgramControls();
     void BuildChangePanel(QWidget* client);
     // The entry panel's GO buttons and the Scale button wired to the
     // transforms.

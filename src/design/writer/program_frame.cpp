@@ -1,6 +1,7 @@
 // The frame of a program: New Program with its header, End Program handing
-// the program to the editor, and Create Full Program writing every tool path
-// between them.
+// the program to the editor, Create Full Program writing every tool path
+// between them, Get Code, and the Trunovo button's hand-over to the
+// simulator.
 #include "design/model/model_operations.h"
 #include "design/writer/program_writer.h"
 
@@ -41,6 +42,8 @@ void ProgramWriter::WriteProgramHeader() {
     // program left them.
     if (!m.Settings.ProgramName.empty()) WritePostBlock(kNewProgramCommand, 0, -1);
     if (m.Writer.DefineBillet && (square || picture)) WritePostBlock("Define billet", square ? square : picture, -1);
+    DefineBilletSettings(ToolVariant::Header);
+    DefineTools(ToolVariant::Header);
 }
 
 void ProgramWriter::EndProgramClick() {
@@ -51,6 +54,9 @@ void ProgramWriter::EndProgramClick() {
     // gets the whole program in one piece.
     std::vector<std::string> program = w.MainProgramLines;
     program.insert(program.end(), w.SubroutineLines.begin(), w.SubroutineLines.end());
+    // A format that wrote nothing (no templates, or a lathe before its
+    // writers) would only wipe out the editor's program.
+    if (program.empty()) return;
     const bool post = c_.Neighbours.PostProcessToDesign();
     c_.Neighbours.PutProgram(program, post);
     if (!post) c_.Neighbours.ShowProgramAsList();
@@ -69,6 +75,51 @@ void ProgramWriter::WriteAllClick() {
     EndProgramClick();
     c_.Modes.ClearSelectedGeomClick();
     c_.Neighbours.StartGraphicsTimer();
+}
+
+void ProgramWriter::WriteItemCommands() {
+    DesignModel& m = c_.Model;
+    PostWriterState& w = m.Writer;
+    w.MainProgramLines.clear();
+    w.ToMainProgram = true;
+    w.CurrentToolNumber = -1;
+    for (int i = 0; i < m.ToolpathList.Count(); ++i) {
+        const int e = m.ToolpathList.NumberAt(i);
+        if (!m.Entities.IsEntity(e)) continue;
+        w.ToMainProgram = true;
+        w.ForceGCode = true;
+        WritePostBlock(m.Geom(e).TypeName.Text(), e, -1);
+    }
+    c_.Neighbours.AppendToEditor(w.MainProgramLines);
+}
+
+void ProgramWriter::SendProgramToEditor() {
+    WriteToolDefinitions();
+    c_.Neighbours.ShowEditMode();
+    if (!c_.Model.TurningMode() && startedByTrunovoButton_ && AutoToolpathGroupsA) AutoToolpathGroupsA();
+    c_.Neighbours.SetCurrentLine(1);
+    c_.Neighbours.ShowFirstLine();
+}
+
+void ProgramWriter::TrunovoButtonClick(bool byButton) {
+    ProgramWriterNeighbours& n = c_.Neighbours;
+    n.SetMainGraphicsZoom(1.0f);
+    startedByTrunovoButton_ = byButton;
+    if (byButton) {
+        WriteAllClick();
+        n.EndPostProcessToDesign();
+    }
+    n.SetCurrentLine(1);
+    n.ShowFirstLine();
+    c_.Modes.ClearSelectedGeomClick();
+    n.SetCurrentLine(1);
+    n.CloseCuttingData();
+    if (n.PostProcessToDesign()) {
+        n.ShowPostPaneStart();
+        return;
+    }
+    SendProgramToEditor();
+    n.CloseDesignWindow();
 }
 
 }  // namespace trunovo::design

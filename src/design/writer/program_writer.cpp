@@ -160,8 +160,14 @@ int ProgramWriter::PassCountOf(const TGeom& c) {
     const double depth = std::fabs(double(c.StartDepth) - double(c.EndDepth));
     const double cut = std::fabs(double(c.CutDepth));
     // No cut depth: the profile is cut at its end depth in one pass rather
-    // than dividing by nothing.
-    if (cut == 0) return 1;
+    // than dividing by nothing, and the user is told so once.
+    if (cut == 0) {
+        if (depth != 0 && !noCutDepthShown_) {
+            noCutDepthShown_ = true;
+            Show(kMsgNoCutDepth);
+        }
+        return 1;
+    }
     double passes = std::trunc(depth / cut);
     if (passes > kMaxPasses) return static_cast<int>(kMaxPasses);
     if (cut * passes < depth)
@@ -175,6 +181,7 @@ void ProgramWriter::WriteProfileWithDepthPasses() {
     DesignModel& m = c_.Model;
     PostWriterState& w = m.Writer;
     w.CommandCapture = false;
+    noCutDepthShown_ = false;
     const shared::Point2 datum = m.ActiveDatumPoint;
     w.ForceGCode = false;
     w.ReverseDirection = false;

@@ -7,6 +7,7 @@
 // into blocks: its tool item, the single-block items, and each profile in
 // depth passes, as reversing passes or as a subroutine.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
 #include "design/writer/program_writer_neighbours.h"
+#include "shared/machine_settings.h"
 #include "shared/message_table.h"
+#include "shared/number_text.h"
+#include "shared/tool_table.h"
 
 namespace trunovo::design {
 
@@ -36,6 +40,12 @@ struct ProgramWriterContext {
     ModeButtons& Modes;
     const shared::MessageTable& Messages;
     ProgramWriterNeighbours& Neighbours;
+    // The settings' billet edits and material picture, and the tool grid,
+    // into which a program's billet and tools are entered.
+    shared::MachineSettings& Settings;
+    shared::ToolTable& Tools;
+    // FormatFloatFixed of the billet sizes.
+    const shared::NumberStyle& Numbers;
 };
 
 class ProgramWriter {
@@ -60,12 +70,32 @@ public:
     // "A New Program" (when the program has a name) and "Define billet"
     // (when the format defines the billet and the drawing has one).
     void WriteProgramHeader();
+    // The drawing's billet into the settings' billet edits (by the billet's
+    // plane) and its tools into the tool grid and library, as the
+    // hand-over to the simulator enters them.
+    void WriteToolDefinitions();
     // "End Program": its block written and the whole program, main program
     // first and the subroutines after it, handed to the editor.
     void EndProgramClick();
     // "Create Full Program": New Program, every tool path in the list's
     // order, End Program.
     void WriteAllClick();
+
+    // "Get Code": one block per listed entity, added to the program editor.
+    void GetCode1Click() { WriteItemCommands(); }
+    void WriteItemCommands();
+    // The written program's billet and tools into the settings, the main
+    // window in EDIT on the program's first line.
+    void SendProgramToEditor();
+    // "Trunovo": the full program written and handed to the simulator, and
+    // the design window closed; byButton is false when something else
+    // (a post-process run) presses it.
+    void TrunovoButtonClick(bool byButton);
+    bool StartedByTrunovoButton() const { return startedByTrunovoButton_; }
+    // Carving the drawn shapes into the simulator's billet after a milling
+    // hand-over by the Trunovo button; the area-clearing tool paths fill it
+    // in (nothing is carved until then).
+    std::function<void()> AutoToolpathGroupsA;
 
     // "Write Code": the listed tool path written into the program begun by
     // New Program, then listed again.
@@ -94,7 +124,20 @@ public:
 private:
     enum class MoveKind { None, Line, Clockwise, Anticlockwise };
 
+    enum class ToolVariant { Header, HandOver };
+
     void Show(int message);
+    void Show(int message, const std::string& detail);
+    // The billet entity's sizes into the settings' billet edits, its
+    // picture as the plan material, and the simulator's billet rebuilt.
+    void DefineBilletSettings(ToolVariant variant);
+    // "Define Tool" blocks (header only) and the tool grid's rows, in
+    // entity order.
+    void DefineTools(ToolVariant variant);
+    // The tool grid row of a tool item; nothing (said once) for a number
+    // that is not a whole number from 1 to 99.
+    std::optional<int> ToolRow(const TGeom& g);
+    void SetToolCell(int row, int column, std::string text);
     // The listed tool path written; within a whole program the list is
     // prepared before the position codes and not listed again afterwards.
     void WriteListedToolpath(bool fullProgram);
@@ -110,6 +153,9 @@ private:
     int PassCountOf(const TGeom& c);
 
     ProgramWriterContext c_;
+    bool startedByTrunovoButton_ = false;
+    // The cut depth of 0 is said once per tool path.
+    bool noCutDepthShown_ = false;
     int chainStart_ = 0;
     int chainEnd_ = 0;
     MoveKind kind_ = MoveKind::None;

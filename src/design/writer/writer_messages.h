@@ -4,5 +4,11 @@ namespace trunovo::design {
 
 // A tool path holds more than one tool item: the last one is used.
 inline constexpr int kMsgSeveralTools = 416;
+// A profile between two depths with no cut depth: one pass at the end
+// depth.
+inline constexpr int kMsgNoCutDepth = 431;
+// A tool item whose number is no tool row of the grid (followed by the
+// number as it stands): its tool is not entered.
+inline constexpr int kMsgNoToolRow = 433;
 
 }  // namespace trunovo::design

@@ -15,6 +15,7 @@
 #include "design/setup/design_setup_fixture.h"
 #include "design/ui/cnc_screen.h"
 #include "design/ui/design_form.h"
+#include "design/ui/design_form_writer.h"
 #include "support/control_image.h"
 
 namespace trunovo::design {
@@ -45,7 +46,8 @@ struct CncScreenTest : DesignSetupFixture {
         QTest::mouseClick(Screen().Control<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
     }
 
-    DesignForm Form{{Setup, Files, Model, Config}};
+    DesignFormWriter Writing{*this};
+    DesignForm Form{{Setup, Files, Model, Config, Writing.Writer}};
 };
 
 TEST_F(CncScreenTest, OpensOnTheChosenCommandAndLooksAsItsControlImage) {

@@ -8,6 +8,7 @@
 
 #include "design/setup/design_setup_fixture.h"
 #include "design/ui/design_form.h"
+#include "design/ui/design_form_writer.h"
 
 namespace trunovo::design {
 
@@ -24,7 +25,8 @@ struct DesignFormFixture : DesignSetupFixture {
         Messages.Texts.clear();
     }
 
-    DesignForm Form{{Setup, Files, Model, Config}};
+    DesignFormWriter Writing{*this};
+    DesignForm Form{{Setup, Files, Model, Config, Writing.Writer}};
 };
 
 }  // namespace trunovo::design

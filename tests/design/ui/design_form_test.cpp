@@ -18,6 +18,7 @@
 
 #include "design/setup/design_setup_fixture.h"
 #include "design/ui/design_form.h"
+#include "design/ui/design_form_writer.h"
 #include "design/ui/drawing_image.h"
 #include "support/control_image.h"
 
@@ -44,7 +45,8 @@ struct DesignFormTest : DesignSetupFixture {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    DesignForm Form{{Setup, Files, Model, Config}};
+    DesignFormWriter Writing{*this};
+    DesignForm Form{{Setup, Files, Model, Config, Writing.Writer}};
 };
 
 TEST_F(DesignFormTest, LooksAsItsControlImageWithEveryMenuPanelFolded) {

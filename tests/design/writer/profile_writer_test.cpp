@@ -57,7 +57,9 @@ TEST_F(ProfileWriter, DepthPassesFollowThePassCountRuleAndOpenProfilesReturnToTh
         EXPECT_EQ(Main(), c.Expected);
         EXPECT_TRUE(Subroutines().empty());
     }
-    EXPECT_TRUE(Messages.Texts.empty());
+    // Only the profile without a cut depth between different depths is
+    // said.
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"No cut depth"}));
 }
 
 TEST_F(ProfileWriter, TheFirstPassLeavesEachBlockInItsEntityAndTheItemsTakeTheToolsData) {
@@ -202,6 +204,18 @@ TEST_F(ProfileWriter, AMissingTemplateIsReportedEachTimeAndTheRestIsWritten) {
     EXPECT_TRUE(Messages.Texts[0].starts_with("File not found:"));
     EXPECT_TRUE(Messages.Texts[0].ends_with("Move To Sub Depth.cnc"));
     EXPECT_EQ(Main(), Join({{"(TOOL CHANGE)", "G00X0.Y0."}, kSquareMoves, kSquareMoves}));
+}
+
+TEST_F(ProfileWriter, AToolPathWithoutACutDepthIsSaidOnceForAllItsProfiles) {
+    Model.Writer.ToMainProgram = true;
+    std::vector<int> items{Tool("1", 0, -5, 0)};
+    for (int n : Square(0)) items.push_back(n);
+    for (int n : Square(20)) items.push_back(n);
+    ListItems(items);
+    WriteListed();
+    EXPECT_EQ(Main(), Join({{"(TOOL CHANGE)", "G00X0.Y0.", "G01Z-5."}, kSquareMoves,
+                            {"(NEXT)G00X20.Y0.", "G01Z-5.", "X30.Y0.", "X30.Y10.", "X20.Y10.", "X20.Y0."}}));
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"No cut depth"}));
 }
 
 }  // namespace

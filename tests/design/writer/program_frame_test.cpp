@@ -3,6 +3,8 @@
 // Full Program over the tool-path list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "design/writer/writer_fixture.h"
 
 namespace trunovo::design {
@@ -33,7 +35,7 @@ TEST_F(ProgramFrame, NewProgramStartsAfreshAndWritesTheHeaderWithTheBillet) {
     EXPECT_EQ(Model.Writer.SubroutineNumber, 1);
     EXPECT_EQ(Model.Writer.CurrentToolNumber, -1);
     EXPECT_FALSE(Model.Writer.SameTool);
-    EXPECT_EQ(Simulator.Calls, Calls{"library emptied"});
+    EXPECT_EQ(Simulator.Calls, (Calls{"library emptied", "new billet"}));
 }
 
 TEST_F(ProgramFrame, TheHeaderFollowsTheProgramNameTheBilletAndThePostProcessRun) {
@@ -52,8 +54,9 @@ TEST_F(ProgramFrame, TheHeaderFollowsTheProgramNameTheBilletAndThePostProcessRun
     Simulator.Calls.clear();
     Writer.NewProgramClick();
     EXPECT_EQ(Main(), (ProgramLines{"%", "O7", "(BILLET 80. 40.)"}));
-    // The post-processor's run leaves the simulator's tool library alone.
-    EXPECT_TRUE(Simulator.Calls.empty());
+    // The post-processor's run leaves the simulator's tool library alone;
+    // the billet is the picture's.
+    EXPECT_EQ(Simulator.Calls, (Calls{"material reloaded", "new billet"}));
 }
 
 TEST_F(ProgramFrame, EndProgramPutsTheSubroutinesAfterTheEndBlock) {
@@ -65,6 +68,14 @@ TEST_F(ProgramFrame, EndProgramPutsTheSubroutinesAfterTheEndBlock) {
     // The lists are kept: a second End Program hands over the longer one.
     Writer.EndProgramClick();
     EXPECT_EQ(Simulator.Editor, (ProgramLines{"G00X0.Y0.", "M30", "M30", "O1", "M99"}));
+}
+
+TEST_F(ProgramFrame, AProgramWithNoLinesLeavesTheEditorsProgram) {
+    ASSERT_TRUE(std::filesystem::remove(Dir.File("writer_mill/End Program.cnc")));
+    Simulator.Editor = {"the user's program"};
+    Writer.EndProgramClick();
+    EXPECT_EQ(Simulator.Editor, (ProgramLines{"the user's program"}));
+    EXPECT_EQ(Simulator.Calls, (Calls{"line 0"}));
 }
 
 TEST_F(ProgramFrame, EndProgramDuringAPostProcessRunFillsOnlyThePostProcessorsPane) {
@@ -106,6 +117,59 @@ TEST_F(ProgramFrame, CreateFullProgramWritesTheToolPathsInTheListsOrder) {
                             "X20.Y0.", "(TOOL CHANGE)", "G00X0.Y0.", "G01Z-2.", "X10.Y0.", "X10.Y10.", "X0.Y10.",
                             "X0.Y0.", "M30"}));
     EXPECT_TRUE(SelectedEntities().empty());
+}
+
+TEST_F(ProgramFrame, GetCodeWritesEachListedEntityWithItsMotionWordAndAddsItToTheEditor) {
+    Simulator.Editor = {"N1"};
+    Model.Writer.MainProgramLines = {"earlier"};
+    const std::vector<int> square = Square(0);
+    const int point = Item(geom_type::Point, type_name::Point, 5, 5, 5, 5);
+    ListItems({square[0], square[1], point});
+    Writer.GetCode1Click();
+    // Every block writes its G word: each is a program of its own.
+    const ProgramLines blocks{"G01X10.Y0.", "G01X10.Y10.", "G81X5.Y5."};
+    EXPECT_EQ(Main(), blocks);
+    EXPECT_EQ(Simulator.Editor, Join({{"N1"}, blocks}));
+    EXPECT_EQ(Simulator.Calls, Calls{"editor appended"});
+}
+
+TEST_F(ProgramFrame, TheTrunovoButtonWritesTheWholeProgramHandsItOverAndClosesTheWindow) {
+    int carved = 0;
+    Writer.AutoToolpathGroupsA = [&carved] { ++carved; };
+    Simulator.PostToDesign = true;
+    Writer.TrunovoButtonClick(true);
+    EXPECT_TRUE(Writer.StartedByTrunovoButton());
+    // Written while the post-process run was on, into its pane; then the
+    // run is over and the program's billet and tools go to the simulator.
+    EXPECT_EQ(Simulator.PostPane, (ProgramLines{"%", "O1000", "M30"}));
+    EXPECT_EQ(Simulator.Calls,
+              (Calls{"zoom 1.000000", "timer stopped", "line 0", "post pane", "timer started", "post-process over",
+                     "line 1", "first line", "line 1", "cutting data closed", "library emptied", "edit mode",
+                     "line 1", "first line", "design window closed"}));
+    EXPECT_EQ(carved, 1);
+
+    // On a lathe nothing is carved.
+    Turning();
+    Writer.TrunovoButtonClick(true);
+    EXPECT_EQ(carved, 1);
+}
+
+TEST_F(ProgramFrame, PressedByAPostProcessRunTheTrunovoButtonOnlyShowsThePostProcessorsPane) {
+    int carved = 0;
+    Writer.AutoToolpathGroupsA = [&carved] { ++carved; };
+    Simulator.PostToDesign = true;
+    Writer.TrunovoButtonClick(false);
+    EXPECT_FALSE(Writer.StartedByTrunovoButton());
+    EXPECT_TRUE(Simulator.PostPane.empty());
+    EXPECT_TRUE(Main().empty());
+    EXPECT_EQ(Simulator.Calls, (Calls{"zoom 1.000000", "line 1", "first line", "line 1", "cutting data closed",
+                                      "post pane start"}));
+    // Without the run, the hand-over follows, but nothing is carved.
+    Simulator.PostToDesign = false;
+    Simulator.Calls.clear();
+    Writer.TrunovoButtonClick(false);
+    EXPECT_EQ(Simulator.Calls.back(), "design window closed");
+    EXPECT_EQ(carved, 0);
 }
 
 }  // namespace

@@ -11,32 +11,18 @@
 #include "design/post/post_expander_fixture.h"
 #include "design/toolpaths/toolpaths_fixture.h"
 #include "design/writer/program_writer.h"
+#include "design/writer/recording_writer_neighbours.h"
 #include "support/copy_tree.h"
 
 namespace trunovo::design {
 
 using ProgramLines = std::vector<std::string>;
 
-// The simulator's side, recording what the writer hands it, in order.
-struct RecordingWriterNeighbours final : ProgramWriterNeighbours {
-    bool PostProcessToDesign() const override { return PostToDesign; }
-    void SetCurrentLine(int line) override { Calls.push_back("line " + std::to_string(line)); }
-    void PutProgram(const std::vector<std::string>& lines, bool postProcessorPane) override {
-        (postProcessorPane ? PostPane : Editor) = lines;
-        Calls.push_back(postProcessorPane ? "post pane" : "editor");
-    }
-    void ShowProgramAsList() override { Calls.push_back("program list"); }
-    void EmptyToolLibrary() override { Calls.push_back("library emptied"); }
-    void StopGraphicsTimer() override { Calls.push_back("timer stopped"); }
-    void StartGraphicsTimer() override { Calls.push_back("timer started"); }
-
-    bool PostToDesign = false;
-    std::vector<std::string> Editor, PostPane, Calls;
-};
-
 struct WriterFixture : ToolpathsFixture {
     WriterFixture() {
         Table.RaduvaVoridova[416] = "More than one tool in the toolpath: the last tool is used";
+        Table.RaduvaVoridova[431] = "No cut depth";
+        Table.RaduvaVoridova[433] = "No tool row:";
         EXPECT_TRUE(testing::CopyFolderTree(TRUNOVO_TEST_DATA "/design/cases", "writer_mill", Dir.Path()));
         Setup.State().Formats.CncFormatFolder = Dir.Path() + "\\writer_mill\\";
         Milling();
@@ -89,8 +75,8 @@ struct WriterFixture : ToolpathsFixture {
     RecordingPostNeighbours PostNeighbours;
     MillPostExpander Expander{{Model, DrawingFilesFixture::Numbers, MachineSettings, Table, Messages, PostNeighbours}};
     RecordingWriterNeighbours Simulator;
-    ProgramWriter Writer{
-        {Model, Setup.Templates(), Expander, Setup.Values(), Setup.Toolpaths(), Setup.Modes(), Table, Simulator}};
+    ProgramWriter Writer{{Model, Setup.Templates(), Expander, Setup.Values(), Setup.Toolpaths(), Setup.Modes(), Table,
+                          Simulator, MachineType.Settings, MachineType.Tools, DrawingFilesFixture::Numbers}};
 };
 
 // Lines joined in order.
