@@ -1,0 +1,1 @@
+?A punch strikes through the sheet: there is no depth to move to.
