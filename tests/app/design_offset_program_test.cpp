@@ -4,48 +4,16 @@
 // lists that side alone, so the same button then offsets that one line.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QPushButton>
-#include <QTest>
-
 #include <string>
 #include <vector>
 
-#include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "design/ui/design_form.h"
-#include "design/ui/drawing_image.h"
-#include "platform/scripted_responder.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
+#include "design_mouse_program_fixture.h"
 
 namespace trunovo::app {
 namespace {
 
-struct DesignOffsetProgram : ::testing::Test {
-    DesignOffsetProgram() {
-        EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        EXPECT_TRUE(Program->Start());
-        Boxes.Clear();
-    }
-    design::DesignForm& Form() { return Program->DesignWindow().Form(); }
+struct DesignOffsetProgram : DesignMouseProgram {
     design::DesignModel& Model() { return Program->Design(); }
-    void ClickAt(QPoint at) {
-        design::DrawingImage* image = Form().Image();
-        QTest::mouseMove(image, at);
-        QTest::mouseClick(image, Qt::LeftButton, {}, at);
-    }
-    void ClickOn(shared::Point2 p) {
-        const platform::CanvasPoint at =
-            Program->DesignWindow().Setup().Redraw().DrawingToScreen(p, Form().Image()->Picture());
-        ClickAt({at.X, at.Y});
-    }
-    void ClickMidHandle(int n) {
-        const design::ScreenRect& mid = Model().Geom(n).HandleRects[2];
-        ClickAt({(mid.Left + mid.Right) / 2, (mid.Top + mid.Bottom) / 2});
-    }
-    void Press(const char* button) { QTest::mouseClick(Form().Control<QPushButton>(button), Qt::LeftButton); }
     void ExpectLine(int n, shared::Point2 start, shared::Point2 end) {
         const design::TGeom& g = Model().Geom(n);
         EXPECT_EQ(g.GeomType, design::geom_type::LinearTraverse) << n;
@@ -54,15 +22,10 @@ struct DesignOffsetProgram : ::testing::Test {
         EXPECT_NEAR(g.EndX, end.X, 1e-4) << n;
         EXPECT_NEAR(g.EndY, end.Y, 1e-4) << n;
     }
-
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
 };
 
 TEST_F(DesignOffsetProgram, AnOrderedRectangleGetsItsOffsetRingAndAClickedSideItsOwnOffset) {
-    Program->Window().MenuItem(QStringLiteral("DesignOptions"))->trigger();
-    ASSERT_TRUE(Form().isVisible());
+    OpenDesignWindow();
     const int before = Model().EntityCount();
     // The rectangle (0, 0) – (40, 20) drawn clockwise, one line a side.
     const shared::Point2 corners[] = {{0, 0}, {0, 20}, {40, 20}, {40, 0}};
@@ -74,7 +37,7 @@ TEST_F(DesignOffsetProgram, AnOrderedRectangleGetsItsOffsetRingAndAClickedSideIt
     const int first = before + 1;
 
     Press("SelectGeom");
-    ClickMidHandle(first);
+    ClickMiddleOf(first);
     Press("OrderButton");
     ASSERT_EQ(Model().ToolpathList.Count(), 4);
     Press("OffsetGeom");
@@ -94,7 +57,7 @@ TEST_F(DesignOffsetProgram, AnOrderedRectangleGetsItsOffsetRingAndAClickedSideIt
 
     // One click on the left side in Offset mode lists it alone; unmarked,
     // it is offset to its right.
-    ClickMidHandle(first);
+    ClickMiddleOf(first);
     ASSERT_EQ(Model().ToolpathList.Lines, std::vector<std::string>{std::to_string(first)});
     Press("OutSideButton");
     ASSERT_EQ(Model().EntityCount(), before + 13);
