@@ -1,6 +1,6 @@
 #pragma once
 // The design set-up's corner commands on a model in Select mode, with the
-// texts they cite, builders for profiles and a reader of the entities an
+// texts they cite, polylines for profiles and a reader of the entities an
 // operation appended.
 #include <gtest/gtest.h>
 
@@ -10,31 +10,21 @@
 #include "design/corners/corner_construction.h"
 #include "design/corners/corner_values.h"
 #include "design/corners/profile_offset.h"
-#include "design/intersection/kernel_fixture.h"
-#include "design/setup/design_setup_fixture.h"
+#include "design/setup/select_mode_fixture.h"
 
 namespace trunovo::design {
 
-struct CornerFixture : DesignSetupFixture {
-    CornerFixture() {
-        for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
-                 {418, "Nothing selected to offset"},
-                 {424, "Select two entities for a fillet or chamfer"},
-                 {426, "Switch to Select mode first"},
-                 {429, "Select exactly two entities"},
-                 {430, "No tangent exists"},
-                 {502, "Fillet radius"},
-                 {503, "Chamfer length"},
-                 {630, "Input"}})
-            Table.RaduvaVoridova[static_cast<std::size_t>(number)] = text;
-        Model.Modes.Down = ModeButton::SelectGeom;
-    }
+struct CornerFixture : SelectModeFixture {
+    CornerFixture()
+        : SelectModeFixture({{418, "Nothing selected to offset"},
+                             {424, "Select two entities for a fillet or chamfer"},
+                             {426, "Switch to Select mode first"},
+                             {429, "Select exactly two entities"},
+                             {430, "No tangent exists"},
+                             {502, "Fillet radius"},
+                             {503, "Chamfer length"},
+                             {630, "Input"}}) {}
 
-    int Line(shared::Point2 start, shared::Point2 end) { return MakeLine(Model, start, end); }
-    int Arc(int type, shared::Point2 centre, float radius, shared::Point2 start, shared::Point2 end) {
-        return MakeArc(Model, type, centre, radius, start, end);
-    }
-    int Circle(shared::Point2 centre, float radius) { return MakeCircle(Model, centre, radius); }
     // Lines through the corners in order; closed back to the first corner
     // when asked. The numbers in order.
     std::vector<int> Polyline(const std::vector<shared::Point2>& corners, bool closed) {
@@ -42,14 +32,6 @@ struct CornerFixture : DesignSetupFixture {
         for (std::size_t i = 0; i + 1 < corners.size(); ++i) lines.push_back(Line(corners[i], corners[i + 1]));
         if (closed) lines.push_back(Line(corners.back(), corners.front()));
         return lines;
-    }
-    // The entities listed (selected) in this order, as ordering leaves them.
-    void List(const std::vector<int>& numbers) {
-        Model.ToolpathList.Clear();
-        for (int n : numbers) {
-            Model.Geom(n).Selected = 1;
-            Model.ToolpathList.Add(n);
-        }
     }
     std::vector<int> From(int first) {
         std::vector<int> numbers;

@@ -8,8 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "design/intersection/kernel_fixture.h"
-#include "design/setup/design_setup_fixture.h"
+#include "design/setup/select_mode_fixture.h"
 
 namespace trunovo::design {
 
@@ -24,34 +23,21 @@ struct Piece {
     }
 };
 
-struct TrimFixture : DesignSetupFixture {
-    TrimFixture() {
-        for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
-                 {419, "The line does not point towards the target"},
-                 {426, "Switch to Select mode first"},
-                 {427, "The lines are parallel"},
-                 {428, "The lines do not cross"},
-                 {429, "Select exactly two entities"},
-                 {630, "Input"},
-                 {631, "Number of pieces"},
-                 {632, "The number of pieces must be a whole number from 1 to 1000:"}})
-            Table.RaduvaVoridova[static_cast<std::size_t>(number)] = text;
-        Model.Modes.Down = ModeButton::SelectGeom;
-    }
+struct TrimFixture : SelectModeFixture {
+    TrimFixture()
+        : SelectModeFixture({{419, "The line does not point towards the target"},
+                             {426, "Switch to Select mode first"},
+                             {427, "The lines are parallel"},
+                             {428, "The lines do not cross"},
+                             {429, "Select exactly two entities"},
+                             {630, "Input"},
+                             {631, "Number of pieces"},
+                             {632, "The number of pieces must be a whole number from 1 to 1000:"}}) {}
 
-    int Line(shared::Point2 start, shared::Point2 end) { return MakeLine(Model, start, end); }
-    int Arc(int type, shared::Point2 centre, float radius, shared::Point2 start, shared::Point2 end) {
-        return MakeArc(Model, type, centre, radius, start, end);
-    }
-    int Circle(shared::Point2 centre, float radius) { return MakeCircle(Model, centre, radius); }
     // The entities picked in Select mode, in this order.
     void SelectPicked(const std::vector<int>& numbers) {
         Model.Modes.Down = ModeButton::SelectGeom;
-        Model.ToolpathList.Clear();
-        for (int n : numbers) {
-            Model.Geom(n).Selected = 1;
-            Model.ToolpathList.Add(n);
-        }
+        List(numbers);
     }
     static float Thousandths(float v) {
         const float r = std::round(v * 1000) / 1000;
