@@ -10,7 +10,9 @@ DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
       setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this, c_.Boxes}),
       expander_({c_.Model, c_.Numbers, c_.Machine.Machine.Settings, c_.Machine.Messages, c_.Machine.Messenger,
                  c_.PostNeighbours}),
-      writer_({c_.Model, setup_.Templates(), expander_, setup_.Values(), setup_.Toolpaths(), setup_.Modes(),
+      turningExpander_({c_.Model, c_.Numbers, c_.Machine.Machine.Settings, c_.Machine.Messages,
+                        c_.Machine.Messenger, c_.PostNeighbours}),
+      writer_({c_.Model, setup_.Templates(), expander_, turningExpander_, setup_.Values(), setup_.Toolpaths(), setup_.Modes(),
                c_.Machine.Messages, c_.WriterNeighbours, c_.Machine.Machine.Settings, c_.Machine.Machine.Tools,
                c_.Numbers}),
       form_(std::make_unique<design::DesignForm>(

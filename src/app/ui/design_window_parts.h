@@ -12,6 +12,7 @@
 #include "app/post_list.h"
 #include "design/files/drawing_files.h"
 #include "design/post/mill_post_expander.h"
+#include "design/post/turning_post_expander.h"
 #include "design/setup/design_setup.h"
 #include "design/ui/design_form.h"
 #include "design/writer/program_writer.h"
@@ -79,6 +80,7 @@ private:
     DesignWindowPartsContext c_;
     design::DesignSetup setup_;
     design::MillPostExpander expander_;
+    design::TurningPostExpander turningExpander_;
     design::ProgramWriter writer_;
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<shared::CaptionBinding> texts_;

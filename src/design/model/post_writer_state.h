@@ -100,6 +100,15 @@ struct PostWriterState {
 
     DesignBilletExtents Billet;
 
+    // ---- Lathe formats. The block numbers of a profile's first and last
+    // block, written ahead of the profile by a cycle line, and a template
+    // line held back until the tool path's moves are written (its
+    // unexpanded text).
+    std::int32_t FirstBlockNumber = 0;
+    std::int32_t LastBlockNumber = 0;
+    bool HeldLinePending = false;
+    std::string HeldLine;
+
     std::vector<std::string> MainProgramLines;
     std::vector<std::string> SubroutineLines;
 };

@@ -136,22 +136,6 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-// One line being expanded: the block so far (O), the prefix of the keyword
-// being read (P) and the entity and item position it is written for.
-struct MillPostExpander::LineScan {
-    std::string_view Line;
-    int E = 0;
-    int I = 0;
-    std::string O;
-    std::string P;
-    // The line writes nothing.
-    bool Stopped = false;
-    // Nothing after the current keyword is read.
-    bool Cut = false;
-
-    const TGeom& Entity(const DesignModel& m) const { return m.Geom(E); }
-};
-
 MillPostExpander::MillPostExpander(const PostExpanderContext& context) : c_(context), strikes_(context) {}
 
 void MillPostExpander::StartTemplate() { badValueReported_ = false; }
@@ -169,6 +153,10 @@ void MillPostExpander::ReportBadValue(const std::string& k, const std::string& v
 }
 
 std::string MillPostExpander::ExpandMillPostLine(std::string_view line, int e, int i) {
+    return ScanLine(line, e, i, true);
+}
+
+std::string MillPostExpander::ScanLine(std::string_view line, int e, int i, bool captureCommands) {
     if (!line.empty() && line.front() == '?') return {};
     LineScan s;
     s.Line = line;
@@ -194,7 +182,7 @@ std::string MillPostExpander::ExpandMillPostLine(std::string_view line, int e, i
     // A keyword never closed is never handled: the text before it stands.
     if (s.Cut) s.P.clear();
     PostWriterState& w = c_.Model.Writer;
-    if (w.CommandCapture && !s.O.empty() && s.O != " ") {
+    if (captureCommands && w.CommandCapture && !s.O.empty() && s.O != " ") {
         w.CapturedCommand = s.O;
         return {};
     }
@@ -205,10 +193,7 @@ void MillPostExpander::HandleKeyword(const std::string& k, LineScan& s) {
     PostWriterState& w = c_.Model.Writer;
     bool handled = LineSelection(k, s) || Settings(k, s) || NumberingAndDepthSteps(k, s);
     if (s.Stopped) return;
-    if (w.G90Pending && w.UseG90) {
-        s.O += " G90";
-        w.G90Pending = false;
-    }
+    WritePendingG90(s);
     if (!handled) handled = PassesAndSubroutines(k, s);
     if (s.Stopped) return;
     // A rapid move ends the feed in force: the next feed is written again.
@@ -218,6 +203,14 @@ void MillPostExpander::HandleKeyword(const std::string& k, LineScan& s) {
     }
     if (!handled) handled = NamesToolsAndFeeds(k, s) || ShapesAndBillet(k, s) || Coordinates(k, s);
     // An unknown keyword writes nothing, and its prefix goes with it.
+}
+
+void MillPostExpander::WritePendingG90(LineScan& s) {
+    PostWriterState& w = c_.Model.Writer;
+    if (w.G90Pending && w.UseG90) {
+        s.O += " G90";
+        w.G90Pending = false;
+    }
 }
 
 namespace {
@@ -245,7 +238,7 @@ const ValueKeyword* FindValueKeyword(const std::array<ValueKeyword, N>& table, c
 
 bool MillPostExpander::LineSelection(const std::string& k, LineScan& s) {
     PostWriterState& w = c_.Model.Writer;
-    const TGeom& g = s.Entity(c_.Model);
+    const TGeom& g = c_.Model.Geom(s.E);
     if (k == "LP") {
         // Only the last item of the tool path writes it.
         if (s.I < c_.Model.ToolpathList.Count() - 1) s.Stopped = true;
@@ -314,7 +307,7 @@ bool MillPostExpander::Settings(const std::string& k, LineScan& s) {
 
 void MillPostExpander::PunchStationOffset(LineScan& s) {
     PostWriterState& w = c_.Model.Writer;
-    const TGeom& g = s.Entity(c_.Model);
+    const TGeom& g = c_.Model.Geom(s.E);
     // Without "=" there is no radius to place the station by.
     if (!shared::Contains(s.Line, '=')) {
         s.Stopped = true;
@@ -350,7 +343,7 @@ bool MillPostExpander::NumberingAndDepthSteps(const std::string& k, LineScan& s)
         return true;
     }
     if (const ValueKeyword* v = FindValueKeyword(kDepthStepValues, k)) {
-        const TGeom& g = s.Entity(c_.Model);
+        const TGeom& g = c_.Model.Geom(s.E);
         const ValueSource src{g, w, {}, {}, {}};
         s.O += s.P + LetterText(g, v->Before) + Num(v->Value(src));
         return true;
@@ -360,7 +353,7 @@ bool MillPostExpander::NumberingAndDepthSteps(const std::string& k, LineScan& s)
 
 bool MillPostExpander::PassesAndSubroutines(const std::string& k, LineScan& s) {
     PostWriterState& w = c_.Model.Writer;
-    const TGeom& g = s.Entity(c_.Model);
+    const TGeom& g = c_.Model.Geom(s.E);
     const bool repeating = w.RepeatActive && w.PassCount > 1;
     const bool zeroPadded = shared::Contains(s.Line, kZeroPadMarker);
     if (const ValueKeyword* v = FindValueKeyword(kPassValues, k)) {

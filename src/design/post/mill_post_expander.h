@@ -20,6 +20,7 @@ namespace trunovo::design {
 class MillPostExpander {
 public:
     explicit MillPostExpander(const PostExpanderContext& context);
+    virtual ~MillPostExpander() = default;
     MillPostExpander(const MillPostExpander&) = delete;
     MillPostExpander& operator=(const MillPostExpander&) = delete;
 
@@ -39,10 +40,30 @@ public:
 
     PunchStrikes& Strikes() { return strikes_; }
 
-private:
-    struct LineScan;
+protected:
+    // One line being expanded: the block so far (O), the prefix of the
+    // keyword being read (P) and the entity and item position it is written
+    // for.
+    struct LineScan {
+        std::string_view Line;
+        int E = 0;
+        int I = 0;
+        std::string O;
+        std::string P;
+        // The line writes nothing.
+        bool Stopped = false;
+        // Nothing after the current keyword is read.
+        bool Cut = false;
+    };
 
-    void HandleKeyword(const std::string& k, LineScan& s);
+    // The line read keyword by keyword; with captureCommands a line that
+    // wrote something while a punch pattern is being captured becomes the
+    // captured command instead of a block.
+    std::string ScanLine(std::string_view line, int e, int i, bool captureCommands);
+    virtual void HandleKeyword(const std::string& k, LineScan& s);
+    // " G90" after an incremental block, at the first keyword past the
+    // numbering group, when the format asks for it.
+    void WritePendingG90(LineScan& s);
     bool LineSelection(const std::string& k, LineScan& s);
     bool Settings(const std::string& k, LineScan& s);
     bool NumberingAndDepthSteps(const std::string& k, LineScan& s);
@@ -50,8 +71,6 @@ private:
     bool NamesToolsAndFeeds(const std::string& k, LineScan& s);
     bool ShapesAndBillet(const std::string& k, LineScan& s);
     bool Coordinates(const std::string& k, LineScan& s);
-    void PunchStationOffset(LineScan& s);
-    void RunCapturedCommand();
 
     // The value written right-aligned with DecimalPlaces decimals, then in
     // the format's style.
@@ -61,6 +80,11 @@ private:
     void ReportBadValue(const std::string& k, const std::string& value);
 
     PostExpanderContext c_;
+
+private:
+    void PunchStationOffset(LineScan& s);
+    void RunCapturedCommand();
+
     PunchStrikes strikes_;
     bool badValueReported_ = false;
 };

@@ -37,14 +37,16 @@ void ProgramWriter::WritePostBlock(std::string_view command, int e, int i) {
     const std::vector<std::string> lines = c_.Templates.State().CncMemo;
     if (lines.empty()) return;
     const bool turning = m.TurningMode();
-    if (turning && !ExpandTurningPostLine) return;
-    c_.Expander.StartTemplate();
+    if (turning)
+        c_.TurningExpander.StartTemplate();
+    else
+        c_.Expander.StartTemplate();
     w.GCodeWritten = false;
     std::size_t k = 0;
     while (k < lines.size()) {
         if (!lines[k].empty()) {
             std::string block =
-                turning ? ExpandTurningPostLine(lines[k], e, i) : c_.Expander.ExpandMillPostLine(lines[k], e, i);
+                turning ? c_.TurningExpander.ExpandTurningPostLine(lines[k], e, i) : c_.Expander.ExpandMillPostLine(lines[k], e, i);
             // The list is chosen after the line's own keywords: [EDIT2] in a
             // line sends that very line to the subroutines.
             if (!block.empty()) (w.ToMainProgram ? w.MainProgramLines : w.SubroutineLines).push_back(std::move(block));
@@ -55,6 +57,12 @@ void ProgramWriter::WritePostBlock(std::string_view command, int e, int i) {
 }
 
 void ProgramWriter::WriteListedToolpath(bool fullProgram) {
+    DesignModel& m = c_.Model;
+    // A whole program keeps a held line from one tool path to the next.
+    if (!fullProgram) {
+        m.Writer.HeldLinePending = false;
+        m.Writer.HeldLine.clear();
+    }
     if (fullProgram) {
         PrepareToolpathList();
         c_.Toolpaths.MakeToolPathClick();
@@ -62,10 +70,10 @@ void ProgramWriter::WriteListedToolpath(bool fullProgram) {
         c_.Toolpaths.MakeToolPathClick();
         PrepareToolpathList();
     }
-    DesignModel& m = c_.Model;
     if (m.ToolpathList.Empty()) return;
-    // The turning writers come with the lathe's expander.
-    if (!m.TurningMode()) {
+    if (m.TurningMode()) {
+        WriteTurningToolpath();
+    } else {
         const int first = m.ToolpathList.NumberAt(0);
         if (m.Entities.IsEntity(first) && m.Geom(first).Drawn)
             WriteProfileWithDepthPasses();

@@ -5,7 +5,8 @@
 // into MainProgramLines or SubroutineLines (the writer's lists in
 // Model.Writer). The milling and punching writers here turn one tool path
 // into blocks: its tool item, the single-block items, and each profile in
-// depth passes, as reversing passes or as a subroutine.
+// depth passes, as reversing passes or as a subroutine. On a lathe a tool
+// path is written move by move through the turning expander.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "design/model/design_model.h"
 #include "design/panels/entity_values.h"
 #include "design/post/mill_post_expander.h"
+#include "design/post/turning_post_expander.h"
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
 #include "design/writer/program_writer_neighbours.h"
@@ -31,6 +33,8 @@ struct ProgramWriterContext {
     PostTemplates& Templates;
     // The milling and punching expander of template lines.
     MillPostExpander& Expander;
+    // The lathe's expander of template lines.
+    TurningPostExpander& TurningExpander;
     // The tool item's cutting data shown while a tool path is prepared.
     EntityValues& Values;
     // The tool-path list: the position codes, the chosen tool path listed
@@ -51,10 +55,6 @@ struct ProgramWriterContext {
 class ProgramWriter {
 public:
     explicit ProgramWriter(const ProgramWriterContext& context) : c_(context) {}
-
-    // The lathe's template expander. Turning writers are not built yet; until
-    // they are, a lathe's command writes nothing.
-    std::function<std::string(std::string_view line, int e, int i)> ExpandTurningPostLine;
 
     // The blocks of one command for entity e at item position i (-1: the
     // command is not written item by item). Nothing when e is beyond the
@@ -116,13 +116,25 @@ public:
     // when it also ends with one.
     void WriteReversingPass();
 
+    // A lathe's tool path (message 415 when nothing is listed): its moves,
+    // then the line a template held back for the end of the tool path; a
+    // path that starts with a cycle rectangle writes that cycle, one of
+    // points writes the points.
+    void WriteTurningToolpath();
+    // Every item of the tool path, one block each; the motion word is
+    // forced whenever the kind of move changes, and on the first move.
+    void WriteTurningChain();
+    // Every point of the tool path, into the subroutines when the tool path
+    // is written as one.
+    void WriteTurningPoints();
+
     // The item position where the profile being written starts, and where
     // the last written item stands.
     int ChainStart() const { return chainStart_; }
     int ChainEnd() const { return chainEnd_; }
 
 private:
-    enum class MoveKind { None, Line, Clockwise, Anticlockwise };
+    enum class MoveKind { None, Line, Clockwise, Anticlockwise, Rapid };
 
     enum class ToolVariant { Header, HandOver };
 
@@ -147,6 +159,8 @@ private:
     // The command of a line or arc (empty for other types), the motion word
     // forced when the kind of move changes.
     std::string_view MoveCommand(int type, bool backwards);
+    // The written held line, if any, for the tool path's first entity f.
+    void WriteHeldLine(int f);
     // The last main-program line into entity n's BlockText.
     void KeepBlockText(int n);
     bool UseSubRoutine() const { return c_.Toolpaths.State().UseSubRoutine; }

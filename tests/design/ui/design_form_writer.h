@@ -12,12 +12,14 @@ namespace trunovo::design {
 struct DesignFormWriter {
     explicit DesignFormWriter(DesignSetupFixture& f)
         : Expander({f.Model, f.Numbers, f.MachineType.Settings, f.Table, f.Messages, PostNeighbours}),
-          Writer({f.Model, f.Setup.Templates(), Expander, f.Setup.Values(), f.Setup.Toolpaths(), f.Setup.Modes(),
+          TurningExpander({f.Model, f.Numbers, f.MachineType.Settings, f.Table, f.Messages, PostNeighbours}),
+          Writer({f.Model, f.Setup.Templates(), Expander, TurningExpander, f.Setup.Values(), f.Setup.Toolpaths(), f.Setup.Modes(),
                   f.Table, Simulator, f.MachineType.Settings, f.MachineType.Tools, f.Numbers}) {}
 
     RecordingPostNeighbours PostNeighbours;
     RecordingWriterNeighbours Simulator;
     MillPostExpander Expander;
+    TurningPostExpander TurningExpander;
     ProgramWriter Writer;
 };
 

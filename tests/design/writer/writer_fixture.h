@@ -74,8 +74,10 @@ struct WriterFixture : ToolpathsFixture {
     shared::MachineSettings MachineSettings;
     RecordingPostNeighbours PostNeighbours;
     MillPostExpander Expander{{Model, DrawingFilesFixture::Numbers, MachineSettings, Table, Messages, PostNeighbours}};
+    TurningPostExpander TurningExpander{
+        {Model, DrawingFilesFixture::Numbers, MachineSettings, Table, Messages, PostNeighbours}};
     RecordingWriterNeighbours Simulator;
-    ProgramWriter Writer{{Model, Setup.Templates(), Expander, Setup.Values(), Setup.Toolpaths(), Setup.Modes(), Table,
+    ProgramWriter Writer{{Model, Setup.Templates(), Expander, TurningExpander, Setup.Values(), Setup.Toolpaths(), Setup.Modes(), Table,
                           Simulator, MachineType.Settings, MachineType.Tools, DrawingFilesFixture::Numbers}};
 };
 
