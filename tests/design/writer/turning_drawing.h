@@ -42,9 +42,11 @@ inline int AddTurningItem(DesignModel& m, int type, std::string_view typeName, f
 
 inline TurningDrawing AddTurningDrawing(DesignModel& m) {
     TurningDrawing d;
-    // Tool 1, a picture 16 long and 20 high; tool 2, 12 by 10.
+    // Tool 1, the shipped roughing tool's picture drawn 16 long and 20
+    // high; tool 2, the threading tool's, 12 by 10.
     const int tool1 = AddTurningItem(m, geom_type::ExternalTurnTool, "Tool Change", 60, 0, 76, 20);
     m.Geom(tool1).ToolNumber = "1";
+    m.Geom(tool1).BitmapFile = "Turning Tools\\ROUGHING.bmp";
     const int approach = AddTurningItem(m, geom_type::FastTraverse, "Fast Traverse", 5, 30, 2, 20);
     const int rough = AddTurningItem(m, geom_type::Rectangle, "Rough Cycle", 2, 20, -40, 10);
     m.Geom(rough).DepthOfCutX = 2;
@@ -61,6 +63,7 @@ inline TurningDrawing AddTurningDrawing(DesignModel& m) {
 
     const int tool2 = AddTurningItem(m, geom_type::ExternalTurnTool, "Tool Change", 80, 0, 92, 10);
     m.Geom(tool2).ToolNumber = "2";
+    m.Geom(tool2).BitmapFile = "Turning Tools\\THREADING.bmp";
     const int start = AddTurningItem(m, geom_type::FastTraverse, "Fast Traverse", 5, 30, 5, 10);
     const int thread = AddTurningItem(m, geom_type::FastTraverse, "Thread Cycle", 5, 10, -20, 9);
     m.Geom(thread).Pitch = 1.5f;
