@@ -209,9 +209,15 @@ void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberSty
     editingKeys_->Bind();
     programKeys_ = std::make_unique<heidenhain::ProgramKeys>(dialogueParts, *dialogue_);
     programKeys_->Bind();
+    isoDialogue_ = std::make_unique<heidenhain::IsoDialogue>(dialogueParts, *dialogue_);
+    isoDialogue_->Bind();
+    dialogue_->UseIsoDialogue(isoDialogue_.get());
 }
 
 void HeidenhainPanelParts::StopModeKeys() {
+    if (dialogue_) dialogue_->UseIsoDialogue(nullptr);
+    if (isoDialogue_) isoDialogue_->Unbind();
+    isoDialogue_.reset();
     if (programKeys_) programKeys_->Unbind();
     programKeys_.reset();
     if (editingKeys_) editingKeys_->Unbind();

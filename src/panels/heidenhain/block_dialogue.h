@@ -34,6 +34,8 @@
 
 namespace trunovo::heidenhain {
 
+class IsoDialogue;
+
 // The prompts and messages of the dialogue.
 inline constexpr int kMsgToolNumber = 1;
 inline constexpr int kMsgEndPoint = 8;
@@ -154,6 +156,8 @@ public:
     void ButtonEnt145(PanelKey sender);
     void ButtonEnt355(PanelKey sender);
     void ButtonEntISO(PanelKey sender);
+    // The ISO dialect's dialogue, which takes the keys handed to it.
+    void UseIsoDialogue(IsoDialogue* iso) { iso_ = iso; }
 
 private:
     // The 155 dialogue from the error's clearing on.
@@ -209,8 +213,7 @@ private:
     // EXT's ENT: the main editor's program into the grid and saved.
     void TakeEditorProgram();
 
-    // Not built yet: the ISO words of the axis keys, the ISO review.
-    // Each does nothing until its dialogue comes.
+    // The ISO dialogue's part in the axis keys, END and the value keys.
     void StartIsoAxisWord(PanelKey sender);
     void EndIsoBlock();
     bool IsoReviewRefuses() const;
@@ -232,6 +235,7 @@ private:
     // SortEntry edits one field at a time: a key it causes is not taken
     // while it runs.
     bool sorting_ = false;
+    IsoDialogue* iso_ = nullptr;
 };
 
 }  // namespace trunovo::heidenhain

@@ -3,6 +3,7 @@
 // built yet. Each of those does nothing: a key that would reach them is
 // taken as no key.
 #include "panels/heidenhain/block_dialogue.h"
+#include "panels/heidenhain/iso_dialogue.h"
 
 namespace trunovo::heidenhain {
 
@@ -26,11 +27,17 @@ std::string BlockDialogue::JoinedBuffer() const {
 void BlockDialogue::ButtonEnt145(PanelKey sender) { Entry155(sender); }
 void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
 
-// --- not built yet --------------------------------------------------------------------
+// --- the ISO dialect ----------------------------------------------------------------------
 
-void BlockDialogue::ButtonEntISO(PanelKey) {}
-void BlockDialogue::StartIsoAxisWord(PanelKey) {}
-void BlockDialogue::EndIsoBlock() {}
-bool BlockDialogue::IsoReviewRefuses() const { return false; }
+void BlockDialogue::ButtonEntISO(PanelKey sender) {
+    if (iso_ != nullptr) iso_->ButtonEntISO(sender);
+}
+void BlockDialogue::StartIsoAxisWord(PanelKey sender) {
+    if (iso_ != nullptr) iso_->StartIsoAxisWord(sender);
+}
+void BlockDialogue::EndIsoBlock() {
+    if (iso_ != nullptr) iso_->EndIsoBlock();
+}
+bool BlockDialogue::IsoReviewRefuses() const { return iso_ != nullptr && iso_->IsoReviewRefuses(); }
 
 }  // namespace trunovo::heidenhain

@@ -50,8 +50,10 @@ enum IsoWordState : int {
     kIsoWordH = 49,
     kIsoWordPercent = 50,
     kIsoWordP = 51,
+    kIsoWordDwell = 52,      // F after G04
     kIsoWordLabelCall = 53,  // L in a G98 block
     kIsoWordHomeAxis = 57,   // X, Y or Z in a G28 block
+    kIsoWordScaling = 61,    // F after G72
     kIsoWordNone = -1,
 };
 
@@ -106,6 +108,9 @@ struct IsoScreenState {
     int EntryWidth = 12;
     std::string EntryText;
     bool PendingZeroVisible = false;
+    // Characters into the entry field where that cell stands: after the
+    // letter, or after letter and sign.
+    int PendingZeroColumn = 1;
 };
 
 }  // namespace trunovo::heidenhain

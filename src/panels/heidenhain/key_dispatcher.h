@@ -30,6 +30,9 @@ public:
     void Run(PanelKey routineOf, PanelKey sender) const;
     // The character of the last number or point key.
     char DigitChar() const { return digitChar_; }
+    // A routine that types characters itself sets the character as a key
+    // would; the ISO entry takes it back (" ") once the key is handled.
+    void SetDigitChar(char c) { digitChar_ = c; }
 
     // After every key, so the window shows what it changed.
     std::function<void()> OnPressed;

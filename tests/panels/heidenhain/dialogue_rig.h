@@ -1,5 +1,6 @@
 #pragma once
-// The conversational block dialogue, the editing and program keys on a program grid
+// The conversational block dialogue, the editing and program keys and the
+// ISO dialogue on a program grid
 // with recording neighbours, driven key by key through the key dispatcher
 // as the panel's keys press it. The screen keeps the prompts shown; the
 // machine keeps the jog request, read-out texts that a test sets, and the
@@ -14,6 +15,7 @@
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/editing_keys.h"
 #include "panels/heidenhain/grid_fixture.h"
+#include "panels/heidenhain/iso_dialogue.h"
 #include "panels/heidenhain/program_keys.h"
 
 namespace trunovo::heidenhain::testing {
@@ -102,6 +104,7 @@ struct DialogueRig {
     BlockDialogue Dialogue{Parts};
     EditingKeys Editing{Parts, Dialogue};
     ProgramKeys Programs{Parts, Dialogue};
+    IsoDialogue IsoDialog{Parts, Dialogue};
 
     explicit DialogueRig(Lamp mode = Lamp::LedEdit, ControlType dialect = ControlType::HeidenHain155) {
         Around.Control = dialect;
@@ -120,6 +123,8 @@ struct DialogueRig {
         Dialogue.Bind();
         Editing.Bind();
         Programs.Bind();
+        IsoDialog.Bind();
+        Dialogue.UseIsoDialogue(&IsoDialog);
         Light(mode);
         // Rows 0 and 1 hold blocks: a new block goes in after the current.
         for (int row = 0; row < 2; ++row) {
@@ -144,21 +149,27 @@ struct DialogueRig {
     // Keys by their captions, blank-separated: digits and "." as typed,
     // "+/-", and the keys' control names for the rest ("ButtonEnt155").
     void Keyin(const std::string& keys) {
+        ForEachKeyWord(keys, [this](const std::string& key) { PressWord(key); });
+    }
+    void PressWord(const std::string& key) {
+        if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+            Keys.Press(K::Button1, key[0]);
+        else if (key == ".")
+            Keys.Press(K::ButtonPoint, ',');
+        else if (key == "+/-")
+            Keys.Press(K::ButtonPlusMinus);
+        else
+            Keys.Press(KeyNamed(key));
+    }
+    // Each non-empty blank-separated word of keys, in order.
+    template <typename Word>
+    static void ForEachKeyWord(const std::string& keys, Word word) {
         std::size_t at = 0;
         while (at < keys.size()) {
             std::size_t end = keys.find(' ', at);
             if (end == std::string::npos) end = keys.size();
-            const std::string key = keys.substr(at, end - at);
+            if (end > at) word(keys.substr(at, end - at));
             at = end + 1;
-            if (key.empty()) continue;
-            if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-                Keys.Press(K::Button1, key[0]);
-            else if (key == ".")
-                Keys.Press(K::ButtonPoint, ',');
-            else if (key == "+/-")
-                Keys.Press(K::ButtonPlusMinus);
-            else
-                Keys.Press(KeyNamed(key));
         }
     }
     static PanelKey KeyNamed(const std::string& name) {

@@ -466,6 +466,7 @@ void CrtForm::ShowIsoScreen() {
     isoLcdPanel_->setGeometry(lineAt.x() + w * (std::max(iso.EntryColumn, 1) - 1), lineAt.y(),
                               std::max(iso.EntryWidth, 1) * w, h);
     isoLcdPanel_->setText(Qs(iso.EntryText));
+    isoLcdChar_->setGeometry(w * std::max(iso.PendingZeroColumn, 0), 0, w, h);
     isoLcdChar_->setVisible(iso.PendingZeroVisible);
     isoLcdPanel_->setVisible(p_.Panel.IsoLcdPanelVisible);
     if (iso.EditPanelVisible) isoEditPanel_->raise();

@@ -1,0 +1,110 @@
+#pragma once
+// The block dialogue of the Heidenhain ISO dialect. The student types a
+// block one address word at a time on the ISO keypad: a letter key (or an
+// axis key) commits the word being typed and opens the next, the number,
+// point, +/- and CE keys fill the open word by its letter's rules, and END
+// stores the block. With no block open the first letter key opens a new
+// line after the current one and numbers it ten above that block. A few G
+// words lead on to their next word with a prompt (G99 to its T, L and R
+// words, G04 to its dwell, G24 to G27, G72, G73 and G98).
+//
+// Every ISO key that takes part ends in ButtonEntISO, the key processor,
+// reached from the conversational dialogue's ButtonEntClick while the ISO
+// dialect is chosen. The files: iso_key_processor.cpp (ButtonEntISO, the
+// G-word recognisers and dialogues, ISO ENT and NO ENT),
+// iso_value_entry.cpp (what each word's value accepts) and
+// iso_address_keys.cpp (the letter keys, N and its automatic number, the
+// axis keys' words, END and the refusals of a reviewed cycle word).
+#include <string>
+
+#include "panels/heidenhain/block_dialogue.h"
+#include "panels/heidenhain/iso_editor.h"
+
+namespace trunovo::heidenhain {
+
+// Messages of the ISO dialogue.
+inline constexpr int kMsgIsoStartBlockUnits = 139;
+inline constexpr int kMsgIsoLabelUsed = 621;
+
+// The G-word dialogue types (IsoDialogueType) beside the machining cycles
+// 1 to 5.
+enum IsoDialogueTypes : int {
+    kIsoDialogueNone = -1,
+    kIsoDialogueToolDefinition = 0,  // G99: its T word
+    kIsoDialogueRounding = 7,        // G25, G26, G27
+    kIsoDialogueDwell = 9,           // G04
+    kIsoDialogueRotation = 10,       // G73
+    kIsoDialogueScaling = 11,        // G72
+    kIsoDialogueChamfer = 30,        // G24
+    kIsoDialogueToolLength = 54,     // the T word of a G99 block typed
+    kIsoDialogueToolRadius = 55,     // its L word typed
+    kIsoDialogueLabel = 58,          // G98
+};
+
+class IsoDialogue {
+public:
+    IsoDialogue(const BlockDialogueParts& parts, BlockDialogue& dialogue) : p_(parts), dialogue_(dialogue) {}
+
+    // Binds the ISO keypad's ENT, NO ENT and address keys; Unbind leaves
+    // them doing nothing.
+    void Bind();
+    void Unbind();
+
+    // --- the key processor ---
+    void ButtonEntISO(PanelKey key);
+    void ISOEntClick();
+    void ISONoEntClick();
+    // The text names a machining cycle (G83, G84, G74 to G78): sets
+    // IsoDialogueType 1 to 5, and leaves it as it was when none is named.
+    bool IsIsoMachiningCycle(const std::string& text);
+    // The text, or the G word before the cursor in it, opens a G-word
+    // dialogue; sets IsoDialogueType.
+    bool IsIsoDialogueWord(const std::string& text);
+    // Exact G words only; IsoDialogueType untouched when none matches.
+    bool IsoWordToDialogueType(const std::string& text);
+
+    // --- the value of the open word ---
+    void IsoWordValueEntry(PanelKey key);
+
+    // --- the address keys ---
+    void IsoAddressKey(char letter, int state, int width);
+    // The N key.
+    void SpeedButton44Click();
+    void AutoNumberIsoBlock();
+    // The X, Y and Z keys in the ISO dialect.
+    void StartIsoAxisWord(PanelKey sender);
+    // END with an ISO block open.
+    void EndIsoBlock();
+    // A number, point or CE key on a machining-cycle word of a stored
+    // block is refused.
+    bool IsoReviewRefuses();
+
+private:
+    void GWordDialogue(PanelKey key);
+    // The machining cycles' parameter dialogues, and the X and Y keys'
+    // change of a cycle's plane letter: not built yet, they do nothing.
+    void IsoCycleDialogue(PanelKey key);
+    void IsoCycleAxisLetter(PanelKey key);
+    // The program store, directory, GOTO, EXT, jog increment and datum
+    // entry of the ISO dialect (kinds 12, 14, 21, 24, 25, 33): not built
+    // yet; they do nothing, and EXT's ENT goes on.
+    void IsoProgramStep(PanelKey key);
+    bool IsoExtConfirmation();
+
+    bool Lit(Lamp lamp) const { return p_.Lamps.Lit(lamp); }
+    bool IsIso() const;
+    bool InProgramEntryModes() const;
+    IsoEditor Editor() { return IsoEditor({p_.Panel, p_.Grid, p_.Lamps, p_.Around}); }
+    IsoEditState& Iso() { return p_.Grid.State().Iso; }
+    IsoScreenState& IsoScreen() { return p_.Grid.State().IsoScreen; }
+    std::string& Entry() { return IsoScreen().EntryText; }
+    void ShowPrompt(int message);
+    void Refuse() { p_.Grid.ShowCrtError(kMsgKeyNonFunctional); }
+    // The program list's line, empty beyond its ends.
+    std::string ListLine(int line) const;
+
+    BlockDialogueParts p_;
+    BlockDialogue& dialogue_;
+};
+
+}  // namespace trunovo::heidenhain
