@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QLabel>
 
 #include "app/heidenhain_program_fixture.h"
@@ -128,6 +129,70 @@ TEST_F(HeidenhainIsoPanelProgram, TheDisplayLinesShowTheListAndCycleStartRunsIt)
     for (const char* block : {"N60 X+10 Y+10 *", "N80 X+90 F200 *", "N110 Y+10 *"})
         EXPECT_NE(std::find(seen.begin(), seen.end(), block), seen.end()) << block << ::testing::PrintToString(seen);
     ExpectToolAt(10, 10, 5);
+}
+
+// A newcomer types a block on the ISO keypad: EDIT, the 155 keypad's DOWN
+// to the program's last block, then G 0 1 X 5 0 END. The block is numbered
+// ten above the one it follows and goes in after it; while it is typed the
+// entry field lies over the G word. In MDI a block typed the same way is
+// run by the main window's Cycle Start.
+TEST_F(HeidenhainIsoPanelProgram, AddressKeysTypeABlockIntoTheListAndMdiRunsOne) {
+    heidenhain::ProgramGrid& grid = Program->HeidenhainParts().Grid();
+    const std::vector<std::string> memory = grid.State().IsoList;
+    ASSERT_EQ(memory.size(), 15u);
+    testing::PressPanelKeys(Form(), "ButtonEdit155");
+    for (int i = 0; i < 13; ++i) testing::PressPanelKeys(Form(), "ButtonDownArrow155");
+    ASSERT_EQ(grid.CurrentLine(), 13);
+    ASSERT_EQ(memory[13], "N130 M30 *");
+
+    testing::PressPanelKeys(Form(), "SpeedButton45");
+    EXPECT_EQ(grid.CurrentLine(), 14);
+    EXPECT_EQ(Form().Line("ISOEditLine_A")->text(), QStringLiteral("N140 G   "));
+    // The control image: the entry field, three columns wide, filled with
+    // the highlight colour over the G word (columns 6 to 8 of edit line A);
+    // the blank before it (column 5) stays black.
+    QLabel* entry = Form().Line("ISOLcdPanel");
+    EXPECT_TRUE(entry->isVisibleTo(Form().Client()));
+    EXPECT_EQ(entry->text(), QStringLiteral("G"));
+    const int w = Form().Screen().CrtCharWidth;
+    const QPoint lineAt = Form().Line("ISOEditLine_A")->mapTo(Form().Client(), QPoint(0, 0));
+    EXPECT_EQ(entry->geometry().topLeft(), lineAt + QPoint(5 * w, 0));
+    EXPECT_EQ(entry->width(), 3 * w);
+    const QImage image = Form().Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = image.pixel(lineAt + QPoint(5 * w + 2 * w + w / 2, 1));
+    EXPECT_EQ(highlight & 0xFFFFFFu, 0xFFFF00u);  // clYellow, the ISO screen's highlight
+    int filled = 0;
+    for (int x = lineAt.x() + 5 * w + 1; x < lineAt.x() + 8 * w - 1; ++x)
+        filled += image.pixel(x, lineAt.y() + 1) == highlight;
+    EXPECT_EQ(filled, 3 * w - 2);
+    EXPECT_EQ(image.pixel(lineAt + QPoint(4 * w + w / 2, 1)) & 0xFFFFFFu, 0u);
+
+    testing::PressPanelKeys(Form(), "SpeedButton28 SpeedButton25 ButtonX155 SpeedButton23 SpeedButton28 EndButton155");
+    std::vector<std::string> expected = memory;
+    expected.insert(expected.begin() + 14, "N140 G01 X+50 *");
+    EXPECT_EQ(grid.State().IsoList, expected);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+
+    testing::PressPanelKeys(Form(), "ButtonMdi155 ButtonX155 SpeedButton26 SpeedButton28 EndButton155");
+    EXPECT_EQ(grid.State().MdiBlockText, "N150 X+20 *");
+    EXPECT_EQ(grid.State().IsoList, expected);
+    Click(*Program, "go");
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    for (int tick = 0; tick < 400000 && timer.Tick();) ++tick;
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    const interpreter::InterpreterState& s = Program->Interpreter();
+    EXPECT_NEAR(s.ToolPosition.X, s.WorkDatum.X + 20, 1e-3);
+
+    // Wrong entries show their messages on the error panel: END on a bare
+    // address letter, then a block number already in the program.
+    QLabel* error = Form().Line("ErrorPanel");
+    testing::PressPanelKeys(Form(), "ButtonEdit155 SpeedButton45 EndButton155");
+    EXPECT_TRUE(error->isVisibleTo(Form().Client()));
+    EXPECT_EQ(error->text(), QStringLiteral("KEY NON-FUNCTIONAL"));
+    testing::PressPanelKeys(Form(), "SpeedButton44 SpeedButton25 SpeedButton28 SpeedButton45");
+    EXPECT_EQ(error->text(), QStringLiteral("BLOCK NUMBER ALREADY IN USE"));
 }
 
 }  // namespace

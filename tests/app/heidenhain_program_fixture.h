@@ -28,6 +28,20 @@ namespace trunovo::app::testing {
 // to testing:: here too, whichever of the two a file sees first.
 using namespace ::trunovo::testing;
 
+// The panel's keys by control name, blank-separated, clicked in turn.
+inline void PressPanelKeys(heidenhain::CrtForm& form, const std::string& keys) {
+    std::size_t at = 0;
+    while (at < keys.size()) {
+        std::size_t end = keys.find(' ', at);
+        if (end == std::string::npos) end = keys.size();
+        const std::string name = keys.substr(at, end - at);
+        at = end + 1;
+        QAbstractButton* key = form.Key(name);
+        ASSERT_NE(key, nullptr) << name;
+        key->click();
+    }
+}
+
 class HeidenhainProgramFixture : public ::testing::Test {
 protected:
     // The Control Type menu's item of the control ("HeidenHain155").
@@ -95,19 +109,7 @@ protected:
     QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
     heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
     heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
-    // Keys by control name, blank-separated.
-    void Press(const std::string& keys) {
-        std::size_t at = 0;
-        while (at < keys.size()) {
-            std::size_t end = keys.find(' ', at);
-            if (end == std::string::npos) end = keys.size();
-            const std::string name = keys.substr(at, end - at);
-            at = end + 1;
-            QAbstractButton* key = Form().Key(name);
-            ASSERT_NE(key, nullptr) << name;
-            key->click();
-        }
-    }
+    void Press(const std::string& keys) { PressPanelKeys(Form(), keys); }
 };
 
 }  // namespace trunovo::app::testing
