@@ -11,6 +11,7 @@
 #include <string>
 
 #include "interpreter/command_writer.h"
+#include "interpreter/contour_drawing.h"
 #include "interpreter/decoder_table.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -58,6 +59,16 @@ struct InterpreterContext : InterpreterParts {
     // The design window's punch program while it captures strikes; none
     // until a design window takes them.
     PunchCaptureOutput* PunchOutput = nullptr;
+    // The design window's drawing, the contour cycle's geometry engine;
+    // none until a design window takes it.
+    ContourDrawing* Drawing = nullptr;
+
+    // While the contour cycle captures its contour, every move becomes an
+    // entity of Drawing (a line from where the last one ended) and command
+    // lines go nowhere: the contour's blocks are drawn, not run.
+    void StartDrawingCapture(shared::Point2 from);
+    void StopDrawingCapture() { drawingCapture_ = false; }
+    bool DrawingCapture() const { return drawingCapture_; }
 
     // The block of ProgramLines at an index; empty outside the program.
     const std::string& ProgramLine(int index) const;
@@ -66,6 +77,10 @@ struct InterpreterContext : InterpreterParts {
     void QueueLinearMove(bool queue, float x, float y, float z);
     void InterpolateArc(std::uint8_t direction, int unused, float startAngle, float endAngle, float radius,
                         float secondRadius, float endZ);
+
+private:
+    bool drawingCapture_ = false;
+    shared::Point2 drawingFrom_;
 };
 
 }  // namespace trunovo::interpreter
