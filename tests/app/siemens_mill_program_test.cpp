@@ -22,6 +22,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
+#include "design/entities/entity_constructors.h"
+#include "design/model/design_model.h"
 #include "interpreter/siemens_cycle_calls.h"
 #include "motion/ui/readout_panel.h"
 #include "shared/number_text.h"
@@ -330,6 +332,56 @@ TEST(SiemensMillProgram, TheShippedSpigotExampleRunsToItsEnd) {
     const float r = program.Host().Values().CutterRadius;
     EXPECT_LT(CellAt(program, 75, 40 - 10 - r), top);
     EXPECT_LT(CellAt(program, 75 - 10 - r, 40), top);
+}
+
+// The shipped contour example: CYCLE72 cuts the square (30, 20) to (70, 60)
+// of its label section offset by the tool radius on the left of its
+// clockwise path, that is outside it; the square itself stands. The design
+// window's drawing, which the cycle used as its geometry engine, is the
+// user's again afterwards, entity for entity, with nothing selected.
+TEST(SiemensMillProgram, TheShippedContourExampleCutsTheSquareOffsetByTheToolRadius) {
+    SiemensMillProgram started;
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    design::DesignModel& drawing = program.Design();
+    design::AddTraverse(drawing, {5, 5}, {25, 15});
+    design::AddTraverse(drawing, {25, 15}, {25, 35});
+    drawing.Geom(drawing.EntityCount()).Colour = 65280;
+    const int count = drawing.EntityCount();
+    std::vector<design::TGeom> before;
+    for (int n = 1; n <= count; ++n) before.push_back(drawing.Geom(n));
+    const std::vector<std::string> layers = drawing.ListOfLayers.Items;
+
+    ASSERT_EQ(LoadShippedExample(started, "Contour.cnc"), 1u);
+    ASSERT_FALSE(program.Window().Editor()->Lines().empty());
+    const std::int32_t top = CellAt(program, 50, 40);
+    RunFromCycleStart(program);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+
+    const float r = program.Interpreter().ToolRadius;
+    ASSERT_GT(r, 0);
+    // The tool's centre ran one radius outside each side.
+    for (const shared::Point2 cut : std::vector<shared::Point2>{{30 - r, 40}, {70 + r, 40}, {50, 60 + r}, {50, 20 - r}})
+        EXPECT_LT(CellAt(program, cut.X, cut.Y), top) << cut.X << " " << cut.Y;
+    for (const shared::Point2 kept : std::vector<shared::Point2>{{50, 40}, {32, 40}, {68, 40}, {50, 58}, {50, 22}})
+        EXPECT_EQ(CellAt(program, kept.X, kept.Y), top) << kept.X << " " << kept.Y;
+
+    ASSERT_EQ(drawing.EntityCount(), count);
+    for (int n = 1; n <= count; ++n) {
+        const design::TGeom& g = drawing.Geom(n);
+        const design::TGeom& was = before[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(g.GeomType, was.GeomType) << n;
+        EXPECT_EQ(g.StartX, was.StartX) << n;
+        EXPECT_EQ(g.StartY, was.StartY) << n;
+        EXPECT_EQ(g.EndX, was.EndX) << n;
+        EXPECT_EQ(g.EndY, was.EndY) << n;
+        EXPECT_EQ(g.Colour, was.Colour) << n;
+        EXPECT_EQ(g.Selected, was.Selected) << n;
+        EXPECT_EQ(g.Fixed, was.Fixed) << n;
+    }
+    EXPECT_EQ(drawing.ListOfLayers.Items, layers);
+    EXPECT_TRUE(drawing.ToolpathList.Empty());
+    EXPECT_FALSE(drawing.Corners.ContourCycleRunning);
 }
 
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {

@@ -846,6 +846,9 @@ void TrunovoProgram::WireDesignWindow() {
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
     simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
+    contourDrawing_ = std::make_unique<DesignContourDrawing>(design_, messages_);
+    contourDrawing_->OnShowDrawing = [&d] { d.Form().Redraw(); };
+    simulation_->Interpreter().Drawing = contourDrawing_.get();
 }
 
 void TrunovoProgram::WireToolWindows() {

@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/control_menu_parts.h"
+#include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
 #include "app/ui/design_post_neighbours.h"
 #include "app/ui/design_window_parts.h"
@@ -370,6 +371,8 @@ private:
     std::unique_ptr<DesignWriterNeighbours> designWriter_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
+    // The design window's drawing as the contour cycle's geometry engine.
+    std::unique_ptr<DesignContourDrawing> contourDrawing_;
     std::unique_ptr<link::PendantActions> pendantActions_;
     // Parented to the main window, which may go first.
     QPointer<link::TPendantForm> pendant_;
