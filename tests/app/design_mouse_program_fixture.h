@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
@@ -49,6 +50,22 @@ struct DesignMouseProgram : ::testing::Test {
         ClickAt({(mid.Left + mid.Right) / 2, (mid.Top + mid.Bottom) / 2});
     }
     void Press(const char* button) { QTest::mouseClick(Form().Control<QPushButton>(button), Qt::LeftButton); }
+    // The closed polygon through the corners drawn one line a side, in
+    // their order; the number of its first line.
+    int DrawPolygon(const std::vector<shared::Point2>& corners) {
+        const int first = Program->Design().EntityCount() + 1;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            ClickOn(corners[k]);
+            ClickOn(corners[(k + 1) % corners.size()]);
+        }
+        return first;
+    }
+    // Entity n picked in Select mode and the contour ordered from it.
+    void PickAndOrder(int n) {
+        Press("SelectGeom");
+        ClickMiddleOf(n);
+        Press("OrderButton");
+    }
 
     testing::TempFolder Dir;
     platform::ScriptedResponder Boxes;

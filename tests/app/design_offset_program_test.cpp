@@ -28,17 +28,11 @@ TEST_F(DesignOffsetProgram, AnOrderedRectangleGetsItsOffsetRingAndAClickedSideIt
     OpenDesignWindow();
     const int before = Model().EntityCount();
     // The rectangle (0, 0) – (40, 20) drawn clockwise, one line a side.
-    const shared::Point2 corners[] = {{0, 0}, {0, 20}, {40, 20}, {40, 0}};
-    for (int k = 0; k < 4; ++k) {
-        ClickOn(corners[k]);
-        ClickOn(corners[(k + 1) % 4]);
-    }
+    const int first = DrawPolygon({{0, 0}, {0, 20}, {40, 20}, {40, 0}});
     ASSERT_EQ(Model().EntityCount(), before + 4);
-    const int first = before + 1;
+    ASSERT_EQ(first, before + 1);
 
-    Press("SelectGeom");
-    ClickMiddleOf(first);
-    Press("OrderButton");
+    PickAndOrder(first);
     ASSERT_EQ(Model().ToolpathList.Count(), 4);
     Press("OffsetGeom");
     // The units set-up's metric offset.

@@ -7,7 +7,7 @@ constexpr int kCuttingDataClientHeight = 250;
 
 DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     : c_(context),
-      setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this, c_.Boxes}),
+      setup_({c_.Model, c_.Files, c_.Machine, c_.App.MaterialFolderName, c_.PostList, *this, c_.Boxes, c_.Timers}),
       expander_({c_.Model, c_.Numbers, c_.Machine.Machine.Settings, c_.Machine.Messages, c_.Machine.Messenger,
                  c_.PostNeighbours}),
       turningExpander_({c_.Model, c_.Numbers, c_.Machine.Machine.Settings, c_.Machine.Messages,

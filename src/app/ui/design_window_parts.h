@@ -37,6 +37,8 @@ struct DesignWindowPartsContext {
     design::PostWriterNeighbours& PostNeighbours;
     // The simulator's side of New Program, End Program and the hand-over.
     design::ProgramWriterNeighbours& WriterNeighbours;
+    // The design window's own timers (the pocket rings): manual in tests.
+    platform::TimerMode Timers = platform::TimerMode::Live;
 };
 
 class DesignWindowParts final : public design::DesignSetupNeighbours {

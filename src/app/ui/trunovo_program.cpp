@@ -152,7 +152,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     };
     WireViews(timerMode);
     WireMachineLink(timerMode);
-    WireDesignWindow();
+    WireDesignWindow(timerMode);
     WireToolWindows();
     WireLessons(timerMode);
     WirePendant();
@@ -807,14 +807,14 @@ void TrunovoProgram::WireHeidenhainModeKeys() {
     heidenhainParts_->UseModeKeys(controlStrips_->Context(), numbers_, simulation_->CommsArray());
 }
 
-void TrunovoProgram::WireDesignWindow() {
+void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
     designPost_ = std::make_unique<DesignPostNeighbours>(motionSteps_, simulation_->Interpreter());
     designWriter_ = std::make_unique<DesignWriterNeighbours>(
         DesignWriterNeighboursParts{*window_, *windowParts_, *simulation_, machine_, machineType_,
                                     postProcessor_->Post(), *tooling_, *billets_, *controlStrips_, graphics_});
     designWindow_ = std::make_unique<DesignWindowParts>(
         DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_,
-                                 numbers_, *designPost_, *designWriter_});
+                                 numbers_, *designPost_, *designWriter_, timerMode});
     DesignWindowParts& d = *designWindow_;
     designWriter_->OnCloseCuttingData = [this] { cuttingDataForm_->hide(); };
     designWriter_->OnCloseDesignWindow = [&d] { d.Form().CloseDesignWindow(); };

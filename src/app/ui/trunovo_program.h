@@ -243,7 +243,7 @@ private:
     void WireHeidenhainModeKeys();
     // The design window wired to start-up, the machine kinds, the Control
     // Type menu, the set-up window, the link and the help.
-    void WireDesignWindow();
+    void WireDesignWindow(platform::TimerMode timerMode);
     // The graphics views wired to the billet, the slice view, the tooling
     // and the run controls.
     void WireViews(platform::TimerMode timerMode);

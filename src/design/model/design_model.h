@@ -22,6 +22,7 @@
 #include "design/model/list_choice.h"
 #include "design/model/planes.h"
 #include "design/model/post_writer_state.h"
+#include "design/model/profile_extremes.h"
 #include "design/model/toolpaths.h"
 #include "design/model/view_transform.h"
 #include "design/model/work_list.h"
@@ -129,6 +130,8 @@ public:
     IntersectionResults Intersection;
     // The corner commands' shared values (fillet, chamfer, offset).
     CornerValues Corners;
+    // The extreme points of the profile measured last.
+    ProfileExtremes Extremes;
 
     // ---- Picture items.
     int BitMapGroup = bitmap_group::Billet;

@@ -164,7 +164,8 @@ struct TGeom {
     std::array<float, 3> SpareValues{};
     FixedText<kTypeNameWidth> TypeName;
     std::uint16_t ProfileFlag = 0;
-    // Leftmost, rightmost, topmost and bottommost points, as (x, y) pairs.
+    // Leftmost point (x, y), rightmost (x, y), topmost (y, x) and bottommost
+    // (y, x): see pass_ends.
     std::array<float, 8> PassEnds{};
 
     shared::Point2 Start() const { return {StartX, StartY}; }

@@ -34,6 +34,7 @@ EntryKeyRule EntryKeyRuleOf(std::string_view editName) {
         {"GridValue", EntryKeyRule::Positive},     {"Accuracy", EntryKeyRule::Positive},
         {"SnapValue", EntryKeyRule::Positive},     {"GapCheck", EntryKeyRule::Positive},
         {"TextSpacing", EntryKeyRule::Positive},   {"OffsetEdit", EntryKeyRule::Offset},
+        {"LeadAngleEdit", EntryKeyRule::Positive},
         {"Axis1Pos", EntryKeyRule::ReadOut},       {"Axis2Pos", EntryKeyRule::ReadOut},
     };
     for (const Row& row : kRules)

@@ -68,6 +68,8 @@ void ModeButtons::OffsetGeomClick() {
     m.Corners.CornerDistance = 10;
     m.ToolCompGroup = 0;
     m.Entry.OffsetPanelVisible = true;
+    // The next pocket ring starts a series of its own.
+    m.Clicks.FirstJoin = 1;
 }
 
 void ModeButtons::ZoomClick() {

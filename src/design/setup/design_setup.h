@@ -18,6 +18,9 @@
 #include "design/exchange/dxf_exchange.h"
 #include "design/exchange/plot_import.h"
 #include "design/corners/corner_commands.h"
+#include "design/leads/lead_commands.h"
+#include "design/pockets/pocket_commands.h"
+#include "design/shapes/shape_tags.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
@@ -68,6 +71,8 @@ struct DesignSetupContext {
     DesignSetupNeighbours& Neighbours;
     // The CNC screen's question before a template is deleted.
     platform::MessageBoxes& Boxes;
+    // The pocket rings' timer: manual in tests.
+    platform::TimerMode Timers = platform::TimerMode::Live;
 };
 
 // The check marks of the "Drawing Mode" menu: one plane item is checked.
@@ -151,6 +156,10 @@ public:
     TransformCommands& Transforms() { return transforms_; }
     // The feed/fast switch, the colour strip, Hide Layer and Show Layer.
     AttributeCommands& Attributes() { return attributes_; }
+    // Inside and outside shapes and the group buttons; leads; pockets.
+    ShapeCommands& Shapes() { return shapes_; }
+    LeadCommands& Leads() { return leads_; }
+    PocketCommands& Pockets() { return pockets_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -243,6 +252,9 @@ private:
          templates_.State().ListOfCycles.Text}};
     AttributeCommands attributes_{{c_.Model, modes_, values_, templates_, c_.Boxes}};
     CornerCommands corners_{{c_.Model, c_.Machine.Messages, c_.Boxes, modes_}};
+    ShapeCommands shapes_{{c_.Model, c_.Machine.Messages, modes_}};
+    LeadCommands leads_{{c_.Model, c_.Machine.Messages, s_.Tools.LeadAngle}};
+    PocketCommands pockets_{{c_.Model, c_.Machine.Messages, modes_, shapes_, c_.Timers, [this] { window_->Redraw(); }}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -186,6 +186,9 @@ private:
     void BuildTrimCommands();
     // Fillet, Chamfer, Tangent, Do Offset and the Auto Trim switch.
     void BuildCornerCommands();
+    // The shape and group buttons, the lead controls, Join, All and the
+    // pocket panel.
+    void BuildShapeCommands(QWidget* client);
     // The named buttons enabled, each running its command and then showing
     // the entry panel and repainting.
     void ConnectCommandButtons(const std::vector<std::pair<const char*, std::function<void()>>>& commands);

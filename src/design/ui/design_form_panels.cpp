@@ -92,15 +92,13 @@ void DesignForm::BuildPanels(QWidget* client) {
     LabelledEdit(options, "FilletLabel", "Fillet", "FilletText", y += 22);
     LabelledEdit(options, "ChamferLabel", "Chamfer", "ChamferText", y += 22);
     LabelledEdit(options, "LeadLengthLabel", "Lead", "LeadLengthEdit", y += 22);
-    LabelledEdit(options, "FirstOffsetLabel", "First", "FirstOffsetEdit", y += 22);
-    LabelledEdit(options, "StepOffsetLabel", "Step", "StepOffsetEdit", y += 22);
-    LabelledEdit(options, "CentreValueOffset", "Centre", "CentreValueEdit", y += 22);
-    QWidget* direction = RadioGroup(options, "OffsetDirection", "Direction", {"Left", "Right"}, y += 24);
-    y = direction->geometry().bottom() + 3;
+    LabelledEdit(options, "LeadAngleLabel", "Angle", "LeadAngleEdit", y += 22);
+    AddCheck(options, "UseCNCcode", "Use CNC code", QRect(4, y += 22, kInner, 20), true);
+    y += 24;
     const std::pair<const char*, const char*> optionButtons[] = {
         {"Erase", "Erase"},                {"Erasedatum", "Erase Datum"},   {"UnErase", "Undo Erase"},
-        {"ShowAll", "Show"},               {"OutSideLead", "Lead"},           {"Inside3dButton", "Inside 3D"}, {"Outside3dButton", "Outside 3D"},
-        {"Clear3dButton", "Clear 3D"},     {"GroupButton", "Group"},        {"UngroupButton", "Ungroup"},
+        {"ShowAll", "Show"},               {"OutSideLead", "Add LeadIn/Out"},           {"Inside3dButton", "Inside 3d"}, {"Outside3dButton", "Outside 3d"},
+        {"Clear3dButton", "Clear 3d"},     {"GroupButton", "Group"},        {"UngroupButton", "Ungroup"},
         {"ToolGroupButton", "Tool Group"}, {"AutoToolpath", "Auto Path"},   {"ConvertButton", "Convert"}};
     QPushButton* last = nullptr;
     for (const auto& [name, caption] : optionButtons) {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "design/extremes/shape_extremes.h"
 #include "design/model/model_operations.h"
 #include "design/model/design_text.h"
 #include "design/view/drawing_redraw.h"
 #include "design/view/screen_pixel.h"
-#include "design/view/view_extents.h"
 #include "design/view/view_messages.h"
 
 namespace trunovo::design {
@@ -34,8 +34,17 @@ FitOutcome DrawingRedraw::CentreClick(QImage& target, int scrollBoxWidth, int sc
         }
         builtHere = !m.ToolpathList.Empty();
     }
-    const std::optional<ViewExtents> extents = ListedExtents(m, m.ToolpathList);
-    if (!extents) {
+    // The listed profile's extremes, as the area passes measure it; a
+    // drawing whose numbers overflowed has no usable extent either.
+    bool measured = !m.ToolpathList.Empty();
+    if (measured) {
+        MachineShapeInside3d(m);
+        MachineShapeOutside3d(m, c_.Messages);
+        const ProfileExtremes& e = m.Extremes;
+        for (const float v : {e.ProfileMinX, e.ProfileMaxX, e.ProfileMinY, e.ProfileMaxY})
+            measured = measured && std::isfinite(v);
+    }
+    if (!measured) {
         m.View.ViewOffsetX = scrollBoxWidth / 2;
         m.View.ViewOffsetY = scrollBoxHeight / 2;
         if (builtHere) m.ToolpathList.Clear();
@@ -43,7 +52,8 @@ FitOutcome DrawingRedraw::CentreClick(QImage& target, int scrollBoxWidth, int sc
     }
     const float width = static_cast<float>(target.width());
     const float height = static_cast<float>(target.height());
-    float x1 = extents->MinX, x2 = extents->MaxX, y1 = extents->MinY, y2 = extents->MaxY;
+    float x1 = m.Extremes.ProfileMinX, x2 = m.Extremes.ProfileMaxX;
+    float y1 = m.Extremes.ProfileMinY, y2 = m.Extremes.ProfileMaxY;
     const float w = std::max(std::abs(x1 - x2), 5.0f);
     const float h = std::max(std::abs(y1 - y2), 5.0f);
     const float zoom = 0.7f * std::min(height / h, width / w);

@@ -96,7 +96,7 @@ struct DesignSetupFixture : DrawingFilesFixture {
     app::PostListRecord PostList;
     RecordingSetupNeighbours Neighbours;
     CountingSetupWindow View;
-    DesignSetup Setup{{Model, Files, MachineContext, Material, PostList, Neighbours, Boxes}};
+    DesignSetup Setup{{Model, Files, MachineContext, Material, PostList, Neighbours, Boxes, platform::TimerMode::Manual}};
 };
 
 }  // namespace trunovo::design
