@@ -38,7 +38,7 @@ namespace {
 struct DesignWindowProgram : ::testing::Test {
     DesignWindowProgram() {
         EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path()));
-        // Formats of the test's own beside the shipped ones ("Fanuc 0M",
+        // Formats of the test's own beside the shipped ones (such as "Fanuc 0M",
         // "Fanuc 0T"), each with the template a chosen format loads.
         for (const char* format : {"CncFormat/Metric/Milling/Mill A", "CncFormat/Metric/Milling/Mill B",
                                    "CncFormat/Metric/Turning/Lathe A", "CncFormat/Metric/Turning/Lathe B",
@@ -106,10 +106,11 @@ TEST_F(DesignWindowProgram, IsBuiltHiddenWithAnEmptyDrawingAndTheFirstShowResets
 
 TEST_F(DesignWindowProgram, AControlChoiceStartsOnTheFirstFormatAndRefillsThePostList) {
     const auto& formats = SetupState().Formats.ListOfCnctypes;
-    EXPECT_EQ(formats.Items, (std::vector<std::string>{"Fanuc 0M", "Mill A", "Mill B"}));
+    EXPECT_EQ(formats.Items, (std::vector<std::string>{"Fanuc 0M", "Fanuc 21i-M", "Heidenhain ISO", "Mill A",
+                                                       "Mill B", "Siemens 802D Mill"}));
     // LASTMILLINGPOST 1 in the shipped configuration.
     EXPECT_EQ(formats.ItemIndex, 1);
-    EXPECT_EQ(Program->PostList().Text, "Mill A");
+    EXPECT_EQ(Program->PostList().Text, "Fanuc 21i-M");
 
     Choose("Siemens802DMill");
     EXPECT_EQ(formats.ItemIndex, 0);
@@ -125,22 +126,25 @@ TEST_F(DesignWindowProgram, ALatheTakesTheTurningPlaneAndKeepsItsFormatAcrossAMi
     Choose("FanucTurn1");
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::ZX);
     EXPECT_TRUE(Form().Control<QPushButton>("ZXbutton")->isChecked());
-    ASSERT_EQ(SetupState().Formats.ListOfCnctypes.Items.size(), 4u);
+    // The shipped lathe formats and the test's own, in name order.
+    ASSERT_EQ(SetupState().Formats.ListOfCnctypes.Items,
+              (std::vector<std::string>{"EmcoTurn 242", "Fanuc 0T", "Fanuc 21i-T", "Lathe A", "Lathe B", "Lathe C",
+                                        "Siemens 802D Turn"}));
 
     auto* list = Form().Control<QListWidget>("ListOfCnctypes");
-    list->setCurrentRow(3);
-    list->itemClicked(list->item(3));
-    EXPECT_EQ(Program->Config().LastTurningPost, 3);
+    list->setCurrentRow(5);
+    list->itemClicked(list->item(5));
+    EXPECT_EQ(Program->Config().LastTurningPost, 5);
 
     Choose("FanucMill1");
     EXPECT_EQ(Program->Design().CurrentPlane, design::drawing_plane::XY);
     Choose("FanucTurn1");
-    EXPECT_EQ(SetupState().Formats.ListOfCnctypes.ItemIndex, 3);
+    EXPECT_EQ(SetupState().Formats.ListOfCnctypes.ItemIndex, 5);
     EXPECT_EQ(SetupState().Formats.CNCtype, "Lathe C");
     const auto lines = shared::BuildConfigurationLines(Program->Config(), Program->Control(), {});
     const auto key = std::find(lines.begin(), lines.end(), "LASTTURNINGPOST");
     ASSERT_NE(key, lines.end());
-    EXPECT_EQ(*(key + 1), "3");
+    EXPECT_EQ(*(key + 1), "5");
 }
 
 TEST_F(DesignWindowProgram, GAndMcodesShowsTheShippedFormatsTemplatesAndUpdateWritesWhatTheNextLoadReads) {

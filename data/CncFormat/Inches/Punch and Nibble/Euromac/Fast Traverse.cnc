@@ -1,1 +1,0 @@
-?The punch moves between strikes by itself: nothing is written.

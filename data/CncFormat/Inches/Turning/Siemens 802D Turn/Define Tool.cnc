@@ -1,0 +1,2 @@
+?TOOL
+; TOOL [TOOL]

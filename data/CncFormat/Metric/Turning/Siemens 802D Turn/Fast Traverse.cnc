@@ -1,0 +1,1 @@
+N[NBLOCK] G00[G] X[XEND] Z[ZEND]

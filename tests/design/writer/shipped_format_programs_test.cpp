@@ -1,0 +1,225 @@
+// Programs written through the installation's own CNC formats: a standard
+// milling part (billet picture, tool, a closed profile cut in two passes
+// with an arc in it, a circular pocket and two drilled points) and a
+// standard punch part (punch, a line, an arc and round holes), written by
+// Create Full Program and checked line by line against the machine kind's
+// shipped syntax rules. One milling program is worked out in full by hand
+// from its format's templates.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "app/syntax_check.h"
+#include "design/writer/writer_fixture.h"
+#include "shared/syntax_checker.h"
+
+namespace trunovo::design {
+namespace {
+
+struct FormatCase {
+    const char* units;  // "Metric" or "Inches"
+    const char* kind;   // "Milling" or "Punch and Nibble"
+    const char* format;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+    std::string name = std::string(info.param.units) + "_" + info.param.format;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+struct ShippedFormatProgram : WriterFixture, ::testing::WithParamInterface<FormatCase> {
+    // The format folder of the installation, chosen as the design window
+    // chooses it.
+    void UseFormat(const FormatCase& c) {
+        Config.MetricUnits = std::string(c.units) == "Metric" ? 1 : 0;
+        if (std::string(c.kind) == "Punch and Nibble") Punch();
+        Setup.State().Formats.CncFormatFolder =
+            std::string(TRUNOVO_DATA) + "\\CncFormat\\" + c.units + "\\" + c.kind + "\\" + c.format + "\\";
+        Setup.Templates().ResetTemplateList();
+        // Inch drawings are the metric part at a 25th of its size.
+        Scale = Config.MetricUnits ? 1.0f : 0.04f;
+    }
+    shared::Point2 At(float x, float y) const { return {x * Scale, y * Scale}; }
+    int Picked(int n) {
+        Pick(n);
+        return n;
+    }
+    int Traverse(float x1, float y1, float x2, float y2) {
+        AddTraverse(Model, At(x1, y1), At(x2, y2));
+        return Picked(Model.EntityCount());
+    }
+    // An anticlockwise quarter arc about (cx, cy) from angle a1 to a2.
+    int QuarterArc(float cx, float cy, float r, float a1, float a2) {
+        const float rad = 3.14159265f / 180;
+        const int n = Item(geom_type::AnticlockwiseArc, type_name::AnticlockwiseArc,
+                           (cx + r * std::cos(a1 * rad)) * Scale, (cy + r * std::sin(a1 * rad)) * Scale,
+                           (cx + r * std::cos(a2 * rad)) * Scale, (cy + r * std::sin(a2 * rad)) * Scale);
+        TGeom& g = Model.Geom(n);
+        g.CentreX = cx * Scale;
+        g.CentreY = cy * Scale;
+        g.Radius = r * Scale;
+        g.StartAngle = a1 * rad;
+        g.EndAngle = a2 * rad;
+        g.CentreLetters = {FixedText<kLetterWidth>("I"), FixedText<kLetterWidth>("J"), FixedText<kLetterWidth>("K")};
+        return Picked(n);
+    }
+
+    // The billet picture 100 by 80 by 20; milling tool 1 drawn 10 wide,
+    // cutting from 0 to -4 in passes of 2 at 200 along and 100 down,
+    // retracting to 2; the pocket about (80, 25) of radius 8, holes at
+    // (80, 60) and (90, 60), then the profile from (10, 10) round to it,
+    // with the corner at (60, 50) rounded anticlockwise by a radius of 10.
+    void DrawMillingPart() {
+        const int billet = Item(geom_type::BilletItem, type_name::Billet, 0, 0, 100 * Scale, 80 * Scale);
+        Model.Geom(billet).EndDepth = -20 * Scale;
+        const int tool = Picked(Tool("1", 0, -4 * Scale, -2 * Scale));
+        TGeom& t = Model.Geom(tool);
+        t.StartX = 150 * Scale;
+        t.EndX = 160 * Scale;
+        t.FeedXY = 200 * Scale;
+        t.FeedZ = 100 * Scale;
+        t.SpindleText = "1500";
+        t.Retract = 2 * Scale;
+        AddCircularPocket(Model, 80 * Scale, 25 * Scale, 88 * Scale, 25 * Scale);
+        Picked(Model.EntityCount());
+        for (const float x : {80.0f, 90.0f}) {
+            AddPoint(Model, x * Scale, 60 * Scale, x * Scale, 60 * Scale);
+            Picked(Model.EntityCount());
+        }
+        Traverse(10, 10, 60, 10);
+        Traverse(60, 10, 60, 40);
+        QuarterArc(50, 40, 10, 0, 90);
+        Traverse(50, 50, 10, 50);
+        Traverse(10, 50, 10, 10);
+        StoreToolpath();
+    }
+    // The sheet 100 by 80, a round punch 10 across as tool 1; a line along
+    // the sheet, a quarter arc on from it and two round holes.
+    void DrawPunchPart() {
+        Item(geom_type::BilletItem, type_name::Billet, 0, 0, 100 * Scale, 80 * Scale);
+        const int punch = Picked(Item(geom_type::PunchTool, type_name::ToolChange, 150 * Scale, 0, 160 * Scale,
+                                      10 * Scale));
+        Model.Geom(punch).ToolNumber = "1";
+        Model.Geom(punch).BitmapFile = "ROUNDPUNCH#1.bmp";
+        for (const float x : {30.0f, 50.0f}) {
+            AddPoint(Model, x * Scale, 40 * Scale, x * Scale, 40 * Scale);
+            Picked(Model.EntityCount());
+        }
+        Traverse(10, 10, 60, 10);
+        QuarterArc(60, 20, 10, 270, 360);
+        StoreToolpath();
+    }
+    void StoreToolpath() {
+        Model.Paths.ToolPathedit = "Part";
+        Setup.Toolpaths().CreateToolpathClick();
+    }
+
+    // The written program's first line that breaks the kind's shipped
+    // rules, with the rule's text; nothing when every line passes.
+    std::string SyntaxFault(const char* kind) {
+        const std::string folder = std::string(TRUNOVO_DATA) + "\\SyntaxChecker\\" + kind + "\\";
+        shared::SyntaxCheckerState rules;
+        shared::FillSyntaxCheckerList(rules, folder);
+        shared::LoadSyntaxCheckerConfig(rules.SynTaxList.empty() ? "" : rules.SynTaxList.front(), rules, folder);
+        EXPECT_GT(rules.GcodeCfgCount(), 0) << folder;
+        shared::RecordingMessenger conversions;
+        app::SyntaxChecker checker(rules, MachineType.Tools, Control, Table, conversions,
+                                   {/*UseNblocks=*/true, "%", '.'});
+        const auto fault = checker.CheckLines(Simulator.Editor);
+        if (!fault) return {};
+        return Simulator.Editor[static_cast<std::size_t>(*fault)] + ": " + checker.SyntaxErrorText;
+    }
+
+    float Scale = 1;
+};
+
+TEST_P(ShippedFormatProgram, TheStandardPartIsWrittenWholeAndPassesItsKindsSyntaxCheck) {
+    const FormatCase& c = GetParam();
+    UseFormat(c);
+    const bool punch = std::string(c.kind) == "Punch and Nibble";
+    punch ? DrawPunchPart() : DrawMillingPart();
+    Writer.WriteAllClick();
+    EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
+    ASSERT_GT(Simulator.Editor.size(), 8u);
+    EXPECT_EQ(SyntaxFault(punch ? "Punch and Nibble" : "Milling"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Milling, ShippedFormatProgram,
+                         ::testing::Values(FormatCase{"Metric", "Milling", "Fanuc 0M"},
+                                           FormatCase{"Inches", "Milling", "Fanuc 0M"},
+                                           FormatCase{"Metric", "Milling", "Fanuc 21i-M"},
+                                           FormatCase{"Inches", "Milling", "Fanuc 21i-M"},
+                                           FormatCase{"Metric", "Milling", "Heidenhain ISO"},
+                                           FormatCase{"Inches", "Milling", "Heidenhain ISO"},
+                                           FormatCase{"Metric", "Milling", "Siemens 802D Mill"},
+                                           FormatCase{"Inches", "Milling", "Siemens 802D Mill"}),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Punch, ShippedFormatProgram,
+                         ::testing::Values(FormatCase{"Metric", "Punch and Nibble", "Euromac"},
+                                           FormatCase{"Inches", "Punch and Nibble", "Euromac"},
+                                           FormatCase{"Metric", "Punch and Nibble", "Gravik"},
+                                           FormatCase{"Inches", "Punch and Nibble", "Gravik"}),
+                         CaseName);
+
+using FanucProgram = ShippedFormatProgram;
+
+// Worked out from the templates of the metric Fanuc 0M: the header's
+// settings (blocks from 10 in tens, three decimals without trailing
+// zeros), the billet and tool definitions, the tool change, the single
+// blocks (the pocket plunges at the tool's Z feed and goes round from its
+// start point at angle 0; each hole is a G81 whose Z feed is unchanged),
+// then the profile: its first pass plunges and writes the feed once, the
+// motion word only where the kind of move changes; the second pass starts
+// with the feeds unchanged. The profile is closed: no return to its start.
+TEST_F(FanucProgram, TheMetricFanuc0MProgramOfTheStandardPartReadsAsItsTemplatesSay) {
+    UseFormat({"Metric", "Milling", "Fanuc 0M"});
+    DrawMillingPart();
+    Writer.WriteAllClick();
+    EXPECT_EQ(Simulator.Editor,
+              (ProgramLines{"%",
+                            "O1000",
+                            "(DRAWING New Part)",
+                            "N10 G21 G17 G40 G49 G80 G90",
+                            "(BILLET X100. Y80. Z20.)",
+                            "(TOOL 1 RADIUS 5.)",
+                            "N20 G91 G28 Z0",
+                            "N30 G90 T1 M06",
+                            "N40 S1500 M03",
+                            "N50 G00 X80. Y25.",
+                            "N60 G43 Z2. H1",
+                            "N70 G01 Z-4. F100.",
+                            "N80 G01 X88. Y25. F200.",
+                            "N90 G03 X88. Y25. I-8. J0.",
+                            "N100 G01 X80. Y25.",
+                            "N110 G00 Z2.",
+                            "N120 G81 X80. Y60. Z-4. R2.",
+                            "N130 G80",
+                            "N140 G81 X90. Y60. Z-4. R2.",
+                            "N150 G80",
+                            "N160 G00 X10. Y10.",
+                            "N170 G43 Z2. H1",
+                            "N180 G01 Z-2. F100.",
+                            "N190 X60. Y10. F200.",
+                            "N200 X60. Y40.",
+                            "N210 G03 X50. Y50. I-10. J0.",
+                            "N220 G01 X10. Y50.",
+                            "N230 X10. Y10.",
+                            "N240 G01 Z-4.",
+                            "N250 X60. Y10.",
+                            "N260 X60. Y40.",
+                            "N270 G03 X50. Y50. I-10. J0.",
+                            "N280 G01 X10. Y50.",
+                            "N290 X10. Y10.",
+                            "N300 G00 Z50",
+                            "N310 G91 G28 Z0 M05",
+                            "N320 G90",
+                            "N330 M30",
+                            "%"}));
+}
+
+}  // namespace
+}  // namespace trunovo::design
