@@ -52,7 +52,7 @@ public:
         for (const MemoryFolder& memory : kMemoryFolders) ControlMemory(memory);
         DrawingFolders("Drawings", {"Turning", "Milling", "Punch and Nibble"});
         DrawingFolders("Dxf", {"Turning", "Milling", "Punch and Nibble"});
-        DrawingFolders("Template", {"Turning", "Milling"});
+        DrawingFolders("Template", {"Turning", "Milling"}, true);
         if (!Exists({"Clipart"})) ClipArt();
         return report_;
     }
@@ -142,12 +142,23 @@ private:
     }
 
     // The root, then for inches and metric the units folder and its kinds.
-    void DrawingFolders(const char* root, std::initializer_list<const char*> kinds) {
+    // The template folders get the installation's drawing templates, so
+    // that New Drawing and Load Template find "New Drawing.tpf" and
+    // "Template1.tpf"; a file already there is never replaced.
+    void DrawingFolders(const char* root, std::initializer_list<const char*> kinds, bool copyTemplates = false) {
         if (Exists({root})) return;
         ShowCreatingFolder(Below(students_, {root}));
         for (const char* units : {"Inches", "Metric"}) {
             ShowCreatingFolder(Below(students_, {root, units}));
-            for (const char* kind : kinds) ShowCreatingFolder(Below(students_, {root, units, kind}));
+            for (const char* kind : kinds) {
+                const std::string target = Below(students_, {root, units, kind});
+                if (!ShowCreatingFolder(target) || !copyTemplates) continue;
+                const std::string source = Below(install_, {root, units, kind});
+                for (const std::string& name : platform::ListFolder(source, "*.tpf")) {
+                    const std::string to = platform::JoinPath(target, name);
+                    if (!platform::FileExists(to)) CopyTextFile(platform::JoinPath(source, name), to);
+                }
+            }
         }
     }
 

@@ -86,6 +86,14 @@ TEST_F(SetupWindowWiringTest, ASupervisorMakesTheStudentsTreeAndGetsTheSettingsP
     EXPECT_EQ(StudentLines("Metric/Machine Tools/Milling/Milling.Mch"),
               ShippedLines("Metric/Machine Tools/Milling/Milling.Mch"));
     EXPECT_TRUE(platform::FolderExists(Students.File("class/CncFiles/Inches/Siemens 802D Mill")));
+    // Each template folder has the drawing templates New Drawing and Load
+    // Template open.
+    for (const char* folder : {"Template/Metric/Milling", "Template/Metric/Turning", "Template/Inches/Milling",
+                               "Template/Inches/Turning"}) {
+        const std::string newDrawing = std::string(folder) + "/New Drawing.tpf";
+        EXPECT_EQ(StudentLines(newDrawing), ShippedLines(newDrawing)) << folder;
+        EXPECT_TRUE(platform::FileExists(Students.File("class/" + std::string(folder) + "/Template1.tpf"))) << folder;
+    }
 
     // The machine type now comes from the students' tree.
     EXPECT_TRUE(Program.MachineType().MachineLoaded);
@@ -109,6 +117,8 @@ TEST_F(SetupWindowWiringTest, AStudentsOwnConfigurationIsReadAndShownByTheMainWi
     Program.Config().SupervisorPassword = shared::HashPassword("teach");
     SetUpWith("wrong");
     EXPECT_TRUE(platform::FolderExists(Students.File("class/Clipart")));
+    // The class's own drawing template, which the next set-up keeps.
+    Students.WriteBytes("class/Template/Metric/Milling/New Drawing.tpf", "BILLET\r\nENDOFGEOM\r\n");
     // A later run finds the configuration the class's last run left.
     Students.WriteBytes("class/Pellith.Cfg",
                         platform::JoinTextLines({"MACHINELINK", "OFF", "PELLITHOREDITOR", "CNCEDITOR"}));
@@ -120,6 +130,7 @@ TEST_F(SetupWindowWiringTest, AStudentsOwnConfigurationIsReadAndShownByTheMainWi
     EXPECT_FLOAT_EQ(Program.Machine().FeedRate, 500);
     EXPECT_FALSE(Program.Window().MenuItem(QStringLiteral("MachineSettings1"))->isVisible());
     EXPECT_TRUE(Program.App().StartupFinished);
+    EXPECT_EQ(StudentLines("Template/Metric/Milling/New Drawing.tpf"), (Lines{"BILLET", "ENDOFGEOM"}));
 }
 
 }  // namespace

@@ -128,6 +128,27 @@ TEST_F(StudentsTreeTest, ANewClipArtFolderGetsTheSamplePlotFilesOnlyOnce) {
     EXPECT_FALSE(File("Clipart/Star.plt"));
 }
 
+TEST_F(StudentsTreeTest, ANewTemplateGroupGetsTheDrawingTemplatesOfEachUnitsAndKindAndAnExistingOneIsLeftAlone) {
+    Install.WriteBytes("Template/Metric/Milling/New Drawing.tpf", "BILLET\r\nENDOFGEOM\r\n");
+    Install.WriteBytes("Template/Metric/Milling/Template1.tpf", "BILLET\r\n");
+    Install.WriteBytes("Template/Inches/Turning/New Drawing.tpf", "INCH LATHE\r\n");
+    Install.WriteBytes("Template/Metric/Milling/notes.txt", "not a template\r\n");
+    Create();
+    EXPECT_EQ(StudentLines("Template/Metric/Milling/New Drawing.tpf"), (Lines{"BILLET", "ENDOFGEOM"}));
+    EXPECT_TRUE(File("Template/Metric/Milling/Template1.tpf"));
+    EXPECT_EQ(StudentLines("Template/Inches/Turning/New Drawing.tpf"), Lines{"INCH LATHE"});
+    EXPECT_FALSE(File("Template/Metric/Milling/notes.txt"));
+    EXPECT_FALSE(File("Template/Metric/Turning/New Drawing.tpf"));
+
+    // The group is the teacher's once it is there: a changed template is
+    // kept and a deleted one stays gone.
+    Students.WriteBytes("Template/Metric/Milling/New Drawing.tpf", "CHANGED\r\n");
+    ASSERT_TRUE(platform::DeleteFile(Students.File("Template/Metric/Milling/Template1.tpf")));
+    EXPECT_EQ(Create().FilesCopied, 0);
+    EXPECT_EQ(StudentLines("Template/Metric/Milling/New Drawing.tpf"), Lines{"CHANGED"});
+    EXPECT_FALSE(File("Template/Metric/Milling/Template1.tpf"));
+}
+
 TEST_F(StudentsTreeTest, ASecondRunCopiesNothingEvenWhenFilesInsideAGroupWereDeleted) {
     Create();
     ASSERT_TRUE(platform::DeleteFile(Students.File("Metric/Machine Tools/Milling/Milling.Mch")));

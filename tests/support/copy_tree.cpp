@@ -24,7 +24,7 @@ bool CopyInstallation(const std::string& from, const std::string& to) {
     bool copied = true;
     for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Milling Chucks",
                             "Turning Tools", "Turning Chucks", "Punch and Nibble", "Punch and Nibble Heads", "CncFormat",
-                            "Material"})
+                            "Material", "Template"})
         copied = CopyFolderTree(from, top, to) && copied;
     const QString keypad = QStringLiteral("/Pellith.Cfg");
     return QFile::copy(QString::fromStdString(from) + keypad, QString::fromStdString(to) + keypad) && copied;
