@@ -140,6 +140,8 @@ TEST_F(HeidenhainIsoPanelProgram, AddressKeysTypeABlockIntoTheListAndMdiRunsOne)
     heidenhain::ProgramGrid& grid = Program->HeidenhainParts().Grid();
     const std::vector<std::string> memory = grid.State().IsoList;
     ASSERT_EQ(memory.size(), 15u);
+    // END belongs to the 155 keypad, which the ISO keypad does not cover.
+    EXPECT_TRUE(Form().Key("EndButton155")->isVisibleTo(&Form()));
     testing::PressPanelKeys(Form(), "ButtonEdit155");
     for (int i = 0; i < 13; ++i) testing::PressPanelKeys(Form(), "ButtonDownArrow155");
     ASSERT_EQ(grid.CurrentLine(), 13);

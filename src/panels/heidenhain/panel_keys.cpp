@@ -180,7 +180,7 @@ std::vector<KeyCap> BuildKeyCaps() {
         {"button1_155", "1", P::Softkeys, 4, 4, K::Button1, '1', {}},
         {"button2_155", "2", P::Softkeys, 4, 5, K::Button1, '2', {}},
         {"button3_155", "3", P::Softkeys, 4, 6, K::Button1, '3', {}},
-        {"EndButton155", "END", P::Softkeys, 5, 3, K::EndButton, 0, {}},
+        {"EndButton155", "END", P::K155, 5, 3, K::EndButton, 0, {}},
         {"button0_155", "0", P::Softkeys, 5, 4, K::Button1, '0', {}},
         {"ButtonPoint155", ".", P::Softkeys, 5, 5, K::ButtonPoint, ',', {}},
         {"ButtonPlus_Minus155", "+/-", P::Softkeys, 5, 6, K::ButtonPlusMinus, 0, {}},
