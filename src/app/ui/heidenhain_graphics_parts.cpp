@@ -140,10 +140,16 @@ void HeidenhainGraphicsParts::CycleStart() {
 
 void HeidenhainGraphicsParts::NoEntKey() {
     if (!screen_.Open && !form_->isVisible()) return;
+    LeaveScreen(motion::kZoomStartItem);
+}
+
+void HeidenhainGraphicsParts::HideGraphicsScreen() { LeaveScreen(c_.Slices.ZoomItemIndex); }
+
+void HeidenhainGraphicsParts::LeaveScreen(int zoomItem) {
     SetGraphicsMenuShown(false);
     HideWindow();
     c_.Slices.FixBitMapSize();
-    c_.Slices.RadioGroup1Click(motion::kZoomStartItem);
+    c_.Slices.RadioGroup1Click(zoomItem);
     c_.Display.ShowNewMove(c_.State.ToolPosition);
 }
 

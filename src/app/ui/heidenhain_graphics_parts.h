@@ -84,6 +84,9 @@ public:
     // NO ENT: leaves the screen; the slice view takes its own sizes and
     // zoom back and the tool is drawn again.
     void NoEntKey();
+    // The 145 and 355 panels' NO ENT: the screen left as NO ENT leaves it,
+    // the zoom kept as chosen.
+    void HideGraphicsScreen() override;
     // STOP: a running program reset, section mode off, the cut lines
     // stopped and drawn short again.
     void StopGraphicsRun() override;
@@ -116,6 +119,9 @@ private:
     // Where FormShow puts the window: over the panel's screen, or at the
     // top left with the main window's width and the simulation's height.
     QRect ShowPlace() const;
+    // The window hidden, the slice view sized again with the zoom item,
+    // and the tool drawn where it stands.
+    void LeaveScreen(int zoomItem);
 
     HeidenhainGraphicsPartsContext c_;
     motion::HeidenhainGraphicsScreen screen_;

@@ -162,13 +162,32 @@ public:
 private:
     // The 155 dialogue from the error's clearing on.
     void Entry155(PanelKey sender);
+    // The head every conversational dialect runs: the error taken down,
+    // prompt 55, the 155 keypad's LEFT in the directory (false: the key is
+    // done with).
+    bool DialogueHead(PanelKey sender);
+    // A key on the graphics screen's menu: the first shows the selected
+    // line's view, the 155 keypad's ENT shows it again.
+    void GraphicsMenuKey(PanelKey sender);
+    // The 145 and 355 leave the graphics screen by NO ENT without ending
+    // the run or renewing the billet.
+    void LeaveGraphicsScreen();
+    void RaiseHighestStep();
     void DispatchKind(PanelKey sender);
+    // The 145's own dialogues ahead of the shared kinds: the directory, the
+    // EXT transfer, and CALL PGM, which the 145 does not have.
+    void Dispatch145(PanelKey sender);
     // The path, tool and label blocks; false for another kind.
     bool PathBlockStep(PanelKey sender);
     void StepZero(PanelKey sender);
     void ContinueOn155Enter(PanelKey sender, int kind, int step);
     void CompensationStep(PanelKey sender, int kind);
     void EnterFeedStep(int feedStep, bool showFeed);
+    // The 355 takes the compensation from the key pressed; false for a key
+    // that chooses none.
+    bool CompensationByKey(PanelKey sender, int kind);
+    // The 145's ENT on an empty M field of L and C: a bare "M".
+    bool BareMShortcut(PanelKey sender, int kind, int step);
     void FinishOutsideEdit(int kind);
     void OpenBlock(PanelKey key, int kind);
 
@@ -177,6 +196,11 @@ private:
     void WriteCycleNameRow();
     void CycleRowStep(PanelKey sender, const CycleStep& step);
     void MirrorAxesStep(PanelKey sender);
+    // Row 8.1 into a new row after the name row (or into the stored row
+    // being changed), and the dialogue closed.
+    void StoreMirrorRow();
+    // The line the display shows after a cycle row was written there.
+    int LineShownAfterCycleRow(int line) const;
     // The buffer set up for the row of the step, to go into row line.
     void PrepareCycleRow(const CycleStep& first, int line);
 
@@ -208,6 +232,15 @@ private:
     // The directory closed, the prompt it covered back.
     void LeaveDirectory();
     void DeleteListedProgram();
+    // The program's file and its settings deleted, when the file is there.
+    void DeleteProgramFiles(const std::string& number);
+    // The 145's directory: it loads and deletes like the 155's, but makes
+    // a new program itself, as its BEGIN and END PGM rows, saved at once.
+    void Directory145Step(PanelKey sender);
+    void CreateProgram145(PanelKey sender);
+    // EXT's ENT on the 145: the editor's program laid out from row 1,
+    // nothing saved.
+    void TakeEditorProgram145();
     void LoadListedProgram(const std::string& number);
     void OpenNewProgram(const std::string& number);
     // EXT's ENT: the main editor's program into the grid and saved.

@@ -37,9 +37,17 @@ void BlockDialogue::CycleDefinitionStep(PanelKey sender) {
         return;
     }
     if (step == 1) return WriteCycleNameRow();
-    if (p_.State.CycleNumber == kMirrorCycle) return MirrorAxesStep(sender);
-    if (const CycleStep* row = FindCycleStep(p_.State.CycleNumber, step)) CycleRowStep(sender, *row);
+    const int cycle = p_.State.CycleNumber;
+    // The 145 stores the last row at the key after its last field.
+    if (Is145() && step == CycleStoreStep145(cycle)) {
+        if (cycle == kMirrorCycle) return StoreMirrorRow();
+        return StoreBlockAndClose();
+    }
+    if (cycle == kMirrorCycle) return MirrorAxesStep(sender);
+    if (const CycleStep* row = FindCycleStep(cycle, step, Is145())) CycleRowStep(sender, *row);
 }
+
+int BlockDialogue::LineShownAfterCycleRow(int line) const { return Is145() ? line : RowAfter(line); }
 
 void BlockDialogue::WriteCycleNameRow() {
     shared::HeidenhainPanelState& panel = p_.Panel;
@@ -54,9 +62,11 @@ void BlockDialogue::WriteCycleNameRow() {
     if (row == nullptr) return;
     (*row)[1] = CycleRowWord(cycle, 0);
     p_.Grid.PutCycleTextInGrid(p_.Around.MessageText(*name));
+    // The 355 names tapping by a text of its own.
+    if (cycle == kTappingCycle && Is355()) (*row)[2] = p_.Around.MessageText(kMsgTapping355);
     // The display is redrawn before the buffer is set up: redrawing
     // empties it.
-    p_.Around.ShowCurrentLine(RowAfter(line));
+    p_.Around.ShowCurrentLine(LineShownAfterCycleRow(line));
     if (const CycleStep* first = FirstStepOfRow(cycle, 1)) {
         PrepareCycleRow(*first, line + 1);
         panel.DialogueStep = 2;
@@ -96,10 +106,11 @@ void BlockDialogue::CycleRowStep(PanelKey sender, const CycleStep& s) {
         Cell(0) = " " + std::to_string(line);
         HeidenhainGridRow& row = *grid.Row(line);
         row[1] = CycleRowWord(s.Cycle, s.Row);
-        // The pockets' feed rows (not the pecking one) start with their F.
+        // The pockets' feed rows (not the pecking one) start with their F;
+        // the 145's slot row has the pockets' direction field too.
         if (s.StartsWithF && s.Cycle != 1) {
             row[3] = "F";
-            if (s.Cycle == 4 || s.Cycle == 5) Highlight(3);
+            if (s.Cycle == 4 || s.Cycle == 5 || (s.Cycle == 3 && Is145())) Highlight(3);
         }
     }
     if (s.Reshown != 0) ShowPrompt(s.Reshown);
@@ -121,12 +132,12 @@ void BlockDialogue::CycleRowStep(PanelKey sender, const CycleStep& s) {
     }
     // The row's last field committed: the row is stored and the next one
     // set up in the buffer.
-    const CycleStep* next = FindCycleStep(s.Cycle, s.NextStep);
+    const CycleStep* next = FindCycleStep(s.Cycle, s.NextStep, Is145());
     if (panel.DialogueStep != s.NextStep || s.NextStep == s.Step || panel.EditingStoredBlock || !panel.DialogueOpen ||
         next == nullptr || next->Row == s.Row)
         return;
     grid.StoreBlockRow();
-    p_.Around.ShowCurrentLine(RowAfter(grid.CurrentLine()));
+    p_.Around.ShowCurrentLine(LineShownAfterCycleRow(grid.CurrentLine()));
     PrepareCycleRow(*next, grid.CurrentLine() + 1);
     Highlight(3);
     ShowPrompt(next->Prompt);
@@ -136,7 +147,6 @@ void BlockDialogue::CycleRowStep(PanelKey sender, const CycleStep& s) {
 // keypad's ENT, which takes the last axis) adds its axis to the row.
 void BlockDialogue::MirrorAxesStep(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
-    ProgramGrid& grid = p_.Grid;
     const int step = panel.DialogueStep;
     if (step < 2 || step > 4) return;
     if (IsMirrorAxisKey(sender)) Cell(2) += " " + p_.State.AxisLetter;
@@ -152,8 +162,20 @@ void BlockDialogue::MirrorAxesStep(PanelKey sender) {
         Highlight(3);
         return;
     }
-    panel.DialogueStep = 10;
+    panel.DialogueStep = kMirrorStoreStep;
     SetEntry("");
+    if (Is145()) {
+        // The 145 stores the row at the next key.
+        ShowPrompt(kMsgBlockComplete);
+        Highlight(0);
+        return;
+    }
+    StoreMirrorRow();
+}
+
+void BlockDialogue::StoreMirrorRow() {
+    shared::HeidenhainPanelState& panel = p_.Panel;
+    ProgramGrid& grid = p_.Grid;
     if (!panel.EditingStoredBlock) {
         // A new row after the name row receives it.
         const int line = grid.CurrentLine() + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string_view>
 
 namespace trunovo::heidenhain {
 
@@ -66,6 +67,16 @@ constexpr CycleStep kSteps[] = {
     {11, 1, 2, 253, 251, 3, " ", " ", "SNDE", 11, 3, 7, 251, false, false},
 };
 
+// Where the 145 asks otherwise: slot milling's last row takes a direction
+// after its feed, as pocket milling's does; tapping's feed row, whose
+// request names its own step next, waits for its store at the step after
+// it like every other cycle's last row.
+constexpr CycleStep k145Steps[] = {
+    {2, 4, 5, 0, 29, 3, "F", " ", "NE", 11, 3, 6, 16, false, false},
+    {3, 6, 8, 0, 29, 3, "F", "DR", "N", 33, 4, 9, 29, true, true},
+    {3, 6, 9, 0, 33, 4, "DR", " ", "SNE", 11, 5, 10, 0, false, false},
+};
+
 // Cycle 6's message says the cycle is not available; it never names a
 // row.
 constexpr std::array<int, 12> kNameMessages = {82, 44, 45, 46, 47, 48, 49, 88, 89, 52, 248, 250};
@@ -77,7 +88,12 @@ std::optional<int> CycleNameMessage(int cycle) {
     return kNameMessages[static_cast<std::size_t>(cycle)];
 }
 
-const CycleStep* FindCycleStep(int cycle, int step) {
+const CycleStep* FindCycleStep(int cycle, int step, bool for145) {
+    if (for145) {
+        const auto own = std::find_if(std::begin(k145Steps), std::end(k145Steps),
+                                      [&](const CycleStep& s) { return s.Cycle == cycle && s.Step == step; });
+        if (own != std::end(k145Steps)) return &*own;
+    }
     const auto it = std::find_if(std::begin(kSteps), std::end(kSteps),
                                  [&](const CycleStep& s) { return s.Cycle == cycle && s.Step == step; });
     return it == std::end(kSteps) ? nullptr : &*it;
@@ -87,6 +103,15 @@ const CycleStep* FirstStepOfRow(int cycle, int row) {
     const auto it = std::find_if(std::begin(kSteps), std::end(kSteps),
                                  [&](const CycleStep& s) { return s.Cycle == cycle && s.Row == row; });
     return it == std::end(kSteps) ? nullptr : &*it;
+}
+
+int CycleStoreStep145(int cycle) {
+    if (cycle == kMirrorCycle) return kMirrorStoreStep;
+    for (int step = 2; step <= kMirrorStoreStep; ++step) {
+        const CycleStep* s = FindCycleStep(cycle, step, true);
+        if (s != nullptr && std::string_view(s->Flags).find('E') != std::string_view::npos) return s->NextStep;
+    }
+    return -1;
 }
 
 int StepOfStoredRow(int cycle, int row) {

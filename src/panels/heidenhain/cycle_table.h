@@ -17,6 +17,11 @@ inline constexpr int kLastCycle = 11;
 inline constexpr int kCycleWithoutRows = 6;
 // Cycle 8 (mirror image) takes up to three axis keys instead of a field.
 inline constexpr int kMirrorCycle = 8;
+// Tapping, whose name row the 355 writes with a text of its own.
+inline constexpr int kTappingCycle = 2;
+inline constexpr int kMsgTapping355 = 84;
+// The step at which the mirror image's row is stored.
+inline constexpr int kMirrorStoreStep = 10;
 
 // One step of a parameter row. The field request's flags: A axis field,
 // X next letter from the axis key, I incremental allowed, O letter only,
@@ -48,9 +53,12 @@ inline constexpr const char* kCycleAxisLetter = "@";
 
 // The name message of the cycle; nothing outside 0 to 11.
 std::optional<int> CycleNameMessage(int cycle);
-// The step of the cycle; none for cycle 6, cycle 8 and steps outside the
-// table.
-const CycleStep* FindCycleStep(int cycle, int step);
+// The step of the cycle, as the 155 and 355 ask it or as the 145 does; none
+// for cycle 6, cycle 8 and steps outside the table.
+const CycleStep* FindCycleStep(int cycle, int step, bool for145 = false);
+// The 145 stores a cycle's last row at the key after its last field: the
+// step that waits for that key (-1 for cycle 6).
+int CycleStoreStep145(int cycle);
 // The first step of row m of the cycle; none where the cycle has no such
 // row.
 const CycleStep* FirstStepOfRow(int cycle, int row);

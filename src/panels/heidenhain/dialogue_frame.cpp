@@ -90,6 +90,24 @@ void BlockDialogue::ButtonEntClick(PanelKey sender) {
 }
 
 void BlockDialogue::Entry155(PanelKey sender) {
+    if (!DialogueHead(sender)) return;
+    if (p_.GraphicsMenuShown) {
+        shared::HeidenhainPanelState& panel = p_.Panel;
+        if (panel.DialogueStep == 2) panel.DialogueStep = 0;
+        if (panel.DialogueStep == 1 && sender == K::ButtonNoEnt155) {
+            StopGraphicsRun();
+            p_.Around.CloseHeidenhainGraphics();
+            return;
+        }
+        GraphicsMenuKey(sender);
+    }
+    // The screen covers the panel's: no block dialogue (TOOL DEF, jog
+    // increment, datum) opens behind it.
+    if (!p_.GraphicsMenuShown) DispatchKind(sender);
+    RaiseHighestStep();
+}
+
+bool BlockDialogue::DialogueHead(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     // Any key takes an error down.
     if (panel.CrtErrorShown) p_.Screen.ShowPrompt1(panel.SavedPrompt);
@@ -97,26 +115,25 @@ void BlockDialogue::Entry155(PanelKey sender) {
         panel.DialogueKind = kLineToolDef;
         ShowPrompt(kMsgSelectBlockFunction);
     }
-    if (sender == K::ButtonLeftArrow155 && panel.DialogueKind == kDialogueProgramDirectory)
-        return DirectoryLeftColumn(sender);
-    if (p_.GraphicsMenuShown) {
-        if (panel.DialogueStep == 2) panel.DialogueStep = 0;
-        if (panel.DialogueStep == 0) {
-            panel.DialogueStep = 1;
-            GraphicsMenuSelected(sender);
-        } else if (panel.DialogueStep == 1) {
-            if (sender == K::ButtonNoEnt155) {
-                StopGraphicsRun();
-                p_.Around.CloseHeidenhainGraphics();
-                return;
-            }
-            if (sender == K::ButtonEnt155) GraphicsMenuSelected(sender);
-        }
+    if (sender == K::ButtonLeftArrow155 && panel.DialogueKind == kDialogueProgramDirectory) {
+        DirectoryLeftColumn(sender);
+        return false;
     }
-    // The screen covers the panel's: no block dialogue (TOOL DEF, jog
-    // increment, datum) opens behind it.
-    if (!p_.GraphicsMenuShown) DispatchKind(sender);
-    if (panel.DialogueStep > p_.State.HighestStep) p_.State.HighestStep = panel.DialogueStep;
+    return true;
+}
+
+void BlockDialogue::GraphicsMenuKey(PanelKey sender) {
+    shared::HeidenhainPanelState& panel = p_.Panel;
+    if (panel.DialogueStep == 0) {
+        panel.DialogueStep = 1;
+        GraphicsMenuSelected(sender);
+    } else if (panel.DialogueStep == 1 && sender == K::ButtonEnt155) {
+        GraphicsMenuSelected(sender);
+    }
+}
+
+void BlockDialogue::RaiseHighestStep() {
+    if (p_.Panel.DialogueStep > p_.State.HighestStep) p_.State.HighestStep = p_.Panel.DialogueStep;
 }
 
 void BlockDialogue::DispatchKind(PanelKey sender) {

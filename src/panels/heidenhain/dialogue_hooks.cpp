@@ -22,11 +22,6 @@ std::string BlockDialogue::JoinedBuffer() const {
     return joined;
 }
 
-// The 145 and 355 dialogues keep the 155 steps until their own
-// differences are built.
-void BlockDialogue::ButtonEnt145(PanelKey sender) { Entry155(sender); }
-void BlockDialogue::ButtonEnt355(PanelKey sender) { Entry155(sender); }
-
 // --- the ISO dialect ----------------------------------------------------------------------
 
 void BlockDialogue::ButtonEntISO(PanelKey sender) {

@@ -38,6 +38,10 @@ public:
     virtual void RenewBillet() {}
     // The program-wide cycle start, which runs the program into the screen.
     virtual void CycleStart() {}
+    // NO ENT of the 145 and 355 on the menu: the window hidden, the slice
+    // view sized and zoomed again as it stood, and the tool drawn where it
+    // is; the billet stays as it was cut.
+    virtual void HideGraphicsScreen() {}
     // The test run ended: a running program reset through RESET, section
     // mode off, the cut planes stopped and drawn short again.
     virtual void StopGraphicsRun() {}

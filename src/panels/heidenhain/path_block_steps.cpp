@@ -94,6 +94,22 @@ constexpr FieldStep kFieldSteps[] = {
     {kLineCallPgm, 1, 2, " ", " ", "E", 11, 3, 2},
 };
 
+// Where the 145 asks otherwise. Its L has two coordinates and then the
+// compensation; the first coordinate of L, CC, C, CP and CR takes no
+// letter from a following axis key, so the 155 keypad's ENT always goes on
+// to the second; RND ends with the block-complete prompt.
+constexpr FieldStep k145FieldSteps[] = {
+    {kLineStraight, 1, 2, " ", kAxis, "AISND", 75, 3, 2},
+    {kLineStraight, 2, 3, kAxis, "R", "AISND", 35, 7, 3},
+    {kLineStraight, 4, 8, "F", "M", "N", 30, 9, 5},
+    {kLineStraight, 5, 9, "M", " ", "NE", 11, 0, 6},
+    {kLineRounding, 1, 2, "R", " ", "DE", 11, 3, 2},
+    {kLinePole, 1, 2, " ", kAxis, "AISND", 247, 3, 2},
+    {kLineCircle, 1, 2, " ", kAxis, "AISND", 75, 3, 2},
+    {kLinePolarCircle, 1, 2, "PA", " ", "ISD", 75, 3, 2},
+    {kLineCircleRadius, 1, 2, " ", kAxis, "AISND", 75, 3, 2},
+};
+
 // Step 0: the block word of cell 1, the first prompt and the first field.
 struct FirstStep {
     int Kind;
@@ -127,6 +143,21 @@ constexpr KindSteps kKindSteps[] = {
     {kLinePolarLine, 3, 6},  {kLinePolarCircle, 4, 7}, {kLineCircleRadius, 5, 8}, {kLineChamfer, -1, 2},
     {kLineTangentArc, 3, 6}, {kLineCallPgm, -1, 2},
 };
+constexpr KindSteps k145StraightSteps = {kLineStraight, 3, 6};
+
+// The radius-compensation word of the 355, by the key pressed: for the
+// path blocks, and for the single-axis L and the MDI block.
+struct CompensationKey {
+    PanelKey Key;
+    const char* Path;
+    const char* SingleAxis;
+};
+constexpr CompensationKey kCompensationKeys[] = {
+    {K::ButtonRRight155, "RR", "R+"},
+    {K::ButtonRleft155, "RL", "R-"},
+    {K::ButtonEnt155, "R0", "R0"},
+    {K::ButtonNoEnt155, "R", "R"},
+};
 
 // The row kind of the tables: the single-axis blocks as X, CTP as LP.
 int TableKind(int kind) {
@@ -154,7 +185,7 @@ bool BlockDialogue::PathBlockStep(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     const int kind = panel.DialogueKind;
     const int step = panel.DialogueStep;
-    const KindSteps* steps = Find(kKindSteps, TableKind(kind));
+    const KindSteps* steps = Is145() && kind == kLineStraight ? &k145StraightSteps : Find(kKindSteps, TableKind(kind));
     if (steps == nullptr) return false;
     if (step < 0) return true;
     if (step == 0) {
@@ -169,10 +200,19 @@ bool BlockDialogue::PathBlockStep(PanelKey sender) {
         StoreBlockAndClose();
         return true;
     }
+    if (BareMShortcut(sender, kind, step)) return true;
     const int tableKind = TableKind(kind);
-    const auto row = std::find_if(std::begin(kFieldSteps), std::end(kFieldSteps),
-                                  [&](const FieldStep& f) { return f.Kind == tableKind && f.Step == step; });
-    if (row == std::end(kFieldSteps)) return true;
+    const auto at = [&](const FieldStep& f) { return f.Kind == tableKind && f.Step == step; };
+    const FieldStep* row = nullptr;
+    if (Is145()) {
+        const auto own = std::find_if(std::begin(k145FieldSteps), std::end(k145FieldSteps), at);
+        if (own != std::end(k145FieldSteps)) row = &*own;
+    }
+    if (row == nullptr) {
+        const auto shared = std::find_if(std::begin(kFieldSteps), std::end(kFieldSteps), at);
+        if (shared == std::end(kFieldSteps)) return true;
+        row = &*shared;
+    }
 
     const std::string axis = p_.State.AxisLetter;
     const auto letter = [&](const char* text) { return std::string(text) == kAxis ? axis : std::string(text); };
@@ -182,7 +222,10 @@ bool BlockDialogue::PathBlockStep(PanelKey sender) {
     SortEntry(sender, request);
 
     const bool accepted = !panel.CrtErrorShown;
-    if ((sender == K::ButtonEnt155 || sender == K::ButtonNoEnt155) && !panel.EditingStoredBlock && accepted)
+    // The 145 keeps the continuation for CT alone.
+    const bool continues = !Is145() || kind == kLineTangentArc;
+    if ((sender == K::ButtonEnt155 || sender == K::ButtonNoEnt155) && !panel.EditingStoredBlock && accepted &&
+        continues)
         ContinueOn155Enter(sender, kind, step);
     if (kind == kLineCallLabel && step == 2) {
         if (IsEnt(sender) && accepted) {
@@ -311,12 +354,34 @@ void BlockDialogue::ContinueOn155Enter(PanelKey sender, int kind, int step) {
     }
 }
 
+bool BlockDialogue::BareMShortcut(PanelKey sender, int kind, int step) {
+    const int storeStep = kind == kLineStraight && step == 5 ? 6 : kind == kLineCircle && step == 6 ? 7 : -1;
+    if (!Is145() || storeStep < 0 || sender != K::ButtonEnt || p_.Panel.EditingStoredBlock || !Entry().empty())
+        return false;
+    Cell(9) = "M";
+    Highlight(9);
+    p_.Panel.DialogueStep = storeStep;
+    ShowPrompt(kMsgBlockComplete);
+    return true;
+}
+
+bool BlockDialogue::CompensationByKey(PanelKey sender, int kind) {
+    const auto it = std::find_if(std::begin(kCompensationKeys), std::end(kCompensationKeys),
+                                 [sender](const CompensationKey& c) { return c.Key == sender; });
+    if (it == std::end(kCompensationKeys)) return false;
+    Cell(7) = SingleAxisOrMdi(kind) ? it->SingleAxis : it->Path;
+    return true;
+}
+
 void BlockDialogue::CompensationStep(PanelKey sender, int kind) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     const int feedStep = panel.DialogueStep + 1;
     const bool polarCircle = kind == kLinePolarCircle;
     const bool single = SingleAxisOrMdi(kind);
-    if (IsEnt(sender)) {
+    if (Is355()) {
+        // The lamps are hidden on the 355: the key pressed is the choice.
+        if (CompensationByKey(sender, kind)) EnterFeedStep(feedStep, true);
+    } else if (IsEnt(sender)) {
         if (Lit(Lamp::LedRright155) || Lit(Lamp::LedRright))
             Cell(7) = single ? "R+" : "RR";
         else if (Lit(Lamp::LedRleft155) || Lit(Lamp::LedRLeft))
@@ -337,7 +402,8 @@ void BlockDialogue::EnterFeedStep(int feedStep, bool showFeed) {
     p_.Panel.DialogueStep = feedStep;
     SetEntry("");
     std::string prompt = p_.Around.MessageText(kMsgFeedRate);
-    if (showFeed) prompt += shared::FormatValue(p_.FeedRate, 0, 1);
+    // The 145 and 355 always show the feed that stands.
+    if (showFeed || Is145() || Is355()) prompt += shared::FormatValue(p_.FeedRate, 0, 1);
     p_.Screen.ShowPrompt(prompt);
     if (Cell(8).empty()) Cell(8) = "F";
     Highlight(8);

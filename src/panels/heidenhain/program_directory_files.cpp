@@ -1,5 +1,8 @@
 #include "panels/heidenhain/program_directory_files.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/paths.h"
 
 namespace trunovo::heidenhain {
@@ -17,6 +20,17 @@ std::vector<std::string> ReadProgramFolder(CrtScreen& screen, const PanelNeighbo
     screen.SetFileListFolder(around.StudentsFolder());
     screen.SetFileListFolder(ControlProgramFolder(around));
     return screen.FileListItems();
+}
+
+bool ProgramInFolder(CrtScreen& screen, const PanelNeighbours& around, const std::string& number) {
+    const auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    const std::vector<std::string> files = ReadProgramFolder(screen, around);
+    return std::any_of(files.begin(), files.end(),
+                       [&](const std::string& file) { return same(ProgramNumberOfFile(file), number); });
 }
 
 }  // namespace trunovo::heidenhain

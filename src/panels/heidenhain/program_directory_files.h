@@ -23,4 +23,8 @@ std::string ControlProgramFolder(const PanelNeighbours& around);
 // control folder, so it reads the folder afresh; its files in its order.
 std::vector<std::string> ReadProgramFolder(CrtScreen& screen, const PanelNeighbours& around);
 
+// The folder read afresh holds a program of that number (compared without
+// regard to case, as the folder's files are found).
+bool ProgramInFolder(CrtScreen& screen, const PanelNeighbours& around, const std::string& number);
+
 }  // namespace trunovo::heidenhain

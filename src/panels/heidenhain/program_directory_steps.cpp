@@ -20,14 +20,6 @@ namespace {
 using K = PanelKey;
 using namespace shared;
 
-// Program numbers name files, and the folder's files are found without
-// regard to case.
-bool SameProgram(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The header EXT gives a program that has none, and its number.
 constexpr const char* kDefaultProgramNumber = "00001";
 
@@ -75,11 +67,7 @@ void BlockDialogue::DirectoryStep(PanelKey sender) {
     // Whether the program exists is asked of every file of the folder, not
     // only of the sixteen shown: a number beyond them is loaded, not made
     // anew over the program that has it.
-    const std::vector<std::string> files = ReadProgramFolder(p_.Screen, p_.Around);
-    const bool exists = std::any_of(files.begin(), files.end(), [&](const std::string& file) {
-        return SameProgram(ProgramNumberOfFile(file), number);
-    });
-    if (exists)
+    if (ProgramInFolder(p_.Screen, p_.Around, number))
         LoadListedProgram(number);
     else
         OpenNewProgram(number);
@@ -104,6 +92,12 @@ void BlockDialogue::DeleteListedProgram() {
         LeaveDirectory();
         return Refuse();
     }
+    DeleteProgramFiles(number);
+    ReadProgramFolder(p_.Screen, p_.Around);
+    LeaveDirectory();
+}
+
+void BlockDialogue::DeleteProgramFiles(const std::string& number) {
     const std::string base = platform::JoinPath(ControlProgramFolder(p_.Around), number);
     const std::string program = platform::RealPath(base + ".HEI");
     if (platform::FileExists(program) && platform::DeleteFile(program)) {
@@ -114,8 +108,6 @@ void BlockDialogue::DeleteListedProgram() {
             if (platform::FileExists(file)) platform::DeleteFile(file);
         }
     }
-    ReadProgramFolder(p_.Screen, p_.Around);
-    LeaveDirectory();
 }
 
 void BlockDialogue::LoadListedProgram(const std::string& number) {

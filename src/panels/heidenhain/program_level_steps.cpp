@@ -39,6 +39,8 @@ constexpr BlkFormField kBlkFormFields[] = {
     {3, "X", "Y", "XISND", kMsgBlkFormMaxPoint, 7, 6}, {7, "Y", "Z", "ISND", kMsgBlkFormMaxPoint, 8, 7},
     {8, "Z", " ", "ISNDE", kMsgBlkFormMaxPoint, 8, 8},
 };
+// The 145 and 355 take the second corner's X as X: no axis key relabels it.
+constexpr BlkFormField kBlkFormSecondCornerX = {3, "X", "Y", "ISND", kMsgBlkFormMaxPoint, 7, 6};
 constexpr int kBlkFormSecondRowStep = 5;
 constexpr int kBlkFormStoreStep = 8;
 
@@ -75,18 +77,22 @@ void BlockDialogue::BlkFormStep(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     ProgramGrid& grid = p_.Grid;
     const int step = panel.DialogueStep;
+    const bool numberless = Is145() || Is355();
     if (step < 0) return;
     if (step == 0) {
         ShowPrompt(kMsgBlkFormSpindleAxis);
         Cell(1) = "BLK FORM 0.1";
-        Cell(0) = " " + std::to_string(grid.CurrentLine());
+        // The 145 and 355 show no line number on the blank's entry line.
+        if (!numberless) Cell(0) = " " + std::to_string(grid.CurrentLine());
         Highlight(2);
         panel.DialogueStep = 1;
         return;
     }
     if (step == kBlkFormStoreStep) return StoreBlockAndClose();
     if (step > kBlkFormStoreStep) return;
-    const BlkFormField& f = kBlkFormFields[static_cast<std::size_t>(step - 1)];
+    const BlkFormField& f = numberless && step == kBlkFormSecondRowStep
+                                ? kBlkFormSecondCornerX
+                                : kBlkFormFields[static_cast<std::size_t>(step - 1)];
     const auto letter = [&](const char* text) {
         return std::string(text) == "@" ? p_.State.AxisLetter : std::string(text);
     };
@@ -106,7 +112,7 @@ void BlockDialogue::BlkFormStep(PanelKey sender) {
         return;
     }
     Cell(1) = "BLK FORM 0.2";
-    Cell(0) = " " + std::to_string(grid.CurrentLine());
+    if (!numberless) Cell(0) = " " + std::to_string(grid.CurrentLine());
     Cell(3) = "X";
     Highlight(3);
 }
