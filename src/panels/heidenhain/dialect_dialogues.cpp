@@ -5,8 +5,6 @@
 // is. Here: the graphics menu's NO ENT, which in both leaves the screen
 // without ending the run, and the 145's directory and EXT, which keep one
 // program of their own making and save nothing on EXT.
-#include <algorithm>
-
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/program_directory_files.h"
@@ -103,30 +101,10 @@ void BlockDialogue::CreateProgram145(PanelKey sender) {
     const std::string number = Entry();
     // Confirmed with nothing typed, the directory closes making nothing.
     if (!number.empty()) {
-        const std::string units = sender == K::ButtonEnt155 ? "MM" : "INCH";
-        ProgramGrid& grid = p_.Grid;
-        for (int row = 0; row <= kBufferRow; ++row) {
-            HeidenhainGridRow& cells = *grid.Row(row);
-            std::fill(cells.begin() + 1, cells.end(), std::string());
-        }
-        HeidenhainGridRow& begin = *grid.Row(0);
-        begin[1] = "BEGIN PGM ";
-        begin[2] = number;
-        begin[3] = units;
-        HeidenhainGridRow& end = *grid.Row(1);
-        end[1] = "END PGM";
-        end[2] = number;
-        end[3] = units;
-        grid.CopyGridToEditor();
-        const std::string base = platform::JoinPath(ControlProgramFolder(p_.Around), number);
-        const std::string file = platform::RealPath(base + ".HEI");
-        if (p_.Around.SaveEditorText(file)) {
-            p_.Around.SaveMachineSettings(platform::RealPath(base));
-            p_.Around.WriteToolingFile(platform::RealPath(base));
-        } else {
-            p_.Around.ShowMessagePaused(p_.Around.MessageText(shared::kMsgFileNotReadOrWritten) + "  " + file);
-        }
-        grid.ProgramNumber() = number;
+        // Its two rows are the BEGIN PGM dialogue's frame of a new program,
+        // written and saved the same way.
+        p_.Panel.EditingStoredBlock = false;
+        p_.Grid.ExportConversationalProgram(number, sender == K::ButtonEnt155 ? "MM" : "INCH");
     }
     ReadProgramFolder(p_.Screen, p_.Around);
     p_.Grid.SetCurrentLine(0);

@@ -111,7 +111,9 @@ bool BlockDialogue::DialogueHead(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     // Any key takes an error down.
     if (panel.CrtErrorShown) p_.Screen.ShowPrompt1(panel.SavedPrompt);
-    if (Lit(Lamp::LedEdit) && !panel.DialogueOpen && (sender == K::ButtonEnt || sender == K::ButtonNoEnt)) {
+    // The directory is open without a block: its keys are its own.
+    if (Lit(Lamp::LedEdit) && !panel.DialogueOpen && panel.DialogueKind != kDialogueProgramDirectory &&
+        (sender == K::ButtonEnt || sender == K::ButtonNoEnt)) {
         panel.DialogueKind = kLineToolDef;
         ShowPrompt(kMsgSelectBlockFunction);
     }
