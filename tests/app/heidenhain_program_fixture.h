@@ -93,23 +93,34 @@ private:
     const char* controlItem_;
 };
 
-// The same program with the Heidenhain 155 panel shown over the Heid155
-// memory, its keys clicked by name as a student clicks them.
-class Heidenhain155PanelFixture : public HeidenhainProgramFixture {
+// The same program with a conversational Heidenhain panel shown over its
+// control's memory, its keys clicked by name as a student clicks them.
+class HeidenhainPanelFixture : public HeidenhainProgramFixture {
 protected:
-    Heidenhain155PanelFixture() : HeidenhainProgramFixture("FanucMill1") {}
+    // The Control Type menu's item and the control's folder ("Heid155").
+    HeidenhainPanelFixture(const char* controlItem, const char* folder)
+        : HeidenhainProgramFixture("FanucMill1"), panelItem_(controlItem), folder_(folder) {}
 
     void SetUp() override {
         HeidenhainProgramFixture::SetUp();
-        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "Heid155", Dir.Path()));
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, folder_, Dir.Path()));
         Item("ShowMdiPanel1")->trigger();
-        Item("HeidenHain155")->trigger();
+        Item(panelItem_)->trigger();
         ASSERT_TRUE(Form().isVisible());
     }
     QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
     heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
     heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
     void Press(const std::string& keys) { PressPanelKeys(Form(), keys); }
+
+private:
+    const char* panelItem_;
+    const char* folder_;
+};
+
+class Heidenhain155PanelFixture : public HeidenhainPanelFixture {
+protected:
+    Heidenhain155PanelFixture() : HeidenhainPanelFixture("HeidenHain155", "Heid155") {}
 };
 
 }  // namespace trunovo::app::testing
