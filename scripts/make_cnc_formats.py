@@ -232,7 +232,7 @@ def turning(dialect, comment, coded):
         home = "G28 U0 W0" if not coded else f"G00 {u['lathe_home']}"
         # T0101: the tool and its offset, two digits each.
         t["Tool Change"] = ["?TOOL", "?SPINDLESPEED", "[SAMETOOL]", f"N[NBLOCK] {home}",
-                            "N[NBLOCK] T[CHAR2][TOOL][TOOL][REAL]", "N[NBLOCK] G97 S[SPINDLESPEED] M03"]
+                            "N[NBLOCK][CHAR2] T[TOOL][TOOL][REAL]", "N[NBLOCK] G97 S[SPINDLESPEED] M03"]
         t["Peck Drilling"] = list(t["Tool Change"])
         t["End Program"] = [f"N[NBLOCK] {home} M05", "N[NBLOCK] M30"] + ([] if coded else ["%"])
         t["First Profile Start"] = TURN_FIELDS + ["N[NBLOCK] G00 X[FIRSTXSTARTMOVE] Z[FIRSTZSTARTMOVE]"]
@@ -253,11 +253,12 @@ def turning(dialect, comment, coded):
         # The rectangle's start is the clear corner, its end the inner one.
         if coded:
             t["Rectangle"] = ["?FEED", "?DEPTHOFCUTONX", "N[NBLOCK] G00 X[XSTART] Z[ZSTART]",
-                              "N[NBLOCK] G84 X[XEND] Z[ZEND][MICRONS] D3=[DEPTHOFCUTONX][REAL] F[FEED]"]
+                              "N[NBLOCK] G84 X[XEND] Z[ZEND][MICRONS] D3=[DEPTHOFCUTONX][REAL] F[FEED]",
+                              "N[NBLOCK] G00 X[XSTART] Z[ZSTART]"]
             t["Thread Cutting"] = ["?PITCH", "?THREADDEPTH", "?THREADFIRSTPASSDEPTH",
                                    "N[NBLOCK] G00 X[XSTART] Z[ZSTART]",
                                    "N[NBLOCK] G85 X[XEND] Z[ZEND][MICRONS] F[PITCH] D6=[THREADDEPTH] "
-                                   "D3=[THREADFIRSTPASSDEPTH][REAL]"]
+                                   "D3=[THREADFIRSTPASSDEPTH][REAL]", "N[NBLOCK] G00 X[XSTART] Z[ZSTART]"]
         else:
             t["Rectangle"] = ["?FEED", "N[NBLOCK] G00 X[XSTART] Z[ZSTART]", "N[NBLOCK] G90 X[XEND] Z[ZEND] F[FEED]",
                               "N[NBLOCK] G00 X[XSTART] Z[ZSTART]"]

@@ -1,7 +1,8 @@
 // Programs written through the installation's own CNC formats: a standard
 // milling part (billet picture, tool, a closed profile cut in two passes
-// with an arc in it, a circular pocket and two drilled points) and a
-// standard punch part (punch, a line, an arc and round holes), written by
+// with an arc in it, a circular pocket and two drilled points), a standard
+// turning part (an outer profile with fast traverses and a thread item) and
+// a standard punch part (punch, a line, an arc and round holes), written by
 // Create Full Program and checked line by line against the machine kind's
 // shipped syntax rules. One milling program is worked out in full by hand
 // from its format's templates.
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/syntax_check.h"
+#include "design/writer/turning_drawing.h"
 #include "design/writer/writer_fixture.h"
 #include "shared/syntax_checker.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 struct FormatCase {
     const char* units;  // "Metric" or "Inches"
-    const char* kind;   // "Milling" or "Punch and Nibble"
+    const char* kind;   // "Milling", "Turning" or "Punch and Nibble"
     const char* format;
 };
 
@@ -37,6 +39,7 @@ struct ShippedFormatProgram : WriterFixture, ::testing::WithParamInterface<Forma
     void UseFormat(const FormatCase& c) {
         Config.MetricUnits = std::string(c.units) == "Metric" ? 1 : 0;
         if (std::string(c.kind) == "Punch and Nibble") Punch();
+        if (std::string(c.kind) == "Turning") Turning();
         Setup.State().Formats.CncFormatFolder =
             std::string(TRUNOVO_DATA) + "\\CncFormat\\" + c.units + "\\" + c.kind + "\\" + c.format + "\\";
         Setup.Templates().ResetTemplateList();
@@ -113,6 +116,39 @@ struct ShippedFormatProgram : WriterFixture, ::testing::WithParamInterface<Forma
         QuarterArc(60, 20, 10, 270, 360);
         StoreToolpath();
     }
+    // The bar's outer profile for tool 1 (roughing tool, 1200 rpm, 0.2 a
+    // revolution): a rapid approach to Z2 on radius 10, Z-20, a clockwise
+    // radius 5 up to radius 15 at Z-25, on to Z-40 and clear; then the
+    // thread item, a fast traverse of its own name from a clear start at
+    // Z5 radius 6 to its end at Z-18 on the root radius 4.54, pitch 1.5.
+    void DrawTurningPart() {
+        const float s = Scale;
+        const auto item = [&](int type, std::string_view name, float z1, float x1, float z2, float x2) {
+            const int n = AddTurningItem(Model, type, name, z1 * s, x1 * s, z2 * s, x2 * s);
+            Model.Geom(n).FeedXY = 0.2f * s;
+            return Picked(n);
+        };
+        const int tool = item(geom_type::ExternalTurnTool, type_name::ToolChange, 60, 0, 76, 20);
+        Model.Geom(tool).ToolNumber = "1";
+        Model.Geom(tool).BitmapFile = "Turning Tools\\ROUGHING.bmp";
+        Model.Geom(tool).SpindleText = "1200";
+        Model.Geom(tool).FeedXY = 0.2f * s;
+        item(geom_type::FastTraverse, type_name::FastTraverse, 5, 30, 2, 10);
+        item(geom_type::LinearTraverse, type_name::LinearTraverse, 2, 10, -20, 10);
+        const int radius = item(geom_type::ClockwiseArc, type_name::ClockwiseArc, -20, 10, -25, 15);
+        Model.Geom(radius).Radius = 5 * s;
+        Model.Geom(radius).CentreX = -25 * s;
+        Model.Geom(radius).CentreY = 10 * s;
+        item(geom_type::LinearTraverse, type_name::LinearTraverse, -25, 15, -40, 15);
+        item(geom_type::FastTraverse, type_name::FastTraverse, -40, 15, -40, 30);
+        item(geom_type::FastTraverse, type_name::FastTraverse, -40, 30, 5, 6);
+        const int thread = item(geom_type::FastTraverse, "Thread Cutting", 5, 6, -18, 4.54f);
+        Model.Geom(thread).Pitch = 1.5f * s;
+        Model.Geom(thread).ThreadDepth = 0.92f * s;
+        Model.Geom(thread).ThreadFirstPassDepth = 0.3f * s;
+        item(geom_type::FastTraverse, type_name::FastTraverse, 5, 6, 50, 50);
+        StoreToolpath();
+    }
     void StoreToolpath() {
         Model.Paths.ToolPathedit = "Part";
         Setup.Toolpaths().CreateToolpathClick();
@@ -140,12 +176,14 @@ struct ShippedFormatProgram : WriterFixture, ::testing::WithParamInterface<Forma
 TEST_P(ShippedFormatProgram, TheStandardPartIsWrittenWholeAndPassesItsKindsSyntaxCheck) {
     const FormatCase& c = GetParam();
     UseFormat(c);
-    const bool punch = std::string(c.kind) == "Punch and Nibble";
-    punch ? DrawPunchPart() : DrawMillingPart();
+    const std::string kind = c.kind;
+    if (kind == "Punch and Nibble") DrawPunchPart();
+    if (kind == "Turning") DrawTurningPart();
+    if (kind == "Milling") DrawMillingPart();
     Writer.WriteAllClick();
     EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
     ASSERT_GT(Simulator.Editor.size(), 8u);
-    EXPECT_EQ(SyntaxFault(punch ? "Punch and Nibble" : "Milling"), "");
+    EXPECT_EQ(SyntaxFault(c.kind), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Milling, ShippedFormatProgram,
@@ -157,6 +195,16 @@ INSTANTIATE_TEST_SUITE_P(Milling, ShippedFormatProgram,
                                            FormatCase{"Inches", "Milling", "Heidenhain ISO"},
                                            FormatCase{"Metric", "Milling", "Siemens 802D Mill"},
                                            FormatCase{"Inches", "Milling", "Siemens 802D Mill"}),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Turning, ShippedFormatProgram,
+                         ::testing::Values(FormatCase{"Metric", "Turning", "Fanuc 0T"},
+                                           FormatCase{"Inches", "Turning", "Fanuc 0T"},
+                                           FormatCase{"Metric", "Turning", "Fanuc 21i-T"},
+                                           FormatCase{"Inches", "Turning", "Fanuc 21i-T"},
+                                           FormatCase{"Metric", "Turning", "EmcoTurn 242"},
+                                           FormatCase{"Inches", "Turning", "EmcoTurn 242"},
+                                           FormatCase{"Metric", "Turning", "Siemens 802D Turn"},
+                                           FormatCase{"Inches", "Turning", "Siemens 802D Turn"}),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Punch, ShippedFormatProgram,
                          ::testing::Values(FormatCase{"Metric", "Punch and Nibble", "Euromac"},
@@ -219,6 +267,38 @@ TEST_F(FanucProgram, TheMetricFanuc0MProgramOfTheStandardPartReadsAsItsTemplates
                             "N320 G90",
                             "N330 M30",
                             "%"}));
+}
+
+// Worked out from the templates of the metric Fanuc 0T: no tool or billet
+// definitions on a lathe, the tool and its offset as two digits each, then
+// the path move by move, X as a diameter: the motion word wherever the kind
+// of move changes (the first move too), the feed once; the thread item
+// approaches its clear start, cuts with the G92 cycle at the pitch and
+// comes back to it.
+TEST_F(FanucProgram, TheMetricFanuc0TProgramOfTheStandardPartReadsAsItsTemplatesSay) {
+    UseFormat({"Metric", "Turning", "Fanuc 0T"});
+    DrawTurningPart();
+    Writer.WriteAllClick();
+    EXPECT_EQ(Simulator.Editor, (ProgramLines{"%",
+                                              "O1000",
+                                              "(DRAWING New Part)",
+                                              "N10 G21 G40 G99",
+                                              "N20 G28 U0 W0",
+                                              "N30 T0101",
+                                              "N40 G97 S1200 M03",
+                                              "N50 G00 X20. Z2.",
+                                              "N60 G01 X20. Z-20. F0.2",
+                                              "N70 G02 X30. Z-25. R5.",
+                                              "N80 G01 X30. Z-40.",
+                                              "N90 G00 X60. Z-40.",
+                                              "N100 X12. Z5.",
+                                              "N110 G00 X12. Z5.",
+                                              "N120 G92 X9.08 Z-18. F1.5",
+                                              "N130 G00 X12. Z5.",
+                                              "N140 X100. Z50.",
+                                              "N150 G28 U0 W0 M05",
+                                              "N160 M30",
+                                              "%"}));
 }
 
 }  // namespace
