@@ -98,18 +98,6 @@ void RecomputeEntity(DesignModel& model, int n) {
         UpdateGeomDerived(model, n);
 }
 
-void SetEndPoint(DesignModel& model, int n, shared::Point2 p) {
-    TGeom& g = model.Geom(n);
-    g.EndX = p.X;
-    g.EndY = p.Y;
-}
-
-void SetStartPoint(DesignModel& model, int n, shared::Point2 p) {
-    TGeom& g = model.Geom(n);
-    g.StartX = p.X;
-    g.StartY = p.Y;
-}
-
 bool TurnsClockwise(int type) { return type == geom_type::ClockwiseArc || type == geom_type::CircularPocket; }
 
 bool IsWholeCircle(int type) { return type == geom_type::CircularPocket || type == geom_type::Circle; }

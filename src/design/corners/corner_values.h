@@ -39,11 +39,6 @@ bool IsStraightAngle(float angle, float tolerance);
 // midpoint, an arc's angles, a circle's points; a point keeps its own.
 void RecomputeEntity(DesignModel& model, int n);
 
-// Entity n's end or start point moved to p; its derived values are left
-// for the caller to recompute.
-void SetEndPoint(DesignModel& model, int n, shared::Point2 p);
-void SetStartPoint(DesignModel& model, int n, shared::Point2 p);
-
 // Round entities that run clockwise for the corner rules: clockwise arcs
 // and circular pockets.
 bool TurnsClockwise(int type);

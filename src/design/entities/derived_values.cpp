@@ -165,4 +165,16 @@ void SyncBilletViews(DesignModel& model, int n) {
     }
 }
 
+void SetEndPoint(DesignModel& model, int n, shared::Point2 p) {
+    TGeom& g = model.Geom(n);
+    g.EndX = p.X;
+    g.EndY = p.Y;
+}
+
+void SetStartPoint(DesignModel& model, int n, shared::Point2 p) {
+    TGeom& g = model.Geom(n);
+    g.StartX = p.X;
+    g.StartY = p.Y;
+}
+
 }  // namespace trunovo::design

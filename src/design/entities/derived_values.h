@@ -27,5 +27,9 @@ void AssignNextToolNumber(DesignModel& model);
 void KeepBitmapAspect(DesignModel& model, int n);
 // The billet items of the other planes take the extents of billet item n.
 void SyncBilletViews(DesignModel& model, int n);
+// Entity n's end or start point moved to p; its derived values are left
+// for the caller to recompute.
+void SetEndPoint(DesignModel& model, int n, shared::Point2 p);
+void SetStartPoint(DesignModel& model, int n, shared::Point2 p);
 
 }  // namespace trunovo::design

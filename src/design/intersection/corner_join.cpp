@@ -18,18 +18,6 @@ shared::Point2 ChooseSolution(DesignModel& model, bool firstOk, bool secondOk, b
     return firstOk ? r.IntersectionPoint1 : r.IntersectionPoint2;
 }
 
-void MoveEnd(DesignModel& model, int n, shared::Point2 p) {
-    TGeom& g = model.Geom(n);
-    g.EndX = p.X;
-    g.EndY = p.Y;
-}
-
-void MoveStart(DesignModel& model, int n, shared::Point2 p) {
-    TGeom& g = model.Geom(n);
-    g.StartX = p.X;
-    g.StartY = p.Y;
-}
-
 void RecomputeJoined(DesignModel& model, int n) {
     if (IsRoundType(model.Geom(n).GeomType))
         UpdateArcValues(model, n);
@@ -48,7 +36,7 @@ void JoinEntityCorner(DesignModel& model, int a, int b, bool keepSecond) {
     const bool inLine = ga.StartAngle == gb.StartAngle &&
                         ((ga.StartX == ga.EndX && ga.EndX == gb.StartX) || (ga.StartY == ga.EndY && ga.EndY == gb.StartY));
     if (meeting || inLine) {
-        MoveEnd(model, a, gb.Start());
+        SetEndPoint(model, a, gb.Start());
         RecomputeJoined(model, a);
         return;
     }
@@ -59,9 +47,9 @@ void JoinEntityCorner(DesignModel& model, int a, int b, bool keepSecond) {
         case entity_pair::LineLine: {
             IntersectEntityLines(model, a, b);
             if (!r.GeometryFound) return;
-            MoveEnd(model, a, r.LineCrossing);
+            SetEndPoint(model, a, r.LineCrossing);
             if (!keepSecond) {
-                MoveStart(model, b, r.LineCrossing);
+                SetStartPoint(model, b, r.LineCrossing);
                 UpdateGeomDerived(model, b);
             }
             break;
@@ -76,9 +64,9 @@ void JoinEntityCorner(DesignModel& model, int a, int b, bool keepSecond) {
                 p = ChooseSolution(model, LiesOnArcExtent(model, b, r.IntersectionPoint1),
                                    LiesOnArcExtent(model, b, r.IntersectionPoint2), IsPickNearerStartForTrim(model, a));
             }
-            MoveEnd(model, a, p);
+            SetEndPoint(model, a, p);
             if (!keepSecond) {
-                MoveStart(model, b, p);
+                SetStartPoint(model, b, p);
                 UpdateArcValues(model, b);
             }
             break;
@@ -96,9 +84,9 @@ void JoinEntityCorner(DesignModel& model, int a, int b, bool keepSecond) {
                 if (!on1 && !on2) return;
                 p = ChooseSolution(model, on1, on2, IsPickNearerArcStart(model, a));
             }
-            MoveEnd(model, a, p);
+            SetEndPoint(model, a, p);
             if (!keepSecond) {
-                MoveStart(model, b, p);
+                SetStartPoint(model, b, p);
                 UpdateArcValues(model, b);
             }
             UpdateArcValues(model, a);
@@ -115,9 +103,9 @@ void JoinEntityCorner(DesignModel& model, int a, int b, bool keepSecond) {
                 p = ChooseSolution(model, between(r.IntersectionPoint1), between(r.IntersectionPoint2),
                                    IsPickNearerStart(model, a));
             }
-            MoveEnd(model, a, p);
+            SetEndPoint(model, a, p);
             if (!keepSecond) {
-                MoveStart(model, b, p);
+                SetStartPoint(model, b, p);
                 UpdateGeomDerived(model, b);
             }
             UpdateArcValues(model, a);
@@ -162,7 +150,7 @@ void ExtendLineToEntity(DesignModel& model, const shared::MessageTable& messages
         r.IntersectionCount = 0;
         return;
     }
-    MoveEnd(model, a, ahead);
+    SetEndPoint(model, a, ahead);
     UpdateGeomDerived(model, a);
 }
 
