@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,10 +73,13 @@ void ReadPathCode(const std::string& code, int& form, int& kind) {
 bool IsArc(int type) { return type == kContourClockwiseArc || type == kContourAnticlockwiseArc; }
 bool IsLine(int type) { return type == kContourLine || type == kContourRapidLine; }
 
-// The moves of the cycle. Points are program coordinates, resolved and
-// transformed as the program's own are; every move leaves the previous
-// point where it ended, so that an arc after a Z set without a move climbs
-// or sinks along its way.
+// The moves of the cycle. Plane points are machine coordinates: the
+// contour was captured with the frame and the datums in place, so its
+// offset already lies where the tool goes, and resolving or transforming
+// it again would shift, turn, scale or mirror it a second time. Z is
+// programmed and resolved as the program's own. Every move leaves the
+// previous point where it ended, so that an arc after a Z set without a
+// move climbs or sinks along its way.
 class Cycle72Moves {
 public:
     explicit Cycle72Moves(InterpreterContext& c) : c_(c), s_(c.State) {}
@@ -93,19 +97,26 @@ public:
         Queue();
     }
     void Arc(shared::Point2 centre, float from, float to, float radius, shared::Point2 end) {
-        const float cx = ResolveXStore(s_, true, centre.X);
-        const float cy = ResolveY(s_, true, centre.Y);
-        TransformCentre(s_, c_.Cycle, cx, cy, s_.ToolPosition.Z);
+        // Centres are held to the nearest 0.0001 as every transformed one is.
+        s_.LastPolePoint.X = centre.X - OffsetX();
+        s_.LastPolePoint.Y = centre.Y - OffsetY();
+        s_.ArcCentre.X = RoundToTenThousandth(centre.X);
+        s_.ArcCentre.Y = RoundToTenThousandth(centre.Y);
         Target(end);
         c_.InterpolateArc(from >= to ? 1 : 0, 0, from, to, radius, radius, s_.ToolPosition.Z);
         s_.PreviousPosition = s_.ToolPosition;
     }
 
 private:
+    float OffsetX() const { return s_.DatumShift.X + s_.WorkDatum.X; }
+    float OffsetY() const { return s_.DatumShift.Y + s_.WorkDatum.Y; }
+    // The programmed position keeps the point less the datums, so that an
+    // incremental block after the cycle goes on from where the cut ended.
     void Target(shared::Point2 p) {
-        s_.ToolPosition.X = ResolveX(s_, true, p.X);
-        s_.ToolPosition.Y = ResolveYStore(s_, true, p.Y);
-        TransformTarget(s_, c_.Cycle, s_.ToolPosition.X, s_.ToolPosition.Y, s_.ToolPosition.Z);
+        s_.ProgrammedPosition.X = p.X - OffsetX();
+        s_.ProgrammedPosition.Y = p.Y - OffsetY();
+        s_.ToolPosition.X = p.X;
+        s_.ToolPosition.Y = p.Y;
     }
     void Queue() {
         c_.QueueLinearMove(true, s_.ToolPosition.X, s_.ToolPosition.Y, s_.ToolPosition.Z);
@@ -258,17 +269,16 @@ bool ReadCycle72Codes(InterpreterContext& c, Cycle72Plan& p) {
     return true;
 }
 
-// The label section's blocks drawn as entities of the drawing, in program
-// coordinates (no datum shift, no work datum: the cut resolves each point
-// once), up to a line that is exactly "M2" or "M02" or the program's end.
+// The label section's blocks drawn as entities of the drawing, up to a
+// line that is exactly "M2" or "M02" or the program's end. The blocks are
+// decoded with the datums and the frame (rotation, scale, mirror) in
+// place, so the entities hold machine coordinates: the offset is then
+// worked out where the tool cuts, by the tool radius unscaled, and the cut
+// takes its points as they are.
 void CaptureContour(InterpreterContext& c, int labelLine, shared::Point3 start) {
     InterpreterState& s = c.State;
-    const shared::Point2 shift{s.DatumShift.X, s.DatumShift.Y};
-    const shared::Point2 datum{s.WorkDatum.X, s.WorkDatum.Y};
-    s.DatumShift.X = s.DatumShift.Y = 0;
-    s.WorkDatum.X = s.WorkDatum.Y = 0;
     s.GeometryCaptureMode = 1;
-    c.StartDrawingCapture({start.X - shift.X - datum.X, start.Y - shift.Y - datum.Y});
+    c.StartDrawingCapture({start.X, start.Y});
     s.CurrentLine = labelLine + 1;
     // A label call inside the section may lead back: no more blocks than
     // the program holds are drawn.
@@ -281,25 +291,69 @@ void CaptureContour(InterpreterContext& c, int labelLine, shared::Point3 start) 
         ++s.CurrentLine;
     }
     c.StopDrawingCapture();
-    s.DatumShift.X = shift.X;
-    s.DatumShift.Y = shift.Y;
-    s.WorkDatum.X = datum.X;
-    s.WorkDatum.Y = datum.Y;
 }
 
-// The side and distance of the offset from P12 (left empty it reads "40"
-// from now on): "41" left, "42" right, by the tool radius and, roughing,
-// the wall allowance P7; anything else the side and distance the drawing
-// has.
-ContourSide OffsetSide(InterpreterContext& c, bool roughing, std::optional<float>& distance) {
-    InterpreterState& s = c.State;
-    std::string& field = s.Cycle72.P[11];
+// One mirrored axis turns the contour round in the machine: it runs the
+// other way, and the material lies on its other side.
+bool OneAxisMirrored(const InterpreterContext& c) { return c.Cycle.MirrorOnX != c.Cycle.MirrorOnY; }
+
+// The compensation code of P12 as the program wrote it (left empty it
+// reads "40" from now on).
+std::string CompensationCode(InterpreterContext& c) {
+    std::string& field = c.State.Cycle72.P[11];
     if (field.empty()) field = "40";
-    const std::string side = Unquoted(field);
+    return Unquoted(field);
+}
+
+// The side and distance of the offset from the compensation code: "41"
+// left, "42" right, by the tool radius and, roughing, the wall allowance
+// P7; anything else the side and distance the drawing has. The contour is
+// offset as the machine sees it, so under one mirrored axis the two sides
+// change places and the material side the program meant is kept.
+ContourSide OffsetSide(InterpreterContext& c, const std::string& code, bool roughing,
+                       std::optional<float>& distance) {
+    InterpreterState& s = c.State;
     distance.reset();
-    if (side != "41" && side != "42") return ContourSide::AsDrawn;
+    if (code != "41" && code != "42") return ContourSide::AsDrawn;
     distance = roughing ? s.ToolRadius + FieldValue(c, s.Cycle72.P[6]) : s.ToolRadius;
-    return side == "41" ? ContourSide::Left : ContourSide::Right;
+    return (code == "41") != OneAxisMirrored(c) ? ContourSide::Left : ContourSide::Right;
+}
+
+// A direction of the machine taken back through the frame (rotation, then
+// mirror, then scale undone) to the program's own, in [0, 2π).
+float ProgramDirection(const InterpreterContext& c, float angle) {
+    const InterpreterState& s = c.State;
+    const double turn = angle - static_cast<double>(s.RotationAngle) * std::numbers::pi / 180;
+    double x = std::cos(turn), y = std::sin(turn);
+    if (c.Cycle.MirrorOnX) x = -x;
+    if (c.Cycle.MirrorOnY) y = -y;
+    if (s.ScaleX != 0) x /= s.ScaleX;
+    if (s.ScaleY != 0) y /= s.ScaleY;
+    double direction = std::atan2(y, x);
+    if (direction < 0) direction += 2 * std::numbers::pi;
+    return static_cast<float>(direction);
+}
+
+// The direction sign t of the approach and retract arcs from the start
+// angle a and end angle b of the first offset entity: -1 when a > b under
+// "42" or "40", or a < b under "41". The angles are compared as the
+// program drew the contour, before its frame, and a mirrored contour turns
+// the sign round: so the approach and retract under a frame are the
+// frame's image of those without, and never swing round to the material
+// side because the frame turned a line past the angle 0.
+float DirectionSign(const InterpreterContext& c, const std::string& code, const ContourEntity& e) {
+    float a = e.StartAngle, b = e.EndAngle;
+    if (IsLine(e.Type)) {
+        // A line's angles are its direction and the reverse.
+        a = ProgramDirection(c, a);
+        b = ProgramDirection(c, b);
+    } else if (OneAxisMirrored(c)) {
+        // An arc's angles order its sweep, which a mirror reverses.
+        std::swap(a, b);
+    }
+    const bool reversed = (a > b && (code == "42" || code == "40")) || (a < b && code == "41");
+    const float t = reversed ? -1.0f : 1.0f;
+    return OneAxisMirrored(c) ? -t : t;
 }
 
 // Steps before the passes, on the cycle's own drawing: the contour
@@ -337,8 +391,9 @@ std::optional<Cycle72Plan> PlanCycle72(InterpreterContext& c, ContourDrawing& d)
         const int type = d.Entity(n).Type;
         if (type == kContourLine || IsArc(type)) contour.push_back(n);
     }
+    const std::string code = CompensationCode(c);
     std::optional<float> distance;
-    const ContourSide side = OffsetSide(c, p.Roughing, distance);
+    const ContourSide side = OffsetSide(c, code, p.Roughing, distance);
     if (!d.OffsetContour(contour, side, distance)) return std::nullopt;
     const int first = captured + 1, last = d.EntityCount();
     if (last < first) return std::nullopt;
@@ -347,11 +402,8 @@ std::optional<Cycle72Plan> PlanCycle72(InterpreterContext& c, ContourDrawing& d)
     p.RetractBase = d.Entity(last).EndAngle + kPi;
 
     const ContourEntity e1 = d.Entity(first);
-    const std::string code = Unquoted(s.Cycle72.P[11]);
-    const float a = e1.StartAngle, b = e1.EndAngle;
-    const bool reversed = (a > b && (code == "42" || code == "40")) || (a < b && code == "41");
-    p.Sign = reversed ? -1.0f : 1.0f;
-    p.ApproachAngle = a;
+    p.Sign = DirectionSign(c, code, e1);
+    p.ApproachAngle = e1.StartAngle;
     for (int n = first; n <= last; ++n) p.Path.push_back(d.Entity(n));
     return p;
 }

@@ -338,8 +338,9 @@ TEST(SiemensMillProgram, TheShippedSpigotExampleRunsToItsEnd) {
 // of its label section offset by the tool radius on the left of its
 // clockwise path, that is outside it; the square itself stands. The design
 // window's drawing, which the cycle used as its geometry engine, is the
-// user's again afterwards, entity for entity, with nothing selected.
-TEST(SiemensMillProgram, TheShippedContourExampleCutsTheSquareOffsetByTheToolRadius) {
+// user's again afterwards, entity for entity, with nothing selected. Under
+// a frame the contour is turned once, not twice.
+TEST(SiemensMillProgram, TheShippedContourExampleCutsTheSquareOffsetByTheToolRadiusAndAFrameTurnsItOnce) {
     SiemensMillProgram started;
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
@@ -382,6 +383,23 @@ TEST(SiemensMillProgram, TheShippedContourExampleCutsTheSquareOffsetByTheToolRad
     EXPECT_EQ(drawing.ListOfLayers.Items, layers);
     EXPECT_TRUE(drawing.ToolpathList.Empty());
     EXPECT_FALSE(drawing.Corners.ContourCycleRunning);
+
+    // Inside that square, a frame round the call: the datum at (50, 40)
+    // and a quarter turn. The clockwise rectangle (0, -4) (0, 4) (12, 4)
+    // (12, -4), turned by (x, y) -> (-y, x), stands at x 46 to 54, y 40 to
+    // 52, and is cut one radius outside that. (Turned twice it would stand
+    // at x 38 to 50, y 36 to 44.)
+    program.Window().Editor()->SetLines({"N10 G17 G90 G40 G94", "N20 T1 D1 M06", "N30 G00 X50 Y30 Z10",
+                                         "N40 TRANS X50 Y40", "N50 AROT RPL=90",
+                                         "N60 CYCLE72(RECT,10,0,2,-4,2,0,0,400,100,2,41,2,8,400,2,8)",
+                                         "N70 TRANS", "N80 G00 Z20", "N90 M30", "RECT:", "G01 X0 Y-4", "Y4",
+                                         "X12", "Y-4", "X0", "M2"});
+    RunFromCycleStart(program);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    for (const shared::Point2 cut : std::vector<shared::Point2>{{46 - r, 46}, {54 + r, 46}, {50, 52 + r}, {50, 40 - r}})
+        EXPECT_LT(CellAt(program, cut.X, cut.Y), top) << "turned " << cut.X << " " << cut.Y;
+    for (const shared::Point2 kept : std::vector<shared::Point2>{{50, 46}, {47.5f, 46}, {52.5f, 46}, {50, 51}, {50, 41}})
+        EXPECT_EQ(CellAt(program, kept.X, kept.Y), top) << "turned " << kept.X << " " << kept.Y;
 }
 
 TEST(SiemensMillProgram, PostProcessingWritesTheCalledFileBetweenTheBlocksThatCallIt) {

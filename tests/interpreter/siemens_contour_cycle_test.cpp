@@ -79,17 +79,17 @@ void ExpectArc(const Move& m, bool clockwise, float cx, float cy, float from, fl
     EXPECT_NEAR(m.Z, z, 1e-3) << what;
 }
 
-// The offset of the clockwise square (0,0) (0,40) (40,40) (40,0) by 5 on
-// the left: sides pushed out, quarter arcs of radius 5 round the corners.
-std::vector<ContourEntity> SquareOffset() {
+// The offset of the clockwise square (0,0) (0,a) (a,a) (a,0) by 5 on the
+// left: sides pushed out, quarter arcs of radius 5 round the corners.
+std::vector<ContourEntity> SquareOffset(float a = 40) {
     return {
-        LineEntity({-5, 0}, {-5, 40}),
-        ArcEntity(true, {-5, 40}, {0, 45}, {0, 40}, 5),
-        LineEntity({0, 45}, {40, 45}),
-        ArcEntity(true, {40, 45}, {45, 40}, {40, 40}, 5),
-        LineEntity({45, 40}, {45, 0}),
-        ArcEntity(true, {45, 0}, {40, -5}, {40, 0}, 5),
-        LineEntity({40, -5}, {0, -5}),
+        LineEntity({-5, 0}, {-5, a}),
+        ArcEntity(true, {-5, a}, {0, a + 5}, {0, a}, 5),
+        LineEntity({0, a + 5}, {a, a + 5}),
+        ArcEntity(true, {a, a + 5}, {a + 5, a}, {a, a}, 5),
+        LineEntity({a + 5, a}, {a + 5, 0}),
+        ArcEntity(true, {a + 5, 0}, {a, -5}, {a, 0}, 5),
+        LineEntity({a, -5}, {0, -5}),
         ArcEntity(true, {0, -5}, {-5, 0}, {0, 0}, 5),
     };
 }
@@ -105,13 +105,14 @@ struct ContourRun {
         drawing.OffsetResult = SquareOffset();
     }
 
-    // The tool at (-20, -20, 10), the call on line 2, the square under the
-    // label SQ after M30, its section ended by `end` (none: the program's
-    // end).
-    Lines Run(const std::string& call, const std::string& end = "M02") {
+    // The tool at (-20, -20, 10), the call on line 2 (3 after a `frame`
+    // block), the square under the label SQ after M30, its section ended by
+    // `end` (none: the program's end).
+    Lines Run(const std::string& call, const std::string& end = "M02", const std::string& frame = "") {
         Lines program{"N10 G90 G17 T1 D1", "N20 G0 X-20 Y-20 Z10", "N30 " + call, "N40 M30",
                       "SQ:",               "G1 X0 Y0",             "Y40",         "X40",
                       "Y0",                "X0"};
+        if (!frame.empty()) program.insert(program.begin() + 2, frame);
         if (!end.empty()) program.push_back(end);
         program.push_back("X99 Y99");
         run.LoadProgram(program);
@@ -351,6 +352,125 @@ TEST(SiemensCycle72, ApproachAndRetractFormsAndKinds) {
     EXPECT_FLOAT_EQ(moves[5].Feed, 300);
     ExpectArc(moves[12], true, 0, 0, 3 * kPi / 2, kPi, 5, -4, "last corner");
     ExpectStep(moves[13], true, -5, 0, 10, "straight up without a retract path");
+}
+
+// A frame in force round the call turns, scales or mirrors the contour
+// once: the contour is drawn where the machine cuts it, the offset is
+// asked of that drawing (by the tool radius, whatever the scale), and the
+// cut follows the offset as the drawing gives it. The whole first pass is
+// then the frame's image of the pass without a frame (see the square
+// above: approach from (-11, -6) about (-11, 0), the offset sides and
+// corners, the retract about (-11, 0) to (-11, 6)), but for the scale,
+// which leaves the offset, the approach and the retract their lengths.
+// Under MIRROR X the clockwise square runs anticlockwise in the machine, so
+// its outside, the programmed left, is the right of the drawn contour.
+TEST(SiemensCycle72, AFrameAroundTheCallMovesTheCutOnceAndAMirrorKeepsTheMaterialSide) {
+    struct Expected {
+        bool Arc, Clockwise;
+        float X, Y;  // a step's end, an arc's centre
+    };
+    const struct {
+        const char* Frame;
+        Point2 Corners[4];  // the contour's corners as drawn, from (0, 0)
+        ContourSide Side;
+        std::vector<ContourEntity> Offset;
+        Point2 ApproachStart;
+        std::vector<Expected> Cut;  // the approach arc to the retract arc
+        Point2 RetractEnd;
+    } cases[] = {
+        {"ROT RPL=90",
+         {{-40, 0}, {-40, 40}, {0, 40}, {0, 0}},
+         ContourSide::Left,
+         {LineEntity({0, -5}, {-40, -5}), ArcEntity(true, {-40, -5}, {-45, 0}, {-40, 0}, 5),
+          LineEntity({-45, 0}, {-45, 40}), ArcEntity(true, {-45, 40}, {-40, 45}, {-40, 40}, 5),
+          LineEntity({-40, 45}, {0, 45}), ArcEntity(true, {0, 45}, {5, 40}, {0, 40}, 5),
+          LineEntity({5, 40}, {5, 0}), ArcEntity(true, {5, 0}, {0, -5}, {0, 0}, 5)},
+         {6, -11},
+         {{true, false, 0, -11},
+          {false, false, -40, -5},
+          {true, true, -40, 0},
+          {false, false, -45, 40},
+          {true, true, -40, 40},
+          {false, false, 0, 45},
+          {true, true, 0, 40},
+          {false, false, 5, 0},
+          {true, true, 0, 0},
+          {true, false, 0, -11}},
+         {-6, -11}},
+        {"SCALE X2 Y2",
+         {{0, 80}, {80, 80}, {80, 0}, {0, 0}},
+         ContourSide::Left,
+         SquareOffset(80),
+         {-11, -6},
+         {{true, false, -11, 0},
+          {false, false, -5, 80},
+          {true, true, 0, 80},
+          {false, false, 80, 85},
+          {true, true, 80, 80},
+          {false, false, 85, 0},
+          {true, true, 80, 0},
+          {false, false, 0, -5},
+          {true, true, 0, 0},
+          {true, false, -11, 0}},
+         {-11, 6}},
+        {"MIRROR X0",
+         {{0, 40}, {-40, 40}, {-40, 0}, {0, 0}},
+         ContourSide::Right,
+         {LineEntity({5, 0}, {5, 40}), ArcEntity(false, {5, 40}, {0, 45}, {0, 40}, 5),
+          LineEntity({0, 45}, {-40, 45}), ArcEntity(false, {-40, 45}, {-45, 40}, {-40, 40}, 5),
+          LineEntity({-45, 40}, {-45, 0}), ArcEntity(false, {-45, 0}, {-40, -5}, {-40, 0}, 5),
+          LineEntity({-40, -5}, {0, -5}), ArcEntity(false, {0, -5}, {5, 0}, {0, 0}, 5)},
+         {11, -6},
+         {{true, true, 11, 0},
+          {false, false, 5, 40},
+          {true, false, 0, 40},
+          {false, false, -40, 45},
+          {true, false, -40, 40},
+          {false, false, -45, 0},
+          {true, false, -40, 0},
+          {false, false, 0, -5},
+          {true, false, 0, 0},
+          {true, true, 11, 0}},
+         {11, 6}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.Frame;
+        ContourRun f;
+        f.drawing.OffsetResult = c.Offset;
+        const std::vector<Move> moves = CycleMoves(f.Run(kSquareCall, "M02", c.Frame), 3);
+        EXPECT_TRUE(f.run.Shown.empty()) << name;
+
+        const std::vector<DrawnEntity>& drawn = f.drawing.CycleDrawing;
+        ASSERT_EQ(drawn.size(), 5u + c.Offset.size()) << name;
+        EXPECT_NEAR(drawn[0].Entity.Start.X, -20, 1e-3) << name << ": lead-in from the tool";
+        EXPECT_NEAR(drawn[0].Entity.End.Y, 0, 1e-3) << name;
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(drawn[k + 1].Entity.End.X, c.Corners[k].X, 1e-3) << name << " corner " << k;
+            EXPECT_NEAR(drawn[k + 1].Entity.End.Y, c.Corners[k].Y, 1e-3) << name << " corner " << k;
+        }
+        ASSERT_EQ(f.drawing.Offsets.size(), 1u) << name;
+        EXPECT_EQ(f.drawing.Offsets[0].Side, c.Side) << name;
+        EXPECT_EQ(f.drawing.Offsets[0].Distance, std::optional<float>(5)) << name;
+
+        // The first pass, 2 deep.
+        ASSERT_EQ(moves.size(), 3u + 2 * 13u) << name;
+        ExpectStep(moves[3], true, c.ApproachStart.X, c.ApproachStart.Y, 0, name + ": approach start");
+        ExpectStep(moves[4], false, c.ApproachStart.X, c.ApproachStart.Y, -2, name + ": plunge");
+        for (std::size_t k = 0; k < c.Cut.size(); ++k) {
+            const Move& m = moves[5 + k];
+            const Expected& e = c.Cut[k];
+            const std::string what = name + ": move " + std::to_string(k);
+            EXPECT_EQ(m.Arc, e.Arc) << what;
+            if (e.Arc) {
+                EXPECT_EQ(m.Clockwise, e.Clockwise) << what;
+                EXPECT_NEAR(m.Radius, k == 0 || k + 1 == c.Cut.size() ? 6 : 5, 1e-3) << what;
+            }
+            EXPECT_NEAR(m.X, e.X, 1e-3) << what;
+            EXPECT_NEAR(m.Y, e.Y, 1e-3) << what;
+            EXPECT_NEAR(m.Z, -2, 1e-3) << what;
+        }
+        ExpectStep(moves[15], true, c.RetractEnd.X, c.RetractEnd.Y, 10, name + ": retract end");
+    }
 }
 
 }  // namespace
