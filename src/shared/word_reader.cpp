@@ -116,6 +116,7 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
         return false;
     }
     if (kind == Scan::Value) NoteAddressMode(line, i);
+    const std::size_t letterAt = i;
 
     // After the letter a comment ends the value as any other character
     // outside the value does (none is a value character).
@@ -139,6 +140,7 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
     }
     if (!valueStarted) return false;
     if (value_.back() == '.') value_.push_back('0');
+    LetterIndex = letterAt;
     WordFound = true;
     return true;
 }

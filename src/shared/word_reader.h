@@ -27,6 +27,10 @@ public:
     bool WordFound = false;
     // The last word scan met a comment character before its letter.
     bool CommentSeen = false;
+    // Where in the line the letter stood that the last word scan read its
+    // value after (0-based; meaningful while WordFound), so a caller can
+    // mend exactly that word.
+    std::size_t LetterIndex = 0;
     // The last AddDecimalPoints call met a listed letter whose value has no ".".
     bool DecimalPointMissing = false;
 

@@ -159,6 +159,18 @@ public:
     // The ISO dialect's dialogue, which takes the keys handed to it.
     void UseIsoDialogue(IsoDialogue* iso) { iso_ = iso; }
 
+    // --- shared with the ISO dialogue ---
+    // The jog increment of HAND WHEEL and the datum set of MANUAL, one key.
+    void JogIncrementStep();
+    void DatumSetStep(PanelKey sender);
+    // ENT in EXT: false when the transfer is refused (the dialogue closed).
+    bool ExtConfirmation(PanelKey sender);
+    // The directory closed, the prompt it covered back.
+    void LeaveDirectory();
+    // The program's file (number + extension) and its settings deleted,
+    // when the file is there.
+    void DeleteProgramFiles(const std::string& number, const char* extension);
+
 private:
     // The 155 dialogue from the error's clearing on.
     void Entry155(PanelKey sender);
@@ -208,8 +220,6 @@ private:
     void ProgramLevelStep(PanelKey sender);
     void BlkFormStep(PanelKey sender);
     void GotoStep(PanelKey sender);
-    void JogIncrementStep();
-    void DatumSetStep(PanelKey sender);
 
     // --- the graphics screen (graphics_keys.cpp) ---
     void RenewGraphicsBillet();
@@ -225,15 +235,9 @@ private:
     void DirectoryStep(PanelKey sender);
     void BeginPgmStep(PanelKey sender);
     void ExtTransferStep(PanelKey sender);
-    // ENT in EXT: false when the transfer is refused (the dialogue closed).
-    bool ExtConfirmation(PanelKey sender);
     // The 155 keypad's LEFT in the directory: the cursor to the left column.
     void DirectoryLeftColumn(PanelKey sender);
-    // The directory closed, the prompt it covered back.
-    void LeaveDirectory();
     void DeleteListedProgram();
-    // The program's file and its settings deleted, when the file is there.
-    void DeleteProgramFiles(const std::string& number);
     // The 145's directory: it loads and deletes like the 155's, but makes
     // a new program itself, as its BEGIN and END PGM rows, saved at once.
     void Directory145Step(PanelKey sender);

@@ -79,7 +79,7 @@ void BlockDialogue::Directory145Step(PanelKey sender) {
     if (sender != K::ButtonEnt155) return;
     if (s.DirectoryDeleteMode) {
         const std::string number = s.DirectoryEntries[static_cast<std::size_t>(s.DirectorySelected)];
-        if (platform::IsPlainName(number)) DeleteProgramFiles(number);
+        if (platform::IsPlainName(number)) DeleteProgramFiles(number, ".HEI");
         ReadProgramFolder(p_.Screen, p_.Around);
         // Listed again, still deleting.
         p_.Keys.Run(K::PgmNrButton, sender);

@@ -13,6 +13,12 @@ inline bool IsRightArrow(PanelKey key) {
 inline bool IsLeftArrow(PanelKey key) {
     return key == PanelKey::ButtonLeftArrow || key == PanelKey::ButtonLeftArrow155;
 }
+// ENT, NO ENT and DEL of any keypad, the ISO keypad's among them.
+inline bool IsAnyEnt(PanelKey key) { return IsEnt(key) || key == PanelKey::ISOEnt; }
+inline bool IsAnyNoEnt(PanelKey key) { return IsNoEnt(key) || key == PanelKey::ISONoEnt; }
+inline bool IsAnyDel(PanelKey key) {
+    return key == PanelKey::ButtonDel || key == PanelKey::ButtonDel155 || key == PanelKey::ISODel;
+}
 inline bool IsInsert(PanelKey key) { return key == PanelKey::ButtonInsert || key == PanelKey::ButtonInsert155; }
 inline bool IsAxisKey(PanelKey key) {
     return key == PanelKey::Xbutton || key == PanelKey::Ybutton || key == PanelKey::Zbutton ||

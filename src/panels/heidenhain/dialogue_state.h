@@ -45,6 +45,9 @@ struct DialogueState {
     // The BEGIN PGM block being entered: its program number and units.
     std::string NewProgramNumber;
     std::string NewProgramUnits;
+    // The first main-editor line with a "%" word when EXT last took the
+    // editor's ISO program in; 0 when it had none.
+    int ProgramStartLine = 0;
 };
 
 // A field that moves on without a prompt of its own.

@@ -16,6 +16,7 @@
 // iso_address_keys.cpp (the letter keys, N and its automatic number, the
 // axis keys' words, END and the refusals of a reviewed cycle word).
 #include <string>
+#include <vector>
 
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/iso_editor.h"
@@ -79,17 +80,35 @@ public:
     // block is refused.
     bool IsoReviewRefuses();
 
+    // --- GOTO ---
+    // The ISO keypad's GOTO: asks for the N number of the block to go to.
+    void ISOGotoClick();
+
 private:
     void GWordDialogue(PanelKey key);
     // The machining cycles' parameter dialogues, and the X and Y keys'
     // change of a cycle's plane letter: not built yet, they do nothing.
     void IsoCycleDialogue(PanelKey key);
     void IsoCycleAxisLetter(PanelKey key);
-    // The program store, directory, GOTO, EXT, jog increment and datum
-    // entry of the ISO dialect (kinds 12, 14, 21, 24, 25, 33): not built
-    // yet; they do nothing, and EXT's ENT goes on.
+    // The dialogues on whole programs and the small shared ones: kinds 12
+    // (line GOTO), 14 (jog increment), 21 (EXT), 24 (directory), 25 (GOTO
+    // by N number) and 33 (datum set). Files: iso_program_store.cpp (EXT),
+    // iso_program_directory.cpp and iso_goto.cpp.
     void IsoProgramStep(PanelKey key);
+    // EXT's ENT asked and the billet prepared; false when refused.
     bool IsoExtConfirmation();
+    void IsoExtStep(PanelKey key);
+    // EXT's ENT: the main editor's program, from its "%" line, signed and
+    // stored as the control's program and its file.
+    void StoreEditorProgram();
+    // The lines as <number>.ISO in the control folder, with the settings of
+    // that number and of "Memory"; a file that cannot be written is said.
+    void WriteIsoProgramFile(const std::string& number, const std::vector<std::string>& lines);
+    void IsoDirectoryStep(PanelKey key);
+    void LoadIsoProgram(const std::string& number);
+    void CreateIsoProgram(const std::string& number);
+    void IsoGotoStep(PanelKey key);
+    void LineNumberGotoStep();
 
     bool Lit(Lamp lamp) const { return p_.Lamps.Lit(lamp); }
     bool IsIso() const;

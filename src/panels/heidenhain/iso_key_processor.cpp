@@ -257,8 +257,6 @@ void IsoDialogue::ISONoEntClick() {
 
 void IsoDialogue::IsoCycleDialogue(PanelKey) {}
 void IsoDialogue::IsoCycleAxisLetter(PanelKey) {}
-void IsoDialogue::IsoProgramStep(PanelKey) {}
-bool IsoDialogue::IsoExtConfirmation() { return true; }
 
 // --- binding ------------------------------------------------------------------------------
 
@@ -293,6 +291,7 @@ void IsoDialogue::Bind() {
     keys.Bind(K::ISOEnt, [this](PanelKey) { ISOEntClick(); });
     keys.Bind(K::ISONoEnt, [this](PanelKey) { ISONoEntClick(); });
     keys.Bind(K::SpeedButton44, [this](PanelKey) { SpeedButton44Click(); });
+    keys.Bind(K::ISOGoto, [this](PanelKey) { ISOGotoClick(); });
     for (const LetterKey& l : kLetterKeys) {
         keys.Bind(l.Key, [this, l](PanelKey) {
             // S and M also act by hand (a spindle speed or an M code to
@@ -308,7 +307,7 @@ void IsoDialogue::Bind() {
 
 void IsoDialogue::Unbind() {
     KeyDispatcher& keys = p_.Keys;
-    for (const K key : {K::ISOEnt, K::ISONoEnt, K::SpeedButton44}) keys.Bind(key, nullptr);
+    for (const K key : {K::ISOEnt, K::ISONoEnt, K::SpeedButton44, K::ISOGoto}) keys.Bind(key, nullptr);
     for (const LetterKey& l : kLetterKeys) keys.Bind(l.Key, nullptr);
 }
 

@@ -92,14 +92,14 @@ void BlockDialogue::DeleteListedProgram() {
         LeaveDirectory();
         return Refuse();
     }
-    DeleteProgramFiles(number);
+    DeleteProgramFiles(number, ".HEI");
     ReadProgramFolder(p_.Screen, p_.Around);
     LeaveDirectory();
 }
 
-void BlockDialogue::DeleteProgramFiles(const std::string& number) {
+void BlockDialogue::DeleteProgramFiles(const std::string& number, const char* extension) {
     const std::string base = platform::JoinPath(ControlProgramFolder(p_.Around), number);
-    const std::string program = platform::RealPath(base + ".HEI");
+    const std::string program = platform::RealPath(base + extension);
     if (platform::FileExists(program) && platform::DeleteFile(program)) {
         // The program's settings go with it: left behind they would be
         // taken up by the next program of that number.

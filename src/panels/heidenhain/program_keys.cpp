@@ -89,13 +89,9 @@ void ProgramKeys::ButtonClPgmClick(PanelKey sender) {
 
 void ProgramKeys::ButtonExtClick(PanelKey) {
     HeidenhainPanelState& panel = p_.Panel;
-    // Stand-in until the ISO dialogue's ENT and NO ENT carry the ISO
-    // transfer: opened there, EXT could not be closed (the mode keys
-    // refuse while a dialogue is open).
-    const bool iso = p_.Around.Dialect() == ControlType::HeidenHainISO1;
     const bool free = Lit(Lamp::LedEdit) && panel.DialogueKind != kDialogueGoto &&
                       panel.DialogueKind != kDialogueProgramDirectory && !panel.DialogueOpen &&
-                      !p_.GraphicsMenuShown && !iso;
+                      !p_.GraphicsMenuShown;
     if (!free) return p_.Grid.ShowCrtError(kMsgKeyNonFunctional);
     panel.DialogueOpen = true;
     panel.DialogueKind = kDialogueExtTransfer;

@@ -166,7 +166,9 @@ void BlockDialogue::DatumSetStep(PanelKey sender) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     SortEntry(sender, FieldRequestOf(3, " ", " ", "SD", kNoPrompt, 3, 4));
     panel.LcdPanel155 = Cell(3);
-    if (!IsEnt(sender)) return;
+    // The ISO keypad's ENT and NO ENT and the insert key also set it there.
+    const bool iso = IsIso() && (sender == K::ISOEnt || sender == K::ISONoEnt || IsInsert(sender));
+    if (!IsEnt(sender) && !iso) return;
     // The value as the prompt line's panel shows it, blanks removed.
     SetEntry(CleanText(panel.LcdPanel155));
     p_.Machine.ShowAxisShift();

@@ -146,8 +146,7 @@ TEST(ExtTransfer, TheKeyOpensOnlyInEditWithNoDialogueGotoOrDirectory) {
         {"the directory", Lamp::LedEdit, "PgmNrButton", false, false},
         {"an L block", Lamp::LedEdit, "ButtonL155", false, false},
         {"the graphics screen", Lamp::LedEdit, "", true, false},
-        // Until the ISO dialogue carries the ISO transfer.
-        {"ISO", Lamp::LedEdit, "", false, false, shared::ControlType::HeidenHainISO1},
+        {"ISO", Lamp::LedEdit, "", false, true, shared::ControlType::HeidenHainISO1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
