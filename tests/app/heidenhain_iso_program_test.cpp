@@ -76,28 +76,7 @@ TEST_F(HeidenhainIsoProgram, TheShippedExampleLoadsAndRunsToItsEnd) {
     ExpectToolAt(40, 30, 10);
 }
 
-// The panel shown, then Heidenhain ISO chosen: its memory program is the
-// panel's list.
-class HeidenhainIsoPanelProgram : public testing::HeidenhainProgramFixture {
-protected:
-    HeidenhainIsoPanelProgram() : HeidenhainProgramFixture("FanucMill1") {}
-
-    void SetUp() override {
-        HeidenhainProgramFixture::SetUp();
-        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "HeidIs0", Dir.Path()));
-        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
-        Program->Window().MenuItem(QStringLiteral("HeidenHainISO1"))->trigger();
-        Boxes.Clear();
-    }
-    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
-    std::string DisplayLine(int n) { return Form().Line("ISOLine_" + std::to_string(n))->text().toStdString(); }
-    // The text of the highlighted display line; empty when none is.
-    std::string Highlighted() {
-        for (const heidenhain::IsoDisplayLineState& line : Program->HeidenhainParts().Grid().State().IsoScreen.Lines)
-            if (line.Highlighted && !line.Text.empty()) return line.Text;
-        return {};
-    }
-};
+using testing::HeidenhainIsoPanelProgram;
 
 TEST_F(HeidenhainIsoPanelProgram, TheDisplayLinesShowTheListAndCycleStartRunsIt) {
     ASSERT_TRUE(Form().isVisible());

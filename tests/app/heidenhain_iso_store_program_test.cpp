@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,27 +26,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class HeidenhainIsoStoreProgram : public testing::HeidenhainProgramFixture {
+class HeidenhainIsoStoreProgram : public testing::HeidenhainIsoPanelProgram {
 protected:
-    HeidenhainIsoStoreProgram() : HeidenhainProgramFixture("FanucMill1") {}
-
-    void SetUp() override {
-        HeidenhainProgramFixture::SetUp();
-        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "HeidIs0", Dir.Path()));
-        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
-        Program->Window().MenuItem(QStringLiteral("HeidenHainISO1"))->trigger();
-        Boxes.Clear();
-    }
-    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
-    heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
-    void Press(const std::string& keys) { testing::PressPanelKeys(Form(), keys); }
     std::string ControlFile(const std::string& name) {
         return platform::RealPath(platform::JoinPath(Program->Config().CncDir, "\\HeidIs0\\" + name));
-    }
-    std::string Highlighted() {
-        for (const heidenhain::IsoDisplayLineState& line : Grid().State().IsoScreen.Lines)
-            if (line.Highlighted && !line.Text.empty()) return line.Text;
-        return {};
     }
     bool Said(int message) {
         const Lines said = Boxes.Texts();
@@ -53,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(HeidenhainIsoStoreProgram, ExtStoresTheEditorsProgramWhichIsListedAndGotoFindsItsBlock) {
+TEST_F(HeidenhainIsoStoreProgram, ExtStoresTheEditorsProgramWhichIsListedAndGotoFindsItsBlockThenANewProgram) {
     Press("ButtonEdit155");
     Program->Window().Editor()->SetLines(
         {"%8 G71", "N10 G00 X0 Y0 Z5", "N20 G01 X10 F200", "N30 G01 Y10", "N40 M30", "N9999 %8 G71"});
@@ -87,20 +71,19 @@ TEST_F(HeidenhainIsoStoreProgram, ExtStoresTheEditorsProgramWhichIsListedAndGoto
     Press("SpeedButton27 SpeedButton28 ISOEnt");
     EXPECT_EQ(Grid().CurrentLine(), 3);
     EXPECT_EQ(Highlighted(), "N30 G01 Y+10 *");
-}
 
-TEST_F(HeidenhainIsoStoreProgram, ANewProgramFromTheDirectoryOpensItsStartBlockOnTheGWord) {
-    Program->Window().Editor()->SetLines({"%8 G71 *", "N10 G00 X+1 *"});
-    Press("ButtonEdit155 ISOPrgmNr SpeedButton25 SpeedButton26 ISOEnt");
+    // A new number in the directory makes a program of its own start
+    // block, whatever the editor holds, and opens that block on its G word.
+    Boxes.Clear();
+    Press("ISOPrgmNr SpeedButton25 SpeedButton26 ISOEnt");
     EXPECT_EQ(platform::ReadTextLines(ControlFile("12.ISO")), Lines{"%12 G"});
+    EXPECT_EQ(platform::ReadTextLines(ControlFile("8.ISO")), stored);
     EXPECT_EQ(Form().Line("PromptLine")->text().toStdString(), Program->Messages().Text(133));
     EXPECT_EQ(Form().Line("ISOEditLine_A")->text().trimmed(), QStringLiteral("%12 G"));
 
     // The control image: the directory gone, the entry field three columns
     // wide in the highlight colour over the G word (columns 5 to 7 of edit
     // line A), the "2" before the blank left of it drawn on black.
-    const auto* list = Form().findChild<QListWidget*>(QStringLiteral("Heid155ListBox"));
-    ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible());
     QLabel* entry = Form().Line("ISOLcdPanel");
     EXPECT_TRUE(entry->isVisibleTo(Form().Client()));

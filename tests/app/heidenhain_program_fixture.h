@@ -123,4 +123,29 @@ protected:
     Heidenhain155PanelFixture() : HeidenhainPanelFixture("HeidenHain155", "Heid155") {}
 };
 
+// The panel shown, then Heidenhain ISO chosen: its memory program is the
+// panel's list.
+class HeidenhainIsoPanelProgram : public HeidenhainProgramFixture {
+protected:
+    HeidenhainIsoPanelProgram() : HeidenhainProgramFixture("FanucMill1") {}
+
+    void SetUp() override {
+        HeidenhainProgramFixture::SetUp();
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "HeidIs0", Dir.Path()));
+        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
+        Program->Window().MenuItem(QStringLiteral("HeidenHainISO1"))->trigger();
+        Boxes.Clear();
+    }
+    heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
+    heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
+    void Press(const std::string& keys) { PressPanelKeys(Form(), keys); }
+    std::string DisplayLine(int n) { return Form().Line("ISOLine_" + std::to_string(n))->text().toStdString(); }
+    // The text of the highlighted display line; empty when none is.
+    std::string Highlighted() {
+        for (const heidenhain::IsoDisplayLineState& line : Program->HeidenhainParts().Grid().State().IsoScreen.Lines)
+            if (line.Highlighted && !line.Text.empty()) return line.Text;
+        return {};
+    }
+};
+
 }  // namespace trunovo::app::testing
