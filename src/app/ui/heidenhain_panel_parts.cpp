@@ -212,9 +212,13 @@ void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberSty
     isoDialogue_ = std::make_unique<heidenhain::IsoDialogue>(dialogueParts, *dialogue_);
     isoDialogue_->Bind();
     dialogue_->UseIsoDialogue(isoDialogue_.get());
+    isoCursorKeys_ = std::make_unique<heidenhain::IsoCursorKeys>(dialogueParts, *dialogue_, *isoDialogue_);
+    isoCursorKeys_->Bind();
 }
 
 void HeidenhainPanelParts::StopModeKeys() {
+    if (isoCursorKeys_) isoCursorKeys_->Unbind();
+    isoCursorKeys_.reset();
     if (dialogue_) dialogue_->UseIsoDialogue(nullptr);
     if (isoDialogue_) isoDialogue_->Unbind();
     isoDialogue_.reset();

@@ -24,6 +24,7 @@
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/editing_keys.h"
+#include "panels/heidenhain/iso_cursor_keys.h"
 #include "panels/heidenhain/iso_dialogue.h"
 #include "panels/heidenhain/iso_editor.h"
 #include "panels/heidenhain/key_dispatcher.h"
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<Machine> machine_;
     std::unique_ptr<heidenhain::BlockDialogue> dialogue_;
     std::unique_ptr<heidenhain::IsoDialogue> isoDialogue_;
+    std::unique_ptr<heidenhain::IsoCursorKeys> isoCursorKeys_;
     std::unique_ptr<heidenhain::EditingKeys> editingKeys_;
     std::unique_ptr<heidenhain::ProgramKeys> programKeys_;
     // The window belongs to the main window, which may go first.

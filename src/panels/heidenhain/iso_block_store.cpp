@@ -91,6 +91,7 @@ void IsoEditor::StoreIsoBlock() {
 }
 
 void IsoEditor::StoreIsoBlockText() {
+    State().UnsignedValue = false;
     StoreLineAtCurrent(StoredLine());
     Screen().EntryText.clear();
     CloseBlock();

@@ -14,7 +14,8 @@
 // G-word recognisers and dialogues, ISO ENT and NO ENT),
 // iso_value_entry.cpp (what each word's value accepts) and
 // iso_address_keys.cpp (the letter keys, N and its automatic number, the
-// axis keys' words, END and the refusals of a reviewed cycle word).
+// axis keys' words, END and the refusals of a reviewed cycle word),
+// iso_cycle_dialogue.cpp (the machining cycles' parameters P01 to P07).
 #include <string>
 #include <vector>
 
@@ -84,11 +85,29 @@ public:
     // The ISO keypad's GOTO: asks for the N number of the block to go to.
     void ISOGotoClick();
 
+    // --- the machining cycles' parameters ---
+    // The entry field names a machining cycle: its parameters are walked
+    // from P01 on (the right arrow in review); false otherwise.
+    bool StartIsoCycleDialogue();
+    // The block holds a machining cycle: the dialogue stands on its last
+    // parameter (the left arrow entering the block from the right).
+    bool ResumeIsoCycleDialogue();
+    // Back to word editing on the cycle word, the parameters left behind.
+    void BeginIsoBlockEdit();
+    // IsoBlock ends before the first occurrence of the text.
+    void CutIsoBlockAt(const std::string& text);
+    void FlipIsoEntrySigns();
+
 private:
     void GWordDialogue(PanelKey key);
-    // The machining cycles' parameter dialogues, and the X and Y keys'
-    // change of a cycle's plane letter: not built yet, they do nothing.
+    // The step machine of a machining cycle's parameters.
     void IsoCycleDialogue(PanelKey key);
+    // A parameter named back to from the current one.
+    void StepIsoCycleBack(PanelKey key, int step);
+    // The value of the parameter being entered (name "P01" ...).
+    void ChangeISOCycleDef(PanelKey key, const std::string& name);
+    // The X, Y and Z keys on a plane parameter of the pocket and slot
+    // cycles.
     void IsoCycleAxisLetter(PanelKey key);
     // The dialogues on whole programs and the small shared ones: kinds 12
     // (line GOTO), 14 (jog increment), 21 (EXT), 24 (directory), 25 (GOTO

@@ -28,6 +28,15 @@ inline constexpr int kIsoEditLines = 4;
 inline bool IsIsoCapital(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool BeginsIsoWord(char c) { return IsIsoCapital(c) || c == '%'; }
 
+// A sign character turned round; any other character stays.
+inline char FlippedIsoSign(char c) { return c == '-' ? '+' : c == '+' ? '-' : c; }
+// The sign at the 1-based position of the text turned round; nothing
+// outside the text.
+inline void FlipIsoSignAt(std::string& text, int position) {
+    if (position >= 1 && static_cast<std::size_t>(position) <= text.size())
+        text[static_cast<std::size_t>(position) - 1] = FlippedIsoSign(text[static_cast<std::size_t>(position) - 1]);
+}
+
 // Word states of the ISO dialect: what the value entry does with the word
 // under the cursor. The axis words of a G28 block and the L word of a G98
 // block have states of their own.
@@ -77,6 +86,10 @@ struct IsoEditState {
     int CycleValuePos = 0;
     // A machining-cycle parameter dialogue runs.
     bool CycleDialogueActive = false;
+    // The kind of the cycle parameter being entered: digits only (no sign,
+    // no comma), or an axis letter before its sign and value.
+    bool UnsignedValue = false;
+    bool AxisValue = false;
     // The G-word dialogue's type; -1 none.
     int IsoDialogueType = -1;
     // The next display line ShowNextIsoLine writes (1 to 8; above 8 the

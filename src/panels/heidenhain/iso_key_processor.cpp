@@ -253,11 +253,6 @@ void IsoDialogue::ISONoEntClick() {
     }
 }
 
-// --- the dialogues of later work --------------------------------------------------------
-
-void IsoDialogue::IsoCycleDialogue(PanelKey) {}
-void IsoDialogue::IsoCycleAxisLetter(PanelKey) {}
-
 // --- binding ------------------------------------------------------------------------------
 
 namespace {

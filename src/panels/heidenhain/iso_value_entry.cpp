@@ -77,14 +77,7 @@ void IsoDialogue::IsoWordValueEntry(PanelKey key) {
         if (!panel.EditingStoredBlock) {
             // The sign of the word in the block flips; the entry field
             // shows the word again with it.
-            const int at = panel.DialogueStep + 1;
-            if (at >= 1 && static_cast<std::size_t>(at) <= panel.IsoBlock.size()) {
-                char& c = panel.IsoBlock[static_cast<std::size_t>(at) - 1];
-                if (c == '-')
-                    c = '+';
-                else if (c == '+')
-                    c = '-';
-            }
+            FlipIsoSignAt(panel.IsoBlock, panel.DialogueStep + 1);
             editor.ClearIsoEditLines();
             editor.ShowIsoLine(panel.IsoBlock);
             editor.PlaceIsoEntryCursor();

@@ -99,6 +99,11 @@ void ModeKeys::IsoCleanUp(int top, int rows) {
     if (!IsIso()) return;
     IsoEditor iso({p_.Panel, p_.Grid, p_.Lamps, p_.Around});
     p_.Panel.IsoBlock.clear();
+    // The next block opens on its first word, whatever the abandoned one
+    // had reached.
+    IsoEditState& state = p_.Grid.State().Iso;
+    state.IsoWordIndex = 1;
+    state.UnsignedValue = state.AxisValue = false;
     iso.ClearIsoEditLines();
     iso.ShowIsoLine(p_.Panel.IsoBlock);
     p_.Screen.PlaceIsoEditPanel(top, rows);

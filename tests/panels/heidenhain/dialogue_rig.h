@@ -15,6 +15,7 @@
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/editing_keys.h"
 #include "panels/heidenhain/grid_fixture.h"
+#include "panels/heidenhain/iso_cursor_keys.h"
 #include "panels/heidenhain/iso_dialogue.h"
 #include "panels/heidenhain/program_keys.h"
 
@@ -105,6 +106,7 @@ struct DialogueRig {
     EditingKeys Editing{Parts, Dialogue};
     ProgramKeys Programs{Parts, Dialogue};
     IsoDialogue IsoDialog{Parts, Dialogue};
+    IsoCursorKeys IsoCursor{Parts, Dialogue, IsoDialog};
 
     explicit DialogueRig(Lamp mode = Lamp::LedEdit, ControlType dialect = ControlType::HeidenHain155) {
         Around.Control = dialect;
@@ -125,6 +127,7 @@ struct DialogueRig {
         Programs.Bind();
         IsoDialog.Bind();
         Dialogue.UseIsoDialogue(&IsoDialog);
+        IsoCursor.Bind();
         Light(mode);
         // Rows 0 and 1 hold blocks: a new block goes in after the current.
         for (int row = 0; row < 2; ++row) {

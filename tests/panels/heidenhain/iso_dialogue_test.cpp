@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/heidenhain/dialogue_rig.h"
+#include "panels/heidenhain/iso_rig.h"
 #include "shared/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
@@ -18,90 +18,9 @@ namespace {
 
 using K = PanelKey;
 using shared::ControlType;
-using testing::DialogueRig;
+using testing::IsoRig;
+using testing::kProgram;
 using Lines = std::vector<std::string>;
-
-// A program whose line 2 (N30) is followed by the end block.
-const Lines kProgram = {"%1 G71 *", "N10 G00 X+0 Y+0 *", "N30 G01 X+10 *", "N9999 %1 G71 *"};
-
-struct IsoRig : DialogueRig {
-    explicit IsoRig(Lamp mode = Lamp::LedEdit, Lines list = kProgram, int line = 2)
-        : DialogueRig(mode, ControlType::HeidenHainISO1) {
-        for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{
-                 {12, "TOOL LENGTH L ?"},   {13, "TOOL RADIUS R ?"},    {19, "DWELL TIME ?"},
-                 {37, "TOOL NUMBER ?"},     {38, "LABEL NUMBER ?"},     {40, "ROUNDING RADIUS R ?"},
-                 {137, "CHAMFER LENGTH R ?"}, {138, "NUMBER IN USE"},   {139, "G70 OR G71"},
-                 {621, "LABEL IN USE"},     {727, "SCALING FACTOR F ?"}, {728, "ROTATION ANGLE H ?"}})
-            Around.Texts[n] = text;
-        // The ISO dialect keeps no rows in the grid.
-        Grid.ClearCrtGrid();
-        Around.OnShowCurrentLine = nullptr;
-        List() = std::move(list);
-        CurrentLine = line;
-    }
-
-    // Keys blank-separated: a capital letter is its address or axis key,
-    // ENT, NOENT, END and CE the ISO keypad's keys, digits, "." and "+/-"
-    // as typed; anything else a control name.
-    void Type(const std::string& keys) {
-        ForEachKeyWord(keys, [this](const std::string& key) {
-            if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
-                Keys.Press(LetterKey(key[0]));
-            else if (key == "ENT")
-                Keys.Press(K::ISOEnt);
-            else if (key == "NOENT")
-                Keys.Press(K::ISONoEnt);
-            else if (key == "END")
-                Keys.Press(K::EndButton);
-            else if (key == "CE")
-                Keys.Press(K::CEbutton);
-            else
-                PressWord(key);
-        });
-    }
-    static PanelKey LetterKey(char letter) {
-        switch (letter) {
-        case 'X': return K::ButtonX155;
-        case 'Y': return K::ButtonY155;
-        case 'Z': return K::ButtonZ155;
-        case 'G': return K::SpeedButton45;
-        case 'M': return K::SpeedButton47;
-        case 'N': return K::SpeedButton44;
-        case 'F': return K::SpeedButton46;
-        case 'S': return K::SpeedButton48;
-        case 'T': return K::SpeedButton43;
-        case 'D': return K::SpeedButton4;
-        case 'I': return K::SpeedButton34;
-        case 'J': return K::SpeedButton38;
-        case 'K': return K::SpeedButton42;
-        case 'R': return K::SpeedButton39;
-        case 'L': return K::Lbutton;
-        case 'H': return K::SpeedButton18;
-        default: ADD_FAILURE() << "no key " << letter; return K::ISOEnt;
-        }
-    }
-
-    Lines& List() { return Grid.State().IsoList; }
-    IsoEditState& S() { return Grid.State().Iso; }
-    IsoScreenState& IsoScreen() { return Grid.State().IsoScreen; }
-    std::string Entry() { return IsoScreen().EntryText; }
-    // A stored block open for review with the cursor on word n, as the
-    // ISO cursor keys leave it: the entry field shows the word, not open.
-    void Review(int line, int word, int kind) {
-        CurrentLine = line;
-        IsoEditor editor({Panel, Grid, Lamps, Around});
-        Panel.IsoBlock = List()[static_cast<std::size_t>(line)];
-        Panel.DialogueOpen = true;
-        S().IsoWordIndex = word;
-        S().IsoBlockReview = true;
-        editor.ClearIsoEditLines();
-        editor.ShowIsoLine(Panel.IsoBlock);
-        editor.PlaceIsoEntryCursor();
-        Panel.EditingStoredBlock = false;
-        Panel.DialogueKind = kind;
-    }
-    bool Shows(const std::string& error) const { return Around.Has("CrtError " + error); }
-};
 
 // --- address keys and the block number ----------------------------------------------------
 
@@ -236,11 +155,11 @@ TEST(IsoAddressKeys, Refusals) {
         IsoRig t;
         t.Type("G 8 3 ENT");
         EXPECT_TRUE(t.S().CycleDialogueActive);
-        EXPECT_EQ(t.Panel.IsoBlock, "N40 G83 P01");
-        EXPECT_EQ(t.Panel.DialogueStep, 1);
+        // P01's field of ten blanks is open for its value.
+        EXPECT_EQ(t.Panel.IsoBlock, "N40 G83 P01" + std::string(10, ' '));
+        EXPECT_EQ(t.Panel.DialogueStep, 2);
         EXPECT_EQ(t.Entry(), "");
-        // A parameter value being typed (the cycle's own dialogue fills it).
-        t.IsoScreen().EntryText = "12";
+        t.Type("1 2");
         t.Type("T");
         EXPECT_TRUE(t.Refused());
     }
