@@ -177,4 +177,62 @@ TEST_F(HeidenhainIsoPanelProgram, AddressKeysTypeABlockIntoTheListAndMdiRunsOne)
 }
 
 }  // namespace
+// A newcomer walks the shipped program with the ISO cursor keys: EDIT, DOWN
+// to the tool definition, RIGHT opens it and steps word by word (G99 names
+// its tool number), DEL on its radius is refused. Then a G83 drilling
+// cycle typed after N130, parameter by parameter, is stored by END.
+TEST_F(HeidenhainIsoPanelProgram, TheCursorKeysWalkABlockAndACycleIsTypedParameterByParameter) {
+    heidenhain::ProgramGrid& grid = Program->HeidenhainParts().Grid();
+    const std::vector<std::string> memory = grid.State().IsoList;
+    ASSERT_EQ(memory.size(), 15u);
+    QLabel* entry = Form().Line("ISOLcdPanel");
+    QLabel* prompt = Form().Line("PromptLine");
+    QLabel* error = Form().Line("ErrorPanel");
+    testing::PressPanelKeys(Form(), "ButtonEdit155 ISODownArrow ISODownArrow ISODownArrow");
+    ASSERT_EQ(grid.CurrentLine(), 3);
+    ASSERT_EQ(memory[3], "N30 G99 T1 L+0 R+5 *");
+    testing::PressPanelKeys(Form(), "ISORightArrow");
+    EXPECT_EQ(entry->text(), QStringLiteral("N30"));
+    EXPECT_TRUE(entry->isVisibleTo(Form().Client()));
+    EXPECT_EQ(Form().Line("ISOEditLine_A")->text(), QStringLiteral("N30 G99 T1 L+0 R+5 *"));
+    testing::PressPanelKeys(Form(), "ISORightArrow");
+    EXPECT_EQ(entry->text(), QStringLiteral("G99"));
+    testing::PressPanelKeys(Form(), "ISORightArrow");
+    EXPECT_EQ(entry->text(), QStringLiteral("T1"));
+    EXPECT_EQ(prompt->text().toStdString(), Program->Messages().Text(37));
+    testing::PressPanelKeys(Form(), "ISORightArrow ISORightArrow");
+    EXPECT_EQ(entry->text(), QStringLiteral("R+5"));
+    testing::PressPanelKeys(Form(), "ISODel");
+    EXPECT_TRUE(error->isVisibleTo(Form().Client()));
+    EXPECT_EQ(error->text(), QStringLiteral("KEY NON-FUNCTIONAL"));
+    // Right past the last word stores the block unchanged.
+    testing::PressPanelKeys(Form(), "ISORightArrow");
+    EXPECT_EQ(grid.State().IsoList, memory);
+    EXPECT_FALSE(entry->isVisibleTo(Form().Client()));
+
+    for (int i = 0; i < 10; ++i) testing::PressPanelKeys(Form(), "ISODownArrow");
+    ASSERT_EQ(grid.CurrentLine(), 13);
+    // G 8 3 ENT, P01 -2, P02 -3 ...
+    testing::PressPanelKeys(Form(), "SpeedButton45 SpeedButton20 SpeedButton27 ISOEnt SpeedButton26 ISOEnt SpeedButton27");
+    EXPECT_EQ(prompt->text().toStdString(), Program->Messages().Text(20));
+    EXPECT_EQ(Form().Line("ISOEditLine_A")->text().toStdString(), "N140 G83 P01 -2 P02" + std::string(10, ' '));
+    EXPECT_EQ(entry->text(), QStringLiteral("-3"));
+    // The control image: the entry field, ten columns wide over P02's field
+    // (P02 at columns 17 to 19, the field from column 22), filled with the
+    // highlight colour; the blank after P02 (column 20) stays black.
+    const int w = Form().Screen().CrtCharWidth;
+    const QPoint lineAt = Form().Line("ISOEditLine_A")->mapTo(Form().Client(), QPoint(0, 0));
+    EXPECT_EQ(entry->geometry().topLeft(), lineAt + QPoint(21 * w, 0));
+    EXPECT_EQ(entry->width(), 10 * w);
+    const QImage image = Form().Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(lineAt + QPoint(29 * w + w / 2, 1)) & 0xFFFFFFu, 0xFFFF00u);
+    EXPECT_EQ(image.pixel(lineAt + QPoint(19 * w + w / 2, 1)) & 0xFFFFFFu, 0u);
+
+    testing::PressPanelKeys(Form(), "ISOEnt SpeedButton22 ISOEnt SpeedButton25 ISOEnt SpeedButton26 EndButton155");
+    std::vector<std::string> expected = memory;
+    expected.insert(expected.begin() + 14, "N140 G83 P01 -2 P02 -3 P03 -4 P04 1 P05 2 *");
+    EXPECT_EQ(grid.State().IsoList, expected);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
 }  // namespace trunovo::app
