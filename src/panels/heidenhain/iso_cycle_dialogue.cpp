@@ -178,6 +178,9 @@ void IsoDialogue::IsoCycleDialogue(PanelKey key) {
     if ((key == K::EndButton && !review) || right) {
         iso.UnsignedValue = false;
         editor.CommitIsoEntry();
+        // A cycle typed in MDI is kept to be run, not written over the
+        // program's current line.
+        if (!Lit(Lamp::LedEdit)) return editor.StoreIsoBlock();
         return editor.StoreIsoBlockText();
     }
     if (del || (key == K::ISOLeftArrow && review)) return StepIsoCycleBack(key, step);

@@ -56,6 +56,14 @@ TEST(IsoCycleDialogue, AG83IsEnteredParameterByParameterAndStoredByEnd) {
     EXPECT_FALSE(t.Refused());
 }
 
+TEST(IsoCycleDialogue, ACycleTypedInMdiIsKeptToRunAndLeavesTheProgramAlone) {
+    IsoRig t(Lamp::LedMdi);
+    t.Type("G 8 3 ENT 2 ENT 3 ENT 4 ENT 1 ENT 2 END");
+    EXPECT_EQ(t.Grid.State().MdiBlockText, "N40 G83 P01 -2 P02 -3 P03 -4 P04 1 P05 2 *");
+    EXPECT_EQ(t.List(), kProgram);
+    EXPECT_FALSE(t.S().CycleDialogueActive);
+}
+
 TEST(IsoCycleDialogue, ValueEntryOfASignedParameter) {
     struct Case {
         const char* Keys;  // after G 8 4 ENT, on P01
