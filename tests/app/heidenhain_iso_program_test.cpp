@@ -176,7 +176,6 @@ TEST_F(HeidenhainIsoPanelProgram, AddressKeysTypeABlockIntoTheListAndMdiRunsOne)
     EXPECT_EQ(error->text(), QStringLiteral("BLOCK NUMBER ALREADY IN USE"));
 }
 
-}  // namespace
 // A newcomer walks the shipped program with the ISO cursor keys: EDIT, DOWN
 // to the tool definition, RIGHT opens it and steps word by word (G99 names
 // its tool number), DEL on its radius is refused. Then a G83 drilling
@@ -235,4 +234,5 @@ TEST_F(HeidenhainIsoPanelProgram, TheCursorKeysWalkABlockAndACycleIsTypedParamet
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
+}  // namespace
 }  // namespace trunovo::app
