@@ -1,5 +1,7 @@
 #include "app/ui/design_window_parts.h"
 
+#include "design/ui/drawing_image.h"
+
 namespace trunovo::app {
 namespace {
 constexpr int kCuttingDataClientHeight = 250;
@@ -19,6 +21,13 @@ DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
           design::DesignFormContext{setup_, c_.Files, c_.Model, c_.Machine.Config, writer_})) {
     texts_ = std::make_unique<shared::CaptionBinding>(form_.get(), c_.Captions);
     setup_.UseWindow(form_.get());
+    carving_ = std::make_unique<design::PartCarving>(design::PartCarvingContext{
+        c_.Model, c_.Machine.Messages, setup_.State().Clearing, setup_.Redraw(), setup_.Modes(), c_.Carving,
+        [this]() -> QImage* { return form_ && form_->Image() ? &form_->Image()->Picture() : nullptr; },
+        [this] { form_->Redraw(); }});
+    // A milling hand-over by the Trunovo button carves the drawn part into
+    // the simulator's billet.
+    writer_.AutoToolpathGroupsA = [this] { carving_->AutoToolpathGroupsA(); };
 }
 
 void DesignWindowParts::MessagesLoaded() {
@@ -30,6 +39,8 @@ void DesignWindowParts::MessagesLoaded() {
 DesignWindowParts::~DesignWindowParts() {
     // The cutting-data window outlives this one.
     if (cuttingData_) cuttingData_->ChangeButtonClick = nullptr;
+    writer_.AutoToolpathGroupsA = nullptr;
+    carving_.reset();
     setup_.UseWindow(nullptr);
     texts_.reset();
     form_.reset();

@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "app/post_list.h"
+#include "design/clearing/part_carving.h"
 #include "design/files/drawing_files.h"
 #include "design/post/mill_post_expander.h"
 #include "design/post/turning_post_expander.h"
@@ -37,6 +38,8 @@ struct DesignWindowPartsContext {
     design::PostWriterNeighbours& PostNeighbours;
     // The simulator's side of New Program, End Program and the hand-over.
     design::ProgramWriterNeighbours& WriterNeighbours;
+    // The simulator's billet the drawn part is carved into.
+    design::PartModelTarget Carving;
     // The design window's own timers (the pocket rings): manual in tests.
     platform::TimerMode Timers = platform::TimerMode::Live;
 };
@@ -52,6 +55,8 @@ public:
     design::MillPostExpander& PostExpander() { return expander_; }
     // The program writer behind the Build CNC panel's program buttons.
     design::ProgramWriter& Writer() { return writer_; }
+    // The drawn part carved into the simulator's billet or a part picture.
+    design::PartCarving& Carving() { return *carving_; }
 
     // Sets the window up once the message table has been read.
     void MessagesLoaded();
@@ -85,6 +90,7 @@ private:
     design::TurningPostExpander turningExpander_;
     design::ProgramWriter writer_;
     std::unique_ptr<design::DesignForm> form_;
+    std::unique_ptr<design::PartCarving> carving_;
     std::unique_ptr<shared::CaptionBinding> texts_;
     shared::TCuttingDataForm* cuttingData_ = nullptr;
 };

@@ -814,7 +814,12 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
                                     postProcessor_->Post(), *tooling_, *billets_, *controlStrips_, graphics_});
     designWindow_ = std::make_unique<DesignWindowParts>(
         DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_,
-                                 numbers_, *designPost_, *designWriter_, timerMode});
+                                 numbers_, *designPost_, *designWriter_,
+                                 design::PartModelTarget{heightGrid_, latheProfile_, graphics_.GraphicsScale,
+                                                         kinds_->Billet().BilletShift,
+                                                         kinds_->Billet().SideBillet.Height,
+                                                         display_.Display.GraphicsChanged},
+                                 timerMode});
     DesignWindowParts& d = *designWindow_;
     designWriter_->OnCloseCuttingData = [this] { cuttingDataForm_->hide(); };
     designWriter_->OnCloseDesignWindow = [&d] { d.Form().CloseDesignWindow(); };

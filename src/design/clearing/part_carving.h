@@ -11,6 +11,7 @@
 #include "design/clearing/clear_rows.h"
 #include "design/clearing/shape_heads.h"
 #include "design/model/design_model.h"
+#include "design/panels/panel_commands.h"
 #include "design/view/drawing_redraw.h"
 #include "motion/height_grid.h"
 #include "motion/lathe_profile.h"
@@ -38,6 +39,8 @@ struct PartCarvingContext {
     AreaClearingState& Clearing;
     // PicturesOnly, the drawing-to-screen mapping of the picture copy.
     DrawingRedraw& Redraw;
+    // The selection cleared after the carving.
+    ModeButtons& Modes;
     PartModelTarget Target;
     // The design window's drawing image; nullptr without a window (the
     // picture copy then copies nothing).
@@ -77,11 +80,10 @@ public:
     void StampLatheColumn(float y, float x) override;
 
 private:
-    ClearRowsContext Rows();
-    // The listed group(s) carved into the grid or the picture.
-    void CarveListed();
-    // The cut depth of the group being carved: its head's EndDepth.
-    float depth_ = 0;
+    // The listed group(s) carved, their depth the head CurrentGroup's.
+    void CarveListed(int head, bool inside);
+    // One group alone: the list emptied, the group listed and carved.
+    void CarveGroup(int head, bool inside);
 
     PartCarvingContext c_;
     QImage picture_;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "design/corners/corner_values.h"
-#include "design/entities/entity_constructors.h"
 #include "design/intersection/intersection_kernel.h"
+#include "design/intersection/probe_scope.h"
 
 namespace trunovo::design {
 namespace {
@@ -27,39 +27,6 @@ bool IsMeasuredByEnds(int type) {
 }
 
 bool IsPlainArc(int type) { return type == geom_type::ClockwiseArc || type == geom_type::AnticlockwiseArc; }
-
-// The kernel set to ExtendIntersect alone with its probe messages
-// suppressed, and the drawing's own state put back afterwards: the mode,
-// the message switch, and the entity number the temporary lines showed.
-class ProbeScope {
-public:
-    explicit ProbeScope(DesignModel& model)
-        : m_(model), mode_(model.Intersection.Mode), quiet_(model.Intersection.SuppressMessages),
-          shownNumber_(model.Entry.GeomNumberEdit) {
-        SetIntersectMode(m_, false, false, true);
-        m_.Intersection.SuppressMessages = true;
-    }
-    ~ProbeScope() {
-        m_.Intersection.Mode = mode_;
-        m_.Intersection.SuppressMessages = quiet_;
-        m_.Entry.GeomNumberEdit = shownNumber_;
-    }
-    ProbeScope(const ProbeScope&) = delete;
-    ProbeScope& operator=(const ProbeScope&) = delete;
-
-    // Appends the temporary line; its number.
-    int AddProbe(Point2 from, Point2 to) {
-        AddTraverse(m_, from, to);
-        return m_.EntityCount();
-    }
-    void RemoveProbe(int probe) { m_.Entities.DropEntitiesAfter(probe - 1); }
-
-private:
-    DesignModel& m_;
-    IntersectionMode mode_;
-    bool quiet_;
-    std::string shownNumber_;
-};
 
 void SetHorizontal(TGeom& g, Point2 left, Point2 right) {
     g.PassEnds[pe::LeftX] = left.X;

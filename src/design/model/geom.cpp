@@ -51,6 +51,11 @@ bool IsBitmapItem(int type) {
     return (type >= geom_type::BilletItem && type <= geom_type::MiscItem) || type == geom_type::PunchTool;
 }
 
+bool IsWrittenItem(int type) {
+    return (type >= geom_type::LinearTraverse && type <= geom_type::Point) || type == geom_type::MiscItem ||
+           type == geom_type::Datum || (type >= geom_type::Circle && type <= geom_type::LeadOutRight);
+}
+
 bool IsToolItem(int type) {
     return type == geom_type::ExternalTurnTool || type == geom_type::InternalTurnTool ||
            type == geom_type::MillingTool || type == geom_type::PunchTool;

@@ -93,6 +93,9 @@ bool IsLineType(int type);
 // Picture items: 8 to 13 and 29; of them the tool items 10, 11, 12 and 29.
 bool IsBitmapItem(int type);
 bool IsToolItem(int type);
+// What a tool path machines once its tool item is taken out: moves,
+// rectangles, pockets, points, misc items, datums, circles and leads.
+bool IsWrittenItem(int type);
 
 // Screen rectangle of a drawn item, set by the redraw.
 struct ScreenRect {

@@ -81,7 +81,7 @@ void DesignSetup::InitDesignFolders() {
     m.Writer.NumberKind = number_kind::Real;
     m.Writer.DefineTools = false;
     m.Writer.DefineBillet = false;
-    s_.Tools.ToolpathMode = 0;
+    s_.Clearing.ToolpathMode = false;
     s_.UnitFactor = Metric() ? 1.0f : 25.4f;
     c_.Neighbours.SetUnitFactor(s_.UnitFactor);
     SetUnitDefaults(m, Metric());

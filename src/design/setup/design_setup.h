@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/post_list.h"
+#include "design/clearing/clear_rows.h"
 #include "design/exchange/dxf_exchange.h"
 #include "design/exchange/plot_import.h"
 #include "design/corners/corner_commands.h"
@@ -98,8 +99,6 @@ struct DesignToolValues {
     int HandleSize = 3;
     // The rubber band is restored at the next mouse move over the drawing.
     bool ZoomPending = false;
-    // The area-clearing mode.
-    int ToolpathMode = 0;
 };
 
 struct DesignSetupState {
@@ -123,6 +122,9 @@ struct DesignSetupState {
     // centre labels follow the plane too).
     std::string FeedRateLabel;
     DesignToolValues Tools;
+    // The switches of the area-clearing rows (tool paths or part model,
+    // inside or outside group).
+    AreaClearingState Clearing;
 };
 
 class DesignSetup {

@@ -18,12 +18,6 @@ constexpr double kMaxPasses = 10000;
 
 bool IsMove(int type) { return type >= geom_type::LinearTraverse && type <= geom_type::AnticlockwiseArc; }
 
-// What goes back into the tool path once its tool item is taken out.
-bool IsWrittenItem(int type) {
-    return (type >= geom_type::LinearTraverse && type <= geom_type::Point) || type == geom_type::MiscItem ||
-           type == geom_type::Datum || (type >= geom_type::Circle && type <= geom_type::LeadOutRight);
-}
-
 }  // namespace
 
 void ProgramWriter::Show(int message) { c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(message)); }
