@@ -21,6 +21,13 @@ using shared::Point2;
 // through a vertex of the profile does not meet both of its entities there.
 constexpr float kTurningScanLift = 0.02f;
 
+// The scan line of a vertical row: one tolerance long, pointing up and
+// ending at min Y. (Starting at min Y would lose a crossing there: the
+// kernel finds no crossing at a line's very start.)
+std::pair<Point2, Point2> VerticalScanLine(float x, float minY, float tol) {
+    return {Point2{x, minY - tol}, Point2{x, minY}};
+}
+
 // The group head's field, or 0 when CurrentGroup names no entity.
 const TGeom* GroupHead(const DesignModel& m) {
     const int head = m.Clicks.CurrentGroup;
@@ -63,13 +70,15 @@ private:
 };
 
 // The bounds of the rows: the billet square's corners when the drawing has
-// one (a lathe's billet square runs from its larger X to its smaller),
-// else nothing.
-std::optional<RowBounds> BilletSquareBounds(DesignModel& m, bool turning) {
+// one, else nothing. A billet square keeps its lower-left corner as its
+// start however it was dragged; the turning rows start at its right end
+// (max X) and cut towards the part, so a lathe's square is read the same
+// way as a mill's.
+std::optional<RowBounds> BilletSquareBounds(DesignModel& m) {
     if (!FindBilletSquare(m)) return std::nullopt;
     const TGeom& b = m.Geom(m.BilletSquareEntity);
-    if (turning) return RowBounds{b.EndX, b.StartX, b.StartY, b.EndY};
-    return RowBounds{b.StartX, b.EndX, b.StartY, b.EndY};
+    return RowBounds{std::min(b.StartX, b.EndX), std::max(b.StartX, b.EndX), std::min(b.StartY, b.EndY),
+                     std::max(b.StartY, b.EndY)};
 }
 
 RowBounds ExtremeBounds(DesignModel& m, const shared::MessageTable& messages) {
@@ -100,7 +109,7 @@ float TurningStep(DesignModel& m, bool raiseInTool) {
 // picture on the layer of the first listed entity (the part drawn over its
 // picture), widened by 1 on every side.
 std::optional<RowBounds> PartModelBounds(DesignModel& m) {
-    if (std::optional<RowBounds> billet = BilletSquareBounds(m, false)) return billet;
+    if (std::optional<RowBounds> billet = BilletSquareBounds(m)) return billet;
     const int first = ToolpathItemAt(m, 0);
     if (!m.Entities.IsEntity(first)) return std::nullopt;
     const std::string layer = m.Geom(first).Layer.Text();
@@ -123,13 +132,13 @@ void ClearRowsMilling(const ClearRowsContext& c) {
     DesignModel& m = c.Model;
     KeepMachinableListed(m);
     const float step = shared::TextToFloat(m.Edits.OffsetEdit, m.Messages());
-    const std::optional<RowBounds> billet = BilletSquareBounds(m, false);
+    const std::optional<RowBounds> billet = BilletSquareBounds(m);
     const RowBounds bounds = billet ? *billet : ExtremeBounds(m, c.Messages);
     const float tol = m.DrawingTolerance;
     RowScanner scan(c);
     const std::optional<std::vector<ScanRow>> rows = scan.Scan(
         {bounds.MinX + 2 * tol, bounds.MaxX, step, RowOrder::YAscending},
-        [&](float x) { return std::pair{Point2{x, bounds.MinY}, Point2{x, bounds.MinY + tol}}; },
+        [&](float x) { return VerticalScanLine(x, bounds.MinY, tol); },
         [](float, Point2 p) { return p; }, [&](float x) { return Point2{x, bounds.MaxY}; });
     if (!rows) return;
     PassWriter passes(m);
@@ -168,7 +177,7 @@ void ClearRowsFacing(const ClearRowsContext& c) {
     RowScanner scan(c);
     const std::optional<std::vector<ScanRow>> rows = scan.Scan(
         {bounds.MinX, bounds.MaxX + tol, step, RowOrder::YAscending},
-        [&](float x) { return std::pair{Point2{x, bounds.MinY}, Point2{x, bounds.MinY + tol}}; },
+        [&](float x) { return VerticalScanLine(x, bounds.MinY, tol); },
         [](float, Point2 p) { return p; }, [&](float x) { return Point2{x, bounds.MaxY}; });
     if (!rows) return;
     if (partModel) {
@@ -185,7 +194,7 @@ void ClearRowsFacing(const ClearRowsContext& c) {
 void ClearRowsTurning(const ClearRowsContext& c) {
     DesignModel& m = c.Model;
     KeepMachinableListed(m);
-    const std::optional<RowBounds> billet = BilletSquareBounds(m, true);
+    const std::optional<RowBounds> billet = BilletSquareBounds(m);
     const RowBounds bounds = billet ? *billet : ExtremeBounds(m, c.Messages);
     const float step = TurningStep(m, true);
     const float tol = m.DrawingTolerance;

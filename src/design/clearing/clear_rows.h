@@ -90,7 +90,7 @@ void ClearRowsFacing(const ClearRowsContext& c);
 // Turning, long shapes: horizontal rows at y ascending (scanned 0.02 above
 // the row so that a row through a vertex is not met at the vertex), step =
 // the tool entity's CutDepth, raised to 0.1 in the tool entity when below.
-// Bounds: the billet square with X swapped (turning), else the extremes.
+// Bounds: the billet square, else the extremes.
 // Passes: the main sweep with positioning points, cuts, retracts by
 // kTurningRetract and fast returns, the pocket sweeps beyond the first
 // crossing pair, and the two closing moves that carry the head's RoleTag.
