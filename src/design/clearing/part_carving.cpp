@@ -93,6 +93,11 @@ void PartCarving::AutoToolpathGroupsA() {
     if (!picturesOnly && c_.Repaint) c_.Repaint();
 }
 
+float PartCarving::GraphicsScale() const {
+    if (c_.Redraw.Display().PicturesOnly) return std::fabs(c_.Model.View.ViewZoom);
+    return c_.Target.GraphicsScale;
+}
+
 void PartCarving::StampRow(float depth, float xEnd, float y, float xStart) {
     const DesignModel& m = c_.Model;
     if (c_.Redraw.Display().PicturesOnly) {

@@ -69,7 +69,10 @@ public:
     const QImage& PartPicture() const { return picture_; }
 
     // --- RowStamps ---
-    float GraphicsScale() const override { return c_.Target.GraphicsScale; }
+    // The simulation's pixels per millimetre; for a part picture the
+    // drawing image's pixels per drawing unit, so that every row of the
+    // image under the part is copied.
+    float GraphicsScale() const override;
     // Cells from the column of xStart to that of xEnd in the row of y set
     // to uncut - round(|depth| x scale) (not below 0) where that is lower;
     // cells outside the grid are skipped.
