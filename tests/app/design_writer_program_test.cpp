@@ -2,7 +2,8 @@
 // window, ordered and stored as a tool path, written through a fixture CNC
 // format by the Build CNC panel's buttons into the main editor, which then
 // is the simulator's program list; and a stored drawing with its billet and
-// tool, loaded and handed to the simulator by the Trunovo button.
+// tool, loaded and handed to the simulator by the Trunovo button, which
+// also carves the drawing's tagged shapes into the simulator's billet.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,8 +16,10 @@
 #include "app/run_control_state.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/machine_kind_parts.h"
 #include "app/ui/run_control_parts.h"
 #include "design/entities/entity_constructors.h"
+#include "shared/number_text.h"
 
 namespace trunovo::app {
 namespace {
@@ -161,6 +164,51 @@ TEST_F(DesignWriterProgram, TheTrunovoButtonHandsALoadedDrawingsProgramBilletAnd
     ASSERT_EQ(library.size(), 1u);
     EXPECT_NE(library.front().find("SLOTDRILL"), std::string::npos) << library.front();
     EXPECT_FALSE(Form().isVisible());
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+TEST_F(DesignWriterProgram, TheTrunovoButtonCarvesAnInsideShapeIntoTheSimulatorsHeightGrid) {
+    CutFrom0To4By2();
+    // A billet 10 deep.
+    design::AddBilletSquare(Model(), -10, -10, 50, 30);
+    Model().Geom(Model().EntityCount()).EndDepth = -10;
+    DrawAndStoreRectangle();
+    // A pocket (10, 5) - (30, 15) drawn, picked by its bottom side, ordered,
+    // given a side in Offset mode and tagged with "Inside 3d"; its end depth
+    // is the cutting data's -4.
+    const int first = Model().EntityCount() + 1;
+    const shared::Point2 corners[] = {{10, 5}, {30, 5}, {30, 15}, {10, 15}};
+    for (int i = 0; i < 4; ++i) design::AddTraverse(Model(), corners[i], corners[(i + 1) % 4]);
+    Form().Redraw();
+    Click("ClearSelectedGeom");
+    ClickAt({20, 5});
+    Click("OrderButton");
+    Click("OffsetGeom");
+    ClickAt({20, 5});
+    Click("Inside3dButton");
+    ASSERT_EQ(Model().Geom(first).RoleTag, -3) << ::testing::PrintToString(Boxes.Texts());
+    ASSERT_EQ(Model().Geom(first + 2).Group, first);
+    Program->Display().Display.GraphicsChanged = false;
+
+    Click("TrunovoButton");
+    const motion::HeightGrid& grid = Program->Grid();
+    const shared::BilletGeometry& billet = Program->MachineKinds().Billet();
+    const float scale = Program->Graphics().GraphicsScale;
+    const int uncut = billet.SideBillet.Height;
+    ASSERT_GT(grid.Width(), 0);
+    ASSERT_GT(uncut, shared::RoundHalfEven(4 * scale));
+    // The cell of a drawing point: the datum is the origin.
+    const auto cell = [&](float x, float y) {
+        const int column = shared::RoundHalfEven((x + billet.BilletShift.X) * scale);
+        const int row = shared::RoundHalfEven((y + billet.BilletShift.Y) * scale);
+        return grid.At(column, grid.Height() - row - 1);
+    };
+    EXPECT_EQ(cell(20, 10), uncut - shared::RoundHalfEven(4 * scale));
+    EXPECT_EQ(cell(12, 7), uncut - shared::RoundHalfEven(4 * scale));
+    // Beside the pocket, and inside the untagged outline, nothing is cut.
+    EXPECT_EQ(cell(35, 10), uncut);
+    EXPECT_EQ(cell(5, 2), uncut);
+    EXPECT_TRUE(Program->Display().Display.GraphicsChanged);
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
