@@ -14,21 +14,6 @@ using shared::RoundHalfEven;
 
 }  // namespace
 
-void PartCarving::CarveListed(int head, bool inside) {
-    DesignModel& m = c_.Model;
-    if (m.ToolpathList.Empty()) return;
-    m.Clicks.CurrentGroup = head;
-    c_.Clearing.InsideGroup = inside;
-    // One repaint at the end of the carving, not one per group.
-    ClearRowsHorizontal({m, c_.Messages, c_.Clearing, this, nullptr});
-}
-
-void PartCarving::CarveGroup(int head, bool inside) {
-    c_.Model.ToolpathList.Clear();
-    ListGroupMembers(c_.Model, head);
-    CarveListed(head, inside);
-}
-
 void PartCarving::CarveTurningModel() {
     DesignModel& m = c_.Model;
     c_.Clearing.ToolpathMode = false;
@@ -61,32 +46,15 @@ void PartCarving::AutoToolpathGroupsA() {
         picture_.fill(Qt::white);
     }
 
-    // Outside shapes: all parts as one group or each alone. When an inside
-    // shape reaches below them (a pocket round an island) they are carved
-    // with that pocket instead.
+    // The groups in the order and listing the automatic tool paths use; a
+    // repaint only at the end of the carving, not one per group.
     m.ToolpathList.Clear();
-    if (m.Settings.MultiParts) {
-        for (const int head : heads.Outside) ListGroupMembers(m, head);
-        if (!s.LowerInsideShape && !heads.Outside.empty()) CarveListed(heads.Outside.front(), false);
-    } else {
-        for (const int head : heads.Outside) {
-            m.ToolpathList.Clear();
-            ListGroupMembers(m, head);
-            if (!s.LowerInsideShape) CarveListed(head, false);
-        }
-    }
-
-    // Inside shapes, each alone; the first one carries what is still listed
-    // of the outside shapes when it reaches below them.
-    for (std::size_t i = 0; i < heads.Inside.size(); ++i) {
-        const int head = heads.Inside[i];
-        if (i == 0 && s.LowerInsideShape && !heads.Outside.empty()) {
-            ListGroupMembers(m, head);
-            CarveListed(head, true);
-        } else {
-            CarveGroup(head, true);
-        }
-    }
+    ShapeGroupSteps steps;
+    steps.Scan = [this](bool inside) {
+        c_.Clearing.InsideGroup = inside;
+        ClearRowsHorizontal({c_.Model, c_.Messages, c_.Clearing, this, nullptr});
+    };
+    RunShapeGroups(m, heads, m.Settings.MultiParts, s.LowerInsideShape, steps);
 
     if (!picturesOnly) c_.Modes.ClearSelectedGeomClick();
     c_.Target.GraphicsChanged = true;

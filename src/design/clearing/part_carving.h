@@ -83,11 +83,6 @@ public:
     void StampLatheColumn(float y, float x) override;
 
 private:
-    // The listed group(s) carved, their depth the head CurrentGroup's.
-    void CarveListed(int head, bool inside);
-    // One group alone: the list emptied, the group listed and carved.
-    void CarveGroup(int head, bool inside);
-
     PartCarvingContext c_;
     QImage picture_;
 };

@@ -50,4 +50,44 @@ bool FindLowerInsideShape(const DesignModel& model, const ShapeHeads& heads) {
     return LowestY(model, heads.Outside) > LowestY(model, heads.Inside);
 }
 
+void RunShapeGroups(DesignModel& model, const ShapeHeads& heads, bool multiParts, bool lowerInside,
+                    const ShapeGroupSteps& steps) {
+    const auto listAlone = [&](int head) {
+        model.ToolpathList.Clear();
+        ListGroupMembers(model, head);
+        if (steps.Listed) steps.Listed(head, head);
+        model.Clicks.CurrentGroup = head;
+    };
+    const auto scan = [&](bool inside) {
+        if (steps.Scan) steps.Scan(inside);
+    };
+    if (multiParts && !heads.Outside.empty()) {
+        const int leader = heads.Outside.front();
+        model.ToolpathList.Clear();
+        // Every group is listed before any member joins the leader's group.
+        for (const int head : heads.Outside) ListGroupMembers(model, head);
+        if (steps.Listed)
+            for (const int head : heads.Outside) steps.Listed(head, leader);
+        model.Clicks.CurrentGroup = leader;
+        if (!lowerInside) scan(false);
+    } else {
+        for (const int head : heads.Outside) {
+            listAlone(head);
+            if (!lowerInside) scan(false);
+        }
+    }
+    for (std::size_t i = 0; i < heads.Inside.size(); ++i) {
+        const int head = heads.Inside[i];
+        if (i == 0 && lowerInside && !heads.Outside.empty()) {
+            // Added to what the outside groups left listed.
+            ListGroupMembers(model, head);
+            if (steps.Listed) steps.Listed(head, head);
+            model.Clicks.CurrentGroup = head;
+        } else {
+            listAlone(head);
+        }
+        scan(true);
+    }
+}
+
 }  // namespace trunovo::design

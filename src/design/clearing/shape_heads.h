@@ -3,6 +3,7 @@
 // and the automatic tool paths collect them. A head is an entity whose
 // Group is its own number; its members are the entities whose Group is the
 // head's number.
+#include <functional>
 #include <vector>
 
 #include "design/model/design_model.h"
@@ -31,5 +32,26 @@ void ListGroupMembers(DesignModel& model, int head);
 // stands for a kind with no shape, so the answer is false unless both
 // kinds exist or only inside shapes do.
 bool FindLowerInsideShape(const DesignModel& model, const ShapeHeads& heads);
+
+// What a caller does as the groups are worked through.
+struct ShapeGroupSteps {
+    // The group of `head` has been listed and is scanned under the group
+    // `leader` (the head itself; with Multiple Parts the first outside head
+    // for every outside group).
+    std::function<void(int head, int leader)> Listed;
+    // The rows scan what is listed now; CurrentGroup names the leader.
+    std::function<void(bool insideGroup)> Scan;
+};
+
+// The order in which the groups of tagged shapes are scanned, shared by the
+// automatic tool paths and the part model. Outside groups first: with
+// Multiple Parts all of them are listed together and scanned once,
+// otherwise each on its own; with lowerInside none of them is scanned then.
+// Inside groups next, each on its own, except that with lowerInside (and
+// outside groups present) the first inside group is added to what the
+// outside groups left listed and scanned with it, so the material around
+// the outlines is cleared down to that deeper pocket.
+void RunShapeGroups(DesignModel& model, const ShapeHeads& heads, bool multiParts, bool lowerInside,
+                    const ShapeGroupSteps& steps);
 
 }  // namespace trunovo::design
