@@ -170,7 +170,8 @@ void ClearRowsFacing(const ClearRowsContext& c) {
     KeepMachinableListed(m);
     const RowBounds bounds = ExtremeBounds(m, c.Messages);
     const bool partModel = !c.State.ToolpathMode;
-    if (partModel && !c.Stamps) return;
+    // The part model needs a billet drawn at some scale.
+    if (partModel && (!c.Stamps || !(c.Stamps->GraphicsScale() > 0))) return;
     // The part model advances one pixel of the simulation graphics a row.
     const float step = partModel ? 1.0f / c.Stamps->GraphicsScale() : TurningStep(m, false);
     const float tol = m.DrawingTolerance;
@@ -279,7 +280,7 @@ void ClearRowsTurning(const ClearRowsContext& c) {
 
 void ClearRowsHorizontal(const ClearRowsContext& c) {
     DesignModel& m = c.Model;
-    if (!c.Stamps) return;
+    if (!c.Stamps || !(c.Stamps->GraphicsScale() > 0)) return;
     KeepMachinableListed(m);
     const std::optional<RowBounds> found = PartModelBounds(m);
     if (!found) return;

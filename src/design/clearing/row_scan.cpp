@@ -50,6 +50,9 @@ std::optional<std::vector<ScanRow>> RowScanner::Scan(const RowRange& range, cons
     }
     const std::vector<int> listed = ListedEntities(m);
     std::vector<ScanRow> rows;
+    // Nothing machinable listed: no rows (they would all be "without
+    // crossings" and clear the whole billet round nothing).
+    if (listed.empty()) return rows;
     ProbeScope scope(m);
     const auto [a0, b0] = line(range.First);
     const int probe = scope.AddProbe(a0, b0);

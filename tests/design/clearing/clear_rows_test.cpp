@@ -241,6 +241,19 @@ TEST_F(ClearRowsTest, AStepThatIsNotAboveZeroIsReportedAndClearsNothing) {
     }
 }
 
+TEST_F(ClearRowsTest, AGroupWithNothingMachinableListedClearsNothing) {
+    // Around a group whose only listed entity is a tool picture the rows
+    // would all run uncrossed through the billet.
+    BilletSquare(-10, -10, 60, 40);
+    const int tool = Add(geom_type::MillingTool);
+    List({tool});
+    Model.Clicks.CurrentGroup = tool;
+    Model.Edits.OffsetEdit = "10";
+    ClearRowsMilling(Rows());
+    EXPECT_EQ(Model.EntityCount(), tool);
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
 TEST_F(ClearRowsTest, TheRowsStopAtTheirLimitWithAMessage) {
     const std::vector<int> ring = Rectangle(0, 0, 30, 1);
     Group(ring, -13, -1);

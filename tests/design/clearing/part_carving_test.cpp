@@ -102,6 +102,18 @@ TEST_F(PartCarvingTest, AnOutsideShapeLowersTheBilletAroundItShiftedByTheBilletS
     });
 }
 
+TEST_F(PartCarvingTest, WithoutABilletScaleNothingIsCarvedAndNothingSaid) {
+    BilletSquare(0, 0, 30, 20);
+    Shape(5, 5, 25, 15, role_tag::OutsideHead, -2);
+    Shape(10, -4, 20, 0, role_tag::InsideHead, -1);
+    Scale = 0;
+    Carving.AutoToolpathGroupsA();
+    Carving.CarveTurningModel();
+    ExpectCells([](int, int) { return kUncut; });
+    EXPECT_EQ(Lathe.Records[30].Outer, 10);
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
 TEST_F(PartCarvingTest, OnlyUnmachinedAndMachinedShapeHeadsThatCanBeWorkedAreCarved) {
     BilletSquare(0, 0, 30, 20);
     struct Case {
