@@ -82,6 +82,7 @@ public:
     bool ProgramRunning() const override { return c_.App.ProgramRunning; }
     void ShowProgramLine(int line) override;
     design::DesignedToolSize DesignedSize() const override;
+    void RequestGraphicsRedraw() override { c_.Carving.GraphicsChanged = true; }
 
 private:
     DesignWindowPartsContext c_;

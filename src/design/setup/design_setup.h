@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/post_list.h"
+#include "design/autopath/auto_toolpath.h"
+#include "design/autopath/row_generators.h"
 #include "design/clearing/clear_rows.h"
 #include "design/exchange/dxf_exchange.h"
 #include "design/exchange/plot_import.h"
@@ -56,6 +58,8 @@ public:
     // The cutting-data window laid out for the chosen cycle's template,
     // centred over the drawing and shown, not modal.
     virtual void OpenCuttingDataWindow() {}
+    // The simulator's 3D views are drawn anew.
+    virtual void RequestGraphicsRedraw() {}
 };
 
 struct DesignSetupContext {
@@ -162,6 +166,8 @@ public:
     ShapeCommands& Shapes() { return shapes_; }
     LeadCommands& Leads() { return leads_; }
     PocketCommands& Pockets() { return pockets_; }
+    // "Auto Toolpath".
+    AutoToolpathCommands& AutoPaths() { return autopaths_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -257,6 +263,10 @@ private:
     ShapeCommands shapes_{{c_.Model, c_.Machine.Messages, modes_}};
     LeadCommands leads_{{c_.Model, c_.Machine.Messages, s_.Tools.LeadAngle}};
     PocketCommands pockets_{{c_.Model, c_.Machine.Messages, modes_, shapes_, c_.Timers, [this] { window_->Redraw(); }}};
+    RowGenerators rows_{{c_.Model, c_.Machine.Messages, s_.Clearing, nullptr, [this] { window_->Redraw(); }}};
+    AutoToolpathCommands autopaths_{{c_.Model, c_.Machine.Messages, c_.Machine.Numbers, c_.Boxes, modes_, pockets_,
+                                     toolpaths_, redraw_.Display(), s_.Clearing, rows_, [this] { window_->Redraw(); },
+                                     [this] { c_.Neighbours.RequestGraphicsRedraw(); }}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -358,6 +358,7 @@ void DesignForm::ShowSetup() {
     LayOutClient();
     ShowEntryPanel();
     Control<QCheckBox>("UseSubRoutine")->setChecked(c_.Setup.Toolpaths().State().UseSubRoutine);
+    Control<QCheckBox>("MultiParts")->setChecked(c_.Model.Settings.MultiParts);
     showing_ = false;
 }
 

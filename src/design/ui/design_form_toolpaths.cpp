@@ -109,6 +109,17 @@ void DesignForm::BuildToolpathControls() {
     auto* subroutine = Control<QCheckBox>("UseSubRoutine");
     subroutine->setEnabled(true);
     connect(subroutine, &QCheckBox::clicked, this, [&list](bool checked) { list.UseSubRoutineClick(checked); });
+    auto* multiParts = Control<QCheckBox>("MultiParts");
+    multiParts->setEnabled(true);
+    connect(multiParts, &QCheckBox::clicked, this, [this](bool checked) { c_.Model.Settings.MultiParts = checked; });
+    auto* autoPath = Control<QPushButton>("AutoToolpath");
+    autoPath->setEnabled(true);
+    connect(autoPath, &QPushButton::clicked, this, [this] {
+        c_.Setup.AutoPaths().AutoToolpathClick();
+        ShowToolpathList();
+        ShowEntryPanel();
+        Redraw();
+    });
 
     auto* order = Control<QPushButton>("OrderButton");
     order->setEnabled(true);
@@ -129,6 +140,7 @@ void DesignForm::ShowToolpathList() {
     ShowLists();
     ShowEdits();
     Control<QCheckBox>("UseSubRoutine")->setChecked(c_.Setup.Toolpaths().State().UseSubRoutine);
+    Control<QCheckBox>("MultiParts")->setChecked(c_.Model.Settings.MultiParts);
     showing_ = wasShowing;
 }
 
