@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "design/autopath/auto_toolpath.h"
-#include "design/autopath/group_runs.h"
 #include "design/autopath/toolpath_names.h"
+#include "design/clearing/shape_heads.h"
 #include "design/entities/entity_constructors.h"
 #include "design/extremes/shape_extremes.h"
 #include "design/model/model_operations.h"

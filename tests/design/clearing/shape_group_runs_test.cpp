@@ -1,8 +1,9 @@
-// The order in which outside and inside groups are listed and scanned,
+// The order in which outside and inside groups are listed and scanned
+// (for the part model and the automatic tool paths alike),
 // with Multiple Parts and with an inside shape lower than the outlines.
 #include <gtest/gtest.h>
 
-#include "design/autopath/group_runs.h"
+#include "design/clearing/shape_heads.h"
 #include "design/design_model_fixture.h"
 
 namespace trunovo::design {
