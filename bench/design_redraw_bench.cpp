@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "design_model_rig.h"
 #include "design/entities/entity_constructors.h"
 #include "design/view/drawing_redraw.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 using namespace trunovo;
 
-struct RedrawBench {
-    shared::CuttingData Cutting;
-    shared::RecordingMessenger Messages;
-    shared::MachineState Machine;
-    shared::ConfigurationState Config;
-    shared::ControlSelection Control;
-    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
+struct RedrawBench : bench::DesignModelRig {
     shared::MessageTable Table;
     int Ready = 1;
     float Snap = 5;

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "design_model_rig.h"
 #include "design/entities/entity_constructors.h"
 #include "design/files/drawing_files.h"
 #include "platform/scripted_responder.h"
@@ -20,13 +21,7 @@ public:
     std::optional<app::FileDialogChoice> Run(const app::FileDialogRequest&) override { return std::nullopt; }
 };
 
-struct Drawing {
-    shared::CuttingData Cutting;
-    shared::RecordingMessenger Messages;
-    shared::MachineState Machine;
-    shared::ConfigurationState Config;
-    shared::ControlSelection Control;
-    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
+struct Drawing : bench::DesignModelRig {
     shared::NumberStyle Numbers;
     shared::MessageTable Table;
     platform::ScriptedResponder Boxes;

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "design_model_rig.h"
 #include "design/entities/entity_constructors.h"
 #include "design/exchange/dxf_exchange.h"
 #include "platform/text_file.h"
@@ -23,13 +24,7 @@ public:
     }
 };
 
-struct Import {
-    shared::CuttingData Cutting;
-    shared::RecordingMessenger Messages;
-    shared::MachineState Machine;
-    shared::ConfigurationState Config;
-    shared::ControlSelection Control;
-    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
+struct Import : bench::DesignModelRig {
     shared::NumberStyle Numbers;
     shared::MessageTable Table;
     OneFile Dialogs;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "design_model_rig.h"
 #include "design/clearing/part_carving.h"
 #include "design/entities/entity_constructors.h"
 #include "design/panels/entry_panel_layout.h"
@@ -20,7 +21,7 @@ using namespace trunovo;
 using design::role_tag::InsideHead;
 using design::role_tag::OutsideHead;
 
-struct CarvingBench {
+struct CarvingBench : bench::DesignModelRig {
     CarvingBench() {
         design::AddBilletSquare(Model, 0, 0, 200, 200);
         Tag(Rectangle(10, 10, 190, 190), OutsideHead, -2);
@@ -51,12 +52,6 @@ struct CarvingBench {
         Model.Geom(members.front()).EndDepth = depth;
     }
 
-    shared::CuttingData Cutting;
-    shared::RecordingMessenger Messages;
-    shared::MachineState Machine;
-    shared::ConfigurationState Config;
-    shared::ControlSelection Control;
-    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
     shared::MessageTable Table;
     int DesignReady = 0;
     float SnapDistance = 5;

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "design_model_rig.h"
 #include "design/entities/entity_constructors.h"
 #include "design/toolpaths/profile_ordering.h"
 
@@ -18,13 +19,7 @@ namespace {
 
 using namespace trunovo;
 
-struct OrderingBench {
-    shared::CuttingData Cutting;
-    shared::RecordingMessenger Messages;
-    shared::MachineState Machine;
-    shared::ConfigurationState Config;
-    shared::ControlSelection Control;
-    design::DesignModel Model{{Cutting, Messages, Machine, Config, Control}};
+struct OrderingBench : bench::DesignModelRig {
 };
 
 // The sides of the polygon, shuffled with a fixed seed, drawn afresh; the
