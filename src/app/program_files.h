@@ -41,6 +41,7 @@ enum class FileDialogKind {
     OpenDxf,   // OpenDxfDialog
     SaveDxf,   // SaveDxfDialog
     OpenPlot,  // OpenClipArt
+    SaveBitmap,  // SaveBitmapDialog, for the part picture
     // The lesson editor's notes.
     OpenNotes,  // OpenDialog
     SaveNotes,  // SaveDialog

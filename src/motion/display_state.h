@@ -14,6 +14,7 @@
 
 #include <QImage>
 
+#include "motion/stamp_plan.h"
 #include "platform/canvas.h"
 #include "shared/geometry_types.h"
 #include "shared/tooling_state.h"
@@ -28,6 +29,17 @@ struct ScreenBox {
 };
 
 inline constexpr int kFuchsia = 16711935;  // 0x00BBGGRR, as the canvas takes colours
+
+// The punch tool picture: one image row per row of the punch, the shape
+// centred across the image. Its width in pixels is the shape's size, which
+// the footprint and the slice view take as the punch's size.
+struct PunchToolPicture {
+    QImage Image;
+    int PunchToolWidthPixels = 0;
+    // The rows drawn.
+    int PunchToolRows = 0;
+    PunchShape Shape;
+};
 
 struct DisplayState {
     // The main graphics picture, off screen (Image4).
@@ -76,6 +88,10 @@ struct DisplayState {
     // The punch's outline: its four corners from the punch design, in
     // program units about the punch's centre.
     std::array<shared::Point2, 4> PunchCorners{};
+    // The punch of the current tool row as the tool set-up last drew it:
+    // its picture (white is see-through: draw it with DrawTransparent),
+    // and the same rows as the spans the billet is stamped with.
+    PunchToolPicture PunchTool;
 
     // --- written by every drawing of the tool ---
     // The last position drawn.
