@@ -18,9 +18,18 @@ motion::ToolSetupResult SetupCurrentToolProfile(const ToolProfileParts& p) {
     inputs.ScaleTurningDesign = p.Tools.ScaleTurningDesign;
     inputs.TurningToolScaleWidth = p.Tools.TurningToolScaleWidth;
     inputs.TurningToolScaleLength = p.Tools.TurningToolScaleLength;
-    // A punch's own shape comes from its design in the design window; until
-    // that window is here only a round ("#") punch cuts the billet.
     p.Display.ToolRadiusPx = tool.ToolRadiusPixels;
+    if (inputs.PunchMachine && !inputs.RoundPunch && !inputs.TurningMode && p.BuildPunchToolShape) {
+        p.BuildPunchToolShape();
+        const motion::PunchShape& punch = p.Display.Display.PunchTool.Shape;
+        // A punch without rows (a width or length of 0) would stamp
+        // nothing at all (so does one thinner than a pixel row); it keeps the
+        // round stamp of its size instead.
+        if (punch.Rows.empty())
+            inputs.RoundPunch = true;
+        else
+            inputs.Punch = &punch;
+    }
     return motion::SetupToolProfile(p.Display.Tool, p.Graphics, p.Display.ToolRadiusPx, inputs, &p.State, p.Boxes);
 }
 

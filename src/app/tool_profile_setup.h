@@ -2,7 +2,11 @@
 // SetupToolProfile for the program's current tool: the tool's sizes and
 // design as the tooling last worked them out, rebuilt into the tool shape
 // the drawing stamps with. Every tool change, New Billet and the machine
-// kind's set-up run it after the tool pictures.
+// kind's set-up run it after the tool pictures. On a punch-and-nibble
+// machine the punch of the current row is drawn first and stamps the
+// billet; a punch of no size stamps as a round tool.
+#include <functional>
+
 #include "app/app_state.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
@@ -23,6 +27,10 @@ struct ToolProfileParts {
     motion::GraphicsState& Graphics;  // StampStep
     motion::DisplayForm& Display;     // the tool shape and its radius in pixels
     platform::MessageBoxes& Boxes;
+    // Draws the current tool row's punch into the display's punch picture
+    // and shape (the design window's punch builder); empty: no punch
+    // shapes, so a punch that is not round stamps nothing.
+    std::function<void()> BuildPunchToolShape;
 };
 
 motion::ToolSetupResult SetupCurrentToolProfile(const ToolProfileParts& parts);

@@ -293,5 +293,60 @@ TEST_F(ProgramFixture, ThePortItemsOpenTheDialogAndWriteTheMachineTypesFiles) {
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
+TEST_F(ProgramFixture, APunchMachineStampsTheRectangleOfItsToolRowNotACircle) {
+    Install();
+    // Tool 1 of the punch machine: a rectangle 5 wide (across Y) and 10
+    // long (across X), not turned.
+    const std::string tooling = Dir.File("Metric/Machine Tools/Punch and Nibble/Punch.tlg");
+    std::vector<std::string> lines = *platform::ReadTextLines(tooling);
+    const auto tool1 = std::find(lines.begin(), lines.end(), "Tool 1");
+    ASSERT_TRUE(tool1 != lines.end() && lines.end() - tool1 > 4);
+    const std::size_t row = static_cast<std::size_t>(tool1 - lines.begin());
+    lines[row + 1] = "RECTANGLE[";
+    lines[row + 2] = "   5.000";
+    lines[row + 3] = "  10.000";
+    lines[row + 4] = "   0.000";
+    ASSERT_TRUE(platform::WriteTextLines(tooling, lines));
+    ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "Punch and Nibble", Dir.Path()));
+    Launch();
+    QAction* punch = Program->Window().MenuItem(QStringLiteral("CNCGravik"));
+    ASSERT_NE(punch, nullptr);
+    punch->trigger();
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+
+    // The switch set the tool up from the punch's rows: every row of the
+    // stamp spans the same cells, as no circle's rows do.
+    const motion::ToolShape& tool = Program->Display().Tool;
+    EXPECT_TRUE(tool.PunchStamp);
+    EXPECT_EQ(tool.StampRadius, 0);
+    // (At the sheet's scale, about a third of a pixel a millimetre, the
+    // punch is a few pixels: a circle of its size would be 5 rows high.)
+    ASSERT_FALSE(tool.Plan.Rows.empty());
+    for (const motion::StampRow& r : tool.Plan.Rows) {
+        EXPECT_EQ(r.DxFirst, tool.Plan.Rows.front().DxFirst);
+        EXPECT_EQ(r.DxLast, tool.Plan.Rows.front().DxLast);
+    }
+    const motion::DisplayState& display = Program->Display().Display;
+    EXPECT_FALSE(display.PunchTool.Image.isNull());
+    const shared::Point2 corners[] = {{-5, -2.5f}, {-5, 2.5f}, {5, 2.5f}, {5, -2.5f}};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_NEAR(display.PunchCorners[n].X, corners[n].X, 1e-5) << n;
+        EXPECT_NEAR(display.PunchCorners[n].Y, corners[n].Y, 1e-5) << n;
+    }
+
+    // At 4 pixels a millimetre the punch is 40 cells across and 20 rows
+    // high, centred: rows -10 … 9, cells -20 … 19 of each.
+    Program->Graphics().GraphicsScale = 4;
+    Program->MachineKinds().OnSetupToolProfile();
+    EXPECT_EQ(display.PunchTool.Image.size(), QSize(40, 20));
+    EXPECT_EQ(tool.PunchSize, 40);
+    ASSERT_EQ(tool.Plan.Rows.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(tool.Plan.Rows[i].Dy, i - 10);
+        EXPECT_EQ(tool.Plan.Rows[i].DxFirst, -20);
+        EXPECT_EQ(tool.Plan.Rows[i].DxLast, 19);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::app

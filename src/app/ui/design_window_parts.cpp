@@ -1,5 +1,7 @@
 #include "app/ui/design_window_parts.h"
 
+#include <QPushButton>
+
 #include "design/ui/drawing_image.h"
 
 namespace trunovo::app {
@@ -28,6 +30,13 @@ DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     // A milling hand-over by the Trunovo button carves the drawn part into
     // the simulator's billet.
     writer_.AutoToolpathGroupsA = [this] { carving_->AutoToolpathGroupsA(); };
+    bitmaps_ = std::make_unique<design::DesignBitmapSaver>(
+        design::DesignBitmapContext{c_.Model, c_.Machine.Messages, setup_.Redraw(), *carving_, [this] { form_->Redraw(); },
+                                    c_.GraphicsScale, c_.Files.FileDialogs()});
+    auto* saveBitmap = form_->Control<QPushButton>(QStringLiteral("SaveBitmap"));
+    saveBitmap->setEnabled(true);
+    QObject::connect(saveBitmap, &QPushButton::clicked, form_.get(),
+                     [this] { bitmaps_->SaveBitmapClick(design::BitmapSender::DesignWindow); });
 }
 
 void DesignWindowParts::MessagesLoaded() {
@@ -40,6 +49,7 @@ DesignWindowParts::~DesignWindowParts() {
     // The cutting-data window outlives this one.
     if (cuttingData_) cuttingData_->ChangeButtonClick = nullptr;
     writer_.AutoToolpathGroupsA = nullptr;
+    bitmaps_.reset();
     carving_.reset();
     setup_.UseWindow(nullptr);
     texts_.reset();

@@ -12,6 +12,7 @@
 #include "app/post_list.h"
 #include "design/clearing/part_carving.h"
 #include "design/files/drawing_files.h"
+#include "design/pictures/design_bitmap.h"
 #include "design/post/mill_post_expander.h"
 #include "design/post/turning_post_expander.h"
 #include "design/setup/design_setup.h"
@@ -40,6 +41,9 @@ struct DesignWindowPartsContext {
     design::ProgramWriterNeighbours& WriterNeighbours;
     // The simulator's billet the drawn part is carved into.
     design::PartModelTarget Carving;
+    // The simulation's scale, which Save Bitmap lends to the design while
+    // it renders.
+    float& GraphicsScale;
     // The design window's own timers (the pocket rings): manual in tests.
     platform::TimerMode Timers = platform::TimerMode::Live;
 };
@@ -57,6 +61,8 @@ public:
     design::ProgramWriter& Writer() { return writer_; }
     // The drawn part carved into the simulator's billet or a part picture.
     design::PartCarving& Carving() { return *carving_; }
+    // "Save Bitmap", and the tool designer's picture saves.
+    design::DesignBitmapSaver& Bitmaps() { return *bitmaps_; }
 
     // Sets the window up once the message table has been read.
     void MessagesLoaded();
@@ -92,6 +98,7 @@ private:
     design::ProgramWriter writer_;
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<design::PartCarving> carving_;
+    std::unique_ptr<design::DesignBitmapSaver> bitmaps_;
     std::unique_ptr<shared::CaptionBinding> texts_;
     shared::TCuttingDataForm* cuttingData_ = nullptr;
 };

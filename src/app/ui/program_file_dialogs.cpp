@@ -21,7 +21,7 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     if (instead_) return instead_->Run(request);
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
-                      request.Kind == FileDialogKind::SaveDxf;
+                      request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap;
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist is the command's to report, and Save As

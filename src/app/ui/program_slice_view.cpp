@@ -9,7 +9,7 @@ ProgramSliceView::ProgramSliceView(const ProgramSliceViewParts& parts)
       shading_(parts.Machine, parts.Tools, parts.Graphics, parts.Window),
       slices_({parts.Grid, parts.Graphics, parts.Display.Display, parts.Display.Cut, parts.Display.Tool,
                parts.Display.ToolRadiusPx, shading_.Store(), parts.State, parts.Host, parts.Culling, parts.Run, sizes_,
-               parts.Display, clock_, *this}),
+               parts.Display, clock_, *this, &parts.Display.Display.PunchTool.Shape}),
       partOffTimer_("PartOffTimer", 100, parts.Timers),
       turning_({parts.Display.Display, parts.Graphics, parts.Lathe, parts.Display.Cut, parts.Display.Tool,
                 shading_.Store(), slices_.TurnImage, parts.Tools, parts.State, parts.Host, parts.Run,

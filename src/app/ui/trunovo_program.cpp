@@ -11,6 +11,7 @@
 #include "app/tool_profile_setup.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "design/pictures/punch_tool_shape.h"
 #include "interpreter/reset_interpreter.h"
 #include "motion/ui/bitmap_form.h"
 #include "motion/ui/readout_panel.h"
@@ -545,7 +546,12 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
     };
     const auto setupToolProfile = [this] {
-        SetupCurrentToolProfile({app_, tooling_->State(), interpreterHost_, machine_, graphics_, display_, boxes_});
+        SetupCurrentToolProfile({app_, tooling_->State(), interpreterHost_, machine_, graphics_, display_, boxes_, [this] {
+                                     design::BuildPunchToolShape(design_,
+                                                                 {interpreterHost_.Tools(), machine_.CurrentToolRow,
+                                                                  graphics_.GraphicsScale, messenger_},
+                                                                 display_.Display);
+                                 }});
     };
     kinds_->OnSetupToolProfile = setupToolProfile;
     simulation_->OnSetupToolProfile = setupToolProfile;
@@ -819,7 +825,7 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
                                                          kinds_->Billet().BilletShift,
                                                          kinds_->Billet().SideBillet.Height,
                                                          display_.Display.GraphicsChanged},
-                                 timerMode});
+                                 graphics_.GraphicsScale, timerMode});
     DesignWindowParts& d = *designWindow_;
     designWriter_->OnCloseCuttingData = [this] { cuttingDataForm_->hide(); };
     designWriter_->OnCloseDesignWindow = [&d] { d.Form().CloseDesignWindow(); };
