@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
+#include "shared/number_text.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
@@ -95,6 +97,58 @@ TEST(PunchProgram, TheEuromacMachineTypeRunsCOLPOLinesThroughTheEuromacDecoder) 
     // Another control takes the G-code dialect back.
     program.Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
     EXPECT_EQ(program.Interpreter().PunchEuromacDialect, 0);
+}
+
+TEST(PunchProgram, AnOblongPunchStampsItsWholeRectangleAboutTheHit) {
+    PunchProgram started("Punch");
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    // The tool is changed without stopping for the tool library, and the
+    // head strikes 5 below the sheet's top (the shipped machine's lowest Z
+    // is the top itself, where a strike removes nothing).
+    program.MachineType().Settings.ToolChangeOptions1 = 0;
+    program.MachineType().Settings.EditMinZ = "-5";
+
+    // The 3D view cuts the billet (the tool-path view only draws the hits).
+    Click(program, "Button3dView");
+    // Tool 3 of the shipped tooling: "RECTANGLE[", 20 across Y, 5 across X.
+    program.Window().Editor()->SetLines({"N10 G90 T3", "N20 G02 X100. Y100.", "N30 G03"});
+    Click(program, "AutoButton");
+    Click(program, "go");
+
+    // The cells the strike lowers (Cycle Start built the sheet afresh at
+    // its side height), looked at after each tick until there are some:
+    // one block about the hit, round(2.5 s) - round(-2.5 s) columns wide
+    // and about 20 s rows high (one row of the scan is not drawn), s being
+    // the graphics' pixels a millimetre.
+    const motion::HeightGrid& grid = program.Grid();
+    const motion::GraphicsState& g = program.Graphics();
+    int left = 0, right = -1, top = 0, bottom = -1, lowered = 0;
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 200000 && timer.Enabled() && lowered == 0; ++tick) {
+        timer.Tick();
+        left = g.PlanBilletWidth, top = g.PlanBilletHeight;
+        for (int y = 0; y < g.PlanBilletHeight; ++y)
+            for (int x = 0; x <= g.PlanBilletWidth; ++x) {
+                if (grid.At(x, y) == g.SideBilletHeight) continue;
+                ++lowered;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+    const double s = program.Graphics().GraphicsScale;
+    const int columns = shared::RoundHalfEven(2.5 * s) - shared::RoundHalfEven(-2.5 * s);
+    ASSERT_GT(lowered, 0);
+    EXPECT_EQ(right - left + 1, columns);
+    EXPECT_NEAR(bottom - top + 1, 20 * s, 1.5);
+    EXPECT_EQ(lowered, (right - left + 1) * (bottom - top + 1));
+    const int hitColumn = shared::RoundHalfEven(100 * s);
+    const int hitRow = g.PlanBilletHeight - shared::RoundHalfEven(100 * s);
+    EXPECT_NEAR((left + right) / 2.0, hitColumn, 1.0);
+    EXPECT_NEAR((top + bottom) / 2.0, hitRow, 1.0);
 }
 
 }  // namespace
