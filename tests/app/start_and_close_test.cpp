@@ -346,6 +346,15 @@ TEST_F(ProgramFixture, APunchMachineStampsTheRectangleOfItsToolRowNotACircle) {
         EXPECT_EQ(tool.Plan.Rows[i].DxFirst, -20);
         EXPECT_EQ(tool.Plan.Rows[i].DxLast, 19);
     }
+
+    // A punch of no width has no shape: nothing is drawn and it stamps as a
+    // round tool of its length rather than not at all.
+    Program->Host().Tools().SetCell(1, 2, "   0.000");
+    Program->MachineKinds().OnSetupToolProfile();
+    EXPECT_TRUE(display.PunchTool.Image.isNull());
+    EXPECT_FALSE(tool.PunchStamp);
+    EXPECT_GT(tool.StampRadius, 0);
+    EXPECT_FALSE(tool.Plan.Rows.empty());
 }
 
 }  // namespace
