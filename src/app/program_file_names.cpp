@@ -23,8 +23,6 @@ constexpr std::array<ProgramFilter, kProgramFilterCount> kProgramFilters{{
 constexpr const char* kSettingsMasks[] = {"*.set", "*.cfg", "*.mnt", "*.tlg", "*.msg",
                                           "*.mch", "*.nmv", "*.dsg", "*.dnc", "*.txt"};
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 // The code point of the UTF-8 sequence at i and its length; nothing for a
 // malformed, overlong or surrogate sequence.
 struct Utf8Char {
@@ -76,22 +74,6 @@ std::string WithDefaultExtension(std::string_view path, std::string_view default
     std::string out(path);
     if (FileNameOfPath(path).find('.') == std::string::npos) out += defaultExtension;
     return out;
-}
-
-bool IsUsableProgramName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
-    for (const char c : name) {
-        const auto code = static_cast<unsigned char>(c);
-        if (IsSeparator(c) || code < 0x20 || code == 0x7F) return false;
-    }
-    return true;
-}
-
-std::string TextWithName(std::string_view text, std::string_view name) {
-    std::string out(text);
-    const std::size_t at = out.find("%s");
-    if (at == std::string::npos) return out + " " + std::string(name);
-    return out.replace(at, 2, name);
 }
 
 std::string ProgramTextToLatin1(std::string_view bytes) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/text_clean.h"
+
 namespace trunovo::app {
 
 // One entry of the program dialogs' filter list. The open and the save
@@ -42,13 +44,10 @@ std::string EditorTitleText(std::string_view programFileName);
 // does not stop the extension being added.
 std::string WithDefaultExtension(std::string_view path, std::string_view defaultExtension);
 
-// A program name or number that becomes one component of a control memory
-// path: not empty, no "/" or "\", no "..", and no control characters.
-bool IsUsableProgramName(std::string_view name);
-
-// The question text with the name in place of its "%s" (after the text when
-// it has none).
-std::string TextWithName(std::string_view text, std::string_view name);
+// The name check and the question text with a name live with the other
+// text helpers; the program's files use them under these names.
+using shared::IsUsableProgramName;
+using shared::TextWithName;
 
 // Program file bytes as the editor keeps them (Latin-1). A file in UTF-8
 // whose characters all exist in Latin-1 is converted (a leading byte-order

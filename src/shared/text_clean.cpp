@@ -90,4 +90,20 @@ std::string CleanProgramLine(std::string_view line, bool heidenhainIsoSelected) 
     return out;
 }
 
+bool IsUsableProgramName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    for (const char c : name) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || code < 0x20 || code == 0x7F) return false;
+    }
+    return true;
+}
+
+std::string TextWithName(std::string_view text, std::string_view name) {
+    std::string out(text);
+    const std::size_t at = out.find("%s");
+    if (at == std::string::npos) return out + " " + std::string(name);
+    return out.replace(at, 2, name);
+}
+
 }  // namespace trunovo::shared

@@ -41,4 +41,12 @@ std::string CleanTextB(std::string_view text);
 // "P01+2" is shown as "P01 +2". A line shorter than 2 characters gives "".
 std::string CleanProgramLine(std::string_view line, bool heidenhainIsoSelected);
 
+// A program or tool name that becomes one component of a path: not empty,
+// no "/" or "\\", no "..", and no control characters.
+bool IsUsableProgramName(std::string_view name);
+
+// The question text with the name in place of its "%s" (after the text when
+// it has none).
+std::string TextWithName(std::string_view text, std::string_view name);
+
 }  // namespace trunovo::shared
