@@ -10,6 +10,12 @@ Folders (below data/):
   Milling Tools          N1.bmp, N2.bmp, N3.bmp (three turns of the cutter) and N.dsg
   Milling Chucks         N.bmp
   Turning Tools          N.bmp and N.dsg
+  Turning Tools/Tool Parts  the part pictures the turning tool generators
+                         compose new tools from: "Groove Shank.bmp" (an
+                         external tool's shank, upright), "Groove Shank1.bmp"
+                         (an internal tool's bar, lying), "Groove Tip.bmp"
+                         (the carbide tip) and "Screw.bmp" (the clamping
+                         screw, seen from above)
   Turning Chucks         CHUCK1.bmp (at rest) and CHUCK2.bmp (turning)
   Punch and Nibble       N1.bmp, N2.bmp, N3.bmp and N.dsg
   Punch and Nibble Heads N.bmp
@@ -190,6 +196,23 @@ def turning_tools():
            [("LINE", 0, 0, 6, 2), ("LINE", 0, 0, 2, -2)], shift_y=4.0)
 
 
+def tool_parts():
+    """Each picture is stretched over its part's box in the design window, so
+    it is drawn to fill its whole frame."""
+    folder = os.path.join("Turning Tools", "Tool Parts")
+    picture(folder, "Groove Shank.bmp", 40, 160, [
+        (STEEL, EDGE, "rectangle 0,0 39,159"), (STEEL_DARK, "none", "rectangle 4,0 8,159"),
+        ("none", EDGE, "line 0,24 39,24")])
+    picture(folder, "Groove Shank1.bmp", 160, 40, [
+        (STEEL, EDGE, "rectangle 0,0 159,39"), (STEEL_DARK, "none", "rectangle 0,30 159,34"),
+        ("none", EDGE, "line 24,0 24,39")])
+    picture(folder, "Groove Tip.bmp", 40, 40, [
+        (CARBIDE, EDGE, "rectangle 0,0 39,39"), ("#b8901e", "none", "rectangle 4,4 35,12")])
+    picture(folder, "Screw.bmp", 40, 40, [
+        (STEEL_DARK, EDGE, "circle 19,19 19,0"), (EDGE, "none", "polygon 15,9 23,9 23,15 29,15 29,23 23,23 "
+                                                 "23,29 15,29 15,23 9,23 9,15 15,15")])
+
+
 def turning_chucks():
     body = [(STEEL, EDGE, "rectangle 0,6 44,113"), (STEEL_DARK, EDGE, "rectangle 44,40 59,79")]
     jaws = [(BLUE, EDGE, "rectangle 44,14 56,34"), (BLUE, EDGE, "rectangle 44,86 56,106")]
@@ -224,6 +247,7 @@ def main():
     milling_tools()
     milling_chucks()
     turning_tools()
+    tool_parts()
     turning_chucks()
     punch_tools()
     return 0
