@@ -139,8 +139,31 @@ TEST_F(ToolWindowsTest, TheToolOptionsMenuFollowsTheSetUpAndResizesTheTool) {
     EXPECT_EQ(window.ToolOptions1()->title(), "&Tool Options");
     window.ShowToolOptions(true, true);
     EXPECT_TRUE(window.ToolOptions1()->menuAction()->isEnabled());
-    ASSERT_EQ(window.ToolOptions1()->actions().size(), 1);
+    ASSERT_EQ(window.ToolOptions1()->actions().size(), 10);
     EXPECT_EQ(window.CreateNewTool1()->text(), "Resize Active Tool");
+    // The generators below it; each item makes the tool of its own kind.
+    const std::pair<TurningToolKind, const char*> generators[] = {
+        {TurningToolKind::ExternalGrooving, "Add External Grooving Tool"},
+        {TurningToolKind::InternalGrooving, "Add Internal Grooving Tool"},
+        {TurningToolKind::ExternalThreading, "Add External Threading Tool"},
+        {TurningToolKind::InternalThreading, "Add Internal Threading Tool"},
+        {TurningToolKind::ExternalProfile, "Add External Profile Tool"},
+        {TurningToolKind::InternalProfile, "Add Internal Profile Tool"},
+        {TurningToolKind::ExternalLefthand, "Add External Lefthand Tool"},
+        {TurningToolKind::ExternalRighthand, "Add External Righthand Tool"},
+        {TurningToolKind::InternalLefthand, "Add Internal Lefthand Tool"},
+    };
+    std::vector<TurningToolKind> made;
+    window.OnGenerateTool = [&made](TurningToolKind kind) { made.push_back(kind); };
+    for (const auto& [kind, caption] : generators) {
+        QAction* item = window.GeneratorItem(kind);
+        ASSERT_NE(item, nullptr) << caption;
+        EXPECT_EQ(item->text(), caption);
+        item->trigger();
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(made.back(), kind) << caption;
+    }
+    EXPECT_EQ(made.size(), 9u);
 
     UseLathe();
     WriteLines("Turning Tools/ROUGH.dsg", {"DESIGN SIZE MM EXT TURN", "LENGTH", "20", "WIDTH", "8"});

@@ -130,6 +130,32 @@ void TCncDisplay::BuildMenu() {
     createNewTool_ = toolOptions_->addAction(QStringLiteral("Resize Active Tool"));
     createNewTool_->setObjectName(QStringLiteral("CreateNewTool1"));
     connect(createNewTool_, &QAction::triggered, this, [this] { Run([this] { commands_.CreateNewTool1Click(); }); });
+    const struct {
+        const char* name;
+        const char* caption;
+        TurningToolKind kind;
+    } generators[] = {
+        {"AddGroovingTool1", "Add External Grooving Tool", TurningToolKind::ExternalGrooving},
+        {"AddInternalGroovingTool1", "Add Internal Grooving Tool", TurningToolKind::InternalGrooving},
+        {"AddExternalThreadingTool1", "Add External Threading Tool", TurningToolKind::ExternalThreading},
+        {"AddInternalThreadingTool1", "Add Internal Threading Tool", TurningToolKind::InternalThreading},
+        {"AddExternalProfileTool1", "Add External Profile Tool", TurningToolKind::ExternalProfile},
+        {"AddInternalProfileTool1", "Add Internal Profile Tool", TurningToolKind::InternalProfile},
+        {"AddExternalLeftHandTool1", "Add External Lefthand Tool", TurningToolKind::ExternalLefthand},
+        {"AddExternalRighthandTool1", "Add External Righthand Tool", TurningToolKind::ExternalRighthand},
+        {"AddInternalLefthandTool1", "Add Internal Lefthand Tool", TurningToolKind::InternalLefthand},
+    };
+    for (const auto& g : generators) {
+        QAction* item = toolOptions_->addAction(QString::fromLatin1(g.caption));
+        item->setObjectName(QString::fromLatin1(g.name));
+        const TurningToolKind kind = g.kind;
+        connect(item, &QAction::triggered, this, [this, kind] {
+            Run([this, kind] {
+                if (OnGenerateTool) OnGenerateTool(kind);
+            });
+        });
+        generatorItems_.emplace_back(kind, item);
+    }
     // Opening the menu or moving over its items is a change of the menu.
     connect(toolOptions_, &QMenu::aboutToShow, this, [this] { helpContext_ = kToolLibraryTitleHelpContext; });
     connect(toolOptions_, &QMenu::hovered, this, [this] { helpContext_ = kToolLibraryTitleHelpContext; });
@@ -177,6 +203,12 @@ void TCncDisplay::keyPressEvent(QKeyEvent* event) {
 }
 
 TCncDisplay::~TCncDisplay() = default;
+
+QAction* TCncDisplay::GeneratorItem(TurningToolKind kind) const {
+    for (const auto& [itemKind, item] : generatorItems_)
+        if (itemKind == kind) return item;
+    return nullptr;
+}
 
 QPushButton* TCncDisplay::Button(const char* name) const {
     return findChild<QPushButton*>(QString::fromLatin1(name));

@@ -8,12 +8,16 @@
 // them.
 //
 // On a lathe the window has the menu "&Tool Options" with "Resize Active
-// Tool"; it is enabled in the set-up window's supervisor mode only. The
+// Tool" and the generators of new grooving, threading, profile and hand
+// tools; it is enabled in the set-up window's supervisor mode only. The
 // hidden combo ComboBox1 shows the program's machine mode.
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "motion/tool_generators.h"
 #include "shared/caption_store.h"
 #include "shared/tool_library_commands.h"
 
@@ -56,6 +60,8 @@ public:
     QMenuBar* MenuBar() const { return menuBar_; }
     QMenu* ToolOptions1() const { return toolOptions_; }
     QAction* CreateNewTool1() const { return createNewTool_; }
+    // The generator item of the tool kind ("Add External Grooving Tool" ...).
+    QAction* GeneratorItem(TurningToolKind kind) const;
     QComboBox* ComboBox1() const { return comboBox1_; }
     int HelpContext() const { return helpContext_; }
 
@@ -70,6 +76,8 @@ public:
     // Asked each time the window shows the records: the menu's and the
     // mode's state.
     std::function<void()> OnShowing;
+    // A generator item was chosen: the tool of its kind is made.
+    std::function<void(TurningToolKind)> OnGenerateTool;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +100,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QMenu* toolOptions_ = nullptr;
     QAction* createNewTool_ = nullptr;
+    std::vector<std::pair<TurningToolKind, QAction*>> generatorItems_;
     QComboBox* comboBox1_ = nullptr;
     bool toolOptionsVisible_ = false;
     int helpContext_ = kToolLibraryHelpContext;
