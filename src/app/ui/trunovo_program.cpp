@@ -889,6 +889,18 @@ void TrunovoProgram::WireToolWindows() {
     designPicker_ = std::make_unique<DesignPickerWindow>(design_, designWindow_->Setup(), designWindow_->Form());
     billets_->UseDesignWindow(designPicker_.get());
     billets_->PickerWindow().OnHelp = [this](int context) { ShowMainHelp(context); };
+
+    toolDrawing_ = std::make_unique<DesignToolWindow>(design_, drawingFiles_, *designWindow_);
+    toolGenerators_ = std::make_unique<motion::TurningToolGenerators>(
+        motion::ToolGeneratorContext{*toolDrawing_, boxes_, messages_, messenger_, graphics_, app_.InstallFolder});
+    library.OnGenerateTool = [this](motion::TurningToolKind kind) { toolGenerators_->Generate(kind); };
+    // The new tool in the settings dialog's design list and the library
+    // window's tool names, the window staying as it is.
+    toolGenerators_->OnToolsChanged = [this] {
+        tooling_->Pages().LoadToolingLists();
+        billets_->SetResourceFolders();
+        tooling_->SelectToolsClick(SelectToolsSender::Other);
+    };
 }
 
 void TrunovoProgram::ShowMainHelp(int context) {

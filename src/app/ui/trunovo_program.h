@@ -21,6 +21,7 @@
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
+#include "app/ui/design_tool_window.h"
 #include "app/ui/design_post_neighbours.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/design_writer_neighbours.h"
@@ -193,6 +194,9 @@ public:
     DesignWindowParts& DesignWindow() { return *designWindow_; }
     DesignPostNeighbours& DesignPost() { return *designPost_; }
     PostListRecord& PostList() { return postList_; }
+    // The turning tool generators of the tool library window's "&Tool
+    // Options", drawing in the design window.
+    motion::TurningToolGenerators& ToolGenerators() { return *toolGenerators_; }
 
     // The view, zoom, rotate, flip and part-zoom buttons, the side view,
     // the graphics tick and the main window's context help.
@@ -371,6 +375,8 @@ private:
     std::unique_ptr<DesignWriterNeighbours> designWriter_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
+    std::unique_ptr<DesignToolWindow> toolDrawing_;
+    std::unique_ptr<motion::TurningToolGenerators> toolGenerators_;
     // The design window's drawing as the contour cycle's geometry engine.
     std::unique_ptr<DesignContourDrawing> contourDrawing_;
     std::unique_ptr<link::PendantActions> pendantActions_;

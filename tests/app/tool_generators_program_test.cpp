@@ -1,0 +1,145 @@
+// The turning tool generators in the whole program, started on a copy of
+// the installation: on a lathe in supervisor mode "&Tool Options" > "Add
+// External Grooving Tool" draws the tool in the design window as worked
+// out by hand, and writes its picture and design into the installation's
+// turning tools.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/program_widgets.h"
+#include "app/ui/tooling_parts.h"
+#include "motion/ui/cnc_display.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "design/model/design_model.h"
+#include "shared/tool_design.h"
+
+#include <cmath>
+
+namespace trunovo::app {
+namespace {
+
+struct ToolGeneratorsProgram : StartedProgramTest {
+    motion::TCncDisplay& Library() { return Program->Tooling().LibraryWindow(); }
+    std::string ToolFile(const std::string& name) const { return Dir.File("Turning Tools/" + name); }
+
+    void StartLatheAsSupervisor() {
+        Program->Config().SupervisorMode = true;
+        Choose("FanucTurn1");
+        QCoreApplication::processEvents();
+        Trigger("SelectTools1");
+        Boxes.Clear();
+    }
+    // The answers of the external grooving tool of the hand-checked case:
+    // tip 8 long and 3 wide, shank 10 by 50, nose 0.2, tip on the minus-X
+    // side, and the name.
+    // What the program told the user (the questions aside).
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const auto& shown : Boxes.History())
+            if (shown.kind != platform::ScriptedResponder::Shown::Kind::Input) told.push_back(shown.text);
+        return told;
+    }
+    void AnswerGroove(const std::string& name) {
+        for (const char* a : {"8", "3", "10", "50", "0.2", "N"}) Boxes.QueueText(std::string(a));
+        Boxes.QueueText(name);
+    }
+};
+
+struct HandCheckedCase {
+    const char* folder;
+    motion::TurningToolKind kind;
+};
+
+std::string CaseFile(const char* folder, const char* file) {
+    return std::string(TRUNOVO_TEST_DATA) + "/motion/cases/tool_generators/" + folder + "/" + file;
+}
+
+TEST_F(ToolGeneratorsProgram, EachToolIsDrawnInTheDesignWindowAsWorkedOutByHand) {
+    StartLatheAsSupervisor();
+    ASSERT_TRUE(Library().ToolOptions1()->isEnabled());
+    const float scale = Program->Graphics().GraphicsScale;
+    const HandCheckedCase cases[] = {
+        {"external_grooving", motion::TurningToolKind::ExternalGrooving},
+        {"internal_threading", motion::TurningToolKind::InternalThreading},
+        {"external_profile", motion::TurningToolKind::ExternalProfile},
+        {"external_lefthand", motion::TurningToolKind::ExternalLefthand},
+    };
+    for (const HandCheckedCase& k : cases) {
+        const auto answers = platform::ReadTextLines(CaseFile(k.folder, "answers.txt"));
+        const auto expected = platform::ReadTextLines(CaseFile(k.folder, "expected.dsg"));
+        ASSERT_TRUE(answers && expected) << k.folder;
+        for (const std::string& a : *answers) Boxes.QueueText(a);
+        Boxes.QueueText(std::string(k.folder));
+        QAction* item = Library().GeneratorItem(k.kind);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_FLOAT_EQ(Program->Graphics().GraphicsScale, scale) << k.folder;
+
+        // The tip outline: the lines and roundings of layer "Tip", in
+        // drawing order, are the records of the design worked out by hand.
+        const design::DesignModel& m = Program->Design();
+        std::vector<const design::TGeom*> tip;
+        const design::TGeom* square = nullptr;
+        int pictures = 0;
+        for (int n = 1; n <= m.EntityCount(); ++n) {
+            const design::TGeom& g = m.Geom(n);
+            if (g.Erased) continue;
+            const int type = g.GeomType;
+            if (g.Layer.Text() == "Tip" && (type == 0 || type == 2 || type == 3)) tip.push_back(&g);
+            if (type == design::geom_type::BilletSquare && !square) square = &g;
+            if (type == design::geom_type::MiscItem) ++pictures;
+        }
+        const shared::ToolDesign want = shared::ParseToolDesign(*expected);
+        ASSERT_EQ(tip.size(), want.Records.size()) << k.folder;
+        for (std::size_t i = 0; i < tip.size(); ++i) {
+            const shared::DesignRecord& r = want.Records[i];
+            const int type = r.Kind == shared::DesignElement::Line    ? 0
+                             : r.Kind == shared::DesignElement::CwArc ? 2
+                                                                      : 3;
+            const std::string at = std::string(k.folder) + " " + std::to_string(i);
+            EXPECT_EQ(tip[i]->GeomType, type) << at;
+            EXPECT_NEAR(tip[i]->StartX, r.Start.X, 0.0015f) << at;
+            EXPECT_NEAR(tip[i]->StartY, r.Start.Y, 0.0015f) << at;
+            EXPECT_NEAR(tip[i]->EndX, r.End.X, 0.0015f) << at;
+            EXPECT_NEAR(tip[i]->EndY, r.End.Y, 0.0015f) << at;
+        }
+        // The billet square gives the design's sizes and shifts (the datum
+        // at the origin).
+        ASSERT_NE(square, nullptr) << k.folder;
+        EXPECT_NEAR(std::fabs(square->EndX - square->StartX), want.Length, 0.0015f) << k.folder;
+        EXPECT_NEAR(std::fabs(square->EndY - square->StartY), want.Width, 0.0015f) << k.folder;
+        EXPECT_NEAR(-square->StartX, want.ShiftX, 0.0015f) << k.folder;
+        EXPECT_NEAR(square->StartY, want.ShiftY, 0.0015f) << k.folder;
+        // Tip and shank pictures (and the screw's on an insert); the
+        // picker back at its first group.
+        EXPECT_EQ(pictures, k.kind == motion::TurningToolKind::ExternalProfile ||
+                                    k.kind == motion::TurningToolKind::ExternalLefthand
+                                ? 3
+                                : 2)
+            << k.folder;
+        EXPECT_EQ(m.BitMapGroup, design::bitmap_group::Billet);
+        for (const char* layer : {"Shank", "Tip", "Screw", "BilletRect"})
+            EXPECT_GE(m.ListOfLayers.IndexOf(layer), 0) << layer;
+    }
+}
+
+TEST_F(ToolGeneratorsProgram, WithoutTheWritersNothingIsWrittenAndTheSupervisorIsTold) {
+    StartLatheAsSupervisor();
+    const int offered = Library().ToolList()->count();
+    AnswerGroove("Groove Three");
+    Library().GeneratorItem(motion::TurningToolKind::ExternalGrooving)->trigger();
+    EXPECT_EQ(Told(), std::vector<std::string>{Program->Messages().Text(motion::kMsgNoToolWriter) + " " +
+                                               ToolFile("Groove Three.bmp")});
+    EXPECT_FALSE(platform::FileExists(ToolFile("Groove Three.bmp")));
+    EXPECT_FALSE(platform::FileExists(ToolFile("Groove Three.dsg")));
+    EXPECT_EQ(Library().ToolList()->count(), offered);
+}
+
+}  // namespace
+}  // namespace trunovo::app
