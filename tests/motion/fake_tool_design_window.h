@@ -6,6 +6,8 @@
 // what a supervisor would find in the installation; each can be made to
 // fail.
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -209,13 +211,39 @@ public:
             r.Centre = e.Centre;
             design.Records.push_back(r);
         }
-        return platform::WriteTextLines(path, shared::BuildToolDesignLines(design)) ? ToolFileResult::Written
-                                                                                   : ToolFileResult::NotWritten;
+        return platform::WriteTextLines(path, DesignText(design)) ? ToolFileResult::Written
+                                                                  : ToolFileResult::NotWritten;
     }
 
     void FinishToolDrawing() override { Calls.push_back("FinishToolDrawing"); }
 
 private:
+    // The design's lines, every number with three decimals: the tests
+    // read them back and compare numbers, not layout.
+    static std::vector<std::string> DesignText(const shared::ToolDesign& d) {
+        auto number = [](float v) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
+            return std::string(text);
+        };
+        std::vector<std::string> lines = {"DESIGN SIZE MM " + d.Kind, "LENGTH", number(d.Length), "WIDTH",
+                                          number(d.Width), "DEPTH", "20", "SHIFT ON X", number(d.ShiftX),
+                                          "SHIFT ON Y", number(d.ShiftY)};
+        for (const shared::DesignRecord& r : d.Records) {
+            lines.push_back(shared::DesignKeyword(r.Kind));
+            const std::pair<const char*, float> values[] = {{"X START ", r.Start.X}, {"Y START", r.Start.Y},
+                                                            {"X FINISH ", r.End.X},  {"Y FINISH ", r.End.Y},
+                                                            {"RADIUS ", r.Radius},   {"CENTRE X ", r.Centre.X},
+                                                            {"CENTRE Y ", r.Centre.Y}};
+            const int count = r.Kind == shared::DesignElement::Line ? 4 : 7;
+            for (int i = 0; i < count; ++i) {
+                lines.emplace_back(values[i].first);
+                lines.push_back(number(values[i].second));
+            }
+        }
+        return lines;
+    }
+
     int Add(Item item) {
         Items.push_back(std::move(item));
         return EntityCount();

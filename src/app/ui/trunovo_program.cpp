@@ -155,6 +155,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WireMachineLink(timerMode);
     WireDesignWindow(timerMode);
     WireToolWindows();
+    WireToolGenerators();
     WireLessons(timerMode);
     WirePendant();
     WireMorrelLink(timerMode);
@@ -890,10 +891,15 @@ void TrunovoProgram::WireToolWindows() {
     billets_->UseDesignWindow(designPicker_.get());
     billets_->PickerWindow().OnHelp = [this](int context) { ShowMainHelp(context); };
 
+}
+
+void TrunovoProgram::WireToolGenerators() {
     toolDrawing_ = std::make_unique<DesignToolWindow>(design_, drawingFiles_, *designWindow_);
     toolGenerators_ = std::make_unique<motion::TurningToolGenerators>(
         motion::ToolGeneratorContext{*toolDrawing_, boxes_, messages_, messenger_, graphics_, app_.InstallFolder});
-    library.OnGenerateTool = [this](motion::TurningToolKind kind) { toolGenerators_->Generate(kind); };
+    tooling_->LibraryWindow().OnGenerateTool = [this](motion::TurningToolKind kind) {
+        toolGenerators_->Generate(kind);
+    };
     // The new tool in the settings dialog's design list and the library
     // window's tool names, the window staying as it is.
     toolGenerators_->OnToolsChanged = [this] {

@@ -21,8 +21,8 @@
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
-#include "app/ui/design_tool_window.h"
 #include "app/ui/design_post_neighbours.h"
+#include "app/ui/design_tool_window.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/design_writer_neighbours.h"
 #include "app/ui/editor_tools.h"
@@ -268,6 +268,9 @@ private:
     // The pendant on the run controls; the main window's Cycle Start, the
     // Options item, the design window and the panel layouts reach it.
     void WirePendant();
+    // The tool library window's generator items draw their tools in the
+    // design window; the new tools reach the tool lists.
+    void WireToolGenerators();
     // The text-command link on the interpreter's command list, its window
     // among the panels, its menu item and its file.
     void WireMorrelLink(platform::TimerMode timerMode);
@@ -375,10 +378,11 @@ private:
     std::unique_ptr<DesignWriterNeighbours> designWriter_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
-    std::unique_ptr<DesignToolWindow> toolDrawing_;
-    std::unique_ptr<motion::TurningToolGenerators> toolGenerators_;
     // The design window's drawing as the contour cycle's geometry engine.
     std::unique_ptr<DesignContourDrawing> contourDrawing_;
+    // The design window as the turning tool generators draw in it.
+    std::unique_ptr<DesignToolWindow> toolDrawing_;
+    std::unique_ptr<motion::TurningToolGenerators> toolGenerators_;
     std::unique_ptr<link::PendantActions> pendantActions_;
     // Parented to the main window, which may go first.
     QPointer<link::TPendantForm> pendant_;
