@@ -893,6 +893,10 @@ void TrunovoProgram::WireToolWindows() {
 
 }
 
+void TrunovoProgram::ShowMainHelp(int context) {
+    windowParts_->ShowHelp(config_.TurningMode != 0 ? "Lathrix" : "Trunovo", context);
+}
+
 void TrunovoProgram::WireToolGenerators() {
     toolDrawing_ = std::make_unique<DesignToolWindow>(design_, drawingFiles_, *designWindow_);
     toolGenerators_ = std::make_unique<motion::TurningToolGenerators>(
@@ -907,10 +911,6 @@ void TrunovoProgram::WireToolGenerators() {
         billets_->SetResourceFolders();
         tooling_->SelectToolsClick(SelectToolsSender::Other);
     };
-}
-
-void TrunovoProgram::ShowMainHelp(int context) {
-    windowParts_->ShowHelp(config_.TurningMode != 0 ? "Lathrix" : "Trunovo", context);
 }
 
 void TrunovoProgram::WireBillets() {
