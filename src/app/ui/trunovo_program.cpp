@@ -890,7 +890,6 @@ void TrunovoProgram::WireToolWindows() {
     designPicker_ = std::make_unique<DesignPickerWindow>(design_, designWindow_->Setup(), designWindow_->Form());
     billets_->UseDesignWindow(designPicker_.get());
     billets_->PickerWindow().OnHelp = [this](int context) { ShowMainHelp(context); };
-
 }
 
 void TrunovoProgram::ShowMainHelp(int context) {
