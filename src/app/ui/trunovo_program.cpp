@@ -9,6 +9,7 @@
 #include "app/help_menu.h"
 #include "app/run_control_state.h"
 #include "app/tool_profile_setup.h"
+#include "app/ui/design_tool_window.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "design/pictures/punch_tool_shape.h"

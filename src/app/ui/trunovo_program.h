@@ -22,7 +22,6 @@
 #include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
 #include "app/ui/design_post_neighbours.h"
-#include "app/ui/design_tool_window.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/design_writer_neighbours.h"
 #include "app/ui/editor_tools.h"
@@ -83,6 +82,7 @@
 namespace trunovo::app {
 
 class MainWindow;
+class DesignToolWindow;
 
 class TrunovoProgram {
 public:
