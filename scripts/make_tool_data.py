@@ -50,16 +50,20 @@ def picture(folder, name, width, height, draws):
 
 
 def number(value):
-    return f"{value:.3f}"
+    """A value as the design window writes it: right-aligned in 8 characters
+    with three decimals."""
+    return f"{value + 0.0:8.3f}"
 
 
 def design(folder, name, kind, length, width, records, shift_x=0.0, shift_y=0.0):
     """A design file: the header, then one record per outline element.
 
     A record is ("LINE", x0, y0, x1, y1) or ("CWARC"/"CCWARC", x0, y0, x1, y1,
-    radius, cx, cy)."""
+    radius, cx, cy). A cutter or punch has no shifts: the design window writes
+    them as the plain text "0"."""
+    cutter = kind == "CUTTER DESIGN"
     lines = ["DESIGN SIZE MM " + kind, "LENGTH", number(length), "WIDTH", number(width), "DEPTH", "20",
-             "SHIFT ON X", number(shift_x), "SHIFT ON Y", number(shift_y)]
+             "SHIFT ON X", "0" if cutter else number(shift_x), "SHIFT ON Y", "0" if cutter else number(shift_y)]
     labels = ["X START ", "Y START", "X FINISH ", "Y FINISH "]
     arc_labels = ["RADIUS ", "CENTRE X ", "CENTRE Y "]
     for record in records:

@@ -14,6 +14,11 @@ constexpr int kStartX = 2, kStartY = 4, kEndX = 6, kEndY = 8, kRadius = 10, kCen
 constexpr const char* kLineLabels[] = {"X START ", "Y START", "X FINISH ", "Y FINISH "};
 constexpr const char* kArcLabels[] = {"RADIUS ", "CENTRE X ", "CENTRE Y "};
 
+// A value as the design files hold it; never "-0.000".
+std::string DesignText(const NumberStyle& numbers, float value) {
+    return numbers.Aligned(value == 0.0f ? 0.0 : static_cast<double>(value));
+}
+
 float ValueAt(const DesignLines& lines, int index) { return DesignNumber(lines, index).value_or(0.0f); }
 
 std::optional<DesignElement> ElementOf(const std::string& line) {
@@ -82,44 +87,51 @@ std::vector<DesignRecord> ReadDesignRecords(const DesignLines& lines) {
 ToolDesign ParseToolDesign(const DesignLines& lines) {
     ToolDesign d;
     const std::string& header = DesignLineText(lines, kDesignKindLine);
-    d.Kind = header.rfind(kDesignSizeHeader, 0) == 0 ? header.substr(kDesignSizeHeader.size()) : header;
+    d.HasHeader = header.rfind(kDesignSizeHeader, 0) == 0;
+    d.Records = ReadDesignRecords(lines);
+    if (!d.HasHeader) return d;
+    d.Kind = header.substr(kDesignSizeHeader.size());
     d.Length = ValueAt(lines, kDesignLengthLine);
     d.Width = ValueAt(lines, kDesignWidthLine);
     d.Depth = ValueAt(lines, kDesignDepthLine);
     d.ShiftX = ValueAt(lines, kDesignShiftXLine);
     d.ShiftY = ValueAt(lines, kDesignShiftYLine);
-    d.Records = ReadDesignRecords(lines);
+    d.PlainZeroShifts = DesignLineText(lines, kDesignShiftXLine) == "0" && DesignLineText(lines, kDesignShiftYLine) == "0";
     return d;
 }
 
-DesignLines BuildToolDesignLines(const ToolDesign& design) {
-    const NumberStyle three{3};
-    auto number = [&](float value) { return three.Fixed(value); };
-    DesignLines out = {std::string(kDesignSizeHeader) + design.Kind,
-                       "LENGTH",
-                       number(design.Length),
-                       "WIDTH",
-                       number(design.Width),
-                       "DEPTH",
-                       NumberStyle{0}.Fixed(design.Depth),
-                       "SHIFT ON X",
-                       number(design.ShiftX),
-                       "SHIFT ON Y",
-                       number(design.ShiftY)};
-    for (const DesignRecord& r : design.Records) {
-        out.emplace_back(DesignKeyword(r.Kind));
-        const float values[] = {r.Start.X, r.Start.Y, r.End.X, r.End.Y};
-        for (int i = 0; i < 4; ++i) {
-            out.emplace_back(kLineLabels[i]);
-            out.push_back(number(values[i]));
-        }
-        if (r.Kind == DesignElement::Line) continue;
-        const float arc[] = {r.Radius, r.Centre.X, r.Centre.Y};
-        for (int i = 0; i < 3; ++i) {
-            out.emplace_back(kArcLabels[i]);
-            out.push_back(number(arc[i]));
-        }
+void AppendDesignRecordLines(DesignLines& lines, const DesignRecord& r, const NumberStyle& numbers) {
+    lines.emplace_back(DesignKeyword(r.Kind));
+    const float ends[] = {r.Start.X, r.Start.Y, r.End.X, r.End.Y};
+    for (int i = 0; i < 4; ++i) {
+        lines.emplace_back(kLineLabels[i]);
+        lines.push_back(DesignText(numbers, ends[i]));
     }
+    if (r.Kind == DesignElement::Line) return;
+    const float arc[] = {r.Radius, r.Centre.X, r.Centre.Y};
+    for (int i = 0; i < 3; ++i) {
+        lines.emplace_back(kArcLabels[i]);
+        lines.push_back(DesignText(numbers, arc[i]));
+    }
+}
+
+DesignLines BuildToolDesignLines(const ToolDesign& design, const NumberStyle& numbers) {
+    DesignLines out;
+    if (design.HasHeader) {
+        auto shift = [&](float value) { return design.PlainZeroShifts ? std::string("0") : DesignText(numbers, value); };
+        out = {std::string(kDesignSizeHeader) + design.Kind,
+               "LENGTH",
+               DesignText(numbers, design.Length),
+               "WIDTH",
+               DesignText(numbers, design.Width),
+               "DEPTH",
+               "20",
+               "SHIFT ON X",
+               shift(design.ShiftX),
+               "SHIFT ON Y",
+               shift(design.ShiftY)};
+    }
+    for (const DesignRecord& r : design.Records) AppendDesignRecordLines(out, r, numbers);
     return out;
 }
 

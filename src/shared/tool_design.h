@@ -11,6 +11,9 @@
 //   11 on  outline records: "LINE", "CWARC" or "CCWARC" followed by label
 //          and value lines (start X and Y, end X and Y; for the arcs also the
 //          radius and the centre X and Y).
+// A design drawn without a billet square has no header block at all: its
+// records start on line 0. Numbers are right-aligned in 8 characters with
+// the program's decimals, as every number the program writes.
 // Readers find a record by comparing a whole line with its keyword.
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "shared/geometry_types.h"
+#include "shared/number_text.h"
 
 namespace trunovo::shared {
 
@@ -43,8 +47,13 @@ struct DesignRecord {
 };
 
 struct ToolDesign {
+    // False for a design drawn without a billet square: no header block.
+    bool HasHeader = true;
     std::string Kind;  // the text after kDesignSizeHeader
     float Length = 0, Width = 0, Depth = 20, ShiftX = 0, ShiftY = 0;
+    // A cutter or a punch sits on its own centre: its shift lines hold the
+    // plain text "0" rather than a written number.
+    bool PlainZeroShifts = false;
     std::vector<DesignRecord> Records;
 };
 
@@ -65,7 +74,10 @@ std::optional<float> DesignNumber(const DesignLines& lines, int index);
 // not a number reads as 0.
 std::vector<DesignRecord> ReadDesignRecords(const DesignLines& lines);
 ToolDesign ParseToolDesign(const DesignLines& lines);
-// The lines of a design, numbers with three decimals.
-DesignLines BuildToolDesignLines(const ToolDesign& design);
+// The lines of a design: the header block (unless it has none), then its
+// records. The depth is always written as "20", the depth every design has.
+DesignLines BuildToolDesignLines(const ToolDesign& design, const NumberStyle& numbers);
+// The 9 lines of a line record or the 15 of an arc record, appended.
+void AppendDesignRecordLines(DesignLines& lines, const DesignRecord& record, const NumberStyle& numbers);
 
 }  // namespace trunovo::shared

@@ -40,6 +40,7 @@
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
 #include "shared/run_timer_control.h"
+#include "shared/tool_design.h"
 #include "shared/tooling_state.h"
 
 namespace trunovo::motion::testing {
@@ -112,8 +113,9 @@ struct TurningViewFixture {
         tool.Profile = {};
         BuildToolProfile(tool.Profile, *lines, inputs);
         tooling.ExternalTurningTool = external;
-        const double length = shared::ParseLeadingNumber((*lines)[2], false).Value;
-        const double width = shared::ParseLeadingNumber((*lines)[4], false).Value;
+        // Read as the tool pictures read them: the numbers stand right-aligned.
+        const double length = shared::DesignNumber(*lines, shared::kDesignLengthLine).value_or(0.0f);
+        const double width = shared::DesignNumber(*lines, shared::kDesignWidthLine).value_or(0.0f);
         tooling.Main.TurnToolHolder.Width = shared::RoundHalfEven(length * kScale);
         tooling.Main.TurnToolHolder.Height = shared::RoundHalfEven(width * kScale);
         tooling.Main.TurnToolHolderPicture.Image = QImage(QString::fromStdString(folder + name + ".bmp"));

@@ -47,7 +47,7 @@ TEST_F(ToolDataTest, EveryShippedDesignReads) {
             EXPECT_GT(d.Length, 0) << file;
             EXPECT_GT(d.Width, 0) << file;
             EXPECT_FALSE(d.Records.empty()) << file;
-            EXPECT_EQ(BuildToolDesignLines(d), *lines) << file;
+            EXPECT_EQ(BuildToolDesignLines(d, NumberStyle{3}), *lines) << file;
         }
     }
 }

@@ -57,14 +57,16 @@ TEST_F(ToolDesignTest, AFixtureDesignBecomesTheCurrentDesign) {
 TEST(ToolDesign, WrittenDesignsReadBack) {
     const auto lines = platform::ReadTextLines(CaseFile("ballnose/BALLNOSE.dsg"));
     ASSERT_TRUE(lines);
-    const DesignLines written = BuildToolDesignLines(ParseToolDesign(*lines));
+    const DesignLines written = BuildToolDesignLines(ParseToolDesign(*lines), NumberStyle{3});
     ExpectBallnose(ParseToolDesign(written));
     EXPECT_EQ(written[0], "DESIGN SIZE MM CUTTER DESIGN");
     EXPECT_EQ(written[6], "20");
     EXPECT_EQ(written[11], "CWARC");
     EXPECT_EQ(written[12], "X START ");
     EXPECT_EQ(written[20], "RADIUS ");
-    EXPECT_EQ(written[21], "10.000");
+    // Right-aligned in 8 characters with the program's decimals.
+    EXPECT_EQ(written[21], "  10.000");
+    EXPECT_EQ(BuildToolDesignLines(ParseToolDesign(*lines), NumberStyle{1})[21], "    10.0");
 }
 
 TEST(ToolDesign, KindsAndBadLines) {
