@@ -45,6 +45,11 @@ enum class FileDialogKind {
     // The lesson editor's notes.
     OpenNotes,  // OpenDialog
     SaveNotes,  // SaveDialog
+    // The design window's tool designs and shape pictures, and the
+    // picture of a misc item.
+    SaveTooling,       // SaveTooling
+    SaveShapePicture,  // SaveDialogBitmap
+    OpenMisc,          // OpenMiscDialog
 };
 
 struct FileDialogFilter {

@@ -19,14 +19,12 @@ public:
         : model_(model), setup_(setup), window_(window) {}
 
     bool Visible() const override;
-    std::string PickerFolder() const override { return Folder; }
+    std::string PickerFolder() const override { return model_.PickerFolder; }
     int BitMapGroup() const override { return model_.BitMapGroup; }
     void SetBitMapGroup(int group) override { model_.BitMapGroup = group; }
     std::string ToolDesignFolder(int group) const override;
     void SetToolDesignFile(int group, const std::string& path) override;
     bool LoadDesignPicture(const std::string& path) override { return model_.Picture.Load(path); }
-
-    std::string Folder;
 
 private:
     // The open dialog of a tool group; nothing for the other groups.

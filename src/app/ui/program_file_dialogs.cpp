@@ -23,7 +23,10 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
                       request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap;
     QFileDialog dialog(parent_);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The design window's tool designs and shape pictures are saved too.
+    const bool designSave =
+        request.Kind == FileDialogKind::SaveTooling || request.Kind == FileDialogKind::SaveShapePicture;
+    dialog.setAcceptMode(save || designSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist is the command's to report, and Save As
     // asks its own question before it overwrites.
     dialog.setFileMode(QFileDialog::AnyFile);

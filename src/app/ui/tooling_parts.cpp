@@ -10,12 +10,16 @@
 
 namespace trunovo::app {
 
-// The library window as tool selection sees it. The design window's
-// picture picker, which would follow the kind's tool designs, is not part
-// of the program yet.
+// The library window as tool selection sees it, and the design window's
+// picture picker, which follows the kind's tool designs.
 class ToolingParts::SelectionHost final : public ToolSelectionHost {
 public:
-    SelectionHost(motion::TCncDisplay& window, const shared::WindowPlace& place) : window_(window), place_(place) {}
+    SelectionHost(ToolingParts& parts, motion::TCncDisplay& window, const shared::WindowPlace& place)
+        : parts_(parts), window_(window), place_(place) {}
+
+    void ChooseMillToolBitmapFolder() override { Run(parts_.OnChooseMillToolBitmapFolder); }
+    void ChooseTurnToolBitmapFolder() override { Run(parts_.OnChooseTurnToolBitmapFolder); }
+    void ChoosePunchToolBitmapFolder() override { Run(parts_.OnChoosePunchToolBitmapFolder); }
 
     void SetToolLibraryCaption(const std::string& caption) override {
         window_.setWindowTitle(platform::ToQt(caption));
@@ -33,6 +37,9 @@ public:
     }
 
 private:
+    static void Run(const std::function<void()>& hook) {
+        if (hook) hook();
+    }
     // A window with no place of its own opens at the top left of the main
     // window's client area, below its menu bar, not over it.
     void PlaceBelowMenu() {
@@ -41,6 +48,7 @@ private:
         window_.move(main->centralWidget()->mapToGlobal(QPoint(0, 0)));
     }
 
+    ToolingParts& parts_;
     motion::TCncDisplay& window_;
     const shared::WindowPlace& place_;
 };
@@ -64,7 +72,7 @@ ToolingParts::ToolingParts(AppState& app, interpreter::InterpreterState& state, 
     toolView_ = std::make_unique<motion::TToolViewForm>(context_, &window);
     views_.ToolView = toolView_.get();
     libraryWindow_ = std::make_unique<motion::TCncDisplay>(commands_, captions, &window);
-    selectionHost_ = std::make_unique<SelectionHost>(*libraryWindow_, machine.Config.ToolLibraryWindow);
+    selectionHost_ = std::make_unique<SelectionHost>(*this, *libraryWindow_, machine.Config.ToolLibraryWindow);
     neighbours_.OnToolChange = [this] { shared::ShowSelectedToolImages(context_); };
     neighbours_.Listeners.push_back([this] {
         if (libraryWindow_->isVisible()) libraryWindow_->ShowTools();

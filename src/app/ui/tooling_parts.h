@@ -129,6 +129,13 @@ public:
     // The picture lists of materials, tools and chucks.
     ResourceLists& Resources() { return resources_; }
 
+    // Tool selection points the design window's picture picker at the
+    // kind's tool designs; the program sets these once that window is
+    // built.
+    std::function<void()> OnChooseMillToolBitmapFolder;
+    std::function<void()> OnChooseTurnToolBitmapFolder;
+    std::function<void()> OnChoosePunchToolBitmapFolder;
+
 private:
     class SelectionHost;
 

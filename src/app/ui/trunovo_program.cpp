@@ -394,6 +394,10 @@ TrunovoProgram::~TrunovoProgram() {
     gandMCodeForm_->OnHelp = nullptr;
     billets_->UseDesignWindow(nullptr);
     designPicker_.reset();
+    tooling_->OnChooseMillToolBitmapFolder = nullptr;
+    tooling_->OnChooseTurnToolBitmapFolder = nullptr;
+    tooling_->OnChoosePunchToolBitmapFolder = nullptr;
+    designPictures_.reset();
     windowParts_->OnShowDesignWindow = nullptr;
     windowParts_->OnInitDesignFolders = nullptr;
     windowParts_->OnResetProgramStateQuiet = nullptr;
@@ -891,6 +895,27 @@ void TrunovoProgram::WireToolWindows() {
     designPicker_ = std::make_unique<DesignPickerWindow>(design_, designWindow_->Setup(), designWindow_->Form());
     billets_->UseDesignWindow(designPicker_.get());
     billets_->PickerWindow().OnHelp = [this](int context) { ShowMainHelp(context); };
+    WireDesignPictures();
+}
+
+void TrunovoProgram::WireDesignPictures() {
+    designPictures_ = std::make_unique<DesignPictureLibrary>(DesignPictureLibraryContext{
+        design_, designWindow_->Setup(), drawingFiles_, tooling_->Resources(), machineType_, messages_,
+        billets_->Picker(), billets_->PickerForm(), billets_->PickerWindow()});
+    DesignPictureLibrary& pictures = *designPictures_;
+    designWindow_->Form().OnLoadBitmap = [&pictures] {
+        design::PictureLibraryContext records = pictures.Records();
+        design::LoadBitmapClick(records);
+    };
+    auto choose = [&pictures](void (*choice)(design::PictureLibraryContext&)) {
+        return [&pictures, choice] {
+            design::PictureLibraryContext records = pictures.Records();
+            choice(records);
+        };
+    };
+    tooling_->OnChooseMillToolBitmapFolder = choose(&design::ChooseMillToolBitmapFolder);
+    tooling_->OnChooseTurnToolBitmapFolder = choose(&design::ChooseTurnToolBitmapFolder);
+    tooling_->OnChoosePunchToolBitmapFolder = choose(&design::ChoosePunchToolBitmapFolder);
 }
 
 void TrunovoProgram::ShowMainHelp(int context) {

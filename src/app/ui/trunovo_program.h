@@ -21,6 +21,7 @@
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
+#include "app/ui/design_picture_library.h"
 #include "app/ui/design_post_neighbours.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/design_writer_neighbours.h"
@@ -262,6 +263,8 @@ private:
     // kind's set-up, the machine mode, the turning view, the design window
     // and the help.
     void WireToolWindows();
+    // Load Bitmap and the tool selection's picker folders.
+    void WireDesignPictures();
     // The lesson player wired to the simulation's hooks and the panels'
     // Cycle Start.
     void WireLessons(platform::TimerMode timerMode);
@@ -378,6 +381,7 @@ private:
     std::unique_ptr<DesignWriterNeighbours> designWriter_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
+    std::unique_ptr<DesignPictureLibrary> designPictures_;
     // The design window's drawing as the contour cycle's geometry engine.
     std::unique_ptr<DesignContourDrawing> contourDrawing_;
     // The design window as the turning tool generators draw in it.

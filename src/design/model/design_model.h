@@ -137,6 +137,8 @@ public:
     int BitMapGroup = bitmap_group::Billet;
     // The billet or chuck picture chosen last.
     std::string CurrentPictureFile;
+    // The folder the picture picker joins with the name it offers.
+    std::string PickerFolder;
     PictureDialogs Dialogs;
     PictureHolder Picture;
     // The set-up window's regional item.

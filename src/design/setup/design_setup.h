@@ -36,6 +36,7 @@
 #include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
+#include "design/tooldesign/tool_design_files.h"
 #include "design/trim/trim_commands.h"
 #include "design/transform/transform_commands.h"
 #include "design/view/drawing_redraw.h"
@@ -168,6 +169,9 @@ public:
     PocketCommands& Pockets() { return pockets_; }
     // "Auto Toolpath".
     AutoToolpathCommands& AutoPaths() { return autopaths_; }
+    // Tool designs and shape pictures: "Save Geometry", "Save Shape" and
+    // the writers the tool designer drives.
+    ToolDesignFiles& ToolDesigns() { return tooldesigns_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -267,6 +271,9 @@ private:
     AutoToolpathCommands autopaths_{{c_.Model, c_.Machine.Messages, c_.Machine.Numbers, c_.Boxes, modes_, pockets_,
                                      toolpaths_, redraw_.Display(), s_.Clearing, rows_, [this] { window_->Redraw(); },
                                      [this] { c_.Neighbours.RequestGraphicsRedraw(); }}};
+    ToolDesignFiles tooldesigns_{{c_.Model, c_.Machine.Numbers, c_.Machine.Messages, c_.Files.FileDialogs(), redraw_,
+                                   dxf_.DesignWorkList, c_.Machine.InstallFolder,
+                                   c_.Machine.Machine.Values.ToolFolders[0]}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

@@ -85,6 +85,7 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     BuildAttributeControls();
     BuildCornerCommands();
     BuildShapeCommands(client_);
+    BuildPictureCommands();
     // Laid out at the window's size while still hidden: the set-up fits the
     // zoom to the drawing image before the window is first shown, and a
     // zoom fitted to an image of no size would refuse every grid.

@@ -66,6 +66,8 @@ public:
     std::function<void(const std::string& helpFile, int context)> OnHelp;
     // The panels' fold stores the main window's size as the remembered one.
     std::function<void()> OnRememberMainSize;
+    // "Load Bitmap": the program fills and shows its picture picker.
+    std::function<void()> OnLoadBitmap;
 
     QAction* MenuItem(const QString& name) const;
     QMenu* Menu(const QString& name) const;
@@ -189,6 +191,8 @@ private:
     // The shape and group buttons, the lead controls, Join, All and the
     // pocket panel.
     void BuildShapeCommands(QWidget* client);
+    // "Load Bitmap" and "Save Shape" of the Setup panel.
+    void BuildPictureCommands();
     // The named buttons enabled, each running its command and then showing
     // the entry panel and repainting.
     void ConnectCommandButtons(const std::vector<std::pair<const char*, std::function<void()>>>& commands);

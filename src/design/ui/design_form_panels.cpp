@@ -80,10 +80,11 @@ void DesignForm::BuildPanels(QWidget* client) {
     AddButton(setup, "SaveBitmap", "Save Bitmap", "", QRect(3, top + 24, kInner, 22));
     AddButton(setup, "ShowBitmap", "Show Bitmap", "", QRect(3, top + 48, kInner, 22));
     AddButton(setup, "SaveGeometry", "Save Geometry", "", QRect(3, top + 72, kInner, 22));
+    AddButton(setup, "Saveshape", "Save Shape", "", QRect(3, top + 96, kInner, 22));
     lastControls_[0] = RadioGroup(setup, "BitMapGroup", "",
                                   {"Billet", "Chuck", "External Turn", "Internal Turn", "Milling Tool",
                                    "Punch Nibble", "Misc"},
-                                  top + 98);
+                                  top + 122);
 
     // Options: offsets, fillets, leads, 3D shapes and groups.
     QFrame* options = Panel(MenuPanel::Options);
