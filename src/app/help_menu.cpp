@@ -36,9 +36,4 @@ void HeidenhainGraphicsHelpClick(platform::Help& help) {
     help.ShowContents();
 }
 
-void HeidenhainPanelHelpClick(platform::Help& help) {
-    help.SelectFile("HeidISO");
-    help.ShowContents();
-}
-
 }  // namespace trunovo::app

@@ -23,7 +23,5 @@ void MorrelLinkHelpClick(platform::Help& help);
 void ComPortOptionsHelpClick(platform::Help& help);
 // F1 on the Heidenhain graphics screen: its own page.
 void HeidenhainGraphicsHelpClick(platform::Help& help);
-// F1 on the Heidenhain panel: the page that serves all four dialects.
-void HeidenhainPanelHelpClick(platform::Help& help);
 
 }  // namespace trunovo::app

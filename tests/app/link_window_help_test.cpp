@@ -20,13 +20,12 @@ public:
 
 TEST(LinkWindowHelp, OpensTheShippedPageAtItsStart) {
     // The machine link window, the Heidenhain graphics screen and the
-    // Heidenhain panel each open their own page.
+    // link ports' dialog each open their own page.
     const struct {
         void (*click)(platform::Help&);
         std::string page;
     } cases[] = {{Vuzu328HelpClick, "/CncHelp/Vuzu328.html#"},
                  {HeidenhainGraphicsHelpClick, "/CncHelp/Heidenhain Graphics.html#"},
-                 {HeidenhainPanelHelpClick, "/CncHelp/HeidISO.html#"},
                  {ComPortOptionsHelpClick, "/CncHelp/Serial Port Settings.html#"}};
     const std::string install = TRUNOVO_DATA;
     for (const auto& c : cases) {

@@ -190,7 +190,7 @@ void ControlPanelWindows::FanucAutoClick(PanelWindow panel) {
 }
 
 void ControlPanelWindows::PellithAction(PanelWindow panel, int code) {
-    // The Heidenhain panel's keypad table is its own, still to come.
+    if (panel == PanelWindow::Heidenhain && OnHeidenhainPellithAction) OnHeidenhainPellithAction(code);
     if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->PellithAction(*fanuc, code);
 }
 

@@ -49,6 +49,8 @@ public:
     // The user closed a panel window (not the layout hiding it): the panel
     // is switched off.
     std::function<void()> OnPanelClosed;
+    // The keypad timer's code for the Heidenhain panel.
+    std::function<void(int code)> OnHeidenhainPellithAction;
 
     // --- PanelHost ---
     void ShowWindow(PanelWindow window) override;

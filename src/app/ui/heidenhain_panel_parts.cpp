@@ -118,6 +118,79 @@ private:
     RunControlContext& run_;
 };
 
+// What the menu "&Utils" reaches of the program.
+class HeidenhainPanelParts::MenuAround final : public heidenhain::PanelMenuNeighbours {
+public:
+    explicit MenuAround(HeidenhainPanelParts& parts) : o_(parts) {}
+
+    std::string MessageText(int number) const override { return o_.c_.Messages.Text(number); }
+    void ShowMessagePaused(const std::string& text) override { o_.c_.Messenger.ShowMessagePaused(text); }
+    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                       const std::string& answer) override {
+        return o_.c_.Boxes.AskText(caption, prompt, answer);
+    }
+    void SelectHelpFile(const std::string& name) override {
+        if (o_.hooks_.Help) o_.hooks_.Help->SelectFile(name);
+    }
+    void ShowHelpContents() override {
+        if (o_.hooks_.Help) o_.hooks_.Help->ShowContents();
+    }
+    void ShowHelpContext(int context) override {
+        if (o_.hooks_.Help) o_.hooks_.Help->ShowContext(context);
+    }
+    void GMHelpButtonClick() override {
+        if (o_.hooks_.GMHelpButtonClick) o_.hooks_.GMHelpButtonClick();
+    }
+    void Vuzu328LinkClick() override {
+        if (o_.hooks_.Vuzu328LinkClick) o_.hooks_.Vuzu328LinkClick();
+    }
+    bool Vuzu328LinkChecked() const override { return o_.c_.Host.Switches().Vuzu328Link; }
+    bool MachineLinkOn() const override { return o_.c_.Host.Switches().MachineLink; }
+    bool ProgramRunning() const override { return o_.c_.App.ProgramRunning; }
+    void HomeOnClick(int axis) override {
+        if (o_.hooks_.HomeOnClick) o_.hooks_.HomeOnClick(axis);
+    }
+    void PrintWindow() override {
+        if (o_.hooks_.PrintWindow && o_.window_) o_.hooks_.PrintWindow(*o_.window_);
+    }
+    void StopAutoStore() override { o_.autoStore_->Stop(); }
+    void CloseWindow() override {
+        if (o_.window_) o_.window_->close();
+    }
+
+private:
+    HeidenhainPanelParts& o_;
+};
+
+// What an external keypad reaches: its port through the link, the window's
+// keypads and the main window's view buttons.
+class HeidenhainPanelParts::PellithAround final : public heidenhain::PellithNeighbours {
+public:
+    explicit PellithAround(HeidenhainPanelParts& parts) : o_(parts) {}
+
+    bool SwitchKeypadLink(heidenhain::PellithItem item, bool on) override {
+        // Without the link there is no port to open.
+        return o_.hooks_.SwitchKeypadLink && o_.hooks_.SwitchKeypadLink(item, on);
+    }
+    void HideKeypadPanel() override {
+        if (o_.window_) o_.window_->HideKeypadPanel();
+    }
+    void ShowKeypadPanel() override {
+        if (o_.window_) o_.window_->ShowKeypadPanel();
+    }
+    void MainViewKeyClick(MainViewKey key) override {
+        if (o_.hooks_.MainViewKeyClick) o_.hooks_.MainViewKeyClick(key);
+    }
+    void ShowPellithItems() override {
+        if (!o_.window_) return;
+        o_.window_->SetItemChecked("PellithLink", o_.pellith_->Checked(heidenhain::PellithItem::PellithLink));
+        o_.window_->SetItemChecked("OldPellithLink", o_.pellith_->Checked(heidenhain::PellithItem::OldPellithLink));
+    }
+
+private:
+    HeidenhainPanelParts& o_;
+};
+
 HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& context)
     : around_(std::make_unique<Around>(context)),
       grid_(std::make_unique<heidenhain::ProgramGrid>(
@@ -144,12 +217,20 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
         context.Config, context.Panel, *grid_, *around_, screen_.PanelDataFolder,
         [this] { return c_.App.ProgramRunning; }, context.TimerMode});
 
+    menuAround_ = std::make_unique<MenuAround>(*this);
+    menu_ = std::make_unique<heidenhain::PanelMenu>(
+        heidenhain::PanelMenuParts{context.Panel, screen_, keys_, *menuAround_});
+    pellithAround_ = std::make_unique<PellithAround>(*this);
+    pellith_ = std::make_unique<heidenhain::PellithKeys>(keys_, *pellithAround_);
+
     heidenhain::CrtForm& w = *window_;
     w.SetAutoStoreChecked(autoStore_->Checked());
-    w.OnAutoStoreClick = [this] {
-        autoStore_->AutoStore1Click();
-        window_->SetAutoStoreChecked(autoStore_->Checked());
-    };
+    w.OnMenuCommand = [this](const std::string& item) { MenuCommand(item); };
+    w.OnHelp = [this] { menu_->ShowContextHelp(); };
+    // Sound behaviour: the window comes back whole at its next showing, so
+    // a keypad item left on would tick an item whose window shows its
+    // keypads; the panel's keypad goes off with the panel.
+    w.OnFormClosing = [this] { pellith_->SwitchOff(); };
     w.OnFormShow = [this] {
         c_.Display.ShowFeedRate(c_.State.FeedRate);
         c_.Display.ShowToolNumber();
@@ -157,6 +238,32 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
         autoStore_->ApplyTimer();
     };
     w.OnFormHide = [this] { autoStore_->Stop(); };
+}
+
+void HeidenhainPanelParts::MenuCommand(const std::string& item) {
+    heidenhain::PanelMenu& m = *menu_;
+    if (item == "Help1") m.Help1Click();
+    if (item == "GMHelp1") m.GMHelp1Click();
+    if (item == "AutoStore1") {
+        autoStore_->AutoStore1Click();
+        window_->SetAutoStoreChecked(autoStore_->Checked());
+    }
+    if (item == "PellithLink") pellith_->PellithLinkClick();
+    if (item == "OldPellithLink") pellith_->OldPellithLinkClick();
+    if (item == "Vuzu328Link") window_->SetItemChecked(item, m.Vuzu328LinkClick());
+    if (item == "DatumX") m.DatumXClick();
+    if (item == "DatumY") m.DatumYClick();
+    if (item == "DatumZ") m.DatumZClick();
+    if (item == "Print1") m.Print1Click();
+    if (item == "ClosePanel1") m.ClosePanel1Click();
+}
+
+void HeidenhainPanelParts::PellithAction(int code) {
+    if (hooks_.KeypadReleaseSeen) pellith_->PellithAction(code, *hooks_.KeypadReleaseSeen);
+}
+
+void HeidenhainPanelParts::ShowMachineLinkItem() {
+    if (window_) window_->SetItemChecked("Vuzu328Link", c_.Host.Switches().Vuzu328Link);
 }
 
 void HeidenhainPanelParts::UseGraphicsScreen(heidenhain::GraphicsScreen* screen) { around_->Screen = screen; }
@@ -237,7 +344,9 @@ HeidenhainPanelParts::~HeidenhainPanelParts() {
     StopModeKeys();
     autoStore_->Stop();
     if (window_) {
-        window_->OnAutoStoreClick = nullptr;
+        window_->OnMenuCommand = nullptr;
+        window_->OnHelp = nullptr;
+        window_->OnFormClosing = nullptr;
         window_->OnFormShow = nullptr;
         window_->OnFormHide = nullptr;
     }

@@ -18,6 +18,7 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
+#include "platform/help.h"
 #include "platform/message_boxes.h"
 #include "panels/heidenhain/auto_store.h"
 #include "panels/heidenhain/axis_shift.h"
@@ -29,6 +30,8 @@
 #include "panels/heidenhain/iso_editor.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/mode_keys.h"
+#include "panels/heidenhain/panel_menu.h"
+#include "panels/heidenhain/pellith_keys.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/program_grid.h"
 #include "panels/heidenhain/program_keys.h"
@@ -65,6 +68,25 @@ struct HeidenhainPanelPartsContext {
     platform::TimerMode TimerMode = platform::TimerMode::Live;
 };
 
+// What the panel's menu and an external keypad reach of the rest of the
+// program, once it is built; each does nothing while unset.
+struct HeidenhainPanelHooks {
+    platform::Help* Help = nullptr;
+    // The main window's G M Help button and "Machine &Link" item.
+    std::function<void()> GMHelpButtonClick;
+    std::function<void()> Vuzu328LinkClick;
+    // The linked machine's reference run of an axis (0 X, 1 Y, 2 Z).
+    std::function<void(int axis)> HomeOnClick;
+    // The window printed on the printer set up.
+    std::function<void(QWidget& window)> PrintWindow;
+    // The keypad port's side of a keypad item (false: the port would not
+    // open), the keypad's record of a release seen, and the main window's
+    // view buttons the keypad presses.
+    std::function<bool(heidenhain::PellithItem item, bool on)> SwitchKeypadLink;
+    bool* KeypadReleaseSeen = nullptr;
+    std::function<void(MainViewKey key)> MainViewKeyClick;
+};
+
 class HeidenhainPanelParts {
 public:
     explicit HeidenhainPanelParts(const HeidenhainPanelPartsContext& context);
@@ -77,6 +99,15 @@ public:
     heidenhain::PanelLamps& Lamps() { return lamps_; }
     heidenhain::AutoStore& AutoStore() { return *autoStore_; }
     heidenhain::DialogueState& Dialogue() { return dialogueState_; }
+    heidenhain::PellithKeys& Pellith() { return *pellith_; }
+    heidenhain::PanelMenu& Menu() { return *menu_; }
+
+    void UseProgramHooks(HeidenhainPanelHooks hooks) { hooks_ = std::move(hooks); }
+    // The keypad timer's offer of the last key code received, while this
+    // panel is the first visible one.
+    void PellithAction(int code);
+    // The main window's "Machine &Link" check mark changed.
+    void ShowMachineLinkItem();
 
     // The program-wide cycle start is about to run the main editor: with
     // the panel shown in AUTO or SINGLE BLOCK the panel holds the program
@@ -129,6 +160,10 @@ public:
 private:
     class Around;
     class Machine;
+    class MenuAround;
+    class PellithAround;
+
+    void MenuCommand(const std::string& item);
 
     std::unique_ptr<Around> around_;
     std::unique_ptr<heidenhain::ProgramGrid> grid_;
@@ -138,6 +173,11 @@ private:
     heidenhain::KeyDispatcher keys_;
     heidenhain::CrtScreenState screen_;
     std::unique_ptr<heidenhain::AutoStore> autoStore_;
+    HeidenhainPanelHooks hooks_;
+    std::unique_ptr<MenuAround> menuAround_;
+    std::unique_ptr<heidenhain::PanelMenu> menu_;
+    std::unique_ptr<PellithAround> pellithAround_;
+    std::unique_ptr<heidenhain::PellithKeys> pellith_;
     std::unique_ptr<heidenhain::ModeKeys> modeKeys_;
     heidenhain::DialogueState dialogueState_;
     std::unique_ptr<Machine> machine_;

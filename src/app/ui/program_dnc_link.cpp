@@ -64,13 +64,6 @@ ProgramDncLink::ProgramDncLink(const ProgramDncLinkParts& parts)
 
 ProgramDncLink::~ProgramDncLink() { pellithTimer_.SetEnabled(false); }
 
-void ProgramDncLink::UseKeypadItem(QAction* item, link::KeypadItem which) {
-    if (!item) return;
-    QObject::connect(item, &QAction::triggered, &connections_, [this, item, which](bool checked) {
-        if (!link_->SwitchKeypadLink(which, checked)) item->setChecked(false);
-    });
-}
-
 void ProgramDncLink::AddMenuItems() {
     MainWindow& w = p_.Window;
     // The menu items live with the window; the connections go with these

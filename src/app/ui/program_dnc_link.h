@@ -50,9 +50,6 @@ public:
     ProgramDncLink& operator=(const ProgramDncLink&) = delete;
 
     link::DncLink& Link() { return *link_; }
-    // A panel's checkable keypad item switches its keypad link; a port that
-    // will not open leaves it unticked.
-    void UseKeypadItem(QAction* item, link::KeypadItem which);
     platform::Timer& PellithTimer() { return pellithTimer_; }
     // The transfer's clock: the manual one when the program's timers are.
     platform::ManualClock& ManualClock() { return manualClock_; }

@@ -161,6 +161,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     WirePendant();
     WireMorrelLink(timerMode);
     WireDncLink(timerMode);
+    WireHeidenhainMenu();
     WireLinkPorts();
     WireCimCell(timerMode);
 }
@@ -303,7 +304,6 @@ void TrunovoProgram::WireDncLink(platform::TimerMode timerMode) {
     link::DncLink& dnc = dncLink_->Link();
     // The window's two ports are never open together.
     morrelLink_->OnClosePellithPort = [&dnc] { dnc.ClosePort(); };
-    dncLink_->UseKeypadItem(heidenhainParts_->Window().PellithLinkItem(), link::KeypadItem::Heidenhain);
     // The Fanuc panels switch the keypad through their own items and read
     // its record as the keypad timer hands them its codes.
     FanucPanelParts& fanuc = controlMenus_->FanucPanels();
@@ -314,6 +314,29 @@ void TrunovoProgram::WireDncLink(platform::TimerMode timerMode) {
             if (dnc.Rs232Pellith().IsOpen()) dnc.ClosePort();
         });
     fanuc.UseMainViewKeys([this](fanuc::MainViewKey key) { PressMainViewKey(key); });
+}
+
+void TrunovoProgram::WireHeidenhainMenu() {
+    // The panel's menu captions (its items and Inc Jog Table) are the
+    // caption store's.
+    dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(&heidenhainParts_->Window(), captions_));
+    HeidenhainPanelHooks hooks;
+    hooks.Help = &windowParts_->Help();
+    hooks.GMHelpButtonClick = [this] { lessons_->GMHelpButtonClick(); };
+    hooks.Vuzu328LinkClick = [this] { machineLink_->Menu().Vuzu328LinkClick(); };
+    hooks.HomeOnClick = [this](int axis) { controlStrips_->LinkCalls().HomeOnClick(axis); };
+    // The whole window on the page, without a heading.
+    hooks.PrintWindow = [this](QWidget& window) { programFiles_->PrintWindow(window, std::string()); };
+    link::DncLink& dnc = dncLink_->Link();
+    hooks.SwitchKeypadLink = [&dnc](heidenhain::PellithItem item, bool on) {
+        return dnc.SwitchKeypadLink(
+            item == heidenhain::PellithItem::PellithLink ? link::KeypadItem::Heidenhain : link::KeypadItem::HeidenhainOld,
+            on);
+    };
+    hooks.KeypadReleaseSeen = &dnc.Keypad().KeyReleased;
+    hooks.MainViewKeyClick = [this](MainViewKey key) { PressMainViewKey(key); };
+    heidenhainParts_->UseProgramHooks(std::move(hooks));
+    controlMenus_->Panels().OnHeidenhainPellithAction = [this](int code) { heidenhainParts_->PellithAction(code); };
 }
 
 void TrunovoProgram::PressMainViewKey(fanuc::MainViewKey key) {
@@ -478,7 +501,8 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnExternalTurningTool = nullptr;
     motionHost_.UseControls(nullptr);
     display_.Sinks.Heidenhain = nullptr;
-    heidenhainParts_->Window().OnHelp = nullptr;
+    heidenhainParts_->UseProgramHooks({});
+    controlMenus_->Panels().OnHeidenhainPellithAction = nullptr;
     heidenhainParts_->Window().OnActivate = nullptr;
     heidenhainParts_->OnGraphicsMenuShown = nullptr;
     heidenhainParts_->OnCloseGraphicsMenu = nullptr;
@@ -514,7 +538,6 @@ void TrunovoProgram::WireHeidenhainPanel() {
     panel.OnAskText = [this](const std::string& caption, const std::string& prompt) {
         return boxes_.AskText(caption, prompt, std::string());
     };
-    panel.Window().OnHelp = [this] { HeidenhainPanelHelpClick(windowParts_->Help()); };
     // One help file serves the four dialects; F1 in the main window takes
     // the main window's back.
     panel.Window().OnActivate = [this] { windowParts_->Help().SelectFile("HeidISO"); };
@@ -733,6 +756,7 @@ void TrunovoProgram::ShowLinkItems() {
     if (QAction* link = window_->MenuItem(QStringLiteral("Vuzu328Link")))
         link->setChecked(interpreterHost_.Switches().Vuzu328Link);
     controlMenus_->FanucPanels().RefreshPanels();
+    heidenhainParts_->ShowMachineLinkItem();
 }
 
 void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {

@@ -280,6 +280,9 @@ private:
     // DNC transfer and the keypad on the text link, the editors, the
     // panels, the machine type's port settings and the settings dialog.
     void WireDncLink(platform::TimerMode timerMode);
+    // The Heidenhain panel's menu and keypad, once everything they reach
+    // stands.
+    void WireHeidenhainMenu();
     // A main window view key pressed from the Pellith keypad.
     void PressMainViewKey(fanuc::MainViewKey key);
     // The two port-settings items on the machine type's port records, and

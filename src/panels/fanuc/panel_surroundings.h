@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/main_view_keys.h"
 #include "motion/readout_sinks.h"
 #include "panels/fanuc/panel_records.h"
 #include "platform/clock.h"
@@ -14,7 +15,7 @@
 namespace trunovo::fanuc {
 
 // The main window's view keys that the Pellith keypad's function keys press.
-enum class MainViewKey { View3d, Plan, ToolPath, Side, ZoomIn, ZoomOut };
+using MainViewKey = app::MainViewKey;
 
 // The window a panel's operations lay out.
 class PanelWindowPort {

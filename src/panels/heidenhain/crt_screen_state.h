@@ -15,6 +15,9 @@ struct CrtScreenState {
     // The window's full height with its keypad, which the keypad's
     // shrinking for an external keypad goes back to.
     int CrtFormHeight = 0;
+    // The window's help topic: the key last under the mouse (0 until one
+    // has set it), which F1 opens.
+    int HelpContext = 0;
     // Normal text and highlight (prompts, error panel, entry field, the
     // current line pair): lime on the 145, ramp colours on the others.
     app::PanelColour CrtTextColour = app::kYellow;

@@ -3,6 +3,7 @@
 namespace trunovo::heidenhain {
 
 void KeyDispatcher::Press(PanelKey key, char digitChar) {
+    const Hold hold(*this);
     if (panel_.CrtErrorShown) shared::ShowPrompt1(panel_, panel_.SavedPrompt);
     if (digitChar != 0) digitChar_ = digitChar;
     // A routine may rebind keys; it runs from a copy.

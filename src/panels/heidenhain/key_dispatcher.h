@@ -37,12 +37,30 @@ public:
     // After every key, so the window shows what it changed.
     std::function<void()> OnPressed;
 
+    // A key's routine is running, a box it shows included: an external
+    // keypad holds its next key back until the routine has returned, so no
+    // key runs inside another's box.
+    bool Busy() const { return busy_ > 0; }
+    // The panel counts as busy while one of these lives (the menu's
+    // commands, which show boxes of their own).
+    class Hold {
+    public:
+        explicit Hold(KeyDispatcher& keys) : keys_(keys) { ++keys_.busy_; }
+        ~Hold() { --keys_.busy_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        KeyDispatcher& keys_;
+    };
+
 private:
     static std::size_t Index(PanelKey key) { return static_cast<std::size_t>(key); }
 
     shared::HeidenhainPanelState& panel_;
     std::array<Routine, kPanelKeyCount> routines_;
     char digitChar_ = 0;
+    int busy_ = 0;
 };
 
 }  // namespace trunovo::heidenhain

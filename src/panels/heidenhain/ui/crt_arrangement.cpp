@@ -246,18 +246,59 @@ void CrtForm::SetCrtForm() {
 void CrtForm::BuildMenu() {
     QMenu* utils = menuBar()->addMenu(QStringLiteral("&Utils"));
     utils->setObjectName(QStringLiteral("Utils1"));
-    autoStoreItem_ = utils->addAction(QStringLiteral("Auto Store"));
-    autoStoreItem_->setObjectName(QStringLiteral("AutoStore1"));
-    autoStoreItem_->setCheckable(true);
-    // The check mark follows the setting, never the click alone.
-    QObject::connect(autoStoreItem_, &QAction::triggered, this, [this] {
-        if (OnAutoStoreClick) OnAutoStoreClick();
-    });
-    // The external keypad's link: offered by the 355 and ISO controls,
-    // switched on by the keypad's own part of the program.
-    pellithLinkItem_ = utils->addAction(QStringLiteral("&Pellith Link"));
-    pellithLinkItem_->setObjectName(QStringLiteral("PellithLink"));
-    pellithLinkItem_->setCheckable(true);
+    // The captions are the caption store's where it has them.
+    struct Item {
+        const char* Name;
+        const char* Caption;
+        bool Checkable;
+    };
+    constexpr Item kItems[] = {
+        {"Help1", "&Help", false},           {"GMHelp1", "G M Help", false},
+        {"AutoStore1", "Auto Store", true},  {"PellithLink", "&Pellith Link", true},
+        {"OldPellithLink", "&Old Pellith Link", true}, {"Vuzu328Link", "Machine &Link", true},
+        {"DatumZ", "Datum &Z", false},       {"DatumX", "Datum &X", false},
+        {"DatumY", "Datum &Y", false},       {"Print1", "&Print", false},
+        {"ClosePanel1", "&Close Panel", false},
+    };
+    for (const Item& item : kItems) {
+        QAction* action = utils->addAction(QString::fromLatin1(item.Caption));
+        action->setObjectName(QString::fromLatin1(item.Name));
+        action->setCheckable(item.Checkable);
+        menuItems_[item.Name] = action;
+        const std::string name = item.Name;
+        // A check mark follows the setting it shows, never the click alone.
+        QObject::connect(action, &QAction::triggered, this, [this, name, action] {
+            if (action->isCheckable()) action->setChecked(!action->isChecked());
+            if (OnMenuCommand) OnMenuCommand(name);
+        });
+    }
+    autoStoreItem_ = menuItems_["AutoStore1"];
+    pellithLinkItem_ = menuItems_["PellithLink"];
+}
+
+QAction* CrtForm::MenuItem(const std::string& name) const {
+    const auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+void CrtForm::SetItemChecked(const std::string& name, bool checked) {
+    if (QAction* item = MenuItem(name)) item->setChecked(checked);
+}
+
+// --- the keypad cut off for an external one ------------------------------------
+
+void CrtForm::HideKeypadPanel() {
+    QWidget* k155 = Part(app::HeidenhainPart::Heiden155);
+    k155->setGeometry(k155->x(), k155->y(), k155->width(), 1);
+    setFixedHeight(p_.Screen.CrtFormHeight - Part(app::HeidenhainPart::HeidenPanel)->height());
+}
+
+void CrtForm::ShowKeypadPanel() {
+    // The 155 keypad back at its own height on the window's bottom (it is
+    // a few pixels taller than the standard keypad here).
+    QWidget* k155 = Part(app::HeidenhainPart::Heiden155);
+    k155->setGeometry(k155->x(), client_->height() - kHeiden155Height, k155->width(), kHeiden155Height);
+    setFixedHeight(p_.Screen.CrtFormHeight);
 }
 
 void CrtForm::SetAutoStoreChecked(bool checked) { autoStoreItem_->setChecked(checked); }
@@ -294,13 +335,12 @@ bool CrtForm::event(QEvent* event) {
 void CrtForm::KeepProgramInEditor() { p_.Grid.KeepProgramInEditor(); }
 
 void CrtForm::FormClose() {
+    if (OnFormClosing) OnFormClosing();
     KeepProgramInEditor();
     // A program of a line or none is no program to come back to.
     if (p_.Around.EditorLines().size() < 2) p_.Around.SetEditorLines({});
     // The window and the 155 keypad at their full heights again.
-    QWidget* k155 = Part(app::HeidenhainPart::Heiden155);
-    k155->setGeometry(k155->x(), client_->height() - kHeiden155Height, k155->width(), kHeiden155Height);
-    setFixedHeight(p_.Screen.CrtFormHeight);
+    ShowKeypadPanel();
     hide();
     directory_->hide();
     highlightBar_->hide();

@@ -16,6 +16,7 @@
 
 #include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/entry_field.h"
+#include "panels/heidenhain/help_contexts.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
 
 namespace trunovo::heidenhain {
@@ -58,6 +59,21 @@ QRect CellOf(Keypad pad, int row, int column) {
     }
     return {column * 34, row * 29, 34, 29};
 }
+
+// The mouse entering a control, or moving over the ISO keypad's own
+// background, names the control's help topic.
+class HelpContextWatch final : public QObject {
+public:
+    HelpContextWatch(QObject* parent, int& helpContext) : QObject(parent), helpContext_(helpContext) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+            PanelMouseMove(watched->objectName().toStdString(), helpContext_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& helpContext_;
+};
 
 constexpr int kSoftKeyLeft = 4, kSoftKeyTop = 8, kSoftKeyWidth = 7 * 34, kSoftKeyHeight = 7 * 29;
 
@@ -117,12 +133,22 @@ void CrtForm::FormCreate() {
     ApplyCrtFonts();
     ShowLamps();
     BuildMenu();
+    WatchHelpContexts();
 
     move(x(), 0);
     adjustSize();
     setFixedSize(sizeHint());
     s.CrtFormHeight = height();
     p_.Keys.OnPressed = [this] { Refresh(); };
+}
+
+void CrtForm::WatchHelpContexts() {
+    auto* watch = new HelpContextWatch(this, p_.Screen.HelpContext);
+    for (const auto& [name, key] : keys_) key->installEventFilter(watch);
+    incJogTable_->installEventFilter(watch);
+    QWidget* iso = Part(app::HeidenhainPart::ISOPanel);
+    iso->setMouseTracking(true);
+    iso->installEventFilter(watch);
 }
 
 QLabel* CrtForm::AddLine(const char* name, QWidget* parent) {

@@ -103,9 +103,21 @@ public:
     // --- the panel menu ---
     QAction* AutoStoreItem() const { return autoStoreItem_; }
     QAction* PellithLinkItem() const { return pellithLinkItem_; }
-    // The Auto Store item chosen; its check mark shows the setting.
-    std::function<void()> OnAutoStoreClick;
+    // "&Utils" items by object name ("Help1", "OldPellithLink", "DatumZ").
+    QAction* MenuItem(const std::string& name) const;
+    // An item chosen, by its object name. A checkable item's mark is left
+    // as it was: it shows the setting, which the command sets.
+    std::function<void(const std::string& item)> OnMenuCommand;
     void SetAutoStoreChecked(bool checked);
+    void SetItemChecked(const std::string& name, bool checked);
+
+    // --- an external keypad in place of the keypads ---
+    // The window cut to its screen: the 155 keypad 1 pixel high and the
+    // window CrtFormHeight less the standard keypad's height; and back.
+    void HideKeypadPanel();
+    void ShowKeypadPanel();
+    // The number of the key last under the mouse, which F1 opens.
+    int HelpContext() const { return p_.Screen.HelpContext; }
 
     // --- lamps ---
     void ClearModeLeds();
@@ -155,6 +167,8 @@ public:
 
     // The user closed the window (its frame); the panel is then off.
     std::function<void()> OnFormClose;
+    // The first of the close's steps: what the panel switches off with it.
+    std::function<void()> OnFormClosing;
     // The window came on screen (after its own FormShow steps): the
     // status line and Auto Store.
     std::function<void()> OnFormShow;
@@ -194,6 +208,9 @@ private:
 
     void FormCreate();
     void BuildMenu();
+    // The mouse over a key, the ISO keypad or the Inc Jog Table box sets
+    // the window's help topic.
+    void WatchHelpContexts();
     void FormShow();
     void FormClose();
     // The arrangement's steps.
@@ -251,6 +268,7 @@ private:
     QLabel* isoLcdChar_ = nullptr;
     std::array<QLabel*, 4> isoEditLines_{};
     const QImage* ramp_ = nullptr;
+    std::map<std::string, QAction*> menuItems_;
     QAction* autoStoreItem_ = nullptr;
     QAction* pellithLinkItem_ = nullptr;
     // The start-up places of the linear-move and circle-centre keys.
