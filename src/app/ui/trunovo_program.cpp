@@ -388,6 +388,10 @@ TrunovoProgram::~TrunovoProgram() {
     morrelLink_->OnClosePellithPort = nullptr;
     controlMenus_->FanucPanels().UseKeypadLink(nullptr, nullptr, nullptr);
     controlMenus_->FanucPanels().UseMainViewKeys(nullptr);
+    // The Heidenhain panel's menu and keypad reach the link, the lessons
+    // and the files, which go from here on.
+    heidenhainParts_->UseProgramHooks({});
+    controlMenus_->Panels().OnHeidenhainPellithAction = nullptr;
     dncLink_.reset();
     morrelLink_.reset();
     controlStrips_->Actions().OnProgramCycleStart = nullptr;
@@ -501,8 +505,6 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnExternalTurningTool = nullptr;
     motionHost_.UseControls(nullptr);
     display_.Sinks.Heidenhain = nullptr;
-    heidenhainParts_->UseProgramHooks({});
-    controlMenus_->Panels().OnHeidenhainPellithAction = nullptr;
     heidenhainParts_->Window().OnActivate = nullptr;
     heidenhainParts_->OnGraphicsMenuShown = nullptr;
     heidenhainParts_->OnCloseGraphicsMenu = nullptr;
