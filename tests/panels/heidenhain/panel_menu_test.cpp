@@ -12,6 +12,8 @@
 #include "panels/heidenhain/help_contexts.h"
 #include "panels/heidenhain/panel_keys.h"
 #include "panels/heidenhain/panel_menu.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace trunovo::heidenhain {
 namespace {
@@ -159,6 +161,19 @@ TEST(PanelHelpContexts, EveryListedControlIsOneOfThePanelsOnce) {
             seen.push_back(n);
         }
     }
+}
+
+// F1 on any key with a topic lands on a part of the shipped page that
+// speaks of that key.
+TEST(PanelHelpContexts, TheShippedPageHasEveryTopic) {
+    const std::string page = platform::JoinPath(TRUNOVO_DATA, "CncHelp/HeidISO.html");
+    const auto lines = platform::ReadTextLines(platform::RealPath(page));
+    ASSERT_TRUE(lines.has_value()) << page;
+    std::string text;
+    for (const std::string& line : *lines) text += line + "\n";
+    for (const HelpContextGroup& group : PanelHelpContexts())
+        EXPECT_NE(text.find("id=\"context-" + std::to_string(group.Context) + "\""), std::string::npos)
+            << group.Context;
 }
 
 }  // namespace
