@@ -28,8 +28,8 @@ const std::vector<HelpContextGroup>& PanelHelpContexts() {
           "SpeedButton30"}},
         // EndButton155 is END drawn a second time on the 155 keypad.
         {5600,
-         {"ISODel", "EndButton155", "ButtonCe155", "EndButton", "ISODownArrow", "ISOUpArrow", "ISORightArrow", "ISOLeftArrow",
-          "ButtonDownArrow", "ButtonUpArrow", "ButtonLeftArrow", "ButtonRightArrow", "CEbutton", "ButtonDownArrow155",
+         {"ISODel", "EndButton155", "ButtonCe155", "EndButton", "ISODownArrow", "ISOUpArrow", "ISORightArrow",
+          "ISOLeftArrow", "ButtonDownArrow", "ButtonUpArrow", "ButtonLeftArrow", "ButtonRightArrow", "CEbutton", "ButtonDownArrow155",
           "ButtonUpArrow155", "ButtonLeftArrow155", "ButtonRightArrow155"}},
         {6000, {"SpeedButton42", "SpeedButton38", "SpeedButton34"}},
         {6400, {"SpeedButton39", "Lbutton"}},

@@ -23,9 +23,9 @@ constexpr PellithKeyTable kOldPellithLinkCodes = {
     92, 100, 108, 85, 93, 101, 109, 78,  86,  94,   // 50-59
     102, 110, 79, 103, 111, 39, 62, 70};            // 60-67
 
-constexpr PellithEntryKey View(app::MainViewKey view) { return {PellithPress::MainView, "", view}; }
-constexpr PellithEntryKey Key(const char* sender) { return {PellithPress::PanelKey, sender}; }
-constexpr PellithEntryKey kNoKey{};
+constexpr PellithEntryKey PressView(app::MainViewKey view) { return {PellithPress::MainView, "", view}; }
+constexpr PellithEntryKey PressKey(const char* sender) { return {PellithPress::PanelKey, sender}; }
+constexpr PellithEntryKey kPressNothing{};
 
 }  // namespace
 
@@ -35,29 +35,31 @@ void LoadOldPellithKeyTable(PellithKeyTable& table) { table = kOldPellithLinkCod
 const std::array<PellithEntryKey, kPellithKeyCount>& PellithEntryKeys() {
     using V = app::MainViewKey;
     static const std::array<PellithEntryKey, kPellithKeyCount> keys = {
-        View(V::View3d), View(V::Plan), View(V::ToolPath), View(V::Side), View(V::ZoomIn), View(V::ZoomOut),
-        PellithEntryKey{PellithPress::PellithLinkItem},
-        Key("ModButton"), Key("PgmNrButton"), Key("SpeedButton16"),                      // 7-9
-        Key("ButtonClPgm"), Key("SpeedButton17"), Key("PgmCallbutton"), Key("StartButton"),  // 10-13
-        Key("Cr"), Key("RndButton"), Key("C1"), Key("CCbutton"), Key("CButton"), Key("LinearButton"),  // 14-19
-        // The 155 keypad's EXT, DEL and INSERT; its ENT below.
-        Key("ButtonExt155"), Key("ButtonDel155"), Key("ButtonInsert155"), Key("ButtonEnt155"),  // 20-23
-        Key("ButtonGoTo"), Key("ButtonDownArrow155"), Key("ButtonUpArrow155"), Key("ButtonLeftArrow155"),
-        Key("ButtonRightArrow155"),                                                          // 24-28
-        Key("ButtonStop"), Key("ButtonCyclDef"), Key("ButtonCyclCall"), Key("ButtonToolDef"),
-        Key("ButtonToolCall"), Key("ButtonRleft155"), Key("ButtonRRight155"),                 // 29-35
-        kNoKey,
-        // The standard keypad's axis keys.
-        Key("xbutton"), Key("ybutton"), Key("zbutton"),  // 37-39
-        kNoKey,
-        Key("button7"), Key("button8"), Key("button9"), Key("button4"), Key("button5"), Key("button6"),
-        Key("button1"), Key("button2"), Key("button3"), Key("button0"),                      // 41-50
-        Key("ButtonPoint"), Key("ButtonPlus_Minus"), Key("CEbutton"),                        // 51-53
-        kNoKey, kNoKey,
-        Key("EndButton"), Key("ButtonManual155"), Key("ButtonMdi155"), Key("ButtonSingleBlock155"),
-        Key("ButtonAutoRun"), Key("ButtonEdit155"), Key("ButtonHandWheel155"), Key("ButtonP"), Key("ButtonI"),
-        Key("ButtonNoEnt155"),                                                               // 56-65
-        Key("ButtonLabelSet155"), Key("ButtonLabelCall155")};                                // 66-67
+        // 0-6: the main window's buttons and the Pellith Link item.
+        PressView(V::View3d), PressView(V::Plan), PressView(V::ToolPath), PressView(V::Side),
+        PressView(V::ZoomIn), PressView(V::ZoomOut), PellithEntryKey{PellithPress::PellithLinkItem},
+        // 7-19
+        PressKey("ModButton"), PressKey("PgmNrButton"), PressKey("SpeedButton16"), PressKey("ButtonClPgm"),
+        PressKey("SpeedButton17"), PressKey("PgmCallbutton"), PressKey("StartButton"), PressKey("Cr"),
+        PressKey("RndButton"), PressKey("C1"), PressKey("CCbutton"), PressKey("CButton"), PressKey("LinearButton"),
+        // 20-28: the 155 keypad's EXT, DEL, INSERT and ENT, GOTO, the arrows.
+        PressKey("ButtonExt155"), PressKey("ButtonDel155"), PressKey("ButtonInsert155"), PressKey("ButtonEnt155"),
+        PressKey("ButtonGoTo"), PressKey("ButtonDownArrow155"), PressKey("ButtonUpArrow155"),
+        PressKey("ButtonLeftArrow155"), PressKey("ButtonRightArrow155"),
+        // 29-36
+        PressKey("ButtonStop"), PressKey("ButtonCyclDef"), PressKey("ButtonCyclCall"), PressKey("ButtonToolDef"),
+        PressKey("ButtonToolCall"), PressKey("ButtonRleft155"), PressKey("ButtonRRight155"), kPressNothing,
+        // 37-40: the standard keypad's axis keys.
+        PressKey("xbutton"), PressKey("ybutton"), PressKey("zbutton"), kPressNothing,
+        // 41-55: the number keys, point, +/-, CE.
+        PressKey("button7"), PressKey("button8"), PressKey("button9"), PressKey("button4"), PressKey("button5"),
+        PressKey("button6"), PressKey("button1"), PressKey("button2"), PressKey("button3"), PressKey("button0"),
+        PressKey("ButtonPoint"), PressKey("ButtonPlus_Minus"), PressKey("CEbutton"), kPressNothing, kPressNothing,
+        // 56-67: END, the mode keys, P, I, NO ENT, the label keys.
+        PressKey("EndButton"), PressKey("ButtonManual155"), PressKey("ButtonMdi155"),
+        PressKey("ButtonSingleBlock155"), PressKey("ButtonAutoRun"), PressKey("ButtonEdit155"),
+        PressKey("ButtonHandWheel155"), PressKey("ButtonP"), PressKey("ButtonI"), PressKey("ButtonNoEnt155"),
+        PressKey("ButtonLabelSet155"), PressKey("ButtonLabelCall155")};
     return keys;
 }
 
