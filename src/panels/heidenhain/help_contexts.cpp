@@ -29,8 +29,8 @@ const std::vector<HelpContextGroup>& PanelHelpContexts() {
         // EndButton155 is END drawn a second time on the 155 keypad.
         {5600,
          {"ISODel", "EndButton155", "ButtonCe155", "EndButton", "ISODownArrow", "ISOUpArrow", "ISORightArrow",
-          "ISOLeftArrow", "ButtonDownArrow", "ButtonUpArrow", "ButtonLeftArrow", "ButtonRightArrow", "CEbutton", "ButtonDownArrow155",
-          "ButtonUpArrow155", "ButtonLeftArrow155", "ButtonRightArrow155"}},
+          "ISOLeftArrow", "ButtonDownArrow", "ButtonUpArrow", "ButtonLeftArrow", "ButtonRightArrow", "CEbutton",
+          "ButtonDownArrow155", "ButtonUpArrow155", "ButtonLeftArrow155", "ButtonRightArrow155"}},
         {6000, {"SpeedButton42", "SpeedButton38", "SpeedButton34"}},
         {6400, {"SpeedButton39", "Lbutton"}},
         {7500, {"SpeedButton43", "SpeedButton4", "SpeedButton18", "SpeedButton48", "SpeedButton46", "SpeedButton44"}},
