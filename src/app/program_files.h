@@ -37,6 +37,8 @@ enum class FileDialogKind {
     // The design window's drawings.
     OpenDrawing,   // OpenDrawingDialog, for Load and Append Drawing
     StoreDrawing,  // StoreDrawingDialog
+    OpenTemplate,  // OpenTemplateDialog
+    SaveTemplate,  // StoreTemplateDialog
     // The design window's exchange files.
     OpenDxf,   // OpenDxfDialog
     SaveDxf,   // SaveDxfDialog

@@ -8,6 +8,7 @@
 namespace trunovo::platform {
 
 void DesktopHelpViewer::Open(const std::string& path, const std::string& anchor) {
+    if (instead_) return instead_->Open(path, anchor);
     QUrl url = QUrl::fromLocalFile(PathToQt(path));
     if (!anchor.empty()) url.setFragment(QString::fromLatin1(anchor.data(), static_cast<qsizetype>(anchor.size())));
     QDesktopServices::openUrl(url);

@@ -24,6 +24,12 @@ public:
 class DesktopHelpViewer final : public HelpViewer {
 public:
     void Open(const std::string& path, const std::string& anchor) override;
+    // The viewer that opens the documents in place of the browser (a
+    // whole-program test's recording one); nullptr: the browser.
+    void UseInstead(HelpViewer* viewer) { instead_ = viewer; }
+
+private:
+    HelpViewer* instead_ = nullptr;
 };
 
 class Help {

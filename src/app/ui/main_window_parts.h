@@ -53,6 +53,7 @@ public:
     MainWindowParts& operator=(const MainWindowParts&) = delete;
 
     platform::Help& Help() { return help_; }
+    platform::DesktopHelpViewer& HelpViewer() { return viewer_; }
     // Start-up from the run defaults to the event loop.
     void RunStartupSteps();
 

@@ -21,7 +21,8 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     if (instead_) return instead_->Run(request);
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
-                      request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap;
+                      request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap ||
+                      request.Kind == FileDialogKind::SaveTemplate;
     QFileDialog dialog(parent_);
     // The design window's tool designs and shape pictures are saved too.
     const bool designSave =

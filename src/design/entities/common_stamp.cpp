@@ -54,6 +54,6 @@ void PlaceAtPoint(TGeom& g, float x, float y) {
     g.Radius = g.StartAngle = g.EndAngle = 0;
 }
 
-void ShowGeomNumber(DesignModel& model, int n) { model.Entry.GeomNumberEdit = std::to_string(n); }
+void ShowGeomNumber(DesignModel& model, int n) { GeomNumberEditChange(model, std::to_string(n)); }
 
 }  // namespace trunovo::design

@@ -29,6 +29,7 @@ inline constexpr int Point = 15;
 inline constexpr int ClipArt = 18;
 // 19 to 24: picture items, by the picture group.
 inline constexpr int FirstPicture = 19;
+inline constexpr int BilletPicture = 22;
 inline constexpr int LastPicture = 24;
 inline constexpr int CircleThreePoint = 25;
 inline constexpr int ClockwiseThreePointArc = 26;

@@ -52,6 +52,11 @@ void SelectInsideWindow(DesignModel& model, shared::Point2 corner1, shared::Poin
 // side; the three work lists emptied; a drawing or selection window in
 // progress ended; the entry panel's entity number "0". The window repaints.
 void ClearSelectedGeom(DesignModel& model);
+// The entity number edit shows the text: when it names an entity, that
+// entity's ChainNumber becomes its own number (so each entity a constructor
+// shows there starts its chain at itself). Any other text changes nothing.
+void GeomNumberEditChange(DesignModel& model, const std::string& text);
+
 // The lighter clear before Edit or Offset mode picks a new entity: nothing
 // selected, the three work lists emptied, the entity number "0"; chains
 // and offset sides stay.

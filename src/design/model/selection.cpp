@@ -53,6 +53,12 @@ void ClearSelectedGeom(DesignModel& model) {
     model.Entry.GeomNumberEdit = "0";
 }
 
+void GeomNumberEditChange(DesignModel& model, const std::string& text) {
+    model.Entry.GeomNumberEdit = text;
+    const int n = WorkList{{text}}.NumberAt(0);
+    if (model.Entities.IsEntity(n)) model.Geom(n).ChainNumber = n;
+}
+
 void DeselectAll(DesignModel& model) {
     for (int n = 1; n <= model.EntityCount(); ++n) model.Geom(n).Selected = 0;
     model.OrderedList.Clear();

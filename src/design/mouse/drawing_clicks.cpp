@@ -137,7 +137,7 @@ void DrawingMouse::ClickSelectEntity() {
         m.ToolpathList.RemoveFirst(n);
         clickSelection_ = ClickSelection::Deselected;
     }
-    m.Entry.GeomNumberEdit = std::to_string(n);
+    GeomNumberEditChange(m, std::to_string(n));
     c_.Entry.SetupEntryPanel();
 }
 

@@ -39,6 +39,7 @@ void DesignSetup::UseWindow(DesignWindowView* window) {
     c_.Files.UseWindow(window);
     dxf_.UseWindow(window);
     mouse_.UseWindow(window);
+    windowCommands_.UseWindow(window);
 }
 
 std::string DesignSetup::KindWord() const { return shared::MachineKindFolder(c_.Machine.Config, c_.Machine.Control); }

@@ -21,6 +21,7 @@
 #include "design/exchange/dxf_exchange.h"
 #include "design/exchange/plot_import.h"
 #include "design/corners/corner_commands.h"
+#include "design/layers/layer_commands.h"
 #include "design/leads/lead_commands.h"
 #include "design/pockets/pocket_commands.h"
 #include "design/shapes/shape_tags.h"
@@ -40,6 +41,7 @@
 #include "design/trim/trim_commands.h"
 #include "design/transform/transform_commands.h"
 #include "design/view/drawing_redraw.h"
+#include "design/window/window_commands.h"
 #include "shared/machine_type_context.h"
 
 namespace trunovo::design {
@@ -172,6 +174,11 @@ public:
     // Tool designs and shape pictures: "Save Geometry", "Save Shape" and
     // the writers the tool designer drives.
     ToolDesignFiles& ToolDesigns() { return tooldesigns_; }
+    // The Layer and Change panels and Undo.
+    LayerCommands& Layers() { return layers_; }
+    // The window's keys, point and picture groups, templates and the New
+    // Drawing button.
+    WindowCommands& Window() { return windowCommands_; }
 
     // The design window once it is built; nullptr: none.
     void UseWindow(DesignWindowView* window);
@@ -274,6 +281,9 @@ private:
     ToolDesignFiles tooldesigns_{{c_.Model, c_.Machine.Numbers, c_.Machine.Messages, c_.Files.FileDialogs(), redraw_,
                                    dxf_.DesignWorkList, c_.Machine.InstallFolder,
                                    c_.Machine.Machine.Values.ToolFolders[0]}};
+    LayerCommands layers_{{c_.Model, c_.Files, modes_, pockets_, [this] { window_->Redraw(); }}};
+    WindowCommands windowCommands_{
+        {c_.Model, c_.Files, mouse_, modes_, redraw_, c_.Machine.Messages, c_.Boxes, s_.Dialogs}};
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice

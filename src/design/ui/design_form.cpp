@@ -16,6 +16,7 @@
 
 #include "design/ui/cnc_screen.h"
 #include "design/ui/drawing_image.h"
+#include "design/window/pointer_help.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::design {
@@ -86,6 +87,8 @@ DesignForm::DesignForm(const DesignFormContext& context, QWidget* parent) : QMai
     BuildCornerCommands();
     BuildShapeCommands(client_);
     BuildPictureCommands();
+    BuildLayerControls();
+    BuildWindowCommands();
     // Laid out at the window's size while still hidden: the set-up fits the
     // zoom to the drawing image before the window is first shown, and a
     // zoom fitted to an image of no size would refuse every grid.
@@ -196,7 +199,7 @@ void DesignForm::ShowDrawingMode() { Menu(QStringLiteral("DrawingMode"))->menuAc
 QMenu* DesignForm::Menu(const QString& name) const { return menuBar()->findChild<QMenu*>(name); }
 
 std::string DesignForm::HelpFile() const {
-    return c_.Model.TurningMode() ? "Draventa Turning" : "Draventa Milling";
+    return std::string(DesignHelpFile(c_.Model.TurningMode()));
 }
 
 void DesignForm::Help2Click() {
@@ -221,6 +224,7 @@ void DesignForm::keyPressEvent(QKeyEvent* event) {
         if (OnHelp) OnHelp(HelpFile(), helpContext_);
         return;
     }
+    if (WindowKeyPress(event)) return;
     QMainWindow::keyPressEvent(event);
 }
 
@@ -240,8 +244,9 @@ void DesignForm::LayOutClient() {
         panel->move(1 + i * kPanelWidth, 0);
         panel->raise();
     }
-    // The change panel's header follows the six.
-    changePanel_->move(1 + kMenuPanelCount * kPanelWidth, 0);
+    // The change panel's header follows the six, but never past the
+    // window's right edge.
+    changePanel_->move(std::max(0, std::min(1 + kMenuPanelCount * kPanelWidth, width - changePanel_->width() - 1)), 0);
     changePanel_->raise();
     // Its right edge 5 pixels left of the Build CNC panel.
     const QFrame* build = Panel(MenuPanel::BuildCnc);
@@ -334,7 +339,10 @@ void DesignForm::moveEvent(QMoveEvent* event) {
 
 void DesignForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (client_ && panels_.back()) LayOutClient();
+    if (client_ && panels_.back()) {
+        LayOutClient();
+        if (isVisible()) KeepPullDownInside();
+    }
     KeepPlace();
 }
 
@@ -351,6 +359,8 @@ void DesignForm::ShowSetup() {
     ShowLists();
     ShowCycleList();
     ShowEdits();
+    ShowLayerPanel();
+    ShowPictureGroup();
     if (cncScreen_ && cncScreen_->isVisible()) cncScreen_->ShowTemplate();
     const DesignSetupState& s = c_.Setup.State();
     if (auto* copy = Control<QPushButton>("CopyOn")) copy->setText(ToQt(s.CopyOnCaption));

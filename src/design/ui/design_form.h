@@ -56,7 +56,8 @@ struct DesignFormContext {
 class DesignForm final : public QMainWindow, public DesignWindowView {
 public:
     static constexpr int kHeaderHeight = 22;
-    static constexpr int kPanelWidth = 118;
+    // Seven headers (the six and Change) fit across an 800-pixel window.
+    static constexpr int kPanelWidth = 113;
 
     explicit DesignForm(const DesignFormContext& context, QWidget* parent = nullptr);
     ~DesignForm() override;
@@ -134,6 +135,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Activation takes the plane from the plane buttons again.
+    void changeEvent(QEvent* event) override;
     // The numeric edits' key filters and the read-out panel's handle.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -203,6 +206,22 @@ private:
     // The Build CNC panel's program buttons and the program name.
     void BuildProgramControls();
     void BuildChangePanel(QWidget* client);
+    // The Layer panel's list, name edit and buttons, Show, Undo Erase,
+    // Convert and Undo wired to the layer commands.
+    void BuildLayerControls();
+    // The layer list and the name edit as the model holds them.
+    void ShowLayerPanel();
+    // The template items, New Drawing, the picture group and the pointer's
+    // help numbers.
+    void BuildWindowCommands();
+    // The picture group's item, and the tool button of pictures down while
+    // a picture tool is chosen.
+    void ShowPictureGroup();
+    // Space and "Z" before the window's own keys; false for other keys.
+    bool WindowKeyPress(QKeyEvent* event);
+    // The read-out panel back inside the drawing when the window narrowed
+    // past it.
+    void KeepPullDownInside();
     // The entry panel's GO buttons and the Scale button wired to the
     // transforms.
     void BuildTransformButtons();

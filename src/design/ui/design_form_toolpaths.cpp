@@ -1,6 +1,5 @@
 // The Build CNC panel's list of named tool paths (create, choose, delete,
-// drag upwards, "Use Subroutine"), the lower row's Order and Reverse, and
-// the change panel whose buttons set one cutting value of the selection.
+// drag upwards, "Use Subroutine"), the lower row's Order and Reverse.
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -16,60 +15,11 @@
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::design {
-namespace {
-
-// The list box's own presses and releases, with the row under the pointer,
-// go to the model; the box shows what the model then holds, so it neither
-// selects nor drags by itself.
-class ListPressFilter final : public QObject {
-public:
-    ListPressFilter(QListWidget* list, std::function<void(int)> pressed, std::function<void(int)> released)
-        : QObject(list), list_(list), pressed_(std::move(pressed)), released_(std::move(released)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonDblClick) return true;
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
-            return QObject::eventFilter(watched, event);
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return true;
-        const QModelIndex at = list_->indexAt(mouse->position().toPoint());
-        // A press or release below the last entry is on no entry.
-        if (at.isValid()) (type == QEvent::MouseButtonPress ? pressed_ : released_)(at.row());
-        return true;
-    }
-
-private:
-    QListWidget* list_;
-    std::function<void(int)> pressed_;
-    std::function<void(int)> released_;
-};
-
-// The change panel's buttons and the value each sets.
-struct ChangeButton {
-    const char* Name;
-    const char* Caption;
-    void (*Set)(DesignModel&, bool editMode);
-};
-constexpr ChangeButton kChangeButtons[] = {
-    {"ChangeToolNo", "Tool Number", [](DesignModel& m, bool) { ChangeToolNoClick(m); }},
-    {"ChangeFeedRate", "Feed Rate", ChangeFeedRateClick},
-    {"SpindleSpeed", "Spindle Speed", SpindleSpeedClick},
-    {"StartDepth", "Start Depth", StartDepthClick},
-    // Bound to the Edit mode button: billets and text take cutting values
-    // only in Edit mode. The end depth itself is set by Change.
-    {"EndDepth", "End Depth", nullptr},
-    {"CutDepth", "Cut Depth", CutDepthClick},
-};
-
-}  // namespace
-
 void DesignForm::BuildToolpathControls() {
     ToolpathListCommands& list = c_.Setup.Toolpaths();
     auto* box = Control<QListWidget>("ToolPathListBox");
     box->setEnabled(true);
-    box->viewport()->installEventFilter(new ListPressFilter(
+    box->viewport()->installEventFilter(new form_widgets::ListPressFilter(
         box,
         [this, &list](int row) {
             // The box's click comes between press and release: the tool
@@ -142,35 +92,6 @@ void DesignForm::ShowToolpathList() {
     Control<QCheckBox>("UseSubRoutine")->setChecked(c_.Setup.Toolpaths().State().UseSubRoutine);
     Control<QCheckBox>("MultiParts")->setChecked(c_.Model.Settings.MultiParts);
     showing_ = wasShowing;
-}
-
-void DesignForm::BuildChangePanel(QWidget* client) {
-    using form_widgets::AddButton;
-    changePanel_ = new QFrame(client);
-    changePanel_->setObjectName(QStringLiteral("ChangePanel"));
-    changePanel_->setFrameShape(QFrame::Panel);
-    changePanel_->setFrameShadow(QFrame::Raised);
-    changePanel_->setAutoFillBackground(true);
-    changePanel_->setFixedWidth(kPanelWidth - 2);
-    QPushButton* header = AddButton(changePanel_, "Change", "Change", "", QRect(0, 0, kPanelWidth - 2, kHeaderHeight), true);
-    int y = kHeaderHeight + 3;
-    for (const ChangeButton& b : kChangeButtons) {
-        QPushButton* button = AddButton(changePanel_, b.Name, b.Caption, "", QRect(3, y, kPanelWidth - 8, 22), true);
-        y += 24;
-        if (!b.Set) {
-            connect(button, &QPushButton::clicked, this, [this] { ModeButtonClick(ModeButton::EditGeom); });
-            continue;
-        }
-        connect(button, &QPushButton::clicked, this,
-                [this, set = b.Set] { set(c_.Model, c_.Model.Modes.IsDown(ModeButton::EditGeom)); });
-    }
-    const int open = y + 2;
-    // The change panel opens and closes alone; the others stay as they are.
-    connect(header, &QPushButton::clicked, this, [this, open] {
-        changePanel_->setFixedHeight(changePanel_->height() == kHeaderHeight ? open : kHeaderHeight);
-        changePanel_->raise();
-    });
-    changePanel_->setFixedHeight(kHeaderHeight);
 }
 
 }  // namespace trunovo::design

@@ -39,7 +39,12 @@ void DesignForm::BuildDrawingTools() {
     Control<QPushButton>("LineButton")->setChecked(c_.Model.Modes.DrawTool == draw_tool::Line);
 
     QButtonGroup* points =
-        form_widgets::NumberRadioItems(Control<QGroupBox>("PointGroup"), [this](int id) { c_.Model.Modes.PointGroup = id; });
+        form_widgets::NumberRadioItems(Control<QGroupBox>("PointGroup"), [this](int id) {
+            // The arc or circle tool in use takes its points the new way.
+            c_.Setup.Window().PointGroupClick(id);
+            SetModeCursor();
+            ShowEntryPanel();
+        });
     points->button(c_.Model.Modes.PointGroup)->setChecked(true);
 
     auto* redo = Control<QPushButton>("Redo");

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -60,5 +62,33 @@ inline QButtonGroup* NumberRadioItems(QGroupBox* group, std::function<void(int)>
     QObject::connect(items, &QButtonGroup::idClicked, group, std::move(clicked));
     return items;
 }
+
+// The list box's own presses and releases, with the row under the pointer,
+// go to the model; the box shows what the model then holds, so it neither
+// selects nor drags by itself.
+class ListPressFilter final : public QObject {
+public:
+    ListPressFilter(QListWidget* list, std::function<void(int)> pressed, std::function<void(int)> released)
+        : QObject(list), list_(list), pressed_(std::move(pressed)), released_(std::move(released)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonDblClick) return true;
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return true;
+        const QModelIndex at = list_->indexAt(mouse->position().toPoint());
+        // A press or release below the last entry is on no entry.
+        if (at.isValid()) (type == QEvent::MouseButtonPress ? pressed_ : released_)(at.row());
+        return true;
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void(int)> pressed_;
+    std::function<void(int)> released_;
+};
 
 }  // namespace trunovo::design::form_widgets

@@ -122,10 +122,11 @@ TEST_F(DesignFormTest, PlaneButtonsAndMenuShowTheRefusedPlanesProperButton) {
 
 TEST_F(DesignFormTest, CommandsNotYetThereStandDisabledAndTheFileCommandsAndQuitWork) {
     Show();
-    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "ImportDXFFile",
-                           "ExportPartDXFfile", "ExportDXF", "Quit", "Help2", "GMcodes1"})
+    for (const char* on : {"NewDrawing", "LoadDrawing", "StoreDrawing", "AppendDrawing", "LoadTemplate",
+                           "SaveTemplate", "ImportDXFFile", "ExportPartDXFfile", "ExportDXF", "Quit", "Help2",
+                           "GMcodes1"})
         EXPECT_TRUE(Item(on)->isEnabled()) << on;
-    for (const char* off : {"LoadTemplate", "SaveTemplate", "ImportTrunovo", "ExportTrunovo"})
+    for (const char* off : {"ImportTrunovo", "ExportTrunovo"})
         EXPECT_FALSE(Item(off)->isEnabled()) << off;
     EXPECT_FALSE(Item("PostProcess2")->isVisible());
     EXPECT_EQ(Item("ExportDXF")->text(), QStringLiteral("&Export Whole DXF"));
