@@ -27,6 +27,8 @@ public:
 
 struct DesignLayersProgram : DesignProgramFixture {
     DesignLayersProgram() {
+        // The help pages, which the installation copy leaves out.
+        EXPECT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncHelp", Dir.Path()));
         Launch();
         Program->DesignWindow().ShowDesignWindow();
         QApplication::processEvents();
@@ -37,9 +39,12 @@ TEST_F(DesignLayersProgram, NewDrawingWithYesStartsFromTheStudentsNewDrawingTemp
     design::AddTraverse(Model(), {0, 0}, {5, 5});
     Boxes.QueueYesNo(true);
     Click("NewDrawingButton");
-    // The shipped template holds four lines and nothing else.
-    EXPECT_EQ(Model().EntityCount(), 4);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(Model().Geom(n).GeomType, design::geom_type::LinearTraverse) << n;
+    // The shipped template holds the three milling datums and the billet
+    // picture, and nothing of the drawing before.
+    ASSERT_EQ(Model().EntityCount(), 4);
+    const int types[] = {design::geom_type::ActiveDatum, design::geom_type::ActiveDatum,
+                         design::geom_type::ActiveDatum, design::geom_type::BilletItem};
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(Model().Geom(n).GeomType, types[n - 1]) << n;
     EXPECT_TRUE(Boxes.Texts().size() == 1);
     EXPECT_EQ(Model().Modes.DrawTool, design::draw_tool::BilletPicture);
     EXPECT_TRUE(Model().Modes.IsDown(design::ModeButton::DrawGeom));
@@ -65,6 +70,10 @@ TEST_F(DesignLayersProgram, F1OverTheTrunovoButtonOpensItsPartOfTheHelpPage) {
     Program->WindowParts().HelpViewer().UseInstead(&viewer);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(Form().Control<QPushButton>("TrunovoButton"), &enter);
+    EXPECT_EQ(Form().HelpContext(), 10096);
+    // F1 is the design window's while it is the active window.
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
     QTest::keyClick(&Form(), Qt::Key_F1);
     Program->WindowParts().HelpViewer().UseInstead(nullptr);
     ASSERT_EQ(viewer.Calls.size(), 1u);
