@@ -33,6 +33,11 @@ TYPE_NAMES = [
     "Billet", "Misc",
 ]
 
+# The names the post-processor's design trace gives the moves of a run, for
+# which a format that converts programs needs templates: a rapid that
+# lifts the tool (up first, then across) and a programmed stop.
+TRACE_NAMES = ["Move Tool Up", "Pause"]
+
 UNITS = {
     # word: (metric, decimals, safe height, rectangle/billet size of the templates)
     "Metric": dict(fanuc="G21", siemens="G71", heid="G71", decimals=3, safe="50", park="300.", lathe_home="X100 Z50", billet=(100, 80, 20)),
@@ -82,6 +87,8 @@ def gcode_mill(u, approach, comp, comment):
     t["Return To Profile Start"] = ["N[NBLOCK] G00 Z[RETRACT]"]
     t["Linear Traverse"] = ["?FEED", "N[NBLOCK] G01[G] [AXIS1END] [AXIS2END] F[FEED]"]
     t["Fast Traverse"] = ["N[NBLOCK] G00[G] [AXIS1END] [AXIS2END]"]
+    t["Move Tool Up"] = ["N[NBLOCK] G00 [STARTDEPTH?]", "N[NBLOCK] G00 [AXIS1END] [AXIS2END]"]
+    t["Pause"] = ["N[NBLOCK] M00"]
     # I and J from the arc's start.
     t["Clockwise Arc"] = ["?FEED", "N[NBLOCK] G02[G] [AXIS1END] [AXIS2END] [AXIS1INCCENTRE] [AXIS2INCCENTRE] F[FEED]"]
     t["Anti Clockwise Arc"] = ["?FEED",
@@ -154,6 +161,8 @@ def heidenhain_iso(u):
     t["Return To Profile Start"] = ["N[NBLOCK] G00 [RETRACT?] *"]
     t["Linear Traverse"] = ["?FEED", "N[NBLOCK] G01[G] [AXIS1END] [AXIS2END] F[FEED] *"]
     t["Fast Traverse"] = ["N[NBLOCK] G00[G] [AXIS1END] [AXIS2END] *"]
+    t["Move Tool Up"] = ["N[NBLOCK] G00 [STARTDEPTH?] *", "N[NBLOCK] G00 [AXIS1END] [AXIS2END] *"]
+    t["Pause"] = ["N[NBLOCK] M00 *"]
     # The circle centre is a block of its own, the arc moves round it.
     t["Clockwise Arc"] = ["?FEED", "N[NBLOCK] [AXIS1CENTRE] [AXIS2CENTRE] *",
                           "N[NBLOCK] G02 [AXIS1END] [AXIS2END] F[FEED] *"]
@@ -245,6 +254,7 @@ def turning(dialect, comment, coded):
         t["Return To Profile Start"] = ["N[NBLOCK] G00 Z[FIRSTZSTARTMOVE]"]
         t["Linear Traverse"] = ["?FEED", "N[NBLOCK] G01[G] X[XEND] Z[ZEND] F[FEED]"]
         t["Fast Traverse"] = ["N[NBLOCK] G00[G] X[XEND] Z[ZEND]"]
+        t["Pause"] = ["N[NBLOCK] M00"]
         t["Clockwise Arc"] = ["?FEED", "N[NBLOCK] G02[G] X[XEND] Z[ZEND] R[RADIUS] F[FEED]"]
         t["Anti Clockwise Arc"] = ["?FEED", "N[NBLOCK] G03[G] X[XEND] Z[ZEND] R[RADIUS] F[FEED]"]
         # A point on the axis is drilled to its Z from the retract plane.
@@ -281,7 +291,7 @@ def turning(dialect, comment, coded):
 
 def punch(dialect):
     def build(u):
-        t = {name: [] for name in FIXED + TYPE_NAMES}
+        t = {name: [] for name in FIXED + TYPE_NAMES + TRACE_NAMES}
         t["A New Program"] = ["?TOOL", f"[{dialect}][REAL][NOTRAILINGZEROES][PUNCHANDNIBBLE][DONOTADDNBLOCK]",
                               f"{u['decimals']}[DECPLACES]", "[EDIT1]", "([PROGRAMNAME] [DRAWINGNAME])"]
         t["End Program"] = ["END"]
@@ -309,7 +319,7 @@ def punch(dialect):
 def gravik(u):
     """The punch's own G-code dialect: G01 positions without a strike, G02
     positions and strikes; G05 parks the sheet, G03 ends the program."""
-    t = {name: [] for name in FIXED + TYPE_NAMES}
+    t = {name: [] for name in FIXED + TYPE_NAMES + TRACE_NAMES}
     t["A New Program"] = ["?TOOL", "[CNCGRAVIK][REAL][NOTRAILINGZEROES][PUNCHANDNIBBLE]", "10[NBLOCKSTARTNUMBER]",
                           "10[NBLOCKINCREMENT][ADDNBLOCK]", f"{u['decimals']}[DECPLACES]", "[EDIT1]",
                           "([PROGRAMNAME] [DRAWINGNAME])", "N[NBLOCK] G90"]
@@ -359,7 +369,8 @@ def write_formats():
         for kind, formats in FORMATS.items():
             for name, build in formats.items():
                 templates = build(u)
-                missing = [c for c in FIXED + TYPE_NAMES if c not in templates]
+                traced = TRACE_NAMES if kind != "Turning" else ["Pause"]
+                missing = [c for c in FIXED + TYPE_NAMES + traced if c not in templates]
                 assert not missing, (name, missing)
                 for command, lines in templates.items():
                     write_lines(os.path.join(root, units, kind, name, command + ".cnc"), lines)

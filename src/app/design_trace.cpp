@@ -1,5 +1,7 @@
 #include "app/design_trace.h"
 
+#include <algorithm>
+
 namespace trunovo::app {
 
 namespace {
@@ -17,8 +19,7 @@ constexpr float kExternalTurnToolWidth = 12;
 constexpr float kExternalTurnToolHeight = 5;
 constexpr float kInternalTurnToolWidth = 50;
 constexpr float kInternalTurnToolMiddle = 50;
-// The first two layers hold the billet and the tools; the tools' layers
-// follow.
+// The tools' layers follow the billet's and the tools' pictures' layers.
 constexpr std::size_t kFirstToolLayer = 2;
 
 // A machine point in the plane's drawing axes: (X, Y), (Z, X) or (Y, Z).
@@ -36,6 +37,7 @@ shared::Point2 InPlane(DesignPlane plane, const shared::Point3& p) {
 void DesignTrace::Reset() {
     last_ = {};
     layerNumber_ = 0;
+    toolLayerMade_ = false;
 }
 
 std::string DesignTrace::LayerName(int row) const {
@@ -112,11 +114,17 @@ void DesignTrace::Header(const DesignHeader& h) {
 }
 
 void DesignTrace::ToolChange(int row) {
+    toolLayerMade_ = true;
     layerNumber_ = window_.EntityCount();
     window_.EnsureLayer(LayerName(row));
 }
 
-DesignEntity DesignTrace::MoveEntity(const DesignMoveFields& fields) const {
+DesignEntity DesignTrace::MoveEntity(const DesignMoveFields& fields) {
+    // Sound behaviour: a program that never changes tools still cuts with
+    // its tool. Its moves get that tool's layer as a tool change would
+    // make it, or they would lie on a layer the drawing does not list and
+    // the converted program would hold none of them.
+    if (!toolLayerMade_) ToolChange(fields.Tool);
     DesignEntity e;
     e.ProgramLine = fields.ProgramLine;
     e.Tool = fields.Tool;
@@ -196,7 +204,14 @@ void DesignTrace::Threading(float x, float z, float direction, const DesignMoveF
 
 void DesignTrace::End() {
     const std::vector<std::string> layers = window_.LayerNames();
-    for (std::size_t k = kFirstToolLayer; k < layers.size(); ++k) {
+    // Sound behaviour: the tools' layers start after the "TOOLS" layer, not
+    // at a fixed place. The design window's post-process entry lists the
+    // billet's and the program's layers before it, so "TOOLS" stands third,
+    // and a tool path of it would hold every tool item at once.
+    const auto tools = std::find(layers.begin(), layers.end(), kToolsLayer);
+    const std::size_t first =
+        tools != layers.end() ? static_cast<std::size_t>(tools - layers.begin()) + 1 : kFirstToolLayer;
+    for (std::size_t k = first; k < layers.size(); ++k) {
         window_.SelectLayer(layers[k]);
         window_.SelectToolItemsByNumber(layers[k]);
         window_.CreateToolPath(layers[k]);

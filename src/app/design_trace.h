@@ -4,9 +4,9 @@
 // layers, and at the end into tool paths from which the design window
 // writes the program for another control.
 //
-// The design window is reached only through DesignWindowTrace. Until that
-// window is part of the program it is NoDesignWindow, which takes nothing;
-// tests record the entities with a fake.
+// The design window is reached only through DesignWindowTrace, which the
+// design window implements over its drawing; tests record the entities
+// with a fake.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,21 +82,6 @@ public:
     virtual void TrunovoButtonClick() = 0;
 };
 
-// The program's design window until it is built: no drawing, no layers.
-class NoDesignWindow final : public DesignWindowTrace {
-public:
-    bool InspectionMode() const override { return false; }
-    bool ImportMode() const override { return false; }
-    int EntityCount() const override { return 0; }
-    void EnsureLayer(const std::string&) override {}
-    void AddEntity(const DesignEntity&) override {}
-    std::vector<std::string> LayerNames() const override { return {}; }
-    void SelectLayer(const std::string&) override {}
-    void SelectToolItemsByNumber(const std::string&) override {}
-    void CreateToolPath(const std::string&) override {}
-    void TrunovoButtonClick() override {}
-};
-
 enum class PostMachine : std::uint8_t { Mill, Punch, Lathe };
 
 // One entry of the tool library as the trace's header draws it.
@@ -160,11 +145,13 @@ public:
     void SetLastPoint(const shared::Point3& at) { last_ = at; }
 
 private:
-    DesignEntity MoveEntity(const DesignMoveFields& fields) const;
+    DesignEntity MoveEntity(const DesignMoveFields& fields);
 
     DesignWindowTrace& window_;
     shared::Point3 last_;
     int layerNumber_ = 0;
+    // A tool's layer has been made since the run began.
+    bool toolLayerMade_ = false;
 };
 
 }  // namespace trunovo::app

@@ -72,17 +72,21 @@ void PostProcessor::StartPostProcess(PostStyle style) {
         PostProcessbuttonClick(PostSender::MainWindow);
 }
 
-void PostProcessor::PostProcessbuttonClick(PostSender sender) {
+bool PostProcessor::PostProcessbuttonClick(PostSender sender) {
     s_.IselOutput = false;
     s_.PostToDesignWindow = sender == PostSender::DesignWindowItem;
-    if (!BeginRun()) return;
+    if (!BeginRun()) return false;
     p_.Run.SelectPostProcessLevel();
     if (Lathe())
         WriteTurnPostPrologue();
     else
         WriteMillPostPrologue();
     // An import of the design window starts the run itself.
-    if (!p_.Design.ImportMode()) StartRun();
+    // Sound behaviour: only a run the design window started is its import;
+    // the design window's flag stays set after an export too, and a
+    // post-process of the main window's own would then never start.
+    if (!(Tracing() && p_.Design.ImportMode())) StartRun();
+    return true;
 }
 
 void PostProcessor::IselConvertorClick() {

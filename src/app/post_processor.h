@@ -156,8 +156,8 @@ public:
     PostProcessor& operator=(const PostProcessor&) = delete;
 
     // The keyword-style start; from the design window's item a design
-    // trace.
-    void PostProcessbuttonClick(PostSender sender);
+    // trace. False when the start was refused (its message shown).
+    bool PostProcessbuttonClick(PostSender sender);
     // The Isel start, refused on a lathe.
     void IselConvertorClick();
     // Either text style from the main window.

@@ -51,6 +51,9 @@ public:
     virtual void InterpretTurnBlock() = 0;
 };
 
+// The layer a drawing-import run puts the datums of its shifts on.
+inline constexpr const char* kInspectionDatumLayer = "Datum ";
+
 class SimulationHost {
 public:
     virtual ~SimulationHost() = default;

@@ -31,9 +31,6 @@ constexpr int kMsgTooManyNestedCalls = 143;
 constexpr int kManualTooling = 1;
 // The tool grid's column of a punch's first size.
 constexpr int kPunchSizeColumn = 4;
-// The layer a drawing-import run puts its datum marks on.
-constexpr const char* kDatumLayer = "Datum ";
-
 
 bool IsStepText(std::string_view line) {
     return shared::Contains(line, words::kFeedStep) || shared::Contains(line, words::kRapidStep);
@@ -439,7 +436,7 @@ SimulationTimer::TickEnd SimulationTimer::DatumShift() {
     s.DatumShift.X = s.PunchDatumShift.X = x;
     s.DatumShift.Y = s.PunchDatumShift.Y = y;
     if (DrawingImportRun() && p_.Out.VeskarActive()) {
-        p_.Out.EnsureLayer(kDatumLayer);
+        p_.Out.EnsureLayer(kInspectionDatumLayer);
         p_.Out.AddDatum({s.ToolPosition.X, s.ToolPosition.Y}, sim.StepLine);
     }
     p_.Out.ShowNewMove(s.ToolPosition);

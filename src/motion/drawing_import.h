@@ -57,6 +57,8 @@ public:
     // A round punch's hit. Only punching runs make circles; a design window
     // that takes no punch runs need not.
     virtual void AddCircle(const CircleEntity& /*entity*/) {}
+    // A datum where a datum shift of the run puts it, on the layer.
+    virtual void AddDatum(const shared::Point2& /*at*/, const std::string& /*layer*/, int /*programLine*/) {}
 };
 
 // No design window: nothing is ever imported.

@@ -86,6 +86,11 @@ void ShowTurningChuckPictures(ToolingContext& c) {
 }
 
 void ShowToolPictures(ToolingContext& c) {
+    // Sound behaviour: row 0 is the tool grid's title row, and the current
+    // row is 0 while the design window's post-process starts its run: its
+    // "Tool Type" names no picture, and looking one up only reported a
+    // missing file for every run.
+    if (c.CurrentRow() < 1) return;
     ToolTableFromGrid(c);
     ShowTurningChuckPictures(c);
     const std::string name = c.Table().Cell(c.CurrentRow(), 1);
@@ -98,6 +103,8 @@ void ShowToolPictures(ToolingContext& c) {
 
 void ShowSelectedToolImages(ToolingContext& c) {
     if (!c.Neighbours.StartupFinished()) return;
+    // No tool is current (see ShowToolPictures): the pictures shown stay.
+    if (c.CurrentRow() < 1) return;
     if (c.Lathe()) {
         ShowToolPictures(c);
         return;

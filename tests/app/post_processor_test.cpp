@@ -311,6 +311,14 @@ TEST(PostProcessorStart, AnImportOfTheDesignWindowStartsNoRun) {
     // The trace's header is drawn, not written.
     EXPECT_TRUE(f.text.Lines().empty());
     EXPECT_FALSE(f.design.Entities.empty());
+
+    // The design window's flag stays set after its export: the main
+    // window's own post-process still starts its run.
+    PostFixture own;
+    own.design.Import = true;
+    EXPECT_TRUE(own.post.PostProcessbuttonClick(PostSender::MainWindow));
+    EXPECT_TRUE(own.host.Switches().PostProcess);
+    EXPECT_EQ(own.postRun.Calls.back(), "CycleStartClick");
 }
 
 // --- the end of a run -------------------------------------------------------------
@@ -467,6 +475,37 @@ TEST(PostProcessorDesignTrace, AProgramWithTwoToolsBecomesLayersOfEntities) {
                                         "CreateToolPath Tool 1_3", "SelectLayer Tool 2_8",
                                         "SelectToolItemsByNumber Tool 2_8", "CreateToolPath Tool 2_8",
                                         "TrunovoButtonClick"}));
+}
+
+TEST(PostProcessorDesignTrace, AProgramThatNeverChangesToolsIsTracedOnItsToolsLayer) {
+    PostFixture f;
+    f.post.PostProcessbuttonClick(PostSender::DesignWindowItem);
+    // No pictures: the header is the datum and the billet, so the tool's
+    // layer is named after entity count 2.
+    f.queue.AddLines(Join({Feed("  10.000", "  20.000", "   0.000", " 200.000", 3),
+                           Feed("  30.000", "  20.000", "   0.000", " 200.000", 4),
+                           {"STOP ALL MOVEMENT", "REWIND TAPE"}}));
+    f.post.Tick();
+    EXPECT_EQ(f.design.Layers, (std::vector<std::string>{f.messages.Text(367), "TOOLS", "Tool 1_2"}));
+    EXPECT_EQ(NamesOn(f.design, DesignEntityKind::Traverse),
+              (std::vector<std::string>{"Linear Traverse @Tool 1_2", "Linear Traverse @Tool 1_2"}));
+    EXPECT_EQ(f.design.Calls,
+              (std::vector<std::string>{"SelectLayer Tool 1_2", "SelectToolItemsByNumber Tool 1_2",
+                                        "CreateToolPath Tool 1_2", "TrunovoButtonClick"}));
+}
+
+TEST(PostProcessorDesignTrace, TheToolLayersStartAfterTheToolsLayer) {
+    PostFixture f;
+    // As the design window's post-process entry lists them.
+    f.design.Layers = {f.messages.Text(367), f.messages.Text(368)};
+    f.post.PostProcessbuttonClick(PostSender::DesignWindowItem);
+    f.queue.AddLines(Join({{"TOOL NUMBER", "2", "TOOL CHANGE", "3"},
+                           Feed("  10.000", "  20.000", "   0.000", " 200.000", 4),
+                           {"STOP ALL MOVEMENT", "REWIND TAPE"}}));
+    f.post.Tick();
+    EXPECT_EQ(f.design.Calls,
+              (std::vector<std::string>{"SelectLayer Tool 2_2", "SelectToolItemsByNumber Tool 2_2",
+                                        "CreateToolPath Tool 2_2", "TrunovoButtonClick"}));
 }
 
 TEST(PostProcessorDesignTrace, TurningTracesInTheZxPlane) {

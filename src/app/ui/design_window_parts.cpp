@@ -37,6 +37,13 @@ DesignWindowParts::DesignWindowParts(const DesignWindowPartsContext& context)
     saveBitmap->setEnabled(true);
     QObject::connect(saveBitmap, &QPushButton::clicked, form_.get(),
                      [this] { bitmaps_->SaveBitmapClick(design::BitmapSender::DesignWindow); });
+    exchange_ = std::make_unique<design::SimulatorExchange>(
+        design::SimulatorExchangeContext{c_.Model, setup_, c_.Files, writer_, *carving_, c_.Machine.Messages,
+                                         c_.Machine.Messenger, c_.Simulator});
+    exchange_->UseWindow(form_.get());
+    form_->UseSimulatorExchange(*exchange_);
+    trace_ = std::make_unique<design::DesignTraceWindow>(
+        design::DesignTraceWindowContext{c_.Model, setup_, writer_, c_.WriterNeighbours, exchange_->ImportStartsRun});
 }
 
 void DesignWindowParts::MessagesLoaded() {
@@ -50,6 +57,8 @@ DesignWindowParts::~DesignWindowParts() {
     if (cuttingData_) cuttingData_->ChangeButtonClick = nullptr;
     writer_.AutoToolpathGroupsA = nullptr;
     bitmaps_.reset();
+    trace_.reset();
+    exchange_.reset();
     carving_.reset();
     setup_.UseWindow(nullptr);
     texts_.reset();

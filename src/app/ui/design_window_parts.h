@@ -16,6 +16,8 @@
 #include "design/post/mill_post_expander.h"
 #include "design/post/turning_post_expander.h"
 #include "design/setup/design_setup.h"
+#include "design/simulator/design_trace_window.h"
+#include "design/simulator/simulator_exchange.h"
 #include "design/ui/design_form.h"
 #include "design/writer/program_writer.h"
 #include "shared/caption_store.h"
@@ -44,6 +46,9 @@ struct DesignWindowPartsContext {
     // The simulation's scale, which Save Bitmap lends to the design while
     // it renders.
     float& GraphicsScale;
+    // The simulator's side of the import, the post-process entry and the
+    // "3D" button.
+    design::SimulatorNeighbours& Simulator;
     // The design window's own timers (the pocket rings): manual in tests.
     platform::TimerMode Timers = platform::TimerMode::Live;
 };
@@ -63,6 +68,11 @@ public:
     design::PartCarving& Carving() { return *carving_; }
     // "Save Bitmap", and the tool designer's picture saves.
     design::DesignBitmapSaver& Bitmaps() { return *bitmaps_; }
+    // The exchange with the simulator: the post-process entry, import,
+    // export, "Inspect" and "3D".
+    design::SimulatorExchange& Exchange() { return *exchange_; }
+    // The post-processor's trace drawn into this window's drawing.
+    design::DesignTraceWindow& Trace() { return *trace_; }
 
     // Sets the window up once the message table has been read.
     void MessagesLoaded();
@@ -99,6 +109,8 @@ private:
     std::unique_ptr<design::DesignForm> form_;
     std::unique_ptr<design::PartCarving> carving_;
     std::unique_ptr<design::DesignBitmapSaver> bitmaps_;
+    std::unique_ptr<design::SimulatorExchange> exchange_;
+    std::unique_ptr<design::DesignTraceWindow> trace_;
     std::unique_ptr<shared::CaptionBinding> texts_;
     shared::TCuttingDataForm* cuttingData_ = nullptr;
 };

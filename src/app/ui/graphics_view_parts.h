@@ -8,8 +8,8 @@
 // their state between events and is their host, forwarding to the
 // program's slice view, layout, drawing, tooling and windows.
 //
-// The design window is not part of the program yet: the milling Flip
-// Graphics (its "3D" button) goes to OnDesignSimButton, which nothing sets.
+// The milling Flip Graphics is the design window's "3D" button, which the
+// program gives as OnDesignSimButton.
 #include <QObject>
 #include <QPointer>
 
@@ -119,7 +119,7 @@ public:
     // The button of a control name ("Button3dView", "MinusX3d" ...).
     QAbstractButton* Button(const char* name) const;
 
-    // The design window's "3D" button; nothing until that window exists.
+    // The design window's "3D" button.
     std::function<void()> OnDesignSimButton;
 
     // --- GraphicsViewsHost ---

@@ -61,6 +61,9 @@ public:
     void PrepareExampleRun() override {
         if (OnPrepareExampleRun) OnPrepareExampleRun();
     }
+    // The design window's "Inspect": a run imported into its drawing takes
+    // no tool offsets of its own.
+    bool InspectionModeOn() const override { return simulation_.Host().VeskarActive(); }
     void MarkGraphicsChanged() override { display_.Display.GraphicsChanged = true; }
     void ShowPositionXYZ(const shared::Point3& p) override { display_.ShowPositionXYZ(p.X, p.Y, p.Z); }
     void ShowPositionXZ(const shared::Point3& p) override { display_.ShowPositionXZ(p.X, p.Z); }

@@ -233,7 +233,9 @@ void ProgramLessons::WireStrip() {
         if (index < 0 || index >= static_cast<int>(posts.Items.size())) return;
         posts.ItemIndex = index;
         posts.Text = posts.Items[static_cast<std::size_t>(index)];
+        p_.DesignLink().PostComboChange(index);
     };
+    s.OnPostLabel = [this] { p_.DesignLink().PPlabelClick(); };
 }
 
 lessons::LessonBarParts ProgramLessons::Parts() {

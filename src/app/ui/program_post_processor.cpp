@@ -96,6 +96,38 @@ private:
     ProgramPostProcessorParts& c_;
 };
 
+// The design window is built after the post-processor; until then, and
+// once it has gone, a run has no drawing to trace into.
+class ProgramPostProcessor::DesignForward final : public DesignWindowTrace {
+public:
+    DesignWindowTrace* Target = nullptr;
+
+    bool InspectionMode() const override { return Target && Target->InspectionMode(); }
+    bool ImportMode() const override { return Target && Target->ImportMode(); }
+    int EntityCount() const override { return Target ? Target->EntityCount() : 0; }
+    void EnsureLayer(const std::string& name) override {
+        if (Target) Target->EnsureLayer(name);
+    }
+    void AddEntity(const DesignEntity& entity) override {
+        if (Target) Target->AddEntity(entity);
+    }
+    std::vector<std::string> LayerNames() const override { return Target ? Target->LayerNames() : std::vector<std::string>{}; }
+    void SelectLayer(const std::string& name) override {
+        if (Target) Target->SelectLayer(name);
+    }
+    void SelectToolItemsByNumber(const std::string& layer) override {
+        if (Target) Target->SelectToolItemsByNumber(layer);
+    }
+    void CreateToolPath(const std::string& name) override {
+        if (Target) Target->CreateToolPath(name);
+    }
+    void TrunovoButtonClick() override {
+        if (Target) Target->TrunovoButtonClick();
+    }
+};
+
+void ProgramPostProcessor::UseDesignWindow(DesignWindowTrace* design) { design_->Target = design; }
+
 ProgramPostProcessor::ProgramPostProcessor(const ProgramPostProcessorParts& context)
     : c_(context),
       reader_(c_.Queue),
@@ -106,11 +138,12 @@ ProgramPostProcessor::ProgramPostProcessor(const ProgramPostProcessorParts& cont
                                                              c_.Simulation.ResetButtonClick(false);
                                                          })),
       neighbours_(std::make_unique<Neighbours>(*this, c_)),
-      text_(std::make_unique<SecondEditorText>(c_.Window)) {
+      text_(std::make_unique<SecondEditorText>(c_.Window)),
+      design_(std::make_unique<DesignForward>()) {
     ProgramSimulation& sim = c_.Simulation;
     post_ = std::make_unique<PostProcessor>(PostProcessorParts{
         reader_, c_.State, c_.Machine, c_.Host, c_.App, sim.State(), sim.Controls(), c_.Messages, c_.Numbers, clock_,
-        sim, *runners_, sim.Host(), *neighbours_, *text_, design_});
+        sim, *runners_, sim.Host(), *neighbours_, *text_, *design_});
     c_.Timers.PostProcessTimer.SetCallback([this] { post_->Tick(); });
     // The run controls already follow the end of a run; the post-processor
     // follows it after them.

@@ -3,8 +3,8 @@
 // the main window's "Isel Convertor" and "Post &Process" items, the second
 // editor as the text it writes, and its neighbours forwarded to the run
 // controls, the simulation's windows, the program files and the tooling.
-// The design window is not part of the program yet: its trace goes to a
-// window that takes nothing.
+// The design window's trace goes to the design window once the program has
+// built it (after the post-processor, which it needs).
 #include <functional>
 #include <memory>
 
@@ -62,12 +62,14 @@ public:
     PostProcessor& Post() { return *post_; }
     // The PostProcessTimer whose ticks run it.
     platform::Timer& Timer() { return c_.Timers.PostProcessTimer; }
-    // The design window's place until it is built.
-    DesignWindowTrace& Design() { return design_; }
+    // The design window's drawing that a run from its "Post &Process"
+    // item traces into.
+    void UseDesignWindow(DesignWindowTrace* design);
 
 private:
     class Neighbours;
     class SecondEditorText;
+    class DesignForward;
 
     ProgramPostProcessorParts c_;
     platform::SystemClock clock_;
@@ -75,7 +77,7 @@ private:
     std::unique_ptr<InterpreterBlockRunners> runners_;
     std::unique_ptr<Neighbours> neighbours_;
     std::unique_ptr<SecondEditorText> text_;
-    NoDesignWindow design_;
+    std::unique_ptr<DesignForward> design_;
     std::unique_ptr<PostProcessor> post_;
     std::function<void()> previousRunEnded_;
 };

@@ -24,6 +24,14 @@ class ProgramSimulation::WindowHost final : public SimulationHost {
 public:
     explicit WindowHost(ProgramSimulation& sim) : sim_(sim) {}
 
+    bool VeskarActive() const override { return sim_.inspection_ && sim_.inspection_->VeskarActive(); }
+    void EnsureLayer(const std::string& name) override {
+        if (sim_.inspection_) sim_.inspection_->EnsureLayer(name);
+    }
+    void AddDatum(const shared::Point2& at, int programLine) override {
+        if (sim_.inspection_) sim_.inspection_->AddDatum(at, kInspectionDatumLayer, programLine);
+    }
+
     void ShowCurrentLine(int line) override { sim_.ShowCurrentLine(line); }
     void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
     void EnableCycleStart() override { shared::EnableCycleStart(sim_.p_.Keys); }

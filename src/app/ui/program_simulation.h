@@ -24,6 +24,7 @@
 #include "interpreter/run_timers.h"
 #include "interpreter/spindle_coolant.h"
 #include "motion/display_form.h"
+#include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/motion_steps.h"
 #include "motion/move_queue.h"
@@ -191,6 +192,9 @@ public:
     void ShowModalCodes() override {
         if (OnShowModalCodes) OnShowModalCodes();
     }
+    // The design window's drawing that a drawing-import run's datum
+    // shifts go into; nullptr: none.
+    void UseInspection(motion::InspectionImport* inspection) { inspection_ = inspection; }
     // A run that imported its program into the design drawing repaints
     // the design window at its end.
     std::function<void()> OnDrawGeomButtonClick;
@@ -264,6 +268,7 @@ private:
     interpreter::SpindleCoolantDisplay spindleDisplay_;
     interpreter::MachineViewHooks noViews_;
     interpreter::MachineViewHooks* viewHooks_ = &noViews_;
+    motion::InspectionImport* inspection_ = nullptr;
     interpreter::InterpreterContext context_;
     MoveQueueReader reader_;
     InterpreterBlockRunners runners_;

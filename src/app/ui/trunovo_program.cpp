@@ -433,7 +433,11 @@ TrunovoProgram::~TrunovoProgram() {
     controlMenus_->OnSetupDesignFolders = nullptr;
     setup_->OnShowDrawingMode = nullptr;
     simulation_->OnDrawGeomButtonClick = nullptr;
+    simulation_->UseInspection(nullptr);
+    views_->OnDesignSimButton = nullptr;
+    postProcessor_->UseDesignWindow(nullptr);
     designWindow_.reset();
+    designLink_.reset();
     designWriter_.reset();
     designPost_.reset();
     runControl_.SetLinkPollTimer(nullptr);
@@ -850,6 +854,7 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
     designWriter_ = std::make_unique<DesignWriterNeighbours>(
         DesignWriterNeighboursParts{*window_, *windowParts_, *simulation_, machine_, machineType_,
                                     postProcessor_->Post(), *tooling_, *billets_, *controlStrips_, graphics_});
+    designLink_ = std::make_unique<DesignSimulatorLink>(*this);
     designWindow_ = std::make_unique<DesignWindowParts>(
         DesignWindowPartsContext{app_, design_, drawingFiles_, machineTypeContext_, postList_, captions_, boxes_,
                                  numbers_, *designPost_, *designWriter_,
@@ -857,8 +862,14 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
                                                          kinds_->Billet().BilletShift,
                                                          kinds_->Billet().SideBillet.Height,
                                                          display_.Display.GraphicsChanged},
-                                 graphics_.GraphicsScale, timerMode});
+                                 graphics_.GraphicsScale, *designLink_, timerMode});
     DesignWindowParts& d = *designWindow_;
+    // The post-processor's design trace draws into the window's drawing;
+    // the mill's Flip Graphics is the window's "3D" button; a run's datum
+    // shifts reach the drawing it imports into.
+    postProcessor_->UseDesignWindow(&d.Trace());
+    views_->OnDesignSimButton = [&d] { d.Exchange().SimButtonClick(); };
+    simulation_->UseInspection(&inspectionImport_);
     designWriter_->OnCloseCuttingData = [this] { cuttingDataForm_->hide(); };
     designWriter_->OnCloseDesignWindow = [&d] { d.Form().CloseDesignWindow(); };
     d.OnUnitFactor = [this](float factor) { machineLink_->Link().State().UnitFactor = factor; };

@@ -23,6 +23,7 @@
 #include "app/ui/design_picker_window.h"
 #include "app/ui/design_picture_library.h"
 #include "app/ui/design_post_neighbours.h"
+#include "app/ui/design_simulator_link.h"
 #include "app/ui/design_window_parts.h"
 #include "app/ui/design_writer_neighbours.h"
 #include "app/ui/editor_tools.h"
@@ -44,6 +45,7 @@
 #include "app/ui/tooling_parts.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
+#include "design/simulator/inspection_drawing.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
@@ -194,6 +196,9 @@ public:
     // post-processor list that the set-up fills with its CNC formats.
     DesignWindowParts& DesignWindow() { return *designWindow_; }
     DesignPostNeighbours& DesignPost() { return *designPost_; }
+    // The design window's exchange with the simulator, from the
+    // simulator's side, and the main window's commands through it.
+    DesignSimulatorLink& DesignLink() { return *designLink_; }
     PostListRecord& PostList() { return postList_; }
     // The turning tool generators of the tool library window's "&Tool
     // Options", drawing in the design window.
@@ -338,8 +343,8 @@ private:
     motion::LatheProfile latheProfile_;
     motion::BilletCulling billetCulling_;
     AppMotionHost motionHost_{app_};
-    // Until the design window is there.
-    motion::NoInspectionImport inspectionImport_;
+    // A drawing-import run's moves drawn into the design window's drawing.
+    design::InspectionDrawing inspectionImport_{design_};
     // The milling tool drawing and the read-outs (TDisplayForm).
     motion::DisplayForm display_{{machine_, interpreterHost_, numbers_, graphics_, heightGrid_, billetCulling_,
                                   motionHost_, inspectionImport_}};
@@ -382,6 +387,7 @@ private:
     PostListRecord postList_;
     std::unique_ptr<DesignPostNeighbours> designPost_;
     std::unique_ptr<DesignWriterNeighbours> designWriter_;
+    std::unique_ptr<DesignSimulatorLink> designLink_;
     std::unique_ptr<DesignWindowParts> designWindow_;
     std::unique_ptr<DesignPickerWindow> designPicker_;
     std::unique_ptr<DesignPictureLibrary> designPictures_;

@@ -248,9 +248,12 @@ void DesignForm::LayOutClient() {
     // window's right edge.
     changePanel_->move(std::max(0, std::min(1 + kMenuPanelCount * kPanelWidth, width - changePanel_->width() - 1)), 0);
     changePanel_->raise();
-    // Its right edge 5 pixels left of the Build CNC panel.
+    // Its right edge 5 pixels left of the Build CNC panel, under the
+    // headers; in a window too short for it, raised so that its OK stays
+    // inside.
     const QFrame* build = Panel(MenuPanel::BuildCnc);
-    cncTypesPanel_->move(std::max(0, build->x() - 5 - cncTypesPanel_->width()), kHeaderHeight);
+    cncTypesPanel_->move(std::max(0, build->x() - 5 - cncTypesPanel_->width()),
+                         std::max(0, std::min(kHeaderHeight, height - cncTypesPanel_->height())));
     cncTypesPanel_->raise();
     ResizeDesignImages();
     SetupEntryPanel();

@@ -37,6 +37,7 @@ namespace trunovo::design {
 
 class CncScreen;
 class DrawingImage;
+class SimulatorExchange;
 
 // The menu panels in the order of their headers.
 enum class MenuPanel { Setup, Options, Fonts, GridSnap, Layer, BuildCnc };
@@ -90,6 +91,10 @@ public:
     void GMcodes1Click();
     // The template editor, built at its first show; nullptr before.
     CncScreen* TemplateScreen() const { return cncScreen_; }
+    // The exchange's menu items and the "3D" button enabled and wired.
+    void UseSimulatorExchange(SimulatorExchange& exchange);
+    // "Inspect" checked while the inspect view is on.
+    void ShowInspectCheck();
 
     // A mode button of the lower row clicked: the mode's own work, then
     // the entry panel and the drawing shown again.

@@ -3,6 +3,7 @@
 #include "lessons/ui/named_controls.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include <tuple>
@@ -63,10 +64,19 @@ void LessonStrip::Wire() {
             if (!showing_) *text = FromLatin1(typed);
         });
     }
+    if (postLabel_) postLabel_->installEventFilter(this);
     if (posts_)
         connect(posts_, &QComboBox::activated, this, [this](int index) {
             if (!showing_ && OnPostChosen) OnPostChosen(index);
         });
+}
+
+bool LessonStrip::eventFilter(QObject* watched, QEvent* event) {
+    // A label has no click of its own: its release counts as one.
+    if (watched == postLabel_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !showing_)
+        RunHandler(OnPostLabel);
+    return QObject::eventFilter(watched, event);
 }
 
 void LessonStrip::Fill(QComboBox* box, const std::vector<std::string>& items, const std::string& text) {

@@ -37,11 +37,17 @@ public:
     std::function<void()> OnStorePage;
     std::function<void()> OnDeletePage;
     std::function<void(int)> OnPostChosen;
+    // A click on the post-processor's label ("P"): the chosen format's
+    // post-process.
+    std::function<void()> OnPostLabel;
 
     // Copies the record and the level onto the controls; the post list's
     // items and its chosen one.
     void Show(int level, bool supervisor);
     void ShowPostList(const std::vector<std::string>& items, int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Wire();

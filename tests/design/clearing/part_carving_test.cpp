@@ -12,17 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "design/clearing/carving_target.h"
 #include "design/clearing/clearing_fixture.h"
 #include "design/clearing/part_carving.h"
 
 namespace trunovo::design {
 namespace {
 
-struct PartCarvingTest : ClearingFixture {
-    PartCarvingTest() {
-        Grid.Allocate(60, 40, kUncut);
-        Lathe.Records.assign(60, motion::LatheRecord{10, 0, 0});
-    }
+struct PartCarvingTest : ClearingFixture, CarvingTarget {
     // A rectangle tagged as a 3D shape (head RoleTag and EndDepth); its
     // head.
     int Shape(float x0, float y0, float x1, float y1, int roleTag, float depth) {
@@ -48,17 +45,9 @@ struct PartCarvingTest : ClearingFixture {
         EXPECT_EQ(wrong, 0);
     }
 
-    static constexpr int kUncut = 50;
-    motion::HeightGrid Grid;
-    motion::LatheProfile Lathe;
-    float Scale = 2;
-    shared::Point3 Shift;
-    int Uncut = kUncut;
-    bool GraphicsChanged = false;
     QImage Drawing;
     int Repaints = 0;
-    PartCarving Carving{{Model, Table, State, Setup.Redraw(), Setup.Modes(),
-                         PartModelTarget{Grid, Lathe, Scale, Shift, Uncut, GraphicsChanged},
+    PartCarving Carving{{Model, Table, State, Setup.Redraw(), Setup.Modes(), Target(),
                          [this]() -> QImage* { return Drawing.isNull() ? nullptr : &Drawing; },
                          [this] { ++Repaints; }}};
 };
