@@ -101,9 +101,10 @@ TEST(ShippedFormats, EveryParameterLineOfEveryTemplateShowsACuttingDataField) {
             }
         }
     }
-    // Every format was read: 28 commands a milling or punch format, 32 a
-    // turning one (one punch format has a "Circle" besides), both units.
-    EXPECT_EQ(templates, 2 * (4 * 28 + 4 * 32 + 2 * 28 + 1));
+    // Every format was read: 30 commands a milling or punch format (the
+    // converted moves' "Move Tool Up" and "Pause" among them), 33 a turning
+    // one ("Pause"), one punch format has a "Circle" besides; both units.
+    EXPECT_EQ(templates, 2 * (4 * 30 + 4 * 33 + 2 * 30 + 1));
 }
 
 }  // namespace
