@@ -1,6 +1,7 @@
 // The Setup panel's picture commands: Load Bitmap opens the picture picker
 // on the library of the picture group, Save Shape saves the drawn shape as
-// the group's picture (or, for the billet, its design).
+// the group's picture (or, for the billet, its design), Save Geometry saves
+// the selected outline as the group's tool design.
 #include "design/ui/design_form.h"
 #include "design/ui/drawing_image.h"
 
@@ -13,6 +14,7 @@ void DesignForm::BuildPictureCommands() {
              if (OnLoadBitmap) OnLoadBitmap();
          }},
         {"Saveshape", [this] { c_.Setup.ToolDesigns().SaveshapeClick(image_->Picture()); }},
+        {"SaveGeometry", [this] { c_.Setup.ToolDesigns().SaveGeometryClick(); }},
     });
 }
 
