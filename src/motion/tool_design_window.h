@@ -40,8 +40,8 @@ enum class ToolFileResult {
     Written,
     // The file system refused it (a read-only folder, say).
     NotWritten,
-    // The program has no writer for it.
-    NoWriter,
+    // Not written, and the window has told the user why already.
+    NotWrittenShown,
 };
 
 class ToolDesignWindow {

@@ -189,9 +189,7 @@ bool TurningToolGenerators::Report(ToolFileResult result, const std::string& pat
         case ToolFileResult::NotWritten:
             c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgToolFileNotWritten) + " " + path);
             return false;
-        case ToolFileResult::NoWriter:
-            c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgNoToolWriter) + " " + path);
-            return false;
+        case ToolFileResult::NotWrittenShown: return false;
     }
     return false;
 }

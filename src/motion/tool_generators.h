@@ -46,7 +46,6 @@ inline constexpr int kMsgToolPartMissing = 154;
 inline constexpr int kMsgReplaceTool = 504;
 inline constexpr int kMsgToolFileNotWritten = 732;
 inline constexpr int kMsgUnusableToolName = 746;
-inline constexpr int kMsgNoToolWriter = 747;
 
 // The generator items of the menu, one tool each.
 enum class TurningToolKind {

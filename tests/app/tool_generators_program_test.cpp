@@ -129,16 +129,36 @@ TEST_F(ToolGeneratorsProgram, EachToolIsDrawnInTheDesignWindowAsWorkedOutByHand)
     }
 }
 
-TEST_F(ToolGeneratorsProgram, WithoutTheWritersNothingIsWrittenAndTheSupervisorIsTold) {
+TEST_F(ToolGeneratorsProgram, AGeneratedToolIsWrittenIntoTheTurningToolsAndOffered) {
     StartLatheAsSupervisor();
     const int offered = Library().ToolList()->count();
     AnswerGroove("Groove Three");
     Library().GeneratorItem(motion::TurningToolKind::ExternalGrooving)->trigger();
-    EXPECT_EQ(Told(), std::vector<std::string>{Program->Messages().Text(motion::kMsgNoToolWriter) + " " +
-                                               ToolFile("Groove Three.bmp")});
-    EXPECT_FALSE(platform::FileExists(ToolFile("Groove Three.bmp")));
-    EXPECT_FALSE(platform::FileExists(ToolFile("Groove Three.dsg")));
-    EXPECT_EQ(Library().ToolList()->count(), offered);
+    EXPECT_TRUE(Told().empty());
+    EXPECT_TRUE(platform::FileExists(ToolFile("Groove Three.bmp")));
+    // The design written is the one worked out by hand for these answers.
+    const auto written = platform::ReadTextLines(ToolFile("Groove Three.dsg"));
+    const auto expected = platform::ReadTextLines(CaseFile("external_grooving", "expected.dsg"));
+    ASSERT_TRUE(written && expected);
+    ASSERT_FALSE(written->empty());
+    EXPECT_EQ(written->front(), "DESIGN SIZE MM EXT TURN");
+    const shared::ToolDesign got = shared::ParseToolDesign(*written);
+    const shared::ToolDesign want = shared::ParseToolDesign(*expected);
+    EXPECT_NEAR(got.Length, want.Length, 0.0015f);
+    EXPECT_NEAR(got.Width, want.Width, 0.0015f);
+    EXPECT_NEAR(got.ShiftX, want.ShiftX, 0.0015f);
+    EXPECT_NEAR(got.ShiftY, want.ShiftY, 0.0015f);
+    ASSERT_EQ(got.Records.size(), want.Records.size());
+    for (std::size_t i = 0; i < got.Records.size(); ++i) {
+        EXPECT_EQ(got.Records[i].Kind, want.Records[i].Kind) << i;
+        EXPECT_NEAR(got.Records[i].Start.X, want.Records[i].Start.X, 0.0015f) << i;
+        EXPECT_NEAR(got.Records[i].Start.Y, want.Records[i].Start.Y, 0.0015f) << i;
+        EXPECT_NEAR(got.Records[i].End.X, want.Records[i].End.X, 0.0015f) << i;
+        EXPECT_NEAR(got.Records[i].End.Y, want.Records[i].End.Y, 0.0015f) << i;
+    }
+    // The tool window offers the new tool.
+    EXPECT_EQ(Library().ToolList()->count(), offered + 1);
+    EXPECT_FALSE(Library().ToolList()->findItems(QStringLiteral("Groove Three"), Qt::MatchContains).isEmpty());
 }
 
 }  // namespace

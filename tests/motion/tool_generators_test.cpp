@@ -439,7 +439,8 @@ TEST_F(ToolGenerators, AFailedWriteIsReportedNeverPassedOffAsWritten) {
     const Case cases[] = {
         {ToolFileResult::NotWritten, ToolFileResult::Written, kMsgToolFileNotWritten, "Tool.bmp"},
         {ToolFileResult::Written, ToolFileResult::NotWritten, kMsgToolFileNotWritten, "Tool.dsg"},
-        {ToolFileResult::Written, ToolFileResult::NoWriter, kMsgNoToolWriter, "Tool.dsg"},
+        // The design window showed why itself: the generator adds nothing.
+        {ToolFileResult::Written, ToolFileResult::NotWrittenShown, 0, "Tool.dsg"},
     };
     for (const Case& k : cases) {
         Shown.Texts.clear();
@@ -447,8 +448,12 @@ TEST_F(ToolGenerators, AFailedWriteIsReportedNeverPassedOffAsWritten) {
         Window.DesignResult = k.design;
         Answer({"", "", "", "", "", "", "Tool"});
         EXPECT_FALSE(Generators->Generate(TurningToolKind::ExternalThreading));
-        ASSERT_EQ(Shown.Texts.size(), 1u);
-        EXPECT_EQ(Shown.Texts[0], Messages.Text(k.message) + " " + ToolFile(k.file));
+        if (k.message == 0) {
+            EXPECT_TRUE(Shown.Texts.empty());
+        } else {
+            ASSERT_EQ(Shown.Texts.size(), 1u);
+            EXPECT_EQ(Shown.Texts[0], Messages.Text(k.message) + " " + ToolFile(k.file));
+        }
         // No picture is left behind without its design.
         EXPECT_FALSE(platform::FileExists(ToolFile("Tool.bmp")));
         EXPECT_EQ(Window.Calls.back(), "FinishToolDrawing");

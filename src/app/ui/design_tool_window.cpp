@@ -4,8 +4,11 @@
 #include "design/corners/corner_construction.h"
 #include "design/entities/entity_constructors.h"
 #include "design/model/model_operations.h"
+#include "design/pictures/design_bitmap.h"
 #include "design/shapes/shape_tags.h"
+#include "design/tooldesign/tool_design_files.h"
 #include "design/transform/selection_transforms.h"
+#include "platform/paths.h"
 #include "shared/number_text.h"
 
 namespace trunovo::app {
@@ -134,15 +137,32 @@ void DesignToolWindow::CentreAndDraw() {
     window_.Form().Redraw();
 }
 
-motion::ToolFileResult DesignToolWindow::SaveBitmap(const std::string& /*path*/) {
-    return motion::ToolFileResult::NoWriter;
+motion::ToolFileResult DesignToolWindow::SaveBitmap(const std::string& path) {
+    // Save Bitmap, sent by the main window, saves without a dialog and shows
+    // its own refusals (no billet square, a write that failed); the picture
+    // was written when the file's write stamp moved.
+    const auto before = platform::FileWriteStamp(path);
+    design::DesignBitmapSaver& bitmaps = window_.Bitmaps();
+    bitmaps.ToolPictureFileName = path;
+    bitmaps.SaveBitmapClick(design::BitmapSender::MainWindow);
+    const auto after = platform::FileWriteStamp(path);
+    return after && after != before ? motion::ToolFileResult::Written : motion::ToolFileResult::NotWrittenShown;
 }
 
-motion::ToolFileResult DesignToolWindow::WriteTurnToolDesign(const std::string& /*path*/,
-                                                             motion::ToolDesignHeader /*header*/,
+motion::ToolFileResult DesignToolWindow::WriteTurnToolDesign(const std::string& path,
+                                                             motion::ToolDesignHeader header,
                                                              const std::vector<int>& outline) {
+    // The writers take the selected entities as the outline and show their
+    // own failure.
     ListOnly(outline);
-    return motion::ToolFileResult::NoWriter;
+    design::ToolDesignFiles& designs = window_.Setup().ToolDesigns();
+    designs.ToolDesignFileName = path;
+    designs.GrooveToolDesign = header == motion::ToolDesignHeader::InternalGroove;
+    const bool written = header == motion::ToolDesignHeader::ExternalTurn ? designs.WriteExtTurnToolDesign()
+                                                                          : designs.WriteIntTurnToolDesign();
+    designs.GrooveToolDesign = false;
+    design::ClearSelectedGeom(model_);
+    return written ? motion::ToolFileResult::Written : motion::ToolFileResult::NotWrittenShown;
 }
 
 void DesignToolWindow::FinishToolDrawing() {
