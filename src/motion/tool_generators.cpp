@@ -101,11 +101,18 @@ std::optional<ToolAnswers> TurningToolGenerators::AskToolQuestions(TurningToolKi
         if (value) into = *value;
         return value.has_value();
     };
+    // Sound behaviour: an edge, tip or shank of no length (or less) makes
+    // no tool; such a size takes the fallback as a word would.
+    auto size = [&ask](int prompt, const char* shown, float fallback, float& into) {
+        if (!ask(prompt, shown, fallback, into)) return false;
+        if (!(into > 0)) into = fallback;
+        return true;
+    };
 
-    if (!ask(kMsgFirstEdgeLength, "8", 8, a.FirstLength)) return std::nullopt;
+    if (!size(kMsgFirstEdgeLength, "8", 8, a.FirstLength)) return std::nullopt;
     if (profile)
         a.SecondLength = a.FirstLength;
-    else if (!ask(kMsgSecondEdgeLength, insert ? "8" : "3", insert ? 8.0f : 3.0f, a.SecondLength))
+    else if (!size(kMsgSecondEdgeLength, insert ? "8" : "3", insert ? 8.0f : 3.0f, a.SecondLength))
         return std::nullopt;
 
     if (profile) {
@@ -126,9 +133,9 @@ std::optional<ToolAnswers> TurningToolGenerators::AskToolQuestions(TurningToolKi
         a.ThreadAngle = *angle > 0 && *angle < 180 ? *angle : 60.0f;
     }
 
-    if (!ask(kMsgShankWidth, "10", 12, a.ShankWidth) || !ask(kMsgShankLength, "50", 60, a.ShankLength))
+    if (!size(kMsgShankWidth, "10", 12, a.ShankWidth) || !size(kMsgShankLength, "50", 60, a.ShankLength))
         return std::nullopt;
-    if (insert && !ask(kMsgScrewSize, "2", 2, a.ScrewSize)) return std::nullopt;
+    if (insert && !size(kMsgScrewSize, "2", 2, a.ScrewSize)) return std::nullopt;
     if (!ask(kMsgNoseRadius, "0.2", 0.2f, a.NoseRadius)) return std::nullopt;
     // Sound behaviour: a rounding has a size, not a side; a negative radius
     // is taken by its size, as the fillet itself would.

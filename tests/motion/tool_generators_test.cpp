@@ -155,6 +155,18 @@ TEST_F(ToolGenerators, TextThatIsNoNumberTakesTheFallbackNotTheShownDefault) {
     EXPECT_FALSE(cancelledSide->MinusXSide);
     Answer({"4", "2", "12", "40", "0.4", "n"});
     EXPECT_TRUE(Generators->AskToolQuestions(TurningToolKind::ExternalGrooving)->MinusXSide);
+
+    // A size of 0 or less makes no tool and falls back the same way; a
+    // thread angle that cannot make a point takes 60°.
+    Answer({"0", "-3", "1e99", "0", "-1", "-0.3"});
+    const auto nothing = Generators->AskToolQuestions(TurningToolKind::ExternalThreading);
+    ASSERT_TRUE(nothing);
+    EXPECT_FLOAT_EQ(nothing->FirstLength, 8);
+    EXPECT_FLOAT_EQ(nothing->SecondLength, 3);
+    EXPECT_FLOAT_EQ(nothing->ThreadAngle, 60);
+    EXPECT_FLOAT_EQ(nothing->ShankWidth, 12);
+    EXPECT_FLOAT_EQ(nothing->ShankLength, 60);
+    EXPECT_FLOAT_EQ(nothing->NoseRadius, 0.3f);
 }
 
 TEST_F(ToolGenerators, DefaultNames) {
