@@ -45,7 +45,7 @@
 #include "app/ui/tooling_parts.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
-#include "design/simulator/inspection_drawing.h"
+#include "design/simulator/imported_run_moves.h"
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "interpreter/run_timers.h"
@@ -344,7 +344,7 @@ private:
     motion::BilletCulling billetCulling_;
     AppMotionHost motionHost_{app_};
     // A drawing-import run's moves drawn into the design window's drawing.
-    design::InspectionDrawing inspectionImport_{design_};
+    design::ImportedRunMoves inspectionImport_{design_};
     // The milling tool drawing and the read-outs (TDisplayForm).
     motion::DisplayForm display_{{machine_, interpreterHost_, numbers_, graphics_, heightGrid_, billetCulling_,
                                   motionHost_, inspectionImport_}};

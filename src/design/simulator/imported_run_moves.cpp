@@ -1,4 +1,4 @@
-#include "design/simulator/inspection_drawing.h"
+#include "design/simulator/imported_run_moves.h"
 
 #include "design/entities/common_stamp.h"
 #include "design/entities/derived_values.h"
@@ -18,11 +18,11 @@ std::int32_t InspectionColour(motion::EntityColour colour) {
     return -1;
 }
 
-int InspectionDrawing::RunPlane() const { return model_.TurningMode() ? drawing_plane::ZX : drawing_plane::XY; }
+int ImportedRunMoves::RunPlane() const { return model_.TurningMode() ? drawing_plane::ZX : drawing_plane::XY; }
 
-void InspectionDrawing::EnsureLayer(const std::string& name) { design::EnsureLayer(model_, name); }
+void ImportedRunMoves::EnsureLayer(const std::string& name) { design::EnsureLayer(model_, name); }
 
-void InspectionDrawing::Mark(int n, motion::EntityColour colour, const std::string& layer, int programLine) {
+void ImportedRunMoves::Mark(int n, motion::EntityColour colour, const std::string& layer, int programLine) {
     TGeom& g = model_.Geom(n);
     g.Plane = static_cast<std::uint16_t>(RunPlane());
     if (!layer.empty()) g.Layer = layer;
@@ -32,7 +32,7 @@ void InspectionDrawing::Mark(int n, motion::EntityColour colour, const std::stri
     g.Drawn = 0;
 }
 
-void InspectionDrawing::AddTraverse(const motion::TraverseEntity& e) {
+void ImportedRunMoves::AddTraverse(const motion::TraverseEntity& e) {
     design::AddTraverse(model_, e.Start, e.End);
     const int n = model_.EntityCount();
     TGeom& g = model_.Geom(n);
@@ -42,7 +42,7 @@ void InspectionDrawing::AddTraverse(const motion::TraverseEntity& e) {
     Mark(n, e.Colour, e.Layer, e.ProgramLine);
 }
 
-void InspectionDrawing::StoreArc(const motion::ArcEntity& e) {
+void ImportedRunMoves::StoreArc(const motion::ArcEntity& e) {
     StampOptions options;
     options.Plane = RunPlane();
     const int n = AddStampedGeom(model_, options);
@@ -57,12 +57,12 @@ void InspectionDrawing::StoreArc(const motion::ArcEntity& e) {
     Mark(n, e.Colour, e.Layer, e.ProgramLine);
 }
 
-void InspectionDrawing::AddCircle(const motion::CircleEntity& e) {
+void ImportedRunMoves::AddCircle(const motion::CircleEntity& e) {
     design::AddCircle(model_, e.Centre.X, e.Centre.Y, e.Radius);
     Mark(model_.EntityCount(), e.Colour, e.Layer, e.ProgramLine);
 }
 
-void InspectionDrawing::AddDatum(const shared::Point2& at, const std::string& layer, int programLine) {
+void ImportedRunMoves::AddDatum(const shared::Point2& at, const std::string& layer, int programLine) {
     design::AddDatum(model_, at.X, at.Y, at.X, at.Y);
     Mark(model_.EntityCount(), motion::EntityColour::Unchanged, layer, programLine);
 }

@@ -15,9 +15,9 @@ namespace trunovo::design {
 // The drawing colour of an import colour; -1 for Unchanged.
 std::int32_t InspectionColour(motion::EntityColour colour);
 
-class InspectionDrawing final : public motion::InspectionImport {
+class ImportedRunMoves final : public motion::InspectionImport {
 public:
-    explicit InspectionDrawing(DesignModel& model) : model_(model) {}
+    explicit ImportedRunMoves(DesignModel& model) : model_(model) {}
 
     bool VeskarActive() const override { return model_.VeskarActive; }
     void EnsureLayer(const std::string& name) override;
