@@ -2,11 +2,15 @@
 // The machine-type files' neighbours as far as the program has them: the
 // main window's machine label and jog boxes are shown, the ports are
 // closed before their settings are read and the machine link's switch is
-// read; the simulation view's moves keep the do-nothing defaults until
-// their owners forward them.
+// read. Placing the tool reaches the simulation's moves and read-outs once
+// the program hands them over (UseSimulationView): without that, the first
+// jog after a set-up would start from the origin instead of where the tool
+// stands, and cut the billet on its way.
 #include <functional>
 #include <string>
 
+#include "motion/display_form.h"
+#include "motion/motion_steps.h"
 #include "shared/machine_neighbours.h"
 
 namespace trunovo::app {
@@ -27,11 +31,38 @@ public:
         if (OnSelectLinkController) OnSelectLinkController(type);
     }
 
+    void SetLastQueuedPosition(const shared::Point3& point) override {
+        if (motion_) motion_->SetLastQueuedPosition(point);
+    }
+    void SetDrawnToolPoint(const shared::Point3& point) override {
+        if (display_) display_->Display.ShownPosition = point;
+    }
+    // Placing the tool draws it where it stands at once: a move left in the
+    // queue would be played, or on a linked machine sent, before the next
+    // program's first block.
+    void QueueLinearMove(bool /*queue*/, float x, float y, float z) override {
+        if (motion_) motion_->QueueLinearMove(false, x, y, z);
+    }
+    void ShowPositionXYZ(float x, float y, float z) override {
+        if (display_) display_->ShowPositionXYZ(x, y, z);
+    }
+    void ShowPositionXZ(float x, float z) override {
+        if (display_) display_->ShowPositionXZ(x, z);
+    }
+    void UseSimulationView(motion::MotionSteps* motion, motion::DisplayForm* display) {
+        motion_ = motion;
+        display_ = display;
+    }
+
     std::function<void(const std::string&)> OnMachineLabel;
     std::function<void(bool metric)> OnBringJogBoxToFront;
     std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
     std::function<bool()> OnMachineLinkOn;
     std::function<void(shared::LinkController)> OnSelectLinkController;
+
+private:
+    motion::MotionSteps* motion_ = nullptr;
+    motion::DisplayForm* display_ = nullptr;
 };
 
 }  // namespace trunovo::app

@@ -9,11 +9,13 @@ namespace trunovo::app {
 
 namespace {
 
-enum class Take { WithoutUnderscore, HoldingOne, HoldingBmp };
+enum class Take { Every, WithoutUnderscore, HoldingOne, HoldingBmp };
 enum class Cut { AtFirstDot, AtFirstOne, AtFirstDotLessLast };
 
 bool Taken(const std::string& file, Take rule) {
     switch (rule) {
+        case Take::Every:
+            return true;
         case Take::WithoutUnderscore:
             return !shared::Contains(file, "_");
         case Take::HoldingOne:
@@ -71,7 +73,11 @@ void SetResourceFolders(ResourceLists& r, shared::BilletPictureLists& materials,
     Fill(materials.Turn, r.TurnMateriallist, Take::WithoutUnderscore, Cut::AtFirstDot);
     Fill(materials.Punch, r.PunchMaterialList, Take::WithoutUnderscore, Cut::AtFirstDot);
     Fill(r.MillToolListBox, r.MillToolList, Take::HoldingOne, Cut::AtFirstOne);
-    Fill(r.TurnToolListBox, r.TurnToolList, Take::WithoutUnderscore, Cut::AtFirstDot);
+    // The "_" rule keeps a material's texture companions out of its list;
+    // turning tools have none, and a generated grooving tool is named with
+    // its width's "." written "_" ("External Groove 2_50mm"), which that
+    // rule would hide.
+    Fill(r.TurnToolListBox, r.TurnToolList, Take::Every, Cut::AtFirstDot);
     Fill(r.PunchToolListBox, r.PunchToolList, Take::HoldingOne, Cut::AtFirstOne);
 }
 

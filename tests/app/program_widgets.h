@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/ui/main_window.h"
+#include "app/ui/program_simulation.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "shared/number_text.h"
@@ -53,6 +54,14 @@ inline void Click(TrunovoProgram& program, const char* name) {
     auto* button = Find<QAbstractButton>(program, name);
     ASSERT_NE(button, nullptr) << name;
     button->click();
+}
+
+// One increment jog of the main window's jog pad, drawn to its end by the
+// machine timer's ticks.
+inline void JogOnce(TrunovoProgram& program, const char* key) {
+    Click(program, key);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 1000 && timer.Enabled(); ++tick) timer.Tick();
 }
 
 // The plan cell under a billet position (millimetres from its lower left

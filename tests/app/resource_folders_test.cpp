@@ -39,7 +39,7 @@ TEST_F(ResourceFoldersTest, TexturesAndTheLaterFramesOfAToolAreNotListed) {
 TEST_F(ResourceFoldersTest, EveryListByItsOwnRule) {
     Pictures("Material/Turning", {"brass.bmp", "Brass_Side.bmp", "Cast.Iron.bmp"});
     Pictures("Material/Punch and Nibble", {"Aluminium.bmp", "steel.BMP"});
-    Pictures("Turning Tools", {"boring.bmp", "Finishing.bmp", "GROOVE_OLD.bmp"});
+    Pictures("Turning Tools", {"boring.bmp", "Finishing.bmp", "External Groove 2_50mm.bmp", "External Groove 2_50mm.dsg"});
     Pictures("Punch and Nibble", {"ROUND#1.bmp", "ROUND#2.bmp", "SQUARE!1.bmp", "SQUARE!3.bmp", "STAR2.bmp"});
     Pictures("Milling Chucks", {"ER25.bmp", "arbor.BMP", "ER32.v2.bmp"});
     Pictures("Turning Chucks", {"CHUCK1.bmp", "CHUCK2.bmp", "COLLET10.bmp", "JAW.bmp"});
@@ -47,7 +47,9 @@ TEST_F(ResourceFoldersTest, EveryListByItsOwnRule) {
     Fill();
     EXPECT_EQ(Materials.Turn, (Names{"BRASS", "CAST"}));
     EXPECT_EQ(Materials.Punch, (Names{"ALUMINIUM", "STEEL"}));
-    EXPECT_EQ(Lists.TurnToolListBox, (Names{"BORING", "FINISHING"}));
+    // A turning tool keeps a "_" in its name: the grooving tools' generator
+    // writes the width's "." so.
+    EXPECT_EQ(Lists.TurnToolListBox, (Names{"BORING", "EXTERNAL GROOVE 2_50MM", "FINISHING"}));
     EXPECT_EQ(Lists.PunchToolListBox, (Names{"ROUND#", "SQUARE!"}));
     EXPECT_EQ(Lists.MillChuckListBox, (Names{"ARBOR", "ER25", "ER32"}));
     // A turning chuck is named by its first picture without the digit.

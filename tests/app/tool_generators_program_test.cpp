@@ -2,7 +2,8 @@
 // the installation: on a lathe in supervisor mode "&Tool Options" > "Add
 // External Grooving Tool" draws the tool in the design window as worked
 // out by hand, and writes its picture and design into the installation's
-// turning tools.
+// turning tools; taken from the tool window as the current tool, the new
+// grooving tool cuts a groove when jogged into the bar.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 
 #include "app/program_widgets.h"
+#include "app/ui/run_control_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/ui/cnc_display.h"
 #include "platform/paths.h"
@@ -159,6 +161,81 @@ TEST_F(ToolGeneratorsProgram, AGeneratedToolIsWrittenIntoTheTurningToolsAndOffer
     // The tool window offers the new tool.
     EXPECT_EQ(Library().ToolList()->count(), offered + 1);
     EXPECT_FALSE(Library().ToolList()->findItems(QStringLiteral("Groove Three"), Qt::MatchContains).isEmpty());
+}
+
+TEST_F(ToolGeneratorsProgram, TheGeneratedGroovingToolCutsAGrooveWhenJoggedIntoTheBar) {
+    StartLatheAsSupervisor();
+    // The tool under its default name, message 717 and the width with its
+    // "." written "_".
+    for (const char* a : {"8", "3", "10", "50", "0.2", "N"}) Boxes.QueueText(std::string(a));
+    Library().GeneratorItem(motion::TurningToolKind::ExternalGrooving)->trigger();
+    ASSERT_TRUE(Told().empty());
+    const std::string name = Program->Messages().Text(717) + " 3_00mm";
+    EXPECT_TRUE(platform::FileExists(ToolFile(name + ".dsg")));
+
+    // The new tool chosen in the tool window, added to the library as tool
+    // 1 (an external grooving tool asks no diameter) and taken with OK.
+    const auto offered = Library().ToolList()->findItems(platform::ToQt(name), Qt::MatchFixedString);
+    ASSERT_EQ(offered.size(), 1);
+    Library().ToolList()->setCurrentItem(offered.front());
+    Boxes.QueueText(std::string("1"));
+    Library().Button("AddAtool")->click();
+    Library().Button("Button1")->click();
+    EXPECT_TRUE(Told().empty());
+    const shared::ToolingState& tools = Program->Tooling().State();
+    ASSERT_FALSE(tools.ToolDesignLines.empty());
+    EXPECT_EQ(tools.ToolDesignLines.front(), "DESIGN SIZE MM EXT TURN");
+    EXPECT_NE(tools.LastToolDesignFile.find(name), std::string::npos);
+
+    Click(*Program, "JogButton");
+    ASSERT_EQ(Program->App().MachineMode, kModeJog);
+    Program->ControlStrips().Strips().SelectJogStep(true, 0);
+    ASSERT_FLOAT_EQ(Program->ControlStrips().Jog().JogIncrement, 10.0f);
+    const motion::DisplayState& d = Program->Display().Display;
+    const motion::LatheProfile& profile = Program->Lathe();
+    const int full = Program->Graphics().PlanBilletHeight;
+    const double s = Program->Graphics().GraphicsScale;
+    ASSERT_GT(profile.LastIndex(), static_cast<int>(30 * s));
+    // How far below the bar's centre line the tool stands, on the screen.
+    const auto toolRow = [&] { return d.ToolScreen.Y - (d.BilletRect.Top + d.BilletRect.Height / 2); };
+    ASSERT_GT(toolRow(), d.BilletRect.Height / 2);  // clear of the bar
+
+    // Along Z in 10 mm steps, clear of the bar, to a third of its length
+    // from the face; then down in X in 1 mm steps into it, to a third of
+    // its radius.
+    const int faceX = d.BilletRect.Left + d.BilletRect.Width;
+    for (int n = 0; n < 400 && d.ToolScreen.X > faceX - d.BilletRect.Width / 3; ++n) JogOnce(*Program, "Zminus");
+    ASSERT_LE(d.ToolScreen.X, faceX - d.BilletRect.Width / 3);
+    // Nothing cut yet: the first jog starts where the set-up left the tool.
+    for (int k = 0; k <= profile.LastIndex(); ++k)
+        ASSERT_EQ(profile.Records[static_cast<std::size_t>(k)].Outer, full) << k;
+    Program->ControlStrips().Strips().SelectJogStep(true, 2);
+    ASSERT_FLOAT_EQ(Program->ControlStrips().Jog().JogIncrement, 1.0f);
+    for (int n = 0; n < 400 && toolRow() > d.BilletRect.Height / 3; ++n) JogOnce(*Program, "Xminus");
+    ASSERT_LE(toolRow(), d.BilletRect.Height / 3);
+    EXPECT_TRUE(Told().empty());
+
+    // A groove: the records cut are one run no wider than the tool's 3 mm
+    // tip (a pixel either side for the sampling), with the whole bar on
+    // both sides of it, between it and the face as well as beyond.
+    int first = -1;
+    int last = -1;
+    for (int k = 0; k <= profile.LastIndex(); ++k) {
+        if (profile.Records[static_cast<std::size_t>(k)].Outer >= full) continue;
+        if (first < 0) first = k;
+        last = k;
+    }
+    ASSERT_GE(first, 0) << "nothing was cut";
+    for (int k = first; k <= last; ++k) EXPECT_LT(profile.Records[static_cast<std::size_t>(k)].Outer, full) << k;
+    EXPECT_LE(last - first + 1, static_cast<int>(std::lround(3 * s)) + 2);
+    EXPECT_GE(last - first + 1, static_cast<int>(std::lround(3 * s)) - 2);
+    EXPECT_GT(first, static_cast<int>(std::lround(5 * s)));
+    EXPECT_LT(last, profile.LastIndex() - static_cast<int>(std::lround(5 * s)));
+    // Cut down to the tool's tip, which is its reference point: the
+    // diameter left is twice the tool's distance from the axis.
+    const int deepest = profile.Records[static_cast<std::size_t>((first + last) / 2)].Outer;
+    EXPECT_NEAR(deepest, 2 * d.ToolPixelRow, 1);
+    EXPECT_LT(deepest, full * 3 / 4);
 }
 
 }  // namespace

@@ -52,11 +52,7 @@ struct StartedLathe {
         platform::Timer& timer = program.Simulation().MachineTimer();
         for (int tick = 0; tick < n && timer.Enabled(); ++tick) timer.Tick();
     }
-    // One increment jog of the main window's jog pad, drawn by the ticks.
-    void Jog(const char* key) {
-        Click(program, key);
-        Ticks(1000);
-    }
+    void Jog(const char* key) { JogOnce(program, key); }
 
     testing::TempFolder dir;
     bool copied = testing::CopyInstallation(TRUNOVO_DATA, dir.Path());

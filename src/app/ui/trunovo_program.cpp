@@ -91,6 +91,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
     // The label names the machine type in force: a Euromac punch runs its
     // programs through the Euromac decoder.
+    machineNeighbours_.UseSimulationView(&motionSteps_, &display_);
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
         window_->ShowMachineLabel(text);
         machine_.PunchEuromacDialect = PunchEuromacDialectOf(control_, text);
@@ -490,6 +491,7 @@ TrunovoProgram::~TrunovoProgram() {
     programFiles_.reset();
     settingsNeighbours_.OnLoadTooling = nullptr;
     settingsNeighbours_.OnNewBillet = nullptr;
+    machineNeighbours_.UseSimulationView(nullptr, nullptr);
     machineNeighbours_.OnMachineLabel = nullptr;
     settingsNeighbours_.OnSetupWindowVisible = nullptr;
     settingsNeighbours_.OnFillMachineFileList = nullptr;
