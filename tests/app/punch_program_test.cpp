@@ -1,11 +1,13 @@
 // Punch and Nibble in the whole program: chosen from the Control Type menu
 // with the shipped "Punch" machine type, a G-code program with a pattern
-// repeat runs from AUTO and Cycle Start to its end; with the Euromac
-// machine type the machine label selects the Euromac decoder, and a COLPO
-// program runs through it.
+// repeat runs from AUTO and Cycle Start to its end, and the shipped bracket
+// ends with its holes punched through the sheet; with the Euromac machine
+// type the machine label selects the Euromac decoder, and a COLPO program
+// runs through it.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -33,6 +35,10 @@ struct PunchProgram {
         if (copied) copied = RememberMachine(machine);
         started = copied && program.Start();
         if (started) program.Window().MenuItem(QStringLiteral("CNCGravik"))->trigger();
+        // The window's pending events (its new layout, which renews the
+        // sheet) are handled, as the event loop does long before a student
+        // starts a run.
+        QCoreApplication::processEvents();
         boxes.Clear();
     }
 
@@ -103,11 +109,8 @@ TEST(PunchProgram, AnOblongPunchStampsItsWholeRectangleAboutTheHit) {
     PunchProgram started("Punch");
     ASSERT_TRUE(started.started);
     TrunovoProgram& program = started.program;
-    // The tool is changed without stopping for the tool library, and the
-    // head strikes 5 below the sheet's top (the shipped machine's lowest Z
-    // is the top itself, where a strike removes nothing).
+    // The tool is changed without stopping for the tool library.
     program.MachineType().Settings.ToolChangeOptions1 = 0;
-    program.MachineType().Settings.EditMinZ = "-5";
 
     // The 3D view cuts the billet (the tool-path view only draws the hits).
     Click(program, "Button3dView");
@@ -149,6 +152,39 @@ TEST(PunchProgram, AnOblongPunchStampsItsWholeRectangleAboutTheHit) {
     const int hitRow = g.PlanBilletHeight - shared::RoundHalfEven(100 * s);
     EXPECT_NEAR((left + right) / 2.0, hitColumn, 1.0);
     EXPECT_NEAR((top + bottom) / 2.0, hitRow, 1.0);
+}
+
+TEST(PunchProgram, TheShippedBracketEndsWithItsHolesPunched) {
+    PunchProgram started("Punch");
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    // The tools are changed without stopping for the tool library; the
+    // shipped machine's strike goes through the sheet.
+    program.MachineType().Settings.ToolChangeOptions1 = 0;
+    Click(program, "Button3dView");
+    const auto lines = platform::ReadTextLines(
+        platform::RealPath(std::string(TRUNOVO_DATA) + "/CncFiles/Gravik/Bracket.cnc"));
+    ASSERT_TRUE(lines.has_value());
+    started.RunToEnd(*lines);
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+
+    // From the program's own comments: 10 mm holes in the corners and in a
+    // row 40 apart from X 80 along Y 30; 20 mm holes on a 50 mm circle
+    // about (150, 160) from 0 degrees every 45; 10 mm squares 20 apart
+    // from (300, 120), 5 across and 3 up; a slot nibbled from (260, 230)
+    // 150 long. Between them the sheet is whole.
+    const int sheet = program.Graphics().SideBilletHeight;
+    const struct {
+        float x, y;
+        bool punched;
+    } cells[] = {
+        {30, 30, true},    {470, 30, true},   {470, 270, true}, {30, 270, true}, {80, 30, true},
+        {120, 30, true},   {100, 30, false},  {200, 160, true}, {150, 210, true}, {150, 160, false},
+        {300, 120, true},  {380, 160, true},  {310, 120, false}, {300, 230, true}, {250, 80, false},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(CellAt(program, c.x, c.y) < sheet, c.punched) << c.x << " " << c.y;
 }
 
 }  // namespace
