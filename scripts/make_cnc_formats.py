@@ -274,6 +274,10 @@ def turning(dialect, comment, coded):
                               "N[NBLOCK] G00 X[XSTART] Z[ZSTART]"]
             t["Thread Cutting"] = ["?PITCH", "N[NBLOCK] G00 X[XSTART] Z[ZSTART]",
                                    "N[NBLOCK] G92 X[XEND] Z[ZEND] F[PITCH]", "N[NBLOCK] G00 X[XSTART] Z[ZSTART]"]
+        # A converted program's thread cycle: the rectangle the run's trace
+        # draws from the clear start to the thread's end, cut as a thread
+        # item is.
+        t["G76 Repeat Threading"] = list(t["Thread Cutting"])
         t["Circular Pocket"] = []
         t["Datum"] = []
         t["Leadin Toolcompleft"] = ["?FEED", "N[NBLOCK] G41 G01 X[XEND] Z[ZEND] F[FEED]"]
@@ -369,7 +373,7 @@ def write_formats():
         for kind, formats in FORMATS.items():
             for name, build in formats.items():
                 templates = build(u)
-                traced = TRACE_NAMES if kind != "Turning" else ["Pause"]
+                traced = TRACE_NAMES if kind != "Turning" else ["Pause", "G76 Repeat Threading"]
                 missing = [c for c in FIXED + TYPE_NAMES + traced if c not in templates]
                 assert not missing, (name, missing)
                 for command, lines in templates.items():

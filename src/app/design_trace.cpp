@@ -191,7 +191,7 @@ void DesignTrace::Pause(PostMachine machine, const DesignMoveFields& fields) {
     window_.AddEntity(e);
 }
 
-void DesignTrace::Threading(float x, float z, float direction, const DesignMoveFields& fields) {
+void DesignTrace::Threading(float x, float z, float direction, float pitch, const DesignMoveFields& fields) {
     DesignEntity e = MoveEntity(fields);
     e.Kind = DesignEntityKind::Rectangle;
     e.Name = "G76 Repeat Threading";
@@ -199,6 +199,7 @@ void DesignTrace::Threading(float x, float z, float direction, const DesignMoveF
     e.Start = InPlane(DesignPlane::ZX, last_);
     e.End = {z, x};
     e.Feed = direction;
+    e.Pitch = pitch;
     window_.AddEntity(e);
 }
 

@@ -55,6 +55,9 @@ struct DesignEntity {
     int Tool = 0;
     float Feed = 0;
     std::string Spindle;
+    // A thread cycle's pitch, so that the program written from the drawing
+    // cuts the thread the run cut.
+    float Pitch = 0;
 };
 
 class DesignWindowTrace {
@@ -135,8 +138,8 @@ public:
     // A zero-length traverse where the tool stands.
     void Pause(PostMachine machine, const DesignMoveFields& fields);
     // The thread cycle's rectangle from the last point to (x, z), with its
-    // direction as the feed.
-    void Threading(float x, float z, float direction, const DesignMoveFields& fields);
+    // direction as the feed and its pitch.
+    void Threading(float x, float z, float direction, float pitch, const DesignMoveFields& fields);
     // A tool path for every layer from the third on, then the program.
     void End();
 

@@ -571,7 +571,8 @@ void PostProcessor::Threading() {
         const float direction = Number(p_.Queue.Line(1));
         const float x = Number(p_.Queue.Line(2));
         const float z = Number(p_.Queue.Line(4));
-        trace_.Threading(x, z, direction, MoveFields(s_.ShownLine));
+        const float pitch = Number(p_.Queue.Line(5));
+        trace_.Threading(x, z, direction, pitch, MoveFields(s_.ShownLine));
     }
     Delete(words::LinesOf(words::kThreading));
 }

@@ -546,6 +546,7 @@ TEST(PostProcessorDesignTrace, TurningTracesInTheZxPlane) {
     EXPECT_EQ(e[6].End.X, -25.0f);
     EXPECT_EQ(e[6].End.Y, 18.0f);
     EXPECT_EQ(e[6].Feed, 1.0f);
+    EXPECT_EQ(e[6].Pitch, 1.5f);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void DesignTraceWindow::Stamp(int n, const app::DesignEntity& e, int plane) {
     g.SpindleText = e.Spindle;
     g.StartDepth = e.StartDepth;
     g.EndDepth = e.EndDepth;
+    g.Pitch = e.Pitch;
     if (e.Colour == "red")
         g.Colour = kTraceRed;
     else if (e.Colour == "blue")

@@ -160,5 +160,24 @@ TEST_F(TraceIntoDesign, ATwoToolMillingRunBecomesToolLayersToolPathsAndAProgram)
     EXPECT_TRUE(Messages.Texts.empty()) << Messages.Texts.front();
 }
 
+// A lathe's traced thread cycle keeps the run's pitch in the drawing, so
+// the program written from it cuts the thread the run cut.
+TEST_F(TraceIntoDesign, AThreadCyclesRectangleKeepsItsPitch) {
+    app::DesignEntity e;
+    e.Kind = app::DesignEntityKind::Rectangle;
+    e.Name = "G76 Repeat Threading";
+    e.Plane = app::DesignPlane::ZX;
+    e.Start = {5, 10};
+    e.End = {-25, 9};
+    e.Feed = 1;
+    e.Pitch = 1.5f;
+    window.AddEntity(e);
+    const TGeom& g = G(Model.EntityCount());
+    EXPECT_EQ(g.GeomType, geom_type::Rectangle);
+    EXPECT_EQ(g.TypeName.Text(), "G76 Repeat Threading");
+    EXPECT_EQ(g.FeedXY, 1.0f);
+    EXPECT_EQ(g.Pitch, 1.5f);
+}
+
 }  // namespace
 }  // namespace trunovo::design

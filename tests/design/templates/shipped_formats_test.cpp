@@ -29,10 +29,10 @@ const Names kFixedCommands{
 const Names kTypeNames{"Fast Traverse",        "Rectangle",           "Circular Pocket",      "Datum",
                        "Tool Change",          "Peck Drilling",       "Leadin Toolcompleft",  "Leadout ToolCompleft",
                        "Leadin Toolcompright", "Leadout ToolCompright", "Billet",             "Misc"};
-// A lathe's fast traverses named for the tool nose compensation, and the
-// thread item.
+// A lathe's fast traverses named for the tool nose compensation, the
+// thread item, and the thread cycle of a converted program.
 const Names kTurningNames{"Toolnose Radius Left", "Toolnose Radius Right", "Cancel Tool Nose Radius",
-                          "Thread Cutting"};
+                          "Thread Cutting", "G76 Repeat Threading"};
 
 struct Kind {
     const char* word;  // as the design window names the kind
@@ -102,9 +102,10 @@ TEST(ShippedFormats, EveryParameterLineOfEveryTemplateShowsACuttingDataField) {
         }
     }
     // Every format was read: 30 commands a milling or punch format (the
-    // converted moves' "Move Tool Up" and "Pause" among them), 33 a turning
-    // one ("Pause"), one punch format has a "Circle" besides; both units.
-    EXPECT_EQ(templates, 2 * (4 * 30 + 4 * 33 + 2 * 30 + 1));
+    // converted moves' "Move Tool Up" and "Pause" among them), 34 a turning
+    // one ("Pause" and "G76 Repeat Threading"), one punch format has a
+    // "Circle" besides; both units.
+    EXPECT_EQ(templates, 2 * (4 * 30 + 4 * 34 + 2 * 30 + 1));
 }
 
 }  // namespace

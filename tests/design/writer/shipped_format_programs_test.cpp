@@ -8,6 +8,7 @@
 // from its format's templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -196,16 +197,13 @@ INSTANTIATE_TEST_SUITE_P(Milling, ShippedFormatProgram,
                                            FormatCase{"Metric", "Milling", "Siemens 802D Mill"},
                                            FormatCase{"Inches", "Milling", "Siemens 802D Mill"}),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Turning, ShippedFormatProgram,
-                         ::testing::Values(FormatCase{"Metric", "Turning", "Fanuc 0T"},
-                                           FormatCase{"Inches", "Turning", "Fanuc 0T"},
-                                           FormatCase{"Metric", "Turning", "Fanuc 21i-T"},
-                                           FormatCase{"Inches", "Turning", "Fanuc 21i-T"},
-                                           FormatCase{"Metric", "Turning", "EmcoTurn 242"},
-                                           FormatCase{"Inches", "Turning", "EmcoTurn 242"},
-                                           FormatCase{"Metric", "Turning", "Siemens 802D Turn"},
-                                           FormatCase{"Inches", "Turning", "Siemens 802D Turn"}),
-                         CaseName);
+const FormatCase kTurningFormats[] = {
+    {"Metric", "Turning", "Fanuc 0T"},          {"Inches", "Turning", "Fanuc 0T"},
+    {"Metric", "Turning", "Fanuc 21i-T"},       {"Inches", "Turning", "Fanuc 21i-T"},
+    {"Metric", "Turning", "EmcoTurn 242"},      {"Inches", "Turning", "EmcoTurn 242"},
+    {"Metric", "Turning", "Siemens 802D Turn"}, {"Inches", "Turning", "Siemens 802D Turn"},
+};
+INSTANTIATE_TEST_SUITE_P(Turning, ShippedFormatProgram, ::testing::ValuesIn(kTurningFormats), CaseName);
 INSTANTIATE_TEST_SUITE_P(Punch, ShippedFormatProgram,
                          ::testing::Values(FormatCase{"Metric", "Punch and Nibble", "Euromac"},
                                            FormatCase{"Inches", "Punch and Nibble", "Euromac"},
@@ -299,6 +297,62 @@ TEST_F(FanucProgram, TheMetricFanuc0TProgramOfTheStandardPartReadsAsItsTemplates
                                               "N150 G28 U0 W0 M05",
                                               "N160 M30",
                                               "%"}));
+}
+
+// A converted lathe program's thread cycle, as the run's trace draws it: a
+// rectangle named "G76 Repeat Threading" from the clear start (Z5, radius
+// 10) to the thread's end (Z-25 on radius 9), its direction in the feed
+// and the run's pitch 1.5; tool 1 at 800 rpm, a rapid to the start before
+// it and a retract after it.
+void DrawConvertedThread(ShippedFormatProgram& f) {
+    const float s = f.Scale;
+    DesignModel& m = f.Model;
+    const int tool = AddTurningItem(m, geom_type::ExternalTurnTool, type_name::ToolChange, 60 * s, 0, 76 * s, 20 * s);
+    m.Geom(tool).ToolNumber = "1";
+    m.Geom(tool).BitmapFile = "Turning Tools\\THREADING.bmp";
+    m.Geom(tool).SpindleText = "800";
+    f.Pick(tool);
+    f.Pick(AddTurningItem(m, geom_type::FastTraverse, type_name::FastTraverse, 30 * s, 30 * s, 5 * s, 10 * s));
+    const int cycle = AddTurningItem(m, geom_type::Rectangle, "G76 Repeat Threading", 5 * s, 10 * s, -25 * s, 9 * s);
+    m.Geom(cycle).FeedXY = 1;
+    m.Geom(cycle).Pitch = 1.5f * s;
+    f.Pick(cycle);
+    f.Pick(AddTurningItem(m, geom_type::FastTraverse, type_name::FastTraverse, 5 * s, 10 * s, 50 * s, 50 * s));
+    f.StoreToolpath();
+}
+
+// Every shipped lathe format has the cycle's template: written without a
+// message, and the program passes the lathe's syntax check.
+using ConvertedThreadProgram = ShippedFormatProgram;
+
+TEST_P(ConvertedThreadProgram, IsWrittenByTheCyclesOwnTemplate) {
+    const FormatCase& c = GetParam();
+    UseFormat(c);
+    DrawConvertedThread(*this);
+    Writer.WriteAllClick();
+    EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
+    EXPECT_EQ(SyntaxFault(c.kind), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turning, ConvertedThreadProgram, ::testing::ValuesIn(kTurningFormats), CaseName);
+
+// The metric Fanuc 0T approaches the cycle's start, cuts with G92 to its
+// end at the pitch (X as diameters: 20 and 18) and comes back, as for a
+// thread item.
+TEST_F(FanucProgram, TheMetricFanuc0TCutsAConvertedThreadCycleWithG92) {
+    UseFormat({"Metric", "Turning", "Fanuc 0T"});
+    DrawConvertedThread(*this);
+    Writer.WriteAllClick();
+    const ProgramLines& p = Simulator.Editor;
+    const auto g92 =
+        std::find_if(p.begin(), p.end(), [](const std::string& l) { return l.find("G92") != std::string::npos; });
+    ASSERT_NE(g92, p.end());
+    ASSERT_NE(g92, p.begin());
+    ASSERT_NE(g92 + 1, p.end());
+    const auto body = [](const std::string& line) { return line.substr(line.find(' ') + 1); };
+    EXPECT_EQ(body(*(g92 - 1)), "G00 X20. Z5.");
+    EXPECT_EQ(body(*g92), "G92 X18. Z-25. F1.5");
+    EXPECT_EQ(body(*(g92 + 1)), "G00 X20. Z5.");
 }
 
 }  // namespace
