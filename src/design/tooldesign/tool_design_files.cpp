@@ -193,9 +193,17 @@ void ToolDesignFiles::SaveBilletShapeDesign() {
     // Sound behaviour: the billet shape is a design, not a picture, so it is
     // written as one, under the chosen name with ".dsg", from the tooling
     // dialog; a ".bmp" name would leave text where a picture is looked for.
+    // Sound behaviour: with no line or arc selected the design would have
+    // sizes but no outline, a shape the simulator draws as nothing; say so
+    // before asking for a name.
+    const std::size_t header = shared::BuildToolDesignLines(DesignHeaderOf(DesignHeader::BilletShape), c_.Numbers).size();
+    BuildToolDesign(DesignHeader::BilletShape);
+    if (c_.DesignWorkList.size() <= header) {
+        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNoShapeSelected));
+        return;
+    }
     const auto file = AskToolDesignFile(TurningToolsFolder());
     if (!file) return;
-    BuildToolDesign(DesignHeader::BilletShape);
     SaveDesignWorkList(ExtractFolderPart(*file) + ExtractFileTitle(*file) + ".dsg");
 }
 

@@ -151,6 +151,18 @@ TEST_F(ToolDesignFiles_, ABilletShapeIsWrittenAsADesignFromItsPictureItem) {
     EXPECT_EQ(lines[19], "  10.000");
 }
 
+TEST_F(ToolDesignFiles_, ABilletShapeWithNoLineOrArcSelectedIsRefusedBeforeAnyDialog) {
+    Table.RaduvaVoridova[747] = "Nothing selected";
+    Square({0, 0}, {99, 99});
+    Entity(geom_type::BilletItem, {0, 3}, {30, 13});
+    Entity(geom_type::LinearTraverse, {5, 2}, {5, 12}, false);
+    Model.BitMapGroup = bitmap_group::Billet;
+    QImage drawing(100, 100, QImage::Format_RGB32);
+    Designs.SaveshapeClick(drawing);
+    EXPECT_TRUE(FileDialogs.Requests.empty());
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"Nothing selected"}));
+}
+
 TEST_F(ToolDesignFiles_, AWrittenDesignReadsBackAsTheDrawnOutline) {
     DrawOutline();
     Model.BitMapGroup = bitmap_group::ExternalTurn;
