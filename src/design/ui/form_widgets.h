@@ -4,6 +4,7 @@
 // and its place in its panel.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,13 @@ inline QCheckBox* AddCheck(QWidget* parent, const char* name, const char* captio
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     box->setEnabled(enabled);
+    // The panels are narrow: a caption wider than its place is drawn a
+    // little smaller rather than cut off.
+    QFont font = box->font();
+    while (box->sizeHint().width() > place.width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        box->setFont(font);
+    }
     return box;
 }
 
