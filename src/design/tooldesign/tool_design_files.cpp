@@ -84,14 +84,14 @@ shared::ToolDesign ToolDesignFiles::DesignHeaderOf(DesignHeader header) const {
     return d;
 }
 
-void ToolDesignFiles::WriteToolOutlineElement(int n) {
+bool ToolDesignFiles::WriteToolOutlineElement(int n) {
     const TGeom& g = c_.Model.Geom(n);
     shared::DesignRecord r;
     switch (g.GeomType) {
         case geom_type::LinearTraverse: r.Kind = shared::DesignElement::Line; break;
         case geom_type::ClockwiseArc: r.Kind = shared::DesignElement::CwArc; break;
         case geom_type::AnticlockwiseArc: r.Kind = shared::DesignElement::CcwArc; break;
-        default: return;
+        default: return false;
     }
     const shared::Point2 d = c_.Model.ActiveDatumPoint;
     r.Start = {g.StartX - d.X, g.StartY - d.Y};
@@ -99,15 +99,18 @@ void ToolDesignFiles::WriteToolOutlineElement(int n) {
     r.Radius = g.Radius;
     r.Centre = {g.CentreX - d.X, g.CentreY - d.Y};
     shared::AppendDesignRecordLines(c_.DesignWorkList, r, c_.Numbers);
+    return true;
 }
 
-void ToolDesignFiles::BuildToolDesign(DesignHeader header) {
+int ToolDesignFiles::BuildToolDesign(DesignHeader header) {
     c_.DesignWorkList = shared::BuildToolDesignLines(DesignHeaderOf(header), c_.Numbers);
     const DesignModel& m = c_.Model;
+    int written = 0;
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
-        if (g.Selected && !g.Hidden && !g.Erased) WriteToolOutlineElement(n);
+        if (g.Selected && !g.Hidden && !g.Erased && WriteToolOutlineElement(n)) ++written;
     }
+    return written;
 }
 
 void ToolDesignFiles::ReportWriteFailure(const std::string& path) {
@@ -193,12 +196,10 @@ void ToolDesignFiles::SaveBilletShapeDesign() {
     // Sound behaviour: the billet shape is a design, not a picture, so it is
     // written as one, under the chosen name with ".dsg", from the tooling
     // dialog; a ".bmp" name would leave text where a picture is looked for.
-    // Sound behaviour: with no line or arc selected the design would have
-    // sizes but no outline, a shape the simulator draws as nothing; say so
-    // before asking for a name.
-    const std::size_t header = shared::BuildToolDesignLines(DesignHeaderOf(DesignHeader::BilletShape), c_.Numbers).size();
-    BuildToolDesign(DesignHeader::BilletShape);
-    if (c_.DesignWorkList.size() <= header) {
+    // Nor is a design without a line or arc written: it would have sizes
+    // but no outline, a shape the simulator draws as nothing; that is said
+    // before a name is asked for.
+    if (BuildToolDesign(DesignHeader::BilletShape) == 0) {
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNoShapeSelected));
         return;
     }

@@ -68,12 +68,12 @@ public:
 
     // ---- The writers.
     // Appends the record of entity n to DesignWorkList: lines (type 0) and
-    // arcs (types 2 and 3) only.
-    void WriteToolOutlineElement(int n);
+    // arcs (types 2 and 3) only; false for any other entity.
+    bool WriteToolOutlineElement(int n);
     // DesignWorkList rebuilt: the header block (none without a billet
     // square, or for BilletShape without a selected billet picture item),
-    // then the selected outline.
-    void BuildToolDesign(DesignHeader header);
+    // then the selected outline. The number of outline records written.
+    int BuildToolDesign(DesignHeader header);
     // The external and internal turning writers: built and saved to
     // ToolDesignFileName. False, with the failure shown, when the file
     // could not be written.
