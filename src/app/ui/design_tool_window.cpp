@@ -8,7 +8,6 @@
 #include "design/shapes/shape_tags.h"
 #include "design/tooldesign/tool_design_files.h"
 #include "design/transform/selection_transforms.h"
-#include "platform/paths.h"
 #include "shared/number_text.h"
 
 namespace trunovo::app {
@@ -139,14 +138,11 @@ void DesignToolWindow::CentreAndDraw() {
 
 motion::ToolFileResult DesignToolWindow::SaveBitmap(const std::string& path) {
     // Save Bitmap, sent by the main window, saves without a dialog and shows
-    // its own refusals (no billet square, a write that failed); the picture
-    // was written when the file's write stamp moved.
-    const auto before = platform::FileWriteStamp(path);
+    // its own refusals (no billet square, a write that failed).
     design::DesignBitmapSaver& bitmaps = window_.Bitmaps();
     bitmaps.ToolPictureFileName = path;
-    bitmaps.SaveBitmapClick(design::BitmapSender::MainWindow);
-    const auto after = platform::FileWriteStamp(path);
-    return after && after != before ? motion::ToolFileResult::Written : motion::ToolFileResult::NotWrittenShown;
+    return bitmaps.SaveBitmapClick(design::BitmapSender::MainWindow) ? motion::ToolFileResult::Written
+                                                                       : motion::ToolFileResult::NotWrittenShown;
 }
 
 motion::ToolFileResult DesignToolWindow::WriteTurnToolDesign(const std::string& path,

@@ -28,11 +28,11 @@ std::optional<std::string> DesignBitmapSaver::ChooseBitmapFile(BitmapSender send
     return file;
 }
 
-void DesignBitmapSaver::SaveBitmapClick(BitmapSender sender) {
+bool DesignBitmapSaver::SaveBitmapClick(BitmapSender sender) {
     DesignModel& m = c_.Model;
     if (!FindBilletSquare(m)) {
         m.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNoBilletSquare));
-        return;
+        return false;
     }
     const int square = m.BilletSquareEntity;
     // The square's screen rectangle is the one its last repaint set; one
@@ -56,17 +56,20 @@ void DesignBitmapSaver::SaveBitmapClick(BitmapSender sender) {
     c_.Carving.AutoToolpathGroupsA();
     c_.GraphicsScale = simulationScale;
 
+    bool written = false;
     if (const std::optional<std::string> file = ChooseBitmapFile(sender)) {
         const QImage picture = c_.Carving.PartPicture().copy(area);
         // Sound behaviour: a picture that could not be written is reported
         // with its path rather than lost without a word.
-        if (!platform::SavePictureBmp(picture, *file))
+        written = platform::SavePictureBmp(picture, *file);
+        if (!written)
             m.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + *file);
     }
 
     m.Geom(square).Erased = 0;
     display.PicturesOnly = false;
     c_.Repaint();
+    return written;
 }
 
 }  // namespace trunovo::design

@@ -53,8 +53,9 @@ public:
     // part picture of the square's area is rendered and saved (".bmp"
     // added to a name typed without extension); a cancelled dialog saves
     // nothing and a failed write shows message 732 with the path. The
-    // drawing, its display switches and GraphicsScale are as before.
-    void SaveBitmapClick(BitmapSender sender);
+    // drawing, its display switches and GraphicsScale are as before. True
+    // when the picture was written.
+    bool SaveBitmapClick(BitmapSender sender);
 
 private:
     // The file the picture goes to; nothing when the dialog is cancelled.

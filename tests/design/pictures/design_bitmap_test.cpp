@@ -113,7 +113,7 @@ TEST_F(DesignBitmapTest, TheDesignWindowAsksForTheFileAndSavesTheSquaresPartPict
     DrawPart();
     // Typed without an extension: ".bmp" is added.
     FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File("part"), 1});
-    Saver.SaveBitmapClick(BitmapSender::DesignWindow);
+    EXPECT_TRUE(Saver.SaveBitmapClick(BitmapSender::DesignWindow));
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
     const app::FileDialogRequest& r = FileDialogs.Requests[0];
     EXPECT_EQ(r.Kind, app::FileDialogKind::SaveBitmap);
@@ -133,7 +133,7 @@ TEST_F(DesignBitmapTest, TheDesignWindowAsksForTheFileAndSavesTheSquaresPartPict
 TEST_F(DesignBitmapTest, TheMainWindowSavesToTheToolPictureNameWithoutADialog) {
     DrawPart();
     Saver.ToolPictureFileName = Dir.File("endmill1.bmp");
-    Saver.SaveBitmapClick(BitmapSender::MainWindow);
+    EXPECT_TRUE(Saver.SaveBitmapClick(BitmapSender::MainWindow));
     EXPECT_TRUE(FileDialogs.Requests.empty());
     ExpectPartPicture(Dir.File("endmill1.bmp"));
     ExpectRestored();
@@ -142,7 +142,7 @@ TEST_F(DesignBitmapTest, TheMainWindowSavesToTheToolPictureNameWithoutADialog) {
 
 TEST_F(DesignBitmapTest, ACancelledDialogOrAFailedWriteSavesNothingAndRestoresTheDrawing) {
     DrawPart();
-    Saver.SaveBitmapClick(BitmapSender::DesignWindow);
+    EXPECT_FALSE(Saver.SaveBitmapClick(BitmapSender::DesignWindow));
     EXPECT_EQ(FileDialogs.Requests.size(), 1u);
     EXPECT_TRUE(Messages.Texts.empty());
     ExpectRestored();
@@ -150,7 +150,7 @@ TEST_F(DesignBitmapTest, ACancelledDialogOrAFailedWriteSavesNothingAndRestoresTh
     // A folder that does not exist: the path is reported.
     const std::string missing = Dir.File("no such folder/tool.bmp");
     Saver.ToolPictureFileName = missing;
-    Saver.SaveBitmapClick(BitmapSender::MainWindow);
+    EXPECT_FALSE(Saver.SaveBitmapClick(BitmapSender::MainWindow));
     EXPECT_FALSE(platform::FileExists(missing));
     EXPECT_EQ(Messages.Texts, std::vector<std::string>{"The file cannot be read or written:  " + missing});
     ExpectRestored();
@@ -162,7 +162,7 @@ TEST_F(DesignBitmapTest, WithoutABilletSquareOnlyTheMessageIsShown) {
     Saver.ToolPictureFileName = Dir.File("tool.bmp");
     for (const BitmapSender sender : {BitmapSender::DesignWindow, BitmapSender::MainWindow}) {
         Messages.Texts.clear();
-        Saver.SaveBitmapClick(sender);
+        EXPECT_FALSE(Saver.SaveBitmapClick(sender));
         EXPECT_EQ(Messages.Texts, std::vector<std::string>{"The drawing has no billet square"});
     }
     EXPECT_TRUE(FileDialogs.Requests.empty());
