@@ -9,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/deps.sh
+# RelWithDebInfo is -O3 with debug information (CMakeLists.txt): the build
+# whose speed scripts/bench.sh reports.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_TESTS=OFF >/dev/null
 cmake --build build --target trunovo
 

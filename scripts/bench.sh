@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds every benchmark in Release (build-release, beside the sources) and
-# runs them all, one line per figure: the benchmark, its time and its
-# counters. The machine's load at the start is printed first, since figures
+# Builds every benchmark in the build type ./run.sh builds the program in
+# (RelWithDebInfo, which is -O3 here; in build-release, beside the sources),
+# so the figures are the user's, and runs them all, one line per figure: the
+# benchmark, its time and its counters. The machine's load at the start is printed first, since figures
 # taken while others compile are noisy.
 #   scripts/bench.sh [benchmark name filter, a regular expression]
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 filter="${1:-.}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRUNOVO_SANITIZE=OFF -DTRUNOVO_TESTS=ON \
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_SANITIZE=OFF -DTRUNOVO_TESTS=ON \
       -DTRUNOVO_BENCH=ON >/dev/null
 targets=$(ninja -C build-release -t targets all | sed -n -E 's/^(bench_[A-Za-z0-9_]+): phony$/\1/p' | sort)
 # shellcheck disable=SC2086
