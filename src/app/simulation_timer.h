@@ -98,7 +98,7 @@ private:
     struct HeadStep {
         float X = 0, Y = 0, Z = 0, Feed = 0;
         int Line = 0;
-        bool Rapid = false, Boundary = false;
+        bool Rapid = false, Boundary = false, Thread = false;
     };
 
     TickEnd WaitForDwell();
@@ -111,7 +111,10 @@ private:
 
     std::optional<HeadStep> StepAtHead();
     void DrawStep();
-    void AddJobTime(const shared::Point3& to);
+    // A thread step's feed is its lead; every other step goes at the
+    // feed of its block.
+    void AddJobTime(const shared::Point3& to, std::optional<float> threadFeed);
+    void ShowThreadFeed(const HeadStep& step);
 
     // --- command words ---
     void PauseProgram(const std::string& word);

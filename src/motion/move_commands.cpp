@@ -92,7 +92,8 @@ StepEntry MotionSteps::MakeStep(bool boundary, const shared::Point3& at, int lin
     step.Y = at.Y;
     step.Z = at.Z;
     step.Line = line;
-    step.Feed = state_.FeedRate;
+    step.Thread = state_.ThreadMoveActive != 0;
+    step.Feed = step.Thread ? state_.ThreadLead : state_.FeedRate;
     return step;
 }
 
