@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
 
 #include "app/program_widgets.h"
 #include "app/program_files.h"
@@ -19,6 +23,9 @@
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
+#include "app/ui/program_simulation.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/ui/cnc_display.h"
@@ -275,6 +282,57 @@ TEST_F(StudentFirstHour, TheShippedExamplesRunToTheirEnd) {
         // (25, 55), which every example leaves whole.
         EXPECT_LT(Cell(c.cutX, c.cutY), Cell(25, 55));
     }
+}
+
+// Every shipped example, metric and inch, loaded from File under the control
+// its folder is for, opens with its own billet: no message box, and the
+// billet is the one the example was written for.
+TEST_F(StudentFirstHour, EveryShippedExampleLoadsWithItsBilletAndNoMessageBox) {
+    StartAsMainDoes();
+    // The folder word of the examples after CncFiles (and CncFiles/Inches).
+    const std::map<std::string, const char*> controls = {
+        {"Heid145", "Heidenhain145"},       {"Heid155", "HeidenHain155"},
+        {"Heid355", "HeidenHain355"},       {"HeidIS0", "HeidenHainISO1"},
+        {"Fanuc0M", "FanucMill1"},          {"Fanuc21iM", "Fanuc21iM"},
+        {"Fanuc0T", "FanucTurn1"},          {"Fanuc21iT", "Fanuc21iT"},
+        {"EmcoTurn 242", "EmcoTurn242"},    {"Gravik", "CNCGravik"},
+        {"Euromac", "CNCGravik"},           {"Siemens 802D Turn", "Siemens802DTurn"},
+        {"Siemens 802D Mill", "Siemens802DMill"},
+    };
+    const std::set<std::string> programExtensions = {".fnm", ".fnl", ".hei", ".iso", ".cnc", ".nc"};
+    namespace fs = std::filesystem;
+    int loaded = 0;
+    for (const char* tree : {"CncFiles", "CncFiles/Inches"}) {
+        for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(Dir.File(tree)))) {
+            const auto control = controls.find(folder.path().filename().string());
+            if (!folder.is_directory() || control == controls.end()) continue;
+            for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+                if (!programExtensions.contains(file.path().extension().string())) continue;
+                SCOPED_TRACE(file.path().string());
+                Program->Window().MenuItem(QString::fromLatin1(control->second))->trigger();
+                Boxes.Clear();
+                ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(file.path().string()));
+                EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+                ++loaded;
+            }
+        }
+    }
+    // 24 metric examples and 13 inch ones, as shipped.
+    EXPECT_EQ(loaded, 37);
+
+    // The punch examples are written for a 500 x 300 x 2 sheet, the lathe
+    // ones for the 120 mm length of a 50 mm bar.
+    const shared::MachineSettings& billet = Program->MachineType().Settings;
+    Program->Window().MenuItem(QStringLiteral("CNCGravik"))->trigger();
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Gravik/Bracket.cnc")));
+    EXPECT_FLOAT_EQ(billet.EditBilletLength.Number(), 500.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletWidth.Number(), 300.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletDepth.Number(), 2.0f);
+    Program->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Fanuc0T/Groove and thread.fnl")));
+    EXPECT_FLOAT_EQ(billet.EditBilletLength.Number(), 120.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletWidth.Number(), 50.0f);
+    EXPECT_TRUE(billet.RoundBillet);
 }
 
 TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
