@@ -107,6 +107,10 @@ public:
     void SelectFirstEditorLine() override { sim_.p_.Window.Editor()->SelectFirstLine(); }
     bool MachineLinkOn() const override { return sim_.p_.Host.Switches().MachineLink; }
     void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
+    std::optional<int> BlockBeingRun() const override {
+        if (!sim_.state_.CallingPrograms.empty()) return std::nullopt;
+        return sim_.state_.LastShownLine;
+    }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
     void FinishRun() override { sim_.FinishRun(); }
     void LinkStopClick() override {

@@ -49,8 +49,8 @@ struct StepCaption {
 };
 constexpr StepCaption kStepCaptions[] = {
     {StepButton::AutoStep, "A", "Automatic run"},
-    {StepButton::SingleStepButton, "1", "Single block"},
-    {StepButton::StepByStep, "S", "Step by step"},
+    {StepButton::SingleStepButton, "1", "Single block (press again for automatic run)"},
+    {StepButton::StepByStep, "S", "Step by step (press again for automatic run)"},
 };
 
 // The jog pad: name, caption, axis, direction, place in its 3 x 3 grid.
