@@ -131,15 +131,17 @@ bool ProgramFiles::NewCncProgram1Click() {
     n.StopJogTimer();
     n.StopRunTimers();
     if (p_.App.MachineMode != kEditMode) n.EditButtonClick();
-    SetProgramFileName(NewProgramFileName(p_.State.Settings.DefaultExtension));
     shared::EditorLines& editor = ActiveEditorLines();
     editor.SetLines({});
     editor.SetModified(false);
-    // The loaded program's name must not survive into the new one, or the
-    // next Save would write the new program over it.
-    p_.State.SaveFileName.clear();
+    StartUntitledProgram();
     n.TopLineClick();
     return true;
+}
+
+void ProgramFiles::StartUntitledProgram() {
+    SetProgramFileName(NewProgramFileName(p_.State.Settings.DefaultExtension));
+    p_.State.SaveFileName.clear();
 }
 
 bool ProgramFiles::LoadCncProgram1Click() {

@@ -228,6 +228,10 @@ public:
     // Both program dialogs start in the folder from now on; inch work also
     // empties the open dialog's file name.
     void UseProgramFolder(const std::string& folder, bool metric);
+    // The editor holds a new program: its title is a new program's, and
+    // the loaded program's name is forgotten, so that the next Save asks
+    // where to rather than writing over it.
+    void StartUntitledProgram();
     // The layout hid the second editor and colours the main one itself.
     void SelectMainEditor() { p_.State.ActiveEditor = 0; }
 

@@ -186,6 +186,78 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     EXPECT_EQ(cell(10, 20), top);
 }
 
+// Single block: "1" lights, the run stops at each new block with it marked;
+// RESET leaves the mark on that block (the interpreter had read the next
+// one already); "1" pressed again goes back to the automatic run.
+TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTurnsItOff) {
+    StartAsMainDoes();
+    TypeProgram(kSlotProgram);
+    Press("AutoButton");
+    // The step buttons are offered while the mouse is over Cycle Start.
+    QTest::mouseMove(Find<QAbstractButton>(*Program, "go"));
+    Press("go");
+    Press("SingleStepButton");
+    ASSERT_TRUE(Program->Simulation().Controls().SingleBlock);
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    const auto tickUntilStopped = [&timer] {
+        for (int ticks = 0; ticks < 20000 && timer.Enabled(); ++ticks) timer.Tick();
+    };
+    // The run stops on the first step of block 1, then, after Cycle Start,
+    // on that of block 2 (the list shows the blocks as the run reads them,
+    // numbers with their decimal point).
+    tickUntilStopped();
+    EXPECT_EQ(MarkedText(), "G01 Z-2. F60.");
+    Press("go");
+    tickUntilStopped();
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    EXPECT_EQ(MarkedText(), "G01 X106.");
+
+    Press("ResetButton");
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_EQ(Program->Interpreter().CurrentLine, 2);
+    EXPECT_EQ(MarkedText(), "G01 X106.");
+
+    auto* single = Find<QAbstractButton>(*Program, "SingleStepButton");
+    ASSERT_TRUE(single->isChecked());
+    Press("SingleStepButton");
+    EXPECT_FALSE(Program->Simulation().Controls().SingleBlock);
+    EXPECT_FALSE(single->isChecked());
+    EXPECT_TRUE(Find<QAbstractButton>(*Program, "AutoStep")->isChecked());
+}
+
+// A Control Type switch shows the new machine: the lathe offers no Y; after
+// a lathe run the punch starts with no program name, no job time, the
+// spindle still and the read-outs where the punch's tool stands.
+TEST_F(StudentFirstHour, AControlSwitchShowsTheNewMachinesStateNotTheOldRuns) {
+    StartAsMainDoes();
+    const auto shown = [this](const char* name) {
+        QWidget* control = Program->ControlStrips().Strips().Control(name);
+        return control != nullptr && control->isVisible();
+    };
+    ASSERT_TRUE(shown("Y_Axes"));
+    Program->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    for (const char* name : {"Y_Axes", "Y_AxisButton", "Yplus", "Yminus"}) EXPECT_FALSE(shown(name)) << name;
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Fanuc0T/Shaft.fnl")));
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_GT(Program->Simulation().State().JobSeconds, 0.0f);
+    ASSERT_NE(Number(Readout(motion::ReadoutField::Speedlabel)), 0.0f);
+
+    Program->Window().MenuItem(QStringLiteral("CNCGravik"))->trigger();
+    EXPECT_TRUE(Program->Window().Editor()->Lines().empty());
+    EXPECT_EQ(Program->Files().TitleLabel()->text().toStdString().find("Shaft"), std::string::npos);
+    EXPECT_EQ(Program->App().ProgramFileName.find("Shaft"), std::string::npos);
+    EXPECT_FLOAT_EQ(Program->Simulation().State().JobSeconds, 0.0f);
+    EXPECT_EQ(Program->Simulation().State().JobTimeText, "0min 0secs");
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Speedlabel)), 0.0f);
+    const shared::Point3 at = Program->Interpreter().ToolPosition;
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), at.X);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), at.Y);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), at.Z);
+    for (const char* name : {"Y_Axes", "Y_AxisButton", "Yplus", "Yminus"}) EXPECT_TRUE(shown(name)) << name;
+}
+
 TEST_F(StudentFirstHour, ChoosingAViewMovesNoTool) {
     StartAsMainDoes();
     // Start-up leaves the tool at the machine's home.

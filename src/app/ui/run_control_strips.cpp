@@ -454,6 +454,11 @@ void RunControlStrips::ShowHints() {
 
 void RunControlStrips::ShowJobTime(const std::string& text) { jobTime_->setText(platform::ToQt(text)); }
 
+void RunControlStrips::ShowAxesOf(bool lathe) {
+    for (const char* name : {"Y_AxisButton", "Y_Axes", "Yplus", "Yminus"})
+        if (QWidget* control = Control(name)) control->setVisible(!lathe);
+}
+
 void RunControlStrips::BringJogBoxToFront(bool metric) {
     jogMetric_->setVisible(metric);
     jogInch_->setVisible(!metric);

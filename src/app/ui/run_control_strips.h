@@ -38,6 +38,8 @@ public:
     // Copies the records onto the controls.
     void Show();
     void ShowJobTime(const std::string& text);
+    // A lathe has no Y axis: its read-out, axis key and jog keys go.
+    void ShowAxesOf(bool lathe);
     // The metric or the inch jog list in front.
     void BringJogBoxToFront(bool metric);
     // Selects an item of the metric or inch jog list and runs its change.

@@ -4,6 +4,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "app/simulation_timer.h"
+#include "app/ui/run_control_strips.h"
 #include "app/control_table.h"
 #include "app/cycle_buttons.h"
 #include "app/help_menu.h"
@@ -799,10 +801,32 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     menus.OnControlChanged = [this] {
         tooling_->MachineLoaded();
         editorTools_->UpdateSyntaxButton();
+        ShowNewMachineState();
     };
     windowParts_->OnShowPlainEditor = [&menus] { menus.Menu().ShowPlainEditor(); };
     setup_->OnShowMdiPanel = [&menus] { menus.Menu().ShowMdiPanel1Click(ControlSender::Other); };
     controlMenu_.UseMenu(&menus.Menu());
+}
+
+void TrunovoProgram::ShowNewMachineState() {
+    // The switch emptied the editor of the control left behind: the name of
+    // that control's program goes with it.
+    if (window_->Editor()->Lines().empty()) programFiles_->Files().StartUntitledProgram();
+    // Nothing has run on this machine yet: no job time, the spindle still,
+    // the tool and the place the switch parked it in.
+    SimulationState& sim = simulation_->State();
+    sim.JobSeconds = 0;
+    sim.JobTimeText = JobTimeText(0);
+    controlStrips_->Strips().ShowJobTime(sim.JobTimeText);
+    machine_.SpindleSpeed = 0;
+    display_.ShowSpindleSpeed(0);
+    display_.ShowToolNumber();
+    const bool lathe = config_.TurningMode != 0;
+    if (lathe)
+        display_.ShowPositionXZ(machine_.ToolPosition.X, machine_.ToolPosition.Z);
+    else
+        display_.ShowPositionXYZ(machine_.ToolPosition.X, machine_.ToolPosition.Y, machine_.ToolPosition.Z);
+    controlStrips_->Strips().ShowAxesOf(lathe);
 }
 
 void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {

@@ -242,6 +242,8 @@ private:
     // The program's files wired to the layout, the views and the editor's
     // navigation.
     void WireProgramFiles();
+    // After a Control Type switch: what is shown is the new machine's.
+    void ShowNewMachineState();
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();
