@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -256,6 +258,26 @@ TEST_F(StudentFirstHour, AControlSwitchShowsTheNewMachinesStateNotTheOldRuns) {
     EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), at.Y);
     EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), at.Z);
     for (const char* name : {"Y_Axes", "Y_AxisButton", "Yplus", "Yminus"}) EXPECT_TRUE(shown(name)) << name;
+}
+
+// A tool set for one exercise (tool 1 made a 16 mm end mill, as the tool
+// window's Add Tool does) and a Control Type switch leave the machine's
+// standard tooling file as it was, byte for byte.
+TEST_F(StudentFirstHour, AToolSetForOneExerciseLeavesTheStandardToolingFileAsItWas) {
+    StartAsMainDoes();
+    const std::string tooling = Dir.File("Metric/Machine Tools/Milling/Milling.tlg");
+    const auto bytes = [&tooling] {
+        std::ifstream in(tooling, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+    shared::ToolTable& tools = Program->MachineType().Tools;
+    tools.SetCell(1, 1, "ENDMILL");
+    tools.SetCell(1, 3, "  16.000");
+    Program->Window().MenuItem(QStringLiteral("Siemens802DMill"))->trigger();
+    Program->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(StudentFirstHour, ChoosingAViewMovesNoTool) {
