@@ -511,6 +511,7 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnSetBlankCorner = nullptr;
     interpreterHost_.OnAddProgramTool = nullptr;
     interpreterHost_.OnExternalTurningTool = nullptr;
+    runControl_.OnStarted = nullptr;
     motionHost_.UseControls(nullptr);
     display_.Sinks.Heidenhain = nullptr;
     heidenhainParts_->Window().OnActivate = nullptr;
@@ -572,6 +573,10 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     simulation_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };
     motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
     view.Turning = &turning;
+    view.Busy = [this] {
+        return app_.ProgramRunning || runTimers_.AnyEnabled() || sliceView_->PartOffTimer().Enabled() ||
+               interpreterHost_.Switches().MachineLink;
+    };
     // The graphics timer's tick is the views'; until they are built it
     // updates the slice view.
     view.GraphicsTimerTimer = [this] {
@@ -580,7 +585,10 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
         else
             sliceView_->GraphicsTimerTimer();
     };
-    window_->ShowSimulation(view);
+    motion::SimulationView* shown = window_->ShowSimulation(view);
+    runControl_.OnStarted = [shown] {
+        if (shown != nullptr) shown->Wake();
+    };
     tooling_->Views().OnToolPicturesChanged = [this] {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
     };
