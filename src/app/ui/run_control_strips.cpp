@@ -358,6 +358,8 @@ void RunControlStrips::BuildSwitchPanel() {
     jobTime_ = new QLineEdit(QStringLiteral("0.00"), panel);
     jobTime_->setObjectName(QStringLiteral("JobTime"));
     jobTime_->setReadOnly(true);
+    // Wide enough for a long job's "88min 88secs" with the frame's margins.
+    jobTime_->setMinimumWidth(jobTime_->fontMetrics().horizontalAdvance(QStringLiteral("888min 88secs")) + 12);
     Register(jobTime_);
     grid->addWidget(jobCaption, row, 0);
     grid->addWidget(jobTime_, row++, 1);
@@ -452,7 +454,12 @@ void RunControlStrips::ShowHints() {
     }
 }
 
-void RunControlStrips::ShowJobTime(const std::string& text) { jobTime_->setText(platform::ToQt(text)); }
+void RunControlStrips::ShowJobTime(const std::string& text) {
+    jobTime_->setText(platform::ToQt(text));
+    // A line edit scrolls to its cursor at the end: a text a little too
+    // wide lost its first digit. The start is what must show.
+    jobTime_->setCursorPosition(0);
+}
 
 void RunControlStrips::ShowAxesOf(bool lathe) {
     for (const char* name : {"Y_AxisButton", "Y_Axes", "Yplus", "Yminus"})
