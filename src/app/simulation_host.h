@@ -85,6 +85,8 @@ public:
     // Y read-outs show the position less the cycle's centre.
     virtual void ShowSiemensDatum(bool /*active*/, const shared::Point2& /*centre*/) {}
     virtual void ShowJobTime(const std::string& /*text*/) {}
+    // An M code of the run acted on: the M field shows its number ("05").
+    virtual void ShowMcode(const std::string& /*number*/) {}
     // The dwell panel's caption or visibility changed (sizes it to the
     // caption).
     virtual void DwellPanelResize(const DwellPanel& /*panel*/) {}

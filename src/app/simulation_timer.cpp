@@ -509,6 +509,9 @@ void SimulationTimer::Mcode() {
     } else if (keyword == words::kCoolantOffKeyword) {
         p_.Out.ApplyCoolantOff();
     }
+    // The M field follows the run's M codes (it kept "03" after M05).
+    const std::string code = p_.Queue.Line(2);
+    if (code.size() > 1 && (code[0] == 'M' || code[0] == 'm')) p_.Out.ShowMcode(code.substr(1));
     Delete(3);
     p_.Out.ShowCurrentLine(ValueInteger(0) + 1);
     Delete(1);

@@ -15,6 +15,8 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_simulation.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
 #include "motion/ui/readout_panel.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
@@ -181,6 +183,9 @@ TEST(FanucTurnProgram, TheShippedGrooveAndThreadKeepsItsSpigotAndIsTimedAtTheThr
     ASSERT_FALSE(program.App().ProgramRunning);
     EXPECT_TRUE(lathe.boxes.Texts().empty());
     EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
+    // The M field shows the last M code acted on, the spindle's stop at
+    // N280 (it kept the M03 of N40).
+    EXPECT_EQ(program.ControlStrips().Strips().FieldText("McodeLabel"), "05");
 
     // Record k of the profile lies k / s mm from the face and holds the
     // diameter left there in pixels. From the face to Z-26 nothing is

@@ -56,6 +56,9 @@ public:
     void ShowJobTime(const std::string& text) override {
         if (sim_.OnJobTime) sim_.OnJobTime(text);
     }
+    void ShowMcode(const std::string& number) override {
+        if (sim_.OnMcode) sim_.OnMcode(number);
+    }
     void DwellPanelResize(const DwellPanel& panel) override {
         sim_.p_.Window.ShowDwellPanel(panel.Visible, panel.Caption);
     }
