@@ -112,6 +112,8 @@ public:
     virtual void ShowToolLine(const std::string& /*text*/) {}
     // Opens the tool library for a manual tool change.
     virtual void SelectToolsClick() {}
+    // The tool window, opened for a manual tool change, says what to do.
+    virtual void ShowToolWindowCaption(const std::string& /*caption*/) {}
     virtual void ShowToolPictures() {}
     virtual void ShowSelectedToolImages() {}
     virtual void SetupToolProfile() {}

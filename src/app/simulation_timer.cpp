@@ -60,6 +60,8 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed) {
     return std::min(budget, SimulationTimer::kMaxStepsPerTick);
 }
 
+std::string ManualToolStopText(int tool) { return "Load tool " + std::to_string(tool) + ", then OK"; }
+
 std::string JobTimeText(float jobSeconds) {
     const std::int32_t total = shared::RoundHalfEven(jobSeconds);
     return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
@@ -466,9 +468,11 @@ void SimulationTimer::ToolChange() {
     p_.Out.ShowToolLine(p_.Messages.Text(kMsgCurrentTool) + " " + std::to_string(s.CurrentToolRow));
     if (!switches.ParameterMode && p_.Machine.Settings.ToolChangeOptions1 == kManualTooling && !switches.ToolPath &&
         !DrawingImportRun()) {
-        // The user picks the tool; Cycle Start goes on with the run.
+        // The user picks the tool; Cycle Start goes on with the run. The
+        // stop says so: the window alone did not tell what it waited for.
         p_.Out.StopRunTimers();
         p_.Out.SelectToolsClick();
+        p_.Out.ShowToolWindowCaption(ManualToolStopText(s.CurrentToolRow));
     }
     if (Lathe()) {
         p_.Out.ShowToolPictures();

@@ -59,6 +59,8 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed);
 
 // "<m>min <s>secs" of the job time rounded to whole seconds.
 std::string JobTimeText(float jobSeconds);
+// What a run stopped for a manual tool change asks of the operator.
+std::string ManualToolStopText(int tool);
 
 class SimulationTimer {
 public:
