@@ -19,9 +19,19 @@ std::string MaterialPicturePath(const shared::MachineTypeContext& machine, const
 }
 
 void MaterialClick(MaterialContext& c) {
+    shared::MachineSettings& s = c.Machine.Machine.Settings;
+    const std::string image = s.BilletImageFile;
+    const std::string name = s.MaterialName;
     c.Picker.MaterialPickMode = true;
-    c.Host.ShowPickerModal();
-    LoadMaterialPicture(c);
+    if (c.Host.ShowPickerModal()) {
+        LoadMaterialPicture(c);
+        return;
+    }
+    // Cancelled: a material the list showed meanwhile is taken back.
+    if (s.BilletImageFile == image && s.MaterialName == name) return;
+    s.BilletImageFile = image;
+    s.MaterialName = name;
+    ShowMaterialPicture(c);
 }
 
 void LoadMaterialPicture(MaterialContext& c) {
@@ -33,7 +43,10 @@ void LoadMaterialPicture(MaterialContext& c) {
     shared::MachineSettings& s = c.Machine.Machine.Settings;
     s.BilletImageFile = MaterialPicturePath(c.Machine, name);
     s.MaterialName = name;
+    ShowMaterialPicture(c);
+}
 
+void ShowMaterialPicture(MaterialContext& c) {
     MaterialHost& h = c.Host;
     h.ScrollPlanImageResize();
     h.RefreshBilletShading();

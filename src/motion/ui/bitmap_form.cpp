@@ -78,9 +78,16 @@ TBitmapForm::TBitmapForm(std::function<PickerContext()> context, shared::Caption
 
     auto* ok = new QPushButton(QStringLiteral("OK"), panel_);
     ok->setObjectName(QStringLiteral("OKbutton"));
-    ok->setGeometry(kListLeft, 246, kListWidth, 28);
+    // OK and Cancel side by side under the list.
+    constexpr int kButtonWidth = (kListWidth - 6) / 2;
+    ok->setGeometry(kListLeft, 246, kButtonWidth, 28);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
+    // A way out that changes nothing: the material shown before stays.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel_);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setGeometry(kListLeft + kListWidth - kButtonWidth, 246, kButtonWidth, 28);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
     BuildBilletSizes(panel_);
 
@@ -167,11 +174,11 @@ QCheckBox* TBitmapForm::Box(const char* name) const { return findChild<QCheckBox
 
 QLabel* TBitmapForm::Sample(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
-void TBitmapForm::ShowModal() {
+bool TBitmapForm::ShowModal() {
     PickerContext c = context_();
     FormShow(c);
     ShowRecords();
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
 void TBitmapForm::ShowRecords() {

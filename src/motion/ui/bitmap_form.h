@@ -48,7 +48,8 @@ public:
     ~TBitmapForm() override;
 
     // FormShow, then modal until OK or close.
-    void ShowModal();
+    // True when closed with OK, false when cancelled.
+    bool ShowModal();
     // The records onto the controls.
     void ShowRecords();
 
