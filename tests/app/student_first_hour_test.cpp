@@ -441,6 +441,17 @@ TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
     ASSERT_NE(offsets, nullptr);
     ASSERT_TRUE(offsets->isVisible());
     EXPECT_GT(offsets->width(), offsets->fontMetrics().horizontalAdvance(offsets->text()));
+    // The material sample stands captioned in the read-out strip, with its
+    // hint, where a run's step buttons cannot cover it.
+    auto* material = Find<QLabel>(*Program, "Material");
+    auto* caption = Find<QLabel>(*Program, "MaterialCaption");
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(material->isVisible());
+    EXPECT_EQ(caption->text(), QStringLiteral("Material"));
+    EXPECT_EQ(material->toolTip(), QStringLiteral("Select Material"));
+    EXPECT_EQ(material->parentWidget(), Program->Window().SwitchPanel());
+    EXPECT_GE(material->width(), 48);
 
     // The tool library opens in the client area, below the menu bar.
     Press("SelectTools");

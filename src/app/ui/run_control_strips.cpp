@@ -35,6 +35,11 @@ struct ModeCaption {
     ModeButton button;
     const char* caption;
 };
+// The material sample in the read-out strip: wide enough to see the
+// material's grain, a row high.
+constexpr int kMaterialSampleWidth = 64;
+constexpr int kMaterialSampleHeight = 20;
+
 constexpr ModeCaption kModeCaptions[] = {
     {ModeButton::EditButton, "EDIT"}, {ModeButton::AutoButton, "AUTO"},   {ModeButton::ManualButton, "MANUAL"},
     {ModeButton::RapidButton, "RAPID"}, {ModeButton::JogButton, "JOG"}, {ModeButton::HomeButton, "HOME"},
@@ -394,7 +399,23 @@ void RunControlStrips::BuildSwitchPanel() {
     grid->addWidget(feedOverride_, row++, 0, 1, 2);
     connect(feedOverride_, &QScrollBar::valueChanged, this,
             [this](int value) { Run([value](RunControlContext& c) { FeedOverRideChange(c, value); }); });
-    grid->setRowStretch(row, 1);
+    switchGrid_ = grid;
+    switchRows_ = row;
+    grid->setRowStretch(row + 1, 1);
+}
+
+void RunControlStrips::PlaceMaterialSample(QLabel* sample) {
+    if (switchGrid_ == nullptr || sample == nullptr) return;
+    QWidget* panel = window_.SwitchPanel();
+    auto* caption = new QLabel(QStringLiteral("Material"), panel);
+    caption->setObjectName(QStringLiteral("MaterialCaption"));
+    sample->setParent(panel);
+    sample->setFixedSize(kMaterialSampleWidth, kMaterialSampleHeight);
+    sample->setCursor(Qt::PointingHandCursor);
+    sample->setFrameStyle(QFrame::Box | QFrame::Plain);
+    switchGrid_->addWidget(caption, switchRows_, 0);
+    switchGrid_->addWidget(sample, switchRows_, 1);
+    sample->show();
 }
 
 QWidget* RunControlStrips::BuildJogPad(QWidget* parent) {

@@ -137,6 +137,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    // The material sample, which the click chooses the material on, stands
+    // in the read-out strip under a caption, where no run's buttons cover it.
+    if (QLabel* sample = sliceView_->Shading().MaterialSample())
+        controlStrips_->Strips().PlaceMaterialSample(sample);
     simulation_->OnProgStopClick = [this](shared::RunPanel run) {
         if (const auto panel = fanuc::PanelOfRunPanel(run))
             controlStrips_->Actions().ProgStopClick(fanuc::SenderOf(*panel));
