@@ -450,7 +450,7 @@ TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
     EXPECT_TRUE(material->isVisible());
     EXPECT_EQ(caption->text(), QStringLiteral("Material"));
     EXPECT_EQ(material->toolTip(), QStringLiteral("Select Material"));
-    EXPECT_EQ(material->parentWidget(), Program->Window().SwitchPanel());
+    EXPECT_TRUE(Program->Window().SwitchPanel()->isAncestorOf(material));
     EXPECT_GE(material->width(), 48);
 
     // The tool library opens in the client area, below the menu bar.

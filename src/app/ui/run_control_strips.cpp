@@ -40,6 +40,18 @@ struct ModeCaption {
 constexpr int kMaterialSampleWidth = 64;
 constexpr int kMaterialSampleHeight = 20;
 
+// A caption and its control on one row of their own, so that a long
+// caption does not widen the strip's column of keys.
+QWidget* CaptionedRow(QWidget* parent, QWidget* caption, QWidget* control) {
+    auto* row = new QWidget(parent);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(3);
+    box->addWidget(caption);
+    box->addWidget(control, 1);
+    return row;
+}
+
 constexpr ModeCaption kModeCaptions[] = {
     {ModeButton::EditButton, "EDIT"}, {ModeButton::AutoButton, "AUTO"},   {ModeButton::ManualButton, "MANUAL"},
     {ModeButton::RapidButton, "RAPID"}, {ModeButton::JogButton, "JOG"}, {ModeButton::HomeButton, "HOME"},
@@ -363,11 +375,12 @@ void RunControlStrips::BuildSwitchPanel() {
     jobTime_ = new QLineEdit(QStringLiteral("0.00"), panel);
     jobTime_->setObjectName(QStringLiteral("JobTime"));
     jobTime_->setReadOnly(true);
-    // Wide enough for a long job's "88min 88secs" with the frame's margins.
-    jobTime_->setMinimumWidth(jobTime_->fontMetrics().horizontalAdvance(QStringLiteral("888min 88secs")) + 12);
+    // Wide enough for a long job's "88min 88secs" with the frame's margins;
+    // caption and field share one row across the strip, so the field takes
+    // the room the keys' column leaves.
+    jobTime_->setMinimumWidth(jobTime_->fontMetrics().horizontalAdvance(QStringLiteral("88min 88secs")) + 8);
     Register(jobTime_);
-    grid->addWidget(jobCaption, row, 0);
-    grid->addWidget(jobTime_, row++, 1);
+    grid->addWidget(CaptionedRow(panel, jobCaption, jobTime_), row++, 0, 1, 2);
 
     // The metric and inch jog lists lie on top of each other.
     jogMetric_ = new QComboBox(panel);
@@ -409,12 +422,10 @@ void RunControlStrips::PlaceMaterialSample(QLabel* sample) {
     QWidget* panel = window_.SwitchPanel();
     auto* caption = new QLabel(QStringLiteral("Material"), panel);
     caption->setObjectName(QStringLiteral("MaterialCaption"));
-    sample->setParent(panel);
     sample->setFixedSize(kMaterialSampleWidth, kMaterialSampleHeight);
     sample->setCursor(Qt::PointingHandCursor);
     sample->setFrameStyle(QFrame::Box | QFrame::Plain);
-    switchGrid_->addWidget(caption, switchRows_, 0);
-    switchGrid_->addWidget(sample, switchRows_, 1);
+    switchGrid_->addWidget(CaptionedRow(panel, caption, sample), switchRows_, 0, 1, 2);
     sample->show();
 }
 
