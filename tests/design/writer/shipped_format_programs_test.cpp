@@ -390,5 +390,45 @@ TEST_P(ShippedFormatProgram, ALatheProfileIsApproachedAtRapidBeforeItsFirstCut) 
     EXPECT_EQ(SyntaxFault(c.kind), "");
 }
 
+// Three holes in a row with the Euromac format and no billet picture in the
+// drawing: the strikes are measured from the far edge of the machine's
+// sheet (200 wide): y 20 is struck at 200 - 20 = 180. Without any billet
+// width nothing is struck, and one message says what is missing.
+TEST_F(FanucProgram, EuromacStrikesWithoutABilletPictureAreMeasuredFromTheMachinesSheet) {
+    UseFormat({"Metric", "Punch and Nibble", "Euromac"});
+    const auto draw = [&] {
+        Model.Entities.Clear();
+        const int punch = Picked(Item(geom_type::PunchTool, type_name::ToolChange, 150, 0, 160, 10));
+        Model.Geom(punch).ToolNumber = "1";
+        Model.Geom(punch).BitmapFile = "ROUNDPUNCH#1.bmp";
+        for (const float x : {20.0f, 40.0f, 60.0f}) {
+            AddPoint(Model, x, 20, x, 20);
+            Picked(Model.EntityCount());
+        }
+        StoreToolpath();
+    };
+    const auto strikes = [&] {
+        ProgramLines found;
+        for (const std::string& line : Simulator.Editor)
+            if (line.rfind("COLPO", 0) == 0) found.push_back(line);
+        return found;
+    };
+    MachineType.Settings.EditBilletWidth = "200";
+    draw();
+    Writer.WriteAllClick();
+    EXPECT_EQ(strikes(), (ProgramLines{"COLPO X20.000 Y180.000 C0.00", "COLPO X40.000 Y180.000 C0.00",
+                                       "COLPO X60.000 Y180.000 C0.00"}));
+    EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
+
+    MachineType.Settings.EditBilletWidth = "0";
+    Table.RaduvaVoridova[762] = "Nothing is struck: the billet has no width";
+    Model.Paths.Clear();
+    Simulator.Editor.clear();
+    draw();
+    Writer.WriteAllClick();
+    EXPECT_TRUE(strikes().empty()) << ::testing::PrintToString(Simulator.Editor);
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"Nothing is struck: the billet has no width"}));
+}
+
 }  // namespace
 }  // namespace trunovo::design
