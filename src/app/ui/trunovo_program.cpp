@@ -438,6 +438,8 @@ TrunovoProgram::~TrunovoProgram() {
     kinds_->OnInitDesignFolders = nullptr;
     kinds_->OnDesignPlaneClick = nullptr;
     controlMenus_->OnSetupDesignFolders = nullptr;
+    controlMenus_->OnMayClearDrawing = nullptr;
+    windowParts_->OnMayThrowAwayDrawing = nullptr;
     setup_->OnShowDrawingMode = nullptr;
     simulation_->OnDrawGeomButtonClick = nullptr;
     simulation_->UseInspection(nullptr);
@@ -936,6 +938,9 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
             d.Setup().XYButtonClick();
     };
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
+    // A control switch and the program's end throw the drawing away.
+    controlMenus_->OnMayClearDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
+    windowParts_->OnMayThrowAwayDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
     simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
     contourDrawing_ = std::make_unique<DesignContourDrawing>(design_, messages_);
