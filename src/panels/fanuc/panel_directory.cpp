@@ -53,12 +53,7 @@ void PanelWindowModel::PRGRButtonClick() {
     }
     if (v.Series21i && mode == ModeKey::Mdi) {
         if (p_.Keys.MdiProgramShown) {
-            s_.MdiScreenRow = s_.ScreenRow;
-            s_.MdiWordColumn = s_.WordColumn;
-            s_.MdiPageTop = s_.PageTop;
-            s_.MdiCurrentLine = a.CurrentLine();
-            p_.Keys.MdiProgramShown = false;
-            WriteMdiProgramFile();
+            StoreMdiProgram();
         } else {
             p_.Keys.MdiProgramShown = true;
             s_.ScreenRow = s_.MdiScreenRow;
@@ -185,8 +180,7 @@ bool PanelWindowModel::DelButtonClick() {
     const ModeKey mode = p_.Keys.SelectedModeKey;
     if (v.Series21i && mode == ModeKey::Mdi && p_.Keys.MdiProgramShown && s_.Address == "O") {
         a.SetCurrentLine(0);
-        LoadProgramList(shared::EmptyMdiProgram());
-        s_.MdiProgramInList = true;
+        EmptyMdiProgram();
         SetAddress("");
         Refresh();
         return true;
@@ -232,6 +226,70 @@ void PanelWindowModel::WriteMdiProgramFile() {
         p_.Around.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, platform::RealPath(path));
 }
 
+void PanelWindowModel::StoreMdiProgram() {
+    s_.MdiScreenRow = s_.ScreenRow;
+    s_.MdiWordColumn = s_.WordColumn;
+    s_.MdiPageTop = s_.PageTop;
+    s_.MdiCurrentLine = p_.Around.CurrentLine();
+    p_.Keys.MdiProgramShown = false;
+    WriteMdiProgramFile();
+}
+
+void PanelWindowModel::PutMdiProgramInList(std::vector<std::string> lines) {
+    // The main program steps aside, kept whole: it comes back when the MDI
+    // program is left, and a store meanwhile writes it, not the MDI program.
+    if (!s_.MdiProgramInList) {
+        s_.KeptMainProgram = std::move(s_.ProgramList);
+        s_.MainProgramKept = true;
+    }
+    s_.ProgramList = std::move(lines);
+    s_.MdiProgramInList = true;
+}
+
+void PanelWindowModel::BringMainProgramBack() {
+    // The main program comes back as it was left; only when none was kept
+    // is it read from the file the O label names.
+    if (s_.MdiProgramInList && s_.MainProgramKept) {
+        s_.ProgramList = std::move(s_.KeptMainProgram);
+        s_.KeptMainProgram.clear();
+        s_.MainProgramKept = false;
+        s_.MdiProgramInList = false;
+    } else if (s_.MdiProgramInList && IsProgramNumberText(s_.ProgramName)) {
+        const std::string path = platform::RealPath(ProgramPath(s_.ProgramName));
+        if (platform::FileExists(path)) {
+            if (const auto lines = platform::ReadTextLines(path)) {
+                s_.ProgramList = *lines;
+                s_.MdiProgramInList = false;
+            } else {
+                p_.Around.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
+            }
+        }
+    }
+    s_.ScreenRow = s_.SavedScreenRow;
+    s_.WordColumn = s_.SavedWordColumn;
+    s_.PageTop = s_.SavedPageTop;
+    p_.Around.SetCurrentLine(s_.SavedCurrentLine);
+}
+
+void PanelWindowModel::LeaveMdiProgram() {
+    if (!p_.Variant.Series21i) return;
+    if (p_.Keys.MdiProgramShown) StoreMdiProgram();
+    // A run of the MDI program keeps the page it follows; its end brings
+    // the main program back (ResetProgramCursor).
+    if (!s_.MdiProgramInList || p_.Around.ProgramRunning()) return;
+    BringMainProgramBack();
+    ShowProgramPage(p_.Around.CurrentLine());
+    PlaceEditCursor(p_.Around.CurrentLine());
+}
+
+bool PanelWindowModel::MdiProgramLeft() const {
+    return s_.MdiProgramInList && !(p_.Keys.SelectedModeKey == ModeKey::Mdi && p_.Keys.MdiProgramShown);
+}
+
+const std::vector<std::string>& PanelWindowModel::MainProgramList() const {
+    return s_.MdiProgramInList && s_.MainProgramKept ? s_.KeptMainProgram : s_.ProgramList;
+}
+
 void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
     if (!p_.Variant.Series21i) return;
     PanelNeighbours& a = p_.Around;
@@ -244,37 +302,11 @@ void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
             lines = platform::ReadTextLines(path);
             if (!lines) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
         }
-        if (!s_.MdiProgramInList) {
-            s_.KeptMainProgram = s_.ProgramList;
-            s_.MainProgramKept = true;
-        }
-        s_.ProgramList = shared::MdiProgramOf(lines);
-        s_.MdiProgramInList = true;
+        PutMdiProgramInList(shared::MdiProgramOf(lines));
         const int last = static_cast<int>(std::min<std::size_t>(s_.ProgramList.size(), INT32_MAX)) - 1;
         if (a.CurrentLine() > last || a.CurrentLine() < 0) a.SetCurrentLine(std::max(last, 0));
     } else {
-        // The main program comes back as it was left; only when none was
-        // kept is it read from the file the O label names.
-        if (s_.MdiProgramInList && s_.MainProgramKept) {
-            s_.ProgramList = std::move(s_.KeptMainProgram);
-            s_.KeptMainProgram.clear();
-            s_.MainProgramKept = false;
-            s_.MdiProgramInList = false;
-        } else if (s_.MdiProgramInList && IsProgramNumberText(s_.ProgramName)) {
-            const std::string path = platform::RealPath(ProgramPath(s_.ProgramName));
-            if (platform::FileExists(path)) {
-                if (const auto lines = platform::ReadTextLines(path)) {
-                    s_.ProgramList = *lines;
-                    s_.MdiProgramInList = false;
-                } else {
-                    a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
-                }
-            }
-        }
-        s_.ScreenRow = s_.SavedScreenRow;
-        s_.WordColumn = s_.SavedWordColumn;
-        s_.PageTop = s_.SavedPageTop;
-        a.SetCurrentLine(s_.SavedCurrentLine);
+        BringMainProgramBack();
     }
     ShowProgramPage(a.CurrentLine());
     PlaceEditCursor(a.CurrentLine());

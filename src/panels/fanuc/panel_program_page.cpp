@@ -184,6 +184,14 @@ void PanelWindowModel::SetProgramName(const std::string& name) {
 
 void PanelWindowModel::ResetProgramCursor() {
     PanelNeighbours& a = p_.Around;
+    // A key left the MDI program while it ran: the main program comes back
+    // now, with the cursor the MDI key found it at.
+    if (p_.Variant.Series21i && MdiProgramLeft()) {
+        BringMainProgramBack();
+        PlaceEditCursor(a.CurrentLine());
+        ShowProgramPage(a.CurrentLine());
+        return;
+    }
     const int count = static_cast<int>(std::min<std::size_t>(s_.ProgramList.size(), INT32_MAX));
     int line = a.CurrentLine();
     if (line < 0 || line >= count) line = std::max(count - 1, 0);
