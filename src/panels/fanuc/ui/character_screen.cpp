@@ -113,6 +113,12 @@ CharacterScreen::CharacterScreen(QWidget* parent, const PanelVariant& variant, c
             parts_[i] = text;
         }
     }
+    // Two sub-panels lie over the program area's rows and stand in front
+    // of what fills that area: the 21i MDI modal line over its eighth row,
+    // and the offset page's position box over the offset columns' last
+    // rows.
+    Part(SPart::ModalPanel)->raise();
+    Part(SPart::ActualPosPanel)->raise();
     if (variant_.Series21i) {
         modalLabel_ = new ScreenText(Part(SPart::ModalPanel), QStringLiteral("modallabel"));
         modalLabel_->SetScreenFont(font_, QFontMetrics(font_).height());
