@@ -112,13 +112,22 @@ bool PanelWindowModel::ProgramNumberStep(CursorKey key) {
     return true;
 }
 
+std::vector<std::string> PanelWindowModel::LoadableProgramFiles() const {
+    std::vector<std::string> files = ProgramFileList(s_.FileListFolder, ProgramFileMask(p_.Variant));
+    // The 21i MDI program is no program to load: the name label would keep
+    // the last program's name over it, and a store would write the MDI
+    // program under that name.
+    if (p_.Variant.Series21i)
+        std::erase_if(files, [](const std::string& file) { return IsMdiProgramName(ProgramNameOf(file)); });
+    return files;
+}
+
 bool PanelWindowModel::LoadProgramByNumber() {
     const PanelVariant& v = p_.Variant;
     PanelNeighbours& a = p_.Around;
-    const std::string mask = ProgramFileMask(v);
     if (s_.Address == "O") {
         // The next stored program, from the last one stepped to, round.
-        const std::vector<std::string> files = ProgramFileList(s_.FileListFolder, mask);
+        const std::vector<std::string> files = LoadableProgramFiles();
         if (!files.empty()) {
             const int count = static_cast<int>(std::min<std::size_t>(files.size(), INT32_MAX));
             s_.DirectoryIndex = s_.DirectoryIndex < 0 || s_.DirectoryIndex >= count - 1 ? 0 : s_.DirectoryIndex + 1;
@@ -126,7 +135,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
             Refresh();
         }
     }
-    const bool number = IsProgramNumberText(s_.Address);
+    const bool number = IsProgramNumberText(s_.Address) && !(v.Series21i && IsMdiProgramName(s_.Address));
     const std::string path = number ? platform::RealPath(ProgramPath(s_.Address)) : std::string();
     if (!number || !platform::FileExists(path)) {
         if (v.Series21i) {
@@ -147,7 +156,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
         return true;
     }
     if (v.Id != Panel::Fanuc0T) {
-        const std::vector<std::string> files = ProgramFileList(s_.FileListFolder, mask);
+        const std::vector<std::string> files = LoadableProgramFiles();
         for (std::size_t k = 0; k < files.size() && k < static_cast<std::size_t>(INT32_MAX); ++k)
             if (shared::UpperAscii(ProgramNameOf(files[k])) == shared::UpperAscii(s_.Address)) s_.DirectoryIndex = static_cast<int>(k);
     }

@@ -304,6 +304,9 @@ private:
     // The list loaded as the program page shows a stored program: the page
     // from its first line, CurrentLine 0.
     void ShowLoadedProgram(std::vector<std::string> lines);
+    // The file list as "O" + cursor-down walks it: on the 21i without the
+    // MDI program's file.
+    std::vector<std::string> LoadableProgramFiles() const;
     // PRGR back to the program page when the directory is listed.
     void LeaveDirectoryPage();
     void WriteMdiProgramFile();

@@ -223,6 +223,38 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
     }
 }
 
+TEST(FanucProgramDirectory, The21iWalkPassesOverTheMdiProgramWhichNoNumberLoads) {
+    for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT, Panel::Fanuc0T}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        const bool series21i = VariantOf(panel).Series21i;
+        StoredPrograms p(panel);
+        const std::string ext = p.Extension();
+        p.Store("O0000" + ext, {"O0000 ;", "G00 X1. ;", "%"});
+        for (int n = 1; n <= 2; ++n) p.Store(Number(n) + ext, {Number(n) + " ;", "%"});
+        // The 21i step from O0001 to O0002 and round, past their MDI
+        // program; on the 0 panels O0000 is a program like any other.
+        const std::vector<int> walk = series21i ? std::vector<int>{1, 2, 1} : std::vector<int>{0, 1, 2, 0};
+        for (const int n : walk) {
+            SCOPED_TRACE(n);
+            p.f.Around.Calls.clear();
+            p.State().Address = "O";
+            p.f.Model.ProgramNumberStep(CursorKey::Down);
+            EXPECT_EQ(p.f.Model.ProgramList().front(), Number(n) + " ;");
+            ASSERT_FALSE(p.f.Around.Calls.empty());
+            EXPECT_EQ(p.f.Around.Calls.front(), "billet " + p.Path(Number(n) + ext));
+        }
+        if (!series21i) continue;
+        // Typed, O0000 is not found among the stored programs.
+        const Lines before = p.f.Model.ProgramList();
+        p.f.Around.Calls.clear();
+        p.State().Address = "O0000";
+        EXPECT_TRUE(p.f.Model.ProgramNumberStep(CursorKey::Down));
+        EXPECT_EQ(p.f.Model.ProgramList(), before);
+        EXPECT_EQ(p.State().Address, "");
+        EXPECT_EQ(p.f.Around.Calls, Lines{"message 158"});
+    }
+}
+
 TEST(FanucProgramDirectory, ATypedNumberLoadsFromTheDirectoryAndTheProgramPageAlike) {
     struct Case {
         Panel Id;
