@@ -201,7 +201,12 @@ bool PanelWindowModel::DelButtonClick() {
     const std::vector<std::string> programs =
         number ? FileSpellings(folder, s_.Address + v.ProgramExtension) : std::vector<std::string>{};
     if (programs.empty()) {
-        a.ShowMessage(kMsgFileNotFound);
+        // Say what was looked for: a number's program file, else the text
+        // as typed.
+        if (s_.Address.empty())
+            a.ShowMessagePaused(kMsgFileNotFound);
+        else
+            a.ShowMessagePaused(kMsgFileNotFound, number ? s_.Address + v.ProgramExtension : s_.Address);
         return true;
     }
     // Every spelling goes, or the program would stay in the directory;

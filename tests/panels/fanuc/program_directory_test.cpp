@@ -372,10 +372,11 @@ TEST(FanucProgramDirectory, DeleteRemovesTheProgramWithItsSettingsInAnySpelling)
         EXPECT_EQ(p.State().Address, "");
         EXPECT_TRUE(p.f.Around.Calls.empty());
 
-        // A program that is not there: 154 in the plain box, nothing goes.
+        // A program that is not there: 154 with the file looked for,
+        // nothing goes.
         p.State().Address = "O1234";
         EXPECT_TRUE(p.f.Model.DelButtonClick());
-        EXPECT_EQ(p.f.Around.Calls, Lines{"plain message 154"});
+        EXPECT_EQ(p.f.Around.Calls, Lines{"message 154  O1234" + ext});
         EXPECT_EQ(p.State().Address, "O1234");
         EXPECT_TRUE(OnDisk(p.Dir, folder + "O1235" + ext));
     }
@@ -402,12 +403,13 @@ TEST(FanucProgramDirectory, DeleteOfAPathOutsideTheFolderDeletesNothing) {
     p.Store("X.FNM", {"X ;"});
     p.Dir.WriteBytes("X.FNM", "X ;\r\n");
     p.f.Model.PRGRButtonClick();
-    for (const char* address : {"O/../X", "O/../../X", "O..", "", "O"}) {
+    // The message says what was typed; with nothing typed, the message.
+    for (const char* address : {"O/../X", "O/../../X", "O..", "O", "12X", ""}) {
         SCOPED_TRACE(address);
         p.f.Around.Calls.clear();
         p.State().Address = address;
         EXPECT_TRUE(p.f.Model.DelButtonClick());
-        EXPECT_EQ(p.f.Around.Calls, Lines{"plain message 154"});
+        EXPECT_EQ(p.f.Around.Calls, Lines{*address ? "message 154  " + std::string(address) : "message 154"});
     }
     EXPECT_TRUE(OnDisk(p.Dir, "Fanuc21iM/X.FNM"));
     EXPECT_TRUE(OnDisk(p.Dir, "X.FNM"));
