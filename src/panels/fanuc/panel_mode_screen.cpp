@@ -122,6 +122,9 @@ void PanelWindowModel::CursorToProgramStart() {
     s_.PageTop = 0;
     PlaceEditCursor(0);
     ShowProgramPage(0);
+    // The N label names the block the cursor is on, not one of the
+    // program before.
+    ShowBlockNumber(0);
 }
 
 void PanelWindowModel::FastKeyClick(int key) {

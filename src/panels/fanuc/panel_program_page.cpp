@@ -47,6 +47,7 @@ void PanelWindowModel::LoadProgramList(std::vector<std::string> lines) {
     s_.WordColumn = 1;
     ShowProgramPage(0);
     PlaceEditCursor(0);
+    ShowBlockNumber(0);
 }
 
 void PanelWindowModel::JoinIntoEditor(bool blankBeforeJoined) {

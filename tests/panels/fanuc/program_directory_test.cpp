@@ -201,6 +201,7 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
             p.f.Around.Line = 7;
             p.State().PageTop = 4;
             p.State().WordColumn = 9;
+            p.State().BlockNumber = "N150";
             p.State().Address = "O";
             EXPECT_TRUE(p.f.Model.ProgramNumberStep(CursorKey::Down));
             const std::string path = p.Path(Number(n) + ext);
@@ -213,6 +214,9 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
             EXPECT_EQ(p.State().PageTop, 0);
             EXPECT_EQ(p.State().WordColumn, 1);
             EXPECT_EQ(p.State().ScreenRow, 1);
+            // The N label names that first line, the O line without an N
+            // word: its index.
+            EXPECT_EQ(p.State().BlockNumber, "N0000");
             Lines expected{"billet " + path, "tooling " + path};
             if (zero) expected.push_back("tool position");
             expected.push_back("new billet");
