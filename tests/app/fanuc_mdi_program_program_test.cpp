@@ -7,23 +7,14 @@
 // the suite.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDir>
-#include <QToolButton>
+#include <QFile>
 
 #include <map>
-#include <memory>
 
-#include "app/ui/control_menu_parts.h"
+#include "app/fanuc_panel_suite.h"
 #include "app/ui/editor_widget.h"
-#include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "panels/fanuc/panel_window_model.h"
-#include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/paths.h"
-#include "platform/scripted_responder.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
@@ -33,21 +24,6 @@ using fanuc::Panel;
 
 // "Control memory stored", Store Memory's report.
 constexpr int kMsgControlMemoryStored = 62;
-
-struct MdiSuiteProgram {
-    MdiSuiteProgram() {
-        copied = testing::CopyInstallation(TRUNOVO_DATA, Dir.Path());
-        for (const char* folder : {"Fanuc0M", "Fanuc0T", "Fanuc21iM", "Fanuc21iT"})
-            copied = copied && testing::CopyFolderTree(TRUNOVO_DATA, folder, Dir.Path());
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        started = copied && Program->Start();
-    }
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
-    bool copied = false;
-    bool started = false;
-};
 
 struct PanelControl {
     Panel Id;
@@ -67,23 +43,8 @@ std::string Crlf(const Lines& lines) {
     return bytes;
 }
 
-class FanucMdiProgram : public ::testing::Test {
+class FanucMdiProgram : public FanucPanelSuite<FanucMdiProgram> {
 protected:
-    static void SetUpTestSuite() { shared_ = new MdiSuiteProgram; }
-    static void TearDownTestSuite() {
-        delete shared_;
-        shared_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(shared_->started);
-        Boxes().Clear();
-    }
-
-    TrunovoProgram& Program() { return *shared_->Program; }
-    platform::ScriptedResponder& Boxes() { return shared_->Boxes; }
-    QAction* Item(const char* name) { return Program().Window().MenuItem(QString::fromLatin1(name)); }
-    fanuc::FanucPanelWindow& Window(Panel panel) { return Program().ControlMenus().FanucPanels().Window(panel); }
-    fanuc::PanelWindowModel& Model(Panel panel) { return Window(panel).Model(); }
     // The control chosen with its panel on, in EDIT.
     void ShowPanel(const PanelControl& control) {
         if (!Item(control.ControlItem)->isChecked()) Item(control.ControlItem)->trigger();
@@ -98,12 +59,6 @@ protected:
         ASSERT_EQ(s.Page, fanuc::ScreenPage::Prog);
         ASSERT_FALSE(s.DirectoryListed);
         Boxes().Clear();
-    }
-    void Press(Panel panel, const std::string& key) {
-        QToolButton* button = Window(panel).Key(key);
-        ASSERT_NE(button, nullptr) << key;
-        ASSERT_TRUE(button->isEnabled()) << key;
-        button->click();
     }
     void Menu(Panel panel, const std::string& item) {
         QAction* action = Window(panel).MenuItem(item);
@@ -167,11 +122,7 @@ protected:
         ASSERT_FALSE(Program().App().ProgramRunning);
     }
     std::string Text(int number) { return Program().Messages().Text(number); }
-
-    static MdiSuiteProgram* shared_;
 };
-
-MdiSuiteProgram* FanucMdiProgram::shared_ = nullptr;
 
 // The student's program as the panels store it: the 21i end it with "%".
 Lines StudentProgram(Panel panel) {
