@@ -1,6 +1,8 @@
 #include "app/ui/trunovo_program.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -238,6 +240,22 @@ void TrunovoProgram::WirePendant() {
         {cycleStartKeys_, simulation_->SpindleKeys(), simulation_->Controls(), config_.PendantWindow}, window_.get());
     dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(pendant_.data(), captions_));
     pendant_->OnHelp = [this](int context) { ShowMainHelp(context); };
+    // With no place of its own the pendant shows beside the control panel
+    // shown, never over the main window's menus.
+    pendant_->FirstPlace = [this](const QSize& size) {
+        std::optional<QRect> panel;
+        for (const PanelWindow w : {PanelWindow::Fanuc0M, PanelWindow::Fanuc0T, PanelWindow::Fanuc21iM,
+                                    PanelWindow::Fanuc21iT, PanelWindow::Heidenhain})
+            if (controlMenus_->Panels().WindowVisible(w)) {
+                if (const QWidget* shown = controlMenus_->Panels().Window(w)) panel = shown->frameGeometry();
+                break;
+            }
+        const QRect main = window_->frameGeometry();
+        const int menuBarBottom = window_->menuBar()->mapToGlobal(QPoint(0, window_->menuBar()->height() - 1)).y();
+        const QScreen* screen = window_->screen();
+        return link::PendantPlaceBeside(panel, main, menuBarBottom, size,
+                                        screen != nullptr ? screen->availableGeometry() : main);
+    };
     controlMenus_->Panels().UsePendant(pendant_);
     // Every cycle start of the program, the main window's Cycle Start
     // included, is the pendant's.
