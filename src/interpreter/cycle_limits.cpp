@@ -43,4 +43,16 @@ bool RefuseTinyStepOver(InterpreterContext& c, float stepOverPercent) {
     return true;
 }
 
+bool RefuseStuckCycle(InterpreterContext& c, bool stuck) {
+    if (!stuck) return false;
+    RefuseCycle(c, kMsgCycleMakesNoProgress);
+    return true;
+}
+
+bool RefusePassesOverLimit(InterpreterContext& c, double passes, int limit) {
+    if (passes <= static_cast<double>(limit)) return false;
+    RefuseCycle(c, kMsgCyclePassesOverLimit);
+    return true;
+}
+
 }  // namespace trunovo::interpreter

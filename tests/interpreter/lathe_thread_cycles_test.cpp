@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/cycle_limits.h"
 #include "interpreter/cycle_passes.h"
 #include "interpreter/fanuc_test_fixture.h"
 #include "interpreter/fanuc_turn_runner.h"
@@ -211,16 +212,6 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         // One rough pass (0.5; 1 - 0.01 > 1 fails) and one finishing pass.
         {"inside", {"G76 P010060 Q500", "G76 X12. Z-20. P1000 Q500 F1.5", "M30"}, 5, 2, 1.5f,
          {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -19), RapidXZ(5, 2)}},
-        // A height of 0 leaves no step: one rough pass at the least depth,
-        // then the finishing passes.
-        {"a height of 0", {"G76 P030060", "G76 X16. Z-20. P0 Q400 F1.5", "M30"}, 10, 4, 1.5f, {}},
-        // The least depth step (0.01) on a thread 5e7 deep stops at the
-        // bound of passes; then the one finishing pass.
-        {"far too many passes", {"G76 P010060 Q1", "G76 X-99999999. Z-20. P99999999 Q1 F1.5", "M30"}, 10, 10001,
-         1.5f,
-         {}},
-        // No lead at all: the least one.
-        {"a lead of 0", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000 F0", "M30"}, 10, 2, 0.01f, {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -234,6 +225,41 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         EXPECT_FLOAT_EQ(t.run.State.ThreadLead, k.lead);
         EXPECT_EQ(t.Count("END OF THREADING"), 1);
         EXPECT_EQ(t.sink.Lines.back(), "END OF THREADING");
+    }
+}
+
+// A G76 that cannot make progress, or would take more rough passes than the
+// lathe's limit, is refused with its message before it queues anything:
+// RESET ends the run.
+TEST(ThreadCycleG76, ACycleWithoutLeadOrDepthOrBeyondThePassLimitIsRefused) {
+    const struct {
+        const char* name;
+        Lines program;
+        int message;
+    } cases[] = {
+        // The second block alone, without a lead (none before it either)
+        // or a height: it used to cut 10,000 passes a hundredth apart.
+        {"no lead and no height", {"G76 X0. Z5.", "M30"}, kMsgCycleMakesNoProgress},
+        {"a lead of 0", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000 F0", "M30"}, kMsgCycleMakesNoProgress},
+        {"no lead", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000", "M30"}, kMsgCycleMakesNoProgress},
+        {"a height of 0", {"G76 P030060", "G76 X16. Z-20. P0 Q400 F1.5", "M30"}, kMsgCycleMakesNoProgress},
+        {"no height", {"G76 P030060", "G76 X16. Z-20. Q400 F1.5", "M30"}, kMsgCycleMakesNoProgress},
+        // Depth step 0.01 (Q1 is its least) on a thread 5e7 deep: some 5e9
+        // rough passes.
+        {"far too many passes", {"G76 P010060 Q1", "G76 X-99999999. Z-20. P99999999 Q1 F1.5", "M30"},
+         kMsgCyclePassesOverLimit},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ThreadFixture t;
+        t.Program(k.program);
+        t.At(10, 2);
+        RunThreadCycleG76(t.c, 0);
+        t.RunOut();
+        EXPECT_TRUE(t.sink.Lines.empty()) << ::testing::PrintToString(t.sink.Lines);
+        EXPECT_EQ(t.run.Shown, Lines{t.run.Messages.Text(k.message)});
+        EXPECT_EQ(t.run.State.RunAborted, 1);
+        EXPECT_FALSE(CyclePending(t.run.State));
     }
 }
 
@@ -346,18 +372,23 @@ TEST(ThreadCycleCoded, LinkAndPostProcessorForms) {
     EXPECT_EQ(post.sink.Lines, (Lines{"THREADING", "1", "   8.000", "   1.380", " -20.000", "   1.500", "800"}));
     EXPECT_FALSE(CyclePending(post.run.State));
 
-    // On the link a height of 0 leaves a step of 0: one rough pass at
-    // 2 - 0 + 0.01 = 2.01, then the three finishing passes at 2.
+    // On the link a height of 0 leaves a step of 0, which would never get
+    // deeper: the cycle is refused before it queues anything.
     ThreadFixture link(shared::ControlType::EmcoTurn242);
     link.run.Host.Switches().MachineLink = true;
     link.Program({"G85 X16. Z-20. D6=0 D3=300 F1500", "M30"});
     link.At(10, 2);
     RunThreadCycleCoded(link.c, 0);
     link.RunOut();
-    EXPECT_EQ(link.Count("THREADING"), 4);
-    ASSERT_GE(link.sink.Lines.size(), 4u);
-    EXPECT_EQ(link.sink.Lines[3], "   7.990");  // the first cut X: 10 - 2.01
-    EXPECT_EQ(link.sink.Lines.back(), "END OF THREADING");
+    EXPECT_TRUE(link.sink.Lines.empty()) << ::testing::PrintToString(link.sink.Lines);
+    EXPECT_EQ(link.run.Shown, Lines{link.run.Messages.Text(kMsgCycleMakesNoProgress)});
+    // Nor is a coded thread cut without a lead.
+    ThreadFixture noLead(shared::ControlType::EmcoTurn242);
+    noLead.Program({"G85 X16. Z-20. D6=920 D3=300", "M30"});
+    noLead.At(10, 2);
+    RunThreadCycleCoded(noLead.c, 0);
+    EXPECT_TRUE(noLead.sink.Lines.empty());
+    EXPECT_EQ(noLead.run.Shown, Lines{noLead.run.Messages.Text(kMsgCycleMakesNoProgress)});
 }
 
 // The G92 thread box through the runner (G28 variant): from (15, 5) to the
