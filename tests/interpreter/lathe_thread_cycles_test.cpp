@@ -2,7 +2,7 @@
 // pass in its simulation and link forms, G76, the coded dialect's cycle and
 // the G92 thread box. Moves reach a list that marks the thread moves (the
 // moves queued while ThreadMoveActive is set) and, as the turning steps do,
-// leaves ThreadEndZ at the last whole lead of each. X is a radius; every
+// leaves ThreadEndZ at the programmed end of each. X is a radius; every
 // expected depth is worked out by hand from the cycle's words.
 #include <gtest/gtest.h>
 
@@ -30,8 +30,7 @@ std::string FeedXZ(float x, float z) { return "FEED" + XZText(x, z); }
 std::string ThreadXZ(float x, float z) { return "THREAD" + XZText(x, z); }
 
 // Moves as "RAPID/FEED/THREAD X.. Z..", command lines as they come. A
-// thread move ends, as the turning steps end it, on the last whole lead
-// from its start.
+// thread move ends, as the turning steps end it, at its programmed Z.
 class ThreadSink final : public MotionSink {
 public:
     explicit ThreadSink(InterpreterState& state) : state_(state) {}
@@ -39,8 +38,7 @@ public:
     void QueueLinearMove(bool queue, float x, float y, float z) override {
         if (!queue) return;
         if (state_.ThreadMoveActive) {
-            const float leads = std::floor(std::fabs(z - last_.Z) / state_.ThreadLead + 1e-4f);
-            state_.ThreadEndZ = last_.Z + (z < last_.Z ? -1.0f : 1.0f) * leads * state_.ThreadLead;
+            state_.ThreadEndZ = z;
             Lines.push_back(state_.RapidMove ? "RAPID THREAD" : ThreadXZ(x, z));
         } else {
             Lines.push_back(state_.RapidMove ? RapidXZ(x, z) : FeedXZ(x, z));
@@ -101,8 +99,8 @@ struct ThreadFixture {
 };
 
 // The five moves of one simulated G76 pass from P = (x, z): the approach
-// beside the thread, in to the cut X, the thread, out at the last whole
-// lead and back to P.
+// beside the thread, in to the cut X, the thread, out at its end and back
+// to P.
 Lines G76Pass(float retractX, float x, float z, float endZ, float threadEndZ, float depth) {
     return {RapidXZ(retractX - depth, z), RapidXZ(x - depth, z), ThreadXZ(x - depth, endZ), RapidXZ(x, threadEndZ),
             RapidXZ(x, z)};
@@ -115,16 +113,16 @@ TEST(ThreadPass, SimulationAndLinkFormsAsTheSwitchesSay) {
         float depth, angle;
         Lines lines;
     };
-    // From (10, 2) to Z -20 with a lead of 1.5: the last whole lead is at
-    // 2 - 14 * 1.5 = -19. The retract X of the cycle stands at 12.
+    // From (10, 2) to Z -20 with a lead of 1.5 (the last step is 0.5 of
+    // it): out at -20. The retract X of the cycle stands at 12.
     const Case cases[] = {
         {"simulation", false, false, 1, 0,
-         {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -19), RapidXZ(10, 2)}},
+         {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -20), RapidXZ(10, 2)}},
         {"the tool-path view retracts at the end Z", false, true, 1, 0,
          {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -20), RapidXZ(10, 2)}},
         // 30 degrees over 22 of length: the thread opens by 11.
         {"a taper", false, false, 1, 30,
-         {FeedXZ(9, 2), ThreadXZ(20, -20), RapidXZ(21, -19), RapidXZ(21, 2)}},
+         {FeedXZ(9, 2), ThreadXZ(20, -20), RapidXZ(21, -20), RapidXZ(21, 2)}},
         // Depth sign, cut X, Z direction (the start lies above the end),
         // end Z, lead, speed, retract less the cut X (12 - 9), height.
         {"link", true, false, 1, 0,
@@ -169,14 +167,14 @@ TEST(ThreadCycleG76, RoughAndFinishingPassesAPassACall) {
     RunThreadCycleG76(t.c, 0);
     const InterpreterState& s = t.run.State;
     // The first pass only; the others wait for the runner's next calls.
-    EXPECT_EQ(t.sink.Lines, G76Pass(11, 10, 2, -20, -19, 0.4f));
+    EXPECT_EQ(t.sink.Lines, G76Pass(11, 10, 2, -20, -20, 0.4f));
     EXPECT_TRUE(CyclePending(s));
     EXPECT_EQ(s.ThreadCycleActive, 1);
     t.RunOut();
 
     Lines expected;
     for (float depth : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 1.95f, 2.0f})
-        for (const std::string& move : G76Pass(11, 10, 2, -20, -19, depth)) expected.push_back(move);
+        for (const std::string& move : G76Pass(11, 10, 2, -20, -20, depth)) expected.push_back(move);
     expected.push_back("END OF THREADING");
     EXPECT_EQ(t.sink.Lines, expected);
     EXPECT_FLOAT_EQ(s.ThreadLead, 1.5f);
@@ -211,7 +209,7 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         // depths negative, the cuts outward.
         // One rough pass (0.5; 1 - 0.01 > 1 fails) and one finishing pass.
         {"inside", {"G76 P010060 Q500", "G76 X12. Z-20. P1000 Q500 F1.5", "M30"}, 5, 2, 1.5f,
-         {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -19), RapidXZ(5, 2)}},
+         {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -20), RapidXZ(5, 2)}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -346,7 +344,7 @@ TEST(ThreadCycleCoded, DepthsFollowTheInfeedTypeAndTheUnits) {
         // The approach stands a lead out from the pass.
         for (float depth : k.depths)
             for (const std::string& move :
-                 {RapidXZ(11.5f - depth, 2), RapidXZ(10 - depth, 2), ThreadXZ(10 - depth, -20), RapidXZ(10, -19), RapidXZ(10, 2)})
+                 {RapidXZ(11.5f - depth, 2), RapidXZ(10 - depth, 2), ThreadXZ(10 - depth, -20), RapidXZ(10, -20), RapidXZ(10, 2)})
                 expected.push_back(move);
         expected.push_back("END OF THREADING");
         EXPECT_EQ(t.sink.Lines, expected);
@@ -403,8 +401,8 @@ TEST(ThreadBox, OnePassFromOneLeadBesideTheThread) {
     t.run.State.ModalMotionCode = "G01";
     t.run.State.CurrentLine = 0;
     SimTurnMoves(t.c);
-    // 35 long from Z 5: 17 whole leads end at -29.
-    EXPECT_EQ(t.sink.Lines, (Lines{"FEED CHANGE", "2.0", FeedXZ(12, 5), FeedXZ(10, 5), ThreadXZ(10, -30), RapidXZ(12, -29), RapidXZ(12, 5),
+    // 35 long from Z 5: 17 whole leads and a half one end at -30.
+    EXPECT_EQ(t.sink.Lines, (Lines{"FEED CHANGE", "2.0", FeedXZ(12, 5), FeedXZ(10, 5), ThreadXZ(10, -30), RapidXZ(12, -30), RapidXZ(12, 5),
                                    "END OF THREADING"}));
     const InterpreterState& s = t.run.State;
     EXPECT_EQ(s.ThreadCycleActive, 1);
