@@ -55,6 +55,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.ScaleX = s.ScaleY = 1;
     s.RotationAngle = 0;
     s.RotationCentre = {};
+    s.PolarPole = {};
     // A punch pattern or jump-back that RESET broke off would otherwise
     // repeat or jump within the new run.
     s.PunchPatternActive = 0;
