@@ -11,6 +11,8 @@ namespace trunovo::interpreter {
 namespace {
 
 void RefuseCycle(InterpreterContext& c, int message) {
+    // A move of the cycle was refused already: one message is enough.
+    if (c.State.RunAborted) return;
     c.Control.ShowMessagePaused(c.Messages.Text(message));
     ShowCurrentLine(c, c.State.CurrentLine);
     c.Control.ResetButtonClick(false);

@@ -11,9 +11,10 @@ namespace trunovo::motion {
 namespace {
 
 using shared::Point3;
+// Longer moves (Manhattan length) make no steps; the interpreter refuses
+// them with a message before they come here.
+using interpreter::kLongestMove;
 
-// Longer moves (Manhattan length) are taken for mistakes and make no steps.
-constexpr float kLongestMove = 5000.0f;
 // A turning move this short makes no steps.
 constexpr float kShortestTurningMove = 0.1f;
 // Step lengths in pixels of the plan view.
