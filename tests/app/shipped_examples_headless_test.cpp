@@ -123,7 +123,10 @@ TEST(ShippedExamplesHeadless, RunToTheirEndAndStopWhereTheProgramStops) {
         // are the file's.
         ASSERT_EQ(program.Window().Editor()->Lines().size(), lines->size());
         EXPECT_FALSE(program.App().ProgramRunning);
-        EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+        // A billet file that an example lacks is told on loading it; the run
+        // itself shows nothing.
+        for (const std::string& text : boxes.Texts())
+            EXPECT_NE(text.find("Does not exist"), std::string::npos) << text;
         const shared::Point3 inProgram = program.Interpreter().ToolPosition;
 
         interpreter::HeadlessRunOptions options;

@@ -247,10 +247,13 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
       actions_(std::make_unique<Actions>()),
       runControls_{app_,     buttons_,    run.SimControls, run.Sim,      run.State,  run.Run,         jog_,
                    run.Keys, run.Host,    run,             run.Messages, run.Numbers, jogTimer_, *runNeighbours_,
-                   *actions_},
-      design_({cutting_, *messenger_, run.State, run.Config, run.Control}),
-      contourDrawing_(design_, run.Messages) {
-    run.Context.Drawing = &contourDrawing_;
+                   *actions_} {
+    if (run.Options.Control == shared::ControlType::Siemens802DMill) {
+        design_ = std::make_unique<design::DesignModel>(
+            design::DesignModelContext{cutting_, *messenger_, run.State, run.Config, run.Control});
+        contourDrawing_ = std::make_unique<app::DesignContourDrawing>(*design_, run.Messages);
+        run.Context.Drawing = contourDrawing_.get();
+    }
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
         machineLabel_ = text;
         run_.State.PunchEuromacDialect = app::PunchEuromacDialectOf(run_.Control, text);

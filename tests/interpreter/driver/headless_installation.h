@@ -107,9 +107,11 @@ private:
     // The design window's drawing model as the contour cycle's geometry
     // engine, as in the program (CYCLE72 draws, offsets and machines its
     // contour through it).
+    // Only the control whose contour cycle draws has one: the model's
+    // stores are large.
     shared::CuttingData cutting_;
-    design::DesignModel design_;
-    app::DesignContourDrawing contourDrawing_;
+    std::unique_ptr<design::DesignModel> design_;
+    std::unique_ptr<app::DesignContourDrawing> contourDrawing_;
 };
 
 }  // namespace trunovo::interpreter
