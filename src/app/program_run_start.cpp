@@ -34,6 +34,11 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
                             s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,
                             s.ToolPosition.Z - s.WorkDatum.Z - s.DatumShift.Z};
     s.DatumShift = {};
+    // The run starts from where the tool stands. A block start left at the
+    // origin (before the first run, or by another dialect's run) made X0 Y0
+    // look like no change from it, so that the first move to the work zero
+    // lost its X and Y and the next arc turned about the parked tool.
+    s.BlockStartPoint = s.PreviousPosition = s.ToolPosition;
     shared::ResetCycleDefinition(c.Cycle, s, s.RepeatCount, c.Panel);
     s.StopAllQueued = 0;
     s.ToolChangePending = 0;
@@ -50,6 +55,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.ScaleX = s.ScaleY = 1;
     s.RotationAngle = 0;
     s.RotationCentre = {};
+    s.PolarPole = {};
     // A punch pattern or jump-back that RESET broke off would otherwise
     // repeat or jump within the new run.
     s.PunchPatternActive = 0;

@@ -115,7 +115,7 @@ TEST(InterpolateTurningLine, TheBoundaryIsTheFirstStepAndTheEndIsAlwaysQueued) {
     EXPECT_FLOAT_EQ(shortMove.steps.LastQueuedPosition().Z, -0.1f);
 }
 
-TEST(InterpolateTurningLine, AThreadIsCutInWholePitchesAndEndsAtTheLastOne) {
+TEST(InterpolateTurningLine, AThreadGoesALeadAStepAndEndsAtItsZ) {
     MotionStepsFixture f;
     f.Lathe();
     f.state.ThreadMoveActive = 1;
@@ -123,10 +123,11 @@ TEST(InterpolateTurningLine, AThreadIsCutInWholePitchesAndEndsAtTheLastOne) {
     f.steps.SetLastQueuedPosition({10, 0, 0});
     f.steps.LinearMove(true, 10, 0, -10);
     const std::vector<StepEntry> steps = f.Steps();
-    ASSERT_EQ(steps.size(), 7u);  // 0, -1.5 ... -9: no end step at -10
-    EXPECT_EQ(steps.back().Z, -9);
-    EXPECT_FLOAT_EQ(f.state.ThreadEndZ, -9);
-    EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().Z, -9);
+    ASSERT_EQ(steps.size(), 8u);  // 0, -1.5 ... -9, then the half lead to -10
+    EXPECT_EQ(steps[6].Z, -9);
+    EXPECT_EQ(steps.back().Z, -10);
+    EXPECT_FLOAT_EQ(f.state.ThreadEndZ, -10);
+    EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().Z, -10);
     EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().X, 10);
 }
 
