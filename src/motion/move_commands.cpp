@@ -82,6 +82,10 @@ void MotionSteps::MoveToToolChange() {
     s.ToolPosition.Y = settings.ToolChangeOnY.Number();
     s.ToolPosition.X = settings.ToolChangeOnX.Number();
     LinearMove(true, s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
+    // The changer took the tool where no block of the program put it. The
+    // next block starts from here: an axis it names with the value the
+    // program gave last has to move back, not be taken as staying put.
+    s.BlockStartPoint = s.PreviousPosition = s.ToolPosition;
 }
 
 StepEntry MotionSteps::MakeStep(bool boundary, const shared::Point3& at, int line) const {
