@@ -89,5 +89,48 @@ TEST_F(PtyLinkFaults, ALostLineEndsTheRunAsARefusedCommandDoes) {
     EXPECT_EQ(shared::RemoveBlanks(shown.Z), Millimetres(confirmed[2]));
 }
 
+// The pendant's Spindle Off pressed during a linked run while a write
+// frame gives the controller its 50 ms: message 212 opens once that
+// exchange has ended, and the link goes on polling while it is open, so no
+// false time-out comes up behind it.
+TEST_F(PtyLinkFaults, ABoxAskedForInsideAFrameExchangeOpensAfterItAndThePollGoesOn) {
+    StartRun(square);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntilSent("W VA6 4000,4000,1000"));
+    link::MintLink& mint = program.MachineLink().Link();
+    bool pressed = false;
+    LinkClock().OnWait = [&](int) {
+        if (pressed || !mint.Sender().Waiting()) return;
+        pressed = true;
+        program.Pendant().SpindleOffClick();
+    };
+    const std::string refused = program.Messages().Text(212);
+    bool openedInsideExchange = true;
+    int polls = 0;
+    boxes.OnShow([&](const platform::ScriptedResponder::Shown& shown) {
+        if (shown.text != refused) return;
+        openedInsideExchange = mint.Sender().InExchange();
+        // Three seconds with the box open, the poll ticking.
+        NewFrames();
+        for (int tick = 0; tick < 30; ++tick) {
+            LinkClock().Advance(100);
+            mint.Timer1().Tick();
+            testing::WaitUntil([&] { return mint.State().EndOfAction; }, 2000);
+        }
+        for (const std::string& frame : NewFrames())
+            if (frame.rfind("R ", 0) == 0) ++polls;
+    });
+    for (int round = 0; round < 50 && !pressed; ++round) Round();
+    LinkClock().OnWait = nullptr;
+    boxes.OnShow(nullptr);
+    ASSERT_TRUE(pressed);
+    const std::vector<std::string> texts = boxes.Texts();
+    ASSERT_NE(std::find(texts.begin(), texts.end(), refused), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(openedInsideExchange);
+    EXPECT_GE(polls, 10);
+    EXPECT_FALSE(program.LinkAlarm().TimeOut);
+    EXPECT_FALSE(boxes.AlarmShown());
+}
+
 }  // namespace
 }  // namespace trunovo::app
