@@ -263,6 +263,17 @@ void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
     m.OnMachineModeIsHome = [this] { return app_.MachineMode == kModeHome; };
     m.OnMoveToolTo = [this](float x, float y, float z) {
         machine_.ToolPosition = {x, y, z};
+        // A report of where this machine stands moves the picture only.
+        // With the motion controller linked as well, a move queued here
+        // would be sent to that other machine, checked against its travel
+        // and refused with a box at every poll.
+        if (interpreterHost_.Switches().MachineLink) {
+            if (interpreterHost_.TurningMode())
+                display_.ShowNewMoveTurn({x, y, z});
+            else
+                display_.ShowNewMove328({x, y, z});
+            return;
+        }
         display_.JogToPosition(motionSteps_, runControl_, x, y, z);
     };
     m.OnInform = [this](const std::string& text) { boxes_.Inform(text); };
