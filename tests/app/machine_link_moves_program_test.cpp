@@ -59,5 +59,27 @@ TEST_F(PtyLinkedMoves, AfterAReferenceReturnTheNextBlockGoesBackToItsZ) {
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
+// Two clockwise quarter circles of radius 20 about X 60 Y 60 at F300 go as
+// the controller's own arcs, each one "CA" frame on the XY axis digit 3:
+// the centre (12000,12000) and -90 degrees, in 8 characters with three
+// decimals. Sent as chords (187 of them, three exchanges each) they took
+// about 86 s on the link instead of their 2 x 31.42 mm / 5 mm/s = 12.6 s.
+// No move of no length goes before them.
+TEST_F(PtyLinkedMoves, APlanarArcGoesAsTheControllersOwnArc) {
+    RunToTheEnd({"G00 X60. Y80. Z5.", "G01 Z1. F300.", "G02 X80. Y60. R20.", "X60. Y40. R20.", "G00 Z5.", "M30"},
+                2000);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
+    EXPECT_EQ(NewMoves(), (std::vector<std::string>{
+                              "W VA6 12000,16000,1000",  // X60 Y80 Z5
+                              "W VA6 12000,16000,200",   // Z1
+                              "W CA3 12000,12000, -90.000",
+                              "W CA3 12000,12000, -90.000",
+                              "W VA6 12000,8000,1000",  // Z5 at X60 Y40
+                          }));
+    EXPECT_EQ(controller.Position(), (std::array<long, 3>{12000, 8000, 1000}));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
 }  // namespace
 }  // namespace trunovo::app
