@@ -47,10 +47,11 @@ private:
 
 TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes, platform::TimerMode timerMode)
     : startFolder_(std::move(startFolder)),
-      boxes_(boxes),
+      linkSafeBoxes_(boxes),
+      boxes_(linkSafeBoxes_),
       runTimers_(timerMode),
       runControl_(runTimers_, interpreterHost_),
-      messenger_(boxes, runTimers_, runControl_),
+      messenger_(boxes_, runTimers_, runControl_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
     // From the first file read on, a file refused names itself.
@@ -286,6 +287,17 @@ void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
     m.OnMachineModeIsHome = [this] { return app_.MachineMode == kModeHome; };
     m.OnMoveToolTo = [this](float x, float y, float z) {
         machine_.ToolPosition = {x, y, z};
+        // A report of where this machine stands moves the picture only.
+        // With the motion controller linked as well, a move queued here
+        // would be sent to that other machine, checked against its travel
+        // and refused with a box at every poll.
+        if (interpreterHost_.Switches().MachineLink) {
+            if (interpreterHost_.TurningMode())
+                display_.ShowNewMoveTurn({x, y, z});
+            else
+                display_.ShowNewMove328({x, y, z});
+            return;
+        }
         display_.JogToPosition(motionSteps_, runControl_, x, y, z);
     };
     m.OnInform = [this](const std::string& text) { boxes_.Inform(text); };
@@ -396,6 +408,8 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    // Boxes shown while the parts go are shown at once.
+    linkSafeBoxes_.UseLinkExchanges(nullptr, nullptr);
     shared::StopShowingFileRefusals();
     programFiles_->CimProgramPath = nullptr;
     controlMenus_->OnEnableCimActiveTimer = nullptr;
@@ -718,6 +732,9 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     // run and the settings' buffer size reach the controller's comms bank
     // while it is linked.
     link::MintLink& mint = machineLink_->Link();
+    // No box opens inside one of the link's frame exchanges.
+    lateBoxes_ = std::make_unique<shared::PausedMessageBox>(linkSafeBoxes_.Inner(), runTimers_, runControl_);
+    linkSafeBoxes_.UseLinkExchanges(&mint.Sender(), lateBoxes_.get());
     controlStrips_->UseMintLink(&mint, &machineLink_->Session());
     WireLinkWindow();
     // The NextMove types tick the item without a link: nothing to tell.
