@@ -395,6 +395,34 @@ void ProgramGrid::LayOutCycleDefinition(HeidenhainGridRow& row, std::string_view
     // Any other row number: an empty row, which still counts as written.
 }
 
+void MoveReadWordsToKeyedCells(HeidenhainGridRow& row) {
+    // The block word as either layout writes it: the dialogues write some
+    // without the trailing blank the reader gives them.
+    std::string word = row[1];
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    const auto move = [&row](std::size_t from, std::size_t to) {
+        if (row[from].empty() || !row[to].empty()) return;
+        row[to] = row[from];
+        row[from].clear();
+    };
+    if (word == "STOP") {
+        move(4, 9);
+    } else if (word == "RND") {
+        move(3, 2);
+    } else if (word == "C" || word == "CP") {
+        move(4, 6);
+    } else if (word == "CALL LBL") {
+        // "REP 4" and "/4" become the dialogue's one word "REP 4  /4".
+        if (!row[4].empty()) {
+            row[3] += "  " + row[4];
+            row[4].clear();
+        }
+    } else if (word == "CYCL DEF 0.4") {
+        move(3, 8);
+        move(4, 9);
+    }
+}
+
 void ProgramGrid::NumberRows() {
     for (int i = 0; i < interpreter::kHeidenhainGridRows; ++i)
         s_.Rows[static_cast<std::size_t>(i)][0] = " " + std::to_string(i);
