@@ -475,6 +475,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     heidenhainParts_->UseGraphicsScreen(nullptr);
     heidenhainParts_->OnLoadDemoCnc = nullptr;
+    heidenhainParts_->OnProgramSaved = nullptr;
     heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
@@ -609,6 +610,7 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     heidenhainParts_->OnLoadDemoCnc = [&files](const std::string& path) { return files.Files().LoadDemoCnc(path); };
+    heidenhainParts_->OnProgramSaved = [&files](const std::string& path) { files.Files().ProgramSavedAs(path); };
     heidenhainParts_->OnNewBilletForProgram = [&files] { files.NewBillet1Click(); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
     files.OnStopJogTimer = [this] {

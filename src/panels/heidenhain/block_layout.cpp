@@ -49,11 +49,6 @@ public:
         if (!words_.WordFound) return std::nullopt;
         return value;
     }
-    std::optional<std::string> Text(char letter, std::string_view text) {
-        std::string out;
-        if (!words_.WordText(letter, text, out)) return std::nullopt;
-        return out;
-    }
     std::optional<std::string> ValueAfter(std::string_view prefix) {
         std::string out;
         if (!words_.ValueAfterPrefixSigned(prefix, line_, out)) return std::nullopt;
@@ -287,7 +282,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             }
             const bool begin = kind == shared::kLineBeginPgm;
             row[1] = begin ? "BEGIN PGM" : "END PGM";
-            const std::string number = w.Text('M', w.After("PG")).value_or(std::string());
+            const std::string number = shared::ProgramNumberAfterPgm(line);
             row[2] = number;
             // The frame's units light the standard keypad's INCH lamp, which
             // the INCH key then toggles from there.
@@ -354,7 +349,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             return true;
         case shared::kLineCallPgm:
             row[1] = "CALL PGM ";
-            if (const auto number = w.Text('M', w.After("PG"))) row[2] = *number;
+            if (std::string number = shared::ProgramNumberAfterPgm(line); !number.empty()) row[2] = number;
             return true;
         default: return false;
     }
