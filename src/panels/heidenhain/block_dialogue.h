@@ -245,6 +245,12 @@ private:
     // EXT's ENT on the 145: the editor's program laid out from row 1,
     // nothing saved.
     void TakeEditorProgram145();
+    // The control keeps every block as it is entered: before the directory
+    // loads or makes another program, the one it leaves is stored under
+    // its own number (the control's memory when it has none) if it has
+    // changed since it was read or stored. False when it could not be
+    // written: the directory then stays with it.
+    bool StoreProgramBeingLeft();
     void LoadListedProgram(const std::string& number);
     void OpenNewProgram(const std::string& number);
     // EXT's ENT: the main editor's program into the grid and saved.

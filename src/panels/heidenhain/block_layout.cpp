@@ -515,6 +515,7 @@ void ProgramGrid::RebuildProgramGrid() {
     if (IsIso()) return;
     p_.CurrentLine = LayOutLines(p_.Around.EditorLines(), p_.CurrentLine);
     NumberRows();
+    KeepStoredText();
     p_.CurrentLine = 0;
     p_.Around.ShowProgramPage0M(0);
 }
@@ -529,6 +530,7 @@ void ProgramGrid::LoadProgramIntoPanel(const std::vector<std::string>& lines) {
     const int runLine = p_.CurrentLine;
     ClearCrtGrid();
     LayOutLines(lines, 0);
+    KeepStoredText();
     p_.CurrentLine = runLine;
 }
 

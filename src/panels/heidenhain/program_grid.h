@@ -152,6 +152,11 @@ public:
     // goes back into the editor, which the set-up emptied, so it is not
     // lost with the panel.
     void KeepProgramInEditor();
+    // The program text as it was last read into the grid or stored from
+    // it, and whether the grid has changed since: the program directory
+    // stores a changed program before it loads or makes another.
+    void KeepStoredText() { stored_ = ProgramLines(); }
+    bool ChangedSinceStored() const { return ProgramLines() != stored_; }
     // Ends the BEGIN PGM dialogue: a new program's frame (or, with
     // EditingStoredBlock, the current program renumbered) written to the
     // editor and saved as <number>.HEI in the control folder with its
@@ -169,6 +174,7 @@ private:
 
     ProgramGridParts p_;
     ProgramGridState s_;
+    std::vector<std::string> stored_;
 };
 
 // The program line of a row: its index and the words of cells 1 to 9;
