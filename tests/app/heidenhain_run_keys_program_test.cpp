@@ -1,7 +1,7 @@
 // The Heidenhain 155 panel's run keys in the whole program, keys clicked by
 // name as a student clicks them: GOTO is refused on the graphics screen and
 // MOD while a GOTO is open, so closing the screen leaves no dialogue behind
-// and the mode keys work.
+// and the mode keys work; closing the screen keeps the mode's title.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,17 @@ TEST_F(HeidenhainRunKeysProgram, GotoAndTheGraphicsScreenLeaveNoDialogueBehind) 
     EXPECT_FALSE(Program->HeidenhainPanel().DialogueOpen);
     Press("ButtonEdit155");
     EXPECT_TRUE(Program->HeidenhainPanel().LedEdit);
+}
+
+TEST_F(HeidenhainRunKeysProgram, ClosingTheGraphicsScreenKeepsTheModeTitle) {
+    // AUTO, MOD, NO ENT: the screen closed; the first prompt line keeps
+    // the mode's title, the second is empty.
+    Press("ButtonRun155 ModButton");
+    ASSERT_TRUE(ScreenShown());
+    Press("ButtonNoEnt155");
+    EXPECT_FALSE(ScreenShown());
+    EXPECT_EQ(PromptLine("PromptLine1"), Program->Messages().Text(6));
+    EXPECT_EQ(PromptLine("PromptLine"), "");
 }
 
 }  // namespace

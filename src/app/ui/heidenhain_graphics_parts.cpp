@@ -172,7 +172,7 @@ void HeidenhainGraphicsParts::CloseHeidenhainGraphics() {
     HideWindow();
     SetGraphicsMenuShown(false);
     c_.Slices.FixBitMapSize();
-    shared::ShowPrompt1(c_.Panel, "");
+    if (OnClearPanelPrompt) OnClearPanelPrompt();
     if (OnNewBillet) OnNewBillet();
 }
 

@@ -818,6 +818,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         simulation_->FinishRun();
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
     // The graphics window covers the panel's screen, above its keypad.
     g.OnPanelFrame = [this] {
