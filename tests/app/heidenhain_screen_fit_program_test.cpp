@@ -1,7 +1,14 @@
 // What the Heidenhain 155 panel's screen shows in the whole program, keys
 // clicked by name: each field of C, CR and CALL LBL is asked with the
-// prompt of what it takes.
+// prompt of what it takes; a cycle's name stands whole on its line; the
+// EXT prompt fits its line and the DELETE PGM prompt is not covered by the
+// entry box. The widths are measured with the screen's own font, whichever
+// it is.
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <string>
 
@@ -14,6 +21,7 @@ class HeidenhainScreenFitProgram : public testing::Heidenhain155PanelFixture {
 protected:
     std::string Prompt() { return Form().Line("PromptLine")->text().toStdString(); }
     std::string Message(int n) { return Program->Messages().Text(n); }
+    int Advance(const QWidget* widget, const QString& text) { return QFontMetrics(widget->font()).horizontalAdvance(text); }
 };
 
 TEST_F(HeidenhainScreenFitProgram, EachFieldIsAskedWithThePromptOfWhatItTakes) {
@@ -47,6 +55,39 @@ TEST_F(HeidenhainScreenFitProgram, EachFieldIsAskedWithThePromptOfWhatItTakes) {
         EXPECT_FALSE(Program->HeidenhainPanel().DialogueOpen);
     }
     EXPECT_FALSE(Message(34).empty());
+}
+
+TEST_F(HeidenhainScreenFitProgram, ACycleNameStandsWholeOnItsLine) {
+    Press("ButtonEdit155 ButtonCycleDef155 ButtonGoto155 button4_155 ButtonEnt155 ButtonEnt155");
+    ASSERT_TRUE(Program->HeidenhainPanel().DialogueOpen);
+    // The name row is the first line pair's, above the row being entered.
+    const QLineEdit* name = Form().Field("Line1a_2");
+    const QLineEdit* rest = Form().Field("Line1a_3");
+    ASSERT_TRUE(name && rest);
+    EXPECT_EQ(Form().Field("Line1a_1")->text(), QStringLiteral("CYCL DEF 4.0"));
+    EXPECT_EQ(name->text().toStdString(), Message(47));
+    EXPECT_FALSE(rest->isVisibleTo(Form().Client()));
+    EXPECT_GE(name->width(), Advance(name, name->text()));
+    // A name of 12 characters or fewer keeps the two fields.
+    Press("ButtonDel155 ButtonCycleDef155 ButtonGoto155 button1_155 ButtonEnt155 ButtonEnt155");
+    EXPECT_EQ(name->text().toStdString(), Message(44));
+    EXPECT_TRUE(rest->isVisibleTo(Form().Client()));
+}
+
+TEST_F(HeidenhainScreenFitProgram, TheExtAndDeletePromptsFitTheirLine) {
+    const QLabel* line = Form().Line("PromptLine");
+    Press("ButtonEdit155 ButtonExt155");
+    EXPECT_EQ(Prompt(), Message(42));
+    EXPECT_LE(Advance(line, line->text()), line->width());
+
+    // The deleting directory: the entry box after the prompt's text.
+    Press("ButtonDel155 ButtonClPgm155");
+    ASSERT_EQ(Prompt(), Message(78));
+    const QLineEdit* box = Form().Field("LcdPanel155");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisibleTo(Form().Client()));
+    EXPECT_GE(box->x(), Advance(line, line->text()));
+    EXPECT_LE(box->x() + box->width(), line->width());
 }
 
 }  // namespace
