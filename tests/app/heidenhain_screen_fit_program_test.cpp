@@ -2,8 +2,9 @@
 // clicked by name: each field of C, CR and CALL LBL is asked with the
 // prompt of what it takes; a cycle's name stands whole on its line; the
 // EXT prompt fits its line and the DELETE PGM prompt is not covered by the
-// entry box. The widths are measured with the screen's own font, whichever
-// it is.
+// entry box; the main editor that EXT's NO ENT shows for a moment stands
+// beside the strip of buttons, not under it. The widths are measured with
+// the screen's own font, whichever it is.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "app/heidenhain_program_fixture.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
 
 namespace trunovo::app {
 namespace {
@@ -88,6 +91,25 @@ TEST_F(HeidenhainScreenFitProgram, TheExtAndDeletePromptsFitTheirLine) {
     ASSERT_TRUE(box->isVisibleTo(Form().Client()));
     EXPECT_GE(box->x(), Advance(line, line->text()));
     EXPECT_LE(box->x() + box->width(), line->width());
+}
+
+TEST_F(HeidenhainScreenFitProgram, ExtNoEntShowsTheEditorBesideTheStripOfButtons) {
+    Press("ButtonEdit155");
+    const QWidget* strip = Program->Window().findChild<QWidget*>(QStringLiteral("SplitLinePanel"));
+    const QWidget* editor = Program->Window().findChild<QWidget*>(QStringLiteral("Cncedit"));
+    ASSERT_TRUE(strip && editor);
+    // Seen while message 214 is up, the editor shown.
+    bool seen = false;
+    Boxes.OnShow([&](const platform::ScriptedResponder::Shown& shown) {
+        if (shown.text != Message(214)) return;
+        seen = true;
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(strip->isVisible());
+        EXPECT_GE(editor->x(), strip->x() + strip->width());
+    });
+    Press("ButtonExt155 ButtonNoEnt155");
+    EXPECT_TRUE(seen);
+    Boxes.OnShow(nullptr);
 }
 
 }  // namespace
