@@ -215,6 +215,7 @@ private:
     void StoreMirrorRow();
     // The line the display shows after a cycle row was written there.
     int LineShownAfterCycleRow(int line) const;
+    void ShowRowsAroundCycleRow(int line);
     // The buffer set up for the row of the step, to go into row line.
     void PrepareCycleRow(const CycleStep& first, int line);
 

@@ -595,6 +595,16 @@ void CrtForm::PlaceLcdPanel155() {
     lcdPanel155_->setGeometry(left, 0, std::max(unit, std::min(8 * unit, line->width() - left)), line->height());
 }
 
+void CrtForm::NumberLinesBelowEntry(int first) {
+    int number = first;
+    for (const char* name : {"Line3a", "Line4a"}) {
+        QLineEdit* numberField = fields_[LineFieldName(name, 0)];
+        // A line that shows no row keeps its empty number.
+        if (!numberField->text().isEmpty()) numberField->setText(Qs(" " + std::to_string(number)));
+        ++number;
+    }
+}
+
 void CrtForm::ShowPrompt1(const std::string& text) {
     QLabel* line = lines_["PromptLine1"];
     SetLook(line, looks_[line].Font, Qt::black, HighlightColour());

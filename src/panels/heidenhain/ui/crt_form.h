@@ -139,6 +139,7 @@ public:
     void ShowEntryBufferCleared();
     void ShowCrtLinePanels() override;
     void SwitchCrtToEditLines() override;
+    void NumberLinesBelowEntry(int first) override;
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
     void ClearCrtLinePanels() override;
