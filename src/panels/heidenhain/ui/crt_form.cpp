@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -19,23 +18,16 @@
 #include "panels/heidenhain/entry_field.h"
 #include "panels/heidenhain/help_contexts.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
+#include "platform/ui/declared_fonts.h"
 
 namespace trunovo::heidenhain {
 
 namespace {
 
-// The first family of the list the system has, else its own default of
-// the kind.
-QFont FontOf(std::initializer_list<const char*> families, QFontDatabase::SystemFont fallback, int pixels,
-             bool bold) {
-    QFont font = QFontDatabase::systemFont(fallback);
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : families) {
-        if (installed.contains(QString::fromLatin1(family))) {
-            font = QFont(QString::fromLatin1(family));
-            break;
-        }
-    }
+// A face of the screen by its family name; the names map to the declared
+// faces at start-up (platform/ui/declared_fonts.h).
+QFont FontOf(const char* family, int pixels, bool bold) {
+    QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -82,15 +74,14 @@ constexpr int kSoftKeyLeft = 4, kSoftKeyTop = 8, kSoftKeyWidth = 7 * 34, kSoftKe
 
 CrtFonts DefaultCrtFonts() {
     CrtFonts f;
-    f.Fixedsys = FontOf({"Liberation Mono", "DejaVu Sans Mono", "Cousine", "Noto Mono"}, QFontDatabase::FixedFont,
-                        13, false);
+    f.Fixedsys = FontOf("Fixedsys", 13, false);
     f.Fixedsys.setStyleHint(QFont::TypeWriter);
     f.Fixedsys.setFixedPitch(true);
-    f.System = FontOf({"DejaVu Sans", "Liberation Sans", "Noto Sans"}, QFontDatabase::GeneralFont, 15, true);
-    f.Arial = FontOf({"Liberation Sans", "Arimo", "DejaVu Sans"}, QFontDatabase::GeneralFont, 32, false);
+    f.System = FontOf("System", 15, true);
+    f.Arial = FontOf("Arial", 32, false);
     f.ArialBold = f.Arial;
     f.ArialBold.setBold(true);
-    f.Keys = FontOf({"DejaVu Sans", "Liberation Sans"}, QFontDatabase::GeneralFont, 8, true);
+    f.Keys = FontOf(platform::kGeneralFace, 8, true);
     return f;
 }
 

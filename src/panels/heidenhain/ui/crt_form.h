@@ -45,8 +45,8 @@ namespace trunovo::heidenhain {
 struct CrtFonts {
     QFont Fixedsys, System, Arial, ArialBold, Keys;
 };
-// The nearest the system has: a fixed-pitch 13-pixel font, a bold 15-pixel
-// sans and 32-pixel sans faces.
+// Those faces as the program maps them: a fixed-pitch 13-pixel font, a bold
+// 15-pixel sans and 32-pixel sans faces.
 CrtFonts DefaultCrtFonts();
 
 struct CrtFormParts {
