@@ -10,17 +10,17 @@ namespace trunovo::interpreter {
 
 namespace {
 
-void RefuseCycle(InterpreterContext& c, int message) {
-    c.Control.ShowMessagePaused(c.Messages.Text(message));
-    ShowCurrentLine(c, c.State.CurrentLine);
-    c.Control.ResetButtonClick(false);
-}
-
 // A size that is no number at all (an infinity, a NaN from the form) is
 // beyond any travel.
 bool Beyond(float size, float travel) { return travel > 0 && !(std::fabs(size) <= travel); }
 
 }  // namespace
+
+void RefuseCycle(InterpreterContext& c, int message) {
+    c.Control.ShowMessagePaused(c.Messages.Text(message));
+    ShowCurrentLine(c, c.State.CurrentLine);
+    c.Control.ResetButtonClick(false);
+}
 
 bool RefuseUpwardCycle(InterpreterContext& c, float depthBelowStart) {
     if (depthBelowStart >= 0) return false;

@@ -27,5 +27,7 @@ bool RefuseUpwardCycle(InterpreterContext& c, float depthBelowStart);
 // travel. An axis whose travel the machine file leaves at 0 is not checked.
 bool RefuseCycleBeyondTravel(InterpreterContext& c, float firstSize, float secondSize, float depth);
 bool RefuseTinyStepOver(InterpreterContext& c, float stepOverPercent);
+// The refusal itself: the message, the current line shown, RESET.
+void RefuseCycle(InterpreterContext& c, int message);
 
 }  // namespace trunovo::interpreter
