@@ -1,6 +1,7 @@
 #include "panels/heidenhain/ui/crt_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -570,6 +571,29 @@ void CrtForm::ShowPrompt(const std::string& text) {
     QLabel* line = lines_["PromptLine"];
     SetLook(line, looks_[line].Font, HighlightColour(), Qt::black);
     line->setText(Qs(text));
+    PlaceLcdPanel155();
+}
+
+void CrtForm::PlaceLcdPanel155() {
+    // The entry box on the prompt line stands after the prompt's text (a
+    // character's room between), never over it: "DELETE PGM ? ENT=YES  NO
+    // ENT=NO" runs past the box's usual place.
+    QLabel* line = lines_["PromptLine"];
+    const int unit = ColumnUnit(kCrtClientWidth);
+    const QFontMetrics metrics(line->font());
+    const int afterText = metrics.horizontalAdvance(line->text()) + metrics.horizontalAdvance(QLatin1Char(' '));
+    const int left = std::max(20 * unit, afterText);
+    lcdPanel155_->setGeometry(left, 0, std::max(unit, std::min(8 * unit, line->width() - left)), line->height());
+}
+
+void CrtForm::NumberLinesBelowEntry(int first) {
+    int number = first;
+    for (const char* name : {"Line3a", "Line4a"}) {
+        QLineEdit* numberField = fields_[LineFieldName(name, 0)];
+        // A line that shows no row keeps its empty number.
+        if (!numberField->text().isEmpty()) numberField->setText(Qs(" " + std::to_string(number)));
+        ++number;
+    }
 }
 
 void CrtForm::ShowPrompt1(const std::string& text) {
@@ -724,12 +748,27 @@ void CrtForm::HideIsoEditPanel() {
 bool CrtForm::IncJogTableChecked() const { return incJogTable_->isChecked(); }
 
 void CrtForm::ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) {
+    const int cw = p_.Screen.CrtCharWidth;
     for (std::size_t pair = 0; pair < display.Lines.size(); ++pair) {
         const interpreter::HeidenhainDisplayLine& line = display.Lines[pair];
         for (int k = 0; k < 5; ++k) {
             fields_[LineFieldName(kLinePanels[2 * pair], k)]->setText(Qs(line.A[static_cast<std::size_t>(k)]));
             fields_[LineFieldName(kLinePanels[2 * pair + 1], k)]->setText(Qs(line.B[static_cast<std::size_t>(k)]));
         }
+        // A cycle's name split after 12 characters ("POCKET MILLI", "NG")
+        // is shown whole: its field reaches over the next one.
+        const char* name = kLinePanels[2 * pair];
+        const std::optional<std::string> whole = SplitCycleName(line.A);
+        const auto& places = LineFieldPlaces(name);
+        QLineEdit* nameField = fields_[LineFieldName(name, 2)];
+        QLineEdit* restField = fields_[LineFieldName(name, 3)];
+        const int width = places[2].Width + (whole ? places[3].Width : 0);
+        nameField->setGeometry(places[2].Left * cw, 0, width * cw, nameField->height());
+        if (whole) {
+            nameField->setText(Qs(*whole));
+            restField->clear();
+        }
+        restField->setVisible(!whole);
     }
     // The run sets the compensation lamps as it reads the blocks.
     ShowLamps();
