@@ -87,7 +87,11 @@ TEST_F(DesignExchangeProgram, ImportingADxfFileAddsItsEntitiesAndFitsTheViewToTh
     EXPECT_EQ(PixelOf(20, 0), platform::kBlue);   // the lower line
     EXPECT_TRUE(ColourNear(34.142f, 44.142f, platform::kRed));  // the arc at 45 degrees
     EXPECT_EQ(Form().HelpContext(), 10005);
-    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    // The fixture also holds a block reference, a text and a closed
+    // polyline: one report names what was not read.
+    EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{
+                                 "Not imported from the DXF file (kind and count): INSERT 1, TEXT 1, closing segment of "
+                                 "a closed POLYLINE (left open) 1."}));
 }
 
 TEST_F(DesignExchangeProgram, TheFontToolLettersWithTheShippedFontOnALayerNamedByTheText) {
