@@ -14,5 +14,10 @@ inline constexpr int kMsgNoSpindleReadBack = 261;
 // Followed by the device and the system's reason.
 inline constexpr int kMsgPortNotOpened = 733;
 inline constexpr int kMsgLineLost = 734;
+// A run on the machine link ended by the machine's silence or by a reply
+// that could not be used (followed by its first characters).
+inline constexpr int kMsgMachineSilent = 790;
+inline constexpr int kMsgReplyNotUnderstood = 791;
+inline constexpr int kMsgReplyTooLong = 792;
 
 }  // namespace trunovo::link

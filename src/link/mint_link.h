@@ -20,7 +20,8 @@
 
 namespace trunovo::link {
 
-// Replies longer than this without their ETX are dropped as garbage.
+// Replies longer than this without their ETX are dropped as garbage and
+// noted as a fault.
 inline constexpr std::size_t kMaxReplyLength = 256;
 // Bytes taken from the port in one data-available event, at most.
 inline constexpr int kMaxBytesPerEvent = 2 * platform::SerialPort::kInputLimit;
@@ -164,6 +165,9 @@ private:
     FrameSender sender_;
     platform::Timer timer1_;
     platform::Timer comms1Timer_;
+    // Notes a reply that could not be used (the first fault stands until
+    // the session has taken it).
+    void NoteReplyFault(ReplyFault fault, const std::string& reply);
     // Receiving runs one event at a time; a wait inside it leaves new
     // bytes to the running loop.
     bool receiving_ = false;

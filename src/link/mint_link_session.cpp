@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "interpreter/jog_and_limits.h"
+#include "link/link_messages.h"
 #include "link/mint_frames.h"
 #include "platform/text_file.h"
 #include "shared/machine_settings.h"
@@ -141,7 +142,12 @@ void MintLinkSession::LineLost(const std::string& reason) {
     if (a.TimeOut || a.EmergencyStop || a.UnSafe) n_.CloseAlarm();
     a.TimeOut = a.EmergencyStop = a.UnSafe = false;
     sawTimeOut_ = sawEmergency_ = sawUnsafe_ = false;
-    if (running) EndRun(text);
+    if (running)
+        EndRun(text);
+    else if (p_.State.RunStatusText == Text(kMsgMachineSilent))
+        // The silence that ended the run was the line going: that is the
+        // reason to show.
+        p_.State.RunStatusText = text;
     // The program's idea of the tool runs ahead of the machine by the
     // moves in the controller's buffer; the machine's word is the last one
     // that counts.
@@ -171,6 +177,7 @@ void MintLinkSession::WatchAlarms() {
         sawEmergency_ = a.EmergencyStop;
         sawTimeOut_ = a.TimeOut;
         sawUnsafe_ = a.UnSafe;
+        link_.State().Fault = ReplyFault::None;
         return;
     }
     const bool idle = link_.State().AllIdle;
@@ -185,10 +192,14 @@ void MintLinkSession::WatchAlarms() {
     }
     if (a.TimeOut != sawTimeOut_) {
         sawTimeOut_ = a.TimeOut;
-        if (a.TimeOut)
+        if (a.TimeOut) {
+            // The alarm first: the reset's frames wait, and an answer that
+            // comes meanwhile closes it again.
             n_.ShowAlarm(kTimeOutAlarm);
-        else
+            if (Running()) EndRun(Text(kMsgMachineSilent));
+        } else {
             n_.CloseAlarm();
+        }
     }
     if (a.UnSafe != sawUnsafe_) {
         sawUnsafe_ = a.UnSafe;
@@ -202,6 +213,19 @@ void MintLinkSession::WatchAlarms() {
             n_.CloseAlarm();
         }
     }
+    WatchReplyFaults();
+}
+
+void MintLinkSession::WatchReplyFaults() {
+    MintLinkState& s = link_.State();
+    if (s.Fault == ReplyFault::None) return;
+    const int number = s.Fault == ReplyFault::TooLong ? kMsgReplyTooLong : kMsgReplyNotUnderstood;
+    const std::string text = Text(number) + " " + s.FaultyReply;
+    s.Fault = ReplyFault::None;
+    // Outside a run the reply is dropped and the next poll asks again.
+    if (!Running()) return;
+    EndRun(text);
+    p_.Messenger.ShowMessagePaused(text);
 }
 
 // --- read-backs --------------------------------------------------------------

@@ -98,8 +98,11 @@ public:
     // window closes and the tool is shown where the controller last
     // reported it.
     void LineLost(const std::string& reason);
-    // Acts on each alarm flag that changed since the last look, while
-    // linked.
+    // Acts on each alarm flag that changed since the last look, and on a
+    // reply that could not be used, while linked. A machine that stops
+    // answering, or answers what cannot be read, may stand anywhere: a run
+    // on it ends through RESET, so nothing more of it is sent, with the
+    // system's message as its status.
     void WatchAlarms();
 
     void SpeedTimerTimer();
@@ -136,6 +139,7 @@ private:
     void ShowCaptions(const std::string& word);
     // The run ends as a refused command ends it: RESET with the status.
     void EndRun(const std::string& status);
+    void WatchReplyFaults();
     void Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position, std::string& edit);
 
     MintLink& link_;

@@ -16,6 +16,10 @@ struct AxisCountTexts {
     std::string X = "0", Y = "0", Z = "0";
 };
 
+// A reply the link cannot use: it ran on past the longest reply without
+// its ETX, or it ended with neither a value nor a position in it.
+enum class ReplyFault { None, TooLong, NotUnderstood };
+
 struct MintLinkState {
     // All axes of the controller are idle; from every status byte.
     bool AllIdle = false;
@@ -37,6 +41,10 @@ struct MintLinkState {
     // The characters of the reply being received (ETX included once it
     // came).
     std::string ReplyText;
+    // The last reply that could not be used, until the session has dealt
+    // with it, and its first characters.
+    ReplyFault Fault = ReplyFault::None;
+    std::string FaultyReply;
     // The comms-bank location of the last value request, by which the
     // value that comes back is read, and that value.
     std::string CommsNumber = "4";

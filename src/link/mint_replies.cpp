@@ -84,6 +84,7 @@ void MintLink::ReceiveByte(int byte) {
     // What came after the last reply, or a reply that runs on without its
     // ETX, starts afresh.
     if (replyEnded_ || s_.ReplyText.size() >= kMaxReplyLength) {
+        if (!replyEnded_) NoteReplyFault(ReplyFault::TooLong, s_.ReplyText);
         s_.ReplyText.clear();
         replyEnded_ = false;
     }
@@ -134,7 +135,9 @@ void MintLink::ParseLinkReply() {
             ValueReply(head.substr(mb + 2));
         } else if (zz != std::string::npos) {
             position = ReadPosition(head.substr(zz + 2), Lathe() ? 2 : 3);
-            if (position) {
+            if (!position) {
+                NoteReplyFault(ReplyFault::NotUnderstood, head);
+            } else {
                 AxisCountTexts& shown = s_.PositionCounts;
                 shown.X = position->Texts[0];
                 // A lathe reports X and Z.
@@ -142,10 +145,24 @@ void MintLink::ParseLinkReply() {
                 if (!Lathe()) shown.Z = position->Texts[2];
                 s_.PositionReported = true;
             }
+        } else if (head.find_first_not_of(" \r\n") != std::string::npos) {
+            NoteReplyFault(ReplyFault::NotUnderstood, head);
         }
     }
     EndHoming();
     if (position) ShowReportedPosition(position->Counts);
+}
+
+void MintLink::NoteReplyFault(ReplyFault fault, const std::string& reply) {
+    if (s_.Fault != ReplyFault::None) return;
+    s_.Fault = fault;
+    // Enough of it to recognise, in characters a message box can show.
+    constexpr std::size_t kShown = 40;
+    s_.FaultyReply.clear();
+    for (const char c : reply.substr(0, kShown)) {
+        const auto b = static_cast<unsigned char>(c);
+        s_.FaultyReply += b >= 0x20 && b < 0x7F ? c : '.';
+    }
 }
 
 void MintLink::ValueReply(const std::string& value) {

@@ -4,6 +4,7 @@
 // more of the program.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <cstdio>
 
@@ -130,6 +131,95 @@ TEST_F(PtyLinkFaults, ABoxAskedForInsideAFrameExchangeOpensAfterItAndThePollGoes
     EXPECT_GE(polls, 10);
     EXPECT_FALSE(program.LinkAlarm().TimeOut);
     EXPECT_FALSE(boxes.AlarmShown());
+}
+
+// What the controller's end of the line sends in place of its answer to a
+// poll, once the machine is cutting, and what the program says then.
+struct BadAnswer {
+    const char* Name;
+    std::string Bytes;
+    int Message;
+};
+
+// Garbage that ends like a reply, half a position reply and then silence,
+// and a line far longer than any reply: each ends the run through RESET
+// with the system's message as its status (and in a box, or as the
+// time-out alarm for the silence), leaves the window usable, and sends the
+// machine no move after it. Once the controller answers again, the next
+// Cycle Start runs.
+TEST_F(PtyLinkFaults, ABadAnswerFromTheMachineEndsTheRunWithItsMessage) {
+    const BadAnswer cases[] = {
+        {"garbage bytes", "\x01#q?!~ garbage\x03", link::kMsgReplyNotUnderstood},
+        {"a half frame then silence", "zz1200,34", link::kMsgMachineSilent},
+        {"a very long line", std::string(2000, 'A'), link::kMsgReplyTooLong},
+    };
+    for (const BadAnswer& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        StartRun(square);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(RunUntilSent("W VA6 4000,4000,1000"));
+        // The next poll gets the bad answer, and every frame after it
+        // silence; what is sent once the run has ended is kept.
+        bool answered = false;
+        std::vector<std::string> afterFault;
+        peer.OnFrame = [&](const testing::MintFrame& frame) {
+            if (answered) {
+                if (!program.App().ProgramRunning) afterFault.push_back(frame.Describe());
+                return;
+            }
+            if (frame.FrameKind != testing::MintFrame::Kind::Read) return;
+            answered = true;
+            peer.Send(bad.Bytes);
+        };
+        link::MintLink& mint = program.MachineLink().Link();
+        for (int lapse = 0; lapse < 80 && program.App().ProgramRunning; ++lapse) {
+            LinkClock().Advance(250);
+            mint.Timer1().Tick();
+            program.RunTimers().Vuzu328Timer.Tick();
+            testing::WaitUntil([&] { return !program.App().ProgramRunning; }, 50);
+        }
+        ASSERT_TRUE(answered);
+        const std::string message = program.Messages().Text(bad.Message);
+        EXPECT_FALSE(program.App().ProgramRunning);
+        EXPECT_EQ(program.Interpreter().RunStatusText.rfind(message, 0), 0u) << program.Interpreter().RunStatusText;
+        if (bad.Message == link::kMsgMachineSilent) {
+            EXPECT_TRUE(boxes.AlarmShown());
+        } else {
+            ASSERT_EQ(boxes.Texts().size(), 1u) << ::testing::PrintToString(boxes.Texts());
+            EXPECT_EQ(boxes.Texts().front().rfind(message, 0), 0u) << boxes.Texts().front();
+        }
+        for (const char* name : {"File1", "Edit1", "Options1", "Tooling1", "EditButton", "AutoButton", "JogButton"})
+            EXPECT_TRUE(program.RunControls().IsEnabled(name)) << name;
+        EXPECT_EQ(program.Simulation().Queue().Count(), 0u);
+
+        // The program's timers go on a while: polls, but no move.
+        for (int lapse = 0; lapse < 20; ++lapse) {
+            LinkClock().Advance(250);
+            mint.Timer1().Tick();
+            program.RunTimers().Vuzu328Timer.Tick();
+            QCoreApplication::processEvents();
+        }
+        peer.ReadAvailable();
+        for (const std::string& frame : afterFault) EXPECT_FALSE(IsMove(frame)) << frame;
+
+        // The controller answers again: the alarm goes, and the next run
+        // starts from the first block.
+        peer.OnFrame = [this](const testing::MintFrame& frame) {
+            const std::string reply = controller.Answer(frame);
+            if (!reply.empty()) peer.Send(reply);
+        };
+        for (int lapse = 0; lapse < 40 && (boxes.AlarmShown() || !mint.State().EndOfAction); ++lapse) {
+            LinkClock().Advance(250);
+            mint.Timer1().Tick();
+            testing::WaitUntil([&] { return mint.State().EndOfAction; }, 200);
+        }
+        EXPECT_FALSE(boxes.AlarmShown());
+        boxes.Clear();
+        NewFrames();
+    }
+    StartRun(square);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(RunUntilSent("W VA6 4000,4000,1000"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "support/copy_tree.h"
+#include "support/pdf_text.h"
 #include "app/scripted_editor_dialogs.h"
 #include "app/scripted_file_dialogs.h"
 #include "support/temp_folder.h"
@@ -207,6 +208,21 @@ TEST_F(ProgramFileMenus, PrintingAndPrinterSetUp) {
     EXPECT_TRUE(EditorDialogs.Printed.empty());
     // The second editor is left as it was.
     EXPECT_EQ(Program->Window().Panels()->SecondEditor()->Lines(), Lines{"POST OUTPUT"});
+    // Print Graphics asks where each time as well (before, it printed
+    // unasked into whatever the listing's dialog had chosen): cancelled it
+    // prints nothing; accepted, the page goes there, its title as text.
+    EditorDialogs.PagePdfPath = Dir.File("page.pdf");
+    form.findChild<QAction*>(QStringLiteral("PrintGraphics1"))->trigger();
+    EXPECT_EQ(EditorDialogs.PageDialogs, 1);
+    EXPECT_TRUE(EditorDialogs.PrintedPages.empty());
+    EXPECT_FALSE(platform::FileExists(EditorDialogs.PagePdfPath));
+    EditorDialogs.CancelPrintDialog = false;
+    form.findChild<QAction*>(QStringLiteral("PrintGraphics1"))->trigger();
+    EXPECT_EQ(EditorDialogs.PageDialogs, 2);
+    EXPECT_EQ(EditorDialogs.PrintedPages, Lines{"Page"});
+    EXPECT_TRUE(EditorDialogs.PrintedWindows.empty());
+    if (const auto text = testing::PdfText(EditorDialogs.PagePdfPath))
+        EXPECT_NE(text->find("TRUNOVO " + Text(626)), std::string::npos) << *text;
     form.findChild<QAction*>(QStringLiteral("Quit1"))->trigger();
     EXPECT_FALSE(form.isVisible());
     Trigger("PrinterSetUp1");

@@ -2,8 +2,9 @@
 // The editor's dialogs for tests: the font dialog answers from a field,
 // the printer set-up is counted, a printed program is recorded (and goes
 // into a PDF file when a path is given) unless the print dialog is to be
-// cancelled, and a printed window goes into a PDF file when a path is
-// given.
+// cancelled, a printed window goes into a PDF file when a path is given,
+// and a printed page is recorded (and goes into a PDF file when a path is
+// given) unless the print dialog is to be cancelled.
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,16 @@ public:
     int PrintDialogs = 0;
     bool CancelPrintDialog = false;
     std::string ListingPdfPath;
+    void PrintPage(QWidget& page) override {
+        ++PageDialogs;
+        if (CancelPrintDialog) return;
+        PrintedPages.push_back(page.objectName().toStdString());
+        if (!PagePdfPath.empty()) platform::PrintWindowToPdf(PagePdfPath, page, std::string());
+    }
     std::vector<std::string> PrintedWindows;
+    int PageDialogs = 0;
+    std::vector<std::string> PrintedPages;
+    std::string PagePdfPath;
     std::string PdfPath;
 };
 

@@ -155,7 +155,9 @@ TEST_F(MintSession, AlarmsActOnChangesOnlyAndByWhatTheMachineIsDoing) {
          {"reset", "alarm EMERGENCY STOP ACTIVE"}},
         {"emergency moving", false, false, &shared::LinkAlarmFlags::EmergencyStop,
          {"reset", "alarm EMERGENCY STOP ACTIVE"}},
-        {"timeout", true, false, &shared::LinkAlarmFlags::TimeOut, {"alarm RS232 TIMEOUT"}},
+        // A machine that stops answering ends the run (after its alarm).
+        {"timeout running", true, false, &shared::LinkAlarmFlags::TimeOut, {"alarm RS232 TIMEOUT", "reset"}},
+        {"timeout idle", false, true, &shared::LinkAlarmFlags::TimeOut, {"alarm RS232 TIMEOUT"}},
         {"unsafe running", true, false, &shared::LinkAlarmFlags::UnSafe, {"pause", "alarm Machine unsafe!!!"}},
         {"unsafe moving", false, false, &shared::LinkAlarmFlags::UnSafe, {"reset", "alarm Machine unsafe!!!"}},
         {"unsafe idle", false, true, &shared::LinkAlarmFlags::UnSafe, {"alarm Machine unsafe!!!"}},

@@ -220,6 +220,37 @@ TEST_F(MintPositionReplies, StatusBytesAnywhereAndLeftoversOfUnfinishedReplies) 
     EXPECT_LE(Link.State().ReplyText.size(), kMaxReplyLength);
 }
 
+// A reply that cannot be used is noted for the session, with its first
+// characters as a box can show them; the replies the controller sends, an
+// empty one and the leftovers of an unfinished reply are not faults.
+TEST_F(MintPositionReplies, RepliesThatCannotBeUsedAreNotedAsFaults) {
+    struct Case {
+        std::string bytes;
+        ReplyFault fault;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::string("zz400,0,0,") + kEtxText, ReplyFault::None, ""},
+        {std::string("mb5zz400,0,0,") + kEtxText, ReplyFault::None, ""},
+        {std::string("mb1250") + kEtxText, ReplyFault::None, ""},
+        {std::string(" \r\n") + kEtxText, ReplyFault::None, ""},
+        {std::string("\x01#q ok\x7F") + kEtxText, ReplyFault::NotUnderstood, ".#q ok."},
+        {std::string("zz4x0,0,0,") + kEtxText, ReplyFault::NotUnderstood, "zz4x0,0,0,"},
+        {std::string(kMaxReplyLength + 1, 'A'), ReplyFault::TooLong, std::string(40, 'A')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        Link.State().Fault = ReplyFault::None;
+        Link.State().FaultyReply.clear();
+        Answer(c.bytes);
+        EXPECT_EQ(Link.State().Fault, c.fault);
+        EXPECT_EQ(Link.State().FaultyReply, c.shown);
+        // Whatever came, the next reply is read as before.
+        Answer(std::string(kEtxText) + "zz200,0,0," + kEtxText);
+        EXPECT_EQ(Link.State().PositionCounts.X, "200");
+    }
+}
+
 TEST_F(MintPositionReplies, APendingPartOffHoldsTheReplyBack) {
     MakeLathe();
     Neighbours.PartOff = true;

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <QProcess>
@@ -32,6 +39,43 @@ TEST(Printing, LinesArePrintedPageAfterPageIntoAPdf) {
     EXPECT_NE(text->find("M30 END OF LISTING"), std::string::npos);
     // 154 lines do not fit one page: pdftotext ends each page with a form feed.
     EXPECT_GE(std::count(text->begin(), text->end(), '\f'), 2);
+}
+
+// A window printed keeps its texts as text, on the PDF writer and on a
+// printer that prints into a PDF file alike: a label's, a line edit's and a
+// read-only memo's lines are found by pdftotext, with the window scaled to
+// the page and a picture under them.
+TEST(Printing, AWindowPrintedKeepsItsTextsAsText) {
+    testing::TempFolder dir;
+    QWidget window;
+    window.resize(640, 480);
+    auto* picture = new QLabel(&window);
+    QImage grey(640, 480, QImage::Format_RGB32);
+    grey.fill(Qt::lightGray);
+    picture->setPixmap(QPixmap::fromImage(grey));
+    picture->setGeometry(0, 0, 640, 480);
+    auto* title = new QLabel(QStringLiteral("TRUNOVO PAGE TITLE"), &window);
+    title->setGeometry(20, 10, 400, 30);
+    auto* memo = new QPlainTextEdit(&window);
+    memo->setReadOnly(true);
+    memo->setPlainText(QStringLiteral("BILLET LENGTH 100\nTOOL T1 SLOT DRILL"));
+    memo->setGeometry(20, 50, 400, 80);
+    auto* name = new QLineEdit(QStringLiteral("STUDENT NAME"), &window);
+    name->setGeometry(20, 140, 300, 24);
+
+    ASSERT_TRUE(PrintWindowToPdf(dir.File("writer.pdf"), window, "WINDOW CAPTION"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(dir.File("printer.pdf")));
+        PrintWindow(printer, window, std::string());
+    }
+    for (const char* file : {"writer.pdf", "printer.pdf"}) {
+        const auto text = PdfText(dir.File(file));
+        if (!text) GTEST_SKIP() << "pdftotext is not installed";
+        for (const char* expected : {"TRUNOVO PAGE TITLE", "BILLET LENGTH 100", "TOOL T1 SLOT DRILL", "STUDENT NAME"})
+            EXPECT_NE(text->find(expected), std::string::npos) << file << ": " << expected << " in\n" << *text;
+    }
 }
 
 TEST(Printing, AnUnwritablePdfIsReported) {

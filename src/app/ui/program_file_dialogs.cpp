@@ -71,18 +71,29 @@ void QtEditorDialogs::ShowPrinterSetup() {
     dialog.exec();
 }
 
-void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font,
-                                   const std::string& title) {
+bool QtEditorDialogs::AskWhereToPrint() {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
     QPrintDialog dialog(printer_.get(), parent_);
-    if (dialog.exec() != QDialog::Accepted) return;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font,
+                                   const std::string& title) {
+    if (!AskWhereToPrint()) return;
     printer_->setDocName(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
     platform::PrintTextLines(*printer_, lines, font);
 }
 
 void QtEditorDialogs::PrintWindow(QWidget& window, const std::string& caption) {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
+    // The file an earlier print went into is not written over unasked.
+    if (!printer_->outputFileName().isEmpty() && !AskWhereToPrint()) return;
     platform::PrintWindow(*printer_, window, caption);
+}
+
+void QtEditorDialogs::PrintPage(QWidget& page) {
+    if (!AskWhereToPrint()) return;
+    platform::PrintWindow(*printer_, page, std::string());
 }
 
 }  // namespace trunovo::app

@@ -27,8 +27,12 @@ public:
     // font under the job title; nothing when the dialog is cancelled.
     virtual void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) = 0;
     // A window printed on one page, scaled to fit, on the printer set up,
-    // without asking (the window asked its own question).
+    // without asking (the window asked its own question); but when that
+    // printer prints into a file, the print dialog asks where first.
     virtual void PrintWindow(QWidget& window, const std::string& caption) = 0;
+    // The print dialog, then the page (a window) on one page of paper,
+    // scaled to fit; nothing when the dialog is cancelled.
+    virtual void PrintPage(QWidget& page) = 0;
 };
 
 // The Qt filter text of one entry: its label, followed by its mask in
@@ -57,8 +61,14 @@ public:
     void ShowPrinterSetup() override;
     void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) override;
     void PrintWindow(QWidget& window, const std::string& caption) override;
+    void PrintPage(QWidget& page) override;
 
 private:
+    // The print dialog on the printer set up; false when it is cancelled.
+    // It names the file a print to a file goes into, and asks before it
+    // overwrites one.
+    bool AskWhereToPrint();
+
     QPointer<QWidget> parent_;
     // The printer set up by Printer Set Up, which printing uses.
     std::unique_ptr<QPrinter> printer_;

@@ -97,6 +97,8 @@ public:
 
     // A control panel's window printed on the printer of Printer Set Up.
     void PrintWindow(QWidget& window, const std::string& caption) { editorDialogs_->PrintWindow(window, caption); }
+    // The print dialog, then the page (a window of its own) on one page.
+    void PrintPage(QWidget& page) { editorDialogs_->PrintPage(page); }
     // The print dialog, then the lines printed under the job title.
     void PrintProgram(const std::vector<std::string>& lines, const QFont& font, const std::string& title) {
         editorDialogs_->PrintProgram(lines, font, title);

@@ -86,7 +86,7 @@ void ProgramLessons::BuildPrintForm() {
     printSources_ = std::make_unique<ProgramPrintPage>(p_);
     printForm_ = new lessons::TPrintForm(*printSources_, &p_.Window());
     printTexts_ = std::make_unique<shared::CaptionBinding>(printForm_.data(), p_.Captions());
-    printForm_->OnPrintPage = [this](QWidget& page) { p_.Files().PrintWindow(page, std::string()); };
+    printForm_->OnPrintPage = [this](QWidget& page) { p_.Files().PrintPage(page); };
     printForm_->OnPrintListing = [this](const std::vector<std::string>& lines, const QFont& font,
                                         const std::string& title) { p_.Files().PrintProgram(lines, font, title); };
     printForm_->OnHelp = [this](int context) {

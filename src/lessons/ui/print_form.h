@@ -64,9 +64,9 @@ public:
     void Quit1Click() { close(); }
 
     std::function<void(int)> OnHelp;
-    // The program's printing, on the printer of Printer Set Up: the page
-    // (the window's client area) fitted to the paper; the listing's lines
-    // after the print dialog (nothing when it is cancelled).
+    // The program's printing, each after the print dialog (nothing when it
+    // is cancelled): the page (the window's client area) fitted to the
+    // paper; the listing's lines.
     std::function<void(QWidget& page)> OnPrintPage;
     std::function<void(const std::vector<std::string>& lines, const QFont& font, const std::string& title)>
         OnPrintListing;

@@ -42,7 +42,10 @@ bool PrintTextLinesToPdf(const std::string& path, const std::vector<std::string>
     return written.exists() && written.size() > 0;
 }
 
-void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption) {
+namespace {
+
+// The window on one page of the device, under its caption.
+void WindowOnPage(QPagedPaintDevice& device, QWidget& window, const std::string& caption) {
     QPainter painter;
     if (!painter.begin(&device)) return;
     const QRect page = painter.viewport();
@@ -62,6 +65,24 @@ void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& 
     painter.translate(page.left(), page.top() + headingHeight);
     painter.scale(scale, scale);
     window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+}  // namespace
+
+void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption) {
+    // Qt renders a window onto a printer as one picture, so its texts would
+    // be pixels in the file of a printer that prints into a PDF: that file
+    // is written by a PDF writer with the printer's page instead.
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer != nullptr && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        QPdfWriter writer(printer->outputFileName());
+        writer.setPageLayout(printer->pageLayout());
+        writer.setResolution(printer->resolution());
+        writer.setTitle(printer->docName());
+        WindowOnPage(writer, window, caption);
+        return;
+    }
+    WindowOnPage(device, window, caption);
 }
 
 bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::string& caption) {

@@ -27,7 +27,8 @@ bool PrintTextLinesToPdf(const std::string& path, const std::vector<std::string>
 
 // A window on one page: its caption as a heading, then the window as it
 // looks on screen, scaled to fit the rest of the page (the whole page for
-// an empty caption). Its texts stay texts.
+// an empty caption). Its texts stay texts, also on a printer that prints
+// into a PDF file.
 void PrintWindow(QPagedPaintDevice& device, QWidget& window, const std::string& caption);
 bool PrintWindowToPdf(const std::string& path, QWidget& window, const std::string& caption);
 
