@@ -16,7 +16,7 @@ if [ -x build/trunovo ]; then
   say "building Trunovo in build/ (only what changed since the last build)..."
 else
   say "building Trunovo in build/ for the first time: the whole program is compiled, which takes"
-  say "several minutes (about ten on four cores, longer on a slower machine). Later starts rebuild only what changed."
+  say "several minutes (longer on a slow or busy machine). Later starts rebuild only what changed."
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_TESTS=OFF >/dev/null
 cmake --build build --target trunovo

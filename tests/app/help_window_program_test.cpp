@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -89,6 +90,12 @@ TEST_F(HelpWindowProgram, F1OverTheEditorOpensTheHelpWindowOnceAtTheEditorsSecti
     EXPECT_EQ(window->Browser()->source().fragment(), QStringLiteral("context-10026"));
     EXPECT_TRUE(window->StatusText().isEmpty());
     EXPECT_TRUE(Boxes.Texts().empty());
+    // The window's texts come from the message table.
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("Back"))->text(), QStringLiteral("Back"));
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("Top"))->text(), QStringLiteral("Top of page"));
+    Program->WindowParts().Help().ShowContext(4242);
+    EXPECT_EQ(window->StatusText(), QStringLiteral("This help page has no section for help number 4242"));
+    EXPECT_EQ(window->Browser()->source().fragment(), QString());
 }
 
 TEST_F(HelpWindowProgram, F1AfterPassingOverCycleStartOpensTheCycleButtonsSection) {

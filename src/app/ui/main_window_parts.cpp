@@ -14,10 +14,10 @@ namespace trunovo::app {
 namespace {
 
 constexpr int kMsgHelpPageNotFound = 154;
-constexpr int kMsgHelpBack = 748;
-constexpr int kMsgHelpForward = 749;
-constexpr int kMsgHelpTop = 750;
-constexpr int kMsgHelpNoSection = 751;
+constexpr int kMsgHelpBack = 770;
+constexpr int kMsgHelpForward = 771;
+constexpr int kMsgHelpTop = 772;
+constexpr int kMsgHelpNoSection = 773;
 
 }  // namespace
 
