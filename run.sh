@@ -8,13 +8,24 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+say() { echo "run.sh: $*"; }
+
+say "checking the Debian packages Trunovo needs (missing ones are installed)..."
 scripts/deps.sh
 # RelWithDebInfo is -O3 with debug information (CMakeLists.txt): the build
 # whose speed scripts/bench.sh reports.
+if [ -x build/trunovo ]; then
+  say "building Trunovo in build/ (only what changed since the last build)..."
+else
+  say "building Trunovo in build/ for the first time: the whole program is compiled, which takes"
+  say "several minutes (longer on a slow or busy machine). Later starts rebuild only what changed."
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_TESTS=OFF >/dev/null
 cmake --build build --target trunovo
 
+say "copying the shipped files from data/ that build/run/ lacks (your saved settings stay)..."
 scripts/fill_run_folder.sh data build/run
+say "starting Trunovo in build/run/ ..."
 
 cd build/run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

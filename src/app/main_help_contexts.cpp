@@ -1,5 +1,7 @@
 #include "app/main_help_contexts.h"
 
+#include <algorithm>
+
 namespace trunovo::app {
 
 namespace {
@@ -123,21 +125,35 @@ bool MainWindowMouseMove(std::string_view control, int& helpContext, MainPanels&
     return false;
 }
 
+namespace {
+
+struct Fixed {
+    const char* control;
+    int context;
+};
+
+constexpr Fixed kFixed[] = {
+    {"CncEDit1", kEditorHelpContext},       {"X_Axes", kPositionHelpContext},       {"Y_Axes", kPositionHelpContext},
+    {"Z_Axes", kPositionHelpContext},       {"ToolLabel", kReadoutBoxHelpContext},  {"FeedLabel", kReadoutBoxHelpContext},
+    {"Speedlabel", kReadoutBoxHelpContext}, {"McodeLabel", kReadoutBoxHelpContext}, {"FeedOverRide", kFeedOverrideHelpContext},
+};
+
+}  // namespace
+
 int FixedHelpContext(std::string_view control) {
-    struct Fixed {
-        const char* control;
-        int context;
-    };
-    static constexpr Fixed kFixed[] = {
-        {"CncEDit1", kEditorHelpContext},         {"X_Axes", kPositionHelpContext},
-        {"Y_Axes", kPositionHelpContext},         {"Z_Axes", kPositionHelpContext},
-        {"ToolLabel", kReadoutBoxHelpContext},    {"FeedLabel", kReadoutBoxHelpContext},
-        {"Speedlabel", kReadoutBoxHelpContext},   {"McodeLabel", kReadoutBoxHelpContext},
-        {"FeedOverRide", kFeedOverrideHelpContext},
-    };
     for (const Fixed& f : kFixed)
         if (control == f.control) return f.context;
     return 0;
+}
+
+std::vector<int> MainWindowHelpNumbers() {
+    std::vector<int> numbers;
+    for (const HelpContextEntry& entry : MainHelpContexts())
+        if (entry.Context != 0) numbers.push_back(entry.Context);
+    for (const Fixed& f : kFixed) numbers.push_back(f.context);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 int F1HelpContext(std::string_view focusedControl, int windowContext) {

@@ -50,6 +50,9 @@ bool MainWindowMouseMove(std::string_view control, int& helpContext, MainPanels&
 // The control's own help context, 0 for none.
 int FixedHelpContext(std::string_view control);
 
+// Every number the window's controls carry or set, in rising order.
+std::vector<int> MainWindowHelpNumbers();
+
 // What F1 opens: the focused control's own context when it has one, else
 // the window's number.
 int F1HelpContext(std::string_view focusedControl, int windowContext);

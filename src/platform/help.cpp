@@ -1,18 +1,10 @@
 #include "platform/help.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "platform/paths.h"
 
 namespace trunovo::platform {
 
-void DesktopHelpViewer::Open(const std::string& path, const std::string& anchor) {
-    if (instead_) return instead_->Open(path, anchor);
-    QUrl url = QUrl::fromLocalFile(PathToQt(path));
-    if (!anchor.empty()) url.setFragment(QString::fromLatin1(anchor.data(), static_cast<qsizetype>(anchor.size())));
-    QDesktopServices::openUrl(url);
-}
+std::string HelpContextAnchor(int context) { return "context-" + std::to_string(context); }
 
 namespace {
 
@@ -33,7 +25,12 @@ void Help::SelectFile(const std::string& name) {
     const std::string path = RealPath(JoinPath(JoinPath(installFolder_, "CncHelp"), name + ".HLP"));
     // An installation may ship the HTML page alone: the old help file is
     // of no use without it.
-    if (FileExists(path) || CompanionOf(path)) file_ = path;
+    if (FileExists(path) || CompanionOf(path)) {
+        file_ = path;
+        wanted_.clear();
+    } else {
+        wanted_ = path;
+    }
 }
 
 std::optional<std::string> Help::Companion() const {
@@ -41,19 +38,24 @@ std::optional<std::string> Help::Companion() const {
     return CompanionOf(file_);
 }
 
-void Help::ShowContents() {
+bool Help::Open(const std::string& anchor) {
     if (const auto companion = Companion()) {
-        viewer_.Open(*companion, "");
+        viewer_.Open(*companion, anchor);
         opened_ = true;
+        return true;
     }
+    // The page the user would put back: the HTML companion of the help file
+    // just asked for, else of the one in force.
+    const std::string& looked = wanted_.empty() ? file_ : wanted_;
+    const std::string page = looked.empty() ? JoinPath(installFolder_, "CncHelp")
+                                            : looked.substr(0, looked.size() - 4) + ".html";
+    if (OnMissingPage) OnMissingPage(page);
+    return false;
 }
 
-void Help::ShowContext(int context) {
-    if (const auto companion = Companion()) {
-        viewer_.Open(*companion, "context-" + std::to_string(context));
-        opened_ = true;
-    }
-}
+void Help::ShowContents() { Open(""); }
+
+void Help::ShowContext(int context) { Open(HelpContextAnchor(context)); }
 
 void Help::Quit() {
     if (!opened_) return;

@@ -3,9 +3,11 @@
 // original did ("CncHelp\<name>.HLP" under the installation folder) and
 // switches between them by machine kind and window. Those old help files
 // cannot be shown here; a help file is shown through its HTML companion
-// beside it (the same name with ".html" or ".htm", any case), and with
-// none the help commands do nothing. A context number opens the companion
-// at the anchor "context-<number>".
+// beside it (the same name with ".html" or ".htm", any case), in the
+// program's own help window. A context number opens the companion at the
+// anchor "context-<number>". Asked to show help with no page to show, the
+// help says which page it looked for.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,17 +22,8 @@ public:
     virtual void Close() {}
 };
 
-// The desktop's browser. Its window is the user's: Close leaves it open.
-class DesktopHelpViewer final : public HelpViewer {
-public:
-    void Open(const std::string& path, const std::string& anchor) override;
-    // The viewer that opens the documents in place of the browser (a
-    // whole-program test's recording one); nullptr: the browser.
-    void UseInstead(HelpViewer* viewer) { instead_ = viewer; }
-
-private:
-    HelpViewer* instead_ = nullptr;
-};
+// The anchor of a help context in its page.
+std::string HelpContextAnchor(int context);
 
 class Help {
 public:
@@ -55,10 +48,19 @@ public:
     // The companion shown for the help file in force, if there is one.
     std::optional<std::string> Companion() const;
 
+    // Help was asked for and there is no page to show: called with the page
+    // looked for (the companion of the help file last asked for when it was
+    // not found, else of the help file in force).
+    std::function<void(const std::string& page)> OnMissingPage;
+
 private:
+    bool Open(const std::string& anchor);
+
     const std::string& installFolder_;
     HelpViewer& viewer_;
     std::string file_;
+    // The help file last asked for, when it was not found.
+    std::string wanted_;
     bool opened_ = false;
 };
 

@@ -55,6 +55,11 @@ void SetupWindow::FormClose() {
 
 void SetupWindow::FormHelp() { c_.Neighbours.SelectHelpFile(c_.Machine.Config.TurningMode ? "Lathrix" : "Trunovo"); }
 
+void SetupWindow::HelpKeyPress() {
+    FormHelp();
+    c_.Neighbours.ShowHelpContext(state_.HelpContext);
+}
+
 bool SetupWindow::PasswordMatches() const {
     return shared::PasswordMatches(c_.Machine.Config.SupervisorPassword, state_.Password);
 }

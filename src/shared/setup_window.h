@@ -63,6 +63,8 @@ public:
     virtual std::string ProgramFilePath() const { return {}; }
     virtual void SetAboutNameLabel(const std::string& /*text*/) {}
     virtual void SelectHelpFile(const std::string& /*name*/) {}
+    // Opens the help file in force at the topic.
+    virtual void ShowHelpContext(int /*context*/) {}
     virtual void SetStartupFinished() {}
 
     // --- settings dialog: its units choice ---
@@ -135,6 +137,9 @@ public:
     void FormShow();
     void FormClose();
     void FormHelp();
+    // The help key: the window's help file, opened at the window's topic
+    // (the part the pointer passed over last).
+    void HelpKeyPress();
 
     // The operator typed into the password box.
     void PasswordEditChange(const std::string& text);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
@@ -16,10 +17,11 @@
 namespace trunovo::app {
 namespace {
 
-// run.sh's copy step, on the shipped data/ of this checkout.
-int FillRunFolder(const std::string& target) {
-    const std::string data = TRUNOVO_DATA;
-    const std::string command = "'" + data + "/../scripts/fill_run_folder.sh' '" + data + "' '" + target + "' >/dev/null";
+// run.sh's copy step, on the shipped data/ of this checkout or another
+// folder.
+int FillRunFolder(const std::string& target, const std::string& data = TRUNOVO_DATA) {
+    const std::string script = std::string(TRUNOVO_DATA) + "/../scripts/fill_run_folder.sh";
+    const std::string command = "'" + script + "' '" + data + "' '" + target + "' >/dev/null";
     return std::system(command.c_str());
 }
 
@@ -60,6 +62,31 @@ TEST(RunFolder, TwoStartsThroughTheCopyStepKeepWhatTheProgramSaved) {
     TrunovoProgram again(run, boxes, platform::TimerMode::Manual);
     ASSERT_TRUE(again.Start());
     EXPECT_TRUE(again.App().Layout.EditorBelow);
+}
+
+// The copy keeps every file the folder has, also under another letter case
+// (the program matches names without regard to case), and brings the
+// missing ones with their folders, blanks in names and all.
+TEST(RunFolder, TheCopyStepAddsOnlyWhatIsMissingWhateverTheCase) {
+    testing::TempFolder dir;
+    dir.WriteBytes("data/Pellith.Cfg", "shipped");
+    dir.WriteBytes("data/Machine Tools/Milling/Vertical Mill.Mch", "shipped mill");
+    dir.WriteBytes("data/Machine Tools/Milling/Other Mill.Mch", "shipped other");
+    dir.WriteBytes("data/CncHelp/Trunovo Overview.html", "page");
+    dir.WriteBytes("run/pellith.cfg", "saved");
+    dir.WriteBytes("run/machine tools/milling/vertical mill.mch", "saved mill");
+    ASSERT_EQ(FillRunFolder(dir.File("run"), dir.File("data")), 0);
+    // No second file beside the saved one (looked for by its exact name:
+    // the program's own look-up ignores case).
+    EXPECT_FALSE(std::filesystem::exists(dir.File("run/Pellith.Cfg")));
+    EXPECT_EQ(platform::ReadTextBytes(dir.File("run/pellith.cfg")), "saved");
+    EXPECT_EQ(platform::ReadTextBytes(dir.File("run/machine tools/milling/vertical mill.mch")), "saved mill");
+    EXPECT_EQ(platform::ReadTextBytes(platform::RealPath(dir.File("run/Machine Tools/Milling/Other Mill.Mch"))),
+              "shipped other");
+    EXPECT_EQ(platform::ReadTextBytes(dir.File("run/CncHelp/Trunovo Overview.html")), "page");
+    // Nothing missing: nothing copied, nothing changed.
+    ASSERT_EQ(FillRunFolder(dir.File("run"), dir.File("data")), 0);
+    EXPECT_EQ(platform::ReadTextBytes(dir.File("run/pellith.cfg")), "saved");
 }
 
 }  // namespace

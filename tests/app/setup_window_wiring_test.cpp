@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(SetupWindowWiringTest, ASupervisorMakesTheStudentsTreeAndGetsTheSettingsPagesAndMenus) {
-    SetUpWith("");  // the shipped installation has no password
+    SetUpWith("teacher");  // the shipped password, typed in another letter case
     EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
     EXPECT_TRUE(Program.Config().SupervisorMode);
     EXPECT_TRUE(Program.App().StartupFinished);

@@ -80,5 +80,23 @@ TEST_F(HelpFixture, WithoutACompanionOrAFileTheCommandsDoNothing) {
     EXPECT_TRUE(Viewer.Calls.empty());
 }
 
+TEST_F(HelpFixture, HelpAskedForWithNoPageNamesThePageItLookedFor) {
+    std::vector<std::string> missing;
+    HelpFile.OnMissingPage = [&missing](const std::string& page) { missing.push_back(page); };
+    // No help file found yet: the page of the one asked for.
+    HelpFile.SelectFile("Vuzu328");
+    HelpFile.ShowContext(10002);
+    // An old help file whose page is gone.
+    HelpFile.SelectFile("lathrix");
+    HelpFile.ShowContents();
+    // A page in force stays in force when another name is missing.
+    HelpFile.SelectFile("trunovo");
+    HelpFile.SelectFile("Vuzu328");
+    HelpFile.ShowContents();
+    EXPECT_EQ(missing, (std::vector<std::string>{Dir.File("CncHelp") + "/Vuzu328.html",
+                                                 Dir.File("CncHelp/Lathrix.hlp").substr(0, Dir.File("CncHelp/Lathrix.hlp").size() - 4) + ".html"}));
+    EXPECT_EQ(Viewer.Calls, std::vector<std::string>{Dir.File("CncHelp/trunovo.html") + "#"});
+}
+
 }  // namespace
 }  // namespace trunovo::platform

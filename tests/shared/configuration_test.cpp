@@ -251,6 +251,19 @@ TEST(Configuration, PasswordIsStoredHashedAndALegacyPlainValueIsRehashed) {
     EXPECT_FALSE(PasswordMatches("PBKDF2$", ""));
 }
 
+// The installation is shipped with a supervisor password, so that a class
+// pressing OK with the password field empty is not given the teacher's
+// rights; the help tells the teacher the shipped one and how to change it.
+TEST(Configuration, TheShippedPasswordIsNotEmptyAndAnEmptyFieldDoesNotMatchIt) {
+    const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/Pellith.Cfg");
+    ASSERT_TRUE(lines.has_value());
+    ConfigurationState s;
+    LoadSettings(*lines, kScreen, s);
+    EXPECT_FALSE(s.SupervisorPassword.empty());
+    EXPECT_FALSE(PasswordMatches(s.SupervisorPassword, ""));
+    EXPECT_TRUE(PasswordMatches(s.SupervisorPassword, "teacher"));
+}
+
 TEST(Configuration, WriterPlacesTheFileAndReportsAMissingFolder) {
     testing::TempFolder dir;
     MessageTable messages;

@@ -114,7 +114,7 @@ TEST_F(SetupFormTest, TypingTheSupervisorPasswordOpensTheFieldsWhichWriteTheConf
     EXPECT_TRUE(Form.UnitsOfMeasure1()->isEnabled());
 }
 
-TEST_F(SetupFormTest, TheHelpContextFollowsTheMouseAndF1ChoosesTheHelpFile) {
+TEST_F(SetupFormTest, TheHelpContextFollowsTheMouseAndF1OpensTheHelpFileThere) {
     struct Over {
         QWidget* control;
         int context;
@@ -124,8 +124,9 @@ TEST_F(SetupFormTest, TheHelpContextFollowsTheMouseAndF1ChoosesTheHelpFile) {
         QCoreApplication::sendEvent(o.control, &enter);
         EXPECT_EQ(Form.property("helpContext").toInt(), o.context);
     }
+    Host.Calls.clear();
     QTest::keyClick(&Form, ::Qt::Key_F1);
-    EXPECT_EQ(Host.Calls.back(), "help Trunovo");
+    EXPECT_EQ(Host.Calls, (std::vector<std::string>{"help Trunovo", "help context 10003"}));
 }
 
 TEST_F(SetupFormTest, ShownModallyItListsTheMachinesAndOkClosesItOnTheStudentsTree) {

@@ -288,6 +288,10 @@ TEST_F(SetupWindowTest, HelpCloseAndTheInstallationButton) {
     EXPECT_EQ(Window.State().HelpContext, 10006);
     Window.ListBox1MouseMove();
     EXPECT_EQ(Window.State().HelpContext, 10003);
+    // The help key opens the kind's help file at the part passed over last.
+    Host.Calls.clear();
+    Window.HelpKeyPress();
+    EXPECT_EQ(Host.Calls, (Texts{"help Lathrix", "help context 10003"}));
 
     Window.SpeedButton1Click();
     EXPECT_EQ(Config.CncDir, InstallFolder);

@@ -29,6 +29,7 @@ public:
     void ShowMdiPanel1Click() override { Calls.push_back("mdi panel"); }
     void SetAboutNameLabel(const std::string& text) override { Calls.push_back("about " + text); }
     void SelectHelpFile(const std::string& name) override { Calls.push_back("help " + name); }
+    void ShowHelpContext(int context) override { Calls.push_back("help context " + std::to_string(context)); }
     void SetStartupFinished() override { Calls.push_back("startup finished"); }
     void SetSettingsUnitsChoiceEnabled(bool enabled) override {
         Calls.push_back(enabled ? "units choice on" : "units choice off");

@@ -11,6 +11,16 @@
 
 namespace trunovo::app {
 
+namespace {
+
+constexpr int kMsgHelpPageNotFound = 154;
+constexpr int kMsgHelpBack = 770;
+constexpr int kMsgHelpForward = 771;
+constexpr int kMsgHelpTop = 772;
+constexpr int kMsgHelpNoSection = 773;
+
+}  // namespace
+
 // Start-up's steps on the program's parts.
 class MainWindowParts::Steps final : public StartupSteps {
 public:
@@ -93,6 +103,14 @@ MainWindowParts::MainWindowParts(const MainWindowPartsContext& context)
         help_.SelectFile(name);
         return help_.File();
     };
+    help_.OnMissingPage = [this](const std::string& page) {
+        c_.Startup.Messenger.ShowMessagePaused(c_.Startup.Messages.Text(kMsgHelpPageNotFound) + " " + page);
+    };
+    viewer_.OnTexts = [this] {
+        const shared::MessageTable& m = c_.Startup.Messages;
+        return platform::HelpWindowTexts{m.Text(kMsgHelpBack), m.Text(kMsgHelpForward), m.Text(kMsgHelpTop),
+                                         m.Text(kMsgHelpNoSection)};
+    };
 }
 
 MainWindowParts::~MainWindowParts() {
@@ -102,6 +120,8 @@ MainWindowParts::~MainWindowParts() {
     w.OnActivate = nullptr;
     w.OnHelpTrunovo = w.OnHelpOverview = w.OnInfo = w.OnDesignOptions = nullptr;
     c_.Kinds.OnSelectHelpFile = nullptr;
+    help_.OnMissingPage = nullptr;
+    viewer_.OnTexts = nullptr;
 }
 
 void MainWindowParts::RunStartupSteps() { app::RunStartupSteps(c_.App, c_.Startup.Config.MetricUnits != 0, *steps_); }

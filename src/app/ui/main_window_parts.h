@@ -18,6 +18,7 @@
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
 #include "platform/help.h"
+#include "platform/ui/help_window.h"
 #include "platform/message_boxes.h"
 #include "shared/machine_type_context.h"
 #include "shared/run_state.h"
@@ -53,7 +54,7 @@ public:
     MainWindowParts& operator=(const MainWindowParts&) = delete;
 
     platform::Help& Help() { return help_; }
-    platform::DesktopHelpViewer& HelpViewer() { return viewer_; }
+    platform::ProgramHelpViewer& HelpViewer() { return viewer_; }
     // Start-up from the run defaults to the event loop.
     void RunStartupSteps();
 
@@ -138,7 +139,7 @@ private:
     void DesignOptionsClick();
 
     MainWindowPartsContext c_;
-    platform::DesktopHelpViewer viewer_;
+    platform::ProgramHelpViewer viewer_;
     platform::Help help_;
     std::unique_ptr<Steps> steps_;
 };

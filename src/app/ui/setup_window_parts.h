@@ -57,6 +57,8 @@ public:
     std::function<void(int)> OnShowCurrentLine;
     // The Control Type menu's "Show MdiPanel".
     std::function<void()> OnShowMdiPanel;
+    // Opens the program's help file at a topic.
+    std::function<void(int)> OnShowHelpContext;
     // The design window's "Drawing Mode" menu.
     std::function<void()> OnShowDrawingMode;
     // The lesson strip's lists and level buttons.
@@ -69,6 +71,9 @@ public:
     shared::ScreenGeometry Screen() const override { return OnScreen ? OnScreen() : shared::ScreenGeometry{}; }
     std::string ProgramFilePath() const override;
     void SelectHelpFile(const std::string& name) override;
+    void ShowHelpContext(int context) override {
+        if (OnShowHelpContext) OnShowHelpContext(context);
+    }
     void SetStartupFinished() override { c_.App.StartupFinished = true; }
     void SetSettingsUnitsChoiceEnabled(bool enabled) override;
     void ShowCurrentLine(int line) override {

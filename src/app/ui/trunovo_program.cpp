@@ -122,6 +122,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         app_, context_, machineTypeContext_, *settings_, settingsNeighbours_, machine_, *window_, *optionTabDlg_,
         *kinds_, *tooling_, captions_});
     setup_->OnScreen = [this] { return Screen(); };
+    setup_->OnShowHelpContext = [this](int context) { windowParts_->Help().ShowContext(context); };
     setup_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     settingsNeighbours_.OnSetupWindowVisible = [this] { return setup_->Model().State().Visible; };
     settingsNeighbours_.OnFillMachineFileList = [this] { setup_->Model().FillMachineFileList(); };

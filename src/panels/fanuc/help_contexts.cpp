@@ -1,6 +1,8 @@
 #include "panels/fanuc/help_contexts.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 #include <string_view>
 
@@ -150,30 +152,66 @@ void PressHelp(Panel panel, const std::string& name, PanelRecord& record) {
     if (press != 0) record.HelpContext = press;
 }
 
-int DesignedHelpContext(Panel panel, const std::string& part) {
-    const bool series21i = panel == Panel::Fanuc21iT || panel == Panel::Fanuc21iM;
-    if (part == "PosPanel" || part == "X_Axes" || part == "Y_AXes" || part == "Z_AXes") return 1180;
-    if (part == "Adrs" || part == "AdrsEdit" || part == "FeedLabel" || part == "Speedlabel" || part == "ToolLabel")
-        return 1180;
-    if (series21i) {
-        if (part == "ScreenMode") return 1190;
+namespace {
+
+// The designed numbers of the windows' parts, per panel family.
+struct DesignedRow {
+    bool Series21i;
+    bool Series0;
+    // Only this panel of its series; the series when not set.
+    std::optional<Panel> Only;
+    std::vector<const char*> Parts;
+    int Help;
+};
+
+const std::vector<DesignedRow>& DesignedRows() {
+    static const std::vector<DesignedRow> rows = {
+        {true, true, {}, {"PosPanel", "X_Axes", "Y_AXes", "Z_AXes"}, 1180},
+        {true, true, {}, {"Adrs", "AdrsEdit", "FeedLabel", "Speedlabel", "ToolLabel"}, 1180},
+        {true, false, {}, {"ScreenMode"}, 1190},
         // Every item of the 21i menu.
-        if (part == "ShowAll1" || part == "Help1" || part == "PellithLink" || part == "Storememory1" ||
-            part == "StoreMemory1" || part == "Vuzu328Link" || part == "Print1" || part == "ClosePanel1")
-            return 10001;
-        return 0;
-    }
-    if (part == "ShowAll1" || part == "PellithLink" || part == "Vuzu328Link" || part == "Print1" ||
-        part == "ClosePanel1")
-        return 380;
-    if (panel == Panel::Fanuc0M) {
-        if (part == "BottomPanel" || part == "FanucModePanel" || part == "FanucJogPanel" || part == "FanucAxisPanel")
-            return 3900;
-        if (part == "TopPanel") return 3800;
-        if (part == "SoftKeyPanel") return 3700;
-    }
-    if (panel == Panel::Fanuc0T && part == "TopPanel") return 6710;
+        {true, false, {},
+         {"ShowAll1", "Help1", "PellithLink", "Storememory1", "StoreMemory1", "Vuzu328Link", "Print1", "ClosePanel1"},
+         10001},
+        {false, true, {}, {"ShowAll1", "PellithLink", "Vuzu328Link", "Print1", "ClosePanel1"}, 380},
+        {false, true, Panel::Fanuc0M, {"BottomPanel", "FanucModePanel", "FanucJogPanel", "FanucAxisPanel"}, 3900},
+        {false, true, Panel::Fanuc0M, {"TopPanel"}, 3800},
+        {false, true, Panel::Fanuc0M, {"SoftKeyPanel"}, 3700},
+        {false, true, Panel::Fanuc0T, {"TopPanel"}, 6710},
+    };
+    return rows;
+}
+
+bool RowOfPanel(const DesignedRow& row, Panel panel) {
+    const bool series21i = panel == Panel::Fanuc21iT || panel == Panel::Fanuc21iM;
+    if (series21i ? !row.Series21i : !row.Series0) return false;
+    return !row.Only || *row.Only == panel;
+}
+
+}  // namespace
+
+int DesignedHelpContext(Panel panel, const std::string& part) {
+    for (const DesignedRow& row : DesignedRows())
+        if (RowOfPanel(row, panel) && Named(row.Parts, part)) return row.Help;
     return 0;
+}
+
+std::vector<int> PanelHelpNumbers(Panel panel) {
+    std::vector<int> numbers;
+    const auto take = [&numbers](int n) {
+        if (n != 0) numbers.push_back(n);
+    };
+    for (const HelpRow& row : KeyRows()) {
+        take(row.Help[ColumnOf(panel)].Hover);
+        take(row.Help[ColumnOf(panel)].Press);
+    }
+    for (const AddressRow& row : AddressRows())
+        if (row.Id == panel) take(row.Help);
+    for (const DesignedRow& row : DesignedRows())
+        if (RowOfPanel(row, panel)) take(row.Help);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 }  // namespace trunovo::fanuc

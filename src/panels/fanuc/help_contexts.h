@@ -6,6 +6,7 @@
 // touched. The 0 panels' topics are numbered 1000 ... 7300, the 21i
 // panels' 10001 ... 10039.
 #include <string>
+#include <vector>
 
 #include "panels/fanuc/panel_records.h"
 
@@ -36,5 +37,9 @@ void PressHelp(Panel panel, const std::string& name, PanelRecord& record);
 // a part has the focus: the screen and its text fields, the 21i mode list,
 // the menu items, the 0 panels' key panels. 0 for any other part.
 int DesignedHelpContext(Panel panel, const std::string& part);
+
+// Every number a panel's keys and parts can set, in rising order: each has
+// its section in the panel's help page.
+std::vector<int> PanelHelpNumbers(Panel panel);
 
 }  // namespace trunovo::fanuc

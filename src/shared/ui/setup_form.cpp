@@ -229,7 +229,7 @@ void TSetupForm::hideEvent(QHideEvent* event) {
 
 void TSetupForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        model_.FormHelp();
+        model_.HelpKeyPress();
         return;
     }
     QDialog::keyPressEvent(event);
