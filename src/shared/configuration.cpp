@@ -99,6 +99,10 @@ std::string HashPassword(const std::string& password) {
 }
 
 bool PasswordMatches(const std::string& stored, const std::string& typed) {
+    // No password set means no supervisor: an installation opens the
+    // teacher's rights only to a password a teacher has written into the
+    // configuration, never to an empty field pressed OK on.
+    if (stored.empty()) return false;
     if (stored.rfind(kHashPrefix, 0) != 0) return UpperAscii(stored) == UpperAscii(typed);
     // PBKDF2$<iterations>$<salt hex>$<key hex>
     const std::string rest = stored.substr(std::string(kHashPrefix).size());

@@ -73,7 +73,10 @@ protected:
 };
 
 TEST_F(SetupWindowWiringTest, ASupervisorMakesTheStudentsTreeAndGetsTheSettingsPagesAndMenus) {
-    SetUpWith("teacher");  // the shipped password, typed in another letter case
+    // The teacher's own password, set in the configuration, typed in another
+    // letter case (the shipped installation has none and opens nothing).
+    Program.Config().SupervisorPassword = shared::HashPassword("Teacher");
+    SetUpWith("teacher");
     EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
     EXPECT_TRUE(Program.Config().SupervisorMode);
     EXPECT_TRUE(Program.App().StartupFinished);

@@ -240,28 +240,29 @@ TEST(Configuration, PasswordIsStoredHashedAndALegacyPlainValueIsRehashed) {
     EXPECT_NE(again, s.SupervisorPassword);
     EXPECT_TRUE(PasswordMatches(again, "teacher"));
 
-    // An empty password stays empty and is matched by an empty text.
+    // An empty password stays empty and opens nothing, not even to an
+    // empty text.
     ConfigurationState empty;
     LoadSettings({"PASS", ""}, kScreen, empty);
     EXPECT_EQ(empty.SupervisorPassword, "");
-    EXPECT_TRUE(PasswordMatches("", ""));
+    EXPECT_FALSE(PasswordMatches("", ""));
     EXPECT_FALSE(PasswordMatches("", "x"));
     // A damaged hash matches nothing.
     EXPECT_FALSE(PasswordMatches("PBKDF2$x$00$00", "teacher"));
     EXPECT_FALSE(PasswordMatches("PBKDF2$", ""));
 }
 
-// The installation is shipped with a supervisor password, so that a class
-// pressing OK with the password field empty is not given the teacher's
-// rights; the help tells the teacher the shipped one and how to change it.
-TEST(Configuration, TheShippedPasswordIsNotEmptyAndAnEmptyFieldDoesNotMatchIt) {
+// The installation is shipped with no supervisor password and no password
+// anybody could read in the documents: a class pressing OK, with the field
+// empty or with any text, is not given the teacher's rights until a teacher
+// writes a password of their own into the configuration.
+TEST(Configuration, TheShippedInstallationGivesNoSupervisorModeUntilATeacherSetsAPassword) {
     const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/Pellith.Cfg");
     ASSERT_TRUE(lines.has_value());
     ConfigurationState s;
     LoadSettings(*lines, kScreen, s);
-    EXPECT_FALSE(s.SupervisorPassword.empty());
-    EXPECT_FALSE(PasswordMatches(s.SupervisorPassword, ""));
-    EXPECT_TRUE(PasswordMatches(s.SupervisorPassword, "teacher"));
+    EXPECT_EQ(s.SupervisorPassword, "");
+    for (const char* typed : {"", "teacher", "TEACHER", "supervisor"}) EXPECT_FALSE(PasswordMatches(s.SupervisorPassword, typed)) << typed;
 }
 
 TEST(Configuration, WriterPlacesTheFileAndReportsAMissingFolder) {

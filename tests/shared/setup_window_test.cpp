@@ -27,7 +27,7 @@ TEST_F(SetupWindowTest, ThePasswordOpensTheSupervisorFieldsAndOkSwitchesSupervis
         bool matches;
     };
     const Case cases[] = {
-        {"", "", true},          {"", "teach", false},       {"teach", "TEACH", true},
+        {"", "", false},          {"", "teach", false},       {"teach", "TEACH", true},
         {"TEACH", "teach", true}, {"teach", "teac", false},  {"teach", "", false},
     };
     // OK on the installation folder itself: no tree, no configuration.
