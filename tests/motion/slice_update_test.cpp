@@ -206,7 +206,11 @@ TEST_F(SliceUpdate, OutsideThe3dViewThePlanPictureIsShownOnTheBillet) {
     slices.Timer1Timer();
     const QImage& image4 = display.Image4.Image();
     EXPECT_EQ(image4.copy(30, 20, kPlanWidth, kPlanHeight), slices.PlanView);
-    EXPECT_EQ(slices.PlanView.pixel(7, 7), Numbered(Source::Gradient2, 7, 7));
+    // The cut in the floor shade of its height: what the shades give for
+    // the fixture's cut-surface picture, not the picture itself.
+    CutShades shades;
+    shades.Update(shading.Gradient2Panel.Picture, shading.Gradient3Panel.Picture, kBand);
+    EXPECT_EQ(slices.PlanView.pixel(7, 7), shades.Floor(3));
 
     // While the tool path is drawn instead, Image4 is left to it.
     Switches().ToolPath = true;
