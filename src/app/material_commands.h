@@ -15,7 +15,7 @@ namespace trunovo::app {
 using motion::PickerState;
 
 // The material names of the kind, with the billet's material selected when
-// it is offered (the last equal entry), else the first.
+// it is offered (the last equal entry, letter case aside), else the first.
 void FillDesignPickerList(PickerState& picker, const shared::BilletPictureLists& materials, bool turning, bool punch,
                           const std::string& billetImageName);
 

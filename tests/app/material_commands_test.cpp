@@ -64,7 +64,10 @@ TEST(FillDesignPickerList, TheKindsNamesWithTheBilletsMaterialSelected) {
     } const cases[] = {
         {false, false, "WAX", {"OAK", "WAX", "OAK"}, 1},
         {false, false, "OAK", {"OAK", "WAX", "OAK"}, 2},   // the last equal entry
-        {false, false, "Oak", {"OAK", "WAX", "OAK"}, 0},   // compared exactly, else the first
+        // Letter case aside, as the picture files are found: a material
+        // spelt otherwise is still the billet's own, not the first entry.
+        {false, false, "Oak", {"OAK", "WAX", "OAK"}, 2},
+        {false, false, "PINE", {"OAK", "WAX", "OAK"}, 0},  // not offered: the first
         {false, true, "STEEL", {"ALUMINIUM", "STEEL"}, 1},
         {true, true, "BRASS", {"BRASS"}, 0},               // a lathe is never the punch
     };

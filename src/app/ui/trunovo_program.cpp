@@ -1,6 +1,8 @@
 #include "app/ui/trunovo_program.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -45,10 +47,11 @@ private:
 
 TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes, platform::TimerMode timerMode)
     : startFolder_(std::move(startFolder)),
-      boxes_(boxes),
+      linkSafeBoxes_(boxes),
+      boxes_(linkSafeBoxes_),
       runTimers_(timerMode),
       runControl_(runTimers_, interpreterHost_),
-      messenger_(boxes, runTimers_, runControl_),
+      messenger_(boxes_, runTimers_, runControl_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
     // From the first file read on, a file refused names itself.
@@ -238,6 +241,22 @@ void TrunovoProgram::WirePendant() {
         {cycleStartKeys_, simulation_->SpindleKeys(), simulation_->Controls(), config_.PendantWindow}, window_.get());
     dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(pendant_.data(), captions_));
     pendant_->OnHelp = [this](int context) { ShowMainHelp(context); };
+    // With no place of its own the pendant shows beside the control panel
+    // shown, never over the main window's menus.
+    pendant_->FirstPlace = [this](const QSize& size) {
+        std::optional<QRect> panel;
+        for (const PanelWindow w : {PanelWindow::Fanuc0M, PanelWindow::Fanuc0T, PanelWindow::Fanuc21iM,
+                                    PanelWindow::Fanuc21iT, PanelWindow::Heidenhain})
+            if (controlMenus_->Panels().WindowVisible(w)) {
+                if (const QWidget* shown = controlMenus_->Panels().Window(w)) panel = shown->frameGeometry();
+                break;
+            }
+        const QRect main = window_->frameGeometry();
+        const int menuBarBottom = window_->menuBar()->mapToGlobal(QPoint(0, window_->menuBar()->height() - 1)).y();
+        const QScreen* screen = window_->screen();
+        return link::PendantPlaceBeside(panel, main, menuBarBottom, size,
+                                        screen != nullptr ? screen->availableGeometry() : main);
+    };
     controlMenus_->Panels().UsePendant(pendant_);
     // Every cycle start of the program, the main window's Cycle Start
     // included, is the pendant's.
@@ -268,6 +287,17 @@ void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
     m.OnMachineModeIsHome = [this] { return app_.MachineMode == kModeHome; };
     m.OnMoveToolTo = [this](float x, float y, float z) {
         machine_.ToolPosition = {x, y, z};
+        // A report of where this machine stands moves the picture only.
+        // With the motion controller linked as well, a move queued here
+        // would be sent to that other machine, checked against its travel
+        // and refused with a box at every poll.
+        if (interpreterHost_.Switches().MachineLink) {
+            if (interpreterHost_.TurningMode())
+                display_.ShowNewMoveTurn({x, y, z});
+            else
+                display_.ShowNewMove328({x, y, z});
+            return;
+        }
         display_.JogToPosition(motionSteps_, runControl_, x, y, z);
     };
     m.OnInform = [this](const std::string& text) { boxes_.Inform(text); };
@@ -378,6 +408,8 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    // Boxes shown while the parts go are shown at once.
+    linkSafeBoxes_.UseLinkExchanges(nullptr, nullptr);
     shared::StopShowingFileRefusals();
     programFiles_->CimProgramPath = nullptr;
     controlMenus_->OnEnableCimActiveTimer = nullptr;
@@ -438,6 +470,8 @@ TrunovoProgram::~TrunovoProgram() {
     kinds_->OnInitDesignFolders = nullptr;
     kinds_->OnDesignPlaneClick = nullptr;
     controlMenus_->OnSetupDesignFolders = nullptr;
+    controlMenus_->OnMayClearDrawing = nullptr;
+    windowParts_->OnMayThrowAwayDrawing = nullptr;
     setup_->OnShowDrawingMode = nullptr;
     simulation_->OnDrawGeomButtonClick = nullptr;
     simulation_->UseInspection(nullptr);
@@ -481,6 +515,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     heidenhainParts_->UseGraphicsScreen(nullptr);
     heidenhainParts_->OnLoadDemoCnc = nullptr;
+    heidenhainParts_->OnProgramSaved = nullptr;
     heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
@@ -623,6 +658,7 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     heidenhainParts_->OnLoadDemoCnc = [&files](const std::string& path) { return files.Files().LoadDemoCnc(path); };
+    heidenhainParts_->OnProgramSaved = [&files](const std::string& path) { files.Files().ProgramSavedAs(path); };
     heidenhainParts_->OnNewBilletForProgram = [&files] { files.NewBillet1Click(); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
     files.OnStopJogTimer = [this] {
@@ -698,6 +734,9 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     // run and the settings' buffer size reach the controller's comms bank
     // while it is linked.
     link::MintLink& mint = machineLink_->Link();
+    // No box opens inside one of the link's frame exchanges.
+    lateBoxes_ = std::make_unique<shared::PausedMessageBox>(linkSafeBoxes_.Inner(), runTimers_, runControl_);
+    linkSafeBoxes_.UseLinkExchanges(&mint.Sender(), lateBoxes_.get());
     controlStrips_->UseMintLink(&mint, &machineLink_->Session());
     WireLinkWindow();
     // The NextMove types tick the item without a link: nothing to tell.
@@ -852,6 +891,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         simulation_->FinishRun();
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
     // The graphics window covers the panel's screen, above its keypad.
     g.OnPanelFrame = [this] {
@@ -936,6 +976,9 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
             d.Setup().XYButtonClick();
     };
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
+    // A control switch and the program's end throw the drawing away.
+    controlMenus_->OnMayClearDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
+    windowParts_->OnMayThrowAwayDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
     simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
     contourDrawing_ = std::make_unique<DesignContourDrawing>(design_, messages_);
