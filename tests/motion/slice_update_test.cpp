@@ -1,6 +1,7 @@
 // When and how the slice view redraws: its layout, the zoom choice, the
 // update of the milling views with the tool among the rows or in front of
 // the billet, the graphics timer's call and the full restart.
+#include "motion/cut_shades.h"
 #include "motion/slice_view_fixture.h"
 
 namespace trunovo::motion {
