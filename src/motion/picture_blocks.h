@@ -63,6 +63,18 @@ inline void CopyBlock(const ConstPixels& source, int sx1, int sy1, int sx2, int 
     for (std::int64_t row = 0; row < h; ++row, from += source.Stride, to += target.Stride) std::memcpy(to, from, bytes);
 }
 
+// Fills target's (x1, y1, x2, y2) with one pixel, clipped as a copy is.
+inline void FillBlock(const Pixels& target, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                      QRgb pixel) {
+    x1 = std::max<std::int64_t>(x1, 0);
+    y1 = std::max<std::int64_t>(y1, 0);
+    x2 = std::min<std::int64_t>(x2, target.Width);
+    y2 = std::min<std::int64_t>(y2, target.Height);
+    if (x2 <= x1 || y2 <= y1) return;
+    for (std::int64_t row = y1; row < y2; ++row) std::fill(target.Bits + row * target.Stride + x1,
+                                                         target.Bits + row * target.Stride + x2, pixel);
+}
+
 // The same on whole pictures, both Format_RGB32.
 void CopyBlock(const QImage& source, int sx1, int sy1, int sx2, int sy2, QImage& target, int dx, int dy);
 

@@ -28,6 +28,16 @@ Pixels RowsOfPicture(const Pixels& picture, std::int64_t top, std::int64_t botto
             static_cast<int>(to - from)};
 }
 
+// Picture rows [from, to) of columns [x1, x2), each row in the wall shade
+// of its height above the base line; picture row y is the target's row y +
+// shift.
+void FillWall(const Pixels& target, std::int64_t x1, std::int64_t x2, std::int64_t from, std::int64_t to, int base,
+              std::int64_t shift, const CutShades& shades) {
+    from = std::max(from, -shift);
+    to = std::min(to, target.Height - shift);
+    for (std::int64_t y = from; y < to; ++y) FillBlock(target, x1, y + shift, x2, y + shift + 1, shades.Wall(base - y));
+}
+
 // t := t + step, kept in single precision as the band's row offset is.
 void GrowOffset(float& t, double step) { t = static_cast<float>(static_cast<double>(t) + step); }
 
@@ -63,6 +73,29 @@ void TForm3dSlices::WalkRuns(int i, Visit&& visit) const {
         visit(l, j, o);
         l = j;
         o = x;
+    }
+}
+
+template <typename Visit>
+void TForm3dSlices::WalkWalls(int i, int l, int j, std::int32_t o, Visit&& visit) const {
+    if (o <= 0 || i < 0 || i + 1 >= p_.Grid.Height()) return;
+    // The row in front stands shift columns further right: the cell drawn
+    // over column c of this row is its column c - shift.
+    const double step = Geometry.ObliqueShift;
+    const int shift = RoundHalfEven(static_cast<double>(i + 1) * step) - RoundHalfEven(static_cast<double>(i) * step);
+    // Beyond the grid's columns nothing stands in front: the billet's own
+    // side face shows there.
+    const int first = std::max(l, shift);
+    const int end = static_cast<int>(std::min<std::int64_t>(j, static_cast<std::int64_t>(p_.Grid.Width()) + shift));
+    if (first >= end) return;
+    int start = first;
+    std::int32_t front = CellHeight(first - shift, i + 1);
+    for (int c = first + 1; c <= end; ++c) {
+        const std::int32_t next = c < end ? CellHeight(c - shift, i + 1) : front;
+        if (c < end && next == front) continue;
+        if (front < o) visit(start, c, front);
+        start = c;
+        front = next;
     }
 }
 
@@ -172,9 +205,9 @@ void TForm3dSlices::DrawBand(const BandPass& pass) {
     // The pictures' pixels once for the pass: a pass makes a copy or two
     // for every run of every row.
     const ConstPixels gradient3 = PixelsOf(Gradient3());
-    const ConstPixels gradient2 = PixelsOf(Gradient2());
     const ConstPixels planImage = PixelsOf(PlanImage());
     const ConstPixels backColour = PixelsOf(BackColorImage);
+    const CutShades& shades = Shades();
     // The rows the pass draws, each as a picture of its own whose row 0 is
     // picture row tempFirst (turnFirst): copies are cut to them.
     // (TempImage is left untouched by a pass without the band, so that the
@@ -252,15 +285,32 @@ void TForm3dSlices::DrawBand(const BandPass& pass) {
                     const int sourceBottom = g3Height - o + (bottom - w);
                     if (intoBand) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, temp, v, w - tempFirst);
                     if (intoBack) CopyBlock(gradient3, l, g3Height - o, j, sourceBottom, turn, v, w + f - turnFirst);
+                    // The walls of the cuts in front, as far as the face
+                    // reaches: heights from the cut's floor up to the cell's
+                    // top (the top edge goes over it).
+                    WalkWalls(i, l, std::min(j, gradient3.Width), o, [&](int a, int b, std::int32_t front) {
+                        const std::int64_t x1 = static_cast<std::int64_t>(v) + (a - l);
+                        const std::int64_t x2 = static_cast<std::int64_t>(v) + (b - l);
+                        const std::int64_t from = base - static_cast<std::int64_t>(std::min(o, g3Height));
+                        const std::int64_t to = std::min<std::int64_t>(base - std::max(front, 1) + 1, bottom);
+                        if (intoBand) FillWall(temp, x1, x2, from, to, base, -tempFirst, shades);
+                        if (intoBack) FillWall(turn, x1, x2, from, to, base, f - turnFirst, shades);
+                    });
                 }
                 if (o == 0) {
                     if (intoBand) CopyBlock(backColour, l, i, j, i + 1, temp, v, w - tempFirst);
                     continue;
                 }
                 if (w >= covered) continue;
-                const ConstPixels& top = o == s.BandHeight ? planImage : gradient2;
-                if (intoBand) CopyBlock(top, l, i, j, i + 1, temp, v, w - tempFirst);
-                if (intoBack) CopyBlock(top, l, i, j, i + 1, turn, v, w + f - turnFirst);
+                if (o == s.BandHeight) {
+                    if (intoBand) CopyBlock(planImage, l, i, j, i + 1, temp, v, w - tempFirst);
+                    if (intoBack) CopyBlock(planImage, l, i, j, i + 1, turn, v, w + f - turnFirst);
+                    continue;
+                }
+                const QRgb floorShade = shades.Floor(o);
+                const std::int64_t right = static_cast<std::int64_t>(v) + (j - l);
+                if (intoBand) FillBlock(temp, v, w - tempFirst, right, w - tempFirst + 1, floorShade);
+                if (intoBack) FillBlock(turn, v, w + f - turnFirst, right, w + f - turnFirst + 1, floorShade);
             }
         }
         // The tool goes in among the rows: the band so far and the whole
@@ -286,8 +336,8 @@ void TForm3dSlices::DrawSideSlices3() {
     const DisplayState& d = p_.Display;
     SideView.fill(PixelOf(BackgroundColour));
     const ConstPixels gradient3 = PixelsOf(Gradient3());
-    const ConstPixels gradient2 = PixelsOf(Gradient2());
     const ConstPixels planImage = PixelsOf(PlanImage());
+    const CutShades& shades = Shades();
     const Pixels side = MutablePixelsOf(SideView);
     const int g3Height = gradient3.Height;
     const int gridHeight = p_.Grid.Height();
@@ -300,11 +350,21 @@ void TForm3dSlices::DrawSideSlices3() {
     for (int i = 0; i <= lastRow; ++i) {
         const int base = s.BandHeight + RoundHalfEven(t);
         WalkRuns(i, [&](int l, int j, std::int32_t g) {
-            CopyBlock(gradient3, l, g3Height - g, j, g3Height, side, l, base - g);
+            if (i == lastRow) {
+                // The tool's row is where the billet is cut open: its
+                // material shows the side faces.
+                CopyBlock(gradient3, l, g3Height - g, j, g3Height, side, l, base - g);
+            } else {
+                // The rows behind it show only where it is cut lower: there
+                // they are the far walls of the cut, seen through it.
+                const std::int64_t top = static_cast<std::int64_t>(base) - std::min(g, g3Height);
+                FillWall(side, l, std::min(j, gradient3.Width), top, base, base, 0, shades);
+            }
             if (g == s.BandHeight)
                 CopyBlock(planImage, l, i, j, i + 1, side, l, base - g);
             else if (g > 0 && g < s.BandHeight)
-                CopyBlock(gradient2, l, i, j, i + 1, side, l, base - g);
+                FillBlock(side, l, static_cast<std::int64_t>(base) - g, j, static_cast<std::int64_t>(base) - g + 1,
+                          shades.Floor(g));
         });
         GrowOffset(t, rowStep);
     }
@@ -312,9 +372,9 @@ void TForm3dSlices::DrawSideSlices3() {
 
 void TForm3dSlices::DrawPlanSlices3() {
     const SliceGeometry& s = Geometry;
-    const ConstPixels gradient2 = PixelsOf(Gradient2());
     const ConstPixels planImage = PixelsOf(PlanImage());
     const ConstPixels backColour = PixelsOf(BackColorImage);
+    const CutShades& shades = Shades();
     const Pixels plan = MutablePixelsOf(PlanView);
     const QRgb outline = PixelOf(p_.Shading.Gradient1Panel.Colour);
     const int gridHeight = p_.Grid.Height();
@@ -325,7 +385,10 @@ void TForm3dSlices::DrawPlanSlices3() {
                 return;
             }
             if (g > s.BandHeight) return;
-            CopyBlock(g == s.BandHeight ? planImage : gradient2, l, i, j, i + 1, plan, l, i);
+            if (g == s.BandHeight)
+                CopyBlock(planImage, l, i, j, i + 1, plan, l, i);
+            else
+                FillBlock(plan, l, i, j, i + 1, shades.Floor(g));
             // Every change of depth gets an outline.
             if (l > 1) PutPixel(PlanView, l, i, outline);
         });

@@ -24,6 +24,7 @@
 
 #include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
+#include "motion/cut_shades.h"
 #include "motion/cut_state.h"
 #include "motion/display_state.h"
 #include "motion/graphics_state.h"
@@ -209,6 +210,21 @@ private:
     const QImage& Gradient2() { return gradient2_.Of(p_.Shading.Gradient2Panel.Picture); }
     const QImage& Gradient3() { return gradient3_.Of(p_.Shading.Gradient3Panel.Picture); }
     const QImage& PlanImage() { return planImage_.Of(p_.Shading.ScrollPlanImage.Picture); }
+    // The floors and walls a cut lays open, by depth (see cut_shades.h).
+    const CutShades& Shades() {
+        cutShades_.Update(Gradient2(), Gradient3(), Geometry.BandHeight);
+        return cutShades_;
+    }
+    // The walls on plan row i's run [l, j) of height o. Where the cell the
+    // row in front (i + 1) draws over a column stands lower, that column's
+    // front face shows above it: it is the far or the side wall of a cut,
+    // and takes the wall shade instead of the side-face picture, from the
+    // top down to the lower cell's height. visit(l', j', height) for each
+    // stretch whose cells in front are lower and of one height. Where
+    // nothing stands in front (the front row, columns beside the grid) the
+    // face is the billet's own and keeps the side-face picture.
+    template <typename Visit>
+    void WalkWalls(int i, int l, int j, std::int32_t o, Visit&& visit) const;
     // Image4 changed: the views showing it repaint.
     void Image4Changed() { ++p_.Display.Revision; }
 
@@ -274,6 +290,7 @@ private:
 
     SliceViewParts p_;
     Rgb32View gradient1_, gradient2_, gradient3_, planImage_;
+    CutShades cutShades_;
     // A pass's rows and runs, kept to be reused by the next pass.
     struct RowRuns {
         std::size_t First = 0, Count = 0;

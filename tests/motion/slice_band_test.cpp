@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "motion/cut_shades.h"
 #include "motion/slice_view_fixture.h"
 
 namespace trunovo::motion {
@@ -20,28 +21,47 @@ struct SliceBand : testing::SliceViewFixture {
         return cell == kBand ? kBand : std::abs(cell);
     }
 
+    // The floor and wall shades of the fixture's pictures.
+    CutShades Shades() const {
+        CutShades shades;
+        shades.Update(shading.Gradient2Panel.Picture, shading.Gradient3Panel.Picture, kBand);
+        return shades;
+    }
+
     // Every cell of the window but its last column, back row first: a front
-    // column from Gradient3 and a top pixel from the plan texture, the cut
-    // surface, or the background where the cell is cut through.
+    // column from Gradient3 (in the wall shade where the cell of the row in
+    // front drawn over the same column stands lower, from the top down to
+    // that cell's height) and a top pixel from the plan texture, the floor
+    // shade of its height, or the background where the cell is cut through.
     QImage ReferenceBand() const {
         QImage band(slices.TempImage.size(), QImage::Format_RGB32);
         band.fill(kWhitePixel);
         const SectionWindow& window = slices.Geometry.Window;
+        const CutShades shades = Shades();
+        const QImage& sideFaces = shading.Gradient3Panel.Picture;
         const auto put = [&](int x, int y, QRgb pixel) {
             if (band.rect().contains(x, y)) band.setPixel(x, y, pixel);
         };
         for (int i = 0; i < grid.Height(); ++i) {
             const int base = RowBase(i);
+            const int shift = RowLeft(i + 1) - RowLeft(i);
             for (int c = window.FirstColumn; c < window.LastColumn; ++c) {
                 const int h = Height(c, i);
                 const int x = RowLeft(i, c);
-                for (int k = 0; k < h; ++k) put(x, base - h + k, Numbered(Source::Gradient3, c, kBand - h + k));
+                const bool inFront = i + 1 < grid.Height() && c - shift >= 0 && c - shift < grid.Width();
+                const int front = inFront ? Height(c - shift, i + 1) : kBand;
+                for (int k = 0; k < h; ++k) {
+                    const int height = h - k;
+                    put(x, base - height,
+                        front < h && height >= std::max(front, 1) ? shades.Wall(height)
+                                                                  : sideFaces.pixel(c, kBand - h + k));
+                }
                 if (h == kBand)
                     put(x, base - h, Numbered(Source::PlanImage, c, i));
                 else if (h == 0)
                     put(x, base, kWhitePixel);
                 else
-                    put(x, base - h, Numbered(Source::Gradient2, c, i));
+                    put(x, base - h, shades.Floor(h));
             }
         }
         return band;
@@ -100,17 +120,23 @@ TEST_F(SliceBand, ACellCutThroughShowsTheBackgroundOnTheTopEdge) {
     const int i = kPlanHeight - 1;
     const int base = RowBase(i);
     // The cut-through cell has no front face and the background on top; the
-    // row behind stands one pixel higher, so a row of background shows.
+    // row behind stands one pixel higher, so a row of background shows, and
+    // above it the row behind's face: the far wall of the cut, down to its
+    // bottom.
     const int shift = RowLeft(i) - RowLeft(i - 1);
+    const CutShades shades = Shades();
     for (int c = 10; c < 15; ++c) {
         const int x = RowLeft(i, c);
         EXPECT_EQ(band.pixel(x, base), kWhitePixel) << c;
         EXPECT_EQ(band.pixel(x, base - 1), kWhitePixel) << c;
-        EXPECT_EQ(band.pixel(x, base - 2), Numbered(Source::Gradient3, c + shift, kBand - 1)) << c;
+        EXPECT_EQ(band.pixel(x, base - 2), shades.Wall(1)) << c;
+        EXPECT_EQ(band.pixel(x, base - 5), shades.Wall(4)) << c;
     }
+    // Beside the cut the row behind is hidden by the front row's own face.
+    EXPECT_EQ(band.pixel(RowLeft(i, 15), base - 2), Numbered(Source::Gradient3, 15, kBand - 2));
     EXPECT_EQ(band.pixel(RowLeft(i, 9), base - 1), Numbered(Source::Gradient3, 9, kBand - 1));
     for (int c = 20; c < 25; ++c) {
-        EXPECT_EQ(band.pixel(RowLeft(i, c), base - 4), Numbered(Source::Gradient2, c, i)) << c;
+        EXPECT_EQ(band.pixel(RowLeft(i, c), base - 4), shades.Floor(4)) << c;
         EXPECT_EQ(band.pixel(RowLeft(i, c), base - 3), Numbered(Source::Gradient3, c, kBand - 3)) << c;
     }
 }
@@ -174,6 +200,16 @@ TEST_F(SliceBand, RunsDrawWhatTheCellsWouldDraw) {
         {"window from column 12", [](SliceBand& f) { f.SetCells(8, 6, 30, 20, 4); }, false, 30, 12},
         {"window start outside the grid", [](SliceBand& f) { f.SetCells(8, 6, 30, 20, 4); }, false, 30, 40},
     };
+    // Pictures bright enough that the floor and wall shades differ from
+    // each other and from depth to depth; every pixel still says where it
+    // came from.
+    QImage sideFaces(kPlanWidth, kBand, QImage::Format_RGB32), cutSurface(kPlanWidth, kPlanHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kBand; ++y)
+        for (int x = 0; x < kPlanWidth; ++x) sideFaces.setPixel(x, y, qRgb(100 + x, 200 + y, 230));
+    for (int y = 0; y < kPlanHeight; ++y)
+        for (int x = 0; x < kPlanWidth; ++x) cutSurface.setPixel(x, y, qRgb(200 + x, 100 + y, 220));
+    shading.Gradient3Panel.Picture = sideFaces;
+    shading.Gradient2Panel.Picture = cutSurface;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         grid.Allocate(kPlanWidth + 1, kPlanHeight, kBand);
@@ -203,11 +239,16 @@ TEST_F(SliceBand, TheSideSliceShowsTheHighestMaterialUpToTheToolsRow) {
     // Uncut columns: the plan texture's row 7 on top (the last row drawn).
     EXPECT_EQ(side.pixel(0, 0), Numbered(Source::PlanImage, 0, 7));
     EXPECT_EQ(side.pixel(0, 5), Numbered(Source::Gradient3, 0, 5));
-    // Columns 10 .. 19: the deeper cut of rows 5 .. 7 is drawn last, over
-    // the shallower cut behind it, but leaves its upper part.
-    EXPECT_EQ(side.pixel(12, kBand - 2), Numbered(Source::Gradient2, 12, 7));
-    EXPECT_EQ(side.pixel(12, kBand - 6), Numbered(Source::Gradient2, 12, 4));
-    EXPECT_EQ(side.pixel(12, kBand - 4), Numbered(Source::Gradient3, 12, kBand - 6 + 2));
+    // Columns 10 .. 19: the tool's row is cut to 2 and shows its side face
+    // below that; above it the shallower cut of rows 0 .. 4 stands behind
+    // as the far wall, its floor on top, and nothing above that.
+    const CutShades shades = Shades();
+    EXPECT_EQ(side.pixel(12, kBand - 1), Numbered(Source::Gradient3, 12, kBand - 1));
+    EXPECT_EQ(side.pixel(12, kBand - 2), shades.Floor(2));
+    EXPECT_EQ(side.pixel(12, kBand - 3), shades.Wall(3));
+    EXPECT_EQ(side.pixel(12, kBand - 5), shades.Wall(5));
+    EXPECT_EQ(side.pixel(12, kBand - 6), shades.Floor(6));
+    EXPECT_EQ(side.pixel(12, kBand - 7), kWhitePixel);
     // The cut in front of the tool is not there.
     EXPECT_EQ(side.pixel(32, 0), Numbered(Source::PlanImage, 32, 7));
 
@@ -225,7 +266,7 @@ TEST_F(SliceBand, ThePlanPictureOutlinesEveryChangeOfDepth) {
     const QRgb outline = qRgb(255, 0, 0);
     EXPECT_EQ(plan.pixel(5, 7), Numbered(Source::PlanImage, 5, 7));
     EXPECT_EQ(plan.pixel(10, 7), outline);  // the cut starts
-    EXPECT_EQ(plan.pixel(11, 7), Numbered(Source::Gradient2, 11, 7));
+    EXPECT_EQ(plan.pixel(11, 7), Shades().Floor(4));
     EXPECT_EQ(plan.pixel(20, 7), outline);  // uncut again
     EXPECT_EQ(plan.pixel(21, 7), Numbered(Source::PlanImage, 21, 7));
     // Cut through: the background, without an outline; the uncut run after

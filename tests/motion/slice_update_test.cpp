@@ -1,6 +1,7 @@
 // When and how the slice view redraws: its layout, the zoom choice, the
 // update of the milling views with the tool among the rows or in front of
 // the billet, the graphics timer's call and the full restart.
+#include "motion/cut_shades.h"
 #include "motion/slice_view_fixture.h"
 
 namespace trunovo::motion {
@@ -206,7 +207,11 @@ TEST_F(SliceUpdate, OutsideThe3dViewThePlanPictureIsShownOnTheBillet) {
     slices.Timer1Timer();
     const QImage& image4 = display.Image4.Image();
     EXPECT_EQ(image4.copy(30, 20, kPlanWidth, kPlanHeight), slices.PlanView);
-    EXPECT_EQ(slices.PlanView.pixel(7, 7), Numbered(Source::Gradient2, 7, 7));
+    // The cut in the floor shade of its height: what the shades give for
+    // the fixture's cut-surface picture, not the picture itself.
+    CutShades shades;
+    shades.Update(shading.Gradient2Panel.Picture, shading.Gradient3Panel.Picture, kBand);
+    EXPECT_EQ(slices.PlanView.pixel(7, 7), shades.Floor(3));
 
     // While the tool path is drawn instead, Image4 is left to it.
     Switches().ToolPath = true;
