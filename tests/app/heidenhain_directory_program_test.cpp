@@ -28,9 +28,6 @@ using Lines = std::vector<std::string>;
 
 class HeidenhainDirectoryProgram : public testing::Heidenhain155PanelFixture {
 protected:
-    std::string ControlFile(const std::string& name) {
-        return platform::RealPath(platform::JoinPath(Program->Config().CncDir, "\\Heid155\\" + name));
-    }
     // The share of the rectangle's pixels (in the panel's client) drawn in
     // the colour.
     double Share(const QImage& image, QRect area, QRgb colour) {

@@ -21,9 +21,6 @@ using Lines = std::vector<std::string>;
 
 class HeidenhainProgramFilesProgram : public testing::Heidenhain155PanelFixture {
 protected:
-    std::string ControlFile(const std::string& name) {
-        return platform::RealPath(platform::JoinPath(Program->Config().CncDir, "\\Heid155\\" + name));
-    }
     Lines Read(const std::string& name) { return platform::ReadTextLines(ControlFile(name)).value_or(Lines{}); }
     void Write(const std::string& name, const Lines& lines) {
         ASSERT_TRUE(platform::WriteTextLines(ControlFile(name), lines));

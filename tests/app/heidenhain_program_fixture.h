@@ -16,6 +16,7 @@
 #include "app/ui/heidenhain_panel_parts.h"
 #include "app/ui/trunovo_program.h"
 #include "panels/heidenhain/ui/crt_form.h"
+#include "platform/paths.h"
 #include "platform/scripted_responder.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
@@ -112,6 +113,11 @@ protected:
     heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
     heidenhain::ProgramGrid& Grid() { return Program->HeidenhainParts().Grid(); }
     void Press(const std::string& keys) { PressPanelKeys(Form(), keys); }
+    // A file of the control's folder, where the panel keeps its programs.
+    std::string ControlFile(const std::string& name) {
+        const std::string relative = "\\" + std::string(folder_) + "\\" + name;
+        return platform::RealPath(platform::JoinPath(Program->Config().CncDir, relative));
+    }
 
 private:
     const char* panelItem_;

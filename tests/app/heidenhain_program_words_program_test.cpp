@@ -25,9 +25,6 @@ using Lines = std::vector<std::string>;
 
 class HeidenhainProgramWordsProgram : public testing::Heidenhain155PanelFixture {
 protected:
-    std::string ControlFile(const std::string& name) {
-        return platform::RealPath(platform::JoinPath(Program->Config().CncDir, "\\Heid155\\" + name));
-    }
     // The program typed into the main editor and taken into the panel with
     // EXT, ENT (answered yes), in EDIT.
     void TakeIntoPanel(const Lines& lines) {

@@ -3,8 +3,9 @@
 // prompt of what it takes; a cycle's name stands whole on its line; the
 // EXT prompt fits its line and the DELETE PGM prompt is not covered by the
 // entry box; the main editor that EXT's NO ENT shows for a moment stands
-// beside the strip of buttons, not under it. The widths are measured with
-// the screen's own font, whichever it is.
+// beside the strip of buttons, not under it; on the 145, the rows below a
+// cycle's row being entered are numbered as they will stand. The widths
+// are measured with the screen's own font, whichever it is.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -47,7 +48,7 @@ TEST_F(HeidenhainScreenFitProgram, EachFieldIsAskedWithThePromptOfWhatItTakes) {
          "ButtonEnt155 button3_155 button0_155 ButtonEnt155",
          35},
         // CALL LBL: the repetitions after the label.
-        {"ButtonLabelCall155 button1_155 ButtonEnt155", 34},
+        {"ButtonLabelCall155 button1_155 ButtonEnt155", 820},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -57,7 +58,7 @@ TEST_F(HeidenhainScreenFitProgram, EachFieldIsAskedWithThePromptOfWhatItTakes) {
         Press("ButtonDel155");
         EXPECT_FALSE(Program->HeidenhainPanel().DialogueOpen);
     }
-    EXPECT_FALSE(Message(34).empty());
+    EXPECT_FALSE(Message(820).empty());
 }
 
 TEST_F(HeidenhainScreenFitProgram, ACycleNameStandsWholeOnItsLine) {
@@ -110,6 +111,33 @@ TEST_F(HeidenhainScreenFitProgram, ExtNoEntShowsTheEditorBesideTheStripOfButtons
     Press("ButtonExt155 ButtonNoEnt155");
     EXPECT_TRUE(seen);
     Boxes.OnShow(nullptr);
+}
+
+class HeidenhainScreenFit145 : public testing::HeidenhainPanelFixture {
+protected:
+    HeidenhainScreenFit145() : HeidenhainPanelFixture("Heidenhain145", "Heid145") {}
+    std::string Text(const char* field) { return Form().Field(field)->text().toStdString(); }
+};
+
+TEST_F(HeidenhainScreenFit145, TheRowsBelowACycleRowBeingEnteredAreNumberedAsTheyWillStand) {
+    // The control's memory program starts "1 BLK FORM 0.1", "2 BLK FORM
+    // 0.2". The datum shift chosen in EDIT: its name row goes into row 1,
+    // its first row (7.1) is entered as row 2 on the edit lines, and the
+    // two BLK FORM rows below will stand as rows 3 and 4 once it is in.
+    Press("ButtonEdit ButtonCyclDef ButtonGoTo button7 ButtonEnt ButtonEnt");
+    ASSERT_TRUE(Program->HeidenhainPanel().DialogueOpen);
+    ASSERT_EQ((*Grid().Row(1))[1], "CYCL DEF 7.0");
+    EXPECT_EQ(Text("Line3a_1"), "BLK FORM 0.1");
+    EXPECT_EQ(Text("Line3a_0"), " 3");
+    EXPECT_EQ(Text("Line4a_1"), "BLK FORM 0.2");
+    EXPECT_EQ(Text("Line4a_0"), " 4");
+    // X 5 ENT: row 7.1 is in, 7.2 is entered as row 3; the BLK FORM rows
+    // will stand as 4 and 5.
+    Press("xbutton button5 ButtonEnt");
+    ASSERT_EQ((*Grid().Row(2))[1], "CYCL DEF 7.1");
+    EXPECT_EQ(Text("Line3a_1"), "BLK FORM 0.1");
+    EXPECT_EQ(Text("Line3a_0"), " 4");
+    EXPECT_EQ(Text("Line4a_0"), " 5");
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ constexpr int kIsoPanelTopEntry = 2, kIsoPanelRowsEntry = 2;
 
 }  // namespace
 
-// Both keypads' keys of each function; the 155 keypad's INCH key is drawn
-// but does nothing.
+// Both keypads' keys of each function.
 const std::array<ModeKeys::Binding, 16>& ModeKeys::Bindings() {
     using K = PanelKey;
     static const std::array<Binding, 16> bindings = {{
