@@ -1,28 +1,40 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh TARGET SECONDS [libFuzzer options ...]
+# scripts/fuzz.sh --build
 #
-# Fuzzes one of the readers' fuzz targets (fuzz/<TARGET>_fuzz.cpp: word_reader,
-# fanuc_run, configuration, machine_files, message_table) for SECONDS with
-# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. The target is
-# built with clang in build-fuzz/ and starts from its committed corpus
+# Fuzzes one of the readers' fuzz targets (fuzz/<TARGET>_fuzz.cpp; the
+# README lists them) for SECONDS with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, one process on one core. The target is built
+# with clang in build-fuzz/ and starts from its committed corpus
 # (fuzz/corpus/TARGET, only read); the inputs it finds go to
-# build-fuzz/corpus/TARGET and a crash, hang or leak to
+# build-fuzz/corpus/TARGET and a crash, hang, leak or run beyond the time
+# (-timeout, seconds an input) or memory (-rss_limit_mb) limit to
 # build-fuzz/artifacts/TARGET/. Copy a reproducer worth keeping into
 # fuzz/corpus/TARGET: ctest replays that folder on every test run.
 # The last lines show libFuzzer's totals, executions per second among them.
+#
+# --build builds every target and runs none: CI's check that the project
+# builds with clang as well as with GCC.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [[ $# -lt 2 ]]; then
-    echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options ...]" >&2
+usage() {
+    echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options ...] | scripts/fuzz.sh --build" >&2
     exit 2
-fi
-target=$1
-seconds=$2
-shift 2
-if [[ ! -f fuzz/${target}_fuzz.cpp ]]; then
-    echo "scripts/fuzz.sh: no fuzz target ${target} (see fuzz/*_fuzz.cpp)" >&2
-    exit 2
+}
+build_only=false
+if [[ $# -eq 1 && $1 == --build ]]; then
+    build_only=true
+elif [[ $# -lt 2 ]]; then
+    usage
+else
+    target=$1
+    seconds=$2
+    shift 2
+    if [[ ! -f fuzz/${target}_fuzz.cpp ]]; then
+        echo "scripts/fuzz.sh: no fuzz target ${target} (see fuzz/*_fuzz.cpp)" >&2
+        exit 2
+    fi
 fi
 
 scripts/deps.sh
@@ -31,6 +43,14 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_FUZZ=ON -DTRUNOVO_TESTS=ON >/dev/null
+if $build_only; then
+    targets=()
+    for source in fuzz/*_fuzz.cpp; do
+        name=${source#fuzz/}
+        targets+=("fuzz_${name%_fuzz.cpp}")
+    done
+    exec cmake --build build-fuzz --target "${targets[@]}"
+fi
 cmake --build build-fuzz --target "fuzz_${target}"
 
 mkdir -p "build-fuzz/corpus/${target}" "build-fuzz/artifacts/${target}"

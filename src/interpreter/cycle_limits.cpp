@@ -10,6 +10,12 @@ namespace trunovo::interpreter {
 
 namespace {
 
+// A size that is no number at all (an infinity, a NaN from the form) is
+// beyond any travel.
+bool Beyond(float size, float travel) { return travel > 0 && !(std::fabs(size) <= travel); }
+
+}  // namespace
+
 void RefuseCycle(InterpreterContext& c, int message) {
     // A move of the cycle was refused already: one message is enough.
     if (c.State.RunAborted) return;
@@ -17,12 +23,6 @@ void RefuseCycle(InterpreterContext& c, int message) {
     ShowCurrentLine(c, c.State.CurrentLine);
     c.Control.ResetButtonClick(false);
 }
-
-// A size that is no number at all (an infinity, a NaN from the form) is
-// beyond any travel.
-bool Beyond(float size, float travel) { return travel > 0 && !(std::fabs(size) <= travel); }
-
-}  // namespace
 
 bool RefuseUpwardCycle(InterpreterContext& c, float depthBelowStart) {
     if (depthBelowStart >= 0) return false;

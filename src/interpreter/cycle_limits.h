@@ -35,5 +35,7 @@ bool RefuseStuckCycle(InterpreterContext& c, bool stuck);
 // More passes than the limit (the message names it): such a cycle would
 // hold the run for hours.
 bool RefusePassesOverLimit(InterpreterContext& c, double passes, int limit);
+// The refusal itself: the message, the current line shown, RESET.
+void RefuseCycle(InterpreterContext& c, int message);
 
 }  // namespace trunovo::interpreter

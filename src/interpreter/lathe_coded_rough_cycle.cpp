@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
+#include "interpreter/cycle_limits.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/lathe_cycle_steps.h"
 #include "interpreter/lathe_moves.h"
 #include "interpreter/siemens_words.h"
 #include "shared/line_geometry.h"
@@ -63,9 +66,9 @@ void AddContourCrossing(InterpreterContext& c, PointXZ from, PointXZ to, PointXZ
 
 void AddPassPoint(InterpreterContext& c, float x, float z) { c.State.PassPoints.push_back({x, z}); }
 
-void EmitLongitudinalPasses(InterpreterContext& c, float startZ) {
-    const std::vector<PointXZ> points = c.State.PassPoints;
+CyclePasses EmitLongitudinalPasses(InterpreterContext& c, std::vector<PointXZ> points, float startZ) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (i > 0) co_yield kPassQueued;
         const PointXZ here = points[i], next = points[i + 1];
         QueueLatheMove(c, true, {next.X, startZ});
         QueueLatheMove(c, false, next);
@@ -74,9 +77,9 @@ void EmitLongitudinalPasses(InterpreterContext& c, float startZ) {
     }
 }
 
-void EmitFacingPasses(InterpreterContext& c, float startX) {
-    const std::vector<PointXZ> points = c.State.PassPoints;
+CyclePasses EmitFacingPasses(InterpreterContext& c, std::vector<PointXZ> points, float startX) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (i > 0) co_yield kPassQueued;
         const PointXZ here = points[i], next = points[i + 1];
         QueueLatheMove(c, true, {startX, next.Z});
         QueueLatheMove(c, false, next);
@@ -115,6 +118,15 @@ void RunCodedRoughCycle(InterpreterContext& c, const std::string& block) {
     if (!(depth > 0)) depth = kDefaultRoughCycleStep;
 
     const bool longitudinal = firstX < firstZ;
+    // The cycle's reach: from the start point to the end point and the
+    // taper point, and in facing mode from Z 0, where the first pass faces.
+    const auto extent = [](std::initializer_list<float> values) {
+        return std::max(values) - std::min(values);
+    };
+    const float reachX = extent({start.X, end.X, taperX});
+    const float reachZ = longitudinal ? extent({start.Z, end.Z, taperZ}) : extent({start.Z, end.Z, taperZ, 0.0f});
+    if (RefuseCycleBeyondTravel(c, reachX, 0, reachZ)) return;
+
     const float side = longitudinal && taperX > start.X ? -1.0f : 1.0f;  // -1: an inside taper
     const float offsetX = side * allowanceX;
     const RoughCycleContour contour{{taperX + offsetX, start.Z + allowanceZ},
@@ -134,10 +146,12 @@ void RunCodedRoughCycle(InterpreterContext& c, const std::string& block) {
         };
         for (int k = 0; k <= last; ++k) crossAlongZ(start.X - static_cast<float>(k) * depth * side, taperZ - 1);
         crossAlongZ(taperX + offsetX, end.Z);
-        EmitLongitudinalPasses(c, start.Z);
-        QueueLatheMove(c, true, {taperX, start.Z});
-        QueueLatheMove(c, false, end);
-        QueueLatheMove(c, false, {start.X, taperZ});
+        StartLatheCycle(c, EmitLongitudinalPasses(c, s.PassPoints, start.Z));
+        AfterCycle(c, [=](InterpreterContext& after) {
+            QueueLatheMove(after, true, {taperX, start.Z});
+            QueueLatheMove(after, false, end);
+            QueueLatheMove(after, false, {start.X, taperZ});
+        });
     } else {
         const int last = LastRoughPass((std::fabs(start.Z - taperZ) - allowanceZ) / depth);
         const auto crossAcrossZ = [&](float z, bool onTaper) { cross(onTaper, {taperX + 10, z}, {start.X, z}); };
@@ -147,14 +161,18 @@ void RunCodedRoughCycle(InterpreterContext& c, const std::string& block) {
             crossAcrossZ(z, z >= contour.TaperEnd.Z);
         }
         crossAcrossZ(taperZ + allowanceZ, contour.TaperEnd.Z <= taperZ + allowanceZ);
-        EmitFacingPasses(c, start.X);
-        QueueLatheMove(c, true, {start.X, taperZ});
-        QueueLatheMove(c, false, end);
-        QueueLatheMove(c, false, {taperX, start.Z});
+        StartLatheCycle(c, EmitFacingPasses(c, s.PassPoints, start.X));
+        AfterCycle(c, [=](InterpreterContext& after) {
+            QueueLatheMove(after, true, {start.X, taperZ});
+            QueueLatheMove(after, false, end);
+            QueueLatheMove(after, false, {taperX, start.Z});
+        });
     }
-    QueueLatheMove(c, true, start);
-    SetLathePoint(s.ToolPosition, start);
-    SetLathePoint(s.PreviousPosition, start);
+    AfterCycle(c, [=](InterpreterContext& after) {
+        QueueLatheMove(after, true, start);
+        SetLathePoint(after.State.ToolPosition, start);
+        SetLathePoint(after.State.PreviousPosition, start);
+    });
 }
 
 }  // namespace trunovo::interpreter

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "interpreter/block_words.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/program_labels.h"
 #include "interpreter/punch_decoder.h"
@@ -162,9 +163,9 @@ void AdvancePunchPattern(InterpreterContext& c) {
 
 void DecodePunchWithPatternAdvance(InterpreterContext& c) {
     if (DecodedOnThisPass(c.State)) DecodePunchBlock(c);
-    // RESET inside the block ended the run: there is nothing to advance.
-    if (c.State.RunAborted) return;
-    AdvancePunchPattern(c);
+    // RESET inside the block ended the run: there is nothing to advance. A
+    // pattern block still punching its strikes advances after its last one.
+    AfterCycle(c, AdvancePunchPattern);
 }
 
 }  // namespace trunovo::interpreter

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_transform.h"
+#include "interpreter/cycle_limits.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/punch_head.h"
 #include "shared/geometry_types.h"
+#include "shared/machine_settings.h"
 #include "shared/number_text.h"
 
 namespace trunovo::interpreter {
@@ -23,6 +30,9 @@ constexpr int kMsgGroupTooShort = 609;
 constexpr int kMaxSlotGaps = 5;
 constexpr float kQuarterTurn = shared::kPi / 2;
 constexpr float kFullTurn = 2 * shared::kPi;
+// Points are kept to the ten-thousandth: one on a travel limit but for
+// float rounding is still on it.
+constexpr float kTravelSlack = 0.001f;
 
 float Radians(float degrees) { return degrees * shared::kPi / 180.0f; }
 
@@ -33,8 +43,49 @@ float Tidy(float value) { return RoundToTenThousandth(value) + 0.0f; }
 // The direction a signed size gives: +1 for 0 or more.
 float DirectionOf(float value) { return value >= 0 ? 1.0f : -1.0f; }
 
-// The words of one pattern block and the strikes it has made, which never
-// pass kMaxPatternStrikes.
+// What a pattern makes the head do, in order.
+enum class HeadActionKind : std::uint8_t {
+    Strike,  // StrikePunch
+    Move,    // MovePunchHead
+    Queue,   // a straight move at the head's own height
+};
+
+struct HeadAction {
+    HeadActionKind Kind;
+    float X, Y, Z;
+};
+
+void DoHeadAction(InterpreterContext& c, const HeadAction& a) {
+    switch (a.Kind) {
+        case HeadActionKind::Strike: StrikePunch(c, a.X, a.Y); break;
+        case HeadActionKind::Move: MovePunchHead(c, a.X, a.Y); break;
+        case HeadActionKind::Queue: c.QueueLinearMove(true, a.X, a.Y, a.Z); break;
+    }
+}
+
+// A strike a runner call: each one's moves are in the queue before the next
+// is made, however many strikes the pattern has and however far apart.
+CyclePasses PunchHeadActions(InterpreterContext& c, std::vector<HeadAction> actions) {
+    for (std::size_t k = 0; k < actions.size(); ++k) {
+        DoHeadAction(c, actions[k]);
+        if (actions[k].Kind == HeadActionKind::Strike && k + 1 < actions.size()) co_yield kPassQueued;
+    }
+}
+
+// Whether the point lies outside the machine's X and Y travel. An axis whose
+// travel the machine file leaves at 0 is not checked.
+bool OutsideTravel(const shared::MachineValues& machine, float x, float y) {
+    const shared::AxisLimits& t = machine.TravelLimits;
+    const auto outside = [](float v, float low, float high, float range) {
+        return range > 0 && !(v >= std::min(low, high) - kTravelSlack && v <= std::max(low, high) + kTravelSlack);
+    };
+    return outside(x, t.MinX, t.MaxX, machine.TravelRanges.X) || outside(y, t.MinY, t.MaxY, machine.TravelRanges.Y);
+}
+
+// The words of one pattern block and what it makes the head do: the whole
+// pattern is worked out before its first strike, so that one leaving the
+// machine's travel is refused before it punches anything, and one cut short
+// at kMaxPatternStrikes says so.
 class PatternBlock {
 public:
     PatternBlock(InterpreterContext& c, std::string_view text)
@@ -43,10 +94,11 @@ public:
     std::optional<float> Word(char letter) { return ReadWord(c_.Words, letter, text_); }
     // A missing word reads 0.
     float Value(char letter) { return Word(letter).value_or(0.0f); }
-    // A count, rounded; never more than the strikes a block may make.
+    // A count, rounded; one more than the strikes a block may make stands
+    // for any larger count, so that the pattern is seen to be cut short.
     int Count(char letter) { return CountOf(Value(letter)); }
     static int CountOf(float value) {
-        return std::isfinite(value) ? std::min(shared::RoundHalfEven(value), kMaxPatternStrikes) : 0;
+        return std::isfinite(value) ? std::min(shared::RoundHalfEven(value), kMaxPatternStrikes + 1) : 0;
     }
 
     // The reference point.
@@ -54,24 +106,34 @@ public:
     float Y0() const { return y0_; }
     float UnitFactor() const { return c_.State.UnitFactor; }
 
-    bool Open() const { return made_ < kMaxPatternStrikes; }
-    void Strike(float x, float y) {
-        if (!Open()) return;
+    // False, making nothing, once the block has made all the strikes it may.
+    bool Strike(float x, float y) {
+        if (made_ >= kMaxPatternStrikes) {
+            cutShort_ = true;
+            return false;
+        }
         ++made_;
-        StrikePunch(c_, Tidy(x), Tidy(y));
+        actions_.push_back({HeadActionKind::Strike, Tidy(x), Tidy(y), 0});
+        return true;
     }
     // n strikes from (x, y), stepping (dx, dy) between them; (x, y) is left
-    // on the last.
-    void Edge(int n, float& x, float& y, float dx, float dy) {
-        for (int k = 0; k < n && Open(); ++k) {
+    // on the last. False when the block's strikes ran out.
+    bool Edge(int n, float& x, float& y, float dx, float dy) {
+        for (int k = 0; k < n; ++k) {
             if (k > 0) {
                 x += dx;
                 y += dy;
             }
-            Strike(x, y);
+            if (!Strike(x, y)) return false;
         }
+        return true;
     }
-    void Move(float x, float y) { MovePunchHead(c_, Tidy(x), Tidy(y)); }
+    void Move(float x, float y) { actions_.push_back({HeadActionKind::Move, Tidy(x), Tidy(y), 0}); }
+    // A straight move to where the head stands, at its own height.
+    void QueueWhereTheHeadIs() {
+        const shared::Point3& at = c_.State.ToolPosition;
+        actions_.push_back({HeadActionKind::Queue, at.X, at.Y, at.Z});
+    }
     // The head stands at (x, y) without a move being queued.
     void PlaceAt(float x, float y) {
         c_.State.ToolPosition.X = Tidy(x);
@@ -79,23 +141,47 @@ public:
     }
     void Say(int message) { c_.Control.ShowMessagePaused(c_.Messages.Text(message)); }
 
+    // Makes what the pattern worked out: refused (message and RESET) when a
+    // point leaves the machine's travel; a strike per runner call otherwise.
+    // While the design window captures strikes the machine does not move:
+    // they are handed over at once, wherever they lie.
+    void Punch() {
+        const bool capture = c_.State.PunchCapture != 0;
+        if (!capture) {
+            for (const HeadAction& a : actions_) {
+                if (a.Kind != HeadActionKind::Queue && OutsideTravel(c_.Host.Values(), a.X, a.Y)) {
+                    RefuseCycle(c_, kMsgPatternBeyondTravel);
+                    return;
+                }
+            }
+        }
+        if (cutShort_)
+            c_.Control.ShowMessagePaused(c_.Messages.Text(kMsgPatternCutShort) + " " +
+                                         std::to_string(kMaxPatternStrikes));
+        if (capture) {
+            for (const HeadAction& a : actions_) DoHeadAction(c_, a);
+            return;
+        }
+        if (!actions_.empty()) StartCycle(c_, PunchHeadActions(c_, std::move(actions_)));
+    }
+
 private:
     InterpreterContext& c_;
     std::string_view text_;
     float x0_, y0_;
     int made_ = 0;
+    bool cutShort_ = false;
+    std::vector<HeadAction> actions_;
 };
 
 // The zig-zag of the grids and areas: `lines` lines of `along` + 1 strikes,
 // the step along the line reversing on every other line and the lines `across`
 // apart. stepAlongX: the lines run along X.
 void ZigZag(PatternBlock& b, float x, float y, int lines, int along, float step, float across, bool stepAlongX) {
-    for (int line = 1; line <= lines && b.Open(); ++line) {
+    for (int line = 1; line <= lines; ++line) {
         const float sign = line % 2 == 1 ? 1.0f : -1.0f;
-        if (stepAlongX)
-            b.Edge(along + 1, x, y, sign * step, 0);
-        else
-            b.Edge(along + 1, x, y, 0, sign * step);
+        const bool open = stepAlongX ? b.Edge(along + 1, x, y, sign * step, 0) : b.Edge(along + 1, x, y, 0, sign * step);
+        if (!open) return;
         if (line < lines) (stepAlongX ? y : x) += across;
     }
 }
@@ -150,9 +236,11 @@ void PunchLinePattern(InterpreterContext& c, std::string_view text) {
     const float pitch = b.Value('I');
     const float angle = Radians(b.Value('A'));
     const int count = b.Count('H');
-    for (int k = 0; k < count && b.Open(); ++k)
-        b.Strike(b.X0() + std::cos(angle) * static_cast<float>(k) * pitch,
-                 b.Y0() + std::sin(angle) * static_cast<float>(k) * pitch);
+    for (int k = 0; k < count; ++k)
+        if (!b.Strike(b.X0() + std::cos(angle) * static_cast<float>(k) * pitch,
+                      b.Y0() + std::sin(angle) * static_cast<float>(k) * pitch))
+            break;
+    b.Punch();
 }
 
 void PunchArcPattern(InterpreterContext& c, std::string_view text) {
@@ -161,22 +249,24 @@ void PunchArcPattern(InterpreterContext& c, std::string_view text) {
     const float start = b.Value('A');
     const float step = b.Value('B');
     const int count = b.Count('H');
-    for (int k = 0; k < count && b.Open(); ++k) {
+    for (int k = 0; k < count; ++k) {
         const float angle = Radians(start + static_cast<float>(k) * step);
-        b.Strike(b.X0() + std::cos(angle) * radius, b.Y0() + std::sin(angle) * radius);
+        if (!b.Strike(b.X0() + std::cos(angle) * radius, b.Y0() + std::sin(angle) * radius)) break;
     }
+    b.Punch();
 }
 
 void PunchGridPatternX(InterpreterContext& c, std::string_view text) {
     PatternBlock b(c, text);
     ZigZag(b, b.X0(), b.Y0(), b.Count('K'), b.Count('H') - 1, b.Value('I'), b.Value('J'), true);
+    b.Punch();
 }
 
 void PunchGridPatternY(InterpreterContext& c, std::string_view text) {
     PatternBlock b(c, text);
-    const shared::Point3& at = c.State.ToolPosition;
-    c.QueueLinearMove(true, at.X, at.Y, at.Z);
+    b.QueueWhereTheHeadIs();
     ZigZag(b, b.X0(), b.Y0(), b.Count('H'), b.Count('K') - 1, b.Value('J'), b.Value('I'), false);
+    b.Punch();
 }
 
 void PunchArcNibble(InterpreterContext& c, std::string_view text) {
@@ -199,26 +289,25 @@ void PunchArcNibble(InterpreterContext& c, std::string_view text) {
     const float start = Radians(b.Value('A'));
     float end = Radians(b.Value('B'));
     const auto strikeAt = [&b, radius](float angle) {
-        b.Strike(b.X0() + std::cos(angle) * radius, b.Y0() + std::sin(angle) * radius);
+        return b.Strike(b.X0() + std::cos(angle) * radius, b.Y0() + std::sin(angle) * radius);
     };
     // Angles are counted from the start, not summed, so that a small step
     // on a large angle still advances.
     if (clockwise) {
         if (end >= start) end -= kFullTurn;
-        for (int k = 0; b.Open(); ++k) {
+        for (int k = 0;; ++k) {
             const float angle = start - static_cast<float>(k) * step;
-            if (!(angle >= end)) break;
-            strikeAt(angle);
+            if (!(angle >= end) || !strikeAt(angle)) break;
         }
     } else {
         if (end <= start) end += kFullTurn;
-        for (int k = 0; b.Open(); ++k) {
+        for (int k = 0;; ++k) {
             const float angle = start + static_cast<float>(k) * step;
-            if (!(angle <= end)) break;
-            strikeAt(angle);
+            if (!(angle <= end) || !strikeAt(angle)) break;
         }
     }
     strikeAt(end);
+    b.Punch();
 }
 
 void PunchLineNibble(InterpreterContext& c, std::string_view text) {
@@ -236,12 +325,12 @@ void PunchLineNibble(InterpreterContext& c, std::string_view text) {
     if (!(pitch > 0)) pitch = 1 / unit;
     pitch = std::min(0.6f * pitch, 6 / unit);
     const float length = b.Value('L');
-    for (int k = 0; b.Open(); ++k) {
+    for (int k = 0;; ++k) {
         const float d = static_cast<float>(k) * pitch;
-        if (!(d <= length)) break;
-        b.Strike(x0 + std::cos(angle) * d, y0 + std::sin(angle) * d);
+        if (!(d <= length) || !b.Strike(x0 + std::cos(angle) * d, y0 + std::sin(angle) * d)) break;
     }
     b.Strike(x0 + std::cos(angle) * length, y0 + std::sin(angle) * length);
+    b.Punch();
 }
 
 void PunchSlotRows(InterpreterContext& c, std::string_view text) {
@@ -269,20 +358,24 @@ void PunchSlotRows(InterpreterContext& c, std::string_view text) {
         return;
     }
     const float pitch = (group - punch) / static_cast<float>(strikes);
-    strikes = std::min(strikes + 1, kMaxPatternStrikes);
+    ++strikes;
     if (punch > group) b.Say(kMsgGroupTooShort);
 
     const float side = DirectionOf(width) * std::fabs(width) / 2;
     const float x0 = b.X0() + std::cos(angle + kQuarterTurn) * side;
     const float y0 = b.Y0() + std::sin(angle + kQuarterTurn) * side;
     float d = punch / 2 + end;
-    for (int g = 0; g <= gaps && b.Open(); ++g) {
-        for (int k = 0; k < strikes && b.Open(); ++k) {
+    for (int g = 0; g <= gaps; ++g) {
+        for (int k = 0; k < strikes; ++k) {
             if (k > 0) d += pitch;
-            b.Strike(x0 + std::cos(angle) * d, y0 + std::sin(angle) * d);
+            if (!b.Strike(x0 + std::cos(angle) * d, y0 + std::sin(angle) * d)) {
+                b.Punch();
+                return;
+            }
         }
         d += punch + gap;
     }
+    b.Punch();
 }
 
 void PunchPatternG65(InterpreterContext& c, std::string_view text) {
@@ -290,6 +383,7 @@ void PunchPatternG65(InterpreterContext& c, std::string_view text) {
     const std::optional<AreaGrid> area = AreaGridOf(b);
     if (!area) return;
     ZigZag(b, area->X, area->Y, area->CountY + 1, area->CountX, area->PitchX, area->PitchY, true);
+    b.Punch();
 }
 
 void PunchPatternG66(InterpreterContext& c, std::string_view text) {
@@ -297,6 +391,7 @@ void PunchPatternG66(InterpreterContext& c, std::string_view text) {
     const std::optional<AreaGrid> area = AreaGridOf(b);
     if (!area) return;
     ZigZag(b, area->X, area->Y, area->CountX + 1, area->CountY, area->PitchY, area->PitchX, false);
+    b.Punch();
 }
 
 void PunchPatternG63(InterpreterContext& c, std::string_view text) {
@@ -332,6 +427,7 @@ void PunchPatternG63(InterpreterContext& c, std::string_view text) {
     b.Edge(ny, x, y, 0, -py);
     y -= jump;
     b.Move(x, y);
+    b.Punch();
 }
 
 void PunchPatternG64(InterpreterContext& c, std::string_view text) {
@@ -367,6 +463,7 @@ void PunchPatternG64(InterpreterContext& c, std::string_view text) {
     b.Edge(nx, x, y, -px, 0);
     x -= jump;
     b.Move(x, y);
+    b.Punch();
 }
 
 }  // namespace trunovo::interpreter

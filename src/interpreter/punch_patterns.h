@@ -7,9 +7,15 @@
 // left on the last point unless a generator says otherwise.
 //
 // Every generator makes at most kMaxPatternStrikes strikes, whatever counts
-// or pitches the block asks for, so that a mistyped word cannot hang the run.
+// or pitches the block asks for, so that a mistyped word cannot hang the run;
+// a pattern cut short there says so (kMsgPatternCutShort). A pattern is
+// worked out whole before it is punched: one whose strikes or head moves
+// leave the machine's X or Y travel is refused (kMsgPatternBeyondTravel and
+// RESET) before it punches anything. The rest is punched a strike per runner
+// call, so the queue never holds more than one strike's moves of a pattern.
 // The design window calls the area and outline generators too, with its own
-// block text, while it captures strikes.
+// block text, while it captures strikes: those are handed over at once and
+// never checked against the travel, as nothing moves.
 #include <string_view>
 
 namespace trunovo::interpreter {
@@ -17,6 +23,9 @@ namespace trunovo::interpreter {
 struct InterpreterContext;
 
 inline constexpr int kMaxPatternStrikes = 20000;
+inline constexpr int kMsgPatternBeyondTravel = 767;
+// Followed by a blank and kMaxPatternStrikes.
+inline constexpr int kMsgPatternCutShort = 768;
 
 // G71: H strikes along a line at angle A, I apart.
 void PunchLinePattern(InterpreterContext& c, std::string_view text);

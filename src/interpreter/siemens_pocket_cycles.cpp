@@ -309,11 +309,24 @@ PocketDepth SetPhases(InterpreterContext& c, SiemensPocket& p, const std::string
 
 bool HasRings(const SiemensPocket& p) { return p.Phases[0] == 1 || p.PhaseCount == 2; }
 
+// How far across a side of the programmed size the cutter reaches. The
+// finishing contour enters and leaves along a quarter circle of the wall
+// allowance's radius, which lies inside the walls for an allowance between
+// 0 and the distance of the cutter's centre from the middle; a negative
+// allowance turns it out beyond the walls by twice its size (and widens the
+// rings by its size), a larger one carries it across the middle.
+float WidenedSize(float size, float cutterRadius, float wallAllowance) {
+    const float wall = size / 2 - cutterRadius;
+    const float approach = std::fabs(wall - wallAllowance) + std::fabs(wallAllowance);
+    return 2 * (std::max(wall, approach) + cutterRadius);
+}
+
 // What no pocket can be cut with: no cutter radius (125); an infeed, a
 // width step or a helix pitch that gives no finite number of passes,
 // rings or turns (126); a floor above the reference plane, a pocket beyond
-// the machine's travel, a width step of a sliver of the cutter (the
-// refusals of cycle_limits.h). Each ends the cycle before it queues a move.
+// the machine's travel (its sides as the wall allowance widens them), a
+// width step of a sliver of the cutter (the refusals of cycle_limits.h).
+// Each ends the cycle before it queues a move.
 bool RefuseSiemensPocket(InterpreterContext& c, SiemensPocket& p, float depth, float largestInfeed, float widthStep,
                          float ringSize, float firstSize, float secondSize) {
     if (!(p.R > 0)) {
@@ -331,7 +344,10 @@ bool RefuseSiemensPocket(InterpreterContext& c, SiemensPocket& p, float depth, f
     }
     p.Passes = *passes;
     p.Rings = shared::RoundHalfEven(ringCount);
-    if (RefuseUpwardCycle(c, depth) || RefuseCycleBeyondTravel(c, firstSize, secondSize, depth)) return true;
+    if (RefuseUpwardCycle(c, depth) ||
+        RefuseCycleBeyondTravel(c, WidenedSize(firstSize, p.R, p.WallAllowance),
+                                WidenedSize(secondSize, p.R, p.WallAllowance), depth))
+        return true;
     return rings && RefuseTinyStepOver(c, widthStep / p.R * 100);
 }
 

@@ -202,4 +202,11 @@ bool IsPlainName(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](char c) { return IsSeparator(c) || c == '\0'; });
 }
 
+bool IsInsideFolder(std::string_view path, std::string_view folder) {
+    const QString file = QFileInfo(RealQtPath(path)).canonicalFilePath();
+    const QString root = QFileInfo(RealQtPath(folder)).canonicalFilePath();
+    if (file.isEmpty() || root.isEmpty()) return false;
+    return file.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
 }  // namespace trunovo::platform

@@ -67,6 +67,12 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 // programs go through this before they become part of a path.
 bool IsPlainName(std::string_view name);
 
+// True when path names an existing file or folder that lies inside the
+// existing folder (at any depth), once both are resolved as the file system
+// resolves them: "..", "." and symbolic links followed. For a path read from
+// a file that must stay within the folders the program gives it.
+bool IsInsideFolder(std::string_view path, std::string_view folder);
+
 // Path bytes to and from Qt, following the rule at the top of this file.
 QString PathToQt(std::string_view path);
 std::string PathFromQt(const QString& path);

@@ -4,8 +4,10 @@
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QSysInfo>
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -15,29 +17,48 @@ namespace trunovo::platform {
 namespace {
 
 // A damaged JPEG must not end the program: libjpeg's fatal errors jump back
-// to the decoder, which gives up on the picture.
+// to the decoder, which gives up on the picture. So does the progress
+// monitor once the picture has more scans than any encoder writes.
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    bool tooLarge;
 };
 
 [[noreturn]] void OnJpegError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    // Memory beyond max_memory_to_use is asked of a backing store, which
+    // this build of libjpeg has none of.
+    if (errors->manager.msg_code == JERR_NO_BACKING_STORE) errors->tooLarge = true;
+    std::longjmp(errors->jump, 1);
 }
 
 void IgnoreJpegMessage(j_common_ptr) {}
 
-// Pictures larger than this are damaged headers rather than real pictures.
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+void CountJpegScans(j_common_ptr info) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number <= kMaxJpegScans) return;
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    errors->tooLarge = true;
+    std::longjmp(errors->jump, 1);
+}
+
 constexpr JDIMENSION kMaxSide = 32768;
+
+bool TooManyPixels(long long width, long long height) {
+    return width > kMaxSide || height > kMaxSide || width * height > kMaxPicturePixels;
+}
 
 // Decodes into *out. Kept free of objects with destructors, so the jump
 // from libjpeg skips nothing that needs cleaning up; the QImage lives in
 // the caller.
-bool DecodeJpegInto(jpeg_decompress_struct* info, JpegErrors* errors, const unsigned char* data,
-                    unsigned long size, QImage* out) {
+bool DecodeJpegInto(jpeg_decompress_struct* info, JpegErrors* errors, jpeg_progress_mgr* progress,
+                    const unsigned char* data, unsigned long size, QImage* out) {
     if (setjmp(errors->jump) != 0) return false;
     jpeg_create_decompress(info);
+    info->mem->max_memory_to_use = kMaxPictureDecodingBytes;
+    progress->progress_monitor = CountJpegScans;
+    info->progress = progress;
     jpeg_mem_src(info, data, size);
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
@@ -48,9 +69,9 @@ bool DecodeJpegInto(jpeg_decompress_struct* info, JpegErrors* errors, const unsi
         info->out_color_space =
             QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     }
-    if (info->image_width == 0 || info->image_height == 0 || info->image_width > kMaxSide ||
-        info->image_height > kMaxSide ||
-        static_cast<long long>(info->image_width) * info->image_height > kMaxPixels) {
+    if (info->image_width == 0 || info->image_height == 0) return false;
+    if (TooManyPixels(info->image_width, info->image_height)) {
+        errors->tooLarge = true;
         return false;
     }
     jpeg_start_decompress(info);
@@ -98,35 +119,57 @@ QImage Normalised(const QImage& image) {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
+std::optional<QImage> Refused(PictureRefusal* refusal, PictureRefusal why) {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<QImage> DecodeJpeg(std::string_view bytes) {
-    if (!LooksLikeJpeg(bytes)) return std::nullopt;
+std::optional<QImage> DecodeJpeg(std::string_view bytes, PictureRefusal* refusal) {
+    if (refusal) *refusal = PictureRefusal::None;
+    if (!LooksLikeJpeg(bytes)) return Refused(refusal, PictureRefusal::Unreadable);
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = OnJpegError;
     errors.manager.output_message = IgnoreJpegMessage;
     QImage image;
-    const bool ok = DecodeJpegInto(&info, &errors, reinterpret_cast<const unsigned char*>(bytes.data()),
+    const bool ok = DecodeJpegInto(&info, &errors, &progress, reinterpret_cast<const unsigned char*>(bytes.data()),
                                    static_cast<unsigned long>(bytes.size()), &image);
     jpeg_destroy_decompress(&info);
-    if (!ok || image.isNull()) return std::nullopt;
+    if (errors.tooLarge) return Refused(refusal, PictureRefusal::TooLarge);
+    if (!ok || image.isNull()) return Refused(refusal, PictureRefusal::Unreadable);
     return image;
 }
 
-std::optional<QImage> LoadPicture(const std::string& path) {
-    const std::string real = RealPath(path);
-    if (real.empty()) return std::nullopt;
-    const auto bytes = ReadTextBytes(real);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    if (LooksLikeJpeg(*bytes)) return DecodeJpeg(*bytes);
+std::optional<QImage> DecodePicture(std::string_view bytes, const std::string& path, PictureRefusal* refusal) {
+    if (refusal) *refusal = PictureRefusal::None;
+    if (bytes.empty()) return Refused(refusal, PictureRefusal::Unreadable);
+    if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes, refusal);
+    // The size comes from the header, before anything is decoded; the
+    // allocation limit stands guard where a format tells its size late.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return Refused(refusal, PictureRefusal::Unreadable);
+    const char* format = QtFormatOf(bytes, path);
+    QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
+    reader.setAllocationLimit(static_cast<int>(kMaxPictureDecodingBytes / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (size.isValid() && TooManyPixels(size.width(), size.height())) return Refused(refusal, PictureRefusal::TooLarge);
     QImage image;
-    if (!image.loadFromData(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())),
-                            QtFormatOf(*bytes, real))) {
-        return std::nullopt;
-    }
+    if (!reader.read(&image) || image.isNull()) return Refused(refusal, PictureRefusal::Unreadable);
     return Normalised(image);
+}
+
+std::optional<QImage> LoadPicture(const std::string& path, PictureRefusal* refusal) {
+    if (refusal) *refusal = PictureRefusal::None;
+    const std::string real = RealPath(path);
+    if (real.empty()) return Refused(refusal, PictureRefusal::Unreadable);
+    const auto bytes = ReadTextBytes(real);
+    if (!bytes) return Refused(refusal, PictureRefusal::Unreadable);
+    return DecodePicture(*bytes, real, refusal);
 }
 
 bool SavePictureBmp(const QImage& image, const std::string& path) {

@@ -13,5 +13,7 @@ inline constexpr int kMsgResizeActiveTool = 671;
 inline constexpr int kMsgDesignWidth = 702;
 inline constexpr int kMsgFileNotReadOrWritten = 732;
 inline constexpr int kMsgResizeRefused = 742;
+// Followed by two blanks and the picture's path.
+inline constexpr int kMsgPictureTooLarge = 769;
 
 }  // namespace trunovo::shared

@@ -4,9 +4,12 @@
 // by hand from the cycle's contour lines and pass lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "interpreter/cycle_limits.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/fanuc_test_fixture.h"
 #include "interpreter/lathe_coded_rough_cycle.h"
 
@@ -16,7 +19,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // An Emco lathe in absolute mode with its work zero at machine zero, the
-// tool standing at the start point.
+// tool standing at the start point. The cycle's passes are taken as the
+// runner takes them, one a call, until its last.
 struct CodedRoughFixture {
     CodedRoughFixture() : f(shared::ControlType::EmcoTurn242) {
         testing::LatheAtMachineZero(f.run.State);
@@ -25,9 +29,18 @@ struct CodedRoughFixture {
         InterpreterState& s = f.run.State;
         s.PreviousPosition = s.ToolPosition = {start.X, 0, start.Z};
         RunCodedRoughCycle(f.c, block);
+        MostLinesInACall = f.sink.Lines.size();
+        for (std::size_t before = MostLinesInACall; ContinueCycle(f.c) != CycleStep::NoCycle; ++Calls) {
+            const std::size_t now = f.sink.Lines.size();
+            MostLinesInACall = std::max(MostLinesInACall, now - before);
+            before = now;
+        }
         return f.sink.Moves();
     }
     testing::FanucFixture f;
+    // Runner calls after the block's own, and the most lines one call queued.
+    int Calls = 0;
+    std::size_t MostLinesInACall = 0;
 };
 
 std::string Rapid(const char* x, const char* z) { return std::string("RAPID X") + x + " Y0.000 Z" + z; }
@@ -131,6 +144,41 @@ TEST(CodedRoughCycle, ADepthOfZeroOrTooSmallStaysBounded) {
     ASSERT_EQ(moves.size(), 4u * 10001u + 4u);
     // The finishing moves still run.
     EXPECT_EQ(moves.back(), Rapid("25.000", "2.000"));
+    // A pass a runner call: the block's call queues the first, each later
+    // call one more, the last call the last pass with the finishing moves.
+    EXPECT_EQ(tiny.Calls, 10000);
+    EXPECT_EQ(tiny.MostLinesInACall, 4u + 4u);
+}
+
+// On a lathe of 120 (X) by 300 (Z) travel: a cycle whose reach from its
+// start point to its end or taper point is longer than an axis' travel is
+// refused before its first move; one on the travel's edge is cut.
+TEST(CodedRoughCycle, ACycleBeyondTheTravelIsRefused) {
+    struct Case {
+        const char* block;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"G84 X36. Z-4800", true},                 // 4802 along Z
+        {"G84 Z-4800 X36.", true},                 // facing: from Z 0 down
+        {"G84 X36. Z-10. P2=-299. D3=1000", true},  // the taper point: 2 + 10 + 299
+        {"G84 X-400. Z-10. D3=1000", true},        // X 25 to -200: 225
+        {"G84 X36. Z-298. D3=5000", false},        // 300 exactly
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.block);
+        CodedRoughFixture f;
+        f.f.run.Machine.Values.TravelRanges = {120, 0, 300};
+        const Lines moves = f.Run({25, 2}, t.block);
+        if (t.refused) {
+            EXPECT_TRUE(moves.empty());
+            EXPECT_EQ(f.f.run.Shown, Lines{f.f.run.Messages.Text(kMsgCycleBeyondTravel)});
+            EXPECT_TRUE(f.f.run.State.RunAborted);
+        } else {
+            EXPECT_FALSE(moves.empty());
+            EXPECT_TRUE(f.f.run.Shown.empty());
+        }
+    }
 }
 
 }  // namespace

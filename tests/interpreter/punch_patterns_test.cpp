@@ -5,6 +5,7 @@
 // direction); the G81 steps from tan(S/R)/2 = tan(0.1)/2 = 0.0501673 rad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,22 +167,99 @@ TEST(PunchPatterns, TheHeadStaysOnThePatternsLastPoint) {
     ExpectPoints({after.Strikes().back()}, {{11, 1}}, "incremental after the grid");
 }
 
-// Counts and pitches that would make endless strikes stop at the bound:
-// the run ends, and the pattern has not made more than it may.
-TEST(PunchPatterns, HugeCountsAndTinyStepsAreBounded) {
-    for (const char* block : {"G71 X0. Y0. I1. A0. H999999999", "G73 X0. Y0. I1. J1. H99999 K99999",
-                              "G81 X0. Y0. R1000000. S0.001 A0. B359.", "G80 X0. Y0. A0. L100000000. S0.01",
-                              "G65 X0. Y0. I0.001 J0.001 L1000. R1000."}) {
+// Counts and pitches that would make endless strikes stop at the bound
+// (the default machine's travel is -50 to 500 on X and Y): the pattern
+// says it is cut short, strikes as many as a block may and the run goes on
+// to its end. A pattern of exactly that many strikes says nothing.
+TEST(PunchPatterns, HugeCountsAndTinyStepsStopAtTheBoundAndSaySo) {
+    struct Case {
+        const char* block;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"G71 X0. Y0. I0.01 A0. H999999999", true},
+        {"G72 X200. Y200. R100. A0. B1. H100000000", true},
+        {"G73 X0. Y0. I0.01 J0.01 H99999 K99999", true},
+        {"G80 X0. Y0. A0. L400. S0.001", true},
+        {"G61 X0. Y0. L400. R0. P0. H0 I0.0001 J1. A0.", true},
+        {"G65 X0. Y0. I0.0001 J0.0001 L300. R300.", true},
+        {"G71 X0. Y0. I0.01 A0. H20000", false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.block);
         PunchRun punch;
         punch.run.Options.KeepRecords = false;
         std::size_t strikes = 0;
         punch.run.OnOutputLine = [&strikes](const std::string& line) {
             if (line.rfind("* ", 0) == 0) ++strikes;
         };
-        ASSERT_EQ(punch.Run({block}), RunEnd::Normal) << block;
-        EXPECT_GT(strikes, 0u) << block;
-        EXPECT_LE(strikes, static_cast<std::size_t>(kMaxPatternStrikes) + 1) << block;
+        std::vector<std::string> shown;
+        punch.run.OnMessage = [&shown](const std::string& text) { shown.push_back(text); };
+        ASSERT_EQ(punch.Run({t.block, "G03"}), RunEnd::Normal);
+        EXPECT_EQ(strikes, static_cast<std::size_t>(kMaxPatternStrikes));
+        if (t.cutShort)
+            EXPECT_EQ(shown, std::vector<std::string>{punch.run.Messages.Text(kMsgPatternCutShort) + " 20000"});
+        else
+            EXPECT_TRUE(shown.empty());
     }
+}
+
+// On the shipped punch's 600 x 400 table: a pattern with a strike or a head
+// move off the table is refused before it punches anything, and the run
+// ends there; one whose strikes reach the table's edges is punched whole.
+TEST(PunchPatterns, APatternLeavingTheTravelIsRefusedWhole) {
+    struct Case {
+        const char* block;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"G71 X0 Y0 I4999. A0 H20000", true},            // X 4999 on the second strike
+        {"G61 X0 Y0 L99999999 I10. J10.", true},         // the slots run off the table
+        {"G73 X0 Y0 I4999. J4999. H200 K100", true},
+        {"G80 X0 Y0 P0 A0 L1000000000. S1.", true},      // nibbles out to X 11,999.4
+        {"G72 X10. Y200. R20. A0. B90. H4", true},       // X -10 at 180 degrees
+        {"G74 X0. Y0. I5. J-5. H2 K3", true},            // a column downwards from Y 0
+        {"G63 X590. Y0. I10. J5. L50. R30. P2.", true},  // the outline reaches X 640
+        {"G73 X0. Y0. I600. J400. H2 K2", false},        // the four corners
+        {"G72 X300. Y200. R200. A90. B180. H2", false},  // the top and bottom edges
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.block);
+        PunchRun punch;
+        punch.run.Machine.Values.TravelLimits = {0, 600, 0, 400, -5, 50};
+        punch.run.Machine.Values.TravelRanges = {600, 400, 55};
+        const RunEnd end = punch.Run({t.block, "G03"});
+        if (t.refused) {
+            EXPECT_EQ(end, RunEnd::Reset);
+            EXPECT_EQ(punch.run.Shown, std::vector<std::string>{punch.run.Messages.Text(kMsgPatternBeyondTravel)});
+            EXPECT_TRUE(punch.Strikes().empty());
+            EXPECT_TRUE(punch.HeadMoves().empty());
+        } else {
+            EXPECT_EQ(end, RunEnd::Normal);
+            EXPECT_TRUE(punch.run.Shown.empty());
+            EXPECT_FALSE(punch.Strikes().empty());
+        }
+    }
+}
+
+// A pattern is punched a strike a runner call: the queue never holds more
+// than two strikes' three moves of it (the consumer asks for more while
+// fewer than its budget of 5 lines wait), however many strikes it has, and
+// the block after it waits for the last one. Queued whole, the 200 strikes
+// held 600 moves.
+TEST(PunchPatterns, APatternIsPunchedAStrikeARunnerCall) {
+    PunchRun punch;
+    punch.run.Options.KeepRecords = false;
+    std::size_t mostQueued = 0, moves = 0;
+    punch.run.OnOutputLine = [&](const std::string& line) {
+        mostQueued = std::max(mostQueued, punch.run.QueuedLines());
+        if (line.rfind("* ", 0) == 0 || line.rfind("! ", 0) == 0) ++moves;
+    };
+    // 200 strikes 2 apart along X, then a strike at (7, 7).
+    ASSERT_EQ(punch.Run({"G71 X0. Y0. I2. A0. H200", "G02 X7. Y7.", "G03"}), RunEnd::Normal);
+    EXPECT_EQ(moves, 3u * 201u);
+    EXPECT_LE(mostQueued, 6u);
+    EXPECT_GE(punch.run.RunnerCalls, 201);
 }
 
 }  // namespace

@@ -250,6 +250,41 @@ TEST(SiemensCycleChecks, InfeedsStepsAndCuttersOfNothingEndTheCycleWithItsMessag
     }
 }
 
+// A negative wall allowance (FAL) turns the finishing contour's quarter
+// circle approach out beyond the walls by twice its size, and one larger
+// than the pocket carries it across the middle: on a machine of 100 travel
+// with the cutter radius 2, the pocket is refused (736) where its sides so
+// widened exceed the travel, before any move. The shipped pocket with FAL
+// -20000 used to run for minutes.
+TEST(SiemensCycleChecks, APocketWidenedByItsWallAllowanceBeyondTheTravelIsRefused) {
+    const struct {
+        const char* Block;
+        bool Refused;
+    } cases[] = {
+        {"POCKET4(10,-1,2,-5,10,78,60,2,-20000,0,400,100,3,21,5,,,2,1)", true},
+        {"POCKET3(10,0,2,-5,20,12,0,50,40,0,2,-20000,0,400,100,2,1,4)", true},
+        {"POCKET4(10,0,2,-5,45,50,40,2,-3,0,400,100,,1,4)", true},    // 90 + 4 * 3 = 102
+        {"POCKET4(10,0,2,-5,45,50,40,2,-2,0,400,100,,1,4)", false},   // 98
+        {"POCKET3(10,0,2,-5,90,40,0,50,40,0,2,-3,0,400,100,2,1,4)", true},   // 102
+        {"POCKET3(10,0,2,-5,90,40,0,50,40,0,2,-2,0,400,100,2,1,4)", false},  // 98
+        {"POCKET4(10,0,2,-5,10,50,40,2,200,0,400,100,,1,4)", true},  // 2 * (192 + 200 + 2)
+        {"POCKET4(10,0,2,-5,10,50,40,2,8,0,400,100,,1,4)", false},   // the approach ends on the centre
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Block);
+        SiemensCycleRun f;
+        f.run.Machine.Values.TravelRanges = {100, 100, 100};
+        const Lines lines = f.ExpandAll(c.Block);
+        if (c.Refused) {
+            EXPECT_EQ(lines, kBracketsOnly);
+            EXPECT_EQ(f.run.Shown, Lines{f.Message(736)});
+        } else {
+            EXPECT_GT(lines.size(), kBracketsOnly.size());
+            EXPECT_TRUE(f.run.Shown.empty());
+        }
+    }
+}
+
 // A program that calls them runs to its end all the same.
 TEST(SiemensCycleChecks, AProgramWithCyclesOfNothingRunsToItsEnd) {
     SiemensCycleRun f;

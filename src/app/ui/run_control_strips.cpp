@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "motion/ui/readout_panel.h"
+#include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
@@ -283,7 +283,7 @@ void RunControlStrips::BuildSwitchPanel() {
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(1, 1);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = platform::FixedPitchFont();
     int row = 0;
 
     const auto key = [&](const char* name, const char* caption) {

@@ -528,6 +528,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     heidenhainParts_->UseGraphicsScreen(nullptr);
     heidenhainParts_->OnLoadDemoCnc = nullptr;
+    heidenhainParts_->OnProgramSaved = nullptr;
     heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
@@ -672,6 +673,7 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     heidenhainParts_->OnLoadDemoCnc = [&files](const std::string& path) { return files.Files().LoadDemoCnc(path); };
+    heidenhainParts_->OnProgramSaved = [&files](const std::string& path) { files.Files().ProgramSavedAs(path); };
     heidenhainParts_->OnNewBilletForProgram = [&files] { files.NewBillet1Click(); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
     files.OnStopJogTimer = [this] {
@@ -918,6 +920,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         simulation_->FinishRun();
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
     // The graphics window covers the panel's screen, above its keypad.
     g.OnPanelFrame = [this] {

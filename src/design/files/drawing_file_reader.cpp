@@ -5,8 +5,12 @@
 // message naming the file and the line, and the drawing keeps the complete
 // records before it. Nothing here throws.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QFileInfo>
 
@@ -19,6 +23,7 @@
 #include "platform/text_file.h"
 #include "shared/machine_settings.h"
 #include "shared/number_parse.h"
+#include "shared/tooling_context.h"
 #include "shared/text_clean.h"
 
 namespace trunovo::design {
@@ -28,6 +33,7 @@ namespace {
 // found again: by the item's kind, plane and machine, then its file name.
 std::string RepointedPictureFile(const TGeom& g, const PictureFolderWords& f, bool punch) {
     const std::string name = ExtractFileNamePart(g.BitmapFile.Text());
+    if (!platform::IsPlainName(name)) return {};
     const bool turningPlane = g.Plane == drawing_plane::ZX;
     switch (g.GeomType) {
         case geom_type::BilletItem:
@@ -44,6 +50,23 @@ std::string RepointedPictureFile(const TGeom& g, const PictureFolderWords& f, bo
         default:  // milling and punch tools
             return f.InstallFolder + f.ToolPictureFolder() + name;
     }
+}
+
+// Whether the picture a drawing names may be read where it stands: in the
+// drawing's own folder or in one of the installation's picture folders (the
+// materials', and the tools' and chucks' of every machine kind), as every
+// other name from outside input is kept to the folders the program gives it.
+bool PictureInItsPlace(const std::string& file, const std::string& drawing, const PictureFolderWords& f) {
+    if (!platform::FileExists(file)) return false;
+    if (platform::IsInsideFolder(file, ExtractFolderPart(drawing))) return true;
+    std::vector<std::string> folders{f.InstallFolder + "\\" + f.MaterialFolder};
+    for (const auto& [turning, punch] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+        const std::array<std::string, 4> kind = shared::ToolFoldersOfKind(turning, punch);
+        folders.push_back(f.InstallFolder + kind[0]);
+        folders.push_back(f.InstallFolder + kind[2]);
+    }
+    return std::any_of(folders.begin(), folders.end(),
+                       [&file](const std::string& folder) { return platform::IsInsideFolder(file, folder); });
 }
 
 class DrawingFileReader {
@@ -120,9 +143,12 @@ private:
         return result;
     }
 
-    // The picture file is settled once the type and plane are known.
+    // The picture file is settled once the type and plane are known. One
+    // that is gone, or lies outside the folders pictures are read from (an
+    // absolute path elsewhere, a path climbing out by ".."), is looked for
+    // by its name in the installation.
     void FinishRecord(TGeom& g) {
-        if (!IsBitmapItem(g.GeomType) || platform::FileExists(g.BitmapFile.Text())) return;
+        if (!IsBitmapItem(g.GeomType) || PictureInItsPlace(g.BitmapFile.Text(), path_, folders_)) return;
         g.BitmapFile = RepointedPictureFile(g, folders_, m_.PunchControl());
     }
 

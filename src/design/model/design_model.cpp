@@ -4,8 +4,8 @@
 
 namespace trunovo::design {
 
-bool PictureHolder::Load(const std::string& path) {
-    const std::optional<QImage> picture = platform::LoadPicture(path);
+bool PictureHolder::Load(const std::string& path, platform::PictureRefusal* refusal) {
+    const std::optional<QImage> picture = platform::LoadPicture(path, refusal);
     if (!picture || picture->width() < 1 || picture->height() < 1) return false;
     Width = picture->width();
     Height = picture->height();

@@ -34,6 +34,10 @@
 #include "shared/messenger.h"
 #include "shared/plane_geometry.h"
 
+namespace trunovo::platform {
+enum class PictureRefusal;
+}
+
 namespace trunovo::design {
 
 // The program's records the model reads and writes.
@@ -65,8 +69,9 @@ struct PictureHolder {
     // At least one pixel each way.
     bool Loaded() const { return Width >= 1 && Height >= 1; }
     // Takes the size of the picture at the path; false, keeping the size it
-    // had, when there is no readable picture there.
-    bool Load(const std::string& path);
+    // had, when there is no readable picture there (*refusal, when given,
+    // says whether it was refused for its size).
+    bool Load(const std::string& path, platform::PictureRefusal* refusal = nullptr);
 };
 
 // The file names of the design window's open dialogs that name a picture

@@ -4,7 +4,9 @@
 
 #include "design/tooldesign/tooldesign_messages.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
 #include "shared/bitmap_groups.h"
+#include "shared/shared_messages.h"
 
 namespace trunovo::design {
 namespace {
@@ -62,10 +64,17 @@ void LoadMiscPicture(PictureLibraryContext& c) {
     request.Filters = {{"Bitmaps (*.bmp)", "*.bmp"}, {"All Files(*.*)", "*.*"}};
     const auto choice = c.FileDialogs.Run(request);
     if (!choice || !platform::FileExists(platform::RealPath(choice->FileName))) return;
+    // A picture larger than the program shows is refused: the misc item
+    // keeps the picture it had.
+    platform::PictureRefusal refusal = platform::PictureRefusal::None;
+    const bool loaded = m.Picture.Load(choice->FileName, &refusal);
+    if (!loaded && refusal == platform::PictureRefusal::TooLarge) {
+        m.Messages().ShowMessagePaused(c.Messages.Text(shared::kMsgPictureTooLarge) + "  " + choice->FileName);
+        return;
+    }
     // The dialog keeps the file: the next misc item shows it.
     misc.FileName = choice->FileName;
     m.Dialogs.PictureFile = choice->FileName;
-    m.Picture.Load(choice->FileName);
 }
 
 void PointPickerAt(PictureLibraryContext& c, const std::string& caption, const std::string& folder) {

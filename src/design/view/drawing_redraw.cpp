@@ -148,10 +148,11 @@ void DrawingRedraw::DrawEntity(Canvas& canvas, int n, bool outline) {
         if (a <= e && shared::SameWithin(g.EndAngle, g.StartAngle, m.DrawingTolerance)) e += kFullTurn;
         TraceArc({cx, cy, std::abs(r), 1 / std::abs(r), width, height}, a, e, sink);
     } else if (type == geom_type::Circle || type == geom_type::CircularPocket) {
-        TraceCircle({cx, shared::RoundHalfEven(cy), std::abs(r), 2 / std::abs(r), width, height}, kCircleLastAngle,
-                    [&](const CurvePoint& p, bool moveTo) {
-                        sink({shared::RoundHalfEven(p.X), shared::RoundHalfEven(p.Y)}, moveTo);
-                    });
+        // The circle is traced about its centre rounded to the pixel, in
+        // whole pixels.
+        const auto pixel = [](double value) { return static_cast<double>(shared::RoundHalfEven(value)); };
+        TraceCircle({cx, pixel(cy), std::abs(r), 2 / std::abs(r), width, height}, kCircleLastAngle,
+                    [&](const CurvePoint& p, bool moveTo) { sink({pixel(p.X), pixel(p.Y)}, moveTo); });
     }
 
     ComputeScreenRects(n, width, height);

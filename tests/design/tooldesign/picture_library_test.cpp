@@ -7,6 +7,8 @@
 #include "design/tooldesign/tool_design_fixture.h"
 #include "platform/picture.h"
 #include "shared/bitmap_groups.h"
+#include "shared/shared_messages.h"
+#include "support/claimed_bmp.h"
 
 namespace trunovo::design {
 namespace {
@@ -139,6 +141,26 @@ TEST_F(PictureLibrary, MiscAsksForAPictureAndTheHolderTakesItsSize) {
     EXPECT_EQ(FileDialogs.Requests[0].Kind, app::FileDialogKind::OpenMisc);
     EXPECT_EQ(FileDialogs.Requests[0].InitialFolder, platform::RealPath(Dir.Path()));
     EXPECT_EQ(Model.PickerFolder, Dir.Path());
+    EXPECT_EQ(Model.Picture.Width, 30);
+    EXPECT_EQ(Model.Picture.Height, 12);
+    EXPECT_EQ(Model.Dialogs.PictureFile, Dir.File("photo.bmp"));
+    EXPECT_EQ(Dialogs.OpenMiscDialog.FileName, Dir.File("photo.bmp"));
+}
+
+// A picture larger than the program shows is refused with its message:
+// the misc item keeps the picture chosen before it.
+TEST_F(PictureLibrary, MiscRefusesAPictureTooLargeAndKeepsTheOneBefore) {
+    QImage photo(30, 12, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(platform::SavePictureBmp(photo, Dir.File("photo.bmp")));
+    Dir.WriteBytes("poster.bmp", testing::ClaimedBmp(5000, 5000));
+    Table.RaduvaVoridova[shared::kMsgPictureTooLarge] = "Too large:";
+    Model.BitMapGroup = bitmap_group::Misc;
+    Answer("photo.bmp");
+    Answer("poster.bmp");
+    LoadBitmapClick(Context);
+    LoadBitmapClick(Context);
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Too large:  " + Dir.File("poster.bmp")});
     EXPECT_EQ(Model.Picture.Width, 30);
     EXPECT_EQ(Model.Picture.Height, 12);
     EXPECT_EQ(Model.Dialogs.PictureFile, Dir.File("photo.bmp"));
