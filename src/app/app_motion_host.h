@@ -2,7 +2,7 @@
 // What the motion steps and the drawing read of the main window: whether a
 // program runs, the machine mode and whether the window has been shown,
 // from the program's own state; single block and the graphics-speed bar
-// from the run controls once they are there (their defaults until then).
+// from the run controls, once the program hands them over.
 #include "app/app_state.h"
 #include "app/simulation_state.h"
 #include "motion/motion_host.h"

@@ -1,7 +1,12 @@
 #pragma once
 // The EDIT mode key as the editor's commands press it: a syntax check and
-// renumbering leave the control in EDIT mode.
+// renumbering leave the control in EDIT mode, with the editor shown in
+// place of the program list, so that the line they select can be seen.
+#include <functional>
+#include <utility>
+
 #include "app/app_state.h"
+#include "app/run_control_state.h"
 
 namespace trunovo::app {
 
@@ -13,17 +18,18 @@ public:
     virtual void PressEdit() = 0;
 };
 
-// Until the main window's mode buttons are built: EDIT is machine mode 0
-// of the program's state, and pressing it only sets that mode.
-class MachineModeEditKey final : public EditKey {
+// The main window's EDIT key: down while the machine mode is EDIT; pressing
+// it runs the key's own handler, which the program gives.
+class MainWindowEditKey final : public EditKey {
 public:
-    explicit MachineModeEditKey(AppState& app) : app_(app) {}
-    bool EditDown() const override { return app_.MachineMode == kEditMode; }
-    void PressEdit() override { app_.MachineMode = kEditMode; }
+    MainWindowEditKey(const AppState& app, std::function<void()> editButtonClick)
+        : app_(app), editButtonClick_(std::move(editButtonClick)) {}
+    bool EditDown() const override { return app_.MachineMode == kModeEdit; }
+    void PressEdit() override { editButtonClick_(); }
 
 private:
-    static constexpr int kEditMode = 0;
-    AppState& app_;
+    const AppState& app_;
+    std::function<void()> editButtonClick_;
 };
 
 }  // namespace trunovo::app

@@ -75,7 +75,7 @@ public:
     // Shows the line in the program list and on the panels.
     virtual void ShowCurrentLine(int line) = 0;
     // The second editor when it is the active one; nothing otherwise.
-    virtual EditorCaret* ActiveSecondEditor() { return nullptr; }
+    virtual EditorCaret* ActiveSecondEditor() = 0;
 };
 
 // The switches that decide what a key typed into the main editor does.

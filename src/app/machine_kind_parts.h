@@ -3,12 +3,10 @@
 // program runs them: the records they write (what the windows show for the
 // kind, the billet's geometry, the lesson player's library flag), the
 // material model a new billet starts (the height grid or the lathe
-// profile), and their neighbours as far as the program has them. The
-// graphics scale, the billet's copies in the graphics and the interpreter,
-// the help file and the view scales are served here; the windows that do
-// not exist yet (design window, lessons, link, slice view) keep the
-// do-nothing defaults, and the main window's own actions come through the
-// hooks the composition root sets.
+// profile), and their neighbours. The graphics scale, the billet's copies
+// in the graphics and the interpreter, the help file and the view scales
+// are served here; the main window's own actions, the run's Cancel Cycle
+// and the X axis key come through the hooks the composition root sets.
 #include <functional>
 #include <string>
 #include <vector>

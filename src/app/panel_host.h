@@ -70,29 +70,28 @@ public:
     virtual void SetFileListFolder(const std::string& folder) = 0;
     // The panel's Auto (program run) key.
     virtual void ButtonAutoRunClick() = 0;
-    // The panel's Edit key; the program grid rebuilt from the main editor;
-    // the ISO words of the editor's program signed. A panel window that
-    // cannot do these yet ignores them.
-    virtual void ButtonEditClick() {}
+    // The panel's Edit key.
+    virtual void ButtonEditClick() = 0;
     // "Show MdiPanel" is switched off: the shown panel's program goes back
     // into the main editor.
-    virtual void KeepPanelProgram() {}
-    virtual void RebuildProgramGrid() {}
-    virtual void SignIsoProgramWords() {}
+    virtual void KeepPanelProgram() = 0;
+    // A lesson loaded a program: the program grid rebuilt from the main
+    // editor; the ISO words of the editor's program signed.
+    virtual void RebuildProgramGrid() = 0;
+    virtual void SignIsoProgramWords() = 0;
 
     // --- the Fanuc panels ---
     // The panel's program list, one display line a text line.
     virtual void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) = 0;
     // The panel's AUTO mode key.
     virtual void FanucAutoClick(PanelWindow panel) = 0;
-    // The panel's EDIT mode key; ignored by a panel that has none yet.
-    virtual void FanucEditClick(PanelWindow /*panel*/) {}
+    // The panel's EDIT mode key.
+    virtual void FanucEditClick(PanelWindow panel) = 0;
 
     // --- the external Pellith keypad ---
     // A key code of the keypad acted on as that panel's key; the panel
-    // reads the keypad's release flag itself. A panel without its keypad
-    // table yet ignores it.
-    virtual void PellithAction(PanelWindow /*panel*/, int /*code*/) {}
+    // reads the keypad's release flag itself.
+    virtual void PellithAction(PanelWindow panel, int code) = 0;
 };
 
 }  // namespace trunovo::app

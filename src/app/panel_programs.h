@@ -56,12 +56,12 @@ struct PanelProgramRecords {
     HeidenhainPanelRecord Heidenhain;
 };
 
-// The Heidenhain panel's programs in a record until the panel keeps them;
-// CopyGridToEditor puts the record's lines into the main editor. The Fanuc
-// half is the Fanuc panels' own, reached once they are built.
-class PanelProgramsStandIn final : public PanelPrograms {
+// The Heidenhain panel's programs as the file commands keep them, in a
+// record; CopyGridToEditor puts the record's lines into the main editor.
+// The Fanuc half is the Fanuc panels' own, reached once they are built.
+class RecordedPanelPrograms final : public PanelPrograms {
 public:
-    PanelProgramsStandIn(PanelProgramRecords& records, shared::EditorLines& mainEditor)
+    RecordedPanelPrograms(PanelProgramRecords& records, shared::EditorLines& mainEditor)
         : records_(records), editor_(mainEditor) {}
 
     // The Fanuc panels, built after the file commands; null before (no

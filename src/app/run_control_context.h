@@ -45,7 +45,9 @@ public:
     // The layout record's panels (the calculator strip, the step panel)
     // changed and are placed again.
     virtual void PanelsChanged() {}
-    virtual bool HeidenhainPanelVisible() const { return false; }
+    // The Heidenhain panel's window is on screen (Cycle Start goes to it,
+    // not to the Fanuc 0M panel).
+    virtual bool HeidenhainPanelVisible() const = 0;
 
     // --- the tool of the T field ---
     virtual void ShowToolPictures() {}

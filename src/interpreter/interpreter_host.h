@@ -2,8 +2,9 @@
 // What the interpreter reads of the program around it: the selected control
 // and machine kind, the active machine type's settings, values, tool table
 // and M codes, and the switches of the windows (panels, main window, machine
-// link, lessons). The composition root implements it on the program's
-// records; tests and the headless run use RecordInterpreterHost.
+// link, lessons). The program, the headless run and tests all use
+// RecordInterpreterHost, whose switches are the program's records and whose
+// hooks the composition root sets.
 #include <functional>
 #include <string>
 #include <vector>

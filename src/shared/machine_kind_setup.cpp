@@ -239,6 +239,10 @@ bool KindSetup::Run() {
         n_.CancelCycle();
         v_.MemoPanelVisible = false;
         v_.WriteWizardLine = 0;
+    } else if (c_.Settings.ProgramRunning()) {
+        // The punch set-up has no step of its own for a run, but a run of
+        // the machine being left must not go on cutting under the press.
+        n_.CancelCycle();
     }
     if (Punch()) {
         ShowYAxisKeys();

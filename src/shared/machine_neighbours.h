@@ -32,7 +32,7 @@ public:
     // --- tool library ---
     // "Add Tool To Library", run for an empty library line of a tooling file;
     // it does nothing until start-up has finished.
-    virtual void AddToolToLibrary() {}
+    virtual void AddToolToLibrary() = 0;
 
     // --- simulation view ---
     virtual int CurrentToolRow() const { return 1; }

@@ -1,8 +1,10 @@
 #pragma once
 // What the end of a run and the single-block stop ask of the parts around
 // them: the design window, the move queue and the displays, the control
-// panels, the machine link and the main window. Each call does nothing until
-// its owner exists and overrides it; tests record the calls in order.
+// panels, the machine link and the main window. The program implements it
+// on its simulation; tests record the calls in order. The steps that once
+// did nothing in the program have no body here, so an implementation that
+// leaves one out does not build.
 #include <optional>
 #include <string>
 
@@ -18,8 +20,8 @@ public:
     // Design window: redraws the geometry captured from the run.
     virtual void DrawGeomButtonClick() {}
     virtual void EmptyMoveQueue() {}
-    // The punch head's upper height; nothing while no punch interpreter is there.
-    virtual std::optional<float> PunchZ() const { return std::nullopt; }
+    // The punch head's upper height; nothing where no punch is run.
+    virtual std::optional<float> PunchZ() const = 0;
     // The displays draw the tool at a milling or turning position.
     virtual void ShowNewMove(const Point3& /*position*/) {}
     virtual void ShowNewMoveTurn(const Point3& /*position*/) {}
@@ -46,9 +48,9 @@ public:
     virtual void SendFeedPerMinute() {}
     virtual void ShowModalCodes() {}
     // Runs the EDIT key and holds it down.
-    virtual void HoldEditKeyDown() {}
+    virtual void HoldEditKeyDown() = 0;
     // The billet drag outline and its handles.
-    virtual void ShowDragHandles() {}
+    virtual void ShowDragHandles() = 0;
     virtual void SetProgramRunning(bool /*running*/) {}
 };
 

@@ -84,6 +84,14 @@ public:
     void SetFileListMask(const std::string& mask) override { log_.push_back("mask " + mask); }
     void SetFileListFolder(const std::string& folder) override { log_.push_back("file list " + folder); }
     void ButtonAutoRunClick() override { log_.push_back("Heidenhain auto"); }
+    // The menu's layouts press no Edit key, keep no panel program and load
+    // no lesson program; these stay out of the log the layouts compare.
+    void ButtonEditClick() override {}
+    void KeepPanelProgram() override {}
+    void RebuildProgramGrid() override {}
+    void SignIsoProgramWords() override {}
+    void FanucEditClick(PanelWindow) override {}
+    void PellithAction(PanelWindow, int) override {}
     void SetProgramList(PanelWindow w, const std::vector<std::string>& lines) override {
         Lists[w].push_back(lines);
         log_.push_back(std::string("list ") + WindowName(w));

@@ -179,6 +179,8 @@ public:
     void ShowEditorAsList() override { run_.Run.ProgramLines = run_.Editor.Lines(); }
     void ShowEditor(bool) override {}
     void ShowCurrentLine(int line) override { run_.ShowCurrentLine(line); }
+    // The headless run has no panel windows.
+    bool HeidenhainPanelVisible() const override { return false; }
 
     HeadlessReset& Reset() { return reset_; }
 

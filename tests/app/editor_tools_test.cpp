@@ -52,7 +52,9 @@ protected:
         window->resize(1000, 700);
         tools = std::make_unique<EditorTools>(EditorToolsParts{app, currentLine, programLines, machine, config, control,
                                                                messenger, messages, *window, '.',
-                                                               platform::TimerMode::Manual});
+                                                               platform::TimerMode::Manual,
+                                                               [this] { app.MachineMode = kModeEdit; },
+                                                               [this] { return secondActive; }});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -67,6 +69,7 @@ protected:
 
     testing::TempFolder dir;
     AppState app;
+    bool secondActive = false;
     int currentLine = 0;
     std::vector<std::string> programLines;
     shared::MachineTypeState machine;

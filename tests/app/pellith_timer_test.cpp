@@ -35,8 +35,13 @@ public:
     void SetFileListMask(const std::string&) override {}
     void SetFileListFolder(const std::string&) override {}
     void ButtonAutoRunClick() override {}
+    void ButtonEditClick() override {}
+    void KeepPanelProgram() override {}
+    void RebuildProgramGrid() override {}
+    void SignIsoProgramWords() override {}
     void SetProgramList(PanelWindow, const std::vector<std::string>&) override {}
     void FanucAutoClick(PanelWindow) override {}
+    void FanucEditClick(PanelWindow) override {}
 };
 
 TEST(PellithTimer, TheFirstVisiblePanelInTheKeypadOrderGetsTheCode) {

@@ -168,7 +168,7 @@ protected:
     ScriptedFileDialogs Dialogs;
     TestPanelRecords Records;
     FanucPanelsDouble Fanuc{Records, Main};
-    PanelProgramsStandIn Panels{Records, Main};
+    RecordedPanelPrograms Panels{Records, Main};
     Recorder N;
     platform::ScriptedResponder Boxes;
     ProgramFiles Files{{App, State, Switches, M.Control, M.Config, CurrentLine, ProgramLines, Main, Second, Dialogs,

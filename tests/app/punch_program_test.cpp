@@ -188,5 +188,27 @@ TEST(PunchProgram, TheShippedBracketEndsWithItsHolesPunched) {
         EXPECT_EQ(CellAt(program, c.x, c.y) < sheet, c.punched) << c.x << " " << c.y;
 }
 
+// RESET in the middle of a punch run ends it with the head lifted to the
+// upper punch height of the settings, wherever the stroke had it.
+TEST(PunchProgram, ResetDuringARunLiftsTheHead) {
+    PunchProgram started("Punch");
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    program.Window().Editor()->SetLines({"N10 G90", "N20 G01 X40. Y40.", "N30 G01 X80. Y40.", "N40 G01 X120. Y40."});
+    Click(program, "AutoButton");
+    Click(program, "go");
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 20 && program.App().ProgramRunning; ++tick) timer.Tick();
+    ASSERT_TRUE(program.App().ProgramRunning);
+    interpreter::InterpreterState& s = program.Interpreter();
+    // The head at the bottom of a stroke.
+    s.ToolPosition.Z = s.PunchZ.Lower;
+    Click(program, "ResetButton");
+    started.boxes.Clear();
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_FLOAT_EQ(s.ToolPosition.Z, program.MachineType().Settings.EditMaxZ.Number());
+    EXPECT_FLOAT_EQ(s.PreviousPosition.Z, s.ToolPosition.Z);
+}
+
 }  // namespace
 }  // namespace trunovo::app

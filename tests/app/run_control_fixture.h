@@ -48,6 +48,8 @@ public:
         Note(sender == ResetSender::ResetButton ? "Reset button" : "Reset other");
     }
     void EmptyMoveQueue() override { Note("EmptyMoveQueue"); }
+    bool HeidenhainPanel = false;
+    bool HeidenhainPanelVisible() const override { return HeidenhainPanel; }
     void HideDwellPanel() override { Note("HideDwellPanel"); }
     int EditorLineCount() const override { return LineCount; }
     void ShowEditorAsList() override { Note("ShowEditorAsList"); }

@@ -84,6 +84,8 @@ public:
     void ButtonEditClick() override { Calls.push_back("heidenhain edit"); }
     void RebuildProgramGrid() override { Calls.push_back("rebuild grid"); }
     void SignIsoProgramWords() override { Calls.push_back("sign iso"); }
+    void KeepPanelProgram() override {}
+    void PellithAction(app::PanelWindow, int) override {}
     void SetProgramList(app::PanelWindow panel, const std::vector<std::string>& lines) override {
         Calls.push_back("list " + std::to_string(static_cast<int>(panel)) + " " + std::to_string(lines.size()));
     }

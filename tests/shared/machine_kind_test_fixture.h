@@ -41,6 +41,8 @@ public:
     void ShowMachineLabel(const std::string& text) override { log_.push_back("label " + text); }
     void BringJogBoxToFront(bool /*metric*/) override { log_.push_back("jog box"); }
     bool MachineLinkOn() const override { return LinkOn; }
+    // The set-ups read no tooling file with a library line to add.
+    void AddToolToLibrary() override {}
     void SetLastQueuedPosition(const Point3& p) override { log_.push_back("start " + Xyz(p.X, p.Y, p.Z)); }
     void QueueLinearMove(bool queue, float x, float y, float z) override {
         log_.push_back(std::string(queue ? "queue " : "draw ") + Xyz(x, y, z));

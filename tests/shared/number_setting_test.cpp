@@ -46,7 +46,10 @@ TEST(NumberSetting, ReadsItsNumberWhenItsTextIsSet) {
 TEST(NumberSetting, FileLinesAndFieldsSetTheNumbersWithTheTexts) {
     MachineSettings settings;
     MachineValues values;
-    MachineNeighbours neighbours;
+    // The machine file's lines reach no neighbour.
+    struct : MachineNeighbours {
+        void AddToolToLibrary() override {}
+    } neighbours;
     ReadMachineLine("HomeOnX       = 123.5", settings, values, neighbours);
     ReadMachineLine("MaxZ          =250", settings, values, neighbours);
     ReadMachineLine("Scale Factor  =400", settings, values, neighbours);

@@ -1,6 +1,7 @@
 #include "app/ui/control_panel_windows.h"
 
 #include "app/ui/heidenhain_graphics_parts.h"
+#include "app/ui/heidenhain_panel_parts.h"
 #include "panels/heidenhain/ui/crt_form.h"
 
 namespace trunovo::app {
@@ -181,12 +182,24 @@ void ControlPanelWindows::KeepPanelProgram() {
     if (crt_ != nullptr && crt_->isVisible()) crt_->KeepProgramInEditor();
 }
 
+void ControlPanelWindows::RebuildProgramGrid() {
+    if (heidenhainPrograms_ != nullptr) heidenhainPrograms_->RebuildProgramGrid();
+}
+
+void ControlPanelWindows::SignIsoProgramWords() {
+    if (heidenhainPrograms_ != nullptr) heidenhainPrograms_->SignIsoProgramWords();
+}
+
 void ControlPanelWindows::SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) {
     if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->SetProgramList(*fanuc, lines);
 }
 
 void ControlPanelWindows::FanucAutoClick(PanelWindow panel) {
     if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->FanucAutoClick(*fanuc);
+}
+
+void ControlPanelWindows::FanucEditClick(PanelWindow panel) {
+    if (const auto fanuc = FanucPanelOf(panel); fanuc && fanuc_) fanuc_->FanucEditClick(*fanuc);
 }
 
 void ControlPanelWindows::PellithAction(PanelWindow panel, int code) {

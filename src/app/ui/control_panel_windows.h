@@ -21,6 +21,7 @@ class CrtForm;
 namespace trunovo::app {
 
 class HeidenhainGraphicsParts;
+class HeidenhainPanelParts;
 
 class ControlPanelWindows final : public PanelHost {
 public:
@@ -36,6 +37,9 @@ public:
     // The Heidenhain panel's window, once the program has built it: its
     // MOD key is bound here, its frame's close is OnPanelClosed.
     void UseHeidenhainPanel(heidenhain::CrtForm* panel);
+    // The Heidenhain panel's program grid and ISO program, which a lesson's
+    // program load reaches, once the program has built them.
+    void UseHeidenhainPrograms(HeidenhainPanelParts* programs) { heidenhainPrograms_ = programs; }
     // The pendant, once the program has built it.
     void UsePendant(link::TPendantForm* pendant) { pendant_ = pendant; }
     // The text-command link's window and how it is shown (FormShow), once
@@ -73,8 +77,11 @@ public:
     void ButtonAutoRunClick() override;
     void ButtonEditClick() override;
     void KeepPanelProgram() override;
+    void RebuildProgramGrid() override;
+    void SignIsoProgramWords() override;
     void SetProgramList(PanelWindow panel, const std::vector<std::string>& lines) override;
     void FanucAutoClick(PanelWindow panel) override;
+    void FanucEditClick(PanelWindow panel) override;
     void PellithAction(PanelWindow panel, int code) override;
 
 private:
@@ -82,6 +89,7 @@ private:
     heidenhain::CrtForm* crt_ = nullptr;
     FanucPanelParts* fanuc_ = nullptr;
     HeidenhainGraphicsParts* graphics_ = nullptr;
+    HeidenhainPanelParts* heidenhainPrograms_ = nullptr;
     QPointer<link::TPendantForm> pendant_;
     QPointer<QWidget> linkForm_;
     std::function<void()> showLinkForm_;

@@ -17,6 +17,7 @@
 #include "app/ui/calculator_panel.h"
 #include "app/ui/check_panel.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "motion/ui/readout_panel.h"
 #include "app/ui/text_edit_caret.h"
@@ -71,6 +72,9 @@ public:
     void ShowCurrentLine(int line) override {
         if (tools_.OnShowCurrentLine) tools_.OnShowCurrentLine(line);
     }
+    EditorCaret* ActiveSecondEditor() override {
+        return tools_.p_.SecondEditorActive() ? tools_.secondCaret_.get() : nullptr;
+    }
 
     int LevelGroup() const override { return tools_.LevelGroup ? tools_.LevelGroup() : 0; }
     void SetEditData(const std::string& text) override {
@@ -93,8 +97,9 @@ private:
 
 EditorTools::EditorTools(const EditorToolsParts& parts)
     : p_(parts),
-      editKey_(parts.App),
+      editKey_(parts.App, parts.EditButtonClick),
       caret_(std::make_unique<TextEditCaret>(*parts.Window.Editor())),
+      secondCaret_(std::make_unique<TextEditCaret>(*parts.Window.Panels()->SecondEditor())),
       host_(std::make_unique<Host>(*this)) {
     EditorWidget& editor = *p_.Window.Editor();
     navigation_ = std::make_unique<EditorNavigation>(EditorNavigationParts{

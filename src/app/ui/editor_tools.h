@@ -53,6 +53,11 @@ struct EditorToolsParts {
     // limits in syntax errors.
     char DecimalSeparator = '.';
     platform::TimerMode TimerMode = platform::TimerMode::Live;
+    // The main window's EDIT key, which the check and renumbering press.
+    std::function<void()> EditButtonClick;
+    // The second editor is the active one (the file commands' choice):
+    // Find searches it in place of the main editor.
+    std::function<bool()> SecondEditorActive;
 };
 
 class EditorTools final : public QObject {
@@ -61,7 +66,7 @@ public:
     explicit EditorTools(const EditorToolsParts& parts);
     ~EditorTools() override;
 
-    // --- neighbours not built yet; each does nothing (or answers no) until set ---
+    // --- neighbours the program sets after building them ---
     // Shows the line in the program list and on the panels.
     std::function<void(int)> OnShowCurrentLine;
     // The run's program list stands in the editor's place; without the
@@ -132,8 +137,9 @@ private:
     NavigationState navigationState_;
     CheckPanelState checkState_;
     NBlockNumbers blockNumbers_;
-    MachineModeEditKey editKey_;
+    MainWindowEditKey editKey_;
     std::unique_ptr<TextEditCaret> caret_;
+    std::unique_ptr<TextEditCaret> secondCaret_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<EditorNavigation> navigation_;
     std::unique_ptr<CheckPanelCommands> checkCommands_;

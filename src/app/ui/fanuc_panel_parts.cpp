@@ -205,6 +205,11 @@ void FanucPanelParts::SetProgramList(Panel panel, const std::vector<std::string>
     panels_->Model(panel).LoadProgramList(lines);
 }
 
+void FanucPanelParts::FanucEditClick(Panel panel) {
+    steps_.ModeKeyClick(panel, fanuc::ModeKey::Edit);
+    panels_->Model(panel).Refresh();
+}
+
 void FanucPanelParts::FanucAutoClick(Panel panel) {
     steps_.ModeKeyClick(panel, fanuc::ModeKey::Auto);
     panels_->Model(panel).Refresh();

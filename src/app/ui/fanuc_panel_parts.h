@@ -90,8 +90,9 @@ public:
     // The panel's program list, one display line a text line (the control
     // memory), shown from its first line.
     void SetProgramList(fanuc::Panel panel, const std::vector<std::string>& lines);
-    // The panel's AUTO key.
+    // The panel's AUTO and EDIT keys.
     void FanucAutoClick(fanuc::Panel panel);
+    void FanucEditClick(fanuc::Panel panel);
     // The panels show their records again (the machine link's tick and
     // caption).
     void RefreshPanels();

@@ -1,8 +1,11 @@
 #include "app/ui/heidenhain_panel_parts.h"
 
+#include <algorithm>
+
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
 #include "interpreter/run_control.h"
+#include "panels/heidenhain/iso_program_signs.h"
 #include "shared/billet_settings_file.h"
 #include "shared/machine_type.h"
 #include "shared/run_state.h"
@@ -24,6 +27,7 @@ public:
     std::function<bool(const std::string&)> LoadProgram;
     std::function<void(const std::string&)> ProgramSaved;
     std::function<void()> NewBillet;
+    std::function<void(const std::string&)> LinkNextCommand;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
     bool PanelShown() const override { return c_.Host.Switches().ShowMdiPanel1; }
@@ -68,6 +72,9 @@ public:
     }
     void CloseHeidenhainGraphics() override {
         if (CloseHeidenhainGraphicsHook) CloseHeidenhainGraphicsHook();
+    }
+    void SetLinkNextCommand(const std::string& command) override {
+        if (LinkNextCommand) LinkNextCommand(command);
     }
     heidenhain::GraphicsScreen& Graphics() override {
         return Screen != nullptr ? *Screen : PanelNeighbours::Graphics();
@@ -117,6 +124,9 @@ public:
     void ShowAxisShift() override { parts_.ShowAxisShift(); }
     shared::JogRequest& Jog() override { return run_.Jog; }
     void ShowJogIncValue(const std::string& text) override { run_.Out.ShowJogIncValue(text); }
+    // The G and M code window follows the record, shown or not, so the
+    // increment goes into the record it reads.
+    void ShowGmJogInc(const std::string& text) override { parts_.c_.State.GandMCodes.JogInc = text; }
 
 private:
     HeidenhainPanelParts& parts_;
@@ -220,6 +230,9 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
     };
     around_->NewBillet = [this] {
         if (OnNewBilletForProgram) OnNewBilletForProgram();
+    };
+    around_->LinkNextCommand = [this](const std::string& command) {
+        if (hooks_.SetLinkNextCommand) hooks_.SetLinkNextCommand(command);
     };
     autoStore_ = std::make_unique<heidenhain::AutoStore>(heidenhain::AutoStoreParts{
         context.Config, context.Panel, *grid_, *around_, screen_.PanelDataFolder,
@@ -390,5 +403,15 @@ void HeidenhainPanelParts::FillPanelView(interpreter::PanelView& view) const {
 }
 
 void HeidenhainPanelParts::PlaceAtRightEdge(int screenWidth) { window_->SetWindowLeft(screenWidth - window_->FrameWidth()); }
+
+void HeidenhainPanelParts::RebuildProgramGrid() { grid_->RebuildProgramGrid(); }
+
+void HeidenhainPanelParts::SignIsoProgramWords() {
+    EditorWidget& editor = *c_.Window.Editor();
+    std::vector<std::string> lines = editor.Lines();
+    const int start = std::max(dialogueState_.ProgramStartLine, 0);
+    heidenhain::SignIsoProgramWords(lines, static_cast<std::size_t>(start));
+    if (lines != editor.Lines()) editor.SetLines(lines);
+}
 
 }  // namespace trunovo::app

@@ -85,6 +85,8 @@ struct HeidenhainPanelHooks {
     std::function<bool(heidenhain::PellithItem item, bool on)> SwitchKeypadLink;
     bool* KeypadReleaseSeen = nullptr;
     std::function<void(MainViewKey key)> MainViewKeyClick;
+    // The text-command link's next command, replacing the pending one.
+    std::function<void(const std::string& command)> SetLinkNextCommand;
 };
 
 class HeidenhainPanelParts {
@@ -124,6 +126,11 @@ public:
     // lamp is lit: the block typed on the panel becomes the main editor's
     // only line, run from line 0.
     void TakeEnteredBlock();
+    // A lesson loaded a program into the main editor: the grid of a
+    // conversational dialect is rebuilt from it; for ISO its lines from the
+    // program's start line on are signed as the control stores them.
+    void RebuildProgramGrid();
+    void SignIsoProgramWords();
     // The graphics screen's menu as the panel sees it: open, and its close.
     std::function<bool()> OnGraphicsMenuShown;
     std::function<void()> OnCloseGraphicsMenu;

@@ -2,10 +2,9 @@
 // The main window's layout, close, help and last start-up steps as the
 // program runs them: the layout's, the close's and start-up's neighbours
 // forwarded to the program's parts, and the help file. What belongs to
-// windows the program does not have yet (run control's EDIT key, the
-// set-up window, the About and design windows, Save As, lessons) comes
-// through hooks the composition root sets; until then those steps do
-// nothing or what the stand-in comment says.
+// other windows (run control's EDIT key, the set-up window, the About and
+// design windows, Save As, lessons) comes through hooks the composition
+// root sets.
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@
 
 namespace trunovo::app {
 
-class MintLinkCalls final : public fanuc::LinkOff {
+class MintLinkCalls final : public fanuc::MachineLinkCalls {
 public:
     // The link, once the program has built it; nothing is sent before.
     void UseLink(link::MintLink* link, link::MintLinkSession* session) {
@@ -63,6 +63,10 @@ public:
     void ClearCommsArray() override {
         if (OnClearCommsArray) OnClearCommsArray();
     }
+    // Nothing to set on purpose: the run reads the link's readiness from
+    // the session itself (no command outstanding, ProgramSimulation's
+    // LinkReady), not from a flag a reset could leave stale.
+    void SetLinkReady() override {}
 
     // The text-command link's window and queue, once the program has them.
     std::function<void(const std::string& text)> OnShowJogIncValue;

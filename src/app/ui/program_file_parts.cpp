@@ -64,7 +64,7 @@ ProgramFileParts::ProgramFileParts(const ProgramFilePartsContext& context)
       qtEditorDialogs_(std::make_unique<QtEditorDialogs>(&context.Window)),
       dialogs_(std::make_unique<Dialogs>(*qtFileDialogs_)),
       editorDialogs_(qtEditorDialogs_.get()) {
-    panelRecordPrograms_ = std::make_unique<PanelProgramsStandIn>(panelRecords_, MainEditor());
+    panelRecordPrograms_ = std::make_unique<RecordedPanelPrograms>(panelRecords_, MainEditor());
     panels_ = std::make_unique<HeidenhainGridPrograms>(*panelRecordPrograms_, c_.HeidenhainGrid);
     files_ = std::make_unique<ProgramFiles>(ProgramFilesParts{
         c_.App, state_, c_.Host.Switches(), c_.Machine.Control, c_.Machine.Config, c_.State.CurrentLine,

@@ -3,10 +3,10 @@
 // items on the main window, the two editors' focus and colours, the title
 // under the editors, the edit commands (undo, cut, copy, paste, font), and
 // what the file commands ask of the rest of the program. What belongs to
-// windows the program does not have yet (the run control's jog timer, the
-// views' zoom and flip, lessons, the design window, the panels) comes
-// through hooks the composition root sets; until then those steps do
-// nothing, and the panels' programs are kept in records.
+// the other windows (the run control's jog timer, the views' zoom and flip,
+// lessons, the design window, the panels) comes through hooks the
+// composition root sets, and the Heidenhain panel's programs are kept in
+// records.
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -172,7 +172,7 @@ private:
     ProgramFilePartsContext c_;
     ProgramFileState state_;
     PanelProgramRecords panelRecords_;
-    std::unique_ptr<PanelProgramsStandIn> panelRecordPrograms_;
+    std::unique_ptr<RecordedPanelPrograms> panelRecordPrograms_;
     std::unique_ptr<PanelPrograms> panels_;
     std::unique_ptr<QtFileDialogs> qtFileDialogs_;
     std::unique_ptr<QtEditorDialogs> qtEditorDialogs_;

@@ -178,6 +178,9 @@ public:
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }
+    // The punch head's upper height as the interpreter last read it from
+    // the settings.
+    std::optional<float> PunchZ() const override { return p_.State.PunchZ.Upper; }
     void ShowNewMove(const shared::Point3& position) override { p_.Display.ShowNewMove(position); }
     void ShowNewMoveTurn(const shared::Point3& position) override { p_.Display.ShowNewMoveTurn(position); }
     void ShowFeedRate(float feed) override { p_.Display.ShowFeedRate(feed); }
@@ -209,6 +212,19 @@ public:
     }
     void PlanViewShaded() override {
         if (OnPlanViewShaded) OnPlanViewShaded();
+    }
+
+    // The end of a lesson's run runs the EDIT key and leaves it down.
+    std::function<void()> OnHoldEditKeyDown;
+    void HoldEditKeyDown() override {
+        if (OnHoldEditKeyDown) OnHoldEditKeyDown();
+    }
+    // A run that ended in a milling plan or side view shows the billet's
+    // drag outline and its corner handle again (a view entered during the
+    // run left them hidden).
+    void ShowDragHandles() override {
+        p_.Display.Display.DragBillet.Visible = true;
+        p_.Display.Display.DragTopRect.Visible = true;
     }
 
     // --- the lesson player's hooks of a run ---

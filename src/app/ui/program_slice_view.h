@@ -101,6 +101,7 @@ public:
     void MarkLatheProfileChanged() override { turning_.MarkLatheProfileChanged(); }
     void RequestFullRedraw() override { p_.Display.Display.FullRedrawPending = true; }
     void DrawTurnedPlanImage(int size) override;
+    void ShowSpindleSpeed(int speed) override { p_.Display.ShowSpindleSpeed(speed); }
 
     // The tool's pictures for the billet as it now stands; the views set
     // this.

@@ -16,9 +16,8 @@
 namespace trunovo::app {
 
 // The run controls' calls, forwarded to the program's parts. The machine
-// link's comms-bank calls go to the Mint controller's link once it is
-// given; its moves, stops and references keep their do-nothing defaults
-// until the link window exists.
+// link's calls go to the Mint controller's link once the program gives it
+// (UseMintLink); without it they are not sent.
 class RunControlParts::Neighbours final : public RunControlNeighbours {
 public:
     explicit Neighbours(RunControlParts& parts) : parts_(parts), p_(parts.p_) {}
@@ -47,6 +46,7 @@ public:
     }
     void ShowCurrentLine(int line) override { p_.Simulation.ShowCurrentLine(line); }
     void PanelsChanged() override { p_.Window.ApplyPanels(); }
+    bool HeidenhainPanelVisible() const override { return p_.HeidenhainPanelVisible(); }
 
     // Before the window is shown the lathe's tool table may not be read
     // yet; start-up's last step presses T again.
@@ -178,6 +178,10 @@ void RunControlParts::TbuttonClick() {
 void RunControlParts::ApplyMachineMode() { strips_->Run([](RunControlContext& c) { app::ApplyMachineMode(c); }); }
 
 void RunControlParts::EditButtonClick() { strips_->Run([](RunControlContext& c) { app::EditButtonClick(c); }); }
+
+void RunControlParts::AxisButtonClick(int axis) {
+    strips_->Run([axis](RunControlContext& c) { c.Actions.AxisButtonClick(axis); });
+}
 
 void RunControlParts::UseMintLink(link::MintLink* link, link::MintLinkSession* session) {
     mint_ = link;

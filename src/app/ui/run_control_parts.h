@@ -60,6 +60,8 @@ struct RunControlPartsContext {
     // settings their DATUM keys write the work shifts into.
     platform::MessageBoxes& Boxes;
     shared::MachineSettings& Settings;
+    // The Heidenhain panel's window is on screen.
+    std::function<bool()> HeidenhainPanelVisible;
 };
 
 class RunControlParts {
@@ -89,6 +91,8 @@ public:
     // Applies MachineMode (start-up, the Control Type menu) and shows it.
     void ApplyMachineMode();
     void EditButtonClick();
+    // The main window's X, Y or Z key (0, 1, 2).
+    void AxisButtonClick(int axis);
     // The link the mode keys, the spindle and coolant keys and the rates
     // reach while the controller is linked, and the link window's homing,
     // jogs, stops and homed check; null leaves them unsent.

@@ -6,6 +6,8 @@
 #include <QTabWidget>
 
 #include "app/machine_kind_parts.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
 #include "platform/paths.h"
@@ -46,6 +48,8 @@ void SetupWindowParts::ConfigurationReloaded() { c_.Window.ApplyConfiguration(c_
 std::string SetupWindowParts::ProgramFilePath() const {
     return platform::PathFromQt(QCoreApplication::applicationFilePath());
 }
+
+void SetupWindowParts::ClearSecondEditor() { c_.Window.Panels()->SecondEditor()->SetLines({}); }
 
 void SetupWindowParts::SelectHelpFile(const std::string& name) { c_.Kinds.SelectHelpFile(name); }
 

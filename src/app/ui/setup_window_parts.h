@@ -1,10 +1,10 @@
 #pragma once
 // The set-up window as the program runs it: its logic, its window, the
 // Options menu's "Set Up" item, and what it reaches of the rest of the
-// program. The main window, the settings dialog, the machine-kind set-ups,
-// the message texts and the run flags are served here; the control panels,
-// the About box, the second editor, the lesson buttons, the topic boxes and
-// the design window do not exist yet and keep the do-nothing defaults.
+// program: the main window with its second editor, the settings dialog, the
+// machine-kind set-ups, the message texts and the run flags are served
+// here; the About box, the control panels, the lesson buttons, the topic
+// boxes and the design window through the program's hooks.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,12 +64,18 @@ public:
     // The lesson strip's lists and level buttons.
     std::function<void()> OnMakeTopicBoxesEditable;
     std::function<void(const std::string&, const std::string&)> OnSetLessonButtonCaptions;
+    // The About box's name label.
+    std::function<void(const std::string&)> OnSetAboutNameLabel;
 
     // --- SetupWindowNeighbours ---
     std::string MainCaption() const override;
     void ConfigurationReloaded() override;
     shared::ScreenGeometry Screen() const override { return OnScreen ? OnScreen() : shared::ScreenGeometry{}; }
     std::string ProgramFilePath() const override;
+    void ClearSecondEditor() override;
+    void SetAboutNameLabel(const std::string& text) override {
+        if (OnSetAboutNameLabel) OnSetAboutNameLabel(text);
+    }
     void SelectHelpFile(const std::string& name) override;
     void ShowHelpContext(int context) override {
         if (OnShowHelpContext) OnShowHelpContext(context);

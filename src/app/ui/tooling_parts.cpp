@@ -53,7 +53,7 @@ private:
     const shared::WindowPlace& place_;
 };
 
-void ToolingNeighboursStandIn::SetMainMenuVisible(const std::string& name, bool visible) {
+void ProgramToolingNeighbours::SetMainMenuVisible(const std::string& name, bool visible) {
     const QString control = platform::ToQt(name);
     if (QMenu* menu = window_.Menu(control))
         menu->menuAction()->setVisible(visible);

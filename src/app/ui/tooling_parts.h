@@ -25,9 +25,9 @@ namespace trunovo::app {
 
 class MainWindow;
 
-class ToolingNeighboursStandIn final : public shared::ToolingNeighbours {
+class ProgramToolingNeighbours final : public shared::ToolingNeighbours {
 public:
-    ToolingNeighboursStandIn(const AppState& app, interpreter::InterpreterState& state, MainWindow& window,
+    ProgramToolingNeighbours(const AppState& app, interpreter::InterpreterState& state, MainWindow& window,
                              shared::RunTimerControl& runTimers)
         : app_(app), state_(state), window_(window), runTimers_(runTimers) {}
 
@@ -65,17 +65,19 @@ private:
     shared::RunTimerControl& runTimers_;
 };
 
-// The simulation graphics' scale; the views' zoom, the slice view's scale
-// and its redraw flag stay here until their views hold them.
-class ToolViewsStandIn final : public shared::ToolViews {
+// The simulation graphics' scale, the views' zoom and the slice view's
+// scale; a change of the tool pictures asks the displays to redraw.
+class ProgramToolViews final : public shared::ToolViews {
 public:
-    explicit ToolViewsStandIn(motion::GraphicsState& graphics) : graphics_(graphics) {}
+    explicit ProgramToolViews(motion::GraphicsState& graphics) : graphics_(graphics) {}
 
     float GraphicsScale() const override { return graphics_.GraphicsScale; }
     void SetGraphicsScale(float scale) override { graphics_.GraphicsScale = scale; }
     float ViewZoom() const override { return Zoom; }
     float SliceViewScale() const override { return Slice; }
-    void SetGraphicsChanged() override { GraphicsChanged = true; }
+    void SetGraphicsChanged() override {
+        if (OnGraphicsChanged) OnGraphicsChanged();
+    }
     void FitToolView(const shared::ToolViewFit& fit) override {
         if (ToolView) ToolView->Fit(fit);
     }
@@ -92,8 +94,9 @@ public:
     // The turning view draws the tool at the current position.
     std::function<void()> OnShowNewMoveTurn;
 
+    // The displays' redraw flag.
+    std::function<void()> OnGraphicsChanged;
     float Zoom = 1.0f, Slice = 1.0f;
-    bool GraphicsChanged = false;
     motion::TToolViewForm* ToolView = nullptr;
 
 private:
@@ -111,8 +114,8 @@ public:
     shared::ToolingContext& Context() { return context_; }
     shared::ToolPages& Pages() { return pages_; }
     shared::ToolLibraryCommands& Commands() { return commands_; }
-    ToolingNeighboursStandIn& Neighbours() { return neighbours_; }
-    ToolViewsStandIn& Views() { return views_; }
+    ProgramToolingNeighbours& Neighbours() { return neighbours_; }
+    ProgramToolViews& Views() { return views_; }
     motion::TCncDisplay& LibraryWindow() { return *libraryWindow_; }
     motion::TToolViewForm& ToolView() { return *toolView_; }
 
@@ -140,8 +143,8 @@ private:
     class SelectionHost;
 
     shared::ToolingState tools_;
-    ToolViewsStandIn views_;
-    ToolingNeighboursStandIn neighbours_;
+    ProgramToolViews views_;
+    ProgramToolingNeighbours neighbours_;
     shared::ToolingContext context_;
     shared::ToolPages pages_;
     shared::ToolLibraryCommands commands_;

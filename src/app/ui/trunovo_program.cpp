@@ -26,6 +26,7 @@
 #include "shared/file_refusal_message.h"
 #include "shared/machine_link_file.h"
 #include "shared/machine_type.h"
+#include "shared/tool_position.h"
 
 namespace trunovo::app {
 
@@ -94,6 +95,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     interpreterHost_.OnAddProgramTool = [this](int row) { kinds_->AddProgramTool(row); };
     interpreterHost_.OnExternalTurningTool = [this] { return tooling_->State().ExternalTurningTool; };
     settingsNeighbours_.OnNewBillet = [this] { kinds_->NewBillet(); };
+    machineNeighbours_.OnAddToolToLibrary = [this] { tooling_->Pages().AddAtoolClick(); };
+    settingsNeighbours_.OnUpdateToolPosition = [this] {
+        shared::UpdateToolPosition(machineTypeContext_, machine_, kinds_->Billet().BilletZSize);
+    };
     // The label names the machine type in force: a Euromac punch runs its
     // programs through the Euromac decoder.
     machineNeighbours_.UseSimulationView(&motionSteps_, &display_);
@@ -128,7 +133,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     settingsNeighbours_.OnFillMachineFileList = [this] { setup_->Model().FillMachineFileList(); };
     editorTools_ = std::make_unique<EditorTools>(
         EditorToolsParts{app_, machine_.CurrentLine, run_.ProgramLines, machineType_, config_, control_, messenger_,
-                         messages_, *window_, platform::SystemDecimalSeparator(), timerMode});
+                         messages_, *window_, platform::SystemDecimalSeparator(), timerMode,
+                         [this] { controlStrips_->EditButtonClick(); },
+                         [this] { return programFiles_->State().ActiveEditor != 0; }});
+    setup_->OnSetAboutNameLabel = [this](const std::string& text) { editorTools_->About().SetProductName(text); };
     editorTools_->OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     editorTools_->LevelGroup = [this] { return interpreterHost_.Switches().LevelGroup; };
     editorTools_->ListWindowLines = [this] { return machine_.ListWindowLines; };
@@ -139,7 +147,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
     controlStrips_ = std::make_unique<RunControlParts>(RunControlPartsContext{
         app_, machine_, run_, interpreterHost_, messages_, numbers_, cycleStartKeys_, runControls_, runControl_,
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
-        machineType_.Settings});
+        machineType_.Settings, [this] { return heidenhainParts_->Window().isVisible(); }});
     WireRunControls();
     // The material sample, which the click chooses the material on, stands
     // in the read-out strip under a caption, where no run's buttons cover it.
@@ -373,6 +381,9 @@ void TrunovoProgram::WireHeidenhainMenu() {
     };
     hooks.KeypadReleaseSeen = &dnc.Keypad().KeyReleased;
     hooks.MainViewKeyClick = [this](MainViewKey key) { PressMainViewKey(key); };
+    hooks.SetLinkNextCommand = [this](const std::string& command) {
+        morrelLink_->Link().Records().SendString = command;
+    };
     heidenhainParts_->UseProgramHooks(std::move(hooks));
     controlMenus_->Panels().OnHeidenhainPellithAction = [this](int code) { heidenhainParts_->PellithAction(code); };
 }
@@ -432,6 +443,8 @@ TrunovoProgram::~TrunovoProgram() {
     // and the files, which go from here on.
     heidenhainParts_->UseProgramHooks({});
     controlMenus_->Panels().OnHeidenhainPellithAction = nullptr;
+    machineLink_->OnDncPortOpenOn = nullptr;
+    machineLink_->OnCloseDncPort = nullptr;
     dncLink_.reset();
     morrelLink_.reset();
     controlStrips_->Actions().OnProgramCycleStart = nullptr;
@@ -520,6 +533,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
+    controlMenus_->Panels().UseHeidenhainPrograms(nullptr);
     heidenhainGraphics_.reset();
     controlMenus_.reset();
     views_.reset();
@@ -629,6 +643,7 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     runControl_.OnStarted = [shown] {
         if (shown != nullptr) shown->Wake();
     };
+    tooling_->Views().OnGraphicsChanged = [this] { display_.Display.GraphicsChanged = true; };
     tooling_->Views().OnToolPicturesChanged = [this] {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
     };
@@ -685,7 +700,7 @@ void TrunovoProgram::WireRunControls() {
         strips.ApplyMachineMode();
     };
     windowParts_->OnApplySpindleStop = [this] { simulation_->ApplySpindleStop(); };
-    ToolingNeighboursStandIn& tooling = tooling_->Neighbours();
+    ProgramToolingNeighbours& tooling = tooling_->Neighbours();
     tooling.OnToolChange = [&strips] { strips.TbuttonClick(); };
     tooling.OnToolLabelText = [&strips] { return strips.Strips().FieldText("ToolLabel"); };
     tooling.OnShowToolLabel = [&strips](int row) {
@@ -699,6 +714,13 @@ void TrunovoProgram::WireRunControls() {
         simulation_->Controls().SpeedPosition = position;
         strips.Strips().Show();
     };
+    // A milling or turning set-up cancels the pendant's cycle, which is the
+    // main window's RESET: a run does not go on under the new control. It
+    // then selects the X axis as the main window's X key does.
+    kinds_->OnCancelCycle = [&strips] { strips.Actions().PendantCancelCycleClick(); };
+    kinds_->OnXAxisButton = [&strips] { strips.AxisButtonClick(0); };
+    // The end of a teach lesson's run, or of a wizard's, leaves EDIT down.
+    simulation_->OnHoldEditKeyDown = [&strips] { strips.EditButtonClick(); };
 }
 
 void TrunovoProgram::WireViews(platform::TimerMode timerMode) {
@@ -763,6 +785,12 @@ void TrunovoProgram::WireLinkWindow() {
         const std::size_t word = caption.find("  LINK");
         return word == std::string::npos ? caption : caption.substr(0, word);
     };
+    // The DNC link's port stands in the motion controller's way when it is
+    // open on the same COM: linking closes it (with message 147) first.
+    l.OnDncPortOpenOn = [this](int com) {
+        return dncLink_->Link().Rs232Pellith().IsOpen() && machineType_.LinkPort.ComNumber == com;
+    };
+    l.OnCloseDncPort = [this] { dncLink_->Link().ClosePort(); };
     l.OnShowCaptions = [this](const std::string& main, const std::string& panel0M, const std::string& panel0T) {
         window_->setWindowTitle(QString::fromStdString(main));
         fanuc::PanelRecords& panels = controlStrips_->Actions().Panels();
@@ -844,6 +872,7 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     menus.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     heidenhainParts_->Window().UseColourRamp(&sliceView_->Shading().Store().HeidenFill());
     menus.Panels().UseHeidenhainPanel(&heidenhainParts_->Window());
+    menus.Panels().UseHeidenhainPrograms(heidenhainParts_.get());
     menus.OnRampColour = [this]() -> PanelColour {
         const QImage& ramp = sliceView_->Shading().Store().HeidenFill();
         // The ramp's right-hand end: its last column.

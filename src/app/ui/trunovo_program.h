@@ -13,9 +13,9 @@
 #include "app/app_state.h"
 #include "app/control_menu.h"
 #include "app/machine_kind_parts.h"
-#include "app/machine_neighbours_stand_in.h"
+#include "app/program_machine_neighbours.h"
 #include "app/post_list.h"
-#include "app/settings_neighbours_stand_in.h"
+#include "app/program_settings_neighbours.h"
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/link_safe_boxes.h"
@@ -168,6 +168,7 @@ public:
     // The File and Edit menus: the program's files, the editors' focus and
     // the edit commands.
     ProgramFileParts& Files() { return *programFiles_; }
+    ProgramSettingsNeighbours& SettingsAround() { return settingsNeighbours_; }
     // The set-up window, which start-up shows once the main window is up
     // and the Options menu's "Set Up" shows again.
     SetupWindowParts& Setup() { return *setup_; }
@@ -358,7 +359,7 @@ private:
                                   motionHost_, inspectionImport_}};
     motion::MotionSteps motionSteps_{{moveQueue_, machine_, interpreterHost_, run_.ProgramLines, graphics_,
                                       billetCulling_, motionHost_, display_, inspectionImport_}};
-    MachineNeighboursStandIn machineNeighbours_;
+    ProgramMachineNeighbours machineNeighbours_;
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};
     shared::LinkBufferSize linkBuffer_;
@@ -370,7 +371,7 @@ private:
                                         drawingDialogs_,
                                         {app_.InstallFolder, app_.MaterialFolderName,
                                          machineType_.Values.ToolFolders}}};
-    SettingsNeighboursStandIn settingsNeighbours_{app_, machine_};
+    ProgramSettingsNeighbours settingsNeighbours_{app_, machine_, interpreterHost_, display_};
     std::unique_ptr<shared::SettingsDialog> settings_;
     std::unique_ptr<shared::TOptionTabDlg> optionTabDlg_;
     std::unique_ptr<ToolingParts> tooling_;

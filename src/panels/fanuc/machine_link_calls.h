@@ -3,8 +3,9 @@
 // machine: axis moves, stops and references, the spindle's M codes and
 // speed, the controller's mode, the rates, and the link's own records that
 // a cycle start resets.
-// The link window implements it once it exists; until then the program
-// holds the link off, and tests record the calls.
+// The program implements it on the Mint controller's link; LinkOff below
+// stands where no machine is linked (the headless run), and tests record
+// the calls.
 #include <string>
 
 namespace trunovo::fanuc {

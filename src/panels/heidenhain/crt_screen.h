@@ -52,7 +52,7 @@ public:
     // The line numbers of the program lines below the 145's edit lines,
     // numbered from first on: the rows they move to once the row being
     // entered is inserted above them.
-    virtual void NumberLinesBelowEntry(int /*first*/) {}
+    virtual void NumberLinesBelowEntry(int first) = 0;
     // The ISO entry panel placed with its top at row top, rows high
     // (rows of CrtCharHeight), and hidden.
     virtual void PlaceIsoEditPanel(int top, int rows) = 0;

@@ -28,9 +28,8 @@ public:
     virtual shared::JogRequest& Jog() = 0;
     // The machine-link window's increment box.
     virtual void ShowJogIncValue(const std::string& text) = 0;
-    // The G and M code window's increment box; that window has no owner
-    // yet, so nothing shows it until it comes.
-    virtual void ShowGmJogInc(const std::string& /*text*/) {}
+    // The G and M code window's increment box.
+    virtual void ShowGmJogInc(const std::string& text) = 0;
 };
 
 }  // namespace trunovo::heidenhain

@@ -85,8 +85,8 @@ public:
         return none;
     }
     // The text-command link's next command ("auto", "jog"), replacing the
-    // pending one. Nothing takes it until the link's DNC part stands.
-    virtual void SetLinkNextCommand(const std::string& /*command*/) {}
+    // pending one.
+    virtual void SetLinkNextCommand(const std::string& command) = 0;
     // The panel's program directory shows the folder anew.
     virtual void RefreshProgramDirectory(const std::string& /*folder*/) {}
 

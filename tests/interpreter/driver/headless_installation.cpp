@@ -106,8 +106,14 @@ public:
     void SetFileListMask(const std::string&) override {}
     void SetFileListFolder(const std::string&) override {}
     void ButtonAutoRunClick() override {}
+    void ButtonEditClick() override {}
+    void KeepPanelProgram() override {}
+    void RebuildProgramGrid() override {}
+    void SignIsoProgramWords() override {}
     void SetProgramList(app::PanelWindow, const std::vector<std::string>&) override {}
     void FanucAutoClick(app::PanelWindow) override {}
+    void FanucEditClick(app::PanelWindow) override {}
+    void PellithAction(app::PanelWindow, int) override {}
 };
 
 // The tooling's interpreter side: the current tool row and the
@@ -175,6 +181,8 @@ public:
     void ShowCurrentLine(int line) override { i_.run_.ShowCurrentLine(line); }
     void ShowToolPictures() override { i_.ShowToolPictures(); }
     void ShowSelectedToolImages() override { i_.ShowSelectedToolImages(); }
+    // The headless run has no panel windows.
+    bool HeidenhainPanelVisible() const override { return false; }
 
 private:
     Installation& i_;

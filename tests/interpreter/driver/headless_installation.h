@@ -22,7 +22,7 @@
 #include "app/app_state.h"
 #include "app/control_menu.h"
 #include "app/machine_kind_parts.h"
-#include "app/machine_neighbours_stand_in.h"
+#include "app/program_machine_neighbours.h"
 #include "app/new_billet.h"
 #include "app/run_control_context.h"
 #include "app/run_control_state.h"
@@ -81,7 +81,7 @@ private:
     std::string machineLabel_;
     std::unique_ptr<Messenger> messenger_;
     platform::ScriptedResponder boxes_;
-    app::MachineNeighboursStandIn machineNeighbours_;
+    app::ProgramMachineNeighbours machineNeighbours_;
     shared::MachineTypeContext machine_;
     std::unique_ptr<ToolingNeighbours> toolingNeighbours_;
     std::unique_ptr<Views> views_;

@@ -174,6 +174,9 @@ public:
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { Sink().EmptyMoveQueue(); }
     std::optional<float> PunchZ() const override;
+    // The headless run has no EDIT key and no billet handles to show.
+    void HoldEditKeyDown() override {}
+    void ShowDragHandles() override {}
     void ShowCurrentLine(int line) override;
     void SetLastQueuedPosition(const shared::Point3& position) override { Sink().SetLastQueuedPosition(position); }
     void ShowDwellPanel(const std::string& text) override {

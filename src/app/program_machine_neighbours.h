@@ -15,7 +15,7 @@
 
 namespace trunovo::app {
 
-class MachineNeighboursStandIn final : public shared::MachineNeighbours {
+class ProgramMachineNeighbours final : public shared::MachineNeighbours {
 public:
     void ShowMachineLabel(const std::string& text) override {
         if (OnMachineLabel) OnMachineLabel(text);
@@ -29,6 +29,10 @@ public:
     bool MachineLinkOn() const override { return OnMachineLinkOn && OnMachineLinkOn(); }
     void SelectLinkController(shared::LinkController type) override {
         if (OnSelectLinkController) OnSelectLinkController(type);
+    }
+
+    void AddToolToLibrary() override {
+        if (OnAddToolToLibrary) OnAddToolToLibrary();
     }
 
     void SetLastQueuedPosition(const shared::Point3& point) override {
@@ -55,6 +59,9 @@ public:
     }
 
     std::function<void(const std::string&)> OnMachineLabel;
+    // The tool library's "Add Tool To Library"; unset where no library
+    // window stands (the headless run).
+    std::function<void()> OnAddToolToLibrary;
     std::function<void(bool metric)> OnBringJogBoxToFront;
     std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
     std::function<bool()> OnMachineLinkOn;

@@ -1,22 +1,35 @@
 #pragma once
-// The settings dialog's neighbours as far as the program has them: the run
-// flag and the feed live here already, and New Billet and the tool pages'
-// loading are forwarded, and so are the set-up window and the machine
-// link's buffer size; the interpreter's unit values follow with their
-// owners and keep the do-nothing defaults until then.
+// The settings dialog's neighbours in the program: the run flag, the shown
+// panel, the interpreter's unit values (arc tolerance, thread lead) and the
+// feed are set here; New Billet, the tool's parking place, the tool pages'
+// loading, the set-up window and the machine link's buffer size are
+// forwarded to their owners.
 #include <functional>
 
 #include "app/app_state.h"
-#include "shared/machine_state.h"
+#include "interpreter/interpreter_host.h"
+#include "interpreter/interpreter_state.h"
+#include "motion/display_form.h"
 #include "shared/settings_neighbours.h"
 
 namespace trunovo::app {
 
-class SettingsNeighboursStandIn final : public shared::SettingsNeighbours {
+class ProgramSettingsNeighbours final : public shared::SettingsNeighbours {
 public:
-    SettingsNeighboursStandIn(const AppState& app, shared::MachineState& machine) : app_(app), machine_(machine) {}
+    ProgramSettingsNeighbours(const AppState& app, interpreter::InterpreterState& machine,
+                              interpreter::InterpreterHost& host, motion::DisplayForm& display)
+        : app_(app), machine_(machine), host_(host), display_(display) {}
 
     bool ProgramRunning() const override { return app_.ProgramRunning; }
+    bool MdiPanelShown() const override { return host_.Switches().ShowMdiPanel1; }
+    void ShowToolNumber() override { display_.ShowToolNumber(); }
+    void ShowFeedRate(float feed) override { display_.ShowFeedRate(feed); }
+    void SetThreadLead(float lead) override { machine_.ThreadLead = lead; }
+    void SetArcRadiusTolerance(float tolerance) override { machine_.ArcRadiusTolerance = tolerance; }
+    void SetLastLineIndex(int index) override { machine_.LastLineIndex = index; }
+    void UpdateToolPosition() override {
+        if (OnUpdateToolPosition) OnUpdateToolPosition();
+    }
     void UseProgramFolders(bool metric) override {
         if (OnUseProgramFolders) OnUseProgramFolders(metric);
     }
@@ -61,6 +74,8 @@ public:
     std::function<void()> OnFillMachineFileList;
     // The main window's jog-step lists.
     std::function<void(bool metric, int item)> OnSelectJogStep;
+    // The tool parked at the far end of the travel ranges.
+    std::function<void()> OnUpdateToolPosition;
     // The linked controller is told the move-buffer size.
     std::function<void()> OnSendBufferSize;
     // The link window's error list of the program.
@@ -68,7 +83,9 @@ public:
 
 private:
     const AppState& app_;
-    shared::MachineState& machine_;
+    interpreter::InterpreterState& machine_;
+    interpreter::InterpreterHost& host_;
+    motion::DisplayForm& display_;
 };
 
 }  // namespace trunovo::app
