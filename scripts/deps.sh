@@ -9,6 +9,10 @@ packages=(
   libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils
   python3-ezdxf
+  # The faces the program draws with (metric-compatible with the Windows
+  # families its screens were laid out for; see src/platform/ui/declared_fonts.h)
+  # and fontconfig's headers for the test that the tests see only them.
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev
 )
 
 missing=()

@@ -21,6 +21,7 @@ CloseAction FormClose(AppState& app, const shared::MessageTable& messages, share
         messenger.ShowMessagePaused(messages.Text(kMsgNotWhileRunning));
         return CloseAction::KeepOpen;
     }
+    if (!n.MayThrowAwayDrawing()) return CloseAction::KeepOpen;
     n.SavePellithTimerTimer();
     if (!n.LessonEditorVisible()) {
         n.SaveIfModified();

@@ -2,7 +2,8 @@
 // Closing the main window, which ends the program. A close that start-up
 // asked for (no configuration file) only writes the configuration. Any
 // other close is refused while a cycle runs or the Heidenhain panel is in
-// parameter mode; otherwise the configuration is written, a changed
+// parameter mode, and cancelled when the user keeps an unsaved drawing;
+// otherwise the configuration is written, a changed
 // program may be saved, the machine settings are written, and the user is
 // asked whether to close. A "no" keeps the program running with the files
 // already written.
@@ -28,6 +29,10 @@ public:
     virtual bool LessonEditorVisible() const { return false; }
     // Asks whether to save a changed program, and saves it on yes.
     virtual void SaveIfModified() = 0;
+    // The design window's drawing ends with the program: with unsaved
+    // entities the user is asked to store them first. False when the user
+    // cancels, and the program stays open.
+    virtual bool MayThrowAwayDrawing() { return true; }
     // Writes the active machine type's settings under the students' folder.
     virtual void SaveMachineSettings() = 0;
     virtual bool AskConfirm(const std::string& question) = 0;

@@ -324,6 +324,7 @@ void ControlMenu::Switch::CimStart() {
 
 void ControlMenu::Switch::Run() {
     if (Refused()) return;
+    if (!n_.MayClearDrawing()) return;
 
     // Punch and nibble takes the format of the machine loaded before it.
     if (row_.Type == ControlType::CNCGravik) c_.State.EuromacFormat = IsEuromacLabel(n_.MachineLabelText());
@@ -383,6 +384,9 @@ void ControlMenu::ShowMdiPanel1Click(ControlSender sender) {
     }
     const auto& checked = c_.Selection.Checked;
     const ControlRow* row = checked ? ControlRowOf(*checked) : nullptr;
+    // The panel's switch runs the control's handler again, which clears
+    // the drawing: asked before the check mark moves.
+    if (row && row->Panel != ControlPanel::None && !c_.Neighbours.MayClearDrawing()) return;
     if (row && row->Panel == ControlPanel::None) {
         ShowMessage(kMsgControlHasNoPanel);
         sw.ShowMdiPanel1 = false;

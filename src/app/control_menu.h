@@ -125,6 +125,10 @@ public:
 
     // --- design window ---
     virtual void SetupDesignFolders() {}
+    // Every switch starts the design window's drawing afresh: with unsaved
+    // entities the user is asked to store them first. False when the user
+    // keeps the drawing, and the switch is then not made.
+    virtual bool MayClearDrawing() { return true; }
 
     // --- machine link ---
     // The 500 ms cell hand-shake.

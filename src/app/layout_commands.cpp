@@ -1,5 +1,7 @@
 #include "app/layout_commands.h"
 
+#include <algorithm>
+
 namespace trunovo::app {
 
 namespace {
@@ -10,14 +12,32 @@ void ShowBarOfArrangement(WindowLayout& layout) {
     layout.Panels.EditFixX.Visible = !layout.EditorBelow;
 }
 
+// The full-screen arrangement puts the strip of buttons at the left edge,
+// where the editor of the other arrangements begins: an editor shown over
+// it for a moment starts right of the strip, or its lines lose their first
+// characters under it.
+void KeepEditorRightOfStrip(MainPanels& p) {
+    const int stripRight = p.SplitLinePanel.Left + p.SplitLinePanel.Width;
+    if (p.Cncedit.Left >= stripRight) return;
+    const int right = p.Cncedit.Left + p.Cncedit.Width;
+    p.Cncedit.Left = stripRight;
+    p.Cncedit.Width = std::max(0, right - stripRight);
+}
+
 }  // namespace
 
 void SingleEdit1Click(LayoutContext& c, LayoutSender sender) {
     MainPanels& p = c.Layout.Panels;
+    const bool overFullScreen = c.Layout.Current == Layout::Full;
     p.Cncedit.Visible = p.SwitchPanel.Visible = p.CalcFormPanel.Visible = true;
     ShowBarOfArrangement(c.Layout);
     c.Layout.Current = Layout::Single;
-    if (sender != LayoutSender::SingleEdit1) return;
+    if (sender != LayoutSender::SingleEdit1) {
+        // Shown without a new arrangement (a panel copying its program
+        // into the editor, a load's message).
+        if (overFullScreen) KeepEditorRightOfStrip(p);
+        return;
+    }
     c.Neighbours.EditButtonClick();
     FormResize(c, sender);
     FormResize(c, sender);

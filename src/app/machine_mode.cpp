@@ -195,6 +195,9 @@ void StepByStepClick(RunControlContext& c) {
 }
 
 void StepButtonClick(RunControlContext& c, StepButton button) {
+    // The lit stepping button pressed again puts the run back to automatic,
+    // as a switch that is pressed off.
+    if (button != StepButton::AutoStep && c.Buttons.StepDown == button) button = StepButton::AutoStep;
     switch (button) {
         case StepButton::AutoStep: return AutoStepClick(c);
         case StepButton::SingleStepButton: return SingleStepButtonClick(c);

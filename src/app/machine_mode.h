@@ -44,6 +44,8 @@ void ModeButtonClick(RunControlContext& c, ModeButton button);
 void AutoStepClick(RunControlContext& c);
 void SingleStepButtonClick(RunControlContext& c);
 void StepByStepClick(RunControlContext& c);
+// A click on a step button; the lit single-block or step-by-step button
+// clicked again clicks AutoStep instead.
 void StepButtonClick(RunControlContext& c, StepButton button);
 // Puts a step button down without its click.
 void PressStepButton(RunControlContext& c, StepButton button);

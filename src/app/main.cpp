@@ -5,6 +5,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
+#include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "shared/ui/shared_dialogs.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trunovo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trunovo"));
+    trunovo::platform::UseDeclaredFonts();
 
     using namespace trunovo;
     shared::SharedDialogs boxes;

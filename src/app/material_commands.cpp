@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/billet_settings_file.h"
+#include "shared/text_clean.h"
 
 namespace trunovo::app {
 
@@ -10,7 +11,11 @@ void FillDesignPickerList(PickerState& picker, const shared::BilletPictureLists&
     picker.BitmapListBox = turning ? materials.Turn : punch ? materials.Punch : materials.Mill;
     picker.ItemIndex = picker.BitmapListBox.empty() ? -1 : 0;
     for (std::size_t i = 0; i < picker.BitmapListBox.size(); ++i)
-        if (picker.BitmapListBox[i] == billetImageName) picker.ItemIndex = static_cast<int>(i);
+        // Picture names are matched without regard to case, as their files
+        // are: a settings file that spells the material in capitals still
+        // finds it.
+        if (shared::UpperAscii(picker.BitmapListBox[i]) == shared::UpperAscii(billetImageName))
+            picker.ItemIndex = static_cast<int>(i);
     picker.BitmapName = picker.ItemIndex < 0 ? std::string() : picker.BitmapListBox[picker.ItemIndex];
 }
 
@@ -19,9 +24,28 @@ std::string MaterialPicturePath(const shared::MachineTypeContext& machine, const
 }
 
 void MaterialClick(MaterialContext& c) {
+    shared::MachineSettings& s = c.Machine.Machine.Settings;
+    const std::string image = s.BilletImageFile;
+    const std::string name = s.MaterialName;
+    // The list still holds the design window's pictures from its Load
+    // Bitmap: offer the materials again, or a tool's name would become the
+    // billet's material.
+    if (!c.Picker.MaterialPickMode) {
+        const shared::MachineTypeContext& m = c.Machine;
+        const bool turning = m.Config.TurningMode != 0;
+        FillDesignPickerList(c.Picker, m.Machine.BilletPictures, turning,
+                             !turning && m.Control.Is(shared::ControlType::CNCGravik), m.Machine.Settings.MaterialName);
+    }
     c.Picker.MaterialPickMode = true;
-    c.Host.ShowPickerModal();
-    LoadMaterialPicture(c);
+    if (c.Host.ShowPickerModal()) {
+        LoadMaterialPicture(c);
+        return;
+    }
+    // Cancelled: a material the list showed meanwhile is taken back.
+    if (s.BilletImageFile == image && s.MaterialName == name) return;
+    s.BilletImageFile = image;
+    s.MaterialName = name;
+    ShowMaterialPicture(c);
 }
 
 void LoadMaterialPicture(MaterialContext& c) {
@@ -33,7 +57,10 @@ void LoadMaterialPicture(MaterialContext& c) {
     shared::MachineSettings& s = c.Machine.Machine.Settings;
     s.BilletImageFile = MaterialPicturePath(c.Machine, name);
     s.MaterialName = name;
+    ShowMaterialPicture(c);
+}
 
+void ShowMaterialPicture(MaterialContext& c) {
     MaterialHost& h = c.Host;
     h.ScrollPlanImageResize();
     h.RefreshBilletShading();

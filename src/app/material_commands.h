@@ -15,7 +15,7 @@ namespace trunovo::app {
 using motion::PickerState;
 
 // The material names of the kind, with the billet's material selected when
-// it is offered (the last equal entry), else the first.
+// it is offered (the last equal entry, letter case aside), else the first.
 void FillDesignPickerList(PickerState& picker, const shared::BilletPictureLists& materials, bool turning, bool punch,
                           const std::string& billetImageName);
 
@@ -24,8 +24,9 @@ void FillDesignPickerList(PickerState& picker, const shared::BilletPictureLists&
 class MaterialHost {
 public:
     virtual ~MaterialHost() = default;
-    // The picker, modal; the choice is left in the picker's record.
-    virtual void ShowPickerModal() {}
+    // The picker, modal; the choice is left in the picker's record. False
+    // when it was cancelled (its list may have shown other materials).
+    virtual bool ShowPickerModal() { return true; }
     // The material picture and its colour file loaded for the shading.
     virtual void ScrollPlanImageResize() {}
     virtual void RefreshBilletShading() {}
@@ -54,5 +55,7 @@ void MaterialClick(MaterialContext& c);
 // The name selected in the picker becomes the billet's material. With no
 // name selected (or one that cannot be a file name) the material stays.
 void LoadMaterialPicture(MaterialContext& c);
+// The billet's material picture, its shading and the views, reloaded.
+void ShowMaterialPicture(MaterialContext& c);
 
 }  // namespace trunovo::app

@@ -13,7 +13,7 @@ constexpr std::array<ProgramFilter, kProgramFilterCount> kProgramFilters{{
     {"Morrel Mill(*.cnm)", "Morrel  Mill(*.cnm)", "*.cnm"},
     {"Morrel Router(*.cnr)", "Morrel Router(*.cnr)", "*.cnr"},
     {"HeidenISO(*.iso)", "HeidenHain IS0(*.iso)", "*.iso"},
-    {"Siemens(*.cnc)", "Cnc Files(*.cnc)", "*.cnc"},
+    {"Cnc Files(*.cnc)", "Cnc Files(*.cnc)", "*.cnc"},
     {"Halvorn Cnc Files (*.fnc)", "Halvorn Cnc Files(*.fnc)", "*.fnc"},
     {"Mint Files(*.mnt)", "Mint Files(*.mnt)", "*.mnt"},
     {"Euromac Files(*.*)", "Euromac Files(*.nc)", "*.nc"},

@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/heidenhain_line_class.h"
 #include "shared/run_state.h"
 #include "shared/shared_messages.h"
 #include "shared/word_reader.h"
@@ -95,6 +96,19 @@ bool ProgramFiles::MayOverwrite(const std::string& path) {
     return p_.Boxes.AskYesNo(TextWithName(p_.Messages.Text(kMsgOverwriteFile), path));
 }
 
+bool ProgramFiles::MayReplaceProgram(const std::string& path) {
+    // A conversational Heidenhain program names itself in its BEGIN PGM
+    // line: a file that holds a program of another number is another
+    // program, and is not written over without the question.
+    const std::string own = shared::BeginPgmNumber(p_.MainEditor.Lines());
+    const std::string real = platform::RealPath(path);
+    if (own.empty() || !platform::FileExists(real)) return true;
+    const auto lines = platform::ReadTextLines(real);
+    const std::string other = lines ? shared::BeginPgmNumber(*lines) : std::string();
+    if (other.empty() || other == own) return true;
+    return p_.Boxes.AskYesNo(TextWithName(p_.Messages.Text(kMsgOverwriteFile), path));
+}
+
 std::optional<FileDialogChoice> ProgramFiles::RunProgramDialog(FileDialogKind kind, const std::string& fileName,
                                                                int filterIndex) {
     const bool open = kind == FileDialogKind::OpenProgram;
@@ -131,15 +145,17 @@ bool ProgramFiles::NewCncProgram1Click() {
     n.StopJogTimer();
     n.StopRunTimers();
     if (p_.App.MachineMode != kEditMode) n.EditButtonClick();
-    SetProgramFileName(NewProgramFileName(p_.State.Settings.DefaultExtension));
     shared::EditorLines& editor = ActiveEditorLines();
     editor.SetLines({});
     editor.SetModified(false);
-    // The loaded program's name must not survive into the new one, or the
-    // next Save would write the new program over it.
-    p_.State.SaveFileName.clear();
+    StartUntitledProgram();
     n.TopLineClick();
     return true;
+}
+
+void ProgramFiles::StartUntitledProgram() {
+    SetProgramFileName(NewProgramFileName(p_.State.Settings.DefaultExtension));
+    p_.State.SaveFileName.clear();
 }
 
 bool ProgramFiles::LoadCncProgram1Click() {
@@ -231,10 +247,17 @@ bool ProgramFiles::LoadDemoCnc(const std::string& path) {
     return true;
 }
 
+void ProgramFiles::ProgramSavedAs(const std::string& path) {
+    SetProgramFileName(path);
+    p_.State.SaveFileName = path;
+    p_.MainEditor.SetModified(false);
+}
+
 bool ProgramFiles::SaveCncProgram1Click() {
     ProgramFileState& s = p_.State;
     std::string name = s.SaveFileName;
-    if (name.empty()) {
+    const bool chosen = name.empty();
+    if (chosen) {
         // A program without a file asks for one rather than taking
         // "Untitled" in the program folder, which may hold another program.
         const auto choice = RunProgramDialog(FileDialogKind::SaveProgram, "Untitled", s.SaveFilterIndex);
@@ -245,6 +268,8 @@ bool ProgramFiles::SaveCncProgram1Click() {
     BringPanelProgramsIn();
     s.SaveFilterIndex = s.OpenFilterIndex;
     name = WithDefaultExtension(name, s.Settings.DefaultExtension);
+    // The file chosen in the dialog was asked about already.
+    if (!chosen && !MayReplaceProgram(name)) return false;
     if (!WriteEditor(name, true)) return false;
     s.SaveFileName = name;
     SetProgramFileName(name);

@@ -202,6 +202,9 @@ public:
     // Loads the program without a dialog; false, quietly, when there is no
     // such file.
     bool LoadDemoCnc(const std::string& path);
+    // The main editor's program was saved as the file by another window
+    // (the Heidenhain panel): it is the program's file from now on.
+    void ProgramSavedAs(const std::string& path);
     bool SaveCncProgram1Click();
     // Save As of the active editor.
     bool SaveAs1Click();
@@ -228,6 +231,10 @@ public:
     // Both program dialogs start in the folder from now on; inch work also
     // empties the open dialog's file name.
     void UseProgramFolder(const std::string& folder, bool metric);
+    // The editor holds a new program: its title is a new program's, and
+    // the loaded program's name is forgotten, so that the next Save asks
+    // where to rather than writing over it.
+    void StartUntitledProgram();
     // The layout hid the second editor and colours the main one itself.
     void SelectMainEditor() { p_.State.ActiveEditor = 0; }
 
@@ -244,6 +251,9 @@ private:
     std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path);
     bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
     bool WriteEditor(const std::string& path, bool main);
+    // False when the file holds a Heidenhain program of another number
+    // than the main editor's and the user does not let it be written over.
+    bool MayReplaceProgram(const std::string& path);
     // "Overwrite?" for a file that exists; true to go on.
     bool MayOverwrite(const std::string& path);
     // The settings-file dialog of Edit File (open) or Save File; a choice

@@ -4,6 +4,7 @@
 
 #include "interpreter/program_labels.h"
 #include "shared/cycle_definition_reset.h"
+#include "shared/heidenhain_line_class.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::app {
@@ -11,8 +12,14 @@ namespace trunovo::app {
 int RunStartLine(const std::vector<std::string>& programLines, int currentLine) {
     // Bounded by the program's lines: the search walks back from its end.
     for (std::size_t i = programLines.size(); i > 0; --i) {
-        if (programLines[i - 1].find_first_not_of(" \t\r") == std::string::npos) continue;
-        return static_cast<std::int64_t>(currentLine) > static_cast<std::int64_t>(i - 1) ? 0 : currentLine;
+        const std::string& last = programLines[i - 1];
+        if (last.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const auto lastLine = static_cast<std::int64_t>(i - 1);
+        if (static_cast<std::int64_t>(currentLine) > lastLine) return 0;
+        // A conversational Heidenhain program that ran to its END PGM
+        // stands there; it starts again from its top, as after M30.
+        if (currentLine == lastLine && shared::ClassifyConversationalLine(last, false) == shared::kLineEndPgm) return 0;
+        return currentLine;
     }
     return 0;
 }
@@ -34,6 +41,11 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
                             s.ToolPosition.Y - s.WorkDatum.Y - s.DatumShift.Y,
                             s.ToolPosition.Z - s.WorkDatum.Z - s.DatumShift.Z};
     s.DatumShift = {};
+    // The run starts from where the tool stands. A block start left at the
+    // origin (before the first run, or by another dialect's run) made X0 Y0
+    // look like no change from it, so that the first move to the work zero
+    // lost its X and Y and the next arc turned about the parked tool.
+    s.BlockStartPoint = s.PreviousPosition = s.ToolPosition;
     shared::ResetCycleDefinition(c.Cycle, s, s.RepeatCount, c.Panel);
     s.StopAllQueued = 0;
     s.ToolChangePending = 0;
@@ -50,6 +62,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.ScaleX = s.ScaleY = 1;
     s.RotationAngle = 0;
     s.RotationCentre = {};
+    s.PolarPole = {};
     // A punch pattern or jump-back that RESET broke off would otherwise
     // repeat or jump within the new run.
     s.PunchPatternActive = 0;

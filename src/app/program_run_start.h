@@ -18,7 +18,8 @@ namespace trunovo::app {
 // which after typing a program stands below its last block; a run from
 // there would end at once with nothing drawn. A current line past the last
 // line that holds text therefore means the top of the program, as after
-// RESET; any other line is kept.
+// RESET; so does the closing END PGM line of a Heidenhain program, where a
+// run that reached it stands; any other line is kept.
 int RunStartLine(const std::vector<std::string>& programLines, int currentLine);
 
 // Starts the run at State.CurrentLine.

@@ -14,9 +14,13 @@ void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, con
     if (target.MachineLinkOn()) target.LinkStopClick();
     target.StopRunTimers();
     if (sender == ResetSender::ResetButton) s.RunStatusText = messages.Text(kMsgProgramReset);
+    const bool byUser = sender == ResetSender::ResetButton || sender == ResetSender::Pendant;
+    const std::optional<int> next = byUser ? target.BlockBeingRun() : std::nullopt;
     target.ResetInterpreter();
+    if (next) s.CurrentLine = *next;
     target.FinishRun();
     target.StopRunTimers();
+    if (next) target.ShowCurrentLine(*next);
 }
 
 }  // namespace trunovo::app

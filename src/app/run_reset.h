@@ -5,6 +5,8 @@
 // link, the design window and the lessons all come here, each as its own
 // sender: only the RESET button leaves its status text for the end of the
 // run to show.
+#include <optional>
+
 #include "interpreter/interpreter_state.h"
 #include "shared/message_table.h"
 
@@ -32,6 +34,9 @@ public:
     virtual bool MachineLinkOn() const { return false; }
     virtual void LinkStopClick() {}
     virtual void StopRunTimers() = 0;
+    // The main program's block whose steps the run was drawing, which is
+    // the one a new Cycle Start would run; none inside a called program.
+    virtual std::optional<int> BlockBeingRun() const { return std::nullopt; }
     virtual void ResetInterpreter() = 0;
     virtual void FinishRun() = 0;
 };
@@ -42,7 +47,8 @@ inline constexpr int kMsgProgramReset = 246;
 // once: production stops (ProgramEnded), the controller and the timers are
 // stopped, the interpreter is reset and the run finished; the timers are
 // stopped once more, as the end of the run may have waited with events
-// handled.
+// handled. A RESET pressed by the user leaves the program on the block the
+// run was drawing (the interpreter reads a few blocks ahead of it).
 void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, const shared::MessageTable& messages,
                       ResetSender sender);
 

@@ -85,6 +85,8 @@ public:
     // Y read-outs show the position less the cycle's centre.
     virtual void ShowSiemensDatum(bool /*active*/, const shared::Point2& /*centre*/) {}
     virtual void ShowJobTime(const std::string& /*text*/) {}
+    // An M code of the run acted on: the M field shows its number ("05").
+    virtual void ShowMcode(const std::string& /*number*/) {}
     // The dwell panel's caption or visibility changed (sizes it to the
     // caption).
     virtual void DwellPanelResize(const DwellPanel& /*panel*/) {}
@@ -110,6 +112,8 @@ public:
     virtual void ShowToolLine(const std::string& /*text*/) {}
     // Opens the tool library for a manual tool change.
     virtual void SelectToolsClick() {}
+    // The tool window, opened for a manual tool change, says what to do.
+    virtual void ShowToolWindowCaption(const std::string& /*caption*/) {}
     virtual void ShowToolPictures() {}
     virtual void ShowSelectedToolImages() {}
     virtual void SetupToolProfile() {}

@@ -69,6 +69,9 @@ struct SimulationState {
     shared::Point3 TimedStep;  // the step last timed
     float JobSeconds = 0;
     std::string JobTimeText = "0.00";
+    // The lead the F read-out shows while a thread is cut; 0 when it shows
+    // the block's feed.
+    float ThreadFeedShown = 0;
 
     // The line of the call that a called program returns after.
     int ReturnLine = 0;

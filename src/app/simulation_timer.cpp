@@ -60,6 +60,8 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed) {
     return std::min(budget, SimulationTimer::kMaxStepsPerTick);
 }
 
+std::string ManualToolStopText(int tool) { return "Load tool " + std::to_string(tool) + ", then OK"; }
+
 std::string JobTimeText(float jobSeconds) {
     const std::int32_t total = shared::RoundHalfEven(jobSeconds);
     return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
@@ -115,7 +117,7 @@ void SimulationTimer::RunBlock() {
 std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead() {
     HeadStep step;
     if (const std::optional<motion::StepEntry> typed = p_.Queue.Step(0)) {
-        step = {typed->X, typed->Y, typed->Z, typed->Feed, typed->Line, typed->Rapid, typed->Boundary};
+        step = {typed->X, typed->Y, typed->Z, typed->Feed, typed->Line, typed->Rapid, typed->Boundary, typed->Thread};
         return step;
     }
     // A step that reached the queue as text (the headless recording sink, a
@@ -150,7 +152,9 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
         sim.StepLine = step->Line;
         const bool stepStop = (step->Boundary && p_.Controls.StepByStep) || sim.StepLine != sim.LastShownLine;
         if (stepStop) {
-            p_.State.FeedRate = step->Feed;
+            // A thread's lead is no feed for the blocks after it.
+            if (!step->Thread) p_.State.FeedRate = step->Feed;
+            sim.ThreadFeedShown = 0;
             p_.Out.ShowFeedRate(p_.State.FeedRate);
             p_.Out.ShowCurrentLine(sim.StepLine);
             sim.LastShownLine = sim.StepLine;
@@ -170,8 +174,9 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
                 return TickEnd::Stop;
             }
         }
+        ShowThreadFeed(*step);
         DrawStep();
-        AddJobTime(sim.LastStep);
+        AddJobTime(sim.LastStep, step->Thread ? std::optional<float>(step->Feed) : std::nullopt);
         // At the pendant's lowest position the feed is held: the step stays
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);
@@ -187,9 +192,19 @@ void SimulationTimer::DrawStep() {
         p_.Out.ShowNewMove(p_.Sim.LastStep);
 }
 
-void SimulationTimer::AddJobTime(const shared::Point3& to) {
+void SimulationTimer::ShowThreadFeed(const HeadStep& step) {
+    SimulationState& sim = p_.Sim;
+    if (step.Rapid) return;
+    const float shown = step.Thread ? step.Feed : 0.0f;
+    if (shown == sim.ThreadFeedShown) return;
+    sim.ThreadFeedShown = shown;
+    p_.Out.ShowFeedRate(step.Thread ? step.Feed : p_.State.FeedRate);
+}
+
+void SimulationTimer::AddJobTime(const shared::Point3& to, std::optional<float> threadFeed) {
     SimulationState& sim = p_.Sim;
     const interpreter::InterpreterState& s = p_.State;
+    const float feedRate = threadFeed.value_or(s.FeedRate);
     const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
                     std::fabs(to.Z - sim.TimedStep.Z);
     const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
@@ -197,10 +212,10 @@ void SimulationTimer::AddJobTime(const shared::Point3& to) {
     if (sim.RapidStep) {
         seconds = atRapidRate();
     } else if (s.FeedPerRevolution) {
-        const float perMinute = static_cast<float>(s.SpindleSpeed) * s.FeedRate;
+        const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;
         if (perMinute > 0) seconds = d / perMinute * 60.0f;
     } else {
-        seconds = s.FeedRate > 0 ? d / s.FeedRate * 60.0f : atRapidRate();
+        seconds = feedRate > 0 ? d / feedRate * 60.0f : atRapidRate();
     }
     if (std::isfinite(seconds)) sim.JobSeconds += seconds;
     std::string text = JobTimeText(sim.JobSeconds);
@@ -453,9 +468,11 @@ void SimulationTimer::ToolChange() {
     p_.Out.ShowToolLine(p_.Messages.Text(kMsgCurrentTool) + " " + std::to_string(s.CurrentToolRow));
     if (!switches.ParameterMode && p_.Machine.Settings.ToolChangeOptions1 == kManualTooling && !switches.ToolPath &&
         !DrawingImportRun()) {
-        // The user picks the tool; Cycle Start goes on with the run.
+        // The user picks the tool; Cycle Start goes on with the run. The
+        // stop says so: the window alone did not tell what it waited for.
         p_.Out.StopRunTimers();
         p_.Out.SelectToolsClick();
+        p_.Out.ShowToolWindowCaption(ManualToolStopText(s.CurrentToolRow));
     }
     if (Lathe()) {
         p_.Out.ShowToolPictures();
@@ -496,6 +513,9 @@ void SimulationTimer::Mcode() {
     } else if (keyword == words::kCoolantOffKeyword) {
         p_.Out.ApplyCoolantOff();
     }
+    // The M field follows the run's M codes (it kept "03" after M05).
+    const std::string code = p_.Queue.Line(2);
+    if (code.size() > 1 && (code[0] == 'M' || code[0] == 'm')) p_.Out.ShowMcode(code.substr(1));
     Delete(3);
     p_.Out.ShowCurrentLine(ValueInteger(0) + 1);
     Delete(1);

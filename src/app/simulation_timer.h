@@ -59,6 +59,8 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed);
 
 // "<m>min <s>secs" of the job time rounded to whole seconds.
 std::string JobTimeText(float jobSeconds);
+// What a run stopped for a manual tool change asks of the operator.
+std::string ManualToolStopText(int tool);
 
 class SimulationTimer {
 public:
@@ -98,7 +100,7 @@ private:
     struct HeadStep {
         float X = 0, Y = 0, Z = 0, Feed = 0;
         int Line = 0;
-        bool Rapid = false, Boundary = false;
+        bool Rapid = false, Boundary = false, Thread = false;
     };
 
     TickEnd WaitForDwell();
@@ -111,7 +113,10 @@ private:
 
     std::optional<HeadStep> StepAtHead();
     void DrawStep();
-    void AddJobTime(const shared::Point3& to);
+    // A thread step's feed is its lead; every other step goes at the
+    // feed of its block.
+    void AddJobTime(const shared::Point3& to, std::optional<float> threadFeed);
+    void ShowThreadFeed(const HeadStep& step);
 
     // --- command words ---
     void PauseProgram(const std::string& word);

@@ -17,6 +17,8 @@ bool Beyond(float size, float travel) { return travel > 0 && !(std::fabs(size) <
 }  // namespace
 
 void RefuseCycle(InterpreterContext& c, int message) {
+    // A move of the cycle was refused already: one message is enough.
+    if (c.State.RunAborted) return;
     c.Control.ShowMessagePaused(c.Messages.Text(message));
     ShowCurrentLine(c, c.State.CurrentLine);
     c.Control.ResetButtonClick(false);
@@ -40,6 +42,18 @@ bool RefuseCycleBeyondTravel(InterpreterContext& c, float firstSize, float secon
 bool RefuseTinyStepOver(InterpreterContext& c, float stepOverPercent) {
     if (stepOverPercent >= kLeastStepOverPercent) return false;
     RefuseCycle(c, kMsgStepOverTooSmall);
+    return true;
+}
+
+bool RefuseStuckCycle(InterpreterContext& c, bool stuck) {
+    if (!stuck) return false;
+    RefuseCycle(c, kMsgCycleMakesNoProgress);
+    return true;
+}
+
+bool RefusePassesOverLimit(InterpreterContext& c, double passes, int limit) {
+    if (passes <= static_cast<double>(limit)) return false;
+    RefuseCycle(c, kMsgCyclePassesOverLimit);
     return true;
 }
 

@@ -12,6 +12,8 @@ struct InterpreterContext;
 inline constexpr int kMsgCycleDepthWrongSide = 735;
 inline constexpr int kMsgCycleBeyondTravel = 736;
 inline constexpr int kMsgStepOverTooSmall = 737;
+inline constexpr int kMsgCycleMakesNoProgress = 763;
+inline constexpr int kMsgCyclePassesOverLimit = 764;
 
 // The smallest step-over of a pocket macro, in percent of the cutter
 // radius. Real step-overs are tens of percent; below this a pocket of a
@@ -27,6 +29,12 @@ bool RefuseUpwardCycle(InterpreterContext& c, float depthBelowStart);
 // travel. An axis whose travel the machine file leaves at 0 is not checked.
 bool RefuseCycleBeyondTravel(InterpreterContext& c, float firstSize, float secondSize, float depth);
 bool RefuseTinyStepOver(InterpreterContext& c, float stepOverPercent);
+// A cycle whose values leave it nothing to advance by (no lead, no depth, a
+// step of 0): repeated it would run without end or cut nothing meant.
+bool RefuseStuckCycle(InterpreterContext& c, bool stuck);
+// More passes than the limit (the message names it): such a cycle would
+// hold the run for hours.
+bool RefusePassesOverLimit(InterpreterContext& c, double passes, int limit);
 // The refusal itself: the message, the current line shown, RESET.
 void RefuseCycle(InterpreterContext& c, int message);
 

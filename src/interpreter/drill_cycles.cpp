@@ -123,11 +123,14 @@ CyclePasses PeckDrillPasses(InterpreterContext& c) {
     float depth = -FormValue(form.PeckingDepth);
     if (depth == 0 || std::fabs(depth) >= std::fabs(total)) depth = total;
     const float increment = depth;
-    const float top = start + FormValue(form.SetUpClearance);
+    // The tool stands at the set-up clearance above the surface, from
+    // which the depths count: the last peck ends at the programmed depth.
+    // (They used to count from the clearance above the start, twice the
+    // clearance higher: DEPTH -20 with SET UP 2 stopped at -16.)
+    const float top = start - FormValue(form.SetUpClearance);
     const float reentry = c.Host.MetricUnits() ? kReentryMetric : kReentryInch;
 
     ReadPeckingFeed(c);
-    MoveZ(c, true, top);
     for (int n = 0; n < kMostPecks && std::fabs(depth) < std::fabs(total); ++n) {
         MoveZ(c, false, top - depth);
         EmitDwell(c);

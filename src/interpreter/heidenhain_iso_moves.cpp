@@ -52,7 +52,11 @@ bool ReadIsoPolarAngle(InterpreterContext& c, const std::string& line, float sta
 
 void ShowNoLastArc(InterpreterContext& c) { c.Control.ShowMessagePaused(c.Messages.Text(kMsgNoLastArc)); }
 
-// G15 and G05 turn the way the last G02/G03 (G12/G13) arc turned.
+// G15 and G05 turn the way the last G02/G03 (G12/G13) arc turned. With no
+// arc before them there is no way to turn: after the message the block goes
+// to its end point as a straight feed move. (It used to keep a motion code
+// no move is made of, which lost the block's move and, read ahead, the
+// move before it too.)
 void TakeArcDirection(InterpreterContext& c, const std::string& code, bool lookAhead) {
     InterpreterState& s = c.State;
     if (code == "G02" || code == "G03") {
@@ -60,6 +64,8 @@ void TakeArcDirection(InterpreterContext& c, const std::string& code, bool lookA
     } else if (s.LastArcCode.empty()) {
         // Shown when the block runs, not again while it is read ahead.
         if (!lookAhead) ShowNoLastArc(c);
+        s.BlockMotionCode = "G01";
+        s.RapidMove = 0;
     } else {
         s.BlockMotionCode = s.LastArcCode;
     }

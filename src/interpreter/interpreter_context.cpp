@@ -4,8 +4,15 @@
 
 #include "interpreter/command_words.h"
 #include "interpreter/contour_capture.h"
+#include "interpreter/current_line_display.h"
 
 namespace trunovo::interpreter {
+
+namespace {
+
+constexpr int kMsgMoveNotDrawn = 765;
+
+}  // namespace
 
 InterpreterContext::InterpreterContext(const InterpreterParts& parts)
     : InterpreterParts(parts),
@@ -44,7 +51,25 @@ void InterpreterContext::QueueLinearMove(bool queue, float x, float y, float z) 
         drawingFrom_ = to;
         return;
     }
+    // The punch's patterns keep their own limits of strikes and travel.
+    if (queue && !Host.Control().Is(shared::ControlType::CNCGravik)) {
+        const shared::Point3 from = Motion.LastQueuedPosition();
+        const float length = std::fabs(x - from.X) + std::fabs(y - from.Y) + std::fabs(z - from.Z);
+        if (!(length <= kLongestMove)) {
+            RefuseUndrawnMove();
+            return;
+        }
+    }
     Motion.QueueLinearMove(queue, x, y, z);
+}
+
+void InterpreterContext::RefuseUndrawnMove() {
+    // The run stops as for a refused block: a move over 5 m (or to a point
+    // that is no number) used to be left out of the queue without a word
+    // while the position jumped to its end.
+    Control.ShowMessagePaused(Messages.Text(kMsgMoveNotDrawn));
+    ShowCurrentLine(*this, State.CurrentLine);
+    Control.ResetButtonClick(false);
 }
 
 void InterpreterContext::InterpolateArc(std::uint8_t direction, int unused, float startAngle, float endAngle,
@@ -58,6 +83,10 @@ void InterpreterContext::InterpolateArc(std::uint8_t direction, int unused, floa
         const shared::Point2 to{c.X + radius * std::cos(endAngle), c.Y + radius * std::sin(endAngle)};
         Drawing->AddArc(startAngle >= endAngle, from, to, {c.X, c.Y}, radius);
         drawingFrom_ = to;
+        return;
+    }
+    if (!(std::fabs(radius) <= kLongestMove) || !(std::fabs(secondRadius) <= kLongestMove)) {
+        RefuseUndrawnMove();
         return;
     }
     Motion.InterpolateArc(direction, unused, startAngle, endAngle, radius, secondRadius, endZ);

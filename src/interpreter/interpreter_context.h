@@ -74,11 +74,16 @@ struct InterpreterContext : InterpreterParts {
     const std::string& ProgramLine(int index) const;
 
     void AddMoveCommand(const std::string& text);
+    // A queued move longer than kLongestMove, or to a point that is no
+    // number, and an arc whose radius is, are refused (RefuseUndrawnMove).
     void QueueLinearMove(bool queue, float x, float y, float z);
     void InterpolateArc(std::uint8_t direction, int unused, float startAngle, float endAngle, float radius,
                         float secondRadius, float endZ);
 
 private:
+    // A move beyond kLongestMove: its message, and RESET ends the run.
+    void RefuseUndrawnMove();
+
     bool drawingCapture_ = false;
     shared::Point2 drawingFrom_;
 };

@@ -7,9 +7,12 @@
 #include "interpreter/block_move_type.h"
 #include "interpreter/block_runner.h"
 #include "interpreter/block_words.h"
+#include "interpreter/cycle_limits.h"
+#include "interpreter/cycle_passes.h"
 #include "interpreter/fanuc_turn_decoder.h"
 #include "interpreter/feed_change.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/lathe_cycle_steps.h"
 #include "interpreter/lathe_moves.h"
 #include "shared/number_text.h"
 
@@ -21,6 +24,14 @@ constexpr int kMsgPNumberMissing = 434;
 constexpr int kMsgQNumberMissing = 435;
 constexpr int kMsgPBlockNotFound = 439;
 constexpr int kMsgQBlockNotFound = 440;
+// A rough depth of cut below the step lines' resolution moves the tool by
+// nothing between passes: every captured point of the contour becomes a
+// pass of its own.
+constexpr float kLeastDepthOfCut = 0.001f;
+
+// The end of the block's cycle: the finishing pass where one is due, and
+// the cycle's flags and allowances cleared.
+void EndStockRemoval(InterpreterContext& c, bool found);
 
 bool Metric(const InterpreterContext& c) { return c.Host.Settings().UnitsOfMeasure1 == 1; }
 
@@ -70,7 +81,25 @@ PointXZ ProfilePoint(InterpreterContext& c, const std::string& stepLine) {
     return {c.Words.WordValue('X', stepLine), c.Words.WordValue('Z', stepLine)};
 }
 
-// G71/G72: capture the contour, rough it out, and leave the finish pending.
+// What RoughOutContour leaves once the last rough pass is queued: the
+// finishing allowances and the finish pending.
+void EndRoughing(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    s.AppliedAllowanceZ = sr.WAllowance;
+    s.AppliedAllowanceX = sr.UAllowance;
+    sr.FinishPending = 1;
+    // The capture moved the start point's X (G71) or Z (G72) onto the last
+    // kept profile point; the finishing pass returns to where the cycle
+    // began.
+    s.CycleStartPoint = sr.CaptureStart;
+}
+
+// G71/G72: capture the contour, then rough it out a pass per runner call
+// (the finish is left pending after the last). A contour that would take
+// more rough passes than the lathe's pass limit is refused: a depth of cut
+// of a ten-thousandth on a long contour used to queue its millions of
+// steps inside the one call that read the block.
 void RoughOutContour(InterpreterContext& c) {
     InterpreterState& s = c.State;
     StockRemovalCycle& sr = s.StockRemoval;
@@ -87,15 +116,9 @@ void RoughOutContour(InterpreterContext& c) {
     queued.X = sr.CaptureStart.X;
     queued.Z = sr.CaptureStart.Z;
     c.Motion.SetLastQueuedPosition(queued);
-    if (s.StockRemovalState[kG72]) RunFacingRoughPasses(c);
-    else RunTurningRoughPasses(c);
-    s.AppliedAllowanceZ = sr.WAllowance;
-    s.AppliedAllowanceX = sr.UAllowance;
-    sr.FinishPending = 1;
-    // The capture moved the start point's X (G71) or Z (G72) onto the last
-    // kept profile point; the finishing pass returns to where the cycle
-    // began.
-    s.CycleStartPoint = sr.CaptureStart;
+    if (RefusePassesOverLimit(c, static_cast<double>(s.ProfileList.size()), kMostLathePasses)) return;
+    StartCycle(c, s.StockRemovalState[kG72] ? FacingRoughPasses(c) : TurningRoughPasses(c));
+    AfterCycle(c, EndRoughing);
 }
 
 // The contour once more, with the allowances the lathe resolvers apply, and
@@ -180,6 +203,18 @@ void ReadStockRemovalCycle(InterpreterContext& c, int line) {
 }
 
 void RunTurningRoughPasses(InterpreterContext& c) {
+    CyclePasses passes = TurningRoughPasses(c);
+    while (passes.NextPass() && !c.State.RunAborted) {
+    }
+}
+
+void RunFacingRoughPasses(InterpreterContext& c) {
+    CyclePasses passes = FacingRoughPasses(c);
+    while (passes.NextPass() && !c.State.RunAborted) {
+    }
+}
+
+CyclePasses TurningRoughPasses(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const StockRemovalCycle& sr = s.StockRemoval;
     const PointXZ start = s.CycleStartPoint;
@@ -200,10 +235,11 @@ void RunTurningRoughPasses(InterpreterContext& c) {
         QueueLatheMove(c, true, {retractX, zc + r});
         QueueLatheMove(c, true, {retractX, start.Z + w});
         s.ToolPosition.X = xp;
+        if (i > 0) co_yield kPassQueued;
     }
 }
 
-void RunFacingRoughPasses(InterpreterContext& c) {
+CyclePasses FacingRoughPasses(InterpreterContext& c) {
     InterpreterState& s = c.State;
     const StockRemovalCycle& sr = s.StockRemoval;
     const PointXZ start = s.CycleStartPoint;
@@ -223,21 +259,38 @@ void RunFacingRoughPasses(InterpreterContext& c) {
         QueueLatheMove(c, false, {xp + r, backZ});
         QueueLatheMove(c, true, {start.X + u, backZ});
         s.ToolPosition.Z = zp;
+        if (i > 0) co_yield kPassQueued;
     }
 }
 
 void RunPatternRepeat(InterpreterContext& c) {
     InterpreterState& s = c.State;
     StockRemovalCycle& sr = s.StockRemoval;
-    const int count = sr.G73Count;
     s.ContourCaptureMode = 0;
-    if (count < 1) return;
+    if (sr.G73Count < 1) return;
+    // Each repeat runs the whole contour: the count is bounded as the other
+    // lathe cycles bound their passes (R1000000 used to queue a million
+    // contours in one call, gigabytes before the first was cut).
+    if (RefusePassesOverLimit(c, sr.G73Count, kMostLathePasses)) return;
+    if (!FindStockRemovalBlocks(c, 1)) return;
+    StartCycle(c, PatternRepeats(c));
+}
+
+CyclePasses PatternRepeats(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    const int count = sr.G73Count;
     const float dx = sr.G73ReliefX / count, dz = sr.G73ReliefZ / count;
     const PointXZ base{s.CycleStartPoint.X + s.AppliedAllowanceX + sr.UAllowance,
                        s.CycleStartPoint.Z + s.AppliedAllowanceZ + sr.WAllowance};
     const int remembered = s.CurrentLine;
-    if (!FindStockRemovalBlocks(c, 1)) return;
     for (int k = count - 1; k >= 0; --k) {
+        if (k < count - 1) {
+            // The runner decodes nothing between two repeats; the line the
+            // block stands on is its own again while the queue drains.
+            s.CurrentLine = remembered;
+            co_yield kPassQueued;
+        }
         s.AppliedAllowanceZ = k * dz + sr.WAllowance;
         s.AppliedAllowanceX = k * dx + sr.UAllowance;
         s.RapidMove = 1;
@@ -250,7 +303,7 @@ void RunPatternRepeat(InterpreterContext& c) {
             // The pattern is read as a G28-reference control reads it,
             // whatever the reference setting.
             DecodeTurnBlockIn(TurnVariant::G28Reference, c, c.Editor.Line(line), line);
-            if (s.RunAborted || s.StopAllQueued) return;
+            if (s.RunAborted || s.StopAllQueued) co_return;
             s.CycleLine = line;
             ApplyMoveType(c);
             s.BlockCycleCode.clear();
@@ -266,13 +319,14 @@ void RunPatternRepeat(InterpreterContext& c) {
 
 void RunStockRemovalSequence(InterpreterContext& c) {
     InterpreterState& s = c.State;
-    StockRemovalCycle& sr = s.StockRemoval;
     auto& flags = s.StockRemovalState;
     if (flags[kG70]) ReadContourNumbers(c, c.Editor.Line(s.CurrentLine));
     bool found = true;
     if (flags[kG71] || flags[kG72] || flags[kG73]) {
         s.CycleStartPoint = LathePoint(s.ToolPosition);
         ReadStockRemovalParameters(c, s.CurrentLine);
+        const bool roughing = flags[kG71] || flags[kG72];
+        if (RefuseStuckCycle(c, roughing && !(s.StockRemoval.DepthOfCut >= kLeastDepthOfCut))) return;
         found = FindStockRemovalBlocks(c, s.CurrentLine + 2);
         // Cycle Stop may have ended the run: the reset state stands.
         if (s.RunAborted || s.StopAllQueued) return;
@@ -280,13 +334,28 @@ void RunStockRemovalSequence(InterpreterContext& c) {
         SetLathePoint(s.ToolPosition, s.CycleStartPoint);
         SetLathePoint(s.PreviousPosition, s.CycleStartPoint);
         if (found) {
-            if (flags[kG71] || flags[kG72]) RoughOutContour(c);
+            if (roughing) RoughOutContour(c);
             else RunPatternRepeat(c);
-            s.CurrentLine = sr.LastLine;
+            // The passes go out one a runner call; the rest of the block
+            // follows the last.
+            AfterCycle(c, [](InterpreterContext& after) {
+                after.State.CurrentLine = after.State.StockRemoval.LastLine;
+                EndStockRemoval(after, true);
+            });
+            return;
         }
-        flags[kG73] = 0;
-        s.ContourCaptureMode = 0;
     }
+    EndStockRemoval(c, found);
+}
+
+namespace {
+
+void EndStockRemoval(InterpreterContext& c, bool found) {
+    InterpreterState& s = c.State;
+    StockRemovalCycle& sr = s.StockRemoval;
+    auto& flags = s.StockRemovalState;
+    flags[kG73] = 0;
+    s.ContourCaptureMode = 0;
     if (found && !s.RunAborted && !s.StopAllQueued && (flags[kG70] || sr.FinishPending)) RunFinishingPass(c);
 
     s.StockRemovalState = {};
@@ -296,6 +365,8 @@ void RunStockRemovalSequence(InterpreterContext& c) {
     s.BlockCycleCode.clear();
     SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
 }
+
+}  // namespace
 
 bool StockRemovalFlagSet(const InterpreterContext& c) {
     const auto& flags = c.State.StockRemovalState;

@@ -2,6 +2,8 @@
 // The Fanuc lathe's stock-removal cycles (G71 turning, G72 facing and G73
 // pattern repeat, with the G70 finishing pass), as the turning runner hands
 // a block that set one of their flags over.
+#include "interpreter/cycle_passes.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -9,8 +11,9 @@ struct InterpreterContext;
 // The cycle of the block at CurrentLine. G71 and G72 capture their contour
 // (the N blocks P to Q) without moving, rough it out in passes and then run
 // the contour once more with the finishing allowances; G73 repeats the
-// contour closer each time; G70 runs the contour without allowances. Ends
-// with the four cycle flags, contour capture, the finish pending and the
+// contour closer each time; G70 runs the contour without allowances. The
+// rough passes and repeats go out one a runner call (cycle_passes.h); after
+// the last, the block ends with the four cycle flags, contour capture, the finish pending and the
 // applied allowances cleared, the block's cycle code cleared, the previous
 // point at ToolPosition and CurrentLine on the last line the cycle read.
 void RunStockRemovalSequence(InterpreterContext& c);
@@ -31,10 +34,16 @@ void ReadStockRemovalParameters(InterpreterContext& c, int line);
 bool FindStockRemovalBlocks(InterpreterContext& c, int firstLine);
 
 // The roughing passes of the captured contour (ProfileList), from
-// CycleStartPoint and ToolPosition as the capture left them.
+// CycleStartPoint and ToolPosition as the capture left them: a pass per
+// resumption (see cycle_passes.h), or all at once.
+CyclePasses TurningRoughPasses(InterpreterContext& c);
+CyclePasses FacingRoughPasses(InterpreterContext& c);
 void RunTurningRoughPasses(InterpreterContext& c);
 void RunFacingRoughPasses(InterpreterContext& c);
-// G73: the contour run count times, offset by the relief shrinking to 0.
+// G73: the contour run count times, offset by the relief shrinking to 0,
+// a repeat per runner call; a count above the lathe's pass limit is
+// refused (message and RESET).
 void RunPatternRepeat(InterpreterContext& c);
+CyclePasses PatternRepeats(InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

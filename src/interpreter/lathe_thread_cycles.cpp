@@ -10,6 +10,7 @@
 #include "interpreter/block_words.h"
 #include "interpreter/command_writer.h"
 #include "interpreter/coordinate_resolution.h"
+#include "interpreter/cycle_limits.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/lathe_cycle_steps.h"
 #include "interpreter/lathe_moves.h"
@@ -102,6 +103,12 @@ std::vector<float> G76Depths(float threadDepth, float firstDepth, float step, fl
     return depths;
 }
 
+// The rough passes G76Depths would cut, counted before any is made.
+double G76RoughPasses(float threadDepth, float firstDepth, float step, float allowance) {
+    const double rough = (static_cast<double>(threadDepth) - allowance - firstDepth) / step;
+    return rough > 0 ? rough + 1 : 1;
+}
+
 }  // namespace
 
 void RunThreadPass(InterpreterContext& c, float startX, float startY, float startZ, float endY, float endZ,
@@ -144,7 +151,6 @@ void RunThreadPass(InterpreterContext& c, float startX, float startY, float star
 
 void RunThreadCycleG76(InterpreterContext& c, int line) {
     InterpreterState& s = c.State;
-    s.ThreadCycleActive = 1;
     const Point3 p = s.PreviousPosition;
 
     const std::string first = ThreadBlockAt(c, line);
@@ -168,9 +174,18 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     if (const auto z = ReadWord(c.Words, 'Z', second)) s.ToolPosition.Z = ResolveLatheZ(s, tools, *z);
     const float rootX = s.ToolPosition.X;
     const float endZ = s.ToolPosition.Z;
-    const float height = ThousandthsOr(ReadWord(c.Words, 'P', second), kDefaultThreadHeight);
+    const std::optional<float> heightWord = ReadWord(c.Words, 'P', second);
+    const float height = ThousandthsOr(heightWord, kDefaultThreadHeight);
     const float angle = ReadWord(c.Words, 'A', second).value_or(0.0f);
     float firstDepth = ThousandthsOr(ReadWord(c.Words, 'Q', second), kSmallestThreadStep);
+    const std::optional<float> leadWord = ReadWord(c.Words, 'F', second);
+
+    // Without a lead (none in the block, none before it) or a thread height
+    // the passes have nothing to go by: a lone "G76 X0. Z5." used to cut
+    // ten thousand hundredth-deep passes from wherever the tool stood.
+    const float lead = leadWord ? *leadWord : s.ThreadLead;
+    if (RefuseStuckCycle(c, !(lead > 0) || !heightWord || !(std::fabs(height) > 0))) return;
+    s.ThreadCycleActive = 1;
 
     const float h = std::fabs(height);
     finishing = FinishingPassesWithin(finishing);
@@ -179,7 +194,7 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     allowance = std::min(std::max(allowance, kSmallestThreadStep), h);
 
     const bool inside = rootX >= p.X;
-    if (const auto f = ReadWord(c.Words, 'F', second)) s.ThreadLead = *f;
+    if (leadWord) s.ThreadLead = *leadWord;
     const float length = std::fabs(endZ - p.Z);
     if (s.ThreadLead > length) s.ThreadLead = length;
     SetThreadLead(s, s.ThreadLead);
@@ -189,6 +204,8 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
         SetLathePoint(s.ToolPosition, LathePoint(p));
         return;
     }
+    const float threadDepth = std::fabs(p.X - rootX);
+    if (RefusePassesOverLimit(c, G76RoughPasses(threadDepth, firstDepth, step, allowance), kMostLathePasses)) return;
     const float side = inside ? -1.0f : 1.0f;
     s.ThreadRetractX = p.X + side * height;
     ThreadPlan plan;
@@ -197,14 +214,13 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     plan.Angle = angle;
     plan.Height = height;
     plan.ApproachBase = s.ThreadRetractX;
-    plan.Depths = G76Depths(std::fabs(p.X - rootX), firstDepth, step, allowance, finishing, side);
+    plan.Depths = G76Depths(threadDepth, firstDepth, step, allowance, finishing, side);
     StartLatheCycle(c, ThreadPasses(c, std::move(plan)));
 }
 
 void RunThreadCycleCoded(InterpreterContext& c, int line) {
     InterpreterState& s = c.State;
     const TLathrixcodes& codes = s.TurnCodes;
-    s.ThreadCycleActive = 1;
     const Point3 p = s.PreviousPosition;
     const std::string block = ThreadBlockAt(c, line);
 
@@ -233,7 +249,11 @@ void RunThreadCycleCoded(InterpreterContext& c, int line) {
     firstDepth = std::max(std::min(firstDepth, h), kSmallestThreadStep);
     const float lastStep = std::min(kSmallestThreadStep, h);
 
-    if (const auto lead = KeyedValue(c, codes.ThreadLeadPrefix, block)) s.ThreadLead = *lead / 1000.0f;
+    const std::optional<float> leadWord = KeyedValue(c, codes.ThreadLeadPrefix, block);
+    // No lead in the block and none before it: nothing to cut the thread by.
+    if (RefuseStuckCycle(c, !((leadWord ? *leadWord : s.ThreadLead) > 0))) return;
+    s.ThreadCycleActive = 1;
+    if (leadWord) s.ThreadLead = *leadWord / 1000.0f;
     SetThreadLead(s, s.ThreadLead);
     const float angle = KeyedValue(c, codes.ThreadAnglePrefix, block).value_or(0.0f);
 
@@ -250,6 +270,9 @@ void RunThreadCycleCoded(InterpreterContext& c, int line) {
     const float step = LinkOn(c) ? linkStep
                        : c.Host.MetricUnits() ? kCodedSimulationStepMm
                                               : kCodedSimulationStepMm / kMmPerInch;
+    if (RefuseStuckCycle(c, !(step > 0))) return;
+    const double roughPasses = (static_cast<double>(lastRoughDepth) - startDepth) / step;
+    if (RefusePassesOverLimit(c, roughPasses > 0 ? roughPasses + 1 : 1, kMostLathePasses)) return;
     ThreadPlan plan;
     plan.Start = p;
     plan.EndZ = endZ;

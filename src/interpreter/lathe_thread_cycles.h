@@ -4,8 +4,9 @@
 // turning dialect's thread cycle.
 //
 // In simulation a pass is an approach, the thread move itself flagged by
-// ThreadMoveActive (the turning steps then go a lead at a time and stop at
-// the last whole lead) and the rapid way back; with the machine link on it
+// ThreadMoveActive (the turning steps then go a lead at a time to the end
+// Z, the last step shorter where the length is no whole number of leads)
+// and the rapid way back; with the machine link on it
 // is a "THREADING" record of eight values that the link turns into the
 // controller's threading commands. With the post-processor on, G76 and the
 // coded cycle write one "THREADING" record of six values for the whole

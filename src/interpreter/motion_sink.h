@@ -11,6 +11,11 @@
 
 namespace trunovo::interpreter {
 
+// The longest move the motion steps draw (the sum of its three axis
+// distances) and the largest arc radius: beyond it no machine here moves,
+// and the move is refused with a message rather than left out unseen.
+inline constexpr float kLongestMove = 5000.0f;
+
 class MotionSink {
 public:
     virtual ~MotionSink() = default;

@@ -23,9 +23,9 @@ namespace trunovo::interpreter {
 struct InterpreterContext;
 
 inline constexpr int kMaxPatternStrikes = 20000;
-inline constexpr int kMsgPatternBeyondTravel = 748;
+inline constexpr int kMsgPatternBeyondTravel = 767;
 // Followed by a blank and kMaxPatternStrikes.
-inline constexpr int kMsgPatternCutShort = 749;
+inline constexpr int kMsgPatternCutShort = 768;
 
 // G71: H strikes along a line at angle A, I apart.
 void PunchLinePattern(InterpreterContext& c, std::string_view text);

@@ -22,6 +22,7 @@ void InterpreterRunTimers::StartRunTimers() {
     } else {
         timers_.MachineTimer.SetEnabled(true);
     }
+    if (OnStarted) OnStarted();
 }
 
 // The link window's poll timer keeps running: the link is watched between runs.

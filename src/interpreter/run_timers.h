@@ -3,6 +3,8 @@
 // link window's poll timer) while the link drives a machine, the
 // post-processor while it is on, the simulation otherwise. The paused
 // message box and the runner start and stop the run through this.
+#include <functional>
+
 #include "interpreter/interpreter_host.h"
 #include "platform/run_timers.h"
 #include "platform/timer.h"
@@ -19,6 +21,9 @@ public:
 
     void StartRunTimers() override;
     void StopRunTimers() override;
+
+    // After the run timers start: the views that rest while idle wake.
+    std::function<void()> OnStarted;
 
 private:
     void SetLinkPoll(bool enabled);

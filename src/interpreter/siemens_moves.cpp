@@ -323,26 +323,19 @@ void ApplyPoleWords(InterpreterContext& c, const std::string& block) {
     s.BlockCycleCode = code;
     const auto base = [&s, &code]() -> Point2 {
         if (code == "G110") return StartInProgram(s);
-        if (code == "G112") return {s.RotationCentre.X, s.RotationCentre.Y};
+        if (code == "G112") return s.PolarPole;
         return {0, 0};
     };
+    // The pole has a record of its own. (It used to be kept as the centre
+    // of rotation, so that a ROT after a G111 turned about the pole.)
     if (shared::Contains(block, '=')) {
         const std::optional<float> angle = KeyedValue(c, "AP=", block);
         const std::optional<float> radius = KeyedValue(c, "RP=", block);
-        if (angle && radius) {
-            const Point2 pole = Towards(base(), *angle * kRadiansPerDegree, *radius);
-            s.RotationCentre.X = pole.X;
-            s.RotationCentre.Y = pole.Y;
-        }
+        if (angle && radius) s.PolarPole = Towards(base(), *angle * kRadiansPerDegree, *radius);
     }
-    if (const std::optional<float> x = ReadWord(c.Words, 'X', block)) {
-        s.RotationCentre.X = base().X + *x;
-        if (code == "G111") s.LocalShift.X = *x;
-    }
-    if (const std::optional<float> y = ReadWord(c.Words, 'Y', block)) {
-        s.RotationCentre.Y = base().Y + *y;
-        if (code == "G111") s.LocalShift.Y = *y;
-    }
+    if (const std::optional<float> x = ReadWord(c.Words, 'X', block)) s.PolarPole.X = base().X + *x;
+    if (const std::optional<float> y = ReadWord(c.Words, 'Y', block)) s.PolarPole.Y = base().Y + *y;
+    s.LocalShift = s.PolarPole;
     if (const std::optional<float> z = ReadWord(c.Words, 'Z', block))
         ResolveZ(s, c.Host.Tools(), s.AbsoluteMode != 0, *z);
 }
@@ -352,7 +345,7 @@ void ResolveSiemensStraightMove(InterpreterContext& c, const std::string& block,
     const std::string code = s.ModalMotionCode;
     s.BlockMotionCode = code == "G28" || IsDrillingCode(code) ? "G00" : code;
     // The pole is the origin of polar moves.
-    s.LocalShift = {s.RotationCentre.X, s.RotationCentre.Y};
+    s.LocalShift = s.PolarPole;
     const Point2 start = StartInProgram(s);
     const std::string cleaned = shared::CleanText(block);
     if (shared::Contains(cleaned, "AP=") || shared::Contains(cleaned, "RP="))

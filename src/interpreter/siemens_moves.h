@@ -26,9 +26,9 @@ bool IsCipBlock(const InterpreterContext& c, std::string_view block);
 std::string RewriteCipBlock(InterpreterContext& c, const std::string& block);
 
 // A block while a pole code (G110, G111, G112) is modal: the pole
-// (RotationCentre) from the block's X and Y words or its "AP=" and "RP=",
-// measured from the last programmed point (G110), the origin (G111) or the
-// last pole (G112); G111 also moves the local shift. No move.
+// (PolarPole, the origin of polar moves) from the block's X and Y words or
+// its "AP=" and "RP=", measured from the last programmed point (G110), the
+// origin (G111) or the last pole (G112). No move.
 void ApplyPoleWords(InterpreterContext& c, const std::string& block);
 
 // A straight move (G00, G01, G28 and the drilling codes, which move as

@@ -14,7 +14,8 @@
 namespace trunovo::lessons {
 
 // Reports that the picture of a lesson cannot be found.
-inline constexpr int kMsgPictureMissing = 676;
+// Its own text: 676 is the tool menu's "Add External Profile Tool".
+inline constexpr int kMsgPictureMissing = 766;
 inline constexpr const char* kBitmapKeyword = "[BITMAP]";
 inline constexpr const char* kHelpContextKeyword = "[HELPCONTEXT]";
 

@@ -168,6 +168,8 @@ void QuenwickTimerTimer(LessonBarParts& p) {
     LessonState& lesson = p.Lesson.Lesson;
     if (!lesson.AutoEntry) {
         lesson.CancelEnabled = true;
+        // No entry going on: the timer rests until the next one starts it.
+        p.Bar.TimerEnabled = false;
         p.Lesson.Neighbours.ShowLessonState();
         return;
     }

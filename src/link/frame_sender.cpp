@@ -25,6 +25,24 @@ void FrameSender::SendHeld() {
         next();
         --depth_;
     }
+    // A call may open a box and start exchanges of its own (the poll goes
+    // on while the box is open): each is taken off the list first.
+    for (int n = 0; n < kMaxFlush && !after_.empty() && !InExchange(); ++n) {
+        std::function<void()> next = std::move(after_.front());
+        after_.pop_front();
+        next();
+    }
+}
+
+void FrameSender::AfterExchange(std::function<void()> call) {
+    if (!InExchange()) {
+        call();
+        return;
+    }
+    if (after_.size() < kMaxHeld)
+        after_.push_back(std::move(call));
+    else
+        ++dropped_;
 }
 
 void FrameSender::Wait(int ms) {

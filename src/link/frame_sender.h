@@ -28,19 +28,28 @@ public:
     // Waits with the event loop running; exchanges asked for meanwhile
     // are held.
     void Wait(int ms);
+    // Runs the call now when no exchange is in progress, else once the
+    // exchange in progress (and every exchange held during it) has ended.
+    // A modal box opened inside an exchange would hold the exchange, and
+    // with it every poll, for as long as the box stays open.
+    void AfterExchange(std::function<void()> call);
+
+    bool InExchange() const { return depth_ > 0 || waiting_; }
 
     bool Waiting() const { return waiting_; }
     std::size_t Held() const { return held_.size(); }
     int Dropped() const { return dropped_; }
 
 private:
-    // The held exchanges, once no exchange is in progress.
+    // The held exchanges, once no exchange is in progress, then the calls
+    // kept for after them.
     void SendHeld();
 
     platform::Clock& clock_;
     int depth_ = 0;
     bool waiting_ = false;
     std::deque<std::function<void()>> held_;
+    std::deque<std::function<void()>> after_;
     int dropped_ = 0;
 };
 

@@ -31,8 +31,10 @@ bool MintLink::OpenPort() {
     return false;
 }
 
-void MintLink::LineLost(const std::string& reason) {
-    p_.Messenger.ShowMessagePaused(Text(kMsgLineLost) + " " + reason);
+std::string MintLink::LineLost(const std::string& reason) {
+    const std::string text = Text(kMsgLineLost) + " " + reason;
+    p_.Messenger.ShowMessagePaused(text);
+    return text;
 }
 
 // --- sending ----------------------------------------------------------------

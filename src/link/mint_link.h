@@ -49,8 +49,9 @@ public:
     // opened is reported and left closed.
     bool OpenPort();
     void ClosePort() { p_.Port.Close(); }
-    // The line failed while open; the port is already closed.
-    void LineLost(const std::string& reason);
+    // The line failed while open; the port is already closed. The message
+    // shown is returned.
+    std::string LineLost(const std::string& reason);
 
     // --- sending ---
     // The bytes as they stand.
@@ -113,6 +114,9 @@ public:
     void CommsReturnValueChange();
     // Asks the next poll for the location in CommsNumber.
     void GetCommsNumberClick();
+    // The tool shown, and taken, where the controller last said it was;
+    // nothing when it has said nothing since the link came up.
+    void ShowLastConfirmedPosition();
 
     // --- timers ---
     // The poll: a position or value request whenever the last reply has

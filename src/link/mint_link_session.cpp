@@ -61,6 +61,7 @@ bool MintLinkSession::LinkMachine() {
     ShowCaptions("LINKING");
     s.PollLapses = 0;
     s.PendingRead = false;
+    s.PositionReported = false;
     s.AllIdle = true;
     link_.TakeUnitFactor();
     const shared::MachineSettings& m = p_.Host.Settings();
@@ -129,10 +130,27 @@ void MintLinkSession::UnlinkMachine() {
 }
 
 void MintLinkSession::LineLost(const std::string& reason) {
-    link_.LineLost(reason);
+    const std::string text = link_.LineLost(reason);
     if (!Linked()) return;
+    const bool running = Running();
     UnlinkMachine();
     n_.LinkSwitchedOff();
+    // Whatever the controller said before the line went is past: no alarm
+    // of its stays up over the window.
+    shared::LinkAlarmFlags& a = p_.Alarms;
+    if (a.TimeOut || a.EmergencyStop || a.UnSafe) n_.CloseAlarm();
+    a.TimeOut = a.EmergencyStop = a.UnSafe = false;
+    sawTimeOut_ = sawEmergency_ = sawUnsafe_ = false;
+    if (running) EndRun(text);
+    // The program's idea of the tool runs ahead of the machine by the
+    // moves in the controller's buffer; the machine's word is the last one
+    // that counts.
+    link_.ShowLastConfirmedPosition();
+}
+
+void MintLinkSession::EndRun(const std::string& status) {
+    p_.State.RunStatusText = status;
+    n_.MainReset();
 }
 
 // --- poll, replies and alarms ----------------------------------------------

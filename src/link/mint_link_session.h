@@ -93,7 +93,10 @@ public:
     // The poll and the port's data event, each followed by the alarms.
     void Timer1Timer();
     void DataAvailable(int count);
-    // The port's line failed: the link goes off with a message.
+    // The port's line failed: the link goes off with a message, a run on
+    // it ends through RESET with that message as its status, the alarm
+    // window closes and the tool is shown where the controller last
+    // reported it.
     void LineLost(const std::string& reason);
     // Acts on each alarm flag that changed since the last look, while
     // linked.
@@ -131,6 +134,8 @@ private:
     bool OutsideLimits(float x, float y, float z);
     std::string AxisData(float x, float y, float z) const;
     void ShowCaptions(const std::string& word);
+    // The run ends as a refused command ends it: RESET with the status.
+    void EndRun(const std::string& status);
     void Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position, std::string& edit);
 
     MintLink& link_;

@@ -44,8 +44,10 @@ struct MintLinkState {
     // Program line and feed text of the last move or M code sent.
     std::string LineNumber = "0";
     std::string ThisFeedRate = "0";
-    // The last position the controller reported (Xpos, Ypos, Zpos).
+    // The last position the controller reported (Xpos, Ypos, Zpos), and
+    // whether it has reported one since the link came up.
     AxisCountTexts PositionCounts;
+    bool PositionReported = false;
     // The counts set as axis position when homing ends (XEdit, Yedit,
     // Zedit); an empty text leaves the axis out.
     AxisCountTexts HomeSetCounts;

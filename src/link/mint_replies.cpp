@@ -140,6 +140,7 @@ void MintLink::ParseLinkReply() {
                 // A lathe reports X and Z.
                 (Lathe() ? shown.Z : shown.Y) = position->Texts[1];
                 if (!Lathe()) shown.Z = position->Texts[2];
+                s_.PositionReported = true;
             }
         }
     }
@@ -211,6 +212,22 @@ void MintLink::EndHoming() {
     } else if (!home.Z.empty()) {
         SetPosZClick();
     }
+}
+
+void MintLink::ShowLastConfirmedPosition() {
+    if (!s_.PositionReported) return;
+    const AxisCountTexts& shown = s_.PositionCounts;
+    // A lathe reports X and Z.
+    const std::string* texts[] = {&shown.X, Lathe() ? &shown.Z : &shown.Y, &shown.Z};
+    std::array<float, 3> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        // An axis the reply left out reads as 0, as the reply itself did.
+        if (texts[i]->empty()) continue;
+        const auto n = WholeNumber(*texts[i]);
+        if (!n) return;
+        counts[i] = static_cast<float>(*n);
+    }
+    ShowReportedPosition(counts);
 }
 
 void MintLink::ShowReportedPosition(const std::array<float, 3>& counts) {

@@ -93,7 +93,15 @@ MoveStatus MotionSteps::ArcMove(float startAngle, float endAngle, float radiusA,
         return MoveStatus::Done;
     }
 
-    if (KeywordBlocks() && (helix || lathe)) {
+    // On the machine link an arc in one plane goes as the controller's own
+    // arc, which it interpolates at the programmed feed: sent as chords, a
+    // frame exchange of half a second each, it crawled at a fraction of its
+    // feed. A helix goes as chords there, since the controller's arc moves
+    // no third axis.
+    const bool linkArc = switches.MachineLink && !switches.PostProcess;
+    const bool planar = blockPlane.AcrossChange == 0 && !fullTurns;
+    const bool arcBlock = linkArc ? (planar || lathe) : (helix || lathe);
+    if (KeywordBlocks() && arcBlock) {
         WriteArcBlock(blockPlane, clockwise, startAngle, endAngle, sweep, radiusA);
         const Point3 end = blockPlane.PointAt(endAngle, radiusA, radiusB, blockPlane.AcrossEnd);
         if (blockPlane.Plane != ArcPlane::YZ) lastStep_.X = end.X;
@@ -155,7 +163,10 @@ void MotionSteps::InterpolateChords(const ArcPlane* planes, int planeCount, bool
     float angle = startAngle;
     long increments = 0;
     for (long chords = 0; !passed(angle) && increments < kMostArcIncrements && chords < kMostArcChords; ++chords) {
-        for (int i = 0; i < planeCount; ++i)
+        // The first step stands where the arc starts, where the tool
+        // already is: the link is sent no move of no length.
+        const bool atStart = chords == 0 && KeywordBlocks();
+        for (int i = 0; i < planeCount && !atStart; ++i)
             EmitChordStep(planes[i], angle, endAngle, sweep, clockwise, radiusA, radiusB);
         const float from = angle;
         const float cosFrom = std::cos(from);

@@ -44,7 +44,11 @@ void StampLatheProfile(LatheProfile& profile, CutState& cut, const ToolProfile& 
         if (col > 0 || row >= graphics.PlanBilletHeight) continue;
         LatheRecord& record = profile.Records[static_cast<std::size_t>(-col)];
         if (tool.ExternalTool) {
-            if (record.Bore >= row && record.Outer > 0 && switches.PlanViewChecked && !switches.ToolPathChecked) {
+            // Only a tool that reaches the axis parts the piece off. The
+            // bore alone is no sign of it: a groove cut with a tool drawn as
+            // internal leaves a "bore" under material the outside tools
+            // still turn (a thread running into its relief).
+            if (row <= 0 && record.Outer > 0 && switches.PlanViewChecked && !switches.ToolPathChecked) {
                 const int column = static_cast<int>(-col);
                 cut.PartOffColumn = partOff ? std::max(cut.PartOffColumn, column) : column;
                 cut.PartOffPending = true;

@@ -11,9 +11,10 @@ namespace trunovo::motion {
 namespace {
 
 using shared::Point3;
+// Longer moves (Manhattan length) make no steps; the interpreter refuses
+// them with a message before they come here.
+using interpreter::kLongestMove;
 
-// Longer moves (Manhattan length) are taken for mistakes and make no steps.
-constexpr float kLongestMove = 5000.0f;
 // A turning move this short makes no steps.
 constexpr float kShortestTurningMove = 0.1f;
 // Step lengths in pixels of the plan view.
@@ -143,21 +144,25 @@ MoveStatus MotionSteps::InterpolateTurningLine(const Point3& from, const Point3&
 
     const bool drawAtOnce = DrawAtOnce();
     const int line = MoveLine();
-    float lastStepZ = from.Z;
+    Point3 lastAt = from;
     // On a lathe the block boundary is marked on the first step.
     for (long k = 0; k < kMostSteps && static_cast<float>(k) * fraction <= 1.0f; ++k) {
         const Point3 at = Along(from, delta, static_cast<float>(k) * fraction);
-        lastStepZ = at.Z;
+        lastAt = at;
         if (drawAtOnce) drawing_.ShowNewMoveTurn(at);
         else if (IsOverBillet(at.X, at.Y, at.Z)) AddStep(MakeStep(k == 0, at, line));
     }
     if (drawAtOnce) {
         drawing_.ShowNewMoveTurn(to);
     } else if (thread) {
-        // A thread is cut in whole pitches: no end step, and the thread
-        // ends at the last pitch.
-        s.ThreadEndZ = lastStepZ;
-        lastStep_.Z = lastStepZ;
+        // A thread goes a lead a step and ends at its programmed Z, the
+        // last step shorter than a lead where the length is no whole number
+        // of leads. (It used to stop at the last whole lead, a lead short of
+        // the end for most threads.)
+        if ((lastAt.X != to.X || lastAt.Z != to.Z) && IsOverBillet(to.X, to.Y, to.Z))
+            AddStep(MakeStep(false, to, line));
+        s.ThreadEndZ = to.Z;
+        lastStep_.Z = to.Z;
     } else {
         // The end always goes in: it is where the tool must be seen to stop.
         AddStep(MakeStep(false, to, line));

@@ -14,6 +14,8 @@ using namespace interpreter;
 
 namespace {
 constexpr int kAutomaticToolChanger = 0;  // the settings' first tool-change option
+// Radians to a millionth: a ten-thousandth of a degree.
+constexpr int kLinkAngleDecimals = 6;
 }  // namespace
 
 MotionSteps::MotionSteps(const MotionParts& parts)
@@ -82,6 +84,10 @@ void MotionSteps::MoveToToolChange() {
     s.ToolPosition.Y = settings.ToolChangeOnY.Number();
     s.ToolPosition.X = settings.ToolChangeOnX.Number();
     LinearMove(true, s.ToolPosition.X, s.ToolPosition.Y, s.ToolPosition.Z);
+    // The changer took the tool where no block of the program put it. The
+    // next block starts from here: an axis it names with the value the
+    // program gave last has to move back, not be taken as staying put.
+    s.BlockStartPoint = s.PreviousPosition = s.ToolPosition;
 }
 
 StepEntry MotionSteps::MakeStep(bool boundary, const shared::Point3& at, int line) const {
@@ -92,7 +98,8 @@ StepEntry MotionSteps::MakeStep(bool boundary, const shared::Point3& at, int lin
     step.Y = at.Y;
     step.Z = at.Z;
     step.Line = line;
-    step.Feed = state_.FeedRate;
+    step.Thread = state_.ThreadMoveActive != 0;
+    step.Feed = step.Thread ? state_.ThreadLead : state_.FeedRate;
     return step;
 }
 
@@ -134,8 +141,14 @@ void MotionSteps::EmitLinearValues(int line, float x, float y, float z, float fe
 void MotionSteps::EmitArcValues(int line, float startAngle, float endAngle, float centreA, float centreB, float feed,
                                 float acrossEnd, float radius) {
     const shared::NumberStyle& numbers = queue_.Numbers();
-    AddMoveCommand(numbers.Aligned(startAngle));
-    AddMoveCommand(numbers.Aligned(endAngle));
+    // The machine link turns the angles into the controller's arc: in
+    // radians with the program's three decimals a quarter circle came out
+    // as 90.012 degrees, and the arc ended off its programmed end point.
+    const interpreter::HostSwitches& switches = host_.Switches();
+    const bool link = switches.MachineLink && !switches.PostProcess;
+    const shared::NumberStyle angles{link ? kLinkAngleDecimals : numbers.DecimalPlaces};
+    AddMoveCommand(angles.Aligned(startAngle));
+    AddMoveCommand(angles.Aligned(endAngle));
     AddMoveCommand(numbers.Aligned(centreA));
     AddMoveCommand(numbers.Aligned(centreB));
     AddMoveCommand(state_.RapidMove ? host_.Settings().EditMaxFastTraverse.Text() : numbers.Aligned(feed));

@@ -29,6 +29,9 @@ struct StepEntry {
     bool Boundary = false;
     float X = 0, Y = 0, Z = 0;
     int Line = 0;
+    // A thread pass's step carries the thread's lead: it is cut at the lead
+    // per revolution, whatever feed the block before it left.
+    bool Thread = false;
     float Feed = 0;
     // 0: Feed is written as a number. Otherwise the F word is the raw
     // rapid-rate text numbered so by the queue (see MoveQueue::RawFeedText),

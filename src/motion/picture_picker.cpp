@@ -1,5 +1,7 @@
 #include "motion/picture_picker.h"
 
+#include <optional>
+
 #include "motion/material_colours.h"
 #include "motion/shading_painters.h"
 #include "platform/paths.h"
@@ -118,7 +120,9 @@ void BitmapListBoxClick(PickerContext& c, int index) {
     if (index < 0 || index >= static_cast<int>(p.BitmapListBox.size())) return;
     p.ItemIndex = index;
     p.BitmapName = p.BitmapListBox[static_cast<std::size_t>(index)];
-    c.Host.LoadMaterialPicture();
+    // A picture picked for the drawing is no material: the billet keeps its
+    // own (the window shows the picture beside the list instead).
+    if (p.MaterialPickMode) c.Host.LoadMaterialPicture();
 }
 
 void ChuckFaceClick(shared::MachineSettings& settings, bool checked) {
@@ -187,53 +191,79 @@ void ColourMouseUp(PickerContext& c, ColourSample sample, bool leftHalf) {
     if (sample == ColourSample::Tool) c.Host.SetGraphicsChanged();
 }
 
+namespace {
+
+// Where the picture of a name lies for a picture group, and whether its
+// absence is reported and its tool design read.
+struct DesignPicture {
+    std::string Path;
+    bool ReportMissing = false;
+    bool ReadsDesign = false;
+};
+
+std::optional<DesignPicture> DesignPictureOf(const PickerContext& c, const std::string& n, int group) {
+    const bool lathe = c.Turning();
+    const bool punch = c.Punch();
+    const PickerPictureFolders& folders = c.Folders;
+    DesignPicture d;
+    switch (group) {
+        case picture_group::Billet:
+            d.Path = PickedPath(lathe ? folders.TurnMaterial : punch ? folders.PunchMaterial : folders.MillMaterial, n,
+                                ".bmp");
+            d.ReportMissing = !lathe;
+            return d;
+        case picture_group::Chuck:
+            d.Path = lathe   ? PickedPath(folders.TurnChuck, n, "1.bmp")
+                     : punch ? PickedPath(folders.PunchChuck, n, ".bmp")
+                             : PickedPath(folders.MillChuck, n, "1.bmp");
+            return d;
+        case picture_group::ExternalTurn:
+        case picture_group::InternalTurn:
+            d.Path = PickedPath(c.Design.ToolDesignFolder(group), n, ".bmp");
+            // A "!" in the name marks a tool drawn without a design.
+            d.ReadsDesign = !shared::Contains(shared::FileNamePart(d.Path), '!');
+            return d;
+        case picture_group::MillingTool:
+        case picture_group::PunchNibble:
+            d.Path = PickedPath(c.Design.ToolDesignFolder(group), n, "1.bmp");
+            d.ReadsDesign = group == picture_group::PunchNibble;
+            return d;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string PreviewPicturePath(const PickerContext& c) {
+    if (c.Picker.MaterialPickMode) return {};
+    const std::string* selected = c.Picker.Selected();
+    if (selected == nullptr || !platform::IsPlainName(*selected)) return {};
+    const auto picture = DesignPictureOf(c, *selected, c.Design.BitMapGroup());
+    if (!picture) return {};
+    const std::string real = platform::RealPath(picture->Path);
+    return platform::FileExists(real) ? real : std::string();
+}
+
 void LoadPickedDesignPicture(PickerContext& c) {
     const std::string* selected = c.Picker.Selected();
     // The name becomes part of a path.
     if (selected == nullptr || !platform::IsPlainName(*selected)) return;
-    const std::string& n = *selected;
     const int group = c.Design.BitMapGroup();
-    const bool lathe = c.Turning();
-    const bool punch = c.Punch();
-    const PickerPictureFolders& folders = c.Folders;
-    std::string path;
-    bool reportMissing = false;
-    bool readsDesign = false;
-    switch (group) {
-        case picture_group::Billet:
-            path = PickedPath(lathe ? folders.TurnMaterial : punch ? folders.PunchMaterial : folders.MillMaterial, n,
-                              ".bmp");
-            reportMissing = !lathe;
-            break;
-        case picture_group::Chuck:
-            path = lathe   ? PickedPath(folders.TurnChuck, n, "1.bmp")
-                   : punch ? PickedPath(folders.PunchChuck, n, ".bmp")
-                           : PickedPath(folders.MillChuck, n, "1.bmp");
-            break;
-        case picture_group::ExternalTurn:
-        case picture_group::InternalTurn:
-            path = PickedPath(c.Design.ToolDesignFolder(group), n, ".bmp");
-            c.Design.SetToolDesignFile(group, path);
-            // A "!" in the name marks a tool drawn without a design.
-            readsDesign = !shared::Contains(shared::FileNamePart(path), '!');
-            break;
-        case picture_group::MillingTool:
-        case picture_group::PunchNibble:
-            path = PickedPath(c.Design.ToolDesignFolder(group), n, "1.bmp");
-            c.Design.SetToolDesignFile(group, path);
-            readsDesign = group == picture_group::PunchNibble;
-            break;
-        default:
-            return;
-    }
+    const auto picture = DesignPictureOf(c, *selected, group);
+    if (!picture) return;
+    const std::string& path = picture->Path;
+    const bool tool = TurningToolGroup(group) || group == picture_group::MillingTool ||
+                      group == picture_group::PunchNibble;
+    if (tool) c.Design.SetToolDesignFile(group, path);
     const std::string real = platform::RealPath(path);
     if (platform::FileExists(real))
         c.Design.LoadDesignPicture(real);
-    else if (reportMissing)
+    else if (picture->ReportMissing)
         c.Shading.Messenger.ShowMessagePaused(path);
     if (TurningToolGroup(group) || group == picture_group::PunchNibble) {
         c.Form.PickedDesignLoaded = false;
-        if (readsDesign) ReadPickedDesign(c, path, group);
+        if (picture->ReadsDesign) ReadPickedDesign(c, path, group);
     }
 }
 

@@ -132,8 +132,9 @@ void FormShow(PickerContext& c);
 // empty list nothing is done. The window closes itself afterwards.
 void OKbuttonClick(PickerContext& c);
 
-// A click on entry `index` of the list: its name is picked and its
-// material loaded, in either mode.
+// A click on entry `index` of the list: its name is picked; in material
+// mode its material is loaded. In design mode the billet's material stays
+// as it is: the picture is only shown beside the list.
 void BitmapListBoxClick(PickerContext& c, int index);
 
 // The lathe's datum boxes: exactly one of ChuckFace and End of Bar is
@@ -160,5 +161,9 @@ void ColourMouseUp(PickerContext& c, ColourSample sample, bool leftHalf);
 // lines 2 and 4; a turning tool's line 0 chooses the external or internal
 // group, and a turning tool whose name holds "!" has no design read.
 void LoadPickedDesignPicture(PickerContext& c);
+
+// In design mode, the real path of the picture OK would load for the
+// selected entry when that picture exists; otherwise nothing.
+std::string PreviewPicturePath(const PickerContext& c);
 
 }  // namespace trunovo::motion

@@ -3,6 +3,7 @@
 // the local time of day for displays, and a wait that keeps the event loop
 // running. Tests install a ManualClock whose time only moves when told.
 #include <cstdint>
+#include <functional>
 
 namespace trunovo::platform {
 
@@ -32,7 +33,12 @@ class ManualClock final : public Clock {
 public:
     std::int64_t MonotonicMs() const override { return ms_; }
     TimeOfDay Now() const override { return time_; }
-    void Wait(int ms) override { Advance(ms); }
+    // A test's events that come while the program waits run in OnWait.
+    void Wait(int ms) override {
+        Advance(ms);
+        if (OnWait) OnWait(ms);
+    }
+    std::function<void(int ms)> OnWait;
     void Advance(int ms) { if (ms > 0) ms_ += ms; }
     void SetTimeOfDay(TimeOfDay t) { time_ = t; }
 

@@ -120,7 +120,9 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
     const std::string path = platform::RealPath(cut + ".set");
     const auto lines = platform::FileExists(path) ? platform::ReadTextLines(path) : std::nullopt;
     if (!lines) {
-        c.Messenger.ShowMessagePaused(cut + "  Does not exist");
+        // The whole name: without its extension the student cannot tell
+        // which file of the program's set is missing.
+        c.Messenger.ShowMessagePaused(cut + ".set  Does not exist");
         return false;
     }
     if (!SettingsLinesFit(*lines, path, c)) return false;

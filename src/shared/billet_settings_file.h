@@ -22,8 +22,8 @@ std::vector<std::string> BuildBilletSettingsLines(const MachineSettings& setting
 void ReadBilletLine(std::string_view line, MachineTypeContext& c);
 
 // Starts from a rectangular billet held at the end of the bar, then applies
-// every line. A missing file shows the base and "  Does not exist" and
-// changes nothing else. Afterwards the jog box of the units comes to the front.
+// every line. A missing file shows its whole name (with ".set") and
+// "  Does not exist" and changes nothing else. Afterwards the jog box of the units comes to the front.
 bool LoadBilletSettings(const std::string& base, MachineTypeContext& c);
 
 bool WriteBilletSettingsFile(const std::string& base, MachineTypeContext& c);

@@ -31,6 +31,14 @@ void ReadToolRadii(ToolingContext& c, int row) {
     v.CutterRadius = t.Number(row, 3) / 2;
     v.ToolRadiusPixels = PixelSize(static_cast<double>(v.CutterRadius) * c.Views.GraphicsScale());
     c.Neighbours.SetCompensationRadius(v.ToolRadius);
+    // The cycles and the pocket macros read the machine's copy of the
+    // cutter: it follows the tool shown, not only a tooling file read at
+    // start-up (a tool set back to 10 mm was still refused as 16 until a
+    // restart).
+    MachineValues& machine = c.Machine.Machine.Values;
+    machine.ToolDiameter = t.Number(row, 3);
+    machine.CutterRadius = v.CutterRadius;
+    machine.ToolRadiusPixels = v.ToolRadiusPixels;
 }
 
 void ToolTableFromGrid(ToolingContext& c) {

@@ -1,5 +1,6 @@
 #include "shared/heidenhain_line_class.h"
 #include "shared/text_tests.h"
+#include "shared/word_reader.h"
 
 #include <initializer_list>
 
@@ -69,6 +70,25 @@ int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
     if (IsOneOf(key, {"CCX", "CCY", "CCZ", "CC", "CCIX", "CCIY", "CCIZ"})) lineClass = kLinePole;
     if (key == "ENDPGM") lineClass = kLineEndPgm;
     return lineClass;
+}
+
+std::string ProgramNumberAfterPgm(std::string_view line) {
+    const std::size_t pgm = line.find("PG");
+    if (pgm == std::string_view::npos) return {};
+    std::string number;
+    WordReader words;
+    // The M of "PGM" is the letter the number follows.
+    if (!words.WordText('M', line.substr(pgm + 2), number)) return {};
+    return number;
+}
+
+std::string BeginPgmNumber(const std::vector<std::string>& program) {
+    for (const std::string& line : program) {
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (ClassifyConversationalLine(line, false) != kLineBeginPgm) return {};
+        return ProgramNumberAfterPgm(line);
+    }
+    return {};
 }
 
 }  // namespace trunovo::shared

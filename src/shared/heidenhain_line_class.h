@@ -4,6 +4,7 @@
 // or editing a block opens the dialogue of its class.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trunovo::shared {
 
@@ -62,5 +63,12 @@ std::string KeyWordOfLine(std::string_view line);
 // Single-axis incremental words (IX, IY, IZ) are single-axis blocks while
 // the panel's EDIT lamp is lit and straight lines otherwise.
 int ClassifyConversationalLine(std::string_view line, bool editLampLit);
+
+// The program number a BEGIN PGM or END PGM line names (digits, sign and
+// point after the M of "PGM"); empty for a line without one.
+std::string ProgramNumberAfterPgm(std::string_view line);
+// The program number of a program's BEGIN PGM line, its first line that is
+// not blank; empty when it does not begin so.
+std::string BeginPgmNumber(const std::vector<std::string>& program);
 
 }  // namespace trunovo::shared

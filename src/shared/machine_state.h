@@ -57,6 +57,9 @@ struct MachineState {
     float ScaleX = 1;
     float ScaleY = 1;
     Point3 RotationCentre;
+    // The Siemens pole (G110 to G112): the centre of polar moves only; a
+    // frame rotation turns about the work zero whatever the pole.
+    Point2 PolarPole;
     float MoveTangentAngle = 0;  // radians
     Point3 BlockStartPoint;
     std::uint8_t CycleModeActive = 0;

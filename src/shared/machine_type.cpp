@@ -10,9 +10,9 @@
 
 namespace trunovo::shared {
 
-bool SaveMachineSettings(const std::string& base, MachineTypeContext& c) {
+bool SaveMachineSettings(const std::string& base, MachineTypeContext& c, ToolingWrite tooling) {
     bool written = WriteBilletSettingsFile(base, c);
-    written = WriteToolingFile(base, c) && written;
+    if (tooling == ToolingWrite::Write) written = WriteToolingFile(base, c) && written;
     written = WriteMachineFile(c.Config.MachineFileName, c) && written;
     written = WriteLinkPortSettings(c.Config.MachineFileName, c) && written;
     c.Neighbours.BringJogBoxToFront(c.Machine.Settings.UnitsOfMeasure1 == 1);
@@ -50,7 +50,10 @@ void LoadActiveMachineType(MachineTypeContext& c) {
 bool SaveActiveMachineSettings(MachineTypeContext& c) {
     if (!c.Machine.MachineLoaded) return true;
     const auto base = ActiveMachineBase(c);
-    return base && SaveMachineSettings(*base, c);
+    // The machine's standard tooling changes only when the student saves it
+    // (Save Tooling, Save Tool Offsets): a tool set for one exercise must not
+    // become every later exercise's tool by a control switch or a close.
+    return base && SaveMachineSettings(*base, c, ToolingWrite::Keep);
 }
 
 }  // namespace trunovo::shared

@@ -11,7 +11,10 @@ namespace trunovo::shared {
 // file and the DNC port's serial settings of the active machine type, and
 // brings the jog box of the units to the front. True when every file was
 // written; each failure has shown its message.
-bool SaveMachineSettings(const std::string& base, MachineTypeContext& c);
+// A program's or a memory's tooling goes with it; the machine type's
+// standard tooling is kept as it is.
+enum class ToolingWrite { Write, Keep };
+bool SaveMachineSettings(const std::string& base, MachineTypeContext& c, ToolingWrite tooling = ToolingWrite::Write);
 
 // CncDir + MachineDataPath + the active machine type, or nothing (with the
 // refusal message) when the name is not a single plain name.
@@ -25,8 +28,8 @@ bool MachineDataFolderExists(MachineTypeContext& c);
 // the students' tree.
 void LoadActiveMachineType(MachineTypeContext& c);
 
-// Saves the active machine type's settings into the students' tree; does
-// nothing before a machine type has been loaded.
+// Saves the active machine type's settings into the students' tree, all
+// but its tooling file; does nothing before a machine type has been loaded.
 bool SaveActiveMachineSettings(MachineTypeContext& c);
 
 }  // namespace trunovo::shared

@@ -56,6 +56,34 @@ std::string NumberStyle::AlignedIn(int width, double value) const {
     return buf;
 }
 
+namespace {
+
+// Aligned's text when it reads back as the value in its own precision;
+// otherwise the shortest fixed-point text that does, in 8 characters.
+template <class Real>
+std::string AlignedExactIn(const NumberStyle& style, Real value) {
+    std::string text = style.Aligned(value);
+    if (!std::isfinite(value)) return text;
+    const std::size_t start = text.find_first_not_of(' ');
+    double back = 0;
+    const auto read = std::from_chars(text.data() + start, text.data() + text.size(), back);
+    if (read.ec == std::errc() && static_cast<Real>(back) == value) return text;
+    char digits[400];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (error != std::errc()) return text;
+    constexpr std::size_t kField = 8;
+    const auto length = static_cast<std::size_t>(end - digits);
+    text.assign(length < kField ? kField - length : 0, ' ');
+    text.append(digits, length);
+    return text;
+}
+
+}  // namespace
+
+std::string NumberStyle::AlignedExact(float value) const { return AlignedExactIn(*this, value); }
+
+std::string NumberStyle::AlignedExact(double value) const { return AlignedExactIn(*this, value); }
+
 std::string NumberStyle::Fixed(double value) const {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     char buf[64];

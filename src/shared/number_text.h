@@ -19,11 +19,19 @@ struct NumberStyle {
     std::string Aligned(double value) const { return AlignedIn(8, value); }
     // The same in a field of the given width.
     std::string AlignedIn(int width, double value) const;
+    // As Aligned when that text reads back as the very same single
+    // precision value; otherwise the shortest fixed-point text that does.
+    // For values a file must give back unchanged, where DecimalPlaces would
+    // move them (a drawing's geometry).
+    std::string AlignedExact(float value) const;
+    // The same for a value in double precision.
+    std::string AlignedExact(double value) const;
     // Fixed point with DecimalPlaces decimals after rounding to 8 significant
     // digits, nothing in front; scientific when the integer part needs more
     // than 8 digits.
     std::string Fixed(double value) const;
 };
+
 
 // The number in the text ("," read as ".") in single precision, rounded to
 // the decimals and right-aligned in the width (longer when it needs more).

@@ -14,6 +14,6 @@ inline constexpr int kMsgDesignWidth = 702;
 inline constexpr int kMsgFileNotReadOrWritten = 732;
 inline constexpr int kMsgResizeRefused = 742;
 // Followed by two blanks and the picture's path.
-inline constexpr int kMsgPictureTooLarge = 750;
+inline constexpr int kMsgPictureTooLarge = 769;
 
 }  // namespace trunovo::shared

@@ -171,7 +171,7 @@ void ToolPages::LoadToolingClick() {
     auto exists = [&] { return platform::FileExists(platform::RealPath(CutBaseAtFirstDot(*base) + ".tlg")); };
     if (!exists()) {
         WriteToolingFile(*base, m);
-        if (!exists()) c_.Show(c_.Messages().Text(kMsgToolingNotCreated) + "  " + *base);
+        if (!exists()) c_.Show(c_.Messages().Text(kMsgToolingNotCreated) + "  " + CutBaseAtFirstDot(*base) + ".tlg");
     }
     ReadToolingFile(*base, m);
     SelectLibraryLine(0);

@@ -18,7 +18,6 @@ namespace {
 constexpr int kMsgToolNumber = 37;
 constexpr int kMsgDiameter = 491;
 
-constexpr const char* kStandardToolingTitle = "Standard Tooling";
 constexpr const char* kOverwriteQuestion = "Overwrite existing tooling file ?";
 
 }  // namespace
@@ -106,8 +105,9 @@ void ToolLibraryCommands::AddAtoolClick() {
 }
 
 void ToolLibraryCommands::SaveToolingClick() {
-    const auto answer = c_.Boxes.AskText(kStandardToolingTitle, kOverwriteQuestion, "N");
-    if (answer && (*answer == "y" || *answer == "Y")) pages_.SaveToolingClick();
+    // A question of yes or no is asked as one, not as a text box to type a
+    // letter into.
+    if (c_.Boxes.AskYesNo(kOverwriteQuestion)) pages_.SaveToolingClick();
 }
 
 void ToolLibraryCommands::ToolLibraryListClick(int line) {

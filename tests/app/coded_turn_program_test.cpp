@@ -70,7 +70,9 @@ TEST(CodedTurnProgram, AnEmcoProgramRunsToItsEndAndTheCodeWindowShowsItsLastCode
 
     QAction* info = program.Window().MenuItem(QStringLiteral("GMCodeInfo1"));
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->text(), QStringLiteral("G & M Code Info"));
+    // The ampersand is doubled: the menu shows "G & M Code Info", not an
+    // underlined M after "G ".
+    EXPECT_EQ(info->text(), QStringLiteral("G && M Code Info"));
     info->trigger();
     interpreter::TGandMCodeForm& form = program.GandMCodeForm();
     ASSERT_TRUE(form.isVisible());

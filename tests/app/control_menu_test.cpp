@@ -320,7 +320,10 @@ TEST_F(ControlMenuFixture, OnlyTheMenuItemSavesTheMachineLeftAndResetsTheDesignF
     M.Config.MachineFileName = "Mill1";
     Calls.clear();
     Menu.SelectControl(ControlType::FanucTurn1, true);
-    for (const char* ext : {".set", ".tlg", ".Mch"}) EXPECT_TRUE(platform::FileExists(base + ext)) << ext;
+    for (const char* ext : {".set", ".Mch"}) EXPECT_TRUE(platform::FileExists(base + ext)) << ext;
+    // The machine's standard tooling is written only when the student saves
+    // it, not by a switch.
+    EXPECT_FALSE(platform::FileExists(base + ".tlg"));
     EXPECT_TRUE(Logged("design folders"));
 }
 

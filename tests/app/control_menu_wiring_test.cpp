@@ -55,6 +55,10 @@ TEST_F(ControlMenuWiring, TheMenuListsShowMdiPanelThenTheControlsWithTheirHelp) 
         QAction* item = Item(row.ItemName);
         EXPECT_TRUE(item->isVisible() && item->isEnabled());
         EXPECT_EQ(item->property("helpContext").toInt(), row.MenuHelp ? 10012 : 0);
+        // Every control named alike: maker, model, kind, one blank apart.
+        const QString shown = item->text().remove(QLatin1Char('&'));
+        EXPECT_FALSE(shown.contains(QStringLiteral("  "))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1Char(' '))) << shown.toStdString();
     }
     EXPECT_EQ(Item("ShowMdiPanel1")->property("helpContext").toInt(), 10012);
     // Start-up selected the configuration's control.

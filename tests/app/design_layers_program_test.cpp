@@ -37,7 +37,8 @@ struct DesignLayersProgram : DesignProgramFixture {
 
 TEST_F(DesignLayersProgram, NewDrawingWithYesStartsFromTheStudentsNewDrawingTemplate) {
     design::AddTraverse(Model(), {0, 0}, {5, 5});
-    Boxes.QueueYesNo(true);
+    // The line was never stored: the store question, answered "no".
+    Boxes.QueueYesNoCancel(platform::Answer::No);
     Click("NewDrawingButton");
     // The shipped template holds the three milling datums and the billet
     // picture, and nothing of the drawing before.

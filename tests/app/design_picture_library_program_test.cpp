@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include "motion/ui/bitmap_form.h"
 #include "shared/bitmap_groups.h"
 #include "shared/modal_dialog_helper.h"
+#include "shared/text_clean.h"
 #include "support/control_image.h"
 
 namespace trunovo::app {
@@ -70,6 +75,61 @@ TEST_F(PictureLibraryProgram, LoadBitmapOffersTheMillingToolsAndPicksTheFirst) {
     // The picker joins the milling tools' folder and the name chosen.
     EXPECT_EQ(PickerForm().PickedPicturePath, Dir.Path() + "\\Milling Tools\\" + tools.front() + ".bmp");
     form.hide();
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+// A tool picked for the drawing is shown in the picker and loaded into the
+// drawing; the simulator's billet keeps its material, and the material
+// sample afterwards offers the materials again, not the tools.
+TEST_F(PictureLibraryProgram, AToolPickedForTheDrawingLeavesTheBilletsMaterial) {
+    Choose("FanucMill1");
+    const shared::MachineSettings& settings = Program->MachineType().Settings;
+    const std::string material = settings.MaterialName;
+    const std::string materialFile = settings.BilletImageFile;
+    ASSERT_FALSE(material.empty());
+    design::DesignForm& form = Program->DesignWindow().Form();
+    form.show();
+    Model().BitMapGroup = shared::bitmap_group::MillingTool;
+    const std::vector<std::string>& tools = Program->Tooling().Resources().MillToolListBox;
+    const auto endmill = std::find(tools.begin(), tools.end(), "ENDMILL");
+    ASSERT_NE(endmill, tools.end());
+    const int row = static_cast<int>(endmill - tools.begin());
+
+    motion::TBitmapForm& picker = Program->Billets().PickerWindow();
+    testing::WhileModal(picker, [&] {
+        QListWidget* list = picker.List();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        EXPECT_EQ(picker.Field("BitmapName")->text(), QStringLiteral("ENDMILL"));
+        // The end mill's first picture is shown beside the list.
+        auto* preview = picker.findChild<QLabel*>(QStringLiteral("PicturePreview"));
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_FALSE(preview->pixmap().isNull());
+        picker.findChild<QPushButton*>(QStringLiteral("OKbutton"))->click();
+    });
+    form.Control<QPushButton>(QStringLiteral("LoadBitmap"))->click();
+    EXPECT_EQ(Dialogs().OpenMillToolDesign.FileName, Dir.Path() + "\\Milling Tools\\ENDMILL1.bmp");
+    EXPECT_EQ(settings.MaterialName, material);
+    EXPECT_EQ(settings.BilletImageFile, materialFile);
+    form.hide();
+
+    // The material sample: the materials are offered with the billet's own
+    // selected, and closing the picker keeps it.
+    const std::vector<std::string>& materials = Program->MachineType().BilletPictures.Mill;
+    testing::WhileModal(picker, [&] {
+        QStringList shown;
+        for (int i = 0; i < picker.List()->count(); ++i) shown << picker.List()->item(i)->text();
+        QStringList expected;
+        for (const std::string& m : materials) expected << QString::fromStdString(m);
+        EXPECT_EQ(shown, expected);
+        // The billet's own material, its name as the picture file spells it.
+        EXPECT_EQ(shared::UpperAscii(picker.Field("BitmapName")->text().toStdString()), shared::UpperAscii(material));
+        EXPECT_FALSE(picker.findChild<QLabel*>(QStringLiteral("PicturePreview"))->isVisible());
+        picker.reject();
+    });
+    Program->Billets().MaterialClick();
+    EXPECT_EQ(shared::UpperAscii(settings.MaterialName), shared::UpperAscii(material));
+    EXPECT_EQ(shared::UpperAscii(settings.BilletImageFile), shared::UpperAscii(materialFile));
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

@@ -105,11 +105,16 @@ TEST_F(FanucDirectoryProgram, A0MProgramInTheStudentsFolderIsListedAndLoadedWith
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Dir.File("Fanuc0M/O0001.FNM"))));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Dir.File("Fanuc0M/O0001.SET"))));
     EXPECT_EQ(Shown("CncList").mid(2), (QStringList{"NO OF FREE PROGRAMS  78", " ", "O1000"}));
-    // A second DELETE finds nothing: the plain box says so.
+    // A second DELETE finds nothing: the box says so and names the file.
     Boxes.Clear();
     model.State().Address = "O0001";
     Press("DelButton");
-    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(fanuc::kMsgFileNotFound)});
+    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(fanuc::kMsgFileNotFound) + "  O0001.FNM"});
+    // A name that is no program number is said as typed.
+    Boxes.Clear();
+    model.State().Address = "O12X.";
+    Press("DelButton");
+    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(fanuc::kMsgFileNotFound) + "  O12X."});
 }
 
 }  // namespace

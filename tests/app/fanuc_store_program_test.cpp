@@ -5,23 +5,12 @@
 // by the 0M's Cycle Start. One started program serves the suite.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFileInfo>
-#include <QToolButton>
 
-#include <memory>
-
-#include "app/ui/control_menu_parts.h"
+#include "app/fanuc_panel_suite.h"
 #include "app/ui/editor_widget.h"
-#include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "panels/fanuc/panel_window_model.h"
-#include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "platform/paths.h"
-#include "platform/scripted_responder.h"
 #include "platform/text_file.h"
-#include "support/copy_tree.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
@@ -29,38 +18,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using fanuc::Panel;
 
-struct StoreSuiteProgram {
-    StoreSuiteProgram() {
-        copied = testing::CopyInstallation(TRUNOVO_DATA, Dir.Path());
-        for (const char* folder : {"Fanuc0M", "Fanuc21iM"})
-            copied = copied && testing::CopyFolderTree(TRUNOVO_DATA, folder, Dir.Path());
-        Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
-        started = copied && Program->Start();
-    }
-    testing::TempFolder Dir;
-    platform::ScriptedResponder Boxes;
-    std::unique_ptr<TrunovoProgram> Program;
-    bool copied = false;
-    bool started = false;
-};
-
-class FanucStoreProgram : public ::testing::Test {
+class FanucStoreProgram : public FanucPanelSuite<FanucStoreProgram> {
 protected:
-    static void SetUpTestSuite() { shared_ = new StoreSuiteProgram; }
-    static void TearDownTestSuite() {
-        delete shared_;
-        shared_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(shared_->started);
-        Boxes().Clear();
-    }
-
-    TrunovoProgram& Program() { return *shared_->Program; }
-    platform::ScriptedResponder& Boxes() { return shared_->Boxes; }
-    QAction* Item(const char* name) { return Program().Window().MenuItem(QString::fromLatin1(name)); }
-    fanuc::FanucPanelWindow& Window(Panel panel) { return Program().ControlMenus().FanucPanels().Window(panel); }
-    fanuc::PanelWindowModel& Model(Panel panel) { return Window(panel).Model(); }
     // The control chosen with its panel switched on, in the mode given.
     void ShowPanel(const char* item, Panel panel, fanuc::ModeKey mode) {
         Item(item)->trigger();
@@ -68,12 +27,6 @@ protected:
         ASSERT_TRUE(Window(panel).isVisible());
         Program().ControlMenus().FanucPanels().Steps().ModeKeyClick(panel, mode);
         Boxes().Clear();
-    }
-    void Press(Panel panel, const char* key) {
-        QToolButton* button = Window(panel).Key(key);
-        ASSERT_NE(button, nullptr) << key;
-        ASSERT_TRUE(button->isEnabled()) << key;
-        button->click();
     }
     std::string ControlFile(const char* folder, const std::string& name) {
         return platform::RealPath(platform::JoinPath(platform::JoinPath(Program().Config().CncDir, folder), name));
@@ -85,11 +38,7 @@ protected:
             if (text == Text(number)) return true;
         return false;
     }
-
-    static StoreSuiteProgram* shared_;
 };
-
-StoreSuiteProgram* FanucStoreProgram::shared_ = nullptr;
 
 const Lines kPercentFramedProgram = {"%", "O1234", "G01X10.Y-5.F100", "%"};
 

@@ -6,12 +6,18 @@
 #include <QAction>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <optional>
 
 #include "app/program_at_machine_zero.h"
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_simulation.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
+#include "motion/ui/readout_panel.h"
 #include "app/ui/program_post_processor.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
@@ -145,6 +151,64 @@ TEST(FanucTurnProgram, PostProcessingWritesTheTurningProgramsMoves) {
         ASSERT_NE(at, written->end()) << line;
         ++at;
     }
+}
+
+// The shipped "Groove and thread": a 30 mm spigot 40 long roughed from the
+// 50 mm bar, a relief groove to X25 at Z-27 to Z-30, a face groove, and an
+// M30 x 2 thread with its root at X27.4 (radius 13.7) from Z5 to Z-26.
+// Nothing in it comes near the axis: at its end every column of the spigot
+// from the face to the relief stands at the thread's root radius or more,
+// and the thread passes go at their lead, 2 mm a revolution.
+TEST(FanucTurnProgram, TheShippedGrooveAndThreadKeepsItsSpigotAndIsTimedAtTheThreadsLead) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    TrunovoProgram& program = lathe.program;
+    const auto lines = platform::ReadTextLines(
+        platform::RealPath(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0T/Groove and thread.fnl"));
+    ASSERT_TRUE(lines.has_value());
+    program.Window().Editor()->SetLines(*lines);
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    // N260 (line 25) is the thread's second block; while its passes are
+    // cut the F read-out shows the lead.
+    constexpr int kThreadLine = 25;
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    std::string feedWhileThreading;
+    for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) {
+        timer.Tick();
+        if (program.Simulation().State().StepLine == kThreadLine && !program.Simulation().State().RapidStep)
+            feedWhileThreading = program.Window().SwitchPanel()->Text(motion::ReadoutField::FeedLabel);
+    }
+    ASSERT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(lathe.boxes.Texts().empty());
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
+    // The M field shows the last M code acted on, the spindle's stop at
+    // N280 (it kept the M03 of N40).
+    EXPECT_EQ(program.ControlStrips().Strips().FieldText("McodeLabel"), "05");
+
+    // Record k of the profile lies k / s mm from the face and holds the
+    // diameter left there in pixels. From the face to Z-26 nothing is
+    // below the root diameter 27.4 (a pixel given for rounding).
+    const motion::LatheProfile& profile = program.Lathe();
+    const double s = program.Graphics().GraphicsScale;
+    const int rootRows = static_cast<int>(std::lround(27.4 * s)) - 1;
+    const int threadEnd = static_cast<int>(std::lround(26 * s));
+    ASSERT_LT(threadEnd, profile.LastIndex());
+    for (int k = 0; k <= threadEnd; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_GE(profile.Records[static_cast<std::size_t>(k)].Outer, rootRows);
+    }
+
+    EXPECT_EQ(feedWhileThreading.find("2.000") != std::string::npos, true) << feedWhileThreading;
+    // The job by hand, in minutes: the four roughing boxes at 0.25 mm/rev
+    // and 1200 rpm (300 mm/min) feed 45 + 48 + 50.5 + 53 = 196.5 mm, 0.655;
+    // the relief's pecks 0.40 and the face groove's 0.61 at 0.08 x 800 and
+    // 0.05 x 800; the thread's 16 passes (depths 0.4 to 1.7 by 0.1 and two
+    // finishing passes) of 15 whole leads, 480 mm at 2 x 600 = 1200 mm/min,
+    // 0.40; the rapids 0.81. In all 2.875 min, 172.5 s.
+    constexpr double kHandSeconds = (0.655 + 0.40 + 0.61 + 0.40 + 0.81) * 60.0;
+    EXPECT_NEAR(program.Simulation().State().JobSeconds, kHandSeconds, 0.05 * kHandSeconds);
 }
 
 // A G76 thread from X 40 at Z 5 down to the root X 27.4 at Z -26, then

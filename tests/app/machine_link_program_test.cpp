@@ -4,60 +4,17 @@
 // while the link is up, and nothing reaches it while it is down.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/program_widgets.h"
+#include "app/machine_link_fixture.h"
 #include "app/ui/control_menu_parts.h"
-#include "app/ui/editor_widget.h"
 #include "app/ui/fanuc_panel_parts.h"
-#include "app/ui/main_window.h"
-#include "app/ui/trunovo_program.h"
-#include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "shared/text_clean.h"
-#include "support/copy_tree.h"
-#include "support/mint_controller.h"
-#include "support/pty_peer.h"
-#include "support/temp_folder.h"
 
 namespace trunovo::app {
 namespace {
-
-struct PtyMachineLinkProgram : ::testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(copied);
-        ASSERT_TRUE(program.Start());
-        ASSERT_TRUE(peer.Ok());
-        program.MachineLink().Port().SetDevicePath(peer.SlavePath());
-        ASSERT_TRUE(program.MachineLink().Link().OpenPort()) << ::testing::PrintToString(boxes.Texts());
-        peer.Listen();
-    }
-    // The frames on the line since the last call. Bytes are on the line
-    // when the port's write returns, so the peer reads them at once.
-    std::vector<std::string> NewFrames() {
-        peer.ReadAvailable();
-        std::vector<std::string> all = peer.FrameTexts();
-        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
-        seen = all.size();
-        return fresh;
-    }
-    void TypeAndPress(const char* field, const char* text, const char* button) {
-        auto* edit = Find<QLineEdit>(program, field);
-        ASSERT_NE(edit, nullptr) << field;
-        edit->setText(QString::fromLatin1(text));
-        Click(program, button);
-    }
-
-    testing::TempFolder dir;
-    bool copied = testing::CopyInstallation(TRUNOVO_DATA, dir.Path());
-    platform::ScriptedResponder boxes;
-    TrunovoProgram program{dir.Path(), boxes, platform::TimerMode::Manual};
-    testing::PtyPeer peer;
-    std::size_t seen = 0;
-};
 
 TEST_F(PtyMachineLinkProgram, KeysAndSettingsReachTheCommsBankOnlyWhileLinked) {
     // Link down: the keys act on the simulator alone.
@@ -230,51 +187,6 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(panels[fanuc::Panel::Fanuc0M].MachineLinkChecked);
 }
-
-// A controller on the peer that moves its axes and answers from its
-// buffer, and the program linked to it.
-struct PtyMachineLinkRun : PtyMachineLinkProgram {
-    void SetUp() override {
-        PtyMachineLinkProgram::SetUp();
-        if (HasFatalFailure()) return;
-        peer.OnFrame = [this](const testing::MintFrame& frame) {
-            const std::string reply = controller.Answer(frame);
-            if (!reply.empty()) peer.Send(reply);
-        };
-        MainWindow& window = program.Window();
-        program.MachineType().Settings.HomeSwitches = false;
-        // The work sits 100 mm above the bottom of the Z travel: the link
-        // takes the datum from the settings' axis shifts.
-        program.MachineType().Settings.EditZaxisShift = "100";
-        window.MenuItem(QStringLiteral("NextStep"))->trigger();
-        window.MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
-        ASSERT_TRUE(program.Host().Switches().MachineLink);
-    }
-    // AUTO and the main window's Cycle Start, then the program's timers
-    // stepped until the run ends: the driver's tick, the poll and the
-    // command wait (each answered before the next), and the axes move on.
-    void RunToTheEnd(const std::vector<std::string>& lines, int rounds) {
-        program.Window().Editor()->SetLines(lines);
-        Click(program, "AutoButton");
-        Click(program, "go");
-        ASSERT_TRUE(program.App().ProgramRunning);
-        platform::RunTimers& timers = program.RunTimers();
-        EXPECT_TRUE(timers.Vuzu328Timer.Enabled());
-        EXPECT_FALSE(timers.MachineTimer.Enabled());
-        link::MintLink& mint = program.MachineLink().Link();
-        for (int round = 0; round < rounds && program.App().ProgramRunning; ++round) {
-            timers.Vuzu328Timer.Tick();
-            for (platform::Timer* timer : {&mint.Timer1(), &mint.Comms1Timer()}) {
-                if (!timer->Tick()) continue;
-                ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
-            }
-            controller.Step(500);
-        }
-        EXPECT_FALSE(program.App().ProgramRunning);
-    }
-
-    testing::MintController controller{false};
-};
 
 // A linked run: the main window's Cycle Start hands the program to the
 // link's driver, which sends it block by block to a controller that moves

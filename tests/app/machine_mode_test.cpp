@@ -241,5 +241,19 @@ TEST(StepButtons, SingleStepSetsSingleBlockAndStepByStepIsWhatTheTimerReads) {
     }
 }
 
+// "1" or "S" pressed while lit goes back to the automatic run, as "A" does;
+// "A" pressed again stays.
+TEST(StepButtons, TheLitButtonPressedAgainReturnsToTheAutomaticRun) {
+    for (const StepButton button : {StepButton::AutoStep, StepButton::SingleStepButton, StepButton::StepByStep}) {
+        SCOPED_TRACE(StepButtonName(button));
+        RunControlFixture f;
+        StepButtonClick(f.context, button);
+        StepButtonClick(f.context, button);
+        EXPECT_EQ(f.buttons.StepDown, StepButton::AutoStep);
+        EXPECT_FALSE(f.controls.SingleBlock);
+        EXPECT_FALSE(f.controls.StepByStep);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::app

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include "app/ui/main_window.h"
 #include "motion/ui/readout_panel.h"
@@ -37,6 +38,50 @@ TEST(MainWindowSimulation, ShowsTheReadOutPanelAndThenTheRunsPictures) {
     EXPECT_TRUE(window.Simulation()->RefreshTimer().Enabled());
     window.hide();
     EXPECT_FALSE(window.Simulation()->RefreshTimer().Enabled());
+}
+
+// An idle window wakes no one: the graphics timer rests after a few ticks
+// with nothing to do, the user's input wakes it, and a changing picture or
+// a run keeps it going.
+TEST(MainWindowSimulation, TheGraphicsTimerRestsWhileThereIsNothingToDo) {
+    AppState state;
+    MainWindow window(state);
+    motion::DisplayState display;
+    motion::GraphicsState graphics;
+    motion::HeightGrid grid;
+    motion::BilletCulling culling;
+    bool running = false;
+    motion::SimulationViewParts parts{display, graphics, grid, culling};
+    parts.Busy = [&running] { return running; };
+    motion::SimulationView* view = window.ShowSimulation(parts);
+    ASSERT_NE(view, nullptr);
+    window.show();
+    platform::Timer& timer = view->RefreshTimer();
+    constexpr int kRest = motion::SimulationView::kIdleTicksBeforeRest;
+    const auto tick = [&timer](int n) {
+        for (int i = 0; i < n; ++i) timer.Tick();
+    };
+    tick(kRest - 1);
+    EXPECT_TRUE(timer.Enabled());
+    tick(1);
+    EXPECT_FALSE(timer.Enabled());
+
+    QTest::keyClick(&window, Qt::Key_Shift);
+    ASSERT_TRUE(timer.Enabled());
+    for (int i = 0; i < 3 * kRest; ++i) {
+        ++display.Revision;
+        tick(1);
+    }
+    EXPECT_TRUE(timer.Enabled());
+    running = true;
+    tick(3 * kRest);
+    EXPECT_TRUE(timer.Enabled());
+    running = false;
+    tick(kRest);
+    EXPECT_FALSE(timer.Enabled());
+    // A run started without input (a lesson, the cell) wakes it too.
+    view->Wake();
+    EXPECT_TRUE(timer.Enabled());
 }
 
 }  // namespace

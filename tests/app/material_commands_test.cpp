@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "shared/machine_kind_test_fixture.h"
 
 namespace trunovo::app {
@@ -16,10 +19,16 @@ public:
     RecordingMaterialHost(CallLog& log, PickerState& picker) : log_(log), picker_(picker) {}
     // The name the user picks while the picker is open; -1 picks none.
     int Pick = -1;
+    // The picker is closed with Cancel.
+    bool Cancel = false;
+    // What the picker's list click does while it is open.
+    std::function<void()> WhileOpen;
 
-    void ShowPickerModal() override {
+    bool ShowPickerModal() override {
         log_.push_back(picker_.MaterialPickMode ? "picker for material" : "picker for design");
         picker_.ItemIndex = Pick;
+        if (WhileOpen) WhileOpen();
+        return !Cancel;
     }
     void ScrollPlanImageResize() override { log_.push_back("load material"); }
     void RefreshBilletShading() override { log_.push_back("shading"); }
@@ -55,7 +64,10 @@ TEST(FillDesignPickerList, TheKindsNamesWithTheBilletsMaterialSelected) {
     } const cases[] = {
         {false, false, "WAX", {"OAK", "WAX", "OAK"}, 1},
         {false, false, "OAK", {"OAK", "WAX", "OAK"}, 2},   // the last equal entry
-        {false, false, "Oak", {"OAK", "WAX", "OAK"}, 0},   // compared exactly, else the first
+        // Letter case aside, as the picture files are found: a material
+        // spelt otherwise is still the billet's own, not the first entry.
+        {false, false, "Oak", {"OAK", "WAX", "OAK"}, 2},
+        {false, false, "PINE", {"OAK", "WAX", "OAK"}, 0},  // not offered: the first
         {false, true, "STEEL", {"ALUMINIUM", "STEEL"}, 1},
         {true, true, "BRASS", {"BRASS"}, 0},               // a lathe is never the punch
     };
@@ -127,6 +139,26 @@ TEST_F(MaterialTest, WithNothingPickedTheMaterialStays) {
     }
     EXPECT_EQ(Machine.Settings.BilletImageFile, "kept.bmp");
     EXPECT_EQ(Machine.Settings.MaterialName, "KEPT");
+}
+
+// Cancel keeps the material the billet had, also when the list's clicks
+// showed others meanwhile; with nothing shown meanwhile nothing is reloaded.
+TEST_F(MaterialTest, CancelKeepsTheMaterialTheBilletHad) {
+    Machine.Settings.BilletImageFile = "kept.bmp";
+    Machine.Settings.MaterialName = "KEPT";
+    Host.Cancel = true;
+    Host.Pick = 1;
+    MaterialClick(Material);
+    EXPECT_EQ(Log, CallLog{"picker for material"});
+    EXPECT_EQ(Machine.Settings.MaterialName, "KEPT");
+
+    Host.WhileOpen = [this] { LoadMaterialPicture(Material); };
+    Log.clear();
+    MaterialClick(Material);
+    EXPECT_EQ(Machine.Settings.BilletImageFile, "kept.bmp");
+    EXPECT_EQ(Machine.Settings.MaterialName, "KEPT");
+    // Shown once for OAK while open, then once more for the kept material.
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "load material"), 2);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The pendant in the whole program: Options shows it, its Cycle Start in
 // EDIT runs a three-block program to its end as the main window's Cycle
 // Start does, its override at 1 holds the run, and the design window and
-// the plain-editor layout hide it.
+// the plain-editor layout hide it; with no place of its own it first shows
+// beside the panel, never over the main window's menus.
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "app/program_widgets.h"
+#include "app/ui/control_menu_parts.h"
 #include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "panels/fanuc/ui/fanuc_panel_window.h"
 
 namespace trunovo::app {
 namespace {
@@ -114,6 +119,28 @@ TEST_F(PendantProgram, TheDesignWindowAndThePlainEditorHideIt) {
     // The keys of the hidden pendant do nothing.
     Key("CycleStart")->click();
     EXPECT_FALSE(Program->App().ProgramRunning);
+}
+
+TEST_F(PendantProgram, WithNoPlaceOfItsOwnItShowsBesideThePanelAndNeverOverTheMenus) {
+    // The shipped configuration gives it no place (0, 0).
+    ASSERT_EQ(Program->Config().PendantWindow.Left, 0);
+    ASSERT_EQ(Program->Config().PendantWindow.Top, 0);
+    Trigger("ShowMdiPanel1");
+    const QWidget& panel = Program->ControlMenus().FanucPanels().Window(fanuc::Panel::Fanuc0M);
+    ASSERT_TRUE(panel.isVisible());
+    Trigger("CNCPendant1");
+    link::TPendantForm& pendant = Program->PendantForm();
+    ASSERT_TRUE(pendant.isVisible());
+    const QMenuBar* bar = Program->Window().menuBar();
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const QRect shown = pendant.frameGeometry();
+    EXPECT_FALSE(shown.intersects(menus));
+    // Under the panel, or left of it level with its foot.
+    const QRect beside = panel.frameGeometry();
+    EXPECT_TRUE((shown.top() == beside.bottom() + 1 && shown.left() == beside.left()) ||
+                (shown.right() + 1 == beside.left() && shown.bottom() == beside.bottom()))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " panel "
+        << beside.x() << "," << beside.y() << " " << beside.width() << "x" << beside.height();
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST(ProgramFileNames, DialogFilterLists) {
     EXPECT_STREQ(filters[1].Mask, "*.fnm");
     EXPECT_STREQ(filters[3].SaveLabel, "Morrel  Mill(*.cnm)");
     EXPECT_STREQ(filters[5].SaveLabel, "HeidenHain IS0(*.iso)");
+    // The .cnc programs are Siemens, Emco and punch ones alike.
+    EXPECT_STREQ(filters[6].OpenLabel, "Cnc Files(*.cnc)");
+    EXPECT_STREQ(filters[6].SaveLabel, "Cnc Files(*.cnc)");
     EXPECT_STREQ(filters[9].OpenLabel, "Euromac Files(*.*)");
     EXPECT_STREQ(filters[9].SaveLabel, "Euromac Files(*.nc)");
     EXPECT_STREQ(filters[9].Mask, "*.nc");

@@ -99,7 +99,7 @@ TEST_F(ProgramFileMenus, LoadAndSaveThroughTheMenuShowTheTitle) {
     EXPECT_EQ(FileDialogs.Requests[0].InitialFolder, Dir.File("CncFiles/Fanuc0M"));
     EXPECT_EQ(FileDialogs.Requests[0].DefaultExtension, ".fnm");
     // The program has no billet settings of its own beside it.
-    EXPECT_EQ(Boxes.Texts(), Lines{Dir.File("CncFiles/Fanuc0M/slot") + "  Does not exist"});
+    EXPECT_EQ(Boxes.Texts(), Lines{Dir.File("CncFiles/Fanuc0M/slot") + ".set  Does not exist"});
 
     Main().appendPlainText(QStringLiteral("(typed)"));
     EXPECT_TRUE(Main().Modified());

@@ -18,6 +18,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
+#include "platform/paths.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "shared/number_text.h"

@@ -16,6 +16,8 @@
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "shared/ui/caption_applier.h"
@@ -48,7 +50,14 @@ TEST(RunControlWiring, TheStripsCarryTheControlNamesTheCaptionStoreUses) {
     EXPECT_EQ(inch->itemText(2), "0.100 in");
     EXPECT_EQ(inch->currentText(), "0.500 in");
     EXPECT_EQ(Find<QLineEdit>(program, "McodeLabel")->text(), "03");
-    EXPECT_EQ(Find<QLineEdit>(program, "JobTime")->text(), "0.00");
+    auto* job = Find<QLineEdit>(program, "JobTime");
+    EXPECT_EQ(job->text(), "0.00");
+    // A long job's time shows from its first digit, and the field has room
+    // for it.
+    program.ControlStrips().Strips().ShowJobTime("18min 27secs");
+    EXPECT_EQ(job->text(), "18min 27secs");
+    EXPECT_EQ(job->cursorPosition(), 0);
+    EXPECT_GE(job->minimumWidth(), job->fontMetrics().horizontalAdvance(QStringLiteral("18min 27secs")));
     EXPECT_TRUE(Find(program, "StartButton")->isHidden());
     EXPECT_TRUE(Find(program, "MinusButton")->isHidden());
 

@@ -231,6 +231,9 @@ protected:
         draw();
         Program().Window().Editor()->SetLines({"old program"});
         Click("WriteAll");
+        // The part has served its purpose once written: the next switch
+        // clears it without asking to store it.
+        Program().DrawingFiles().MarkDrawingKept();
         const Names program = Program().Window().Editor()->Lines();
         EXPECT_GT(program.size(), 10u);
         EXPECT_TRUE(Boxes().Texts().empty()) << ::testing::PrintToString(Boxes().Texts());

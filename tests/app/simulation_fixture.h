@@ -136,6 +136,8 @@ public:
     void LibraryIndex() override { Note("LibraryIndex"); }
     void ShowToolLine(const std::string& text) override { Note("ShowToolLine " + text); }
     void SelectToolsClick() override { Note("SelectToolsClick"); }
+    void ShowToolWindowCaption(const std::string& caption) override { Note("ShowToolWindowCaption " + caption); }
+    void ShowMcode(const std::string& number) override { Note("ShowMcode " + number); }
     void ShowToolPictures() override { Note("ShowToolPictures"); }
     void ShowSelectedToolImages() override { Note("ShowSelectedToolImages"); }
     void SetupToolProfile() override { Note("SetupToolProfile"); }

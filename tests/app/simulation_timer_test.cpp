@@ -369,6 +369,9 @@ std::vector<TimerWordCase> WordCases() {
          [](SimulationFixture& f) {
              EXPECT_TRUE(f.out.Has("StopRunTimers"));
              EXPECT_TRUE(f.out.Has("SelectToolsClick"));
+             // The stop says what it waits for.
+             EXPECT_TRUE(f.out.Has("ShowToolWindowCaption Load tool " + std::to_string(f.state.CurrentToolRow) +
+                                   ", then OK"));
          }},
         {"TOOL CHANGE on a lathe", {"TOOL CHANGE", "12"}, 2, [](SimulationFixture& f) { f.Lathe(); },
          [](SimulationFixture& f) {
@@ -392,6 +395,7 @@ std::vector<TimerWordCase> WordCases() {
              EXPECT_EQ(f.state.SpindleReverse, 0);
              EXPECT_TRUE(f.out.Has("ApplySpindleOn"));
              EXPECT_TRUE(f.out.Has("ShowSpindleSpeed 800"));
+             EXPECT_TRUE(f.out.Has("ShowMcode 03"));
              EXPECT_TRUE(f.out.Has("ShowCurrentLine 8"));
          }},
         {"MCODE SPINDLEREVERSE", {"MCODE", "SPINDLEREVERSE", "M04", "7"}, 4, Nothing,

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "app/program_widgets.h"
 #include "app/program_files.h"
@@ -19,6 +25,9 @@
 #include "app/ui/graphics_view_parts.h"
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
+#include "app/ui/program_simulation.h"
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/tooling_parts.h"
 #include "motion/ui/cnc_display.h"
@@ -179,6 +188,98 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     EXPECT_EQ(cell(10, 20), top);
 }
 
+// Single block: "1" lights, the run stops at each new block with it marked;
+// RESET leaves the mark on that block (the interpreter had read the next
+// one already); "1" pressed again goes back to the automatic run.
+TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTurnsItOff) {
+    StartAsMainDoes();
+    TypeProgram(kSlotProgram);
+    Press("AutoButton");
+    // The step buttons are offered while the mouse is over Cycle Start.
+    QTest::mouseMove(Find<QAbstractButton>(*Program, "go"));
+    Press("go");
+    Press("SingleStepButton");
+    ASSERT_TRUE(Program->Simulation().Controls().SingleBlock);
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    const auto tickUntilStopped = [&timer] {
+        for (int ticks = 0; ticks < 20000 && timer.Enabled(); ++ticks) timer.Tick();
+    };
+    // The run stops on the first step of block 1, then, after Cycle Start,
+    // on that of block 2 (the list shows the blocks as the run reads them,
+    // numbers with their decimal point).
+    tickUntilStopped();
+    EXPECT_EQ(MarkedText(), "G01 Z-2. F60.");
+    Press("go");
+    tickUntilStopped();
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    EXPECT_EQ(MarkedText(), "G01 X106.");
+
+    Press("ResetButton");
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_EQ(Program->Interpreter().CurrentLine, 2);
+    EXPECT_EQ(MarkedText(), "G01 X106.");
+
+    auto* single = Find<QAbstractButton>(*Program, "SingleStepButton");
+    ASSERT_TRUE(single->isChecked());
+    Press("SingleStepButton");
+    EXPECT_FALSE(Program->Simulation().Controls().SingleBlock);
+    EXPECT_FALSE(single->isChecked());
+    EXPECT_TRUE(Find<QAbstractButton>(*Program, "AutoStep")->isChecked());
+}
+
+// A Control Type switch shows the new machine: the lathe offers no Y; after
+// a lathe run the punch starts with no program name, no job time, the
+// spindle still and the read-outs where the punch's tool stands.
+TEST_F(StudentFirstHour, AControlSwitchShowsTheNewMachinesStateNotTheOldRuns) {
+    StartAsMainDoes();
+    const auto shown = [this](const char* name) {
+        QWidget* control = Program->ControlStrips().Strips().Control(name);
+        return control != nullptr && control->isVisible();
+    };
+    ASSERT_TRUE(shown("Y_Axes"));
+    Program->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    for (const char* name : {"Y_Axes", "Y_AxisButton", "Yplus", "Yminus"}) EXPECT_FALSE(shown(name)) << name;
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Fanuc0T/Shaft.fnl")));
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_GT(Program->Simulation().State().JobSeconds, 0.0f);
+    ASSERT_NE(Number(Readout(motion::ReadoutField::Speedlabel)), 0.0f);
+
+    Program->Window().MenuItem(QStringLiteral("CNCGravik"))->trigger();
+    EXPECT_TRUE(Program->Window().Editor()->Lines().empty());
+    EXPECT_EQ(Program->Files().TitleLabel()->text().toStdString().find("Shaft"), std::string::npos);
+    EXPECT_EQ(Program->App().ProgramFileName.find("Shaft"), std::string::npos);
+    EXPECT_FLOAT_EQ(Program->Simulation().State().JobSeconds, 0.0f);
+    EXPECT_EQ(Program->Simulation().State().JobTimeText, "0min 0secs");
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Speedlabel)), 0.0f);
+    const shared::Point3 at = Program->Interpreter().ToolPosition;
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::X_Axes)), at.X);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Y_AXes)), at.Y);
+    EXPECT_FLOAT_EQ(Number(Readout(motion::ReadoutField::Z_AXes)), at.Z);
+    for (const char* name : {"Y_Axes", "Y_AxisButton", "Yplus", "Yminus"}) EXPECT_TRUE(shown(name)) << name;
+}
+
+// A tool set for one exercise (tool 1 made a 16 mm end mill, as the tool
+// window's Add Tool does) and a Control Type switch leave the machine's
+// standard tooling file as it was, byte for byte.
+TEST_F(StudentFirstHour, AToolSetForOneExerciseLeavesTheStandardToolingFileAsItWas) {
+    StartAsMainDoes();
+    const std::string tooling = Dir.File("Metric/Machine Tools/Milling/Milling.tlg");
+    const auto bytes = [&tooling] {
+        std::ifstream in(tooling, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+    shared::ToolTable& tools = Program->MachineType().Tools;
+    tools.SetCell(1, 1, "ENDMILL");
+    tools.SetCell(1, 3, "  16.000");
+    Program->Window().MenuItem(QStringLiteral("Siemens802DMill"))->trigger();
+    Program->Window().MenuItem(QStringLiteral("FanucMill1"))->trigger();
+    EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(StudentFirstHour, ChoosingAViewMovesNoTool) {
     StartAsMainDoes();
     // Start-up leaves the tool at the machine's home.
@@ -277,6 +378,57 @@ TEST_F(StudentFirstHour, TheShippedExamplesRunToTheirEnd) {
     }
 }
 
+// Every shipped example, metric and inch, loaded from File under the control
+// its folder is for, opens with its own billet: no message box, and the
+// billet is the one the example was written for.
+TEST_F(StudentFirstHour, EveryShippedExampleLoadsWithItsBilletAndNoMessageBox) {
+    StartAsMainDoes();
+    // The folder word of the examples after CncFiles (and CncFiles/Inches).
+    const std::map<std::string, const char*> controls = {
+        {"Heid145", "Heidenhain145"},       {"Heid155", "HeidenHain155"},
+        {"Heid355", "HeidenHain355"},       {"HeidIS0", "HeidenHainISO1"},
+        {"Fanuc0M", "FanucMill1"},          {"Fanuc21iM", "Fanuc21iM"},
+        {"Fanuc0T", "FanucTurn1"},          {"Fanuc21iT", "Fanuc21iT"},
+        {"EmcoTurn 242", "EmcoTurn242"},    {"Gravik", "CNCGravik"},
+        {"Euromac", "CNCGravik"},           {"Siemens 802D Turn", "Siemens802DTurn"},
+        {"Siemens 802D Mill", "Siemens802DMill"},
+    };
+    const std::set<std::string> programExtensions = {".fnm", ".fnl", ".hei", ".iso", ".cnc", ".nc"};
+    namespace fs = std::filesystem;
+    int loaded = 0;
+    for (const char* tree : {"CncFiles", "CncFiles/Inches"}) {
+        for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(Dir.File(tree)))) {
+            const auto control = controls.find(folder.path().filename().string());
+            if (!folder.is_directory() || control == controls.end()) continue;
+            for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+                if (!programExtensions.contains(file.path().extension().string())) continue;
+                SCOPED_TRACE(file.path().string());
+                Program->Window().MenuItem(QString::fromLatin1(control->second))->trigger();
+                Boxes.Clear();
+                ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(file.path().string()));
+                EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+                ++loaded;
+            }
+        }
+    }
+    // 24 metric examples and 13 inch ones, as shipped.
+    EXPECT_EQ(loaded, 37);
+
+    // The punch examples are written for a 500 x 300 x 2 sheet, the lathe
+    // ones for the 120 mm length of a 50 mm bar.
+    const shared::MachineSettings& billet = Program->MachineType().Settings;
+    Program->Window().MenuItem(QStringLiteral("CNCGravik"))->trigger();
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Gravik/Bracket.cnc")));
+    EXPECT_FLOAT_EQ(billet.EditBilletLength.Number(), 500.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletWidth.Number(), 300.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletDepth.Number(), 2.0f);
+    Program->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Fanuc0T/Groove and thread.fnl")));
+    EXPECT_FLOAT_EQ(billet.EditBilletLength.Number(), 120.0f);
+    EXPECT_FLOAT_EQ(billet.EditBilletWidth.Number(), 50.0f);
+    EXPECT_TRUE(billet.RoundBillet);
+}
+
 TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
     StartAsMainDoes();
     // The check box under the editor shows its whole caption.
@@ -289,6 +441,17 @@ TEST_F(StudentFirstHour, TheFirstThingsAStudentSeesAreWholeAndInTheirPlace) {
     ASSERT_NE(offsets, nullptr);
     ASSERT_TRUE(offsets->isVisible());
     EXPECT_GT(offsets->width(), offsets->fontMetrics().horizontalAdvance(offsets->text()));
+    // The material sample stands captioned in the read-out strip, with its
+    // hint, where a run's step buttons cannot cover it.
+    auto* material = Find<QLabel>(*Program, "Material");
+    auto* caption = Find<QLabel>(*Program, "MaterialCaption");
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(material->isVisible());
+    EXPECT_EQ(caption->text(), QStringLiteral("Material"));
+    EXPECT_EQ(material->toolTip(), QStringLiteral("Select Material"));
+    EXPECT_TRUE(Program->Window().SwitchPanel()->isAncestorOf(material));
+    EXPECT_GE(material->width(), 48);
 
     // The tool library opens in the client area, below the menu bar.
     Press("SelectTools");

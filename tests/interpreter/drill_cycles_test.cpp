@@ -126,7 +126,11 @@ TEST(RunDrillCycle, BadAndExtremeWordsEndTheCycle) {
     EXPECT_EQ(words.ZMoves(), (Lines{"R2", "F0", "R2"}));
 }
 
-TEST(RunPeckDrillCycle, PecksInHeidenhainSignsFromTheClearanceAboveTheStart) {
+// The tool at Z 2 stands SET UP 2 above the surface at 0: DEPTH -20 ends at
+// Z -20 and the pecks of 5 at -5, -10, -15, each followed by the way out to
+// the start and back in to 0.6 above the last depth. (The depths used to
+// count from 2 above the start, Z 4: the hole stopped at -16.)
+TEST(RunPeckDrillCycle, PecksInHeidenhainSignsFromTheSurfaceBelowTheClearance) {
     struct PeckCase {
         const char* name;
         bool metric;
@@ -137,10 +141,10 @@ TEST(RunPeckDrillCycle, PecksInHeidenhainSignsFromTheClearanceAboveTheStart) {
         {"metric, 0.6 above the last depth",
          true,
          "-5",
-         {"R4", "F-1", "R2", "R-0.4", "F-6", "R2", "R-5.4", "F-11", "R2", "R-10.4", "F-16", "R2"}},
-        {"inch, 0.6 mm above the last depth", false, "-10", {"R4", "F-6", "R2", "R-5.976", "F-16", "R2"}},
-        {"no peck: one pass", true, "0", {"R4", "F-16", "R2"}},
-        {"a peck past the depth: one pass", true, "-25", {"R4", "F-16", "R2"}},
+         {"F-5", "R2", "R-4.4", "F-10", "R2", "R-9.4", "F-15", "R2", "R-14.4", "F-20", "R2"}},
+        {"inch, 0.6 mm above the last depth", false, "-10", {"F-10", "R2", "R-9.976", "F-20", "R2"}},
+        {"no peck: one pass", true, "0", {"F-20", "R2"}},
+        {"a peck past the depth: one pass", true, "-25", {"F-20", "R2"}},
     };
     for (const PeckCase& t : cases) {
         SCOPED_TRACE(t.name);

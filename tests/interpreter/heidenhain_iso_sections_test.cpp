@@ -222,19 +222,20 @@ TEST(HeidenhainIsoDefinitions, CycleBlocksFillTheFormFromTheirParameters) {
 
 TEST(HeidenhainIsoDefinitions, DefinedTappingRunsAtTheNextCycleCall) {
     IsoSectionFixture f;
-    // From Z 0: up to the clearance (2), one feed to 2 - 20 = -18, back up.
-    f.RunBody({"N10 G00 G90 X+10 Y+10 Z+0 *", "N20 G84 P01 +2 P02 -20 P04 +1 P05 +100 *", "N30 G79 *",
+    // From Z 2, the clearance of 2 above the surface: one feed to the depth
+    // of -20, back up.
+    f.RunBody({"N10 G00 G90 X+10 Y+10 Z+2 *", "N20 G84 P01 +2 P02 -20 P04 +1 P05 +100 *", "N30 G79 *",
                "N40 M30 *"});
     const std::vector<std::string> moves = f.sink.Moves();
-    EXPECT_NE(std::find(moves.begin(), moves.end(), "FEED X10.000 Y10.000 Z-18.000"), moves.end());
+    EXPECT_NE(std::find(moves.begin(), moves.end(), "FEED X10.000 Y10.000 Z-20.000"), moves.end());
     EXPECT_EQ(f.run.State.CycleCallPending, 0);
     EXPECT_FALSE(f.run.State.RunAborted);
 
     // A definition block that holds M99 runs its cycle at once.
     IsoSectionFixture at;
-    at.RunBody({"N10 G00 G90 X+10 Y+10 Z+0 *", "N20 G84 P01 +2 P02 -20 P04 +1 P05 +100 M99 *", "N40 M30 *"});
+    at.RunBody({"N10 G00 G90 X+10 Y+10 Z+2 *", "N20 G84 P01 +2 P02 -20 P04 +1 P05 +100 M99 *", "N40 M30 *"});
     const std::vector<std::string> atMoves = at.sink.Moves();
-    EXPECT_NE(std::find(atMoves.begin(), atMoves.end(), "FEED X10.000 Y10.000 Z-18.000"), atMoves.end());
+    EXPECT_NE(std::find(atMoves.begin(), atMoves.end(), "FEED X10.000 Y10.000 Z-20.000"), atMoves.end());
 }
 
 // --- the blank and tools at cycle start ---

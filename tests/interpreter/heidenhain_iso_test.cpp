@@ -169,6 +169,22 @@ TEST(HeidenhainIsoMoves, ArcInTheLastDirectionNeedsAnEarlierArc) {
     EXPECT_EQ(f.run.Shown.size(), 1u);
 }
 
+// A G05 with no arc before it: message 256, then the run goes on from the
+// moves already made, the G05 block cut as a straight feed move. (The
+// block's move was lost and, read ahead, N20's too: the tool went by rapid
+// from (0, 0, 5) straight to (30, 10, 5).)
+TEST(HeidenhainIsoRunner, AnArcInTheLastDirectionWithoutOneIsCutStraight) {
+    IsoFixture f;
+    f.Program({"%1 G71 *", "N10 G00 X+0 Y+0 Z+5 *", "N20 G01 X+10 Y+0 F100 *", "N30 G05 X+20 Y+10 *",
+               "N40 G00 X+30 *", "N50 M30 *", "N9999 %1 G71 *"});
+    f.RunProgram();
+    EXPECT_FALSE(f.run.State.RunAborted);
+    EXPECT_EQ(f.run.Shown, std::vector<std::string>{f.run.Messages.Text(kMsgNoLastArc)});
+    EXPECT_EQ(f.sink.Moves(), (std::vector<std::string>{"RAPID X0.000 Y0.000 Z5.000", "FEED X10.000 Y0.000 Z5.000",
+                                                       "FEED X20.000 Y10.000 Z5.000",
+                                                       "RAPID X30.000 Y10.000 Z5.000"}));
+}
+
 TEST(HeidenhainIsoMoves, IncrementalMoveIsTurnedByTheRotation) {
     IsoFixture f;
     f.DecodeFrom({}, "N10 G73 G90 H+90 *");

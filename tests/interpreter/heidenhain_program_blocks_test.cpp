@@ -280,12 +280,13 @@ TEST(HeidenhainCycleCall, PeckingDrillsOverThePointTheToolStandsAt) {
                "CYCL DEF 1.2 DEPTH -10", "CYCL DEF 1.3 PECKG -10", "CYCL DEF 1.4 DWELL 0",
                "CYCL DEF 1.5 F 100", "CYCL CALL"});
     f.RunProgram();
-    // One peck to the full depth, measured from the set-up clearance above
-    // the start: down from 10 + 2 to 12 - 10 = 2 at the pecking feed, the
-    // dwell of the form, and back to where the block left the tool.
+    // One peck to the full depth, measured from the surface the set-up
+    // clearance lies above: down from 10 to 10 - 2 - 10 = -2 at the
+    // pecking feed, the dwell of the form, and back to where the block left
+    // the tool.
     EXPECT_EQ(f.sink.Lines, (Lines{"FEED CHANGE", "999", "RAPID X20.000 Y30.000 Z10.000",
-                                   "RAPID X20.000 Y30.000 Z12.000", "FEED X20.000 Y30.000 Z2.000", "DWELL", "0",
-                                   "RAPID X20.000 Y30.000 Z10.000", "STOP ALL MOVEMENT", "LEAVE TAPE"}));
+                                   "FEED X20.000 Y30.000 Z-2.000", "DWELL", "0", "RAPID X20.000 Y30.000 Z10.000",
+                                   "STOP ALL MOVEMENT", "LEAVE TAPE"}));
     EXPECT_FLOAT_EQ(s.FeedRate, 100.0f);
     EXPECT_FLOAT_EQ(s.ToolPosition.Z, 10.0f);
 }

@@ -2,7 +2,7 @@
 // pass in its simulation and link forms, G76, the coded dialect's cycle and
 // the G92 thread box. Moves reach a list that marks the thread moves (the
 // moves queued while ThreadMoveActive is set) and, as the turning steps do,
-// leaves ThreadEndZ at the last whole lead of each. X is a radius; every
+// leaves ThreadEndZ at the programmed end of each. X is a radius; every
 // expected depth is worked out by hand from the cycle's words.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/cycle_limits.h"
 #include "interpreter/cycle_passes.h"
 #include "interpreter/fanuc_test_fixture.h"
 #include "interpreter/fanuc_turn_runner.h"
@@ -29,8 +30,7 @@ std::string FeedXZ(float x, float z) { return "FEED" + XZText(x, z); }
 std::string ThreadXZ(float x, float z) { return "THREAD" + XZText(x, z); }
 
 // Moves as "RAPID/FEED/THREAD X.. Z..", command lines as they come. A
-// thread move ends, as the turning steps end it, on the last whole lead
-// from its start.
+// thread move ends, as the turning steps end it, at its programmed Z.
 class ThreadSink final : public MotionSink {
 public:
     explicit ThreadSink(InterpreterState& state) : state_(state) {}
@@ -38,8 +38,7 @@ public:
     void QueueLinearMove(bool queue, float x, float y, float z) override {
         if (!queue) return;
         if (state_.ThreadMoveActive) {
-            const float leads = std::floor(std::fabs(z - last_.Z) / state_.ThreadLead + 1e-4f);
-            state_.ThreadEndZ = last_.Z + (z < last_.Z ? -1.0f : 1.0f) * leads * state_.ThreadLead;
+            state_.ThreadEndZ = z;
             Lines.push_back(state_.RapidMove ? "RAPID THREAD" : ThreadXZ(x, z));
         } else {
             Lines.push_back(state_.RapidMove ? RapidXZ(x, z) : FeedXZ(x, z));
@@ -100,8 +99,8 @@ struct ThreadFixture {
 };
 
 // The five moves of one simulated G76 pass from P = (x, z): the approach
-// beside the thread, in to the cut X, the thread, out at the last whole
-// lead and back to P.
+// beside the thread, in to the cut X, the thread, out at its end and back
+// to P.
 Lines G76Pass(float retractX, float x, float z, float endZ, float threadEndZ, float depth) {
     return {RapidXZ(retractX - depth, z), RapidXZ(x - depth, z), ThreadXZ(x - depth, endZ), RapidXZ(x, threadEndZ),
             RapidXZ(x, z)};
@@ -114,16 +113,16 @@ TEST(ThreadPass, SimulationAndLinkFormsAsTheSwitchesSay) {
         float depth, angle;
         Lines lines;
     };
-    // From (10, 2) to Z -20 with a lead of 1.5: the last whole lead is at
-    // 2 - 14 * 1.5 = -19. The retract X of the cycle stands at 12.
+    // From (10, 2) to Z -20 with a lead of 1.5 (the last step is 0.5 of
+    // it): out at -20. The retract X of the cycle stands at 12.
     const Case cases[] = {
         {"simulation", false, false, 1, 0,
-         {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -19), RapidXZ(10, 2)}},
+         {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -20), RapidXZ(10, 2)}},
         {"the tool-path view retracts at the end Z", false, true, 1, 0,
          {FeedXZ(9, 2), ThreadXZ(9, -20), RapidXZ(10, -20), RapidXZ(10, 2)}},
         // 30 degrees over 22 of length: the thread opens by 11.
         {"a taper", false, false, 1, 30,
-         {FeedXZ(9, 2), ThreadXZ(20, -20), RapidXZ(21, -19), RapidXZ(21, 2)}},
+         {FeedXZ(9, 2), ThreadXZ(20, -20), RapidXZ(21, -20), RapidXZ(21, 2)}},
         // Depth sign, cut X, Z direction (the start lies above the end),
         // end Z, lead, speed, retract less the cut X (12 - 9), height.
         {"link", true, false, 1, 0,
@@ -168,14 +167,14 @@ TEST(ThreadCycleG76, RoughAndFinishingPassesAPassACall) {
     RunThreadCycleG76(t.c, 0);
     const InterpreterState& s = t.run.State;
     // The first pass only; the others wait for the runner's next calls.
-    EXPECT_EQ(t.sink.Lines, G76Pass(11, 10, 2, -20, -19, 0.4f));
+    EXPECT_EQ(t.sink.Lines, G76Pass(11, 10, 2, -20, -20, 0.4f));
     EXPECT_TRUE(CyclePending(s));
     EXPECT_EQ(s.ThreadCycleActive, 1);
     t.RunOut();
 
     Lines expected;
     for (float depth : {0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 1.95f, 2.0f})
-        for (const std::string& move : G76Pass(11, 10, 2, -20, -19, depth)) expected.push_back(move);
+        for (const std::string& move : G76Pass(11, 10, 2, -20, -20, depth)) expected.push_back(move);
     expected.push_back("END OF THREADING");
     EXPECT_EQ(t.sink.Lines, expected);
     EXPECT_FLOAT_EQ(s.ThreadLead, 1.5f);
@@ -210,17 +209,7 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         // depths negative, the cuts outward.
         // One rough pass (0.5; 1 - 0.01 > 1 fails) and one finishing pass.
         {"inside", {"G76 P010060 Q500", "G76 X12. Z-20. P1000 Q500 F1.5", "M30"}, 5, 2, 1.5f,
-         {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -19), RapidXZ(5, 2)}},
-        // A height of 0 leaves no step: one rough pass at the least depth,
-        // then the finishing passes.
-        {"a height of 0", {"G76 P030060", "G76 X16. Z-20. P0 Q400 F1.5", "M30"}, 10, 4, 1.5f, {}},
-        // The least depth step (0.01) on a thread 5e7 deep stops at the
-        // bound of passes; then the one finishing pass.
-        {"far too many passes", {"G76 P010060 Q1", "G76 X-99999999. Z-20. P99999999 Q1 F1.5", "M30"}, 10, 10001,
-         1.5f,
-         {}},
-        // No lead at all: the least one.
-        {"a lead of 0", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000 F0", "M30"}, 10, 2, 0.01f, {}},
+         {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -20), RapidXZ(5, 2)}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -234,6 +223,41 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         EXPECT_FLOAT_EQ(t.run.State.ThreadLead, k.lead);
         EXPECT_EQ(t.Count("END OF THREADING"), 1);
         EXPECT_EQ(t.sink.Lines.back(), "END OF THREADING");
+    }
+}
+
+// A G76 that cannot make progress, or would take more rough passes than the
+// lathe's limit, is refused with its message before it queues anything:
+// RESET ends the run.
+TEST(ThreadCycleG76, ACycleWithoutLeadOrDepthOrBeyondThePassLimitIsRefused) {
+    const struct {
+        const char* name;
+        Lines program;
+        int message;
+    } cases[] = {
+        // The second block alone, without a lead (none before it either)
+        // or a height: it used to cut 10,000 passes a hundredth apart.
+        {"no lead and no height", {"G76 X0. Z5.", "M30"}, kMsgCycleMakesNoProgress},
+        {"a lead of 0", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000 F0", "M30"}, kMsgCycleMakesNoProgress},
+        {"no lead", {"G76 P010060", "G76 X18. Z-20. P1000 Q1000", "M30"}, kMsgCycleMakesNoProgress},
+        {"a height of 0", {"G76 P030060", "G76 X16. Z-20. P0 Q400 F1.5", "M30"}, kMsgCycleMakesNoProgress},
+        {"no height", {"G76 P030060", "G76 X16. Z-20. Q400 F1.5", "M30"}, kMsgCycleMakesNoProgress},
+        // Depth step 0.01 (Q1 is its least) on a thread 5e7 deep: some 5e9
+        // rough passes.
+        {"far too many passes", {"G76 P010060 Q1", "G76 X-99999999. Z-20. P99999999 Q1 F1.5", "M30"},
+         kMsgCyclePassesOverLimit},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ThreadFixture t;
+        t.Program(k.program);
+        t.At(10, 2);
+        RunThreadCycleG76(t.c, 0);
+        t.RunOut();
+        EXPECT_TRUE(t.sink.Lines.empty()) << ::testing::PrintToString(t.sink.Lines);
+        EXPECT_EQ(t.run.Shown, Lines{t.run.Messages.Text(k.message)});
+        EXPECT_EQ(t.run.State.RunAborted, 1);
+        EXPECT_FALSE(CyclePending(t.run.State));
     }
 }
 
@@ -320,7 +344,7 @@ TEST(ThreadCycleCoded, DepthsFollowTheInfeedTypeAndTheUnits) {
         // The approach stands a lead out from the pass.
         for (float depth : k.depths)
             for (const std::string& move :
-                 {RapidXZ(11.5f - depth, 2), RapidXZ(10 - depth, 2), ThreadXZ(10 - depth, -20), RapidXZ(10, -19), RapidXZ(10, 2)})
+                 {RapidXZ(11.5f - depth, 2), RapidXZ(10 - depth, 2), ThreadXZ(10 - depth, -20), RapidXZ(10, -20), RapidXZ(10, 2)})
                 expected.push_back(move);
         expected.push_back("END OF THREADING");
         EXPECT_EQ(t.sink.Lines, expected);
@@ -346,18 +370,23 @@ TEST(ThreadCycleCoded, LinkAndPostProcessorForms) {
     EXPECT_EQ(post.sink.Lines, (Lines{"THREADING", "1", "   8.000", "   1.380", " -20.000", "   1.500", "800"}));
     EXPECT_FALSE(CyclePending(post.run.State));
 
-    // On the link a height of 0 leaves a step of 0: one rough pass at
-    // 2 - 0 + 0.01 = 2.01, then the three finishing passes at 2.
+    // On the link a height of 0 leaves a step of 0, which would never get
+    // deeper: the cycle is refused before it queues anything.
     ThreadFixture link(shared::ControlType::EmcoTurn242);
     link.run.Host.Switches().MachineLink = true;
     link.Program({"G85 X16. Z-20. D6=0 D3=300 F1500", "M30"});
     link.At(10, 2);
     RunThreadCycleCoded(link.c, 0);
     link.RunOut();
-    EXPECT_EQ(link.Count("THREADING"), 4);
-    ASSERT_GE(link.sink.Lines.size(), 4u);
-    EXPECT_EQ(link.sink.Lines[3], "   7.990");  // the first cut X: 10 - 2.01
-    EXPECT_EQ(link.sink.Lines.back(), "END OF THREADING");
+    EXPECT_TRUE(link.sink.Lines.empty()) << ::testing::PrintToString(link.sink.Lines);
+    EXPECT_EQ(link.run.Shown, Lines{link.run.Messages.Text(kMsgCycleMakesNoProgress)});
+    // Nor is a coded thread cut without a lead.
+    ThreadFixture noLead(shared::ControlType::EmcoTurn242);
+    noLead.Program({"G85 X16. Z-20. D6=920 D3=300", "M30"});
+    noLead.At(10, 2);
+    RunThreadCycleCoded(noLead.c, 0);
+    EXPECT_TRUE(noLead.sink.Lines.empty());
+    EXPECT_EQ(noLead.run.Shown, Lines{noLead.run.Messages.Text(kMsgCycleMakesNoProgress)});
 }
 
 // The G92 thread box through the runner (G28 variant): from (15, 5) to the
@@ -372,8 +401,8 @@ TEST(ThreadBox, OnePassFromOneLeadBesideTheThread) {
     t.run.State.ModalMotionCode = "G01";
     t.run.State.CurrentLine = 0;
     SimTurnMoves(t.c);
-    // 35 long from Z 5: 17 whole leads end at -29.
-    EXPECT_EQ(t.sink.Lines, (Lines{"FEED CHANGE", "2.0", FeedXZ(12, 5), FeedXZ(10, 5), ThreadXZ(10, -30), RapidXZ(12, -29), RapidXZ(12, 5),
+    // 35 long from Z 5: 17 whole leads and a half one end at -30.
+    EXPECT_EQ(t.sink.Lines, (Lines{"FEED CHANGE", "2.0", FeedXZ(12, 5), FeedXZ(10, 5), ThreadXZ(10, -30), RapidXZ(12, -30), RapidXZ(12, 5),
                                    "END OF THREADING"}));
     const InterpreterState& s = t.run.State;
     EXPECT_EQ(s.ThreadCycleActive, 1);

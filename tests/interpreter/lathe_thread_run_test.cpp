@@ -10,6 +10,7 @@
 
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/fanuc_test_fixture.h"
+#include "interpreter/coded_turn_runner.h"
 #include "interpreter/fanuc_turn_runner.h"
 #include "motion/move_queue.h"
 #include "shared/machine_settings.h"
@@ -59,8 +60,8 @@ private:
 // The run's turning runner works through a context of its own whose moves
 // pass the watching sink.
 struct WatchedLatheRun {
-    WatchedLatheRun()
-        : run(testing::FixtureOptions(shared::ControlType::FanucTurn1), Decoders(watched)),
+    explicit WatchedLatheRun(shared::ControlType control = shared::ControlType::FanucTurn1)
+        : run(testing::FixtureOptions(control), Decoders(watched)),
           sink(run.Steps, run.Queue, run.State),
           context({run.State, run.Cycle, run.Run, run.Editor, run.Panel, run.Keys, run.Host, sink, run,
                    run.RunTimers, run.Messages, run.Numbers, run.Decoders}) {
@@ -70,6 +71,7 @@ struct WatchedLatheRun {
     static DecoderTable Decoders(InterpreterContext*& watched) {
         DecoderTable table = BuiltInDecoders();
         table.FanucTurn = [&watched](InterpreterContext& c) { SimTurnMoves(watched ? *watched : c); };
+        table.CodedTurn = [&watched](InterpreterContext& c) { InterpretTurnBlock(watched ? *watched : c); };
         return table;
     }
 
@@ -122,6 +124,54 @@ TEST(ThreadCycleRun, TheThreadMovesAloneAreFlaggedAndStepALeadApart) {
     EXPECT_EQ(std::count(out.begin(), out.end(), "END OF THREADING"), 1);
     EXPECT_EQ(w.run.State.ThreadCycleActive, 0);
     EXPECT_EQ(w.run.State.ThreadMoveActive, 0);
+}
+
+// Every thread ends at its programmed Z: the steps go a lead apart from the
+// start and the last one, shorter where the length is no whole number of
+// leads, stands on the end; the way back out starts there. (They used to
+// stop at the last whole lead: Z -19, -14.5 and -9 below.)
+TEST(ThreadCycleRun, AThreadEndsAtItsProgrammedZ) {
+    const struct {
+        const char* name;
+        shared::ControlType control;
+        std::vector<std::string> program;
+        float startZ, endZ, lead;
+        std::size_t steps;  // of each thread move, the end included
+    } cases[] = {
+        // 25 long by 2: 5, 3, ... -19 (13 steps), then -20.
+        {"G76", shared::ControlType::FanucTurn1,
+         {"G00 X32. Z5.", "G76 P020060 Q100 R0.05", "G76 X27.4 Z-20. P1300 Q400 F2.", "G00 X40.", "M30"}, 5, -20, 2,
+         14},
+        // 20 long by 1.5: 5 ... -14.5 (14 steps), then -15.
+        {"G92", shared::ControlType::FanucTurn1, {"G00 X40. Z5.", "G92 X36. Z-15. F1.5", "G00 X40.", "M30"}, 5, -15,
+         1.5f, 15},
+        // The coded dialect's cycle, lead 2000 thousandths: 13 long from 3,
+        // 3 ... -9 (7 steps), then -10.
+        {"coded G85", shared::ControlType::EmcoTurn242,
+         {"N10 G00 X24. Z3.", "N20 G85 X20. Z-10. F2000 D6=500 D3=200 D4=1", "N30 G00 X40.", "N40 M30"}, 3, -10, 2,
+         8},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        WatchedLatheRun w(k.control);
+        w.run.LoadProgram(k.program);
+        ASSERT_EQ(w.run.RunToEnd(), RunEnd::Normal);
+        EXPECT_TRUE(w.run.Shown.empty()) << w.run.Shown.front();
+        int threads = 0;
+        const std::vector<WatchedMove>& moves = w.sink.Moves;
+        for (std::size_t m = 0; m < moves.size(); ++m) {
+            if (!moves[m].Thread) continue;
+            ++threads;
+            const std::vector<motion::StepEntry>& steps = moves[m].Steps;
+            ASSERT_EQ(steps.size(), k.steps);
+            for (std::size_t s = 0; s + 1 < steps.size(); ++s)
+                EXPECT_NEAR(steps[s].Z, k.startZ - static_cast<float>(s) * k.lead, 1e-3f);
+            EXPECT_FLOAT_EQ(steps.back().Z, k.endZ);
+            ASSERT_LT(m + 1, moves.size());
+            EXPECT_FLOAT_EQ(moves[m + 1].Z, k.endZ);  // out of the thread at its end
+        }
+        EXPECT_GT(threads, 0);
+    }
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ TEST(RunawayCycles, ACycleThatWouldRunAwayIsRefusedBeforeItQueuesAnything) {
          {"G90 G00 X0 Y0 Z10.", "G91 G98 G83 X10. R-5. Z20. Q1. F100.", "G80", "M30"}, kMsgCycleDepthWrongSide},
         {"a G81 deeper than the Z travel", {"G90 G00 X0 Y0 Z10.", "G81 X10. R2. Z-400. F100.", "G80", "M30"},
          kMsgCycleBeyondTravel},
+        // Its move to the pocket's start, 50 m away, is refused first.
         {"a rectangular pocket of 100 m",
-         {"G172 I100000. J100000. P0 Q5. R2. X0 Y0 Z-5.", "G173 P50. S1000 R50. F100.", "M30"},
-         kMsgCycleBeyondTravel},
+         {"G172 I100000. J100000. P0 Q5. R2. X0 Y0 Z-5.", "G173 P50. S1000 R50. F100.", "M30"}, 765},
         {"a circular pocket of 100 m", {"G170 K50000. Q5. R2. X0 Y0 Z-5.", "G171 P50. F100.", "M30"},
          kMsgCycleBeyondTravel},
         {"a slot of 100 m", {"G174 I100000. J20. Q2. R2. X0 Y0 Z-4.", "G175 F100.", "M30"}, kMsgCycleBeyondTravel},

@@ -490,9 +490,12 @@ TEST(LessonAutoEntry, TheTimerEntersEveryDefaultThenClosesTheMemoAndStartsTheRun
     EXPECT_EQ(f.Neighbours.Calls, Lines{"cycle start"});
     EXPECT_EQ(f.Program(), (Lines{"G00 X10 Y20", "G01 Z-5"}));
 
-    // Idle ticks give Cancel back.
+    // An idle tick gives Cancel back and stops the timer: with no entry
+    // going on it has nothing to do.
+    f.Bar.TimerEnabled = true;
     f.Run(QuenwickTimerTimer);
     EXPECT_TRUE(f.Lesson.CancelEnabled);
+    EXPECT_FALSE(f.Bar.TimerEnabled);
 }
 
 TEST(LessonAutoEntry, OutsideEditModeTheTimerStopsAfterOneMessageAndStartsNothing) {

@@ -20,6 +20,7 @@
 #include "app/program_widgets.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/program_lessons.h"
+#include "lessons/lesson_help.h"
 #include "lessons/ui/cnc_help_form.h"
 #include "lessons/ui/print_form.h"
 #include "lessons/ui/print_lesson.h"
@@ -100,7 +101,7 @@ TEST_F(LessonHelpProgram, AMissingPictureIsReportedOnceAndTheTeachLevelCaptionsT
     ChooseLesson("Lost");
     for (int width = 300; width < 310; ++width) Help().resize(width, 500);
     const std::string path = Dir.File("CncFiles/Fanuc0M/Quenwick/Drilling") + "/gone.bmp";
-    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(676) + "  " + path});
+    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(lessons::kMsgPictureMissing) + "  " + path});
     Click(*Program, "LorvaneButton");
     EXPECT_EQ(Help().windowTitle(), QStringLiteral("LORVANE"));
 }

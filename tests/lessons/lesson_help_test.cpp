@@ -12,6 +12,7 @@
 
 #include "lesson_fixture.h"
 #include "platform/paths.h"
+#include "shared/caption_store.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::lessons::testing {
@@ -144,6 +145,26 @@ TEST_F(HelpFixture, APictureNameWithAPathOrAnUnreadablePictureIsRefusedWithTheMe
     // Only the plain name was looked at.
     EXPECT_EQ(Loaded, Lines{Dir.File("Drilling/broken.bmp")});
     EXPECT_TRUE(Help.PicturePath.empty());
+}
+
+
+// The shipped message table says what the lessons mean by each number they
+// cite: the missing picture has its own text (676 is a tool-menu caption),
+// and the others hold the words of their use.
+TEST(LessonMessages, EachNumberTheLessonsCiteHasTheirMeaningInTheShippedTable) {
+    shared::MessageTable messages;
+    ASSERT_TRUE(messages.LoadMessageList(std::string(TRUNOVO_DATA) + "/messages/Heiden.msg"));
+    shared::CaptionStore captions;
+    messages.BuildMessageTable(false, captions);
+    const std::pair<int, const char*> cases[] = {
+        {kMsgPictureMissing, "picture"}, {160, "running"}, {286, "folder"}, {287, "created"},
+        {288, "lesson"},                 {289, "stored"},  {290, "deleted"}, {291, "deleted"},
+        {438, "printer"},                {606, "Time"},    {612, "lessons"}, {614, "comment"},
+        {627, "Job"},                    {686, "EDIT"},
+    };
+    for (const auto& [number, word] : cases)
+        EXPECT_NE(messages.Text(number).find(word), std::string::npos) << number << ": " << messages.Text(number);
+    EXPECT_EQ(messages.Text(kMsgPictureMissing).find("Tool"), std::string::npos);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The pendant window offscreen: its keys show the run's records (at rest,
 // and while a cycle runs), a hidden pendant's keys do nothing, passing
 // over a key sets its help context, F1 opens the shipped page there, and
-// it first shows where the configuration puts it.
+// it first shows where the configuration puts it or, with no place there,
+// beside the control panel.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,47 @@ TEST(PendantForm, PassingOverAKeySetsItsHelpAndF1OpensTheShippedPageThere) {
         ASSERT_TRUE(page) << file;
         EXPECT_NE(page->find("id=\"" + viewer.Opened[0].second + "\""), std::string::npos) << file;
         EXPECT_NE(page->find("CNC CONTROL"), std::string::npos) << file;
+    }
+}
+
+TEST(PendantForm, WithoutAPlaceOfItsOwnItFirstShowsWhereTheProgramPutsIt) {
+    PendantWindow w;
+    w.place = {0, 0, 0, 0};
+    QSize asked;
+    w.form.FirstPlace = [&asked](const QSize& size) {
+        asked = size;
+        return QPoint(500, 300);
+    };
+    w.form.ShowPendant();
+    EXPECT_EQ(w.form.pos(), QPoint(500, 300));
+    EXPECT_EQ(asked, w.form.sizeHint());
+}
+
+TEST(PendantForm, ThePlaceBesideThePanelIsBelowItOrLeftOfItAndOnTheScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect main(0, 0, 700, 1024);
+    const QSize pendant(200, 150);
+    struct Case {
+        const char* What;
+        std::optional<QRect> Panel;
+        QPoint Place;
+    };
+    const Case cases[] = {
+        // A panel 500 high at the right: below it, its left edge.
+        {"below", QRect(700, 0, 580, 500), QPoint(700, 500)},
+        // A panel reaching the foot of the screen: left of it, level with
+        // its foot.
+        {"left", QRect(700, 0, 580, 950), QPoint(500, 800)},
+        // A panel flush with the screen's left edge and too tall: kept on
+        // the screen.
+        {"kept on", QRect(0, 0, 580, 1000), QPoint(0, 850)},
+        // No panel: the main window's right edge, under its menu bar (its
+        // last row 40).
+        {"no panel", std::nullopt, QPoint(500, 41)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(PendantPlaceBeside(c.Panel, main, 40, pendant, screen), c.Place);
     }
 }
 

@@ -115,7 +115,7 @@ TEST(InterpolateTurningLine, TheBoundaryIsTheFirstStepAndTheEndIsAlwaysQueued) {
     EXPECT_FLOAT_EQ(shortMove.steps.LastQueuedPosition().Z, -0.1f);
 }
 
-TEST(InterpolateTurningLine, AThreadIsCutInWholePitchesAndEndsAtTheLastOne) {
+TEST(InterpolateTurningLine, AThreadGoesALeadAStepAndEndsAtItsZ) {
     MotionStepsFixture f;
     f.Lathe();
     f.state.ThreadMoveActive = 1;
@@ -123,10 +123,11 @@ TEST(InterpolateTurningLine, AThreadIsCutInWholePitchesAndEndsAtTheLastOne) {
     f.steps.SetLastQueuedPosition({10, 0, 0});
     f.steps.LinearMove(true, 10, 0, -10);
     const std::vector<StepEntry> steps = f.Steps();
-    ASSERT_EQ(steps.size(), 7u);  // 0, -1.5 ... -9: no end step at -10
-    EXPECT_EQ(steps.back().Z, -9);
-    EXPECT_FLOAT_EQ(f.state.ThreadEndZ, -9);
-    EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().Z, -9);
+    ASSERT_EQ(steps.size(), 8u);  // 0, -1.5 ... -9, then the half lead to -10
+    EXPECT_EQ(steps[6].Z, -9);
+    EXPECT_EQ(steps.back().Z, -10);
+    EXPECT_FLOAT_EQ(f.state.ThreadEndZ, -10);
+    EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().Z, -10);
     EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().X, 10);
 }
 
@@ -254,14 +255,33 @@ TEST(InterpolateArc, TinyArcsMakeNothingAndChordsForTheLinkAreLinearBlocks) {
     tiny.steps.ArcMove(1, 0, 0.0019f, 0.0019f, 0);
     EXPECT_EQ(tiny.queue.Count(), 0u);
 
-    ArcFixture linked;  // the link takes chords of an arc that is no helix
+    // The link takes an arc in one plane as the controller's own arc, its
+    // angles in radians to a millionth (a quarter circle is 90.000 degrees,
+    // not 90.012 as with three decimals).
+    ArcFixture linked;
     linked.Switches().MachineLink = true;
     linked.steps.ArcMove(1.5707964f, 0, 10, 10, 0);
-    ASSERT_GT(linked.queue.Count(), 12u);
-    EXPECT_EQ(linked.queue.Line(0), "FEEDLINEAR");
-    EXPECT_EQ(linked.queue.Line(6), "FEEDLINEAR");
-    EXPECT_EQ(linked.queue.Line(linked.queue.Count() - 6), "FEEDLINEAR");
-    EXPECT_EQ(linked.queue.Line(linked.queue.Count() - 5), "  10.000");
+    ASSERT_EQ(linked.queue.Count(), 11u);
+    EXPECT_EQ(linked.queue.Line(0), "ARC");
+    EXPECT_EQ(linked.queue.Line(2), "XYPLANE CW");
+    EXPECT_EQ(linked.queue.Line(3), "1.570796");
+    EXPECT_EQ(linked.queue.Line(4), "0.000000");
+
+    // A helix goes as chords, the controller's arc moving no third axis;
+    // none of them stands at the arc's start (10 above the centre), where
+    // the tool already is.
+    ArcFixture helix;
+    helix.Switches().MachineLink = true;
+    helix.state.ModalMotionCode = "G02";
+    helix.state.PreviousPosition = {0, 10, 0};
+    helix.state.ToolPosition = {10, 0, -2};
+    helix.steps.ArcMove(1.5707964f, 0, 10, 10, -2);
+    ASSERT_GT(helix.queue.Count(), 12u);
+    EXPECT_EQ(helix.queue.Line(0), "FEEDLINEAR");
+    EXPECT_LT(std::stof(helix.queue.Line(2)), 10.0f);
+    EXPECT_EQ(helix.queue.Line(helix.queue.Count() - 6), "FEEDLINEAR");
+    EXPECT_EQ(helix.queue.Line(helix.queue.Count() - 5), "  10.000");
+    EXPECT_EQ(helix.queue.Line(helix.queue.Count() - 3), "  -2.000");
 
     ArcFixture lathe;  // a lathe's arcs are always ARC blocks for the link
     lathe.Lathe();

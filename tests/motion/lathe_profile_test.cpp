@@ -106,6 +106,20 @@ TEST(StampLatheProfile, ReachingTheAxisWithMaterialLeftIsAPartOff) {
     }
 }
 
+// A thread running into a relief groove that an internal-drawn grooving
+// tool left as a bore up to radius row 35 of 40: the thread's tip at row 30
+// lies inside that "bore" but far from the axis, and cuts the outside down
+// to 30 without parting anything off.
+TEST(StampLatheProfile, AnOutsideCutAboveTheAxisIsNoPartOffWhateverTheBore) {
+    LatheBench bench(true, {{0, 0}, {1, 0}, {0, 10}});
+    for (int column : {9, 10, 11}) bench.Profile.Records[column].Bore = 35;
+    bench.Stamp(-10, 30);
+    EXPECT_FALSE(bench.Cut.PartOffPending);
+    EXPECT_EQ(bench.Profile.Records[10].Outer, 30);
+    EXPECT_EQ(bench.Profile.Records[9].Outer, 30);
+    for (int column = 0; column < 9; ++column) EXPECT_EQ(bench.Profile.Records[column].Outer, 40) << column;
+}
+
 TEST(StampLatheProfile, OutlineStopsAtTheEndOfThePart) {
     // The second point lies beyond the last column: it and all after it are
     // left, even those back on the part.

@@ -115,7 +115,9 @@ TEST_F(PickerFormTest, AnEmptyListMakesOkAndTheDesignLoadDoNothing) {
     EXPECT_EQ(Settings.EditBilletLength, "200");
 }
 
-TEST_F(PickerFormTest, AListClickPicksTheNameAndLoadsItsMaterialInEitherMode) {
+// Only in material mode: a picture picked for the design window is no
+// material, and loading it would leave the billet without its picture.
+TEST_F(PickerFormTest, AListClickPicksTheNameAndLoadsItsMaterialInMaterialModeOnly) {
     Offer({"OAK", "STEEL"}, 0);
     for (const bool material : {true, false}) {
         Picker.MaterialPickMode = material;
@@ -124,7 +126,8 @@ TEST_F(PickerFormTest, AListClickPicksTheNameAndLoadsItsMaterialInEitherMode) {
         BitmapListBoxClick(c, 1);
         EXPECT_EQ(Picker.ItemIndex, 1);
         EXPECT_EQ(Picker.BitmapName, "STEEL");
-        EXPECT_EQ(Host.Calls, (std::vector<std::string>{"load material"})) << material;
+        EXPECT_EQ(Host.Calls, material ? std::vector<std::string>{"load material"} : std::vector<std::string>{})
+            << material;
     }
 }
 

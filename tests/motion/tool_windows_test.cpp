@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "motion/ui/cnc_display.h"
@@ -114,6 +115,31 @@ TEST_F(ToolWindowsTest, TheLibraryWindowShowsAndRunsTheLibrary) {
     window.Button("Button1")->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(Around.Calls, (std::vector<std::string>{"T button"}));
+}
+
+TEST_F(ToolWindowsTest, TheToolListIsAsWideAsItsLongestNameAndTheButtonsMakeRoom) {
+    // Short names: the list as designed, the window 480 wide.
+    Tools.Library.ToolList = {"DRILL", "ENDMILL"};
+    TCncDisplay window(Commands, Captions);
+    window.ShowTools();
+    QListWidget* list = window.ToolList();
+    EXPECT_EQ(list->width(), 102);
+    EXPECT_EQ(window.width(), TCncDisplay::kWidth);
+    EXPECT_EQ(window.Button("AddAtool")->x(), 340);
+
+    // A generated tool's long name: every name shows whole beside the
+    // frame and a scroll bar, the buttons stand right of the list and the
+    // window holds them.
+    Tools.Library.ToolList = {"DRILL", "EXTERNAL GROOVE 3_00MM", "EXTERNAL THREADING TOOL 60 DEGREES"};
+    window.ShowTools();
+    const int room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width();
+    EXPECT_GE(room, list->sizeHintForColumn(0));
+    for (const char* name : {"AddAtool", "DeleteTool", "SaveTooling", "LoadTooling", "Button1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(window.Button(name)->x(), list->x() + list->width());
+        EXPECT_LE(window.Button(name)->x() + window.Button(name)->width(), window.width());
+    }
+    EXPECT_GT(window.width(), TCncDisplay::kWidth);
 }
 
 TEST_F(ToolWindowsTest, TheLibraryWindowFollowsTheCaptions) {

@@ -163,7 +163,7 @@ TEST(BilletSettings, MissingFileSaysSoAndResetsOnlyTheThreeFlags) {
     s.EndOfBar = false;
     s.EditBilletLength = "77";
     EXPECT_FALSE(LoadBilletSettings(f.Base() + ".fnm", f.Context));
-    EXPECT_EQ(f.Shown.Texts, std::vector<std::string>{f.Base() + "  Does not exist"});
+    EXPECT_EQ(f.Shown.Texts, std::vector<std::string>{f.Base() + ".set  Does not exist"});
     EXPECT_FALSE(s.RoundBillet);
     EXPECT_FALSE(s.ChuckFace);
     EXPECT_TRUE(s.EndOfBar);

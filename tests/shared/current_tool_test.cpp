@@ -2,6 +2,8 @@
 // main window's tool pictures.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shared/current_tool.h"
 #include "shared/tool_pictures.h"
 #include "shared/tooling_test_fixture.h"
@@ -35,6 +37,22 @@ TEST_F(CurrentToolTest, MillingToolSizesAndPictureBoxes) {
     // Chuck: column 6 high and column 8 wide; the holder centred under it.
     EXPECT_EQ(Tools.Main.ToolChuck, (PixelBox{100, 0, 36, 30}));
     EXPECT_EQ(Tools.Main.ToolHolder, (PixelBox{100 + 18 - 6, 0, 12, 40}));
+}
+
+// A tool set in the table and shown is the one the cycles cut with: the
+// machine's cutter follows it both ways (16 mm after 10, then 10 again).
+TEST_F(CurrentToolTest, TheCyclesCutterFollowsTheToolShown) {
+    Around.ToolRow = 1;
+    Views.Record.Scale = 2;
+    for (const char* diameter : {"16", "10"}) {
+        SCOPED_TRACE(diameter);
+        SetRow(1, {"ENDMILL", "0", diameter, "0", "40", "30", "ER32", "36"});
+        ToolTableFromGrid(Tooling);
+        const float size = std::stof(diameter);
+        EXPECT_FLOAT_EQ(Machine.Values.CutterRadius, size / 2);
+        EXPECT_FLOAT_EQ(Machine.Values.ToolDiameter, size);
+        EXPECT_EQ(Machine.Values.ToolRadiusPixels, static_cast<int>(size));
+    }
 }
 
 TEST_F(CurrentToolTest, TheOutlineIsAtLeastFourPixels) {

@@ -64,6 +64,28 @@ TEST(SaveMachineSettings, TheActiveMachineIsSavedOnlyOnceLoadedAndOnlyUnderAPlai
     EXPECT_EQ(f.Shown.Texts[0].rfind(f.Messages.Text(286), 0), 0u);
 }
 
+// The machine type's own save (a control switch, a close, the settings
+// dialog's OK) writes its billet, machine and port files but leaves the
+// standard tooling file as it was, byte for byte.
+TEST(SaveMachineSettings, TheActiveMachinesSaveLeavesItsToolingFileAlone) {
+    MachineTypeFixture f;
+    f.Config.CncDir = f.Dir.File("data");
+    f.Config.MachineFileName = "Mill";
+    ASSERT_TRUE(platform::MakeFolders(f.Dir.File("data/Metric/Machine Tools/Milling")));
+    const std::string tooling = f.Dir.File("data/Metric/Machine Tools/Milling/Mill.tlg");
+    const std::vector<std::string> standard = {"X axis shift =0", "TOOLING NOV98", "Tool 1", "SLOTDRILL", "   5.000",
+                                               "  10.000", "TOOL LIBRARY"};
+    ASSERT_TRUE(platform::WriteTextLines(tooling, standard));
+    f.Machine.MachineLoaded = true;
+    f.Machine.Tools.SetCell(1, 1, "ENDMILL");
+    f.Machine.Tools.SetCell(1, 3, "  16.000");
+    f.Machine.Settings.EditBilletLength = "75";
+    ASSERT_TRUE(SaveActiveMachineSettings(f.Context));
+    EXPECT_EQ(platform::ReadTextLines(tooling), standard);
+    EXPECT_TRUE(platform::FileExists(f.Dir.File("data/Metric/Machine Tools/Milling/Mill.set")));
+    EXPECT_TRUE(platform::FileExists(f.Dir.File("data/Metric/Machine Tools/Milling/Mill.Mch")));
+}
+
 std::vector<std::string> AllFiles(const std::string& root) {
     std::vector<std::string> out;
     QDirIterator it(QString::fromStdString(root), QDir::Files, QDirIterator::Subdirectories);

@@ -41,6 +41,26 @@ TEST(NumberText, AlignedIsRightAlignedInEightWithTheDecimalPlaces) {
     EXPECT_EQ(NumberStyle{}.AlignedIn(0, 7.5), "7.500");
 }
 
+// A value the decimals would move gets the shortest text that reads back
+// as the same float; one they keep is written as Aligned writes it.
+TEST(NumberText, AlignedExactKeepsEveryDigitAFloatHolds) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.5f, "   1.500"},
+        {-12.25f, " -12.250"},
+        {0.0f, "   0.000"},
+        {3.14159265f, "3.1415927"},    // 3.14159274... in single precision
+        {4.71238898f, "4.712389"},     // three half turns
+        {1.0f / 3.0f, "0.33333334"},
+        {1234.5678f, "1234.5677"},     // 1234.56774902...
+        {0.0001f, "  0.0001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberStyle{}.AlignedExact(c.value), c.text) << c.value;
+    EXPECT_EQ(NumberStyle{}.AlignedExact(std::numeric_limits<float>::infinity()), "     inf");
+}
+
 TEST(NumberText, FixedRoundsToEightSignificantDigitsWithNothingInFront) {
     struct Case {
         double value;

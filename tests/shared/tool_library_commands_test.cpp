@@ -129,16 +129,13 @@ TEST_F(LibraryCommandsTest, SavingAsksToOverwriteFirst) {
     SetMachineDataFolder(Machine.Folder, Config, Control, InstallFolder);
     Dir.WriteBytes("Metric/Machine Tools/Milling/keep", "");
     const std::string file = Dir.File("Metric/Machine Tools/Milling/Milling.tlg");
-    for (const std::optional<std::string>& answer : {std::optional<std::string>("N"), std::optional<std::string>("yes"),
-                                                     std::optional<std::string>()}) {
-        Boxes.QueueText(answer);
-        Commands.SaveToolingClick();
-        EXPECT_FALSE(platform::FileExists(file)) << answer.value_or("cancel");
-    }
+    Boxes.QueueYesNo(false);
+    Commands.SaveToolingClick();
+    EXPECT_FALSE(platform::FileExists(file));
     const auto& asked = Boxes.History().front();
-    EXPECT_EQ(asked.caption, "Standard Tooling");
+    EXPECT_EQ(asked.kind, platform::ScriptedResponder::Shown::Kind::Question);
     EXPECT_EQ(asked.text, "Overwrite existing tooling file ?");
-    Boxes.QueueText("y");
+    Boxes.QueueYesNo(true);
     Commands.SaveToolingClick();
     EXPECT_TRUE(platform::FileExists(file));
 }

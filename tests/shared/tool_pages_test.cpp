@@ -380,7 +380,7 @@ TEST_F(StandardToolingTest, AToolingFileThatCannotBeMadeIsReported) {
     Pages.LoadToolingClick();
     ASSERT_FALSE(Shown.Texts.empty());
     EXPECT_EQ(Shown.Texts.back(),
-              Messages.Text(687) + "  " + platform::JoinPath(Config.CncDir, Machine.Folder.MachineDataPath + "Milling"));
+              Messages.Text(687) + "  " + platform::JoinPath(Config.CncDir, Machine.Folder.MachineDataPath + "Milling.tlg"));
 }
 
 }  // namespace

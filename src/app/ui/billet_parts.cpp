@@ -447,7 +447,7 @@ void BilletParts::ShowPositionXZ(float x, float z) { c_.Display.ShowPositionXZ(x
 
 // --- the picker ---
 
-void BilletParts::ShowPickerModal() { pickerWindow_->ShowModal(); }
+bool BilletParts::ShowPickerModal() { return pickerWindow_->ShowModal(); }
 
 motion::PickerContext BilletParts::PickerRecords() {
     const ResourceLists& r = c_.Tooling.Resources();

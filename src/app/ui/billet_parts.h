@@ -158,7 +158,7 @@ public:
     void ShowPositionXYZ(float x, float y, float z) override;
     void ShowPositionXZ(float x, float z) override;
 
-    void ShowPickerModal() override;
+    bool ShowPickerModal() override;
     void ScrollPlanImageResize() override;
 
 protected:

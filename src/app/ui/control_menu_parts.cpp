@@ -33,6 +33,7 @@ public:
     void SetupDesignFolders() override {
         if (p_.OnSetupDesignFolders) p_.OnSetupDesignFolders();
     }
+    bool MayClearDrawing() override { return !p_.OnMayClearDrawing || p_.OnMayClearDrawing(); }
 
     // Before start-up has finished only the kind is noted: start-up loads
     // the machine type once the control is checked.

@@ -75,6 +75,8 @@ public:
     std::function<void()> OnControlChanged;
     // After a choice from the menu: the design window's folders.
     std::function<void()> OnSetupDesignFolders;
+    // Before a switch clears the drawing; false keeps it and the control.
+    std::function<bool()> OnMayClearDrawing;
     // The Heidenhain graphics screen's close, once the screen is built.
     std::function<void()> OnCloseHeidenhainGraphics;
     // The lesson bar: the control's lessons at the student's level, the

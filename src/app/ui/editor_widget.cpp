@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextBlock>
 
+#include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
@@ -13,7 +13,7 @@ namespace trunovo::app {
 EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CncEDit1"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(platform::FixedPitchFont());
 }
 
 int EditorWidget::LineCount() const {

@@ -163,12 +163,16 @@ void HeidenhainGraphicsParts::StopGraphicsRun() {
 }
 
 void HeidenhainGraphicsParts::CloseHeidenhainGraphics() {
+    // A dialogue the screen's keys left open (a GOTO) ends with it: its
+    // prompt would stay with no screen to answer it, and the mode keys
+    // would refuse while it lasts.
+    if (c_.Panel.DialogueOpen) shared::ResetCrtScreen(c_.Panel);
     c_.Panel.DialogueKind = -1;
     c_.State.RunStatusText = c_.Messages.Text(kMsgProgramEnded);
     HideWindow();
     SetGraphicsMenuShown(false);
     c_.Slices.FixBitMapSize();
-    shared::ShowPrompt1(c_.Panel, "");
+    if (OnClearPanelPrompt) OnClearPanelPrompt();
     if (OnNewBillet) OnNewBillet();
 }
 

@@ -102,6 +102,9 @@ public:
     std::function<void()> OnFormHide;
     // The main window's New Billet.
     std::function<void()> OnNewBillet;
+    // The panel's second prompt line cleared (its first holds the mode's
+    // title, which stays).
+    std::function<void()> OnClearPanelPrompt;
     // The running program reset through RESET as a panel's key resets it;
     // nothing while no program runs.
     std::function<void()> OnResetRunningProgram;

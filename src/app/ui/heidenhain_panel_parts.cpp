@@ -22,6 +22,7 @@ public:
     std::function<void()> CloseHeidenhainGraphicsHook;
     heidenhain::GraphicsScreen* Screen = nullptr;
     std::function<bool(const std::string&)> LoadProgram;
+    std::function<void(const std::string&)> ProgramSaved;
     std::function<void()> NewBillet;
 
     std::optional<shared::ControlType> Dialect() const override { return c_.Control.Checked; }
@@ -45,7 +46,11 @@ public:
     std::string InstallFolder() const override { return c_.Config.StartFolder; }
     std::string ControlFolder() const override { return c_.ControlFolder ? c_.ControlFolder() : std::string(); }
     bool SaveEditorText(const std::string& path) override {
-        return shared::SaveEditorText(path, true, Main(), *c_.Window.Panels()->SecondEditor());
+        if (!shared::SaveEditorText(path, true, Main(), *c_.Window.Panels()->SecondEditor())) return false;
+        // The editor's program is now that file's: the main window's Save
+        // writes it there, not over the program last loaded.
+        if (ProgramSaved) ProgramSaved(path);
+        return true;
     }
     void SaveMachineSettings(const std::string& base) override { shared::SaveMachineSettings(base, c_.Machine); }
     void WriteToolingFile(const std::string& base) override { shared::WriteToolingFile(base, c_.Machine); }
@@ -210,6 +215,9 @@ HeidenhainPanelParts::HeidenhainPanelParts(const HeidenhainPanelPartsContext& co
         if (OnCloseHeidenhainGraphics) OnCloseHeidenhainGraphics();
     };
     around_->LoadProgram = [this](const std::string& path) { return OnLoadDemoCnc && OnLoadDemoCnc(path); };
+    around_->ProgramSaved = [this](const std::string& path) {
+        if (OnProgramSaved) OnProgramSaved(path);
+    };
     around_->NewBillet = [this] {
         if (OnNewBilletForProgram) OnNewBilletForProgram();
     };

@@ -136,6 +136,8 @@ public:
     // (false when there is no such file), and EXT rebuilds the billet for
     // the program it reads in.
     std::function<bool(const std::string& path)> OnLoadDemoCnc;
+    // The panel saved the main editor's program as the file.
+    std::function<void(const std::string& path)> OnProgramSaved;
     std::function<void()> OnNewBilletForProgram;
 
     // The mode keys and the block dialogue, once the run controls they

@@ -119,7 +119,7 @@ void MainWindow::BuildMenus() {
     connect(cycleDefInfo, &QAction::triggered, this, [this] {
         if (OnCycleDefInfo) OnCycleDefInfo();
     });
-    QAction* gandMCodeInfo = Menu(QStringLiteral("Options1"))->addAction(QStringLiteral("G & M Code Info"));
+    QAction* gandMCodeInfo = Menu(QStringLiteral("Options1"))->addAction(QStringLiteral("G && M Code Info"));
     gandMCodeInfo->setObjectName(QStringLiteral("GMCodeInfo1"));
     connect(gandMCodeInfo, &QAction::triggered, this, [this] {
         if (OnGandMCodeInfo) OnGandMCodeInfo();

@@ -96,6 +96,8 @@ public:
     // The lesson editor is shown: closing keeps the editor's program and
     // billet as they are.
     std::function<bool()> OnLessonEditorVisible;
+    // The close's question about the design window's unsaved drawing.
+    std::function<bool()> OnMayThrowAwayDrawing;
 
     // The main window at its configured size, editor and graphics side by
     // side (the plain editor's first step).
@@ -123,6 +125,7 @@ public:
     void SaveMachineSettings() override;
     bool AskConfirm(const std::string& question) override { return c_.Boxes.AskYesNo(question); }
     bool LessonEditorVisible() const override { return OnLessonEditorVisible && OnLessonEditorVisible(); }
+    bool MayThrowAwayDrawing() override { return !OnMayThrowAwayDrawing || OnMayThrowAwayDrawing(); }
     void QuitHelp() override { help_.Quit(); }
 
     // Makes the named help file the program's and opens it: its contents,

@@ -56,6 +56,9 @@ public:
     void ShowJobTime(const std::string& text) override {
         if (sim_.OnJobTime) sim_.OnJobTime(text);
     }
+    void ShowMcode(const std::string& number) override {
+        if (sim_.OnMcode) sim_.OnMcode(number);
+    }
     void DwellPanelResize(const DwellPanel& panel) override {
         sim_.p_.Window.ShowDwellPanel(panel.Visible, panel.Caption);
     }
@@ -79,6 +82,9 @@ public:
     void LibraryIndex() override { sim_.p_.Tooling.Pages().LibraryIndex(); }
     void ShowToolLine(const std::string& text) override { sim_.p_.Tooling.State().ToolLine = text; }
     void SelectToolsClick() override { sim_.p_.Tooling.SelectToolsClick(true); }
+    void ShowToolWindowCaption(const std::string& caption) override {
+        sim_.p_.Tooling.LibraryWindow().setWindowTitle(platform::ToQt(caption));
+    }
     void ShowToolPictures() override { shared::ShowToolPictures(sim_.p_.Tooling.Context()); }
     void ShowSelectedToolImages() override { shared::ShowSelectedToolImages(sim_.p_.Tooling.Context()); }
     void SetupToolProfile() override {
@@ -107,6 +113,10 @@ public:
     void SelectFirstEditorLine() override { sim_.p_.Window.Editor()->SelectFirstLine(); }
     bool MachineLinkOn() const override { return sim_.p_.Host.Switches().MachineLink; }
     void StopRunTimers() override { sim_.p_.RunTimers.StopRunTimers(); }
+    std::optional<int> BlockBeingRun() const override {
+        if (!sim_.state_.CallingPrograms.empty()) return std::nullopt;
+        return sim_.state_.LastShownLine;
+    }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
     void FinishRun() override { sim_.FinishRun(); }
     void LinkStopClick() override {

@@ -87,6 +87,8 @@ public:
     std::function<void()> OnSetupToolProfile;
     // The job time's text changed; a run has ended (normally or by RESET).
     std::function<void(const std::string&)> OnJobTime;
+    // An M code the run acted on, its number without the M.
+    std::function<void(const std::string&)> OnMcode;
     std::function<void()> OnRunEnded;
     // The side-view timer's handler, which every tick runs once more while
     // the side view is shown.

@@ -156,12 +156,14 @@ RunControlParts::RunControlParts(const RunControlPartsContext& context)
         strips_->Show();
     };
     p_.Simulation.OnJobTime = [this](const std::string& text) { strips_->ShowJobTime(text); };
+    p_.Simulation.OnMcode = [this](const std::string& number) { strips_->SetFieldText("McodeLabel", number); };
 }
 
 RunControlParts::~RunControlParts() {
     p_.Controls.OnChange = nullptr;
     p_.Simulation.OnRunEnded = nullptr;
     p_.Simulation.OnJobTime = nullptr;
+    p_.Simulation.OnMcode = nullptr;
     jogTimer_.SetCallback(nullptr);
     jogTimer_.SetEnabled(false);
     // The strips call into the records here.

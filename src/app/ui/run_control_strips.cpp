@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "app/ui/main_panels.h"
 #include "app/ui/main_window.h"
 #include "motion/ui/readout_panel.h"
+#include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
@@ -35,6 +35,23 @@ struct ModeCaption {
     ModeButton button;
     const char* caption;
 };
+// The material sample in the read-out strip: wide enough to see the
+// material's grain, a row high.
+constexpr int kMaterialSampleWidth = 64;
+constexpr int kMaterialSampleHeight = 20;
+
+// A caption and its control on one row of their own, so that a long
+// caption does not widen the strip's column of keys.
+QWidget* CaptionedRow(QWidget* parent, QWidget* caption, QWidget* control) {
+    auto* row = new QWidget(parent);
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(3);
+    box->addWidget(caption);
+    box->addWidget(control, 1);
+    return row;
+}
+
 constexpr ModeCaption kModeCaptions[] = {
     {ModeButton::EditButton, "EDIT"}, {ModeButton::AutoButton, "AUTO"},   {ModeButton::ManualButton, "MANUAL"},
     {ModeButton::RapidButton, "RAPID"}, {ModeButton::JogButton, "JOG"}, {ModeButton::HomeButton, "HOME"},
@@ -49,8 +66,8 @@ struct StepCaption {
 };
 constexpr StepCaption kStepCaptions[] = {
     {StepButton::AutoStep, "A", "Automatic run"},
-    {StepButton::SingleStepButton, "1", "Single block"},
-    {StepButton::StepByStep, "S", "Step by step"},
+    {StepButton::SingleStepButton, "1", "Single block (press again for automatic run)"},
+    {StepButton::StepByStep, "S", "Step by step (press again for automatic run)"},
 };
 
 // The jog pad: name, caption, axis, direction, place in its 3 x 3 grid.
@@ -266,7 +283,7 @@ void RunControlStrips::BuildSwitchPanel() {
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(1, 1);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = platform::FixedPitchFont();
     int row = 0;
 
     const auto key = [&](const char* name, const char* caption) {
@@ -358,9 +375,12 @@ void RunControlStrips::BuildSwitchPanel() {
     jobTime_ = new QLineEdit(QStringLiteral("0.00"), panel);
     jobTime_->setObjectName(QStringLiteral("JobTime"));
     jobTime_->setReadOnly(true);
+    // Wide enough for a long job's "88min 88secs" with the frame's margins;
+    // caption and field share one row across the strip, so the field takes
+    // the room the keys' column leaves.
+    jobTime_->setMinimumWidth(jobTime_->fontMetrics().horizontalAdvance(QStringLiteral("88min 88secs")) + 8);
     Register(jobTime_);
-    grid->addWidget(jobCaption, row, 0);
-    grid->addWidget(jobTime_, row++, 1);
+    grid->addWidget(CaptionedRow(panel, jobCaption, jobTime_), row++, 0, 1, 2);
 
     // The metric and inch jog lists lie on top of each other.
     jogMetric_ = new QComboBox(panel);
@@ -392,7 +412,21 @@ void RunControlStrips::BuildSwitchPanel() {
     grid->addWidget(feedOverride_, row++, 0, 1, 2);
     connect(feedOverride_, &QScrollBar::valueChanged, this,
             [this](int value) { Run([value](RunControlContext& c) { FeedOverRideChange(c, value); }); });
-    grid->setRowStretch(row, 1);
+    switchGrid_ = grid;
+    switchRows_ = row;
+    grid->setRowStretch(row + 1, 1);
+}
+
+void RunControlStrips::PlaceMaterialSample(QLabel* sample) {
+    if (switchGrid_ == nullptr || sample == nullptr) return;
+    QWidget* panel = window_.SwitchPanel();
+    auto* caption = new QLabel(QStringLiteral("Material"), panel);
+    caption->setObjectName(QStringLiteral("MaterialCaption"));
+    sample->setFixedSize(kMaterialSampleWidth, kMaterialSampleHeight);
+    sample->setCursor(Qt::PointingHandCursor);
+    sample->setFrameStyle(QFrame::Box | QFrame::Plain);
+    switchGrid_->addWidget(CaptionedRow(panel, caption, sample), switchRows_, 0, 1, 2);
+    sample->show();
 }
 
 QWidget* RunControlStrips::BuildJogPad(QWidget* parent) {
@@ -452,7 +486,17 @@ void RunControlStrips::ShowHints() {
     }
 }
 
-void RunControlStrips::ShowJobTime(const std::string& text) { jobTime_->setText(platform::ToQt(text)); }
+void RunControlStrips::ShowJobTime(const std::string& text) {
+    jobTime_->setText(platform::ToQt(text));
+    // A line edit scrolls to its cursor at the end: a text a little too
+    // wide lost its first digit. The start is what must show.
+    jobTime_->setCursorPosition(0);
+}
+
+void RunControlStrips::ShowAxesOf(bool lathe) {
+    for (const char* name : {"Y_AxisButton", "Y_Axes", "Yplus", "Yminus"})
+        if (QWidget* control = Control(name)) control->setVisible(!lathe);
+}
 
 void RunControlStrips::BringJogBoxToFront(bool metric) {
     jogMetric_->setVisible(metric);

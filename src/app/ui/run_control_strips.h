@@ -18,6 +18,8 @@
 #include "app/run_control_context.h"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -38,6 +40,11 @@ public:
     // Copies the records onto the controls.
     void Show();
     void ShowJobTime(const std::string& text);
+    // A lathe has no Y axis: its read-out, axis key and jog keys go.
+    void ShowAxesOf(bool lathe);
+    // The billet's material sample, clicked to choose the material: a row
+    // of its own at the strip's foot, captioned "Material".
+    void PlaceMaterialSample(QLabel* sample);
     // The metric or the inch jog list in front.
     void BringJogBoxToFront(bool metric);
     // Selects an item of the metric or inch jog list and runs its change.
@@ -71,6 +78,8 @@ private:
     void Register(QWidget* widget);
 
     MainWindow& window_;
+    QGridLayout* switchGrid_ = nullptr;
+    int switchRows_ = 0;
     RunControlContext& c_;
     std::map<std::string, QWidget*> controls_;
     std::map<ModeButton, QPushButton*> modeButtons_;

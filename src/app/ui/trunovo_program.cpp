@@ -1,9 +1,13 @@
 #include "app/ui/trunovo_program.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 
+#include "app/simulation_timer.h"
+#include "app/ui/run_control_strips.h"
 #include "app/control_table.h"
 #include "app/cycle_buttons.h"
 #include "app/help_menu.h"
@@ -43,10 +47,11 @@ private:
 
 TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& boxes, platform::TimerMode timerMode)
     : startFolder_(std::move(startFolder)),
-      boxes_(boxes),
+      linkSafeBoxes_(boxes),
+      boxes_(linkSafeBoxes_),
       runTimers_(timerMode),
       runControl_(runTimers_, interpreterHost_),
-      messenger_(boxes, runTimers_, runControl_),
+      messenger_(boxes_, runTimers_, runControl_),
       context_{app_, messages_, captions_, config_, control_, messenger_, controlMenu_},
       window_(std::make_unique<MainWindow>(app_)) {
     // From the first file read on, a file refused names itself.
@@ -135,6 +140,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         *simulation_, *tooling_, display_, motionSteps_, *windowParts_, *window_, timerMode, boxes_,
         machineType_.Settings});
     WireRunControls();
+    // The material sample, which the click chooses the material on, stands
+    // in the read-out strip under a caption, where no run's buttons cover it.
+    if (QLabel* sample = sliceView_->Shading().MaterialSample())
+        controlStrips_->Strips().PlaceMaterialSample(sample);
     simulation_->OnProgStopClick = [this](shared::RunPanel run) {
         if (const auto panel = fanuc::PanelOfRunPanel(run))
             controlStrips_->Actions().ProgStopClick(fanuc::SenderOf(*panel));
@@ -232,6 +241,22 @@ void TrunovoProgram::WirePendant() {
         {cycleStartKeys_, simulation_->SpindleKeys(), simulation_->Controls(), config_.PendantWindow}, window_.get());
     dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(pendant_.data(), captions_));
     pendant_->OnHelp = [this](int context) { ShowMainHelp(context); };
+    // With no place of its own the pendant shows beside the control panel
+    // shown, never over the main window's menus.
+    pendant_->FirstPlace = [this](const QSize& size) {
+        std::optional<QRect> panel;
+        for (const PanelWindow w : {PanelWindow::Fanuc0M, PanelWindow::Fanuc0T, PanelWindow::Fanuc21iM,
+                                    PanelWindow::Fanuc21iT, PanelWindow::Heidenhain})
+            if (controlMenus_->Panels().WindowVisible(w)) {
+                if (const QWidget* shown = controlMenus_->Panels().Window(w)) panel = shown->frameGeometry();
+                break;
+            }
+        const QRect main = window_->frameGeometry();
+        const int menuBarBottom = window_->menuBar()->mapToGlobal(QPoint(0, window_->menuBar()->height() - 1)).y();
+        const QScreen* screen = window_->screen();
+        return link::PendantPlaceBeside(panel, main, menuBarBottom, size,
+                                        screen != nullptr ? screen->availableGeometry() : main);
+    };
     controlMenus_->Panels().UsePendant(pendant_);
     // Every cycle start of the program, the main window's Cycle Start
     // included, is the pendant's.
@@ -262,6 +287,17 @@ void TrunovoProgram::WireMorrelLink(platform::TimerMode timerMode) {
     m.OnMachineModeIsHome = [this] { return app_.MachineMode == kModeHome; };
     m.OnMoveToolTo = [this](float x, float y, float z) {
         machine_.ToolPosition = {x, y, z};
+        // A report of where this machine stands moves the picture only.
+        // With the motion controller linked as well, a move queued here
+        // would be sent to that other machine, checked against its travel
+        // and refused with a box at every poll.
+        if (interpreterHost_.Switches().MachineLink) {
+            if (interpreterHost_.TurningMode())
+                display_.ShowNewMoveTurn({x, y, z});
+            else
+                display_.ShowNewMove328({x, y, z});
+            return;
+        }
         display_.JogToPosition(motionSteps_, runControl_, x, y, z);
     };
     m.OnInform = [this](const std::string& text) { boxes_.Inform(text); };
@@ -372,6 +408,8 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    // Boxes shown while the parts go are shown at once.
+    linkSafeBoxes_.UseLinkExchanges(nullptr, nullptr);
     shared::StopShowingFileRefusals();
     programFiles_->CimProgramPath = nullptr;
     controlMenus_->OnEnableCimActiveTimer = nullptr;
@@ -432,6 +470,8 @@ TrunovoProgram::~TrunovoProgram() {
     kinds_->OnInitDesignFolders = nullptr;
     kinds_->OnDesignPlaneClick = nullptr;
     controlMenus_->OnSetupDesignFolders = nullptr;
+    controlMenus_->OnMayClearDrawing = nullptr;
+    windowParts_->OnMayThrowAwayDrawing = nullptr;
     setup_->OnShowDrawingMode = nullptr;
     simulation_->OnDrawGeomButtonClick = nullptr;
     simulation_->UseInspection(nullptr);
@@ -475,6 +515,7 @@ TrunovoProgram::~TrunovoProgram() {
     heidenhainParts_->OnCloseHeidenhainGraphics = nullptr;
     heidenhainParts_->UseGraphicsScreen(nullptr);
     heidenhainParts_->OnLoadDemoCnc = nullptr;
+    heidenhainParts_->OnProgramSaved = nullptr;
     heidenhainParts_->OnNewBilletForProgram = nullptr;
     controlMenus_->Panels().UseGraphicsScreen(nullptr);
     controlMenus_->Panels().UseHeidenhainPanel(nullptr);
@@ -509,6 +550,7 @@ TrunovoProgram::~TrunovoProgram() {
     interpreterHost_.OnSetBlankCorner = nullptr;
     interpreterHost_.OnAddProgramTool = nullptr;
     interpreterHost_.OnExternalTurningTool = nullptr;
+    runControl_.OnStarted = nullptr;
     motionHost_.UseControls(nullptr);
     display_.Sinks.Heidenhain = nullptr;
     heidenhainParts_->Window().OnActivate = nullptr;
@@ -570,6 +612,10 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     simulation_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };
     motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
     view.Turning = &turning;
+    view.Busy = [this] {
+        return app_.ProgramRunning || runTimers_.AnyEnabled() || sliceView_->PartOffTimer().Enabled() ||
+               interpreterHost_.Switches().MachineLink;
+    };
     // The graphics timer's tick is the views'; until they are built it
     // updates the slice view.
     view.GraphicsTimerTimer = [this] {
@@ -578,7 +624,10 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
         else
             sliceView_->GraphicsTimerTimer();
     };
-    window_->ShowSimulation(view);
+    motion::SimulationView* shown = window_->ShowSimulation(view);
+    runControl_.OnStarted = [shown] {
+        if (shown != nullptr) shown->Wake();
+    };
     tooling_->Views().OnToolPicturesChanged = [this] {
         motion::TakeToolPictureSizes(display_.Display, tooling_->State().Main);
     };
@@ -609,6 +658,7 @@ void TrunovoProgram::WireProgramFiles() {
     settingsNeighbours_.OnSaveProgramAs = [&files] { files.Files().SaveMainProgramAs(); };
     files.OnShowCurrentLine = [this](int line) { simulation_->ShowCurrentLine(line); };
     heidenhainParts_->OnLoadDemoCnc = [&files](const std::string& path) { return files.Files().LoadDemoCnc(path); };
+    heidenhainParts_->OnProgramSaved = [&files](const std::string& path) { files.Files().ProgramSavedAs(path); };
     heidenhainParts_->OnNewBilletForProgram = [&files] { files.NewBillet1Click(); };
     files.OnTopLine = [this] { editorTools_->Navigation().TopLineClick(); };
     files.OnStopJogTimer = [this] {
@@ -684,6 +734,9 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     // run and the settings' buffer size reach the controller's comms bank
     // while it is linked.
     link::MintLink& mint = machineLink_->Link();
+    // No box opens inside one of the link's frame exchanges.
+    lateBoxes_ = std::make_unique<shared::PausedMessageBox>(linkSafeBoxes_.Inner(), runTimers_, runControl_);
+    linkSafeBoxes_.UseLinkExchanges(&mint.Sender(), lateBoxes_.get());
     controlStrips_->UseMintLink(&mint, &machineLink_->Session());
     WireLinkWindow();
     // The NextMove types tick the item without a link: nothing to tell.
@@ -799,10 +852,32 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     menus.OnControlChanged = [this] {
         tooling_->MachineLoaded();
         editorTools_->UpdateSyntaxButton();
+        ShowNewMachineState();
     };
     windowParts_->OnShowPlainEditor = [&menus] { menus.Menu().ShowPlainEditor(); };
     setup_->OnShowMdiPanel = [&menus] { menus.Menu().ShowMdiPanel1Click(ControlSender::Other); };
     controlMenu_.UseMenu(&menus.Menu());
+}
+
+void TrunovoProgram::ShowNewMachineState() {
+    // The switch emptied the editor of the control left behind: the name of
+    // that control's program goes with it.
+    if (window_->Editor()->Lines().empty()) programFiles_->Files().StartUntitledProgram();
+    // Nothing has run on this machine yet: no job time, the spindle still,
+    // the tool and the place the switch parked it in.
+    SimulationState& sim = simulation_->State();
+    sim.JobSeconds = 0;
+    sim.JobTimeText = JobTimeText(0);
+    controlStrips_->Strips().ShowJobTime(sim.JobTimeText);
+    machine_.SpindleSpeed = 0;
+    display_.ShowSpindleSpeed(0);
+    display_.ShowToolNumber();
+    const bool lathe = config_.TurningMode != 0;
+    if (lathe)
+        display_.ShowPositionXZ(machine_.ToolPosition.X, machine_.ToolPosition.Z);
+    else
+        display_.ShowPositionXYZ(machine_.ToolPosition.X, machine_.ToolPosition.Y, machine_.ToolPosition.Z);
+    controlStrips_->Strips().ShowAxesOf(lathe);
 }
 
 void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
@@ -816,6 +891,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
         simulation_->FinishRun();
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
+    g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
     // The graphics window covers the panel's screen, above its keypad.
     g.OnPanelFrame = [this] {
@@ -900,6 +976,9 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
             d.Setup().XYButtonClick();
     };
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
+    // A control switch and the program's end throw the drawing away.
+    controlMenus_->OnMayClearDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
+    windowParts_->OnMayThrowAwayDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
     simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
     contourDrawing_ = std::make_unique<DesignContourDrawing>(design_, messages_);

@@ -18,6 +18,7 @@
 #include "app/settings_neighbours_stand_in.h"
 #include "app/startup.h"
 #include "app/ui/billet_parts.h"
+#include "app/ui/link_safe_boxes.h"
 #include "app/ui/control_menu_parts.h"
 #include "app/ui/design_contour_drawing.h"
 #include "app/ui/design_picker_window.h"
@@ -242,6 +243,8 @@ private:
     // The program's files wired to the layout, the views and the editor's
     // navigation.
     void WireProgramFiles();
+    // After a Control Type switch: what is shown is the new machine's.
+    void ShowNewMachineState();
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();
@@ -302,6 +305,9 @@ private:
     void ShowMainHelp(int context);
 
     std::string startFolder_;
+    // Every part shows its boxes through this; none opens inside a frame
+    // exchange of the machine link.
+    LinkSafeBoxes linkSafeBoxes_;
     platform::MessageBoxes& boxes_;
     AppState app_;
     platform::RunTimers runTimers_;
@@ -309,6 +315,8 @@ private:
     // Starting and stopping a run picks the consumer the run needs.
     interpreter::InterpreterRunTimers runControl_;
     shared::PausedMessageBox messenger_;
+    // The boxes that waited for the end of a frame exchange of the link.
+    std::unique_ptr<shared::PausedMessageBox> lateBoxes_;
     shared::MessageTable messages_;
     shared::CaptionStore captions_;
     shared::ConfigurationState config_;

@@ -144,6 +144,9 @@ void ClearRowsMilling(const ClearRowsContext& c) {
     PassWriter passes(m);
     const float depth = HeadEndDepth(m);
     const auto pass = [&](float x, float y0, float y1) {
+        // A pass of no length cuts nothing and would only be a block of
+        // the program that goes nowhere.
+        if (m.SameWithinTolerance(y0, y1)) return;
         TGeom& g = passes.Cut({x, y0}, {x, y1});
         g.EndDepth = depth;
         g.Reverse = 1;

@@ -7,6 +7,7 @@
 #include "design/corners/corner_values.h"
 #include "design/intersection/intersection_kernel.h"
 #include "design/intersection/probe_scope.h"
+#include "design/model/coincident_entities.h"
 #include "shared/number_text.h"
 
 namespace trunovo::design {
@@ -48,7 +49,10 @@ std::optional<std::vector<ScanRow>> RowScanner::Scan(const RowRange& range, cons
         m.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNoRowStep) + " " + shared::FormatValue(range.Step, 1, 3));
         return std::nullopt;
     }
-    const std::vector<int> listed = ListedEntities(m);
+    // A contour drawn twice over would be crossed twice at each point:
+    // the pairs of crossings would be passes of no length, and the pocket
+    // between them left standing.
+    const std::vector<int> listed = WithoutCoincidentCopies(m, ListedEntities(m));
     std::vector<ScanRow> rows;
     // Nothing machinable listed: no rows (they would all be "without
     // crossings" and clear the whole billet round nothing).

@@ -7,10 +7,20 @@
 // other drawing programs read back.
 //
 // Written here rather than taken from a library: the import keeps the
-// line-pair rules students' files have always been read with (codes
-// compared without blanks, names exactly, a half-written entity at the end
-// of a file kept), and the export writes exactly the layout those readers
-// expect, with no header, tables or handles.
+// rules students' files have always been read with (codes compared without
+// blanks, names exactly), and the export writes exactly the layout those
+// readers expect, with no header, tables or handles.
+//
+// The file is read as group-code/value pairs, so a value that spells an
+// entity's name (a TEXT "ARC", a layer "POINT") is only a value. An import
+// is all or nothing: a damaged file (a code that is no number, a value
+// that is no number or far too large, an entity or the ENTITIES section
+// cut off by the end of the file, a binary file) is reported in one
+// message naming the line, and the drawing stays as it was. After an
+// import one message lists the kinds it did not read, with their counts,
+// and a unit header that differs from the drawing's units.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +66,9 @@ public:
     void ImportDXFFileClick();
     // Scans DesignWorkList and appends its entities; fits ViewZoom to the
     // drawing's extents. A drawing that holds no entity at all (not even
-    // a datum) takes nothing.
-    void ReScaleDxfClick();
+    // a datum) takes nothing. False when the file was refused: then the
+    // drawing, its layers, extents and view are as they were.
+    bool ReScaleDxfClick();
     // Each layer whose name holds "CIRCLE" (letter case aside) gives its
     // entities the tool number of its place in the layer list: every layer
     // before it uses up a number too.
@@ -80,15 +91,46 @@ private:
     void ReadDxfPoint();
     void ReadDxfVertex();
     void ReadDxfPolylineStart();
+    // The POLYLINE's own pairs: only whether it is closed is noted.
+    void ReadDxfPolylineHeader();
+    void CountBulge(const std::string& value);
+    // The entity whose "0" code line the index is on, when it is of a kind
+    // the readers take: read, and the index left on the "0" after it.
+    bool ReadEntity();
     // The entity every reader but the polyline start appends.
     int AddDxfEntity(int type, std::string_view typeName, int colour);
     // Walks the code/value pairs after the name line, handing each to
-    // take; true when a "0" ended them.
+    // take; true when a "0" ended them. A code that is no number, or the
+    // end of the file first, is the import's fault.
     template <class Take>
     bool ReadPairs(Take take);
     void TakeLayer(TGeom& g, const std::string& value);
-    float Number(const std::string& value) const;
+    // The value on the line being read as a number; a value that is none,
+    // or too large for a drawing, is the import's fault and reads as 0.
+    float Number(const std::string& value);
     void ShowMessage(int number, const std::string& appended);
+    // The first fault of a scan: its message, and the 1-based line.
+    void Fault(int message, std::size_t line, const std::string& what = {});
+    // A file that is not DXF text at all.
+    bool IsBinary() const;
+    // The header's unit variables and the kinds left out, in one message.
+    void ReportWhatWasLeft();
+
+    struct ScanFault {
+        int Message = 0;
+        std::size_t Line = 0;
+        std::string What;
+    };
+    std::optional<ScanFault> fault_;
+    // The line of the value being read.
+    std::size_t valueLine_ = 0;
+    // Entity kinds of the ENTITIES section that are not read, by name; and
+    // the parts of polylines drawn otherwise (closing segments, bulges).
+    std::map<std::string, int> leftOut_;
+    int closingSegments_ = 0;
+    int bulges_ = 0;
+    std::optional<int> insUnits_;
+    std::optional<int> measurement_;
 
     DxfExchangeContext c_;
     NoDrawingWindow noWindow_;

@@ -18,7 +18,12 @@ constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
 
 std::vector<std::string> DxfExchange::DxfFileLines(bool wholeDrawing) const {
     const DesignModel& m = c_.Model;
-    const auto number = [this](double value) { return c_.Numbers.Aligned(value); };
+    // Every digit the drawing holds, so that another program reads back the
+    // very geometry drawn (the decimals alone would move an arc's ends).
+    // The float's own value in full: a reader in double precision gets the
+    // very number, not the shortest text that only a float reads back.
+    const auto number = [this](float value) { return c_.Numbers.AlignedExact(double(value)); };
+    const auto degrees = [this](float radians) { return c_.Numbers.AlignedExact(radians * kRadiansToDegrees); };
     std::vector<std::string> out = {"  0", "SECTION", "  2", "ENTITIES", "  0"};
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
@@ -37,8 +42,8 @@ std::vector<std::string> DxfExchange::DxfFileLines(bool wholeDrawing) const {
                 const float first = ascending ? g.StartAngle : g.EndAngle;
                 const float second = ascending ? g.EndAngle : g.StartAngle;
                 out.insert(out.end(), {"ARC", " 8", g.Layer, " 10", number(g.CentreX), " 20", number(g.CentreY),
-                                       " 40", number(g.Radius), " 50", number(first * kRadiansToDegrees), " 51",
-                                       number(second * kRadiansToDegrees), " 0"});
+                                       " 40", number(g.Radius), " 50", degrees(first), " 51",
+                                       degrees(second), " 0"});
                 break;
             }
             case geom_type::CircularPocket:

@@ -7,6 +7,7 @@
 #include "design/entities/common_stamp.h"
 #include "design/entities/derived_values.h"
 #include "design/exchange/dxf_exchange.h"
+#include "design/exchange/dxf_messages.h"
 #include "design/files/drawing_files.h"
 #include "design/files/drawing_messages.h"
 #include "design/model/design_text.h"
@@ -25,6 +26,18 @@ constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 constexpr int kDxfBlue = 16711680;
 constexpr int kDxfRed = 255;
 constexpr std::string_view kUnnamedLayer = "UNNAMED";
+// What the first line of a binary DXF file says.
+constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF";
+// No part drawn in a design window reaches a thousand kilometres: a
+// larger number is a damaged file, and would break the view's scale.
+constexpr double kMaxDxfNumber = 1e9;
+// The POLYLINE flag of a closed polyline.
+constexpr int kClosedPolyline = 1;
+// $INSUNITS and $MEASUREMENT values.
+constexpr int kUnitless = 0;
+constexpr int kInches = 1;
+constexpr int kMillimetres = 4;
+constexpr int kMetricMeasurement = 1;
 
 // The whole number a tool-number text holds, blanks around it allowed. A
 // text that is no whole number (a cutting-data edit typed as "T1" or "2.5")
@@ -42,6 +55,59 @@ int WholeNumber(std::string_view text) {
         value = std::min<long long>(value * 10 + (text[i] - '0'), 2147483647LL);
     }
     return static_cast<int>(text[0] == '-' ? -value : value);
+}
+
+// A group-code line: a whole number, blanks anywhere in it ignored.
+std::optional<int> GroupCode(std::string_view line) {
+    const std::string code = shared::RemoveBlanks(line);
+    std::size_t i = !code.empty() && code[0] == '-' ? 1 : 0;
+    // DXF's codes run to 1071; a longer run of digits is no code.
+    if (i == code.size() || code.size() - i > 6) return std::nullopt;
+    int value = 0;
+    for (; i < code.size(); ++i) {
+        if (code[i] < '0' || code[i] > '9') return std::nullopt;
+        value = value * 10 + (code[i] - '0');
+    }
+    return code[0] == '-' ? -value : value;
+}
+
+// The entity kinds the readers take.
+bool IsReadKind(std::string_view name) {
+    return name == "POLYLINE" || name == "VERTEX" || name == "LINE" || name == "POINT" || name == "ARC" ||
+           name == "CIRCLE";
+}
+
+// Names that build the file rather than the drawing.
+bool IsStructure(std::string_view name) { return name == "SECTION" || name == "ENDSEC" || name == "SEQEND"; }
+
+std::string UnitName(int units, bool insUnits) {
+    if (!insUnits) return units == 0 ? "imperial" : "metric";
+    switch (units) {
+        case 1: return "inches";
+        case 2: return "feet";
+        case 4: return "millimetres";
+        case 5: return "centimetres";
+        case 6: return "metres";
+        default: return {};
+    }
+}
+
+// The unit header's words when they name other units than the drawing's
+// (millimetres for a metric drawing, inches for an inch one); nothing when
+// they agree or say nothing. $INSUNITS 0 is "unitless", and $MEASUREMENT
+// then decides.
+std::string UnitsThatDiffer(std::optional<int> insUnits, std::optional<int> measurement, bool metric) {
+    const auto words = [](const char* variable, int units, bool ins) {
+        const std::string name = UnitName(units, ins);
+        return std::string(variable) + " " + std::to_string(units) + (name.empty() ? "" : " (" + name + ")");
+    };
+    if (insUnits && *insUnits != kUnitless) {
+        if (*insUnits != (metric ? kMillimetres : kInches)) return words("$INSUNITS", *insUnits, true);
+        return {};
+    }
+    if (measurement && (*measurement == kMetricMeasurement) != metric)
+        return words("$MEASUREMENT", *measurement, false);
+    return {};
 }
 
 }  // namespace
@@ -66,52 +132,96 @@ void DxfExchange::ImportDXFFileClick() {
         return;
     }
     DesignWorkList = std::move(*lines);
-    ReScaleDxfClick();
+    // A refused file leaves the drawing and its view as they were.
+    if (!ReScaleDxfClick()) return;
     window_->CentreView();
     AssignDxfCircleTools();
     window_->Redraw();
 }
 
-void DxfExchange::ReScaleDxfClick() {
+bool DxfExchange::IsBinary() const {
+    const std::vector<std::string>& lines = DesignWorkList;
+    if (!lines.empty() && lines.front().rfind(kBinaryDxfSentinel, 0) == 0) return true;
+    // Text files hold no NUL; every binary file of any size holds some.
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.find('\0') != std::string::npos; });
+}
+
+void DxfExchange::Fault(int message, std::size_t line, const std::string& what) {
+    if (!fault_) fault_ = ScanFault{message, line, what};
+}
+
+bool DxfExchange::ReScaleDxfClick() {
     DesignModel& m = c_.Model;
     NextDxfToolNumber = 1;
-    if (m.EntityCount() < 1) return;
+    if (m.EntityCount() < 1) return true;
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const int t = WholeNumber(m.Geom(n).ToolNumber.Text());
         if (NextDxfToolNumber < t) NextDxfToolNumber = t + 1;
     }
     polylineStart_ = false;
     m.SelectedList.Clear();
+    fault_.reset();
+    leftOut_.clear();
+    closingSegments_ = bulges_ = 0;
+    insUnits_.reset();
+    measurement_.reset();
+    // What a refused file must leave as it was.
+    const int before = m.EntityCount();
+    const ListChoice layersBefore = m.ListOfLayers;
+    const DrawingExtents extentsBefore = m.Extents;
 
     const std::vector<std::string>& lines = DesignWorkList;
+    if (IsBinary()) Fault(kMsgDxfBinary, 1);
+    // Entities are read from the ENTITIES line on, in whatever section
+    // follows it; kinds not read are counted inside that section only (the
+    // OBJECTS section after it holds no drawing).
     bool inEntities = false;
-    // The last line is never a name: a name needs its pairs after it.
-    for (line_ = 0; line_ + 1 < lines.size(); ++line_) {
-        // A damaged or enormous file stops where a drawing file would.
-        if (m.EntityCount() >= kMaxDrawingEntities) {
-            m.Messages().ShowMessagePaused("more than " + std::to_string(kMaxDrawingEntities) + " entities");
+    std::optional<std::size_t> entitiesSection;
+    std::string headerVariable;
+    for (line_ = 0; !fault_ && line_ < lines.size();) {
+        if (line_ + 1 >= lines.size()) {
+            Fault(kMsgDxfValueMissing, line_ + 1);
             break;
         }
-        if (lines[line_] == "ENTITIES") inEntities = true;
-        if (!inEntities) continue;
-        // Each reader leaves the index on the "0" that ends its entity,
-        // which none of the later names matches.
-        if (lines[line_] == "POLYLINE") polylineStart_ = true;
-        if (lines[line_] == "VERTEX") {
-            if (polylineStart_) {
-                ReadDxfPolylineStart();
-            } else {
-                ReadDxfVertex();
-                UpdateGeomDerived(m, m.EntityCount());
-            }
+        const auto code = GroupCode(lines[line_]);
+        if (!code) {
+            Fault(kMsgDxfCodeNotNumber, line_ + 1);
+            break;
         }
-        if (line_ < lines.size() && lines[line_] == "LINE") ReadDxfLine();
-        if (line_ < lines.size() && lines[line_] == "POINT") ReadDxfPoint();
-        if (line_ < lines.size() && lines[line_] == "ARC") {
-            ReadDxfArc();
-            UpdateArcGeom(m, m.EntityCount());
+        const std::string& value = lines[line_ + 1];
+        if (*code == 9) headerVariable = shared::RemoveBlanks(value);
+        if (*code == 70 && (headerVariable == "$INSUNITS" || headerVariable == "$MEASUREMENT")) {
+            const auto units = GroupCode(value);
+            (headerVariable == "$INSUNITS" ? insUnits_ : measurement_) = units;
+            headerVariable.clear();
         }
-        if (line_ < lines.size() && lines[line_] == "CIRCLE") ReadDxfCircle();
+        if (*code == 2 && value == "ENTITIES") {
+            inEntities = true;
+            entitiesSection = line_ + 2;
+        }
+        if (*code != 0) {
+            line_ += 2;
+            continue;
+        }
+        if (value == "EOF") break;
+        if (value == "ENDSEC") entitiesSection.reset();
+        if (inEntities && ReadEntity()) continue;
+        if (entitiesSection && !IsStructure(value)) ++leftOut_[value];
+        line_ += 2;
+    }
+    if (!fault_ && entitiesSection) Fault(kMsgDxfCutOff, *entitiesSection, "ENTITIES");
+    if (fault_) {
+        m.Entities.DropEntitiesAfter(before);
+        m.ListOfLayers = layersBefore;
+        m.Extents = extentsBefore;
+        m.SelectedList.Clear();
+        const ScanFault& f = *fault_;
+        std::string text = c_.Messages.Text(kMsgDxfNotImported) + " " + c_.Messages.Text(f.Message);
+        if (f.Message != kMsgDxfBinary) text += " " + std::to_string(f.Line);
+        if (!f.What.empty()) text += " (" + f.What + ")";
+        m.Messages().ShowMessagePaused(text);
+        return false;
     }
 
     const DrawingExtents& e = m.Extents;
@@ -121,6 +231,59 @@ void DxfExchange::ReScaleDxfClick() {
     // zoom stays rather than becoming 0.
     if (std::isfinite(zoom) && zoom > 0) m.View.ViewZoom = zoom;
     m.SelectedList.Clear();
+    ReportWhatWasLeft();
+    return true;
+}
+
+bool DxfExchange::ReadEntity() {
+    DesignModel& m = c_.Model;
+    const std::string& name = DesignWorkList[line_ + 1];
+    if (!IsReadKind(name)) return false;
+    if (m.EntityCount() >= kMaxDrawingEntities) {
+        Fault(kMsgDxfTooManyEntities, line_ + 2);
+        return true;
+    }
+    // The readers start on the name line and leave the index on the "0"
+    // that ends the entity.
+    ++line_;
+    if (name == "POLYLINE") {
+        polylineStart_ = true;
+        ReadDxfPolylineHeader();
+    } else if (name == "VERTEX") {
+        if (polylineStart_) {
+            ReadDxfPolylineStart();
+        } else {
+            ReadDxfVertex();
+            UpdateGeomDerived(m, m.EntityCount());
+        }
+    } else if (name == "LINE") {
+        ReadDxfLine();
+    } else if (name == "POINT") {
+        ReadDxfPoint();
+    } else if (name == "ARC") {
+        ReadDxfArc();
+        UpdateArcGeom(m, m.EntityCount());
+    } else {
+        ReadDxfCircle();
+    }
+    return true;
+}
+
+void DxfExchange::ReportWhatWasLeft() {
+    std::vector<std::string> parts;
+    for (const auto& [kind, count] : leftOut_) parts.push_back(kind + " " + std::to_string(count));
+    if (closingSegments_ > 0)
+        parts.push_back(c_.Messages.Text(kMsgDxfClosingSegments) + " " + std::to_string(closingSegments_));
+    if (bulges_ > 0) parts.push_back(c_.Messages.Text(kMsgDxfBulges) + " " + std::to_string(bulges_));
+    std::string text;
+    if (!parts.empty()) {
+        text = c_.Messages.Text(kMsgDxfLeftOut);
+        for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? " " : ", ") + parts[i];
+        text += ".";
+    }
+    const std::string units = UnitsThatDiffer(insUnits_, measurement_, c_.Model.MetricUnits());
+    if (!units.empty()) text += (text.empty() ? "" : " ") + c_.Messages.Text(kMsgDxfUnitsDiffer) + " " + units;
+    if (!text.empty()) c_.Model.Messages().ShowMessagePaused(text);
 }
 
 void DxfExchange::AssignDxfCircleTools() {
@@ -139,20 +302,41 @@ void DxfExchange::AssignDxfCircleTools() {
 template <class Take>
 bool DxfExchange::ReadPairs(Take take) {
     const std::vector<std::string>& lines = DesignWorkList;
+    const std::size_t name = line_;
     ++line_;
-    // A code line without its value line at the very end of the file ends
-    // the entity at the last complete pair.
     while (line_ + 1 < lines.size()) {
-        const std::string code = shared::RemoveBlanks(lines[line_]);
-        if (code == "0") return true;
-        take(code, lines[line_ + 1]);
+        const auto number = GroupCode(lines[line_]);
+        if (!number) {
+            Fault(kMsgDxfCodeNotNumber, line_ + 1);
+            return false;
+        }
+        if (*number == 0) return true;
+        valueLine_ = line_ + 1;
+        take(std::to_string(*number), lines[line_ + 1]);
         line_ += 2;
     }
+    // The file ends inside the entity: nothing of it, nor of the file, is
+    // taken.
+    if (line_ < lines.size())
+        Fault(kMsgDxfValueMissing, line_ + 1);
+    else
+        Fault(kMsgDxfCutOff, name + 1, lines[name]);
     return false;
 }
 
-float DxfExchange::Number(const std::string& value) const {
-    return shared::TextToFloat(value, c_.Model.Messages());
+float DxfExchange::Number(const std::string& value) {
+    std::string text = shared::RemoveBlanks(value);
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    const shared::LeadingNumber parsed = shared::ParseLeadingNumber(text, true);
+    if (parsed.Length == 0 || parsed.Length != text.size()) {
+        Fault(kMsgDxfValueNotNumber, valueLine_ + 1, value);
+        return 0;
+    }
+    if (!(std::fabs(parsed.Value) <= kMaxDxfNumber)) {
+        Fault(kMsgDxfNumberTooLarge, valueLine_ + 1, value);
+        return 0;
+    }
+    return static_cast<float>(parsed.Value);
 }
 
 void DxfExchange::TakeLayer(TGeom& g, const std::string& value) {
@@ -268,6 +452,7 @@ void DxfExchange::ReadDxfVertex() {
         if (code == "8") TakeLayer(g, value);
         else if (code == "10") g.EndX = Number(value);
         else if (code == "20") g.EndY = Number(value);
+        else if (code == "42") CountBulge(value);
     });
     if (!ended) return;
     TGeom& g = m.Geom(n);
@@ -286,8 +471,21 @@ void DxfExchange::ReadDxfPolylineStart() {
     const bool ended = ReadPairs([&](const std::string& code, const std::string& value) {
         if (code == "10") polylinePen_.X = Number(value);
         else if (code == "20") polylinePen_.Y = Number(value);
+        else if (code == "42") CountBulge(value);
     });
     if (ended) polylineStart_ = false;
+}
+
+void DxfExchange::ReadDxfPolylineHeader() {
+    // Its own point and flags are not drawn; a closed one is reported, as
+    // its closing segment is not made.
+    ReadPairs([&](const std::string& code, const std::string& value) {
+        if (code == "70" && (GroupCode(value).value_or(0) & kClosedPolyline) != 0) ++closingSegments_;
+    });
+}
+
+void DxfExchange::CountBulge(const std::string& value) {
+    if (Number(value) != 0) ++bulges_;
 }
 
 void DxfExchange::ShowMessage(int number, const std::string& appended) {

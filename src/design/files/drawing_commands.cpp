@@ -1,15 +1,34 @@
 #include "design/entities/entity_constructors.h"
+#include "design/files/drawing_fields.h"
 #include "design/files/drawing_files.h"
 #include "design/files/drawing_messages.h"
 #include "design/model/design_text.h"
 #include "design/model/model_operations.h"
 #include "app/program_file_names.h"
 #include "platform/paths.h"
+#include "shared/text_clean.h"
 
 namespace trunovo::design {
 namespace {
 
 constexpr std::string_view kDrawingExtension = ".drf";
+// What the store dialog offers for a drawing never stored.
+constexpr std::string_view kUntitledDrawing = "Untitled.drf";
+// The selection is no change worth storing.
+constexpr int kSelectedCode = 18;
+
+bool IsDatum(const TGeom& g) {
+    return g.GeomType == geom_type::Datum || g.GeomType == geom_type::ActiveDatum;
+}
+
+// A snapshot file is overwritten by the next mouse press, undo or
+// contour cycle: a drawing stored under its name would not last.
+bool IsSnapshotName(const std::string& file) {
+    const std::string name = shared::UpperAscii(ExtractFileNamePart(file));
+    for (const std::string_view snapshot : {kUndoSnapshot, kRedoSnapshot, kCycle72Snapshot})
+        if (name == shared::UpperAscii(snapshot)) return true;
+    return false;
+}
 
 // An active datum at the origin in the plane.
 void AddOriginDatum(DesignModel& model, std::int16_t plane) {
@@ -67,8 +86,69 @@ void DrawingFiles::ResetDrawing() {
     window_->Redraw();
 }
 
+std::vector<std::string> DrawingFiles::KeptContent() const {
+    const DesignModel& m = c_.Model;
+    const std::vector<int>& codes = RecordCodes(m.TurningMode());
+    std::vector<std::string> lines;
+    for (int n = 1; n <= m.EntityCount(); ++n) {
+        const TGeom& g = m.Geom(n);
+        if (g.Erased || IsDatum(g)) continue;
+        lines.emplace_back(kNewGeomLine);
+        for (const int code : codes)
+            if (code != kSelectedCode) lines.push_back(FieldText(g, code, c_.Numbers));
+    }
+    const ToolpathStore& paths = m.Paths;
+    for (int i = 0; i <= paths.LastToolpath(); ++i) {
+        const Ttoolpath& path = paths.Toolpaths[static_cast<std::size_t>(i)];
+        lines.push_back(path.Name);
+        lines.insert(lines.end(), path.Items.Lines.begin(), path.Items.Lines.end());
+    }
+    return lines;
+}
+
+bool DrawingFiles::HasUnsavedEntities() const {
+    const DesignModel& m = c_.Model;
+    bool live = false;
+    for (int n = 1; n <= m.EntityCount() && !live; ++n) live = !m.Geom(n).Erased && !IsDatum(m.Geom(n));
+    return live && KeptContent() != keptContent_;
+}
+
+void DrawingFiles::MarkDrawingKept() { keptContent_ = KeptContent(); }
+
+void DrawingFiles::ForgetDrawingFile() {
+    drawingFile_.clear();
+    c_.Model.Settings.DrawingName = DrawingSettings{}.DrawingName;
+}
+
+bool DrawingFiles::MayThrowAwayDrawing() {
+    if (!HasUnsavedEntities()) return true;
+    switch (c_.Boxes.AskYesNoCancel(c_.Messages.Text(kMsgStoreUnsavedDrawing))) {
+        case platform::Answer::Yes: return StoreDrawingClick();
+        case platform::Answer::No:
+            // Let go: a second caller in the same command asks no more.
+            MarkDrawingKept();
+            return true;
+        case platform::Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool DrawingFiles::MayStartNewDrawing() {
+    // Unsaved work gets the store question; a drawing with nothing to lose
+    // the plain one.
+    if (HasUnsavedEntities()) return MayThrowAwayDrawing();
+    return c_.Boxes.AskYesNo(c_.Messages.Text(kMsgNewDrawing));
+}
+
+void DrawingFiles::StartedAfresh() {
+    ForgetDrawingFile();
+    MarkDrawingKept();
+}
+
 void DrawingFiles::NewDrawingClick() {
-    if (c_.Boxes.AskYesNo(c_.Messages.Text(kMsgNewDrawing))) ResetDrawing();
+    if (!MayStartNewDrawing()) return;
+    ResetDrawing();
+    StartedAfresh();
 }
 
 std::optional<std::string> DrawingFiles::ChooseDrawingToOpen() {
@@ -91,6 +171,7 @@ std::optional<std::string> DrawingFiles::ChooseDrawingToOpen() {
 
 void DrawingFiles::LoadDrawingClick() {
     DesignModel& m = c_.Model;
+    if (!MayThrowAwayDrawing()) return;
     window_->EnableDrawingInput(false);
     if (!m.TurningMode()) {
         m.PlaneButtons.Press(drawing_plane::XY);
@@ -107,24 +188,39 @@ void DrawingFiles::LoadDrawingClick() {
         window_->ResizeDesignImages();
         window_->Redraw();
         m.Settings.DrawingName = ExtractFileTitle(*file);
+        drawingFile_ = *file;
+        MarkDrawingKept();
         window_->CentreView();
     }
     window_->EnableDrawingInput(true);
 }
 
-void DrawingFiles::StoreDrawingClick() {
+bool DrawingFiles::StoreDrawingClick() {
     app::FileDialogRequest request;
     request.Kind = app::FileDialogKind::StoreDrawing;
-    request.InitialFolder = platform::RealPath(SnapshotFolder());
-    request.FileName = ExtractFileNamePart(Dialogs.StoreDrawingFileName);
+    // The drawing's own file, where it has one; the snapshot's name the
+    // dialog also remembers is never offered.
+    request.InitialFolder =
+        platform::RealPath(drawingFile_.empty() ? SnapshotFolder() : ExtractFolderPart(drawingFile_));
+    request.FileName = drawingFile_.empty() ? std::string(kUntitledDrawing) : ExtractFileNamePart(drawingFile_);
     request.Filters = {{"Drawing Files(*.drf)", "*.drf"}};
     request.FilterIndex = 1;
     request.DefaultExtension = std::string(kDrawingExtension);
     const auto choice = c_.Dialogs.Run(request);
-    if (!choice) return;
+    if (!choice) return false;
     const std::string file = app::WithDefaultExtension(choice->FileName, kDrawingExtension);
-    WriteDrawingFile(file, false);
+    if (IsSnapshotName(file)) {
+        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgSnapshotNameRefused) + " " +
+                                              ExtractFileNamePart(file));
+        return false;
+    }
+    // The dialog's file moves the snapshots, written or not.
     Dialogs.StoreDrawingFileName = file;
+    if (!WriteDrawingFile(file, false)) return false;
+    drawingFile_ = file;
+    c_.Model.Settings.DrawingName = ExtractFileTitle(file);
+    MarkDrawingKept();
+    return true;
 }
 
 void DrawingFiles::AppendDrawingClick() {

@@ -5,9 +5,14 @@
 
 #include "shared/machine_settings.h"
 #include "shared/number_parse.h"
+#include "shared/number_text.h"
 
 namespace trunovo::design {
 namespace {
+
+// Codes 0 to 13: the spare values, the ends, radius, angles, centre and
+// middle of an entity.
+constexpr int kLastGeometryCode = 13;
 
 float* RealField(TGeom& g, int code) {
     switch (code) {
@@ -132,7 +137,11 @@ std::string CodeLine(int code) { return " " + std::to_string(code); }
 std::string FieldText(const TGeom& geom, int code, const shared::NumberStyle& numbers) {
     // The accessors hand out writable fields; nothing is written here.
     TGeom& g = const_cast<TGeom&>(geom);
-    if (const float* real = RealField(g, code)) return numbers.Aligned(*real);
+    // The geometry is written to the last digit a float holds: with
+    // DecimalPlaces an arc's angles in radians would move its ends by
+    // hundredths of a millimetre at every store and load.
+    if (const float* real = RealField(g, code))
+        return code <= kLastGeometryCode ? numbers.AlignedExact(*real) : numbers.Aligned(*real);
     if (const std::uint16_t* word = Word16Field(g, code)) return std::to_string(*word);
     if (const std::int32_t* whole = Int32Field(g, code)) return std::to_string(*whole);
     if (const std::uint8_t* flag = FlagField(g, code)) return *flag ? "YES" : "NO";

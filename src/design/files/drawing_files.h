@@ -105,10 +105,35 @@ public:
     // each in XY, XZ and YZ), the origin in the middle of the drawing area.
     void ResetDrawing();
 
+    // Whether the drawing holds entities (not erased, not datums) that
+    // differ from what it held when it was last stored, loaded or started
+    // afresh: what would be lost if it were thrown away now.
+    bool HasUnsavedEntities() const;
+    // Before the drawing is thrown away: with unsaved entities, asks
+    // whether to store it first. True when the caller may go on (stored,
+    // or the user chose to let it go), false when the user cancelled or
+    // the store did not happen; then nothing has changed.
+    bool MayThrowAwayDrawing();
+    // The drawing as it stands counts as kept: a question is asked again
+    // only after it changes.
+    void MarkDrawingKept();
+    // The file the drawing was last loaded from or stored to; empty for a
+    // drawing never stored.
+    const std::string& DrawingFile() const { return drawingFile_; }
+    // A drawing started afresh: no file, the drawing name as at start.
+    void ForgetDrawingFile();
+    // Before a new drawing replaces this one: with unsaved entities the
+    // store question, otherwise message 547. True to go on.
+    bool MayStartNewDrawing();
+    // The new drawing (or template) just read has nothing to lose yet.
+    void StartedAfresh();
+
     // ---- "&Design Files".
     void NewDrawingClick();
     void LoadDrawingClick();
-    void StoreDrawingClick();
+    // The store dialog offers the drawing's own file, or "Untitled.drf";
+    // a snapshot's name is refused. True when the drawing was written.
+    bool StoreDrawingClick();
     void AppendDrawingClick();
     // The undo snapshot, then every selected entity that is neither hidden
     // nor fixed erased.
@@ -117,6 +142,13 @@ public:
 private:
     // The open dialog's file, when it names one that exists.
     std::optional<std::string> ChooseDrawingToOpen();
+    // What a question before throwing the drawing away compares: the
+    // records of the live entities (their selection left out) and the
+    // tool paths.
+    std::vector<std::string> KeptContent() const;
+
+    std::vector<std::string> keptContent_;
+    std::string drawingFile_;
 
     DrawingFilesContext c_;
     NoDrawingWindow noWindow_;

@@ -179,6 +179,7 @@ public:
     // The machine state's XZ-plane flag: 1 while the drawing plane is XZ.
     std::uint8_t& XZPlaneFlag() { return context_.Machine.PlaneXZ; }
     bool TurningMode() const { return context_.Config.TurningMode != 0; }
+    bool MetricUnits() const { return context_.Config.MetricUnits != 0; }
     bool PunchControl() const { return context_.Control.Is(shared::ControlType::CNCGravik); }
 
     // |a − b| ≤ DrawingTolerance.

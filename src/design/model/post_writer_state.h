@@ -99,6 +99,9 @@ struct PostWriterState {
     float PunchOffsetY = 0;
 
     DesignBilletExtents Billet;
+    // The strikes were refused for want of a billet width: told once a
+    // program.
+    bool NoBilletWidthShown = false;
 
     // ---- Lathe formats. The block numbers of a profile's first and last
     // block, written ahead of the profile by a cycle line, and a template

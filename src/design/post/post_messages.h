@@ -7,5 +7,8 @@ namespace trunovo::design {
 inline constexpr int kMsgTemplateValueNotWhole = 744;
 // An entity would need more punch strikes than one entity may make.
 inline constexpr int kMsgTooManyStrikes = 745;
+// The strikes are measured from the billet's far edge, and no billet gives
+// one.
+inline constexpr int kMsgNoBilletWidth = 762;
 
 }  // namespace trunovo::design

@@ -43,8 +43,15 @@ bool PunchStrikes::Strike(float x, float y, bool transform, const std::string& a
         c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgTooManyStrikes) + " " + std::to_string(made_));
         return false;
     }
+    PostWriterState& w = c_.Model.Writer;
+    if (transform && !(w.Billet.Width > 0)) {
+        // Measured from an edge that is not there, every strike would lie
+        // off the sheet.
+        if (!w.NoBilletWidthShown) c_.Messenger.ShowMessagePaused(c_.Messages.Text(kMsgNoBilletWidth));
+        w.NoBilletWidthShown = true;
+        return false;
+    }
     ++made_;
-    const PostWriterState& w = c_.Model.Writer;
     if (transform) {
         x -= w.PunchOffsetX;
         y = w.Billet.Width - y + w.PunchOffsetY;

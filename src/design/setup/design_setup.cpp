@@ -106,6 +106,12 @@ void DesignSetup::InitDesignFolders() {
         m.View.ViewZoom = s_.UnitFactor * 0.75f *
                           std::min(static_cast<float>(width) / 300.0f, static_cast<float>(height) / 200.0f);
     m.Entities.Clear();
+    // The tool paths and the drawing's name went with its entities: the
+    // Build CNC list and the program heading show only what is there.
+    m.Paths.Clear();
+    m.ToolpathList.Clear();
+    m.OrderedList.Clear();
+    c_.Files.StartedAfresh();
     if (const auto snap = EditNumber(m.Settings.SnapValue)) s_.SnapDistance = *snap;
     window_->ClearDrawingImage();
     m.ListOfLayers.ItemIndex = m.ListOfLayers.Items.empty() ? -1 : 0;

@@ -74,6 +74,10 @@ bool PostTemplates::LoadCycleTemplate(const std::string& command) {
     return false;
 }
 
+bool PostTemplates::HasTemplate(const std::string& command) const {
+    return platform::FileExists(platform::RealPath(TemplatePath(command)));
+}
+
 void PostTemplates::ShowFormatTemplates(bool formatChosen) {
     PointCommandList(c_.CncFormatFolder);
     s_.CncMemo.clear();

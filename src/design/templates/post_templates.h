@@ -81,6 +81,9 @@ public:
     // The command's template into the memo; message 154 with the path and
     // false when there is none (the memo keeps what it had).
     bool LoadCycleTemplate(const std::string& command);
+    // Whether the format has the command's template, asked without a
+    // message (for commands a format may leave out).
+    bool HasTemplate(const std::string& command) const;
 
     // A format was chosen: its templates listed, the memo cleared, "A New
     // Program" loaded. Without a chosen format there is nothing to load.

@@ -1,10 +1,12 @@
 #include "design/toolpaths/profile_ordering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "design/entities/derived_values.h"
+#include "design/model/coincident_entities.h"
 #include "design/mouse/reverse_entity.h"
 #include "design/toolpaths/toolpath_messages.h"
 #include "shared/text_clean.h"
@@ -45,6 +47,12 @@ public:
             if (n == start_) continue;
             const TGeom& g = m_.Geom(n);
             if (g.Erased || g.Selected || g.Hidden || g.Fixed || !(g.Layer == q.Layer) || !IsChainable(g.GeomType))
+                continue;
+            // A copy lying on the start or on a candidate already gathered
+            // would take the chain round the contour a second time.
+            if (SameGeometry(m_, start_, n) || std::any_of(candidates_.begin(), candidates_.end(), [&](const Candidate& c) {
+                    return SameGeometry(m_, c.Entity, n);
+                }))
                 continue;
             m_.SelectedList.Lines.push_back(" " + std::to_string(n));
             candidates_.push_back({n, true});

@@ -119,7 +119,7 @@ void ToolpathListCommands::UseSubRoutineClick(bool checked) {
     if (found >= 0) c_.Model.Paths.Toolpaths[static_cast<std::size_t>(found)].UseSubroutine = checked ? 1 : 0;
 }
 
-void FindBilletExtents(DesignModel& model, bool square) {
+bool FindBilletExtents(DesignModel& model, bool square) {
     const int wanted = square ? geom_type::BilletSquare : geom_type::BilletItem;
     for (int n = 1; n <= model.EntityCount(); ++n) {
         const TGeom& g = model.Geom(n);
@@ -128,8 +128,9 @@ void FindBilletExtents(DesignModel& model, bool square) {
         billet.Length = std::fabs(g.EndX - g.StartX);
         billet.Width = std::fabs(g.EndY - g.StartY);
         billet.Depth = std::fabs(g.StartDepth - g.EndDepth);
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace trunovo::design

@@ -83,7 +83,8 @@ private:
 
 // The billet the program writer writes: the extents of the first billet
 // square (square) or billet picture of the drawing into the writer's
-// billet record; without one the record keeps its values.
-void FindBilletExtents(DesignModel& model, bool square);
+// billet record; without one the record keeps its values and the result
+// is false.
+bool FindBilletExtents(DesignModel& model, bool square);
 
 }  // namespace trunovo::design

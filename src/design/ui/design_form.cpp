@@ -10,12 +10,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "design/ui/cnc_screen.h"
 #include "design/ui/drawing_image.h"
+#include "design/ui/form_widgets.h"
 #include "design/window/pointer_help.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -107,8 +110,14 @@ DesignForm::~DesignForm() {
 void DesignForm::BuildMenus() {
     QMenu* files = menuBar()->addMenu(QStringLiteral("&Design Files"));
     files->setObjectName(QStringLiteral("MainMenu"));
-    // The press that closes the menu must not count as a drawing click.
+    // The press that closes the menu must not count as a drawing click. A
+    // menu closed otherwise (an item chosen, Escape) leaves no such press:
+    // the next click on the drawing is the user's own.
     connect(files, &QMenu::aboutToShow, this, [this] { c_.Model.Clicks.IgnoreNextClick = true; });
+    connect(files, &QMenu::aboutToHide, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) c_.Model.Clicks.IgnoreNextClick = false;
+    });
+    connect(files, &QMenu::triggered, this, [this] { c_.Model.Clicks.IgnoreNextClick = false; });
     const FormMenuItem fileItems[] = {
         {"NewDrawing", "&New Drawing", true, 0},         {"LoadDrawing", "&Load Drawing", true, 0},
         {"StoreDrawing", "&Store Drawing", true, 0},     {"AppendDrawing", "&Append Drawing", true, 0},
@@ -317,6 +326,12 @@ void DesignForm::setVisible(bool visible) {
         // The native window first, so that its frame is known.
         winId();
         TakePlace();
+        // The captions come from the message table after the panels were
+        // built: a longer one ("Create Full Program") is fitted now.
+        for (QFrame* panel : panels_)
+            if (panel)
+                for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+                    if (!qobject_cast<QRadioButton*>(button)) form_widgets::FitCaption(button);
     }
     QMainWindow::setVisible(visible);
     if (!showing) return;

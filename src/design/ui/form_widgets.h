@@ -29,6 +29,18 @@ inline QPushButton* AddButton(QWidget* parent, const char* name, const char* cap
     return button;
 }
 
+// The panels are narrow: a caption wider than its control is drawn a
+// little smaller rather than cut off ("reate Full Prograr"). Run again
+// whenever the caption changes; it starts from the window's own font.
+inline void FitCaption(QAbstractButton* button) {
+    button->setFont(QFont());
+    QFont font = button->font();
+    while (button->sizeHint().width() > button->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        button->setFont(font);
+    }
+}
+
 inline QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -50,13 +62,7 @@ inline QCheckBox* AddCheck(QWidget* parent, const char* name, const char* captio
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     box->setEnabled(enabled);
-    // The panels are narrow: a caption wider than its place is drawn a
-    // little smaller rather than cut off.
-    QFont font = box->font();
-    while (box->sizeHint().width() > place.width() && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        box->setFont(font);
-    }
+    FitCaption(box);
     return box;
 }
 

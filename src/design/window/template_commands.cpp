@@ -49,6 +49,7 @@ void WindowCommands::ReadTemplate(const std::string& file) {
 }
 
 void WindowCommands::LoadTemplateClick() {
+    if (!c_.Files.MayThrowAwayDrawing()) return;
     FileDialogDefault& dialog = c_.Dialogs.OpenTemplateDialog;
     const app::FileDialogRequest request = TemplateDialogRequest(
         app::FileDialogKind::OpenTemplate, dialog, {{"Template File(.tpf)", "*.tpf"}, {"All Files(*.*)", "*.*"}});
@@ -59,6 +60,7 @@ void WindowCommands::LoadTemplateClick() {
     ClearForTemplate();
     c_.Files.ResetDrawing();
     ReadTemplate(file);
+    c_.Files.StartedAfresh();
     c_.Dialogs.StoreTemplateDialog.FileName = file;
 }
 
@@ -77,11 +79,12 @@ void WindowCommands::SaveTemplateClick() {
 bool WindowCommands::NewDrawingButtonClick() {
     // Sound behaviour: "no" keeps the user's drawing. Reading the template
     // whatever the answer would throw the drawing away after the user had
-    // just said to keep it.
-    if (!c_.Boxes.AskYesNo(c_.Messages.Text(kMsgNewDrawing))) return false;
+    // just said to keep it. Unsaved work gets the store question.
+    if (!c_.Files.MayStartNewDrawing()) return false;
     ClearForTemplate();
     c_.Files.ResetDrawing();
     ReadTemplate(ExtractFolderPart(c_.Dialogs.OpenTemplateDialog.FileName) + std::string(kNewDrawingTemplate));
+    c_.Files.StartedAfresh();
     c_.Model.BitMapGroup = bitmap_group::Billet;
     c_.Model.Modes.DrawTool = draw_tool::BilletPicture;
     c_.Mouse.ToolDesignClick();

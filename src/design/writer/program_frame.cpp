@@ -3,6 +3,7 @@
 // between them, Get Code, and the Trunovo button's hand-over to the
 // simulator.
 #include "design/model/model_operations.h"
+#include "design/toolpaths/toolpath_list.h"
 #include "design/writer/program_writer.h"
 
 namespace trunovo::design {
@@ -18,9 +19,19 @@ int ProgramWriter::BilletEntity(int type) const {
 
 void ProgramWriter::NewProgramClick() {
     DesignModel& m = c_.Model;
-    FindBilletExtents(m, false);
+    if (!FindBilletExtents(m, false)) {
+        // No billet picture in the drawing: the machine's own billet, not
+        // whatever an earlier drawing left (a punch's strikes are measured
+        // from the sheet's far edge).
+        DesignBilletExtents& billet = m.Writer.Billet;
+        const shared::MachineSettings& s = c_.Settings;
+        billet.Length = s.EditBilletLength.Number();
+        billet.Width = s.EditBilletWidth.Number();
+        billet.Depth = s.EditBilletDepth.Number();
+    }
     UpdatePlaneFromButtons(m);
     PostWriterState& w = m.Writer;
+    w.NoBilletWidthShown = false;
     w.SameTool = false;
     w.BlockNumber = 0;
     w.MainProgramLines.clear();

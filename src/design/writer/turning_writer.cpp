@@ -1,12 +1,19 @@
-// The lathe's tool paths: written move by move, with the motion word forced
-// on every change of kind of move, since a lathe format's [G] compares no
-// type names for commands written once. A template line held back by
-// [ADDATEND] (typically a finishing cycle that names the profile's first
-// and last blocks) is written after the moves.
+// The lathe's tool paths: the format's "First Profile Start" (where it has
+// one) takes the tool to the profile's start at rapid (else the first cut would feed across the
+// bar from wherever the tool stood), then the profile is written move by
+// move, with the motion word forced on every change of kind of move, since
+// a lathe format's [G] compares no type names for commands written once. A
+// template line held back by [ADDATEND] (typically a finishing cycle that
+// names the profile's first and last blocks) is written after the moves.
 #include "design/writer/program_writer.h"
 #include "design/toolpaths/toolpath_messages.h"
 
 namespace trunovo::design {
+namespace {
+// Every shipped lathe format has it; a format of the user's own may not,
+// and then the path is written as it stands.
+constexpr const char* kFirstProfileStart = "First Profile Start";
+}  // namespace
 
 void ProgramWriter::WriteTurningToolpath() {
     DesignModel& m = c_.Model;
@@ -48,6 +55,13 @@ void ProgramWriter::WriteTurningChain() {
     PostWriterState& w = m.Writer;
     // No kind yet: the first move writes its motion word.
     kind_ = MoveKind::None;
+    w.ProfileStartEntity = m.ToolpathList.NumberAt(0);
+    if (c_.Templates.HasTemplate(kFirstProfileStart)) {
+        WritePostBlock(kFirstProfileStart, w.ProfileStartEntity, -1);
+        // The start is reached at rapid: the first cut writes its motion
+        // word, a rapid on from there need not.
+        kind_ = MoveKind::Rapid;
+    }
     for (int i = 0; i < m.ToolpathList.Count(); ++i) {
         const int a = m.ToolpathList.NumberAt(i);
         if (!m.Entities.IsEntity(a)) continue;

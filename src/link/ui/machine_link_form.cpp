@@ -15,10 +15,10 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "panels/fanuc/jog_group.h"
+#include "platform/ui/refresh_while_shown.h"
 
 namespace trunovo::link {
 
@@ -227,11 +227,7 @@ TMachineLinkForm::TMachineLinkForm(MorrelLink& link, fanuc::MachineActionService
     connect(help, &QShortcut::activated, this, [this] {
         if (OnHelp) OnHelp();
     });
-    auto* refresh = new QTimer(this);
-    connect(refresh, &QTimer::timeout, this, [this] {
-        if (isVisible()) ShowRecords();
-    });
-    refresh->start(kLinkFormRefreshMs);
+    platform::RefreshWhileShown(this, kLinkFormRefreshMs, [this] { ShowRecords(); });
     ShowForm(false);
     ShowRecords();
     adjustSize();

@@ -1,5 +1,7 @@
 #include "link/ui/pendant_form.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -106,10 +108,28 @@ void TPendantForm::Press(const std::function<void()>& action) {
     ShowRecords();
 }
 
+QPoint PendantPlaceBeside(const std::optional<QRect>& panel, const QRect& mainWindow, int menuBarBottom,
+                          const QSize& pendant, const QRect& screen) {
+    QPoint place;
+    if (panel && panel->bottom() + 1 + pendant.height() <= screen.bottom() + 1)
+        place = {panel->left(), panel->bottom() + 1};
+    else if (panel)
+        place = {panel->left() - pendant.width(), panel->bottom() + 1 - pendant.height()};
+    else
+        place = {mainWindow.right() + 1 - pendant.width(), menuBarBottom + 1};
+    const int left = std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - pendant.width()));
+    const int top = std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - pendant.height()));
+    return {left, top};
+}
+
 void TPendantForm::ShowPendant() {
     if (!placed_) {
         placed_ = true;
-        move(records_.Place.Left, records_.Place.Top);
+        const bool stored = records_.Place.Left != 0 || records_.Place.Top != 0;
+        if (!stored && FirstPlace)
+            move(FirstPlace(sizeHint()));
+        else
+            move(records_.Place.Left, records_.Place.Top);
     }
     ShowRecords();
     show();

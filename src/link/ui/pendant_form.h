@@ -5,9 +5,11 @@
 // pendant's run keys, its spindle keys, the override) and hand every press
 // to the pendant's actions; they keep no state of their own. Keys of a
 // hidden pendant do nothing.
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 
@@ -31,6 +33,14 @@ struct PendantRecords {
     shared::WindowPlace& Place;
 };
 
+// Where the pendant first shows when the configuration holds no place of
+// its own: below the control panel window that is shown when the screen
+// has room there, else left of it, level with its foot; with no panel
+// shown, at the main window's right edge under its menu bar. Kept on the
+// screen. The shipped place 0, 0 would put it over the main window's menus.
+QPoint PendantPlaceBeside(const std::optional<QRect>& panel, const QRect& mainWindow, int menuBarBottom,
+                          const QSize& pendant, const QRect& screen);
+
 class TPendantForm final : public QWidget {
 public:
     TPendantForm(PendantActions& actions, const PendantRecords& records, QWidget* owner = nullptr);
@@ -45,6 +55,9 @@ public:
     int HelpContext() const { return helpContext_; }
     // F1: the help at the pendant's context.
     std::function<void(int context)> OnHelp;
+    // Asked for the first place when the configuration holds none (0, 0):
+    // the place for a pendant of the size given.
+    std::function<QPoint(const QSize& pendant)> FirstPlace;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

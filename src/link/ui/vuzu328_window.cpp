@@ -11,10 +11,10 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "link/mint_frames.h"
+#include "platform/ui/refresh_while_shown.h"
 
 namespace trunovo::link {
 
@@ -162,11 +162,7 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
         if (OnHelp) OnHelp();
     });
 
-    auto* refresh = new QTimer(this);
-    connect(refresh, &QTimer::timeout, this, [this] {
-        if (isVisible()) ShowState();
-    });
-    refresh->start(kRefreshMs);
+    platform::RefreshWhileShown(this, kRefreshMs, [this] { ShowState(); });
     ApplySupervisorMode();
     ShowState();
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/picture.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "shared/ui/caption_applier.h"
 
@@ -68,6 +69,7 @@ TBitmapForm::TBitmapForm(std::function<PickerContext()> context, shared::Caption
         PickerContext c = context_();
         BitmapListBoxClick(c, list_->row(item));
         name_->setText(platform::ToQt(c.Picker.BitmapName));
+        ShowPreview(c);
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { OkClick(); });
 
@@ -78,11 +80,26 @@ TBitmapForm::TBitmapForm(std::function<PickerContext()> context, shared::Caption
 
     auto* ok = new QPushButton(QStringLiteral("OK"), panel_);
     ok->setObjectName(QStringLiteral("OKbutton"));
-    ok->setGeometry(kListLeft, 246, kListWidth, 28);
+    // OK and Cancel side by side under the list.
+    constexpr int kButtonWidth = (kListWidth - 6) / 2;
+    ok->setGeometry(kListLeft, 246, kButtonWidth, 28);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
+    // A way out that changes nothing: the material shown before stays.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel_);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setGeometry(kListLeft + kListWidth - kButtonWidth, 246, kButtonWidth, 28);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
     BuildBilletSizes(panel_);
+
+    // Design mode: the picked picture, where material mode has its sizes.
+    preview_ = new QLabel(panel_);
+    preview_->setObjectName(QStringLiteral("PicturePreview"));
+    preview_->setGeometry(kSizesLeft, 8, kSizesWidth, 266);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    preview_->hide();
 
     const int boxTop = 190;
     chuckFace_ = new QCheckBox(QStringLiteral("ChuckFace"), panel_);
@@ -167,11 +184,11 @@ QCheckBox* TBitmapForm::Box(const char* name) const { return findChild<QCheckBox
 
 QLabel* TBitmapForm::Sample(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
-void TBitmapForm::ShowModal() {
+bool TBitmapForm::ShowModal() {
     PickerContext c = context_();
     FormShow(c);
     ShowRecords();
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
 void TBitmapForm::ShowRecords() {
@@ -211,6 +228,23 @@ void TBitmapForm::ShowRecords() {
     ShowSample(depth_, store.DepthColor);
     ShowSample(side_, store.SideColor);
     ShowSample(tool_, store.ToolColor);
+    ShowPreview(c);
+}
+
+void TBitmapForm::ShowPreview(const PickerContext& c) {
+    preview_->setVisible(!c.Picker.MaterialPickMode);
+    const std::string path = PreviewPicturePath(c);
+    QImage picture;
+    if (!path.empty()) picture = platform::LoadPicture(path).value_or(QImage());
+    if (picture.isNull()) {
+        preview_->clear();
+        return;
+    }
+    // Shrunk to the frame, never enlarged: a small tool keeps its pixels.
+    const QSize room = preview_->contentsRect().size();
+    if (picture.width() > room.width() || picture.height() > room.height())
+        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    preview_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TBitmapForm::OkClick() {

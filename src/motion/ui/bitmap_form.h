@@ -48,7 +48,8 @@ public:
     ~TBitmapForm() override;
 
     // FormShow, then modal until OK or close.
-    void ShowModal();
+    // True when closed with OK, false when cancelled.
+    bool ShowModal();
     // The records onto the controls.
     void ShowRecords();
 
@@ -73,6 +74,8 @@ private:
     void BuildSamples(QWidget* parent);
     void OkClick();
     void SampleReleased(QObject* sample, int x);
+    // Design mode: the selected entry's picture beside the list.
+    void ShowPreview(const PickerContext& c);
 
     std::function<PickerContext()> context_;
     std::unique_ptr<shared::CaptionBinding> captionBinding_;
@@ -89,6 +92,7 @@ private:
     QLabel* depth_ = nullptr;
     QLabel* side_ = nullptr;
     QLabel* tool_ = nullptr;
+    QLabel* preview_ = nullptr;
     int helpContext_ = kPickerPanelHelpContext;
 };
 

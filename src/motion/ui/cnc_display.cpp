@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "platform/ui/qt_message_boxes.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr int kButtonLeft = 340;
 constexpr int kButtonWidth = 134;
 constexpr int kButtonHeight = 26;
+// The tool list's narrowest width, and the gaps beside it and the buttons.
+constexpr int kToolListWidth = 102;
+constexpr int kGap = 6;
 
 QRect ToRect(const shared::PixelBox& box) {
     return {box.Left, box.Top, std::max(box.Width, 0), std::max(box.Height, 0)};
@@ -63,7 +67,7 @@ TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionS
 
     toolList_ = new QListWidget(body_);
     toolList_->setObjectName(QStringLiteral("ToolList"));
-    toolList_->setGeometry(w.ToolLibraryListBox.Right() + 6, w.ToolLibraryListBox.Top, 102,
+    toolList_->setGeometry(w.ToolLibraryListBox.Right() + kGap, w.ToolLibraryListBox.Top, kToolListWidth,
                            w.ToolLibraryListBox.Height);
     connect(toolList_, &QListWidget::currentRowChanged, this,
             [this](int row) { Run([this, row] { commands_.ToolListClick(row); }); });
@@ -163,12 +167,28 @@ void TCncDisplay::BuildMenu() {
     toolOptions_->menuAction()->setVisible(false);
 }
 
+void TCncDisplay::FitToolList() {
+    // As wide as its longest name with room for its frame and a scroll
+    // bar (a generated tool's name is long); the buttons and the window
+    // move over to make room.
+    const int needed = toolList_->sizeHintForColumn(0) + 2 * toolList_->frameWidth() +
+                       toolList_->verticalScrollBar()->sizeHint().width();
+    toolList_->resize(std::max(kToolListWidth, needed), toolList_->height());
+    const int buttonLeft = toolList_->x() + toolList_->width() + kGap;
+    for (const char* name : {"AddAtool", "DeleteTool", "SaveTooling", "LoadTooling", "Button1"})
+        if (QPushButton* button = Button(name)) button->move(buttonLeft, button->y());
+    const int width = std::max(kWidth, buttonLeft + kButtonWidth + kGap);
+    if (width == width_) return;
+    width_ = width;
+    PlaceBody();
+}
+
 void TCncDisplay::PlaceBody() {
     const int menuHeight = toolOptionsVisible_ ? menuBar_->sizeHint().height() : 0;
-    menuBar_->setGeometry(0, 0, kWidth, menuHeight);
+    menuBar_->setGeometry(0, 0, width_, menuHeight);
     menuBar_->setVisible(toolOptionsVisible_);
-    body_->setGeometry(0, menuHeight, kWidth, kHeight);
-    setFixedSize(kWidth, kHeight + menuHeight);
+    body_->setGeometry(0, menuHeight, width_, kHeight);
+    setFixedSize(width_, kHeight + menuHeight);
 }
 
 void TCncDisplay::ShowToolOptions(bool visible, bool enabled) {
@@ -224,6 +244,7 @@ void TCncDisplay::ShowTools() {
     const shared::ToolingState& s = commands_.Pages().State();
     ShowList(libraryList_, commands_.Pages().Library(), s.LibrarySelection);
     ShowList(toolList_, s.Library.ToolList, s.Library.ToolListIndex);
+    FitToolList();
     panel6_->setGeometry(ToRect(s.Library.Panel6));
     panel6_->setVisible(!s.Library.Image4.Image.isNull());
     if (s.Library.Image4.Image.isNull())

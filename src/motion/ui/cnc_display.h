@@ -89,6 +89,9 @@ private:
     void BuildMenu();
     // The body stands below the menu bar while the menu is shown.
     void PlaceBody();
+    // The tool list sized to its longest name, the buttons and the window
+    // beside it.
+    void FitToolList();
 
     shared::ToolLibraryCommands& commands_;
     std::unique_ptr<shared::CaptionBinding> captionBinding_;
@@ -103,6 +106,8 @@ private:
     std::vector<std::pair<TurningToolKind, QAction*>> generatorItems_;
     QComboBox* comboBox1_ = nullptr;
     bool toolOptionsVisible_ = false;
+    // The window's width: kWidth, or wider for a long tool name.
+    int width_ = kWidth;
     int helpContext_ = kToolLibraryHelpContext;
 };
 

@@ -1,10 +1,11 @@
 #include "motion/ui/readout_panel.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include "platform/ui/declared_fonts.h"
 
 namespace trunovo::motion {
 
@@ -22,7 +23,7 @@ QString ControlName(ReadoutField field) {
 ReadoutPanel::ReadoutPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SwitchPanel"));
     // Fixed pitch, so the right-aligned numbers keep their columns.
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont font = platform::FixedPitchFont();
     auto* layout = new QGridLayout(this);
     int row = 0;
     const auto addEdit = [&](const char* caption, ReadoutField field) {

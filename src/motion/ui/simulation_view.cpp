@@ -1,5 +1,7 @@
 #include "motion/ui/simulation_view.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 #include "motion/plan_picture.h"
@@ -11,15 +13,51 @@ SimulationView::SimulationView(const SimulationViewParts& parts, QWidget* parent
     setObjectName(QStringLiteral("SimulationView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     refresh_.SetCallback([this] { Refresh(); });
+    // Input to any window of the program may give the view work.
+    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+bool SimulationView::WorkSinceLastTick() const {
+    const DisplayState& d = p_.Display;
+    return d.Revision != revisionAfterTick_ || d.GraphicsChanged || d.FullRedrawPending ||
+           p_.Grid.Generation() != gridGeneration_ || (p_.Busy && p_.Busy());
 }
 
 void SimulationView::Refresh() {
+    const bool work = WorkSinceLastTick();
     if (p_.GraphicsTimerTimer)
         p_.GraphicsTimerTimer();
     else if (p_.Slices != nullptr)
         p_.Slices->UpdateTimerTimer();
+    revisionAfterTick_ = p_.Display.Revision;
+    gridGeneration_ = p_.Grid.Generation();
+    // An idle window wakes no one: after a few ticks with nothing to do the
+    // timer rests until Wake.
+    idleTicks_ = work ? 0 : idleTicks_ + 1;
+    if (idleTicks_ >= kIdleTicksBeforeRest) refresh_.SetEnabled(false);
     if (paintedOnce_ && painted_ == p_.Display.Revision) return;
     update();
+}
+
+void SimulationView::Wake() {
+    idleTicks_ = 0;
+    if (isVisible()) refresh_.SetEnabled(true);
+}
+
+bool SimulationView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            if (!refresh_.Enabled()) Wake();
+            break;
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimulationView::paintEvent(QPaintEvent*) {
@@ -89,6 +127,7 @@ QPoint SimulationView::SideOrigin() const {
 
 void SimulationView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    idleTicks_ = 0;
     refresh_.SetEnabled(true);
 }
 

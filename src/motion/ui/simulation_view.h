@@ -39,11 +39,17 @@ struct SimulationViewParts {
     std::function<void()> GraphicsTimerTimer;
     // The lathe's drawing; without one the view paints milling pictures.
     const TurningView* Turning = nullptr;
+    // Work the view follows though nothing it watches has changed yet (a
+    // run, the machine link, a falling part-off); without one, none.
+    std::function<bool()> Busy;
 };
 
 class SimulationView final : public QWidget {
 public:
     static constexpr int kRefreshMs = 50;
+    // Ticks with nothing to do after which the timer rests until there is
+    // work again (input, a run, a change to the picture).
+    static constexpr int kIdleTicksBeforeRest = 10;
 
     explicit SimulationView(const SimulationViewParts& parts, QWidget* parent = nullptr,
                             platform::TimerMode timerMode = platform::TimerMode::Live);
@@ -53,6 +59,8 @@ public:
     // view is shown.
     void Refresh();
     platform::Timer& RefreshTimer() { return refresh_; }
+    // Starts the resting timer again; the user's input to any window does.
+    void Wake();
     // The revision of the record last painted.
     std::uint64_t PaintedRevision() const { return painted_; }
     // Where the plan picture (Image4) and the side picture (Image6) stand
@@ -61,6 +69,7 @@ public:
     QPoint SideOrigin() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -71,10 +80,17 @@ private:
     // The datum cross and the part-zoom rectangle over the plan.
     void PaintPlanShapes(QPainter& painter, QPoint planAt);
 
+    // Whether anything outside the tick changed since the last one, or
+    // work is pending.
+    bool WorkSinceLastTick() const;
+
     SimulationViewParts p_;
     platform::Timer refresh_;
     std::uint64_t painted_ = 0;
     bool paintedOnce_ = false;
+    std::uint64_t revisionAfterTick_ = 0;
+    std::uint64_t gridGeneration_ = 0;
+    int idleTicks_ = 0;
 };
 
 }  // namespace trunovo::motion

@@ -92,7 +92,8 @@ void FanucPanels::SetFanucProgramName(shared::ControlType control, const std::st
 
 std::vector<std::string> FanucPanels::FanucProgramList(shared::ControlType control) const {
     const auto panel = PanelOfControl(control);
-    return panel ? Model(*panel).ProgramList() : std::vector<std::string>{};
+    // The main program, never the MDI program standing in for it.
+    return panel ? Model(*panel).MainProgramList() : std::vector<std::string>{};
 }
 
 }  // namespace trunovo::fanuc

@@ -67,7 +67,9 @@ void OffsetPageKeys::OfsetButtonClick(OffsetSender sender) {
     const bool workShiftShowing = s.Page == ScreenPage::Offset && s.WorkShiftPageShown;
     s.Page = ScreenPage::Offset;
     if (v.Series21i) {
-        m_.Keys().MdiProgramShown = false;
+        // The offsets are no place for the MDI program: it is stored and
+        // the main program put back before the page changes.
+        m_.LeaveMdiProgram();
         s.AddressLineShown = true;
         s.AddressPrompt = v.AddressPrompt;
     }

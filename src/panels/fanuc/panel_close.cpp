@@ -6,6 +6,9 @@ namespace trunovo::fanuc {
 
 void PanelWindowModel::FormClose() {
     PanelNeighbours& a = p_.Around;
+    // The MDI program goes to its own file; the main program is the one
+    // the panel keeps.
+    LeaveMdiProgram();
     // The panel's program survives the panel: it is the control memory the
     // next switch to this control loads.
     a.StoreMemory1Click();

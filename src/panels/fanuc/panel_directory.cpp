@@ -53,12 +53,7 @@ void PanelWindowModel::PRGRButtonClick() {
     }
     if (v.Series21i && mode == ModeKey::Mdi) {
         if (p_.Keys.MdiProgramShown) {
-            s_.MdiScreenRow = s_.ScreenRow;
-            s_.MdiWordColumn = s_.WordColumn;
-            s_.MdiPageTop = s_.PageTop;
-            s_.MdiCurrentLine = a.CurrentLine();
-            p_.Keys.MdiProgramShown = false;
-            WriteMdiProgramFile();
+            StoreMdiProgram();
         } else {
             p_.Keys.MdiProgramShown = true;
             s_.ScreenRow = s_.MdiScreenRow;
@@ -117,13 +112,22 @@ bool PanelWindowModel::ProgramNumberStep(CursorKey key) {
     return true;
 }
 
+std::vector<std::string> PanelWindowModel::LoadableProgramFiles() const {
+    std::vector<std::string> files = ProgramFileList(s_.FileListFolder, ProgramFileMask(p_.Variant));
+    // The 21i MDI program is no program to load: the name label would keep
+    // the last program's name over it, and a store would write the MDI
+    // program under that name.
+    if (p_.Variant.Series21i)
+        std::erase_if(files, [](const std::string& file) { return IsMdiProgramName(ProgramNameOf(file)); });
+    return files;
+}
+
 bool PanelWindowModel::LoadProgramByNumber() {
     const PanelVariant& v = p_.Variant;
     PanelNeighbours& a = p_.Around;
-    const std::string mask = ProgramFileMask(v);
     if (s_.Address == "O") {
         // The next stored program, from the last one stepped to, round.
-        const std::vector<std::string> files = ProgramFileList(s_.FileListFolder, mask);
+        const std::vector<std::string> files = LoadableProgramFiles();
         if (!files.empty()) {
             const int count = static_cast<int>(std::min<std::size_t>(files.size(), INT32_MAX));
             s_.DirectoryIndex = s_.DirectoryIndex < 0 || s_.DirectoryIndex >= count - 1 ? 0 : s_.DirectoryIndex + 1;
@@ -131,7 +135,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
             Refresh();
         }
     }
-    const bool number = IsProgramNumberText(s_.Address);
+    const bool number = IsProgramNumberText(s_.Address) && !(v.Series21i && IsMdiProgramName(s_.Address));
     const std::string path = number ? platform::RealPath(ProgramPath(s_.Address)) : std::string();
     if (!number || !platform::FileExists(path)) {
         if (v.Series21i) {
@@ -152,7 +156,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
         return true;
     }
     if (v.Id != Panel::Fanuc0T) {
-        const std::vector<std::string> files = ProgramFileList(s_.FileListFolder, mask);
+        const std::vector<std::string> files = LoadableProgramFiles();
         for (std::size_t k = 0; k < files.size() && k < static_cast<std::size_t>(INT32_MAX); ++k)
             if (shared::UpperAscii(ProgramNameOf(files[k])) == shared::UpperAscii(s_.Address)) s_.DirectoryIndex = static_cast<int>(k);
     }
@@ -185,8 +189,7 @@ bool PanelWindowModel::DelButtonClick() {
     const ModeKey mode = p_.Keys.SelectedModeKey;
     if (v.Series21i && mode == ModeKey::Mdi && p_.Keys.MdiProgramShown && s_.Address == "O") {
         a.SetCurrentLine(0);
-        LoadProgramList(shared::EmptyMdiProgram());
-        s_.MdiProgramInList = true;
+        EmptyMdiProgram();
         SetAddress("");
         Refresh();
         return true;
@@ -198,7 +201,12 @@ bool PanelWindowModel::DelButtonClick() {
     const std::vector<std::string> programs =
         number ? FileSpellings(folder, s_.Address + v.ProgramExtension) : std::vector<std::string>{};
     if (programs.empty()) {
-        a.ShowMessage(kMsgFileNotFound);
+        // Say what was looked for: a number's program file, else the text
+        // as typed.
+        if (s_.Address.empty())
+            a.ShowMessagePaused(kMsgFileNotFound);
+        else
+            a.ShowMessagePaused(kMsgFileNotFound, number ? s_.Address + v.ProgramExtension : s_.Address);
         return true;
     }
     // Every spelling goes, or the program would stay in the directory;
@@ -232,6 +240,70 @@ void PanelWindowModel::WriteMdiProgramFile() {
         p_.Around.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, platform::RealPath(path));
 }
 
+void PanelWindowModel::StoreMdiProgram() {
+    s_.MdiScreenRow = s_.ScreenRow;
+    s_.MdiWordColumn = s_.WordColumn;
+    s_.MdiPageTop = s_.PageTop;
+    s_.MdiCurrentLine = p_.Around.CurrentLine();
+    p_.Keys.MdiProgramShown = false;
+    WriteMdiProgramFile();
+}
+
+void PanelWindowModel::PutMdiProgramInList(std::vector<std::string> lines) {
+    // The main program steps aside, kept whole: it comes back when the MDI
+    // program is left, and a store meanwhile writes it, not the MDI program.
+    if (!s_.MdiProgramInList) {
+        s_.KeptMainProgram = std::move(s_.ProgramList);
+        s_.MainProgramKept = true;
+    }
+    s_.ProgramList = std::move(lines);
+    s_.MdiProgramInList = true;
+}
+
+void PanelWindowModel::BringMainProgramBack() {
+    // The main program comes back as it was left; only when none was kept
+    // is it read from the file the O label names.
+    if (s_.MdiProgramInList && s_.MainProgramKept) {
+        s_.ProgramList = std::move(s_.KeptMainProgram);
+        s_.KeptMainProgram.clear();
+        s_.MainProgramKept = false;
+        s_.MdiProgramInList = false;
+    } else if (s_.MdiProgramInList && IsProgramNumberText(s_.ProgramName)) {
+        const std::string path = platform::RealPath(ProgramPath(s_.ProgramName));
+        if (platform::FileExists(path)) {
+            if (const auto lines = platform::ReadTextLines(path)) {
+                s_.ProgramList = *lines;
+                s_.MdiProgramInList = false;
+            } else {
+                p_.Around.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
+            }
+        }
+    }
+    s_.ScreenRow = s_.SavedScreenRow;
+    s_.WordColumn = s_.SavedWordColumn;
+    s_.PageTop = s_.SavedPageTop;
+    p_.Around.SetCurrentLine(s_.SavedCurrentLine);
+}
+
+void PanelWindowModel::LeaveMdiProgram() {
+    if (!p_.Variant.Series21i) return;
+    if (p_.Keys.MdiProgramShown) StoreMdiProgram();
+    // A run of the MDI program keeps the page it follows; its end brings
+    // the main program back (ResetProgramCursor).
+    if (!s_.MdiProgramInList || p_.Around.ProgramRunning()) return;
+    BringMainProgramBack();
+    ShowProgramPage(p_.Around.CurrentLine());
+    PlaceEditCursor(p_.Around.CurrentLine());
+}
+
+bool PanelWindowModel::MdiProgramLeft() const {
+    return s_.MdiProgramInList && !(p_.Keys.SelectedModeKey == ModeKey::Mdi && p_.Keys.MdiProgramShown);
+}
+
+const std::vector<std::string>& PanelWindowModel::MainProgramList() const {
+    return s_.MdiProgramInList && s_.MainProgramKept ? s_.KeptMainProgram : s_.ProgramList;
+}
+
 void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
     if (!p_.Variant.Series21i) return;
     PanelNeighbours& a = p_.Around;
@@ -244,37 +316,11 @@ void PanelWindowModel::LoadPageProgram(bool mdiProgram) {
             lines = platform::ReadTextLines(path);
             if (!lines) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
         }
-        if (!s_.MdiProgramInList) {
-            s_.KeptMainProgram = s_.ProgramList;
-            s_.MainProgramKept = true;
-        }
-        s_.ProgramList = shared::MdiProgramOf(lines);
-        s_.MdiProgramInList = true;
+        PutMdiProgramInList(shared::MdiProgramOf(lines));
         const int last = static_cast<int>(std::min<std::size_t>(s_.ProgramList.size(), INT32_MAX)) - 1;
         if (a.CurrentLine() > last || a.CurrentLine() < 0) a.SetCurrentLine(std::max(last, 0));
     } else {
-        // The main program comes back as it was left; only when none was
-        // kept is it read from the file the O label names.
-        if (s_.MdiProgramInList && s_.MainProgramKept) {
-            s_.ProgramList = std::move(s_.KeptMainProgram);
-            s_.KeptMainProgram.clear();
-            s_.MainProgramKept = false;
-            s_.MdiProgramInList = false;
-        } else if (s_.MdiProgramInList && IsProgramNumberText(s_.ProgramName)) {
-            const std::string path = platform::RealPath(ProgramPath(s_.ProgramName));
-            if (platform::FileExists(path)) {
-                if (const auto lines = platform::ReadTextLines(path)) {
-                    s_.ProgramList = *lines;
-                    s_.MdiProgramInList = false;
-                } else {
-                    a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, path);
-                }
-            }
-        }
-        s_.ScreenRow = s_.SavedScreenRow;
-        s_.WordColumn = s_.SavedWordColumn;
-        s_.PageTop = s_.SavedPageTop;
-        a.SetCurrentLine(s_.SavedCurrentLine);
+        BringMainProgramBack();
     }
     ShowProgramPage(a.CurrentLine());
     PlaceEditCursor(a.CurrentLine());

@@ -9,7 +9,10 @@ namespace trunovo::fanuc {
 void PanelWindowModel::LeaveForModeKey(ModeKey key) {
     if (!p_.Variant.Series21i) return;
     const Panel id = p_.Variant.Id;
-    if (key == ModeKey::Mdi) {
+    const bool running = p_.Around.ProgramRunning();
+    // The main program's cursor; not the MDI program's, which the list may
+    // still hold when the window is shown again in MDI.
+    if (key == ModeKey::Mdi && !s_.MdiProgramInList) {
         s_.SavedScreenRow = s_.ScreenRow;
         s_.SavedWordColumn = s_.WordColumn;
         s_.SavedPageTop = s_.PageTop;
@@ -17,14 +20,21 @@ void PanelWindowModel::LeaveForModeKey(ModeKey key) {
     }
     // AUTO and EDIT store the MDI program and show the main one again,
     // where the MDI key found it; PRGR does that while MDI stands selected.
+    // A run's line is the run's: its end puts the cursor back.
     if ((key == ModeKey::Auto || key == ModeKey::Edit) && p_.Keys.SelectedModeKey == ModeKey::Mdi &&
         p_.Keys.MdiProgramShown) {
         p_.Steps.PrgrButtonClick(id);
-        s_.ScreenRow = s_.SavedScreenRow;
-        s_.WordColumn = s_.SavedWordColumn;
-        s_.PageTop = s_.SavedPageTop;
-        p_.Around.SetCurrentLine(s_.SavedCurrentLine);
+        if (!running) {
+            s_.ScreenRow = s_.SavedScreenRow;
+            s_.WordColumn = s_.SavedWordColumn;
+            s_.PageTop = s_.SavedPageTop;
+            p_.Around.SetCurrentLine(s_.SavedCurrentLine);
+        }
     }
+    // Every other mode leaves the MDI program too: it must never stand in
+    // the list under the main program's name, where Cycle Start in AUTO
+    // would run it and a store would write it over the main program.
+    if (key != ModeKey::Mdi) LeaveMdiProgram();
     // The directory is left by PRGR while EDIT still stands selected, as
     // PRGR only switches the page in EDIT. EDIT itself unlists it below.
     if (key != ModeKey::Edit && s_.DirectoryListed) p_.Steps.PrgrButtonClick(id);
@@ -92,9 +102,17 @@ bool PanelWindowModel::ClearMdiProgram() {
         p_.Keys.SelectedModeKey != ModeKey::Mdi)
         return false;
     p_.Around.SetCurrentLine(0);
-    LoadProgramList(shared::EmptyMdiProgram());
-    s_.MdiProgramInList = true;
+    EmptyMdiProgram();
     return true;
+}
+
+void PanelWindowModel::EmptyMdiProgram() {
+    PutMdiProgramInList(shared::EmptyMdiProgram());
+    s_.PageTop = 0;
+    s_.ScreenRow = 1;
+    s_.WordColumn = 1;
+    ShowProgramPage(0);
+    PlaceEditCursor(0);
 }
 
 void PanelWindowModel::CursorToProgramStart() {
@@ -104,6 +122,9 @@ void PanelWindowModel::CursorToProgramStart() {
     s_.PageTop = 0;
     PlaceEditCursor(0);
     ShowProgramPage(0);
+    // The N label names the block the cursor is on, not one of the
+    // program before.
+    ShowBlockNumber(0);
 }
 
 void PanelWindowModel::FastKeyClick(int key) {

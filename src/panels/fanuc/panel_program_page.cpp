@@ -47,6 +47,7 @@ void PanelWindowModel::LoadProgramList(std::vector<std::string> lines) {
     s_.WordColumn = 1;
     ShowProgramPage(0);
     PlaceEditCursor(0);
+    ShowBlockNumber(0);
 }
 
 void PanelWindowModel::JoinIntoEditor(bool blankBeforeJoined) {
@@ -137,14 +138,19 @@ void PanelWindowModel::PlaceEditCursor(int block) {
     if (block < 0 || static_cast<std::size_t>(block) >= s_.ProgramList.size()) return;
     const std::string& line = s_.ProgramList[static_cast<std::size_t>(block)];
     const int w = s_.Cell.Width;
+    const ScreenRect& area = s_.Screen[ScreenPart::CncEdit];
+    // A block longer than the program area is wide scrolls on its row so
+    // that the cursor's word stays in sight.
+    const int scrolled = ColumnsScrolledFor(line, s_.WordColumn, w > 0 ? area.Width / w : 0);
+    s_.ScrolledLine = scrolled > 0 ? block : -1;
+    s_.ScrolledColumns = scrolled;
     // The screen font is of fixed pitch: the first n characters are n
     // cells wide; the bar starts under the character at the word column.
     int offset = 1;
     if (s_.WordColumn > 1) {
         const int shown = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(s_.WordColumn), line.size()));
-        offset = shown * w - w;
+        offset = (shown - scrolled) * w - w;
     }
-    const ScreenRect& area = s_.Screen[ScreenPart::CncEdit];
     s_.EditCursorLeft = area.Left + offset;
     // Under the current row's text: the 21i bar fills the row's last two
     // pixels, the 0 panels' straddles its bottom edge.
@@ -184,6 +190,14 @@ void PanelWindowModel::SetProgramName(const std::string& name) {
 
 void PanelWindowModel::ResetProgramCursor() {
     PanelNeighbours& a = p_.Around;
+    // A key left the MDI program while it ran: the main program comes back
+    // now, with the cursor the MDI key found it at.
+    if (p_.Variant.Series21i && MdiProgramLeft()) {
+        BringMainProgramBack();
+        PlaceEditCursor(a.CurrentLine());
+        ShowProgramPage(a.CurrentLine());
+        return;
+    }
     const int count = static_cast<int>(std::min<std::size_t>(s_.ProgramList.size(), INT32_MAX));
     int line = a.CurrentLine();
     if (line < 0 || line >= count) line = std::max(count - 1, 0);

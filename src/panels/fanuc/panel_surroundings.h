@@ -58,8 +58,8 @@ public:
 
     // --- messages ---
     virtual void ShowMessagePaused(int number) = 0;
-    // The message, two blanks and a path (a file that cannot be read or
-    // written).
+    // The message, two blanks and what it is about (the path of a file that
+    // cannot be read or written, the name of one not found).
     virtual void ShowMessagePaused(int number, const std::string& path) = 0;
     // The plain box, which pauses nothing.
     virtual void ShowMessage(int number) = 0;

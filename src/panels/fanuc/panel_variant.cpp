@@ -23,12 +23,11 @@ std::vector<PanelKeyRow> ModeKeyRows() {
             {{"CycleStart", "CYCLE\nSTART"}, {"CancelCycle", "CYCLE\nCANCEL"}}};
 }
 
-std::vector<PanelKeyRow> JogKeyRows(bool mesur) {
-    PanelKeyRow speed{{"SpndlDec", "SPDL\n-"}, {"SpndlInc", "SPDL\n+"}};
-    if (mesur) speed.push_back({"OfsetMesur", "MESUR"});
+// Every panel's jog panel carries MESUR; the 21i's only names its help.
+std::vector<PanelKeyRow> JogKeyRows() {
     return {{{"Low1", "LOW"}, {"Medl10", "MEDL"}, {"Med100", "MED"}},
             {{"SpindleOn", "SPDL\nCW"}, {"SpindleOff", "SPDL\nSTOP"}, {"Spndlccw", "SPDL\nCCW"}},
-            speed,
+            {{"SpndlDec", "SPDL\n-"}, {"SpndlInc", "SPDL\n+"}, {"OfsetMesur", "MESUR"}},
             {{"CooltOn", "COOL\nON"}, {"CooltOff", "COOL\nOFF"}}};
 }
 
@@ -195,7 +194,7 @@ PanelVariant Make21i(Panel id) {
     v.AddressKeys = lathe ? AddressKeys21iT() : AddressKeys21iM();
     v.KeyPad = KeyPadRows(v.AddressKeys, KeyPad21iLowerRows());
     v.ModeKeys = ModeKeyRows();
-    v.JogKeys = JogKeyRows(!lathe);
+    v.JogKeys = JogKeyRows();
     v.AxisKeys = AxisKeyRows(lathe, false);
     return v;
 }
@@ -254,7 +253,7 @@ PanelVariant Make0(Panel id) {
     v.AddressKeys = AddressKeys0(lathe);
     v.CyclingKeys = CyclingKeys0(lathe);
     v.ModeKeys = ModeKeyRows();
-    v.JogKeys = JogKeyRows(true);
+    v.JogKeys = JogKeyRows();
     v.AxisKeys = AxisKeyRows(lathe, true);
     v.CompactButtons = {{"MdiButton_", "MDI"},
                         {"IncJogButton_", "INCJOG"},

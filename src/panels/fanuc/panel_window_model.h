@@ -261,6 +261,17 @@ public:
     // The 21i PROG screen in MDI: the MDI program from its file, or the
     // main program from its file with its saved cursor.
     void LoadPageProgram(bool mdiProgram);
+    // The 21i MDI program left by a key that is not its own (a mode key,
+    // OFS SET, the window closed): stored under its number and the main
+    // program back with its cursor. While it runs, its page keeps it until
+    // the run ends.
+    void LeaveMdiProgram();
+    // The list holds the MDI program though the panel no longer shows it
+    // (a key left it while it ran).
+    bool MdiProgramLeft() const;
+    // The panel's own program, which a store writes under its name: the
+    // main program, also while the MDI program stands in the list.
+    const std::vector<std::string>& MainProgramList() const;
 
     // --- program page ---
     // The page around a block (in AUTO the page follows the block), the
@@ -293,9 +304,22 @@ private:
     // The list loaded as the program page shows a stored program: the page
     // from its first line, CurrentLine 0.
     void ShowLoadedProgram(std::vector<std::string> lines);
+    // The file list as "O" + cursor-down walks it: on the 21i without the
+    // MDI program's file.
+    std::vector<std::string> LoadableProgramFiles() const;
     // PRGR back to the program page when the directory is listed.
     void LeaveDirectoryPage();
     void WriteMdiProgramFile();
+    // The MDI program's cursor saved, its flag cleared and its file
+    // written, as PRGR leaves it.
+    void StoreMdiProgram();
+    // The MDI program into the list, the main program kept aside unless
+    // it already is; the MDI program emptied to "O0000 ;" and "%".
+    void PutMdiProgramInList(std::vector<std::string> lines);
+    void EmptyMdiProgram();
+    // The kept main program (or its file) back in the list with the cursor
+    // the MDI key saved.
+    void BringMainProgramBack();
     void SwitchPellithLink(bool custom);
     // The address line's word into the 0 panels' MDI data.
     void EnterMdiData();

@@ -80,6 +80,11 @@ struct PanelWindowState {
     int EditCursorLeft = 0;
     int EditCursorTop = 0;
     bool EditCursorShown = false;
+    // The line the edit cursor stands on when it is longer than the program
+    // area is wide, shown scrolled left by this many characters so that the
+    // cursor's word is in sight; -1 when no line is scrolled.
+    int ScrolledLine = -1;
+    int ScrolledColumns = 0;
     // 21i: the main program's cursor as the MDI key left it (screen row,
     // word column, page top and CurrentLine), put back when AUTO or EDIT
     // leave the MDI program.

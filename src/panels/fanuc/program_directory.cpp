@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/paths.h"
+#include "shared/fanuc_program_file.h"
 #include "shared/text_clean.h"
 
 namespace trunovo::fanuc {
@@ -51,6 +52,10 @@ bool IsProgramNumberText(const std::string& address) {
     for (std::size_t i = 1; i < address.size(); ++i)
         if (!IsLetterOrDigit(address[i])) return false;
     return true;
+}
+
+bool IsMdiProgramName(const std::string& name) {
+    return shared::UpperAscii(name) == shared::kMdiProgramName;
 }
 
 std::vector<std::string> FileSpellings(const std::string& folder, const std::string& name) {

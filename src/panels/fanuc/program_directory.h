@@ -46,6 +46,11 @@ std::vector<std::string> BuildDirectoryPage(const std::vector<std::string>& file
 // and ".", so anything else never reaches the file system.
 bool IsProgramNumberText(const std::string& address);
 
+// The 21i MDI program's name (O0000), in any case: its file lies among the
+// stored programs, but it is loaded by the MDI key only, never by its
+// number.
+bool IsMdiProgramName(const std::string& name);
+
 // Every file in folder named name without regard to case (a program and
 // its settings files may be stored under several spellings).
 std::vector<std::string> FileSpellings(const std::string& folder, const std::string& name);

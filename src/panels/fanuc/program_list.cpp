@@ -128,6 +128,17 @@ int PreviousWordPosition(const PanelVariant& variant, const ProgramLines& list, 
     return -1;
 }
 
+int ColumnsScrolledFor(std::string_view line, int wordColumn, int shownColumns) {
+    const std::int64_t size = static_cast<std::int64_t>(line.size());
+    if (shownColumns <= 0 || size <= shownColumns) return 0;
+    const std::int64_t start = std::clamp<std::int64_t>(wordColumn, 1, size);
+    // The word's last column: up to the blank before the next word.
+    std::int64_t last = start;
+    while (last < size && line[static_cast<std::size_t>(last)] != ' ') ++last;
+    const std::int64_t scrolled = std::min(std::max<std::int64_t>(last - shownColumns, 0), start - 1);
+    return static_cast<int>(scrolled);
+}
+
 void AppendBlankLine(ProgramLines& list, int index) {
     if (static_cast<std::int64_t>(index) <= static_cast<std::int64_t>(list.size())) list.emplace_back();
 }

@@ -60,6 +60,12 @@ std::string FirstWordOfBlock(std::string_view text);
 int NextWordPosition(const PanelVariant& variant, const ProgramLines& list, int index, int wordColumn);
 int PreviousWordPosition(const PanelVariant& variant, const ProgramLines& list, int index, int wordColumn);
 
+// How many characters a line is scrolled to the left on a program area of
+// shownColumns characters so that the word at wordColumn (from 1) shows
+// whole: 0 for a line that fits or a word already in sight. A word wider
+// than the area shows from its start.
+int ColumnsScrolledFor(std::string_view line, int wordColumn, int shownColumns);
+
 // One empty line appended at the end when index is not beyond the list's
 // count, so that the line after the current one always exists.
 void AppendBlankLine(ProgramLines& list, int index);

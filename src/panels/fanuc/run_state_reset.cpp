@@ -95,6 +95,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.CycleCallPending = 0;
     s.RotationAngle = 0;
     s.RotationCentre = {};
+    s.PolarPole = {};
     s.BlockStartPoint = s.ToolPosition;
     s.ToolChangePending = 0;
     s.ConstantSurfaceSpeedOn = 0;

@@ -43,6 +43,8 @@ inline constexpr int kMsgNominalPosition = 9;
 inline constexpr int kMsgBlockComplete = 11;
 inline constexpr int kMsgFeedRate = 29;
 inline constexpr int kMsgMiscFunction = 30;
+inline constexpr int kMsgDirection = 33;
+inline constexpr int kMsgRepetitions = 34;
 inline constexpr int kMsgRadiusComp = 35;
 inline constexpr int kMsgToolCallNumber = 37;
 inline constexpr int kMsgLabelNumber = 38;
@@ -213,6 +215,7 @@ private:
     void StoreMirrorRow();
     // The line the display shows after a cycle row was written there.
     int LineShownAfterCycleRow(int line) const;
+    void ShowRowsAroundCycleRow(int line);
     // The buffer set up for the row of the step, to go into row line.
     void PrepareCycleRow(const CycleStep& first, int line);
 
@@ -245,6 +248,12 @@ private:
     // EXT's ENT on the 145: the editor's program laid out from row 1,
     // nothing saved.
     void TakeEditorProgram145();
+    // The control keeps every block as it is entered: before the directory
+    // loads or makes another program, the one it leaves is stored under
+    // its own number (the control's memory when it has none) if it has
+    // changed since it was read or stored. False when it could not be
+    // written: the directory then stays with it.
+    bool StoreProgramBeingLeft();
     void LoadListedProgram(const std::string& number);
     void OpenNewProgram(const std::string& number);
     // EXT's ENT: the main editor's program into the grid and saved.

@@ -2,6 +2,7 @@
 // its block kind. The reader is tolerant as the panel's own files need: it
 // finds each word by its letter wherever it stands, passes over the row
 // number and reads "," as a decimal point.
+#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,11 +49,6 @@ public:
         if (!words_.WordFound) return std::nullopt;
         return value;
     }
-    std::optional<std::string> Text(char letter, std::string_view text) {
-        std::string out;
-        if (!words_.WordText(letter, text, out)) return std::nullopt;
-        return out;
-    }
     std::optional<std::string> ValueAfter(std::string_view prefix) {
         std::string out;
         if (!words_.ValueAfterPrefixSigned(prefix, line_, out)) return std::nullopt;
@@ -82,6 +78,29 @@ public:
     void PutAxisWord(HeidenhainGridRow& row, std::size_t cell, char letter) {
         if (std::optional<std::string> word = AxisWord(letter)) row[cell] = *word;
     }
+    // The coordinates of a block whose dialogue takes any two axes into
+    // cells 2 and 3 (C, CT, CC, CR and the 145's L): X into cell 2, Y into
+    // cell 3, and Z into cell 3 where there is no Y (or, for C and CT,
+    // over it). A block with Y and Z but no X keeps both, in cells 2 and 3:
+    // so laid out, one of them was lost.
+    void PutCoordinates(HeidenhainGridRow& row, bool zReplacesY) {
+        const std::optional<std::string> x = AxisWord('X'), y = AxisWord('Y'), z = AxisWord('Z');
+        if (x) row[2] = *x;
+        if (!x && y && z) {
+            row[2] = *y;
+            row[3] = *z;
+            return;
+        }
+        if (y) row[3] = *y;
+        if (z && (zReplacesY || !y)) row[3] = *z;
+    }
+    // The first of the letters that has a value, as an axis word ("IX"
+    // marked when incremental); nothing when none has.
+    std::string FirstAxisWord(std::string_view letters, std::string_view text) {
+        for (const char letter : letters)
+            if (const auto v = Value(letter, text)) return Marked(std::string(1, letter)) + Signed(*v);
+        return {};
+    }
 
     // The words most moves end with.
     void PutCompensation(HeidenhainGridRow& row) const {
@@ -91,6 +110,17 @@ public:
         if (Has("RL")) compensation = "RL";
         if (Has("RR")) compensation = "RR";
         if (!compensation.empty()) row[7] = compensation;
+    }
+    // A straight move's compensation may also be the single-axis
+    // dialogue's "R+" or "R-" (lengthen or shorten by the radius): an R
+    // standing alone with a sign after it.
+    void PutStraightCompensation(HeidenhainGridRow& row) const {
+        PutCompensation(row);
+        if (!row[7].empty()) return;
+        const int at = shared::FindAddressLetter('R', line_);
+        if (at <= 0 || static_cast<std::size_t>(at) >= line_.size()) return;
+        const char sign = line_[static_cast<std::size_t>(at)];
+        if (sign == '+' || sign == '-') row[7] = std::string("R") + sign;
     }
     void PutFeed(HeidenhainGridRow& row) {
         const std::string_view text = line_;
@@ -166,12 +196,30 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             row[2] = LineWords::Whole(w.Value('L', w.After("TOOL CAL")).value_or(0.0f));
             const auto axis = w.Value('Z', From(line, kSeventhCharacter));
             row[3] = axis ? "Z " + w.Signed(*axis) : "Z";
+            // The dialogue's axis key may have chosen X or Y for the
+            // spindle: that letter, standing alone after the tool number
+            // and before any comment, stays.
+            const std::string_view afterCall = w.After("CALL");
+            for (std::size_t i = 0; i < afterCall.size() && afterCall[i] != '(' && afterCall[i] != '['; ++i) {
+                const char c = afterCall[i];
+                const bool alone = (i == 0 || !std::isupper(static_cast<unsigned char>(afterCall[i - 1]))) &&
+                                   (i + 1 == afterCall.size() || !std::isupper(static_cast<unsigned char>(afterCall[i + 1])));
+                if ((c == 'X' || c == 'Y') && alone) {
+                    row[3] = std::string(1, c);
+                    break;
+                }
+            }
             const auto speed = w.Value('S');
             row[8] = "S " + (speed ? LineWords::Speed(*speed) : std::string());
             return true;
         }
         case shared::kLineCyclDef: LayOutCycleDefinition(row, line); return true;
-        case shared::kLineCyclCall: row[1] = "CYCL CALL"; return true;
+        case shared::kLineCyclCall:
+            row[1] = "CYCL CALL";
+            // The M word the dialogue writes into cell 9 goes on with the
+            // cycle; a bare "M" carries nothing.
+            if (w.Value('M')) w.PutMWord(row);
+            return true;
         case shared::kLineLabel:
         case shared::kLineCallLabel: {
             const bool call = kind == shared::kLineCallLabel;
@@ -187,12 +235,18 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
         }
         case shared::kLineStraight:
             row[1] = "L";
-            w.PutAxisWord(row, 2, 'X');
-            // The 145 has no cell of its own for Z: its Y word takes the
-            // same cell and wins.
-            w.PutAxisWord(row, is145 ? 3 : 6, 'Z');
-            w.PutAxisWord(row, 3, 'Y');
-            w.PutCompensation(row);
+            if (is145) {
+                // The 145 has no cell of its own for Z: its two words go
+                // into cells 2 and 3, and of three the Y word wins.
+                w.PutCoordinates(row, false);
+            } else {
+                w.PutAxisWord(row, 2, 'X');
+                w.PutAxisWord(row, 6, 'Z');
+                w.PutAxisWord(row, 3, 'Y');
+            }
+            // An incremental single-axis move read outside EDIT is an L,
+            // and keeps its R+ or R- so.
+            w.PutStraightCompensation(row);
             w.PutFeed(row);
             w.PutMWord(row);
             return true;
@@ -207,15 +261,12 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
         }
         case shared::kLinePole:
             row[1] = "CC";
-            w.PutAxisWord(row, 2, 'X');
-            w.PutAxisWord(row, 3, 'Y');
+            w.PutCoordinates(row, false);
             return true;
         case shared::kLineCircle:
         case shared::kLineTangentArc:
             row[1] = kind == shared::kLineCircle ? "C" : "CT";
-            w.PutAxisWord(row, 2, 'X');
-            w.PutAxisWord(row, 3, 'Y');
-            w.PutAxisWord(row, 3, 'Z');
+            w.PutCoordinates(row, true);
             if (kind == shared::kLineCircle) w.PutDirection(row);
             w.PutCompensation(row);
             w.PutFeed(row);
@@ -231,7 +282,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             }
             const bool begin = kind == shared::kLineBeginPgm;
             row[1] = begin ? "BEGIN PGM" : "END PGM";
-            const std::string number = w.Text('M', w.After("PG")).value_or(std::string());
+            const std::string number = shared::ProgramNumberAfterPgm(line);
             row[2] = number;
             // The frame's units light the standard keypad's INCH lamp, which
             // the INCH key then toggles from there.
@@ -245,7 +296,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
         case shared::kLineSingleAxisZ: {
             constexpr char kAxes[] = {'X', 'Y', 'Z'};
             w.PutAxisWord(row, 2, kAxes[kind - shared::kLineSingleAxisX]);
-            w.PutCompensation(row);
+            w.PutStraightCompensation(row);
             w.PutFeed(row);
             w.PutMWord(row);
             return true;
@@ -268,7 +319,11 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             if (!circle)
                 if (const auto radius = w.Value('R')) row[2] = w.Marked("PR") + w.Signed(*radius);
             if (const auto angle = w.Value('A')) row[circle ? 2 : 3] = w.Marked("PA") + w.Signed(*angle);
-            if (circle) w.PutDirection(row);
+            if (circle) {
+                // A helix: the axis word the dialogue keys after the angle.
+                for (const char letter : {'X', 'Y', 'Z'}) w.PutAxisWord(row, 3, letter);
+                w.PutDirection(row);
+            }
             w.PutCompensation(row);
             w.PutFeed(row);
             w.PutMWord(row);
@@ -276,13 +331,12 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
         }
         case shared::kLineCircleRadius: {
             row[1] = "CR";
-            w.PutAxisWord(row, 2, 'X');
+            w.PutCoordinates(row, false);
             // The radius is the R that stands alone, not that of "CR",
             // "DR" or "RL".
             if (const int at = shared::FindAddressLetter('R', line); at > 0)
                 if (const auto radius = w.Value('R', From(line, static_cast<std::size_t>(at - 1))))
                     row[6] = "R" + w.Signed(*radius);
-            w.PutAxisWord(row, 3, 'Y');
             w.PutCompensation(row);
             w.PutFeed(row);
             w.PutMWord(row);
@@ -295,7 +349,7 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
             return true;
         case shared::kLineCallPgm:
             row[1] = "CALL PGM ";
-            if (const auto number = w.Text('M', w.After("PG"))) row[2] = *number;
+            if (std::string number = shared::ProgramNumberAfterPgm(line); !number.empty()) row[2] = number;
             return true;
         default: return false;
     }
@@ -342,16 +396,20 @@ void ProgramGrid::LayOutCycleDefinition(HeidenhainGridRow& row, std::string_view
         PutCycleText(row, p_.Around.MessageText(named.Message));
         return;
     }
+    const std::size_t at = line.find(n);
+    const std::string_view fromRow = at == std::string_view::npos ? line : line.substr(at);
     for (const KeywordRow& keyword : kKeywords) {
         if (n != keyword.Row) continue;
         row[1] = word;
         row[2] = p_.Around.MessageText(keyword.Message) + keyword.Suffix;
         const std::string value = w.ValueAfter(n).value_or(std::string());
         row[3] = keyword.Formatted ? w.Signed(value) : value;
+        // The pecking depth's row also carries the plunge feed, which the
+        // dialogue writes into cell 8.
+        if (is({"3.3", "4.3", "5.3"}))
+            if (const auto feed = w.Value('F', fromRow)) row[8] = "F " + w.Feed(*feed);
         return;
     }
-    const std::size_t at = line.find(n);
-    const std::string_view fromRow = at == std::string_view::npos ? line : line.substr(at);
     if (is({"1.5", "2.4"})) {
         row[1] = word;
         const auto feed = w.Value('F', fromRow);
@@ -360,9 +418,10 @@ void ProgramGrid::LayOutCycleDefinition(HeidenhainGridRow& row, std::string_view
     }
     if (is({"3.6", "4.6", "5.5", "0.4"})) {
         row[1] = word;
-        // Up to the line's last character, which is left out.
-        const std::string_view inner = fromRow.empty() ? fromRow : fromRow.substr(0, fromRow.size() - 1);
-        const auto feed = w.Value('F', inner);
+        // The whole rest of the line: cutting its last character off would
+        // shorten a feed that ends it (the 155's slot row "F200" has no
+        // direction after it) to F20.
+        const auto feed = w.Value('F', fromRow);
         row[3] = "F " + (feed ? w.Feed(*feed) : std::string());
         if (n == "0.4")
             row[4] = w.MWord();
@@ -370,29 +429,63 @@ void ProgramGrid::LayOutCycleDefinition(HeidenhainGridRow& row, std::string_view
             w.PutDirection(row);
         return;
     }
+    // The coordinate rows: the dialogue takes any axis key and the
+    // incremental mark in them, so the word keeps its letter and its "I".
     const std::string_view fromSeventh = From(line, kSeventhCharacter);
-    const auto firstThenOther = [&](char first, char other) {
-        if (const auto v = w.Value(first, fromSeventh)) return std::string(1, first) + w.Signed(*v);
-        if (const auto v = w.Value(other, fromSeventh)) return std::string(1, other) + w.Signed(*v);
-        return std::string();
-    };
     if (is({"7.1", "0.1", "3.4", "4.4"})) {
         row[1] = word;
-        row[3] = firstThenOther('X', 'Y');
+        row[3] = w.FirstAxisWord("XYZ", fromSeventh);
         return;
     }
     if (is({"7.2", "0.2", "3.5", "4.5"})) {
         row[1] = word;
-        row[3] = firstThenOther('Y', 'X');
+        row[3] = w.FirstAxisWord("YXZ", fromSeventh);
         return;
     }
     if (is({"7.3", "0.3"})) {
         row[1] = word;
-        // Written without a found check: a row without Z writes 0.
-        row[3] = "Z" + w.Signed(w.Value('Z', fromSeventh).value_or(0.0f));
+        row[3] = w.FirstAxisWord("ZXY", fromSeventh);
+        // A row without a coordinate writes Z 0.
+        if (row[3].empty()) row[3] = "Z" + w.Signed(0.0f);
+        return;
+    }
+    if (n == "8.1") {
+        // The mirror image's axes, one blank before each as the dialogue
+        // adds them.
+        row[1] = word;
+        for (const char axis : {'X', 'Y', 'Z'})
+            if (w.After("DEF").find(axis) != std::string_view::npos) row[2] += std::string(" ") + axis;
         return;
     }
     // Any other row number: an empty row, which still counts as written.
+}
+
+void MoveReadWordsToKeyedCells(HeidenhainGridRow& row) {
+    // The block word as either layout writes it: the dialogues write some
+    // without the trailing blank the reader gives them.
+    std::string word = row[1];
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    const auto move = [&row](std::size_t from, std::size_t to) {
+        if (row[from].empty() || !row[to].empty()) return;
+        row[to] = row[from];
+        row[from].clear();
+    };
+    if (word == "STOP") {
+        move(4, 9);
+    } else if (word == "RND") {
+        move(3, 2);
+    } else if (word == "C" || word == "CP") {
+        move(4, 6);
+    } else if (word == "CALL LBL") {
+        // "REP 4" and "/4" become the dialogue's one word "REP 4  /4".
+        if (!row[4].empty()) {
+            row[3] += "  " + row[4];
+            row[4].clear();
+        }
+    } else if (word == "CYCL DEF 0.4") {
+        move(3, 8);
+        move(4, 9);
+    }
 }
 
 void ProgramGrid::NumberRows() {
@@ -422,6 +515,7 @@ void ProgramGrid::RebuildProgramGrid() {
     if (IsIso()) return;
     p_.CurrentLine = LayOutLines(p_.Around.EditorLines(), p_.CurrentLine);
     NumberRows();
+    KeepStoredText();
     p_.CurrentLine = 0;
     p_.Around.ShowProgramPage0M(0);
 }
@@ -436,6 +530,7 @@ void ProgramGrid::LoadProgramIntoPanel(const std::vector<std::string>& lines) {
     const int runLine = p_.CurrentLine;
     ClearCrtGrid();
     LayOutLines(lines, 0);
+    KeepStoredText();
     p_.CurrentLine = runLine;
 }
 

@@ -74,6 +74,15 @@ std::string LineFieldName(std::string_view line, int field) {
     return std::string(line) + "_" + std::to_string(field);
 }
 
+std::optional<std::string> SplitCycleName(const std::array<std::string, 5>& cells) {
+    const std::string& word = cells[1];
+    constexpr std::string_view kCyclDef = "CYCL DEF ";
+    const bool firstRow = word.rfind(kCyclDef, 0) == 0 && word.size() > kCyclDef.size() + 2 &&
+                          word.compare(word.size() - 2, 2, ".0") == 0;
+    if (!firstRow || cells[3].empty()) return std::nullopt;
+    return cells[2] + cells[3];
+}
+
 bool HasCommaDisplay(std::string_view field) {
     if (std::find(kCommaBoxes.begin(), kCommaBoxes.end(), field) != kCommaBoxes.end()) return true;
     // A line field: fields 2 and 3 of the 'a' lines, 1 to 3 of the 'b' lines.

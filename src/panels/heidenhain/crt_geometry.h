@@ -79,6 +79,12 @@ std::string DashedRule(int limit, Width width) {
 // The field controls of a line panel are named "<line>_<k>".
 std::string LineFieldName(std::string_view line, int field);
 
+// The whole name of a cycle on the "a" half of a program line (its cells 0
+// to 4) when the line is a cycle's first row whose name the grid split
+// after 12 characters into cells 2 and 3; none for any other line. The
+// screen shows it whole across the two fields.
+std::optional<std::string> SplitCycleName(const std::array<std::string, 5>& cells);
+
 // The boxes that show a point as a comma (the coordinates, the feed); the
 // block word, tool, speed and M code fields keep their text.
 bool HasCommaDisplay(std::string_view field);

@@ -49,6 +49,10 @@ public:
     // The edit lines shown in place of the program line panels, for a
     // block entered on its own (BEGIN PGM of a new program).
     virtual void SwitchCrtToEditLines() {}
+    // The line numbers of the program lines below the 145's edit lines,
+    // numbered from first on: the rows they move to once the row being
+    // entered is inserted above them.
+    virtual void NumberLinesBelowEntry(int /*first*/) {}
     // The ISO entry panel placed with its top at row top, rows high
     // (rows of CrtCharHeight), and hidden.
     virtual void PlaceIsoEditPanel(int top, int rows) = 0;

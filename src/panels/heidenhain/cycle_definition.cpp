@@ -49,6 +49,14 @@ void BlockDialogue::CycleDefinitionStep(PanelKey sender) {
 
 int BlockDialogue::LineShownAfterCycleRow(int line) const { return Is145() ? line : RowAfter(line); }
 
+void BlockDialogue::ShowRowsAroundCycleRow(int line) {
+    p_.Around.ShowCurrentLine(LineShownAfterCycleRow(line));
+    // The 145 shows the rows after the one just written below its edit
+    // lines; the row being entered goes in above them at its first key, so
+    // they are numbered as they will stand, not twice the entered row's.
+    if (Is145()) p_.Screen.NumberLinesBelowEntry(line + 2);
+}
+
 void BlockDialogue::WriteCycleNameRow() {
     shared::HeidenhainPanelState& panel = p_.Panel;
     panel.ChoosingCycle = false;
@@ -66,7 +74,7 @@ void BlockDialogue::WriteCycleNameRow() {
     if (cycle == kTappingCycle && Is355()) (*row)[2] = p_.Around.MessageText(kMsgTapping355);
     // The display is redrawn before the buffer is set up: redrawing
     // empties it.
-    p_.Around.ShowCurrentLine(LineShownAfterCycleRow(line));
+    ShowRowsAroundCycleRow(line);
     if (const CycleStep* first = FirstStepOfRow(cycle, 1)) {
         PrepareCycleRow(*first, line + 1);
         panel.DialogueStep = 2;
@@ -137,7 +145,7 @@ void BlockDialogue::CycleRowStep(PanelKey sender, const CycleStep& s) {
         next == nullptr || next->Row == s.Row)
         return;
     grid.StoreBlockRow();
-    p_.Around.ShowCurrentLine(LineShownAfterCycleRow(grid.CurrentLine()));
+    ShowRowsAroundCycleRow(grid.CurrentLine());
     PrepareCycleRow(*next, grid.CurrentLine() + 1);
     Highlight(3);
     ShowPrompt(next->Prompt);

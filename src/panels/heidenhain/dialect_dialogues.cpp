@@ -93,6 +93,7 @@ void BlockDialogue::Directory145Step(PanelKey sender) {
     // Asked of the whole folder, as the 155's directory asks it: a program
     // beyond the sixteen shown is loaded, not made anew over itself.
     if (ProgramInFolder(p_.Screen, p_.Around, number)) return LoadListedProgram(number);
+    if (!StoreProgramBeingLeft()) return;
     p_.Panel.DialogueStep = 1;
     ShowPrompt(kMsgUnitOfMeasure);
 }
@@ -118,6 +119,7 @@ void BlockDialogue::TakeEditorProgram145() {
     ProgramGrid& grid = p_.Grid;
     grid.ClearCrtGrid();
     grid.LayOutLines(p_.Around.EditorLines(), 1);
+    grid.KeepStoredText();
     grid.SetCurrentLine(0);
     p_.Around.ShowCurrentLine(0);
     shared::ResetCrtScreen(p_.Panel);

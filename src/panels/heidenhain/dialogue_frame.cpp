@@ -196,6 +196,9 @@ void BlockDialogue::OpenBlock(PanelKey key, int kind) {
 void BlockDialogue::ButtonGoToClick() {
     shared::HeidenhainPanelState& panel = p_.Panel;
     if (!Lit(Lamp::LedEdit) && !Lit(Lamp::LedSingleBlock) && !Lit(Lamp::LedRun)) return;
+    // The graphics screen covers the program's lines and answers no line
+    // number: refused there, as the ISO keypad's GOTO is.
+    if (p_.GraphicsMenuShown) return Refuse();
     const bool free = panel.DialogueKind != kDialogueProgramDirectory &&
                       panel.DialogueKind != kDialogueExtTransfer && !panel.DialogueOpen;
     if (!free && !panel.ChoosingCycle) return Refuse();

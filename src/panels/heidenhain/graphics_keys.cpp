@@ -27,6 +27,9 @@ void BlockDialogue::ModButtonClick(PanelKey sender) {
     if (!Lit(Lamp::LedRun155) && !Lit(Lamp::LedSingleBlock155)) return;
     GraphicsScreen& screen = p_.Around.Graphics();
     if (p_.GraphicsMenuShown) return screen.ShowGraphicsMenu();
+    // A GOTO still open would be left behind the screen, with no key to
+    // answer it: refused, as GOTO is on the screen.
+    if (p_.Panel.DialogueOpen) return Refuse();
     screen.ShowGraphicsScreen();
     p_.Panel.DialogueKind = -1;  // no dialogue
     p_.Panel.DialogueStep = 0;

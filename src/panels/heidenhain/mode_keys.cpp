@@ -21,9 +21,9 @@ constexpr int kIsoPanelTopEntry = 2, kIsoPanelRowsEntry = 2;
 
 // Both keypads' keys of each function; the 155 keypad's INCH key is drawn
 // but does nothing.
-const std::array<ModeKeys::Binding, 15>& ModeKeys::Bindings() {
+const std::array<ModeKeys::Binding, 16>& ModeKeys::Bindings() {
     using K = PanelKey;
-    static const std::array<Binding, 15> bindings = {{
+    static const std::array<Binding, 16> bindings = {{
         {K::ButtonEdit, &ModeKeys::ButtonEditClick},
         {K::ButtonEdit155, &ModeKeys::ButtonEditClick},
         {K::ButtonManual, &ModeKeys::ButtonManualClick},
@@ -36,7 +36,10 @@ const std::array<ModeKeys::Binding, 15>& ModeKeys::Bindings() {
         {K::ButtonRun155, &ModeKeys::ButtonAutoRunClick},
         {K::ButtonHandWheel, &ModeKeys::ButtonHandWheelClick},
         {K::ButtonHandWheel155, &ModeKeys::ButtonHandWheelClick},
+        // The 155 keypad's INCH, drawn with its lamp, acts as the standard
+        // keypad's.
         {K::ButtonInch, &ModeKeys::InchKey},
+        {K::ButtonInch155, &ModeKeys::InchKey},
         {K::ButtonRef, &ModeKeys::RefKey},
         {K::SpeedButton60, &ModeKeys::RefKey},
     }};
@@ -314,7 +317,8 @@ void ModeKeys::ButtonHandWheelClick(PanelKey sender) {
 // --- the toggles ------------------------------------------------------------------------
 
 void ModeKeys::ButtonInchClick() {
-    for (const Lamp lamp : {Lamp::LedInch, Lamp::LedInch155}) p_.Lamps.Set(lamp, !p_.Lamps.Lit(lamp));
+    const bool inch = !p_.Lamps.Lit(Lamp::LedInch);
+    for (const Lamp lamp : {Lamp::LedInch, Lamp::LedInch155}) p_.Lamps.Set(lamp, inch);
     // Only the places shown change; values are not converted.
     p_.Numbers.DecimalPlaces = p_.Lamps.Lit(Lamp::LedInch) ? 4 : 3;
 }

@@ -74,7 +74,7 @@ private:
         PanelKey Key;
         void (ModeKeys::*Handler)(PanelKey);
     };
-    static const std::array<Binding, 15>& Bindings();
+    static const std::array<Binding, 16>& Bindings();
     void InchKey(PanelKey);
     void RefKey(PanelKey);
 

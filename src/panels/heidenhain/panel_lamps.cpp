@@ -28,7 +28,10 @@ bool* PanelLamps::Shared(Lamp lamp) const {
     switch (lamp) {
         case Lamp::LedEdit: return &panel_.LedEdit;
         case Lamp::LedMdi: return &panel_.LedMdi;
-        case Lamp::LedInch: return &panel_.LedInch;
+        // One INCH lamp for both keypads: a program read in inches lights
+        // the one the 155 keypad shows too, and either INCH key toggles it.
+        case Lamp::LedInch:
+        case Lamp::LedInch155: return &panel_.LedInch;
         // The run sets the compensation lamps on the record; the 155
         // keypad's pair shows the same.
         case Lamp::LedRLeft:

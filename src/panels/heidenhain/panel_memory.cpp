@@ -54,6 +54,7 @@ void ProgramGrid::SetUpPanelProgram() {
         // The 145 has no program frame: its program starts at row 1.
         LayOutLines(p_.Around.EditorLines(), Is145() ? 1 : 0);
         NumberRows();
+        KeepStoredText();
         p_.CurrentLine = 0;
         p_.Around.SetEditorLines({});
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/dialogue_keys.h"
@@ -40,6 +41,9 @@ struct FieldStep {
 };
 
 // The single-axis blocks share the X block's rows, CTP the LP block's.
+// Each field is asked with the prompt of what it takes: the direction of C,
+// CR and CP with the direction's, CR's compensation with the
+// compensation's, CALL LBL's repetition with its own.
 constexpr FieldStep kFieldSteps[] = {
     {kLineToolDef, 1, 2, " ", "L", "", 12, 3, 2},
     {kLineToolDef, 2, 3, "L", "R", "SD", 13, 8, 3},
@@ -49,7 +53,7 @@ constexpr FieldStep kFieldSteps[] = {
     {kLineToolCall, 3, 8, "S", " ", "DE", 11, 0, 4},
     {kLineCyclCall, 1, 9, "M", " ", "NE", 11, 3, 2},
     {kLineLabel, 1, 2, " ", " ", "E", 11, 3, 2},
-    {kLineCallLabel, 1, 2, " ", "REP ", "", 11, 3, 2},
+    {kLineCallLabel, 1, 2, " ", "REP ", "", kMsgRepetitions, 3, 2},
     {kLineCallLabel, 2, 3, "REP ", " ", "N", 11, 4, 3},
     {kLineStraight, 1, 2, " ", kAxis, "AXISND", 75, 3, 2},
     {kLineStraight, 2, 3, " ", kAxis, "AXISND", 75, 6, 3},
@@ -60,7 +64,7 @@ constexpr FieldStep kFieldSteps[] = {
     {kLinePole, 1, 2, " ", kAxis, "AXISND", 247, 3, 2},
     {kLinePole, 2, 3, " ", " ", "AISNDE", 11, 0, 3},
     {kLineCircle, 1, 2, " ", kAxis, "AXISND", 75, 3, 2},
-    {kLineCircle, 2, 3, " ", "DR", "AISND", 75, 6, 3},
+    {kLineCircle, 2, 3, " ", "DR", "AISND", kMsgDirection, 6, 3},
     {kLineCircle, 3, 6, "DR", "R", "SN", 35, 7, 4},
     {kLineCircle, 5, 8, "F", "M", "N", 30, 9, 6},
     {kLineCircle, 6, 9, "M", " ", "NE", 11, 0, 7},
@@ -76,14 +80,14 @@ constexpr FieldStep kFieldSteps[] = {
     {kLinePolarLine, 4, 8, "F", "M", "N", 30, 9, 5},
     {kLinePolarLine, 5, 9, "M", " ", "NE", 11, 0, 6},
     {kLinePolarCircle, 1, 2, "PA", " ", "XISD", 75, 3, 2},
-    {kLinePolarCircle, 2, 3, " ", "DR", "AISD", 35, 6, 3},
+    {kLinePolarCircle, 2, 3, " ", "DR", "AISD", kMsgDirection, 6, 3},
     {kLinePolarCircle, 3, 6, "DR", "R", "SN", 35, 7, 4},
     {kLinePolarCircle, 5, 8, "F", "M", "N", 30, 9, 6},
     {kLinePolarCircle, 6, 9, "M", " ", "NE", 11, 0, 7},
     {kLineCircleRadius, 1, 2, " ", kAxis, "AXISND", 75, 3, 2},
-    {kLineCircleRadius, 2, 3, " ", "DR", "AISND", 75, 4, 3},
+    {kLineCircleRadius, 2, 3, " ", "DR", "AISND", kMsgDirection, 4, 3},
     {kLineCircleRadius, 3, 4, "DR", "R", "SN", 121, 6, 4},
-    {kLineCircleRadius, 4, 6, "R", "R", "SND", 75, 7, 5},
+    {kLineCircleRadius, 4, 6, "R", "R", "SND", kMsgRadiusComp, 7, 5},
     {kLineCircleRadius, 6, 8, "F", "M", "N", 30, 9, 7},
     {kLineCircleRadius, 7, 9, "M", " ", "NE", 11, 0, 8},
     {kLineChamfer, 1, 2, " ", " ", "DE", 75, 0, 2},
@@ -295,10 +299,12 @@ void BlockDialogue::ContinueOn155Enter(PanelKey sender, int kind, int step) {
     shared::HeidenhainPanelState& panel = p_.Panel;
     std::string& first = Cell(2);
     const bool axis = HoldsAxis(first);
+    // The field after the coordinates: the compensation of L and CT, the
+    // direction of C, CR and CP, each asked with its own prompt.
     const auto toCompensation = [&](int compensationStep, int cell, const char* word) {
         panel.DialogueStep = compensationStep;
         SetEntry("");
-        ShowPrompt(kMsgRadiusComp);
+        ShowPrompt(std::string_view(word) == "DR" ? kMsgDirection : kMsgRadiusComp);
         Cell(cell) = word;
         Highlight(cell);
         p_.State.NextFieldLetter = "R";

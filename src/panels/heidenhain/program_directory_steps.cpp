@@ -69,7 +69,7 @@ void BlockDialogue::DirectoryStep(PanelKey sender) {
     // anew over the program that has it.
     if (ProgramInFolder(p_.Screen, p_.Around, number))
         LoadListedProgram(number);
-    else
+    else if (StoreProgramBeingLeft())
         OpenNewProgram(number);
 }
 
@@ -110,8 +110,33 @@ void BlockDialogue::DeleteProgramFiles(const std::string& number, const char* ex
     }
 }
 
+bool BlockDialogue::StoreProgramBeingLeft() {
+    ProgramGrid& grid = p_.Grid;
+    // Nothing changed, or nothing left to keep (a 145 program cleared by
+    // CL PGM is not written over its file as an empty one).
+    if (!grid.ChangedSinceStored() || grid.ProgramLines().empty()) return true;
+    PanelNeighbours& around = p_.Around;
+    const std::string folder = ControlProgramFolder(around);
+    // Under its own number; a program without one is the control's memory.
+    const std::string number = grid.ProgramNumber();
+    const bool named = platform::IsPlainName(number);
+    const std::string base = platform::RealPath(platform::JoinPath(folder, named ? number : kMemoryBase));
+    const std::string file =
+        platform::RealPath(platform::JoinPath(folder, named ? number + ".HEI" : std::string(kMemoryFile)));
+    grid.CopyGridToEditor();
+    if (!around.SaveEditorText(file)) {
+        // Not stored: the program stays in the panel rather than be lost.
+        around.ShowMessagePaused(around.MessageText(shared::kMsgFileNotReadOrWritten) + "  " + file);
+        return false;
+    }
+    around.SaveMachineSettings(base);
+    grid.KeepStoredText();
+    return true;
+}
+
 void BlockDialogue::LoadListedProgram(const std::string& number) {
     const std::string path = platform::RealPath(platform::JoinPath(ControlProgramFolder(p_.Around), number + ".HEI"));
+    if (!StoreProgramBeingLeft()) return;
     if (!p_.Around.LoadDemoCnc(path)) {
         // Gone or unreadable since it was listed: the grid keeps its program.
         p_.Around.ShowMessagePaused(p_.Around.MessageText(shared::kMsgFileNotReadOrWritten) + "  " + path);
@@ -119,7 +144,11 @@ void BlockDialogue::LoadListedProgram(const std::string& number) {
     }
     ProgramGrid& grid = p_.Grid;
     grid.ClearCrtGrid();
+    // The file's name is the program's number until a BEGIN PGM line
+    // names it (the 145's programs have none).
+    grid.ProgramNumber() = number;
     grid.LayOutLines(p_.Around.EditorLines(), 0);
+    grid.KeepStoredText();
     grid.SetCurrentLine(0);
     p_.Around.ShowCurrentLine(0);
     const bool deleting = p_.State.DirectoryDeleteMode;
@@ -246,6 +275,7 @@ void BlockDialogue::TakeEditorProgram() {
         firstRow = 1;
     }
     grid.LayOutLines(lines, firstRow);
+    grid.KeepStoredText();
     grid.SetCurrentLine(0);
     around.ShowCurrentLine(0);
     grid.CopyGridToEditor();

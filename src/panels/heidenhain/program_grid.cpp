@@ -48,7 +48,10 @@ void ProgramGrid::ClearEntryBuffer() {
 }
 
 void ProgramGrid::CopyRowToBuffer(int row) {
-    if (const HeidenhainGridRow* r = Row(row); r != nullptr && row != kBufferRow) CopyWords(*r, s_.Buffer);
+    const HeidenhainGridRow* r = Row(row);
+    if (r == nullptr || row == kBufferRow) return;
+    CopyWords(*r, s_.Buffer);
+    MoveReadWordsToKeyedCells(s_.Buffer);
 }
 
 void ProgramGrid::CopyBufferToRow(int row) {

@@ -90,7 +90,10 @@ public:
     // --- row operations ---
     // Empties the buffer's ten cells.
     void ClearEntryBuffer();
-    // Cells 1-9 between a program row and the buffer; cell 0 stays.
+    // Cells 1-9 between a program row and the buffer; cell 0 stays. A
+    // row copied into the buffer is opened for change: a word that the
+    // block layout read from text into another cell than the dialogue
+    // writes goes to the dialogue's cell, so the changed word replaces it.
     void CopyRowToBuffer(int row);
     void CopyBufferToRow(int row);
     // The rows below move up one; row 999 is left empty.
@@ -149,6 +152,11 @@ public:
     // goes back into the editor, which the set-up emptied, so it is not
     // lost with the panel.
     void KeepProgramInEditor();
+    // The program text as it was last read into the grid or stored from
+    // it, and whether the grid has changed since: the program directory
+    // stores a changed program before it loads or makes another.
+    void KeepStoredText() { stored_ = ProgramLines(); }
+    bool ChangedSinceStored() const { return ProgramLines() != stored_; }
     // Ends the BEGIN PGM dialogue: a new program's frame (or, with
     // EditingStoredBlock, the current program renumbered) written to the
     // editor and saved as <number>.HEI in the control folder with its
@@ -166,10 +174,17 @@ private:
 
     ProgramGridParts p_;
     ProgramGridState s_;
+    std::vector<std::string> stored_;
 };
 
 // The program line of a row: its index and the words of cells 1 to 9;
 // empty when the row holds no word.
 std::string ProgramLineOfRow(int index, const HeidenhainGridRow& row);
+
+// The words a block read from program text holds in other cells than its
+// dialogue writes them (STOP's M word, RND's radius, the direction of C and
+// CP, the repetition of CALL LBL, the feed and M word of the spatial line's
+// last row) moved to the dialogue's cells; the program line stays the same.
+void MoveReadWordsToKeyedCells(HeidenhainGridRow& row);
 
 }  // namespace trunovo::heidenhain

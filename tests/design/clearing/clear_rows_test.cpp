@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/clearing/clearing_fixture.h"
@@ -35,19 +36,26 @@ struct ClearRowsTest : ClearingFixture {
             EXPECT_EQ(g.TypeName.Text(), "Linear Traverse") << "pass " << i;
         }
     }
+    // The ring cleared from inside with a step of 5 (the milling rows).
+    void ClearInside(const std::vector<int>& ring) {
+        Group(ring, -13, -3);
+        State.InsideGroup = true;
+        Model.Edits.OffsetEdit = "5";
+        SetIntersectMode(Model, false, true, false);
+        ClearRowsMilling(Rows());
+    }
+    // Columns at 0 + 2 × 0.0001 and every 5 after it up to 40: eight, each
+    // from the bottom edge to the top one at `top`.
+    static std::vector<Pass> EightColumns(float top) {
+        std::vector<Pass> columns;
+        for (int k = 0; k < 8; ++k) columns.push_back({0, {0.0002f + 5.0f * k, 0}, {0.0002f + 5.0f * k, top}});
+        return columns;
+    }
 };
 
 TEST_F(ClearRowsTest, MillingInsideARingClearsEveryColumnFromTheBottomEdgeToTheTop) {
-    const std::vector<int> ring = Rectangle(0, 0, 40, 20);
-    Group(ring, -13, -3);
-    State.InsideGroup = true;
-    Model.Edits.OffsetEdit = "5";
-    SetIntersectMode(Model, false, true, false);
-    ClearRowsMilling(Rows());
-    // Columns at 0 + 2 × 0.0001 and every 5 after it up to 40: eight.
-    std::vector<Pass> expected;
-    for (int k = 0; k < 8; ++k) expected.push_back({0, {0.0002f + 5.0f * k, 0}, {0.0002f + 5.0f * k, 20}});
-    ExpectPasses(5, expected);
+    ClearInside(Rectangle(0, 0, 40, 20));
+    ExpectPasses(5, EightColumns(20));
     for (int n = 5; n <= Model.EntityCount(); ++n) {
         EXPECT_EQ(G(n).Group, 1);
         EXPECT_FLOAT_EQ(G(n).EndDepth, -3);
@@ -57,6 +65,23 @@ TEST_F(ClearRowsTest, MillingInsideARingClearsEveryColumnFromTheBottomEdgeToTheT
     EXPECT_TRUE(Model.Intersection.Mode.TrimIntersect);
     EXPECT_FALSE(Model.Intersection.Mode.ExtendIntersect);
     EXPECT_EQ(Redraws, 1);
+    EXPECT_TRUE(Messages.Texts.empty());
+}
+
+// A 40 x 40 pocket whose ring was drawn twice over (an offset of nothing,
+// one copy running the other way): every column crossed the bottom and
+// the top twice, paired bottom with bottom and top with top, and wrote
+// passes of no length that left the pocket standing. The copy is left out:
+// the passes are those of the single ring.
+TEST_F(ClearRowsTest, MillingInsideADoubledRingClearsAsTheSingleRingWithNoPassOfNoLength) {
+    std::vector<int> ring = Rectangle(0, 0, 40, 40);
+    for (const auto& [a, b] : std::vector<std::pair<Point2, Point2>>{
+             {{40, 0}, {0, 0}}, {{40, 40}, {40, 0}}, {{0, 40}, {40, 40}}, {{0, 0}, {0, 40}}}) {
+        AddTraverse(Model, a, b);
+        ring.push_back(Model.EntityCount());
+    }
+    ClearInside(ring);
+    ExpectPasses(9, EightColumns(40));
     EXPECT_TRUE(Messages.Texts.empty());
 }
 
@@ -89,14 +114,11 @@ TEST_F(ClearRowsTest, MillingAroundAnIslandInAPocketCutsBetweenTheInnerCrossings
     Model.Edits.OffsetEdit = "10";
     ClearRowsMilling(Rows());
     // Bounds 0…30 by 0…30 (the extremes); columns 0.0002, 10.0002, 20.0002.
-    // Column 10.0002 crosses at 0, 10, 20, 30; the others at 0 and 30.
-    ExpectPasses(9, {{0, {0.0002f, 0}, {0.0002f, 0}},
-                     {0, {10.0002f, 0}, {10.0002f, 0}},
-                     {0, {20.0002f, 0}, {20.0002f, 0}},
-                     {0, {0.0002f, 30}, {0.0002f, 30}},
-                     {0, {10.0002f, 30}, {10.0002f, 30}},
-                     {0, {20.0002f, 30}, {20.0002f, 30}},
-                     {0, {10.0002f, 10}, {10.0002f, 20}}});
+    // Column 10.0002 crosses at 0, 10, 20, 30; the others at 0 and 30. The
+    // pocket's own edges lie on the bounds: the passes below and above it
+    // would have no length and are not written, so only the cut between
+    // the inner crossings is left.
+    ExpectPasses(9, {{0, {10.0002f, 10}, {10.0002f, 20}}});
 }
 
 TEST_F(ClearRowsTest, TurningSweepsRowsFromTheTopThenThePocketThenLeavesClearWithTheHeadsTag) {

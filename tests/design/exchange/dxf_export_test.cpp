@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
 
 #include "design/entities/derived_values.h"
 #include "design/entities/entity_constructors.h"
@@ -67,13 +69,16 @@ TEST_F(DxfExportTest, EachKindIsWrittenInItsLinesAndOtherKindsAreLeftOut) {
     Model.Geom(Model.EntityCount()).Hidden = 1;
     Line(geom_type::LinearTraverse, "ERASED", 0, 0, 1, 1);
     Model.Geom(Model.EntityCount()).Erased = 1;
-    // 5.5 rad = 315.127 degrees, 0.5 rad = 28.648 degrees.
+    // 5.5 rad = 315.12678732195275 degrees, 0.5 rad = 28.64788975654116
+    // degrees (180 / pi = 57.29577951308232): angles carry every digit, so
+    // that the arc's ends stay on the lines they meet; coordinates the
+    // decimals hold exactly are written with them.
     EXPECT_EQ(Dxf.DxfFileLines(true),
               Framed({"LINE",    " 8",  "PROFILE",   " 10", "   0.000", " 20", "   0.000", " 11", "  12.500",
                       " 21",     "  -3.000", " 0",    "LINE", " 8",       "RAPID",   " 10", "   1.000", " 20",
                       "   2.000", " 11", "   3.000", " 21", "   4.000", " 0",    "ARC",     " 8",  "ARCS",
-                      " 10",     "  10.000", " 20",  "  20.000", " 40", "   5.000", " 50", "  28.648", " 51",
-                      " 315.127", " 0",   "CIRCLE",  " 8",  "POCKETS", " 10",  "  -7.000", " 20", "   8.000",
+                      " 10",     "  10.000", " 20",  "  20.000", " 40", "   5.000", " 50", "28.64788975654116", " 51",
+                      "315.12678732195275", " 0",   "CIRCLE",  " 8",  "POCKETS", " 10",  "  -7.000", " 20", "   8.000",
                       " 40",     "   6.000", " 0",   "CIRCLE", " 8",     "Circle 8.", " 10", "   1.000", " 20",
                       "   1.000", " 40",  "   4.000", " 0",  "POINT",    " 8",   "HOLE S",  " 10", "   3.250",
                       " 20",     "   4.000", " 0"}));
@@ -169,18 +174,19 @@ TEST_F(DxfExportTest, AnExportedDrawingImportsBackAsTheSameGeometry) {
     }
 }
 
-// Another program's reader takes the file: Debian's ezdxf, where it is
-// installed.
+// Another program's reader takes the file: Debian's ezdxf (scripts/deps.sh
+// installs it). Every value comes back as the drawing holds it, to 1e-6,
+// also those the three decimals would have moved.
 TEST_F(DxfExportTest, EzdxfReadsTheSameEntitiesLayersAndCoordinates) {
     if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     Model.Entities.Clear();
-    Line(geom_type::LinearTraverse, "OUTER EDGE", 0, 0, 12.5, -3);
-    const int arc = Round(geom_type::AnticlockwiseArc, "ARCS", 10, 20, 5);
+    Line(geom_type::LinearTraverse, "OUTER EDGE", 1.0f / 3.0f, -2.0f / 3.0f, 12.5f, 1234.5678f);
+    const int arc = Round(geom_type::AnticlockwiseArc, "ARCS", 10.0001f, 20, 100.0f / 7.0f);
     Model.Geom(arc).StartAngle = 0.5f;
-    Model.Geom(arc).EndAngle = 5.5f;
-    Round(geom_type::CircularPocket, "POCKET", -7, 8, 6);
-    Line(geom_type::Point, "HOLE", 3.25f, 4, 3.25f, 4);
+    Model.Geom(arc).EndAngle = 4.71238898f;
+    Round(geom_type::CircularPocket, "POCKET", -7, 8.00004f, 6);
+    Line(geom_type::Point, "HOLE", 3.25f, 0.1f, 3.25f, 0.1f);
     const std::string file = Dir.File("check.dxf");
     ASSERT_TRUE(platform::WriteTextLines(file, Dxf.DxfFileLines(true)));
     const std::string script = Dir.File("read.py");
@@ -194,13 +200,33 @@ TEST_F(DxfExportTest, EzdxfReadsTheSameEntitiesLayersAndCoordinates) {
                  "    elif t == 'ARC': v = (d.center.x, d.center.y, d.radius, d.start_angle, d.end_angle)",
                  "    elif t == 'CIRCLE': v = (d.center.x, d.center.y, d.radius)",
                  "    else: v = (d.location.x, d.location.y)",
-                 "    print(t + '|' + d.layer + '|' + ' '.join('%.3f' % x for x in v))"}));
+                 "    print(t + '|' + d.layer + '|' + ' '.join(repr(x) for x in v))"}));
     const std::string out = Dir.File("read.txt");
     ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file + "' > '" + out + "'").c_str()), 0);
-    EXPECT_EQ(platform::ReadTextLines(out).value_or(std::vector<std::string>{}),
-              (std::vector<std::string>{"LINE|OUTER EDGE|0.000 0.000 12.500 -3.000",
-                                        "ARC|ARCS|10.000 20.000 5.000 28.648 315.127",
-                                        "CIRCLE|POCKET|-7.000 8.000 6.000", "POINT|HOLE|3.250 4.000"}));
+    const std::vector<std::string> read = platform::ReadTextLines(out).value_or(std::vector<std::string>{});
+    constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+    struct Expected {
+        std::string Head;
+        std::vector<double> Values;
+    };
+    const Expected expected[] = {
+        {"LINE|OUTER EDGE", {1.0f / 3.0f, -2.0f / 3.0f, 12.5f, 1234.5678f}},
+        {"ARC|ARCS", {10.0001f, 20, 100.0f / 7.0f, 0.5 * kDegrees, double(4.71238898f) * kDegrees}},
+        {"CIRCLE|POCKET", {-7, 8.00004f, 6}},
+        {"POINT|HOLE", {3.25f, 0.1f}},
+    };
+    ASSERT_EQ(read.size(), std::size(expected)) << ::testing::PrintToString(read);
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        SCOPED_TRACE(read[k]);
+        const std::size_t bar = read[k].rfind('|');
+        EXPECT_EQ(read[k].substr(0, bar), expected[k].Head);
+        std::istringstream numbers(read[k].substr(bar + 1));
+        for (const double value : expected[k].Values) {
+            double got = 0;
+            ASSERT_TRUE(numbers >> got);
+            EXPECT_NEAR(got, value, 1e-6);
+        }
+    }
 }
 
 }  // namespace

@@ -151,23 +151,120 @@ TEST_F(DxfImportTest, OnlyEntitiesAfterTheEntitiesLineAreReadWhicheverSectionThe
     EXPECT_LT(Model.ListOfLayers.IndexOf("BLOCK"), 0);
 }
 
-TEST_F(DxfImportTest, AnEntityCutOffByTheEndOfTheFileKeepsWhatWasRead) {
-    struct Case {
-        std::vector<std::string> Tail;
-        float StartX, StartY;
+// A damaged file is refused whole, in one message that says what was wrong
+// and where: nothing half-read is added, and the layers, extents and view
+// stay as they were. (The first fault is the one named.)
+TEST_F(DxfImportTest, ADamagedFileIsRefusedInOneMessageAndLeavesTheDrawingAsItWas) {
+    const std::vector<std::string> head = {"  0", "SECTION", "  2", "ENTITIES"};
+    const auto file = [&](std::initializer_list<std::string> tail) {
+        std::vector<std::string> lines = head;
+        lines.insert(lines.end(), tail);
+        return lines;
     };
-    // Cut after a value, and cut between a code and its value: the last
-    // complete pair is the last one read.
-    const Case cases[] = {{{"LINE", " 8", "CUT", " 10", "5", " 20", "6"}, 5, 6},
-                          {{"LINE", " 8", "CUT", " 10", "5", " 20"}, 5, 0}};
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Lines;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"cut after 0 / LINE / 5", file({"  0", "LINE", "  5"}), "Not imported: a code without its value at line 7"},
+        {"cut inside a line", file({"  0", "LINE", "  8", "CUT", " 10", "5", " 20", "6"}),
+         "Not imported: cut off; it starts at line 6 (LINE)"},
+        {"no ENDSEC", file({"  0", "POINT", " 10", "1", " 20", "2", "  0", "EOF"}),
+         "Not imported: cut off; it starts at line 4 (ENTITIES)"},
+        {"three bad numbers",
+         Section({"LINE", " 10", "1x", " 20", "0", " 11", "y", " 21", "5", " 0", "POINT", " 10", "z", " 20", "1",
+                  " 0"}),
+         "Not imported: no number at line 8 (1x)"},
+        {"a code that is no number", file({"  0", "LINE", "abc", "1", "  0", "ENDSEC"}),
+         "Not imported: a code that is no number at line 7"},
+        {"1e308", Section({"LINE", " 10", "0", " 20", "0", " 11", "1e308", " 21", "5", " 0"}),
+         "Not imported: too large at line 12 (1e308)"},
+        {"binary DXF", {"AutoCAD Binary DXF", std::string("\x1a\0\x00\x02", 4)}, "Not imported: a binary file"},
+        {"random bytes", {std::string("\x7f\x45\x00\xff\x13", 5), "\x01\x02"}, "Not imported: a binary file"},
+    };
+    EnsureLayer(Model, "KEEP");
+    Model.View.ViewZoom = 7;
+    const int before = Model.EntityCount();
+    const auto layers = Model.ListOfLayers.Items;
+    const DrawingExtents extents = Model.Extents;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Texts.clear();
+        Dxf.DesignWorkList = c.Lines;
+        EXPECT_FALSE(Dxf.ReScaleDxfClick());
+        EXPECT_EQ(Messages.Texts, std::vector<std::string>{c.Message});
+        EXPECT_EQ(Model.EntityCount(), before);
+        EXPECT_EQ(Model.ListOfLayers.Items, layers);
+        EXPECT_EQ(Model.Extents.MinX, extents.MinX);
+        EXPECT_EQ(Model.Extents.MaxY, extents.MaxY);
+        EXPECT_EQ(Model.View.ViewZoom, 7);
+    }
+}
+
+// Values are only values: a text reading "ARC", a layer named "POINT" or
+// "LINE", a block name "CIRCLE" start nothing. Only the LINE is read.
+TEST_F(DxfImportTest, AValueThatSpellsAKindsNameStartsNoEntity) {
+    Import(Section({"TEXT", "  8", "LINE", " 10", "5", " 20", "5", " 40", "2.5", "  1", "ARC", " 0",
+                    "LWPOLYLINE", "  8", "POINT", " 90", "2", " 10", "0", " 20", "50", " 10", "10", " 20", "50", " 0",
+                    "INSERT", "  8", "0", "  2", "CIRCLE", " 10", "0", " 20", "0", " 0",
+                    "LINE", "  8", "VERTEX", " 10", "0", " 20", "0", " 11", "3", " 21", "4", " 0"}));
+    ASSERT_EQ(Imported(), 1);
+    EXPECT_EQ(New(1).GeomType, geom_type::LinearTraverse);
+    EXPECT_EQ(New(1).Layer, "VERTEX");
+    ExpectPoint(New(1).EndX, New(1).EndY, 3, 4, "line end");
+    EXPECT_LT(Model.ListOfLayers.IndexOf("POINT"), 0);
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Left out: INSERT 1, LWPOLYLINE 1, TEXT 1."});
+}
+
+// After an import one message lists what it did not read, kind by kind
+// (closing segments and bulges of polylines too), and a unit header that
+// differs from the drawing's: inches in a metric drawing, millimetres in an
+// inch one. Agreeing units and a file that reads everything say nothing.
+TEST_F(DxfImportTest, OneMessageListsWhatWasLeftAndUnitsThatDiffer) {
+    const auto header = [](const char* variable, const char* value) {
+        return std::vector<std::string>{"  0", "SECTION", "  2", "HEADER", "  9", variable, " 70", value,
+                                        "  0", "ENDSEC"};
+    };
+    const auto with = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const std::vector<std::string> line = Section({"LINE", " 10", "0", " 20", "0", " 11", "2", " 21", "0", " 0"});
+    struct Case {
+        const char* Name;
+        bool Metric;
+        std::vector<std::string> Lines;
+        std::vector<std::string> Message;
+    };
+    const Case cases[] = {
+        {"inches into millimetres", true, with(header("$INSUNITS", "1"), line),
+         {"Other units: $INSUNITS 1 (inches)"}},
+        {"imperial into millimetres", true, with(header("$MEASUREMENT", "0"), line),
+         {"Other units: $MEASUREMENT 0 (imperial)"}},
+        {"millimetres into inches", false, with(header("$INSUNITS", "4"), line),
+         {"Other units: $INSUNITS 4 (millimetres)"}},
+        {"metres into millimetres", true, with(header("$INSUNITS", "6"), line),
+         {"Other units: $INSUNITS 6 (metres)"}},
+        {"millimetres into millimetres", true, with(header("$INSUNITS", "4"), line), {}},
+        {"unitless, metric", true, with(header("$INSUNITS", "0"), line), {}},
+        {"no header", false, line, {}},
+        {"polyline parts and kinds",
+         true,
+         with(header("$INSUNITS", "1"),
+              Section({"POLYLINE", " 70", "1", " 0", "VERTEX", " 10", "0", " 20", "0", " 42", "0.5", " 0", "VERTEX",
+                       " 10", "5", " 20", "0", " 0", "VERTEX", " 10", "5", " 20", "5", " 42", "0", " 0", "SEQEND",
+                       " 0", "SPLINE", " 0", "ELLIPSE", " 0", "SPLINE", " 0"})),
+         {"Left out: ELLIPSE 1, SPLINE 2, closing segment 1, bulge 1. Other units: $INSUNITS 1 (inches)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Config.MetricUnits = c.Metric ? 1 : 0;
+        Messages.Texts.clear();
         Base = Model.EntityCount();
-        std::vector<std::string> lines = {"  0", "SECTION", "  2", "ENTITIES", "  0"};
-        lines.insert(lines.end(), c.Tail.begin(), c.Tail.end());
-        Import(lines);
-        ASSERT_EQ(Imported(), 1);
-        EXPECT_EQ(New(1).Layer, "CUT");
-        ExpectPoint(New(1).StartX, New(1).StartY, c.StartX, c.StartY, "start");
+        Import(c.Lines);
+        EXPECT_GE(Imported(), 1);
+        EXPECT_EQ(Messages.Texts, c.Message);
     }
 }
 
@@ -194,13 +291,13 @@ TEST_F(DxfImportTest, ADrawingWithoutAnyEntityTakesNothing) {
     EXPECT_EQ(Model.View.ViewZoom, 7);
 }
 
-TEST_F(DxfImportTest, NewEntitiesCarryTheCuttingDataAndAValueThatIsNoNumberIsReported) {
+TEST_F(DxfImportTest, NewEntitiesCarryTheCuttingData) {
     Cutting.ToolNumberEdit = "12345678901234";
     Cutting.FeedRateEdit = "250";
     Cutting.FeedRateZEdit = "80";
     Cutting.CutDepthEdit = "1.5";
     Cutting.SpindleSpeedEdit = "3000";
-    Import(Section({"POINT", " 10", "1x", " 20", "4", " 0"}));
+    Import(Section({"POINT", " 10", "1", " 20", "4", " 0"}));
     ASSERT_EQ(Imported(), 1);
     const TGeom& g = New(1);
     EXPECT_EQ(g.ToolNumber, "1234567890");
@@ -214,14 +311,22 @@ TEST_F(DxfImportTest, NewEntitiesCarryTheCuttingDataAndAValueThatIsNoNumberIsRep
     EXPECT_EQ(g.Drawn, 1);
     EXPECT_EQ(g.Plane, Model.CurrentPlane);
     EXPECT_EQ(g.StartY, 4);
-    EXPECT_EQ(Messages.Texts.size(), 1u) << "the X that is no number";
+    EXPECT_TRUE(Messages.Texts.empty());
 }
 
 // The menu command on files another drawing program wrote: the same
 // geometry in two versions of the format.
 TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
-    for (const char* name : {"drawing_r12.dxf", "drawing_r2000.dxf"}) {
+    // What each file holds beyond the geometry read: its closed polyline's
+    // closing segment, the text "ARC" on the layer "LINE" and the block
+    // insert; R2000 also a lightweight polyline on the layer "POINT", an
+    // ellipse and a spline.
+    const std::pair<const char*, const char*> files[] = {
+        {"drawing_r12.dxf", "Left out: INSERT 1, TEXT 1, closing segment 1."},
+        {"drawing_r2000.dxf", "Left out: ELLIPSE 1, INSERT 1, LWPOLYLINE 1, SPLINE 1, TEXT 1, closing segment 1."}};
+    for (const auto& [name, report] : files) {
         SCOPED_TRACE(name);
+        Messages.Texts.clear();
         Files.ResetDrawing();
         Base = Model.EntityCount();
         const int redraws = View.Redraws;
@@ -253,8 +358,19 @@ TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
                   (std::vector<std::string>{"BILLET", "OUTLINE", "0", "Circle 6.", "HOLES", "MARKS", "SLOT"}));
         EXPECT_EQ(New(4).ToolNumber, "4");
         EXPECT_GT(View.Redraws, redraws);
-        EXPECT_TRUE(Messages.Texts.empty());
+        EXPECT_EQ(Messages.Texts, std::vector<std::string>{report});
     }
+    // The same line in a file whose header says inches: read as it stands,
+    // 2 long, and the units named.
+    Files.ResetDrawing();
+    Base = Model.EntityCount();
+    Messages.Texts.clear();
+    FileDialogs.Answers.push_back(
+        app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/inches_r2000.dxf", 1});
+    Dxf.ImportDXFFileClick();
+    ASSERT_EQ(Imported(), 1);
+    ExpectPoint(New(1).EndX, New(1).EndY, 2, 0, "the line's end, unscaled");
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Other units: $INSUNITS 1 (inches)"});
 }
 
 TEST_F(DxfImportTest, ACancelledDialogDoesNothingAndAMissingFileIsReported) {

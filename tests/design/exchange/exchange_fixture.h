@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/setup/design_setup_fixture.h"
@@ -15,6 +16,21 @@ namespace trunovo::design {
 
 struct ExchangeFixture : DesignSetupFixture {
     ExchangeFixture() {
+        // The import's own texts, short.
+        for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
+                 {750, "Not imported:"},
+                 {751, "a code that is no number at line"},
+                 {752, "a code without its value at line"},
+                 {753, "cut off; it starts at line"},
+                 {754, "no number at line"},
+                 {755, "too large at line"},
+                 {756, "a binary file"},
+                 {757, "too many entities at line"},
+                 {758, "Left out:"},
+                 {759, "Other units:"},
+                 {760, "closing segment"},
+                 {761, "bulge"}})
+            Table.RaduvaVoridova[static_cast<std::size_t>(number)] = text;
         Milling();
         Files.ResetDrawing();
         Base = Model.EntityCount();

@@ -2,6 +2,8 @@
 // turning and in milling files, at the edges of its width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "design/files/drawing_files_fixture.h"
@@ -160,6 +162,54 @@ TEST_F(DrawingRoundTrip, EveryStoredFieldOfEveryTypeSurvivesInTurningAndMilling)
         EXPECT_EQ(Model.Paths.Toolpaths[0].UseSubroutine, 1);
         EXPECT_TRUE(Messages.Texts.empty());
     }
+}
+
+// A fillet of radius 10 between (0,10) and (10,0) about (10,10) runs from
+// pi to 3 pi / 2: with three decimals its angles came back as 180.023 and
+// 269.978 degrees, 0.004 mm off its lines (0.05 mm at radius 100). Its
+// geometry now comes back to the last bit; a file written with three
+// decimals still reads as it always did.
+TEST_F(DrawingRoundTrip, AFilletsGeometryComesBackUnchanged) {
+    const float pi = 3.14159265358979f;
+    for (const float r : {10.0f, 100.0f, 1.0f / 3.0f}) {
+        SCOPED_TRACE(r);
+        Model.Entities.Clear();
+        const int n = Model.Entities.AddGeom();
+        TGeom& g = Model.Geom(n);
+        g.GeomType = geom_type::AnticlockwiseArc;
+        g.CentreX = r;
+        g.CentreY = r;
+        g.Radius = r;
+        g.StartX = 0;
+        g.StartY = r;
+        g.EndX = r;
+        g.EndY = 0;
+        g.StartAngle = pi;
+        g.EndAngle = 1.5f * pi;
+        g.MidX = r - r * 0.70710678f;
+        g.MidY = g.MidX;
+        const TGeom before = g;
+        const std::string path = Dir.File("fillet.drf");
+        ASSERT_TRUE(Files.WriteDrawingFile(path, true));
+        Model.Entities.Clear();
+        ASSERT_TRUE(Files.ReadDrawingFile(path, 0, false));
+        ASSERT_EQ(Model.EntityCount(), 1);
+        const TGeom& after = Model.Geom(1);
+        for (const auto field : {&TGeom::StartX, &TGeom::StartY, &TGeom::EndX, &TGeom::EndY, &TGeom::Radius,
+                                 &TGeom::StartAngle, &TGeom::EndAngle, &TGeom::CentreX, &TGeom::CentreY,
+                                 &TGeom::MidX, &TGeom::MidY})
+            EXPECT_EQ(after.*field, before.*field);
+        // The arc's ends, from its centre and angles, still meet its lines.
+        EXPECT_NEAR(after.CentreX + r * std::cos(double(after.StartAngle)), 0.0, 1e-6 * std::max(1.0f, r));
+        EXPECT_NEAR(after.CentreY + r * std::sin(double(after.EndAngle)), 0.0, 1e-6 * std::max(1.0f, r));
+    }
+    const std::string old = WriteFile("old.drf", {"BILLET", "NEWGEOM", " 16", "3", " 8", "   3.142", " 9",
+                                                  "   4.712", "ENDOFGEOM"});
+    Model.Entities.Clear();
+    ASSERT_TRUE(Files.ReadDrawingFile(old, 0, false));
+    EXPECT_EQ(Model.Geom(1).StartAngle, 3.142f);
+    EXPECT_EQ(Model.Geom(1).EndAngle, 4.712f);
+    EXPECT_TRUE(Messages.Texts.empty());
 }
 
 // One line in milling, every value of its record in its written form.

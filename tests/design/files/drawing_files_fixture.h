@@ -40,6 +40,8 @@ struct DrawingFilesFixture : DesignModelFixture {
         Table.RaduvaVoridova[377] = "Toolpath1";
         Table.RaduvaVoridova[504] = "%s already exists. Overwrite it?";
         Table.RaduvaVoridova[547] = "Clear the drawing and start a new one?";
+        Table.RaduvaVoridova[748] = "Store the drawing first?";
+        Table.RaduvaVoridova[749] = "Not a snapshot's name:";
         Table.RaduvaVoridova[732] = "The file cannot be read or written:";
         Install = Dir.Path();
         Files.Dialogs.StoreDrawingFileName = Dir.File("Undo Drawing.drf");

@@ -5,6 +5,7 @@
 #include "design/entities/entity_constructors.h"
 #include "design/files/drawing_files_fixture.h"
 #include "design/model/model_operations.h"
+#include "platform/paths.h"
 
 namespace trunovo::design {
 namespace {
@@ -187,15 +188,19 @@ TEST_F(DrawingLifecycle, LoadReplacesTheDrawingAndAMissingFileLeavesItAsItWas) {
     Model.PlaneButtons.Press(drawing_plane::XZ);
     UpdatePlaneFromButtons(Model);
 
-    // A typed name that does not exist: reported, nothing changed.
+    // A typed name that does not exist: reported, nothing changed. (The
+    // five lines were never stored: each load asks first, and is told to
+    // let them go.)
     AnswerDialog(Dir.File("Brackets.drf"));
+    Boxes.QueueYesNoCancel(platform::Answer::No);
     Files.LoadDrawingClick();
-    EXPECT_EQ(Boxes.Texts().size(), 0u);
+    EXPECT_EQ(Boxes.Texts().size(), 1u);
     ASSERT_EQ(Messages.Texts.size(), 1u);
     EXPECT_EQ(Messages.Texts[0], "File not found: " + Dir.File("Brackets.drf"));
     EXPECT_EQ(Model.EntityCount(), 8);
 
     AnswerDialog(drawing);
+    Boxes.QueueYesNoCancel(platform::Answer::No);
     Files.LoadDrawingClick();
     const app::FileDialogRequest& asked = FileDialogs.Requests.back();
     EXPECT_EQ(asked.Kind, app::FileDialogKind::OpenDrawing);
@@ -218,16 +223,61 @@ TEST_F(DrawingLifecycle, LoadReplacesTheDrawingAndAMissingFileLeavesItAsItWas) {
     EXPECT_EQ(Messages.Texts.size(), 1u);
 }
 
+// A drawing with nothing unstored gets the plain question; one with
+// unstored entities the store question, whose Cancel keeps everything and
+// whose No starts afresh. A new drawing has no name and no file.
 TEST_F(DrawingLifecycle, NewAsksFirst) {
-    AddLines(3);
+    Files.MarkDrawingKept();
     Boxes.QueueYesNo(false);
     Files.NewDrawingClick();
-    EXPECT_EQ(Model.EntityCount(), 3);
     EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"Clear the drawing and start a new one?"});
-    Boxes.QueueYesNo(true);
+
+    Boxes.Clear();
+    AddLines(3);
+    Model.Settings.DrawingName = "Bracket";
+    Boxes.QueueYesNoCancel(platform::Answer::Cancel);
+    Files.NewDrawingClick();
+    EXPECT_EQ(Model.EntityCount(), 3);
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"Store the drawing first?"});
+    EXPECT_TRUE(FileDialogs.Requests.empty());
+    Boxes.QueueYesNoCancel(platform::Answer::No);
     Files.NewDrawingClick();
     EXPECT_EQ(Model.EntityCount(), 3);
     EXPECT_EQ(Model.Geom(3).GeomType, geom_type::ActiveDatum);
+    EXPECT_EQ(Model.Settings.DrawingName, "New Part");
+    EXPECT_TRUE(Files.DrawingFile().empty());
+    EXPECT_FALSE(Files.HasUnsavedEntities());
+}
+
+// The store dialog offers the drawing's own name, "Untitled.drf" before it
+// has one, never the undo snapshot's; a snapshot's name is refused, and the
+// snapshot stays as it was.
+TEST_F(DrawingLifecycle, StoreOffersTheDrawingsOwnNameAndRefusesASnapshotsName) {
+    AddLines(2);
+    Dir.WriteBytes("Undo Drawing.drf", "snapshot\r\n");
+    AnswerDialog(Dir.File("undo drawing.DRF"));
+    EXPECT_FALSE(Files.StoreDrawingClick());
+    ASSERT_EQ(FileDialogs.Requests.size(), 1u);
+    EXPECT_EQ(FileDialogs.Requests[0].FileName, "Untitled.drf");
+    EXPECT_EQ(Dir.ReadBytes("Undo Drawing.drf"), "snapshot\r\n");
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Not a snapshot's name: undo drawing.DRF"});
+    EXPECT_TRUE(Files.HasUnsavedEntities());
+
+    Dir.WriteBytes("parts/other.drf", "");
+    AnswerDialog(Dir.File("parts/Bracket"));
+    EXPECT_TRUE(Files.StoreDrawingClick());
+    EXPECT_EQ(ReadFile(Dir.File("parts/Bracket.drf")), Files.DrawingFileLines());
+    EXPECT_EQ(Model.Settings.DrawingName, "Bracket");
+    EXPECT_FALSE(Files.HasUnsavedEntities());
+    Files.StoreDrawingClick();
+    EXPECT_EQ(FileDialogs.Requests.back().FileName, "Bracket.drf");
+    EXPECT_EQ(FileDialogs.Requests.back().InitialFolder, platform::RealPath(Dir.Path() + "/parts/"));
+
+    // Selecting changes nothing worth storing; moving a line does.
+    Model.Geom(1).Selected = 1;
+    EXPECT_FALSE(Files.HasUnsavedEntities());
+    Model.Geom(1).EndY = 12;
+    EXPECT_TRUE(Files.HasUnsavedEntities());
 }
 
 TEST_F(DrawingLifecycle, AppendKeepsEarlierToolPathsAndPointsTheNewOnesAtTheAppendedEntities) {

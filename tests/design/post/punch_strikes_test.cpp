@@ -138,6 +138,7 @@ TEST_F(PunchStrikesTest, ARectangularPunchIsPlacedByItsMiddleAndTurnedAlongTheLi
 
 TEST_F(PunchStrikesTest, AnEntityStopsAtItsMostStrikesWithAMessage) {
     UsePunch("round#10");
+    W.Billet.Width = 100;
     const int line = AddLine(0, 0, 1e6f, 0);
     Model.Geom(line).StepOver = 0.001f;
     Strikes.StrikeAlongLine(line);

@@ -70,6 +70,23 @@ TEST_F(ProfileOrdering, RectangleSidesInAnyOrderAndDirectionCloseIntoALoopFromTh
     }
 }
 
+// The square drawn twice over, the copy the other way round: the chain
+// goes round once, and neither copy is turned or moved.
+TEST_F(ProfileOrdering, ACopyLyingOnTheContourIsLeftOutOfTheChain) {
+    const int first = Line(0, 0, 40, 0);
+    Line(40, 0, 40, 40);
+    Line(40, 40, 0, 40);
+    Line(0, 40, 0, 0);
+    for (const auto& [x0, y0, x1, y1] : std::vector<std::array<float, 4>>{
+             {0, 40, 40, 40}, {40, 40, 40, 0}, {40, 0, 0, 0}, {0, 0, 0, 40}})
+        Line(x0, y0, x1, y1);
+    Pick(first);
+    EXPECT_TRUE(Order());
+    EXPECT_EQ(Listed(), (Ints{1, 2, 3, 4}));
+    for (int n = 5; n <= 8; ++n) EXPECT_EQ(Model.Geom(n).Selected, 0) << n;
+    EXPECT_EQ(Model.Geom(7).StartX, 40);
+}
+
 TEST_F(ProfileOrdering, AGapWithinTheJoinToleranceIsClosedByMovingTheNextStart) {
     // Metric join tolerance 0.2, drawing tolerance 0.0001.
     struct Case {

@@ -155,6 +155,8 @@ TEST_F(WindowCommandsTest, LoadingATemplateReplacesTheDrawingAndRestartsTheNumbe
     Model.Writer.LastToolText = "3";
     Model.ToolpathList.Add(1);
     Choose(path);
+    // The line added since was never stored: let it go.
+    Boxes.QueueYesNoCancel(platform::Answer::No);
     Commands().LoadTemplateClick();
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
     EXPECT_EQ(FileDialogs.Requests[0].Kind, app::FileDialogKind::OpenTemplate);
@@ -202,6 +204,8 @@ struct NewDrawingTest : WindowCommandsTest {
         AddTraverse(Model, {5, 5}, {6, 6});
         AddTraverse(Model, {6, 6}, {7, 5});
         UserCount = Model.EntityCount();
+        // Stored, so the plain question is asked.
+        Files.MarkDrawingKept();
         Model.Modes.Down = ModeButton::SelectGeom;
     }
     int UserCount = 0;

@@ -268,7 +268,8 @@ TEST_F(FanucProgram, TheMetricFanuc0MProgramOfTheStandardPartReadsAsItsTemplates
 }
 
 // Worked out from the templates of the metric Fanuc 0T: no tool or billet
-// definitions on a lathe, the tool and its offset as two digits each, then
+// definitions on a lathe, the tool and its offset as two digits each, the
+// rapid to the start of the path's first item ("First Profile Start"), then
 // the path move by move, X as a diameter: the motion word wherever the kind
 // of move changes (the first move too), the feed once; the thread item
 // approaches its clear start, cuts with the G92 cycle at the pitch and
@@ -284,18 +285,19 @@ TEST_F(FanucProgram, TheMetricFanuc0TProgramOfTheStandardPartReadsAsItsTemplates
                                               "N20 G28 U0 W0",
                                               "N30 T0101",
                                               "N40 G97 S1200 M03",
-                                              "N50 G00 X20. Z2.",
-                                              "N60 G01 X20. Z-20. F0.2",
-                                              "N70 G02 X30. Z-25. R5.",
-                                              "N80 G01 X30. Z-40.",
-                                              "N90 G00 X60. Z-40.",
-                                              "N100 X12. Z5.",
-                                              "N110 G00 X12. Z5.",
-                                              "N120 G92 X9.08 Z-18. F1.5",
-                                              "N130 G00 X12. Z5.",
-                                              "N140 X100. Z50.",
-                                              "N150 G28 U0 W0 M05",
-                                              "N160 M30",
+                                              "N50 G00 X60. Z5.",
+                                              "N60 X20. Z2.",
+                                              "N70 G01 X20. Z-20. F0.2",
+                                              "N80 G02 X30. Z-25. R5.",
+                                              "N90 G01 X30. Z-40.",
+                                              "N100 G00 X60. Z-40.",
+                                              "N110 X12. Z5.",
+                                              "N120 G00 X12. Z5.",
+                                              "N130 G92 X9.08 Z-18. F1.5",
+                                              "N140 G00 X12. Z5.",
+                                              "N150 X100. Z50.",
+                                              "N160 G28 U0 W0 M05",
+                                              "N170 M30",
                                               "%"}));
 }
 
@@ -353,6 +355,79 @@ TEST_F(FanucProgram, TheMetricFanuc0TCutsAConvertedThreadCycleWithG92) {
     EXPECT_EQ(body(*(g92 - 1)), "G00 X20. Z5.");
     EXPECT_EQ(body(*g92), "G92 X18. Z-25. F1.5");
     EXPECT_EQ(body(*(g92 + 1)), "G00 X20. Z5.");
+}
+
+// A face and a diameter from the centre of the bar's end (Z0, X0) with an
+// external tool: every shipped lathe format first rapids to (Z0, X0), so the
+// face is cut from the centre out rather than fed across the bar from
+// wherever the tool stood.
+TEST_P(ShippedFormatProgram, ALatheProfileIsApproachedAtRapidBeforeItsFirstCut) {
+    const FormatCase& c = GetParam();
+    if (std::string(c.kind) != "Turning") GTEST_SKIP() << "lathe formats only";
+    UseFormat(c);
+    const auto item = [&](int type, std::string_view name, float z1, float x1, float z2, float x2) {
+        return Picked(AddTurningItem(Model, type, name, z1 * Scale, x1 * Scale, z2 * Scale, x2 * Scale));
+    };
+    const int tool = item(geom_type::ExternalTurnTool, type_name::ToolChange, 60, 0, 76, 20);
+    Model.Geom(tool).ToolNumber = "1";
+    Model.Geom(tool).SpindleText = "1200";
+    item(geom_type::LinearTraverse, type_name::LinearTraverse, 0, 0, 0, 20);
+    item(geom_type::LinearTraverse, type_name::LinearTraverse, 0, 20, -30, 20);
+    StoreToolpath();
+    Writer.WriteAllClick();
+    const ProgramLines& p = Simulator.Editor;
+    const auto cut =
+        std::find_if(p.begin(), p.end(), [](const std::string& l) { return l.find("G01") != std::string::npos; });
+    ASSERT_NE(cut, p.end());
+    ASSERT_NE(cut, p.begin());
+    // The block before the first cut is the rapid to the face's start: on
+    // the axis (diameter 0) at Z0.
+    const std::string& approach = *(cut - 1);
+    EXPECT_NE(approach.find("G00"), std::string::npos) << approach;
+    EXPECT_NE(approach.find("X0"), std::string::npos) << approach;
+    EXPECT_NE(approach.find("Z0"), std::string::npos) << approach;
+    EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
+    EXPECT_EQ(SyntaxFault(c.kind), "");
+}
+
+// Three holes in a row with the Euromac format and no billet picture in the
+// drawing: the strikes are measured from the far edge of the machine's
+// sheet (200 wide): y 20 is struck at 200 - 20 = 180. Without any billet
+// width nothing is struck, and one message says what is missing.
+TEST_F(FanucProgram, EuromacStrikesWithoutABilletPictureAreMeasuredFromTheMachinesSheet) {
+    UseFormat({"Metric", "Punch and Nibble", "Euromac"});
+    const auto draw = [&] {
+        Model.Entities.Clear();
+        const int punch = Picked(Item(geom_type::PunchTool, type_name::ToolChange, 150, 0, 160, 10));
+        Model.Geom(punch).ToolNumber = "1";
+        Model.Geom(punch).BitmapFile = "ROUNDPUNCH#1.bmp";
+        for (const float x : {20.0f, 40.0f, 60.0f}) {
+            AddPoint(Model, x, 20, x, 20);
+            Picked(Model.EntityCount());
+        }
+        StoreToolpath();
+    };
+    const auto strikes = [&] {
+        ProgramLines found;
+        for (const std::string& line : Simulator.Editor)
+            if (line.rfind("COLPO", 0) == 0) found.push_back(line);
+        return found;
+    };
+    MachineType.Settings.EditBilletWidth = "200";
+    draw();
+    Writer.WriteAllClick();
+    EXPECT_EQ(strikes(), (ProgramLines{"COLPO X20.000 Y180.000 C0.00", "COLPO X40.000 Y180.000 C0.00",
+                                       "COLPO X60.000 Y180.000 C0.00"}));
+    EXPECT_TRUE(Messages.Texts.empty()) << ::testing::PrintToString(Messages.Texts);
+
+    MachineType.Settings.EditBilletWidth = "0";
+    Table.RaduvaVoridova[762] = "Nothing is struck: the billet has no width";
+    Model.Paths.Clear();
+    Simulator.Editor.clear();
+    draw();
+    Writer.WriteAllClick();
+    EXPECT_TRUE(strikes().empty()) << ::testing::PrintToString(Simulator.Editor);
+    EXPECT_EQ(Messages.Texts, (std::vector<std::string>{"Nothing is struck: the billet has no width"}));
 }
 
 }  // namespace

@@ -248,6 +248,12 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
       runControls_{app_,     buttons_,    run.SimControls, run.Sim,      run.State,  run.Run,         jog_,
                    run.Keys, run.Host,    run,             run.Messages, run.Numbers, jogTimer_, *runNeighbours_,
                    *actions_} {
+    if (run.Options.Control == shared::ControlType::Siemens802DMill) {
+        design_ = std::make_unique<design::DesignModel>(
+            design::DesignModelContext{cutting_, *messenger_, run.State, run.Config, run.Control});
+        contourDrawing_ = std::make_unique<app::DesignContourDrawing>(*design_, run.Messages);
+        run.Context.Drawing = contourDrawing_.get();
+    }
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
         machineLabel_ = text;
         run_.State.PunchEuromacDialect = app::PunchEuromacDialectOf(run_.Control, text);
@@ -257,6 +263,7 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
 }
 
 HeadlessRun::Installation::~Installation() {
+    run_.Context.Drawing = nullptr;
     machineNeighbours_.OnMachineLabel = nullptr;
     kinds_.OnNewBillet = nullptr;
     run_.Host.OnExternalTurningTool = nullptr;
@@ -305,6 +312,10 @@ std::string HeadlessRun::Installation::Load(const InstallationChoice& choice) {
     Steps steps(*this);
     app::RunStartupSteps(app_, run_.Config.MetricUnits != 0, steps);
     run_.Run.RunStartFeed = run_.State.FeedRate;
+    // The first move starts where start-up parked the tool, as in the
+    // program. (The stand-in neighbours left the queue's last point at the
+    // origin, so that the first move came from there.)
+    run_.Sink().SetLastQueuedPosition(run_.State.ToolPosition);
     return {};
 }
 

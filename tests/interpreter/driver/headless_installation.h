@@ -27,6 +27,8 @@
 #include "app/run_control_context.h"
 #include "app/run_control_state.h"
 #include "app/startup.h"
+#include "app/ui/design_contour_drawing.h"
+#include "design/model/design_model.h"
 #include "interpreter/driver/headless_run.h"
 #include "motion/height_grid.h"
 #include "motion/lathe_profile.h"
@@ -102,6 +104,14 @@ private:
     std::unique_ptr<RunNeighbours> runNeighbours_;
     std::unique_ptr<Actions> actions_;
     app::RunControlContext runControls_;
+    // The design window's drawing model as the contour cycle's geometry
+    // engine, as in the program (CYCLE72 draws, offsets and machines its
+    // contour through it).
+    // Only the control whose contour cycle draws has one: the model's
+    // stores are large.
+    shared::CuttingData cutting_;
+    std::unique_ptr<design::DesignModel> design_;
+    std::unique_ptr<app::DesignContourDrawing> contourDrawing_;
 };
 
 }  // namespace trunovo::interpreter

@@ -46,6 +46,10 @@ public:
     void DeleteHead() override {
         if (Count() == 0) return;
         std::string line = Line(0);
+        if (const std::optional<motion::StepEntry> step = Step(0)) {
+            run_.lastStep_ = {step->X, step->Y, step->Z};
+            run_.stepTaken_ = true;
+        }
         if (run_.OnOutputLine) run_.OnOutputLine(line);
         run_.Keep(run_.Output, std::move(line));
         if (run_.Options.RecordMoves)
@@ -207,7 +211,12 @@ std::string HeadlessRun::OutputText() const {
 }
 
 std::string HeadlessRun::PositionLine() const {
-    const shared::Point3& p = State.ToolPosition;
+    // Where the tool is: the last step the consumer took, the programmed
+    // point turned by the frame's rotation, mirror and scale. (ToolPosition
+    // keeps the point before them: after a ROT the line named a point the
+    // tool never went to.) Without steps (keyword blocks, the recording
+    // sink) the programmed point.
+    const shared::Point3& p = stepTaken_ ? lastStep_ : State.ToolPosition;
     return "POSITION X" + Numbers.Fixed(p.X) + " Y" + Numbers.Fixed(p.Y) + " Z" + Numbers.Fixed(p.Z);
 }
 

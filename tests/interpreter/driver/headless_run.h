@@ -147,7 +147,8 @@ public:
     // What a run printed: every line the consumer took, one a line, then
     // PositionLine().
     std::string OutputText() const;
-    // "POSITION X.. Y.. Z.." with the tool position.
+    // "POSITION X.. Y.. Z.." with where the tool is: the last step the
+    // consumer took, or ToolPosition when it took none.
     std::string PositionLine() const;
 
     // --- RunControl ---
@@ -280,6 +281,9 @@ private:
     }
 
     bool programRunning_ = false;
+    // The last step the consumer took off the queue.
+    shared::Point3 lastStep_;
+    bool stepTaken_ = false;
     std::unique_ptr<ConsumedQueue> consumedQueue_;
     std::unique_ptr<CountedRunners> runners_;
     std::unique_ptr<ConsumerHost> consumerHost_;

@@ -107,7 +107,7 @@ TEST(PanelVariants, TheKeyPadsCarryTheirPanelsKeys) {
     for (const PanelVariant* v : {&m21, &t21, &m0, &t0})
         for (const char* name : {"FanucAuto", "Edit", "Mdi", "FanucHome", "FanucJog", "IncJog", "Low1", "Medl10",
                                  "Med100", "CycleStart", "CancelCycle", "ResetButton", "InputButton", "PlusX",
-                                 "PlusZ", "TrvrsOff"})
+                                 "PlusZ", "TrvrsOff", "OfsetMesur"})
             EXPECT_TRUE(has(*v, name)) << v->Caption << " " << name;
     EXPECT_TRUE(has(m21, "ButtonYv") && has(m21, "PlusY") && has(m21, "HelpButton"));
     EXPECT_FALSE(has(t21, "ButtonYv") || has(t21, "PlusY"));

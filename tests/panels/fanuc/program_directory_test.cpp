@@ -201,6 +201,7 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
             p.f.Around.Line = 7;
             p.State().PageTop = 4;
             p.State().WordColumn = 9;
+            p.State().BlockNumber = "N150";
             p.State().Address = "O";
             EXPECT_TRUE(p.f.Model.ProgramNumberStep(CursorKey::Down));
             const std::string path = p.Path(Number(n) + ext);
@@ -213,6 +214,9 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
             EXPECT_EQ(p.State().PageTop, 0);
             EXPECT_EQ(p.State().WordColumn, 1);
             EXPECT_EQ(p.State().ScreenRow, 1);
+            // The N label names that first line, the O line without an N
+            // word: its index.
+            EXPECT_EQ(p.State().BlockNumber, "N0000");
             Lines expected{"billet " + path, "tooling " + path};
             if (zero) expected.push_back("tool position");
             expected.push_back("new billet");
@@ -220,6 +224,38 @@ TEST(FanucProgramDirectory, OAndCursorDownWalksTheStoredProgramsLoadingEachRound
             // The 21i panels also press their RESET.
             EXPECT_EQ(p.f.Steps.Calls, zero ? Lines{} : Lines{"RESET"});
         }
+    }
+}
+
+TEST(FanucProgramDirectory, The21iWalkPassesOverTheMdiProgramWhichNoNumberLoads) {
+    for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT, Panel::Fanuc0T}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        const bool series21i = VariantOf(panel).Series21i;
+        StoredPrograms p(panel);
+        const std::string ext = p.Extension();
+        p.Store("O0000" + ext, {"O0000 ;", "G00 X1. ;", "%"});
+        for (int n = 1; n <= 2; ++n) p.Store(Number(n) + ext, {Number(n) + " ;", "%"});
+        // The 21i step from O0001 to O0002 and round, past their MDI
+        // program; on the 0 panels O0000 is a program like any other.
+        const std::vector<int> walk = series21i ? std::vector<int>{1, 2, 1} : std::vector<int>{0, 1, 2, 0};
+        for (const int n : walk) {
+            SCOPED_TRACE(n);
+            p.f.Around.Calls.clear();
+            p.State().Address = "O";
+            p.f.Model.ProgramNumberStep(CursorKey::Down);
+            EXPECT_EQ(p.f.Model.ProgramList().front(), Number(n) + " ;");
+            ASSERT_FALSE(p.f.Around.Calls.empty());
+            EXPECT_EQ(p.f.Around.Calls.front(), "billet " + p.Path(Number(n) + ext));
+        }
+        if (!series21i) continue;
+        // Typed, O0000 is not found among the stored programs.
+        const Lines before = p.f.Model.ProgramList();
+        p.f.Around.Calls.clear();
+        p.State().Address = "O0000";
+        EXPECT_TRUE(p.f.Model.ProgramNumberStep(CursorKey::Down));
+        EXPECT_EQ(p.f.Model.ProgramList(), before);
+        EXPECT_EQ(p.State().Address, "");
+        EXPECT_EQ(p.f.Around.Calls, Lines{"message 158"});
     }
 }
 
@@ -340,10 +376,11 @@ TEST(FanucProgramDirectory, DeleteRemovesTheProgramWithItsSettingsInAnySpelling)
         EXPECT_EQ(p.State().Address, "");
         EXPECT_TRUE(p.f.Around.Calls.empty());
 
-        // A program that is not there: 154 in the plain box, nothing goes.
+        // A program that is not there: 154 with the file looked for,
+        // nothing goes.
         p.State().Address = "O1234";
         EXPECT_TRUE(p.f.Model.DelButtonClick());
-        EXPECT_EQ(p.f.Around.Calls, Lines{"plain message 154"});
+        EXPECT_EQ(p.f.Around.Calls, Lines{"message 154  O1234" + ext});
         EXPECT_EQ(p.State().Address, "O1234");
         EXPECT_TRUE(OnDisk(p.Dir, folder + "O1235" + ext));
     }
@@ -370,12 +407,13 @@ TEST(FanucProgramDirectory, DeleteOfAPathOutsideTheFolderDeletesNothing) {
     p.Store("X.FNM", {"X ;"});
     p.Dir.WriteBytes("X.FNM", "X ;\r\n");
     p.f.Model.PRGRButtonClick();
-    for (const char* address : {"O/../X", "O/../../X", "O..", "", "O"}) {
+    // The message says what was typed; with nothing typed, the message.
+    for (const char* address : {"O/../X", "O/../../X", "O..", "O", "12X", ""}) {
         SCOPED_TRACE(address);
         p.f.Around.Calls.clear();
         p.State().Address = address;
         EXPECT_TRUE(p.f.Model.DelButtonClick());
-        EXPECT_EQ(p.f.Around.Calls, Lines{"plain message 154"});
+        EXPECT_EQ(p.f.Around.Calls, Lines{*address ? "message 154  " + std::string(address) : "message 154"});
     }
     EXPECT_TRUE(OnDisk(p.Dir, "Fanuc21iM/X.FNM"));
     EXPECT_TRUE(OnDisk(p.Dir, "X.FNM"));

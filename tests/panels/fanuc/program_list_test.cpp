@@ -148,6 +148,34 @@ TEST(PanelProgramList, TheWordHelpersStopAtLettersAndThePanelsSeparatorsAndRefus
     }
 }
 
+TEST(PanelProgramList, ALineWiderThanTheAreaScrollsJustFarEnoughToShowTheCursorsWord) {
+    // 44 characters on a program area of 36: ";" at 44, "T1" at 41 to 42,
+    // "M03" at 37 to 39, "N10" at 1 to 3.
+    const std::string block = "N10 G00 X10. Y10. Z20. F1000. S1200 M03 T1 ;";
+    ASSERT_EQ(block.size(), 44u);
+    struct Case {
+        std::string Line;
+        int WordColumn;
+        int Shown;
+        int Scrolled;
+    };
+    const Case cases[] = {
+        {block, 44, 36, 8},          // the block's end in the last column
+        {block, 41, 36, 6},          // T1 ends in the last column
+        {block, 37, 36, 3},          // M03 ends in it
+        {block, 31, 36, 0},          // S1200 (31 to 35) is in sight
+        {block, 1, 36, 0},           // the block's start
+        {block, 99, 36, 8},          // a column past the end: its last character
+        {"G01 X10. ;", 5, 36, 0},    // a line that fits
+        {std::string(50, 'A'), 1, 36, 0},  // one word wider than the area: from its start
+        {block, 44, 0, 0},           // no area measured yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line + " @" + std::to_string(c.WordColumn));
+        EXPECT_EQ(ColumnsScrolledFor(c.Line, c.WordColumn, c.Shown), c.Scrolled);
+    }
+}
+
 TEST(PanelProgramList, AppendBlankLineAddsOneLineWhileTheIndexIsNotBeyondTheCount) {
     Lines list{"O0001 ;", "M30 ;"};
     AppendBlankLine(list, 2);

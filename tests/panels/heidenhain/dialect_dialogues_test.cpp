@@ -364,6 +364,11 @@ TEST(Dialogue145Cycles, TheDisplayShowsTheRowJustWritten) {
         t.Keyin("xbutton 5 ButtonEnt");
         ASSERT_EQ(t.RowCell(2, 1), "CYCL DEF 7.1");
         EXPECT_EQ(t.LastShownLine(), dialect == h145 ? 2 : 3);
+        // The 145 shows the rows below its edit lines numbered as they
+        // stand once the row being entered (2, then 3) is in: from 3, then
+        // from 4, not again from the entered row's number.
+        const std::vector<int> numbered = dialect == h145 ? std::vector<int>{3, 4} : std::vector<int>{};
+        EXPECT_EQ(t.Screen.LinesBelowEntryNumberedFrom, numbered);
     }
 }
 

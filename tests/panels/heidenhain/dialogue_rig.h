@@ -40,6 +40,8 @@ public:
     void HideCrtLinePanels145() override {}
     void ClearCrtLinePanels() override {}
     void ShowCrtLinePanels() override { ++LinePanelsShown; }
+    std::vector<int> LinesBelowEntryNumberedFrom;
+    void NumberLinesBelowEntry(int first) override { LinesBelowEntryNumberedFrom.push_back(first); }
     void HighlightEntryField(int) override {}
     void HighlightSelectedAxis() override {}
     void SetCrtForm() override {}

@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Calls;
     // The texts of the messages the grid cites, as the message file has them.
     std::map<int, std::string> Texts{{44, "PECKING"},   {47, "POCKET MILLING"}, {57, "NO PGM FRAME ON 145"},
-                                     {90, "DWELL"},     {103, "SET UP"},        {104, "DEPTH"},
+                                     {90, "DWELL"},     {103, "SET UP"},        {104, "DEPTH"},    {105, "PECKG"},
                                      {129, "RADIUS"},   {131, "KEY NON-FUNCTIONAL"}, {148, "UNUSABLE NAME"},
                                      {732, "NOT WRITTEN"}};
 

@@ -372,18 +372,20 @@ TEST_F(ModeKeysTest, InchAndRefToggleTheirLampsAndTheDecimalPlaces) {
     Keys.Press(PanelKey::ButtonInch);
     EXPECT_FALSE(Lamps.Lit(Lamp::LedInch) || Lamps.Lit(Lamp::LedInch155));
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 3);
-    // The 155 keypad's INCH key does nothing.
+    // The 155 keypad's INCH key, drawn with its lamp, acts the same.
+    Keys.Press(PanelKey::ButtonInch155);
+    EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 4);
+    EXPECT_TRUE(Lamps.Lit(Lamp::LedInch) && Lamps.Lit(Lamp::LedInch155));
     Keys.Press(PanelKey::ButtonInch155);
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 3);
-    EXPECT_FALSE(Lamps.Lit(Lamp::LedInch155));
+    EXPECT_FALSE(Lamps.Lit(Lamp::LedInch) || Lamps.Lit(Lamp::LedInch155));
 
-    // A program read in inches lit the standard lamp alone: each lamp
-    // toggles by itself, the standard one decides.
+    // A program read in inches lights the lamp of both keypads; INCH puts
+    // both out.
     EXPECT_TRUE(Grid.FormatHeidenhainBlock(0, "BEGIN PGM 5 INCH"));
-    EXPECT_TRUE(Lamps.Lit(Lamp::LedInch));
-    Keys.Press(PanelKey::ButtonInch);
-    EXPECT_FALSE(Lamps.Lit(Lamp::LedInch));
-    EXPECT_TRUE(Lamps.Lit(Lamp::LedInch155));
+    EXPECT_TRUE(Lamps.Lit(Lamp::LedInch) && Lamps.Lit(Lamp::LedInch155));
+    Keys.Press(PanelKey::ButtonInch155);
+    EXPECT_FALSE(Lamps.Lit(Lamp::LedInch) || Lamps.Lit(Lamp::LedInch155));
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 3);
 
     // REF from either keypad decides by the 155 keypad's lamp.

@@ -113,6 +113,12 @@ CharacterScreen::CharacterScreen(QWidget* parent, const PanelVariant& variant, c
             parts_[i] = text;
         }
     }
+    // Two sub-panels lie over the program area's rows and stand in front
+    // of what fills that area: the 21i MDI modal line over its eighth row,
+    // and the offset page's position box over the offset columns' last
+    // rows.
+    Part(SPart::ModalPanel)->raise();
+    Part(SPart::ActualPosPanel)->raise();
     if (variant_.Series21i) {
         modalLabel_ = new ScreenText(Part(SPart::ModalPanel), QStringLiteral("modallabel"));
         modalLabel_->SetScreenFont(font_, QFontMetrics(font_).height());
@@ -220,7 +226,12 @@ void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::Mod
     Part(SPart::NameLabel)->SetText(Part(SPart::Name)->Text());
     Part(SPart::NBlockLabel)->SetText(Part(SPart::Nblock)->Text());
     const std::size_t rows = static_cast<std::size_t>(std::clamp(s.LinesPerPage, 0, kProgramRows));
-    Part(SPart::CncEdit)->SetLines(ScreenLines(s.ProgramList, static_cast<std::size_t>(std::max(0, s.PageTop)), rows));
+    QStringList page = ScreenLines(s.ProgramList, static_cast<std::size_t>(std::max(0, s.PageTop)), rows);
+    // The cursor's line scrolled as the cursor placement left it.
+    const qsizetype scrolledRow = static_cast<qsizetype>(s.ScrolledLine) - std::max(0, s.PageTop);
+    if (s.ScrolledLine >= 0 && scrolledRow >= 0 && scrolledRow < page.size())
+        page[scrolledRow] = page[scrolledRow].mid(s.ScrolledColumns);
+    Part(SPart::CncEdit)->SetLines(page);
     // The directory page in the program area's rows; a folder of more
     // than 48 programs shows its first 48.
     Part(SPart::CncList)->SetLines(ScreenLines(s.DirectoryPage, 0, static_cast<std::size_t>(kProgramRows)));

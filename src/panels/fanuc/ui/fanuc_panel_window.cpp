@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -61,17 +60,10 @@ bool IsRateButton(const std::string& name, int rate) {
 }  // namespace
 
 QFont PanelScreenFont(const PanelVariant& variant) {
-    // Courier New, else a fixed-pitch font of its metrics (Liberation Mono
-    // and Cousine are drawn to them), else one whose rows are as low: a
-    // taller row would grow the 21i panels' key pads.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : {"Courier New", "Liberation Mono", "Cousine", "DejaVu Sans Mono", "Noto Mono"}) {
-        if (installed.contains(QString::fromLatin1(family))) {
-            font = QFont(QString::fromLatin1(family));
-            break;
-        }
-    }
+    // Courier New, drawn by the face of its metrics that the program maps it
+    // to (platform/ui/declared_fonts.h): the rows of another face would
+    // resize the 21i panels' key pads.
+    QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(variant.FontPixels);

@@ -20,8 +20,8 @@ class QToolButton;
 
 namespace trunovo::fanuc {
 
-// The screen font of a panel: Courier New of the variant's size, or the
-// nearest fixed-pitch font the system has; and its large digits.
+// The screen font of a panel: Courier New of the variant's size; and its
+// large digits.
 QFont PanelScreenFont(const PanelVariant& variant);
 QFont PanelLargeFont(const QFont& screenFont, const PanelVariant& variant);
 // The cell of "A" in the two fonts.

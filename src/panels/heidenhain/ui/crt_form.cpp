@@ -1,12 +1,12 @@
 #include "panels/heidenhain/ui/crt_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -18,23 +18,16 @@
 #include "panels/heidenhain/entry_field.h"
 #include "panels/heidenhain/help_contexts.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
+#include "platform/ui/declared_fonts.h"
 
 namespace trunovo::heidenhain {
 
 namespace {
 
-// The first family of the list the system has, else its own default of
-// the kind.
-QFont FontOf(std::initializer_list<const char*> families, QFontDatabase::SystemFont fallback, int pixels,
-             bool bold) {
-    QFont font = QFontDatabase::systemFont(fallback);
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : families) {
-        if (installed.contains(QString::fromLatin1(family))) {
-            font = QFont(QString::fromLatin1(family));
-            break;
-        }
-    }
+// A face of the screen by its family name; the names map to the declared
+// faces at start-up (platform/ui/declared_fonts.h).
+QFont FontOf(const char* family, int pixels, bool bold) {
+    QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -81,15 +74,14 @@ constexpr int kSoftKeyLeft = 4, kSoftKeyTop = 8, kSoftKeyWidth = 7 * 34, kSoftKe
 
 CrtFonts DefaultCrtFonts() {
     CrtFonts f;
-    f.Fixedsys = FontOf({"Liberation Mono", "DejaVu Sans Mono", "Cousine", "Noto Mono"}, QFontDatabase::FixedFont,
-                        13, false);
+    f.Fixedsys = FontOf("Fixedsys", 13, false);
     f.Fixedsys.setStyleHint(QFont::TypeWriter);
     f.Fixedsys.setFixedPitch(true);
-    f.System = FontOf({"DejaVu Sans", "Liberation Sans", "Noto Sans"}, QFontDatabase::GeneralFont, 15, true);
-    f.Arial = FontOf({"Liberation Sans", "Arimo", "DejaVu Sans"}, QFontDatabase::GeneralFont, 32, false);
+    f.System = FontOf("System", 15, true);
+    f.Arial = FontOf("Arial", 32, false);
     f.ArialBold = f.Arial;
     f.ArialBold.setBold(true);
-    f.Keys = FontOf({"DejaVu Sans", "Liberation Sans"}, QFontDatabase::GeneralFont, 8, true);
+    f.Keys = FontOf(platform::kGeneralFace, 8, true);
     return f;
 }
 
@@ -579,6 +571,29 @@ void CrtForm::ShowPrompt(const std::string& text) {
     QLabel* line = lines_["PromptLine"];
     SetLook(line, looks_[line].Font, HighlightColour(), Qt::black);
     line->setText(Qs(text));
+    PlaceLcdPanel155();
+}
+
+void CrtForm::PlaceLcdPanel155() {
+    // The entry box on the prompt line stands after the prompt's text (a
+    // character's room between), never over it: "DELETE PGM ? ENT=YES  NO
+    // ENT=NO" runs past the box's usual place.
+    QLabel* line = lines_["PromptLine"];
+    const int unit = ColumnUnit(kCrtClientWidth);
+    const QFontMetrics metrics(line->font());
+    const int afterText = metrics.horizontalAdvance(line->text()) + metrics.horizontalAdvance(QLatin1Char(' '));
+    const int left = std::max(20 * unit, afterText);
+    lcdPanel155_->setGeometry(left, 0, std::max(unit, std::min(8 * unit, line->width() - left)), line->height());
+}
+
+void CrtForm::NumberLinesBelowEntry(int first) {
+    int number = first;
+    for (const char* name : {"Line3a", "Line4a"}) {
+        QLineEdit* numberField = fields_[LineFieldName(name, 0)];
+        // A line that shows no row keeps its empty number.
+        if (!numberField->text().isEmpty()) numberField->setText(Qs(" " + std::to_string(number)));
+        ++number;
+    }
 }
 
 void CrtForm::ShowPrompt1(const std::string& text) {
@@ -733,12 +748,27 @@ void CrtForm::HideIsoEditPanel() {
 bool CrtForm::IncJogTableChecked() const { return incJogTable_->isChecked(); }
 
 void CrtForm::ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) {
+    const int cw = p_.Screen.CrtCharWidth;
     for (std::size_t pair = 0; pair < display.Lines.size(); ++pair) {
         const interpreter::HeidenhainDisplayLine& line = display.Lines[pair];
         for (int k = 0; k < 5; ++k) {
             fields_[LineFieldName(kLinePanels[2 * pair], k)]->setText(Qs(line.A[static_cast<std::size_t>(k)]));
             fields_[LineFieldName(kLinePanels[2 * pair + 1], k)]->setText(Qs(line.B[static_cast<std::size_t>(k)]));
         }
+        // A cycle's name split after 12 characters ("POCKET MILLI", "NG")
+        // is shown whole: its field reaches over the next one.
+        const char* name = kLinePanels[2 * pair];
+        const std::optional<std::string> whole = SplitCycleName(line.A);
+        const auto& places = LineFieldPlaces(name);
+        QLineEdit* nameField = fields_[LineFieldName(name, 2)];
+        QLineEdit* restField = fields_[LineFieldName(name, 3)];
+        const int width = places[2].Width + (whole ? places[3].Width : 0);
+        nameField->setGeometry(places[2].Left * cw, 0, width * cw, nameField->height());
+        if (whole) {
+            nameField->setText(Qs(*whole));
+            restField->clear();
+        }
+        restField->setVisible(!whole);
     }
     // The run sets the compensation lamps as it reads the blocks.
     ShowLamps();

@@ -45,8 +45,8 @@ namespace trunovo::heidenhain {
 struct CrtFonts {
     QFont Fixedsys, System, Arial, ArialBold, Keys;
 };
-// The nearest the system has: a fixed-pitch 13-pixel font, a bold 15-pixel
-// sans and 32-pixel sans faces.
+// Those faces as the program maps them: a fixed-pitch 13-pixel font, a bold
+// 15-pixel sans and 32-pixel sans faces.
 CrtFonts DefaultCrtFonts();
 
 struct CrtFormParts {
@@ -139,6 +139,7 @@ public:
     void ShowEntryBufferCleared();
     void ShowCrtLinePanels() override;
     void SwitchCrtToEditLines() override;
+    void NumberLinesBelowEntry(int first) override;
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
     void ClearCrtLinePanels() override;
@@ -228,6 +229,8 @@ private:
     QLabel* AddLine(const char* name, QWidget* parent);
     QLineEdit* AddField(const std::string& name, QLabel* line);
     void PlaceStandardRows();
+    // LcdPanel155 on the second prompt line, after the prompt's text.
+    void PlaceLcdPanel155();
     void PlaceIsoParts();
     void PlaceDirectory();
     void SetLook(QLabel* line, const QFont& font, const QColor& back, const QColor& fore);

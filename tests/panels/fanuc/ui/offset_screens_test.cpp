@@ -1,49 +1,15 @@
 // The POS and OFFSET screens in the panel windows offscreen, driven by the
-// program's key handlers: the 0T's offset table, the 0M's work-shift page
-// and the 21i-M's position page, each with its texts and its control
-// image.
+// program's key handlers: the 0T's offset table, the 0M's work-shift page,
+// the 21i-M's position page and the 21i-T's offset table with its position
+// box, each with its texts and its control image.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "panels/fanuc/panel_keys_fixture.h"
-#include "panels/fanuc/ui/control_image.h"
-#include "panels/fanuc/ui/fanuc_panel_window.h"
-#include "panels/fanuc/ui/screen_text.h"
+#include "panels/fanuc/ui/panel_on_screen.h"
 
 namespace trunovo::fanuc::testing {
 namespace {
 
 using RF = motion::ReadoutField;
-
-// A panel's window over the program's key handlers, Auto Tool Offsets
-// off.
-struct PanelOnScreen : PanelKeysFixture {
-    explicit PanelOnScreen(Panel panel) : Id(panel) {
-        run.machine.Settings.AutoToolOffsets = false;
-        run.config.TurningMode = VariantOf(panel).Lathe ? 1 : 0;
-        Parts(panel).Strip = ProgramStrip();
-        Window = std::make_unique<FanucPanelWindow>(Model(panel), Modal, nullptr, FixedScreenFont());
-        Model(panel).FormShow();
-    }
-    ~PanelOnScreen() { Window.reset(); }
-
-    ScreenText& Part(const char* name) {
-        auto* part = Window->Screen().findChild<ScreenText*>(QString::fromLatin1(name));
-        EXPECT_NE(part, nullptr) << name;
-        return *part;
-    }
-    bool Shown(const char* name) { return Part(name).isVisibleTo(&Window->Screen()); }
-    QImage Render() {
-        QImage image(Window->Screen().size(), QImage::Format_RGB32);
-        Window->Screen().render(&image);
-        return image;
-    }
-
-    Panel Id;
-    interpreter::ModalCodeDisplay Modal;
-    std::unique_ptr<FanucPanelWindow> Window;
-};
 
 TEST(FanucOffsetScreens, The0TOffsetTableAtOffset8) {
     if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
@@ -115,6 +81,25 @@ TEST(FanucOffsetScreens, The21iMPositionPageInAbsolute) {
     EXPECT_EQ(f.Part("AdrsEdit").width(), 4 * f.Screen(Panel::Fanuc21iM).Cell.Width);
     EXPECT_EQ(f.Part("Option1").Text(), QStringLiteral("ABS"));
     CompareWithControlImage(f.Render(), "TFanuc21iForm-position");
+}
+
+TEST(FanucOffsetScreens, The21iTOffsetTableShowsThePositionBoxInFrontOfItsLastRows) {
+    PanelOnScreen f(Panel::Fanuc21iT);
+    f.Model(Panel::Fanuc21iT).SetText(RF::XLabel, "  35.000");
+    f.Model(Panel::Fanuc21iT).SetText(RF::Zlabel, "  80.000");
+    f.keys.KeyClick(Panel::Fanuc21iT, "OfsetButton");
+    EXPECT_TRUE(f.Shown("OffsetPageN"));
+    EXPECT_TRUE(f.Shown("ActualPosPanel"));
+    EXPECT_EQ(f.Part("ActualPositionLabel").Text(), QStringLiteral(" ACTUAL POSITION"));
+    // The box lies over the columns' last rows, above the status lines.
+    const QRect box = f.Part("ActualPosPanel").geometry();
+    for (const char* column : {"OffsetPageN", "OffsetPageX", "OffsetPageZ", "OffsetPageR", "OffsetPageT"}) {
+        SCOPED_TRACE(column);
+        EXPECT_TRUE(f.Part(column).geometry().intersects(box));
+        EXPECT_TRUE(f.InFrontOf("ActualPosPanel", column));
+    }
+    if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
+    CompareWithControlImage(f.Render(), "TFanuc21iTForm-offsets");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Message numbers the DXF import cites: a refused file (the first text,
+// then what was wrong and where), and the report of what an import left.
+
+namespace trunovo::design {
+
+inline constexpr int kMsgDxfNotImported = 750;
+inline constexpr int kMsgDxfCodeNotNumber = 751;
+inline constexpr int kMsgDxfValueMissing = 752;
+inline constexpr int kMsgDxfCutOff = 753;
+inline constexpr int kMsgDxfValueNotNumber = 754;
+inline constexpr int kMsgDxfNumberTooLarge = 755;
+inline constexpr int kMsgDxfBinary = 756;
+inline constexpr int kMsgDxfTooManyEntities = 757;
+inline constexpr int kMsgDxfLeftOut = 758;
+inline constexpr int kMsgDxfUnitsDiffer = 759;
+inline constexpr int kMsgDxfClosingSegments = 760;
+inline constexpr int kMsgDxfBulges = 761;
+
+}  // namespace trunovo::design

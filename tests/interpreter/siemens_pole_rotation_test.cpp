@@ -1,0 +1,48 @@
+// The Siemens pole and the frame rotation are two things: the pole (G110 to
+// G112) is the centre of polar moves, ROT turns about the work zero. The
+// end points are worked by hand; the run reports where the tool went.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interpreter/fanuc_test_fixture.h"
+
+namespace trunovo::interpreter {
+namespace {
+
+TEST(SiemensPoleAndRotation, ARotationTurnsAboutTheWorkZeroWhateverThePole) {
+    const struct {
+        const char* name;
+        std::vector<std::string> program;
+        const char* position;
+    } cases[] = {
+        // (10, 0) turned by 90 degrees about (0, 0). It used to turn about
+        // the pole (50, 50): (100, 10).
+        {"ROT after a pole", {"G90 G17 G00 X0 Y0 Z5", "G111 X50 Y50", "G01 AP=0 RP=10 F100", "ROT RPL=90",
+                              "G00 X10 Y0", "M30"},
+         "POSITION X0.000 Y10.000 Z5.000"},
+        {"ROT without a pole", {"G90 G17 G00 X0 Y0 Z5", "G01 X60 Y50 F100", "ROT RPL=90", "G00 X10 Y0", "M30"},
+         "POSITION X0.000 Y10.000 Z5.000"},
+        // The pole stays the centre of polar moves: 10 from (50, 50) at 90
+        // degrees, and from a pole set by G112 20 further along X.
+        {"a polar move about the pole", {"G90 G17 G00 X0 Y0 Z5", "G111 X50 Y50", "G01 AP=90 RP=10 F100", "M30"},
+         "POSITION X50.000 Y60.000 Z5.000"},
+        {"a polar move about a pole moved by G112",
+         {"G90 G17 G00 X0 Y0 Z5", "G111 X50 Y50", "G112 X20 Y0", "G01 AP=180 RP=10 F100", "M30"},
+         "POSITION X60.000 Y50.000 Z5.000"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        HeadlessRun run(testing::FixtureOptions(shared::ControlType::Siemens802DMill));
+        run.Machine.McodeList = testing::MillingMcodes();
+        run.Steps.SetLastQueuedPosition(run.State.ToolPosition);
+        run.LoadProgram(k.program);
+        ASSERT_EQ(run.RunToEnd(), RunEnd::Normal) << ::testing::PrintToString(run.Shown);
+        EXPECT_TRUE(run.Shown.empty()) << run.Shown.front();
+        EXPECT_EQ(run.PositionLine(), k.position) << run.OutputText();
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::interpreter
