@@ -15,7 +15,7 @@ endfunction()
 function(trunovo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} trunovo_test_support GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} trunovo_test_main trunovo_test_support GTest::gtest)
   target_compile_definitions(${name} PRIVATE
     TRUNOVO_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
     TRUNOVO_DATA="${PROJECT_SOURCE_DIR}/data")

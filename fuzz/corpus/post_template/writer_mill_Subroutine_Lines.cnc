@@ -1,0 +1,4 @@
+MAIN
+[EDIT2]S1
+S2
+[EDIT1]M2

@@ -1,0 +1,1 @@
+(TOOL CHANGE)

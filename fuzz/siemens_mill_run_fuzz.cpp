@@ -1,0 +1,8 @@
+// A whole headless run of a Siemens 802D Mill program, its cycles included, on
+// the shipped installation (see dialect_run.h).
+#include "fuzz/dialect_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    trunovo::fuzz::RunDialect(trunovo::shared::ControlType::Siemens802DMill, data, size);
+    return 0;
+}
