@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/machine_neighbours_stand_in.h"
+#include "app/program_machine_neighbours.h"
 #include "fuzz/fuzz_input.h"
 #include "shared/billet_settings_file.h"
 #include "shared/caption_store.h"
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const shared::NumberStyle numbers;
     shared::MessageTable messages;
     shared::RecordingMessenger shown;
-    app::MachineNeighboursStandIn neighbours;
+    app::ProgramMachineNeighbours neighbours;
     shared::MachineTypeContext c{machine, config, control, installFolder, numbers, messages, shown, neighbours};
 
     for (const std::string& line : lines) shared::ReadMachineLine(line, machine.Settings, machine.Values, neighbours);
