@@ -24,7 +24,9 @@ PrintPageLayout LayOutPrintPage(const PrintPageMetrics& m) {
     };
     page.Title = {kPrintPageMargin, kPrintPageMargin, width, m.TitleHeight};
     page.JobDetails = below(page.Title, 10 * m.LetterHeight);
-    page.ToolList = below(page.JobDetails, m.LetterHeight * m.ToolCount);
+    // The tool list shows every tool whole: its panel is as high as the
+    // memo's lines, which may be taller than the letters.
+    page.ToolList = below(page.JobDetails, std::max(m.LineHeight, m.LetterHeight) * m.ToolCount);
     page.Tooling = below(page.ToolList, m.ToolLibraryListHeight / 2 + 50);
     page.MainImage = below(page.Tooling, m.ClientHeight - (page.Tooling.Top + page.Tooling.Height));
     // The program name beside the job details, inside their panel.

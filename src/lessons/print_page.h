@@ -31,6 +31,10 @@ std::vector<std::string> ListingLines(const std::vector<std::string>& program);
 struct PrintPageMetrics {
     // The width and height of the text "A" in the page's font.
     int LetterWidth = 0, LetterHeight = 0;
+    // The height a memo gives each of its lines in that font: the font's
+    // height rounded up, one pixel more than LetterHeight in some faces.
+    // 0: LetterHeight.
+    int LineHeight = 0;
     // The window is as high as the screen; the pictures end at the bottom
     // of its client area.
     int ScreenHeight = 0;

@@ -42,6 +42,16 @@ TEST(PrintPage, ThePanelsFollowOneAnotherInsideTheMargins) {
     const PrintPageLayout empty = LayOutPrintPage(m);
     EXPECT_EQ(empty.ToolList.Height, 0);
     EXPECT_EQ(empty.Tooling.Top, 200);
+
+    // A face whose memo lines are a pixel taller than its letters (12 px
+    // letters, lines of 13): five tools need 65 pixels, not 60, or the
+    // fifth is cut in half by the tooling panel below.
+    m.LetterHeight = 12;
+    m.LineHeight = 13;
+    m.ToolCount = 5;
+    const PrintPageLayout taller = LayOutPrintPage(m);
+    EXPECT_EQ(taller.ToolList.Height, 65);
+    EXPECT_EQ(taller.Tooling.Top, taller.ToolList.Top + 65);
 }
 
 TEST(PrintPage, JobDetailsAndToolListLines) {

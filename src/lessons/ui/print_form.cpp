@@ -1,5 +1,7 @@
 #include "lessons/ui/print_form.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QFontMetrics>
 #include <QFrame>
@@ -120,6 +122,7 @@ void TPrintForm::FormShow() {
     PrintPageMetrics m;
     m.LetterWidth = letters.horizontalAdvance(QLatin1Char('A'));
     m.LetterHeight = letters.height();
+    m.LineHeight = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
     m.ScreenHeight = sources_.ScreenHeight();
     m.ClientHeight = m.ScreenHeight - menuBar_->sizeHint().height();
     m.TitleHeight = QFontMetrics(bold).height() + 8;

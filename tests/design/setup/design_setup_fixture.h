@@ -89,8 +89,12 @@ struct DesignSetupFixture : DrawingFilesFixture {
     }
     bool FolderThere(const std::string& path) const { return platform::FolderExists(platform::RealPath(path)); }
 
+    // The design window's set-up never adds a tool to the library.
+    struct DesignMachineNeighbours final : shared::MachineNeighbours {
+        void AddToolToLibrary() override {}
+    };
     shared::MachineTypeState MachineType;
-    shared::MachineNeighbours MachineNeighbours;
+    DesignMachineNeighbours MachineNeighbours;
     shared::MachineTypeContext MachineContext{MachineType, Config,   Control,  Install,
                                               Numbers,     Table,    Messages, MachineNeighbours};
     app::PostListRecord PostList;
