@@ -64,7 +64,7 @@ public:
     virtual void SetAboutNameLabel(const std::string& /*text*/) {}
     virtual void SelectHelpFile(const std::string& /*name*/) {}
     // Opens the help file in force at the topic.
-    virtual void ShowHelpContext(int /*context*/) {}
+    virtual void ShowHelpContext(int context) = 0;
     virtual void SetStartupFinished() {}
 
     // --- settings dialog: its units choice ---

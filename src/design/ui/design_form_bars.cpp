@@ -169,7 +169,7 @@ void DesignForm::ConnectCommandButtons(const std::vector<std::pair<const char*, 
     for (const auto& [name, command] : commands) {
         auto* button = Control<QPushButton>(QString::fromLatin1(name));
         button->setEnabled(true);
-        connect(button, &QPushButton::clicked, this, [this, command] {
+        connect(button, &QPushButton::clicked, this, [this, command = command] {
             command();
             ShowEntryPanel();
             Redraw();

@@ -21,7 +21,7 @@ void DesignForm::UseSimulatorExchange(SimulatorExchange& exchange) {
     for (const auto& [name, command] : items) {
         QAction* item = MenuItem(QString::fromLatin1(name));
         item->setEnabled(true);
-        connect(item, &QAction::triggered, this, [this, command] {
+        connect(item, &QAction::triggered, this, [this, command = command] {
             command();
             ShowInspectCheck();
             ShowSetup();

@@ -29,7 +29,7 @@ void DesignForm::BuildProgramControls() {
         b->setEnabled(true);
         // Writing a tool path lists it again and Create Full Program clears
         // the selection: the list, the panels and the drawing follow.
-        connect(b, &QPushButton::clicked, this, [this, &writer, click] {
+        connect(b, &QPushButton::clicked, this, [this, &writer, click = click] {
             (writer.*click)();
             ShowToolpathList();
             ShowEntryPanel();

@@ -45,8 +45,10 @@ void LessonStrip::Wire() {
         {storeTopic_, &OnStoreTopic}, {deleteTopic_, &OnDeleteTopic}, {storePage_, &OnStorePage},
         {deletePage_, &OnDeletePage},
     };
+    // Structured bindings are captured by init-capture: clang before 16
+    // cannot capture them by name.
     for (const auto& [button, handler] : buttons)
-        if (button) connect(button, &QAbstractButton::clicked, this, [this, handler] {
+        if (button) connect(button, &QAbstractButton::clicked, this, [this, handler = handler] {
             if (!showing_) RunHandler(*handler);
         });
     // A pick from the list chooses; typing (the supervisor's new name) only
@@ -55,12 +57,12 @@ void LessonStrip::Wire() {
         {topics_, &bar_.TopicText, &OnTopicChosen}, {lessons_, &bar_.LessonText, &OnLessonChosen}};
     for (const auto& [box, text, handler] : lists) {
         if (!box) continue;
-        connect(box, &QComboBox::activated, this, [this, box, text, handler](int index) {
+        connect(box, &QComboBox::activated, this, [this, box = box, text = text, handler = handler](int index) {
             if (showing_) return;
             *text = FromLatin1(box->itemText(index));
             RunHandler(*handler);
         });
-        connect(box, &QComboBox::editTextChanged, this, [this, text](const QString& typed) {
+        connect(box, &QComboBox::editTextChanged, this, [this, text = text](const QString& typed) {
             if (!showing_) *text = FromLatin1(typed);
         });
     }
