@@ -14,6 +14,8 @@ packages=(
   # and fontconfig's headers for the test that the tests see only them.
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev
 )
+# A caller may need more (scripts/fuzz.sh: clang and its fuzzer runtime).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

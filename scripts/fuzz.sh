@@ -37,7 +37,8 @@ else
     fi
 fi
 
-scripts/deps.sh
+# clang and libFuzzer's runtime, besides what every build needs.
+scripts/deps.sh clang libclang-rt-dev
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export QT_QPA_PLATFORM=offscreen
