@@ -3,8 +3,9 @@
 // them: a Fanuc panel keeps its program list and name, the Heidenhain panel
 // its program grid, its ISO program list and its program number. Save
 // brings these into the main editor first, and Store Memory writes them.
-// The Fanuc panels serve their half themselves; until the Heidenhain panel
-// exists, a stand-in keeps its half in a record.
+// The Fanuc panels serve their half themselves; the Heidenhain panel's
+// programs and number come from its grid (HeidenhainGridPrograms), and
+// RecordedPanelPrograms keeps in a record what the grid does not hold.
 #include <string>
 #include <vector>
 

@@ -95,8 +95,8 @@ public:
     CheckPanelState& CheckState() { return checkState_; }
     NBlockNumbers& BlockNumbers() { return blockNumbers_; }
     Calculator& Calc() { return *calculator_; }
-    // EDIT as the check and renumbering press it: a stand-in on the machine
-    // mode until the run control's mode buttons exist.
+    // EDIT as the check and renumbering press it: the main window's own
+    // EDIT key (MainWindowEditKey).
     EditKey& Edit() { return editKey_; }
 
     CheckPanel& CheckPanelWindow() { return *checkPanel_; }

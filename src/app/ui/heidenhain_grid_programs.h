@@ -2,9 +2,9 @@
 // The panels' programs as the file commands reach them, with the Heidenhain
 // panel's conversational program taken from its program grid: Save, Save
 // As, Store Memory and printing write what the grid holds, under the
-// grid's program number. The Fanuc panels' programs (which the record
-// stand-in reaches), the ISO list and whether the Heidenhain window is on
-// screen come through the stand-in as before.
+// grid's program number; the ISO list is the grid's too. The Fanuc panels'
+// programs and whether the Heidenhain window is on screen come through
+// RecordedPanelPrograms.
 #include <string>
 #include <vector>
 
