@@ -1,7 +1,7 @@
 #pragma once
-// The machine link's alarm indications. The link owns them once it exists;
-// until then the program keeps the record so that closing the alarm window
-// already has something to clear.
+// The machine link's alarm indications. The program keeps the record: the
+// motion controller's link sets the flags, the pendant and the link window
+// read them, and closing the alarm window clears them.
 #include "platform/timer.h"
 
 namespace trunovo::shared {

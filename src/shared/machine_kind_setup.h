@@ -29,7 +29,7 @@ struct ViewBoxes {
 enum class DesignPlane { XY, ZX };
 
 // What the set-ups show, hide, place and label in the windows they
-// reconfigure, and the values they reset for views that are not built yet.
+// reconfigure, and the view values they reset.
 // The windows show this record; none keeps a copy.
 struct MachineKindViews {
     // --- main window ---

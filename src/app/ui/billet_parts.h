@@ -8,9 +8,10 @@
 //
 // The slice view and the shading pictures are reached once the program has
 // them (UseSliceView); until then the plan picture is sized and cleared
-// here. What belongs to windows the program does not have yet (the side
-// view panel, the flip button, the view routines, the link's time marks,
-// the design window's picker folders) does nothing or what the stand-in comment says.
+// here. Entering a view and the lathe's flip are the graphics views' own
+// routines (OnShowView, OnSetGraphicsFlipped), the picker's folders the
+// design window's (UseDesignWindow); while those are not given, a view is
+// its boxes and a restart of the slice view, and the picker has no folders.
 #include <QObject>
 
 #include <functional>

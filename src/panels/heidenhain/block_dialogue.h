@@ -19,7 +19,7 @@
 // directory, BEGIN PGM and EXT), axis_keys.cpp (X, Y, Z and the datum
 // entry they open), graphics_keys.cpp (MOD, START, the section and
 // fresh-billet keys and the arrows on the graphics screen) and
-// dialogue_hooks.cpp (the kinds and dialects not built yet).
+// dialogue_hooks.cpp (the dialect, the screen's cells and the ISO dialogue).
 #include "panels/heidenhain/crt_screen.h"
 #include "panels/heidenhain/cycle_table.h"
 #include "panels/heidenhain/dialogue_machine.h"

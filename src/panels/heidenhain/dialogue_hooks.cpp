@@ -1,7 +1,7 @@
 // What the block dialogue reaches outside its own steps: the dialect, the
-// screen's cells and prompts, and the dialogues and dialects that are not
-// built yet. Each of those does nothing: a key that would reach them is
-// taken as no key.
+// screen's cells and prompts, and the ISO dialect's own dialogue, which the
+// panel hands over (UseIsoDialogue). Without it an ISO key is taken as no
+// key.
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/iso_dialogue.h"
 
