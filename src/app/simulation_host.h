@@ -117,9 +117,9 @@ public:
     virtual void ShowToolPictures() {}
     virtual void ShowSelectedToolImages() {}
     virtual void SetupToolProfile() {}
-    // The punch size of the last tool call; nothing while no punch program
-    // has named one.
-    virtual std::optional<float> PunchSizeOfToolCall() const { return std::nullopt; }
+    // The punch size the last tool call named, which a punch tool change
+    // writes into the tool table; nothing when the call named none.
+    virtual std::optional<float> PunchSizeOfToolCall() const = 0;
 
     // --- billet and the design window ---
     virtual void NewBillet1Click() {}

@@ -25,8 +25,9 @@ public:
     // Zoom of the views, and of the slice view.
     virtual float ViewZoom() const { return 1.0f; }
     virtual float SliceViewScale() const { return 1.0f; }
-    // Width of the sampled turning tool profile; 0 while none was sampled.
-    virtual float ToolProfileWidth() const { return 0.0f; }
+    // Width of the sampled turning tool profile, which the tool pages
+    // write into an external tool's row; 0: none, the row keeps its own.
+    virtual float ToolProfileWidth() const = 0;
     // Ticks GraphicsChanged: the three-dimensional views are drawn anew.
     virtual void SetGraphicsChanged() {}
     // The turning tool's picture is cleared before it is sized again.

@@ -116,8 +116,8 @@ void ToolPages::ShowToolGroovePanels() {
 }
 
 void ToolPages::WriteToolWidthCell() {
-    // Until a profile has been sampled there is no width to write, and the
-    // table's own value stays.
+    // Without a measured width there is nothing to write: the table's own
+    // value stays.
     if (!c_.Tools.ExternalTurningTool || c_.Views.ToolProfileWidth() <= 0.0f) return;
     c_.Table().SetCell(c_.CurrentRow(), 4, ProfileWidthText());
 }

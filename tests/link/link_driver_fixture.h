@@ -76,6 +76,7 @@ public:
     void ShowToolPictures() override { Events.push_back("tool pictures"); }
     void ShowSelectedToolImages() override { Events.push_back("tool images"); }
     void SetupToolProfile() override { Events.push_back("tool profile"); }
+    std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
     void WriteDebugLog(const std::string& text) override { Log.push_back(text); }
 
     std::vector<int> Lines;

@@ -74,6 +74,7 @@ public:
     float GraphicsScale() const override { return Scale; }
     void SetGraphicsScale(float scale) override { Scale = scale; }
     float ViewZoom() const override { return Zoom; }
+    float ToolProfileWidth() const override { return 0.0f; }
 };
 
 class LoggingSettingsNeighbours final : public SettingsNeighbours {

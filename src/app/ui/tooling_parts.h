@@ -75,6 +75,13 @@ public:
     void SetGraphicsScale(float scale) override { graphics_.GraphicsScale = scale; }
     float ViewZoom() const override { return Zoom; }
     float SliceViewScale() const override { return Slice; }
+    // No width of the turning profile is measured: the profile is sampled
+    // in pixels for the current tool at a tool change, while the tool
+    // pages show the design being browsed, and no rule says how a width
+    // would be taken from the sampled outline. An external tool's row
+    // keeps its column 4, which the offset pages show as its nose radius,
+    // rather than a guessed width.
+    float ToolProfileWidth() const override { return 0.0f; }
     void SetGraphicsChanged() override {
         if (OnGraphicsChanged) OnGraphicsChanged();
     }

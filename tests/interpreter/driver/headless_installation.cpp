@@ -141,6 +141,8 @@ public:
     explicit Views(motion::GraphicsState& graphics) : graphics_(graphics) {}
     float GraphicsScale() const override { return graphics_.GraphicsScale; }
     void SetGraphicsScale(float scale) override { graphics_.GraphicsScale = scale; }
+    // As in the program: no profile width is measured.
+    float ToolProfileWidth() const override { return 0.0f; }
 
 private:
     motion::GraphicsState& graphics_;

@@ -117,6 +117,8 @@ public:
     void ShowSelectedToolImages() override {
         if (run_.installation_) run_.installation_->ShowSelectedToolImages();
     }
+    // As in the program: a punch tool call names the tool, not its size.
+    std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
 
 private:
     SpindleCoolantParts Spindle() {
