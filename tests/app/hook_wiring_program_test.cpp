@@ -10,6 +10,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,16 @@
 #include "lessons/control_switch_lines.h"
 #include "panels/fanuc/fanuc_panels.h"
 #include "panels/heidenhain/program_grid.h"
+#include "platform/paths.h"
+#include "shared/machine_type.h"
+#include "shared/run_controls.h"
+#include "support/mint_controller.h"
+#include "support/pty_peer.h"
+#include "app/ui/program_dnc_link.h"
+#include "app/ui/program_machine_link.h"
+#include "app/ui/program_slice_view.h"
+#include "app/ui/tooling_parts.h"
+#include "link/dnc_link.h"
 
 namespace trunovo::app {
 namespace {
@@ -62,6 +77,16 @@ struct HookWiring : StartedProgramTest {
         return !Program->App().ProgramRunning;
     }
     int& JogAxis() { return Program->ControlStrips().Jog().JogAxisIndex; }
+    // The Heidenhain panel's keys by name, blank-separated, in turn.
+    void PressPanelKeys(const std::string& names) {
+        heidenhain::CrtForm& form = Program->HeidenhainParts().Window();
+        std::istringstream in(names);
+        for (std::string name; in >> name;) {
+            QAbstractButton* key = form.Key(name);
+            ASSERT_NE(key, nullptr) << name;
+            key->click();
+        }
+    }
     void ShowPanel() {
         QAction* item = Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"));
         ASSERT_NE(item, nullptr);
@@ -300,6 +325,128 @@ TEST_F(HookWiring, TheHeidenhainPanelKeysReachTheGmWindowAndTheTextLink) {
     Program->Host().Switches().MachineLink1 = false;
     next = link::kPositionPoll;
     Boxes.Clear();
+}
+
+// Cycle Start during a run with the Heidenhain panel shown is the
+// program's own (the pendant's), which goes on with the Heidenhain run and
+// shows it going on every panel's keys, the pendant's among them; it is not
+// the 0M panel's key, which lights only its own. A single-block stop leaves
+// every Cycle Start key lit.
+TEST_F(HookWiring, CycleStartDuringAHeidenhainRunIsTheProgramsNotThe0MPanels) {
+    Choose("HeidenHain155");
+    ShowPanel();
+    Boxes.Clear();
+    PressPanelKeys("ButtonEdit155");
+    Program->Window().Panels()->MainEditor()->SetLines(
+        {"0 BEGIN PGM 41 MM", "1 L X+10 Y+10 R0 F500 M3", "2 L X+20 R0", "3 L X+30 R0", "4 END PGM 41 MM"});
+    // EXT takes the editor's program into the control (the question is
+    // answered yes); SINGLE BLOCK stops the run after each block.
+    PressPanelKeys("ButtonExt155 ButtonEnt155 ButtonSingleBlock155");
+    Boxes.Clear();
+    Click(*Program, "go");
+    ASSERT_TRUE(Program->App().ProgramRunning) << ::testing::PrintToString(Boxes.Texts());
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    for (int tick = 0; tick < 400000 && timer.Tick();) ++tick;
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    shared::CycleStartKeys& keys = Program->CycleStart();
+    ASSERT_TRUE(keys[shared::RunPanel::Pendant].CycleStart);
+
+    Click(*Program, "go");
+    EXPECT_TRUE(Program->App().ProgramRunning);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(keys[shared::RunPanel::Pendant].CycleStart);
+    EXPECT_TRUE(keys[shared::RunPanel::Pendant].CancelCycle);
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+}
+
+// The T key takes the tool of the main window's tool field and its
+// pictures; the three-dimensional views are marked for drawing anew, and
+// the slice view's next update draws them and takes the mark.
+TEST_F(HookWiring, ChoosingAToolMarksTheViewsForRedrawing) {
+    Choose("FanucMill1");
+    motion::DisplayState& d = Program->Display().Display;
+    d.GraphicsChanged = false;
+    Find<QLineEdit>(*Program, "ToolLabel")->setText("2");
+    Click(*Program, "Tbutton");
+    ASSERT_EQ(Program->Interpreter().CurrentToolRow, 2);
+    EXPECT_TRUE(d.GraphicsChanged);
+    Program->SliceView().Slices().UpdateTimerTimer();
+    EXPECT_FALSE(d.GraphicsChanged);
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+}
+
+// The tooling file's library list: an empty line in it runs the library's
+// "Add Tool To Library" for the selected tool. The shipped milling tooling
+// with its third library line emptied, read with tool 3 selected, gives
+// the shipped list again.
+TEST_F(HookWiring, AnEmptyLineInTheToolingFilesLibraryAddsTheSelectedTool) {
+    Choose("FanucMill1");
+    const std::optional<std::string> base = shared::ActiveMachineBase(Program->MachineTypeFiles());
+    ASSERT_TRUE(base.has_value());
+    const std::string path = platform::RealPath(*base + ".tlg");
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    const auto library = std::find(lines.begin(), lines.end(), "TOOL LIBRARY");
+    ASSERT_NE(library, lines.end());
+    const std::vector<std::string> shipped(library + 1, lines.end());
+    ASSERT_EQ(shipped.size(), 5u);
+    // "Tool" (message 116), the row, four blanks, the name, three blanks,
+    // the diameter as the table holds it, "mm" (message 117).
+    ASSERT_EQ(shipped[2], "Tool 3    DRILL      8.000mm");
+    *(library + 3) = "";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) out << line << "\r\n";
+    }
+
+    Program->Tooling().State().SelectedToolRow = 3;
+    Program->Tooling().Pages().LoadToolingClick();
+    EXPECT_EQ(Program->MachineType().ToolLibraryList, shipped);
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+}
+
+// Linking the motion controller on the COM where the DNC link's port is
+// open: the DNC port is closed first, with message 147, and the
+// controller's port opened in its place. Each port is a pseudo-terminal;
+// the controller's peer plays a Mint controller.
+TEST_F(HookWiring, LinkingTheControllerClosesTheDncPortOnItsCom) {
+    trunovo::testing::PtyPeer dnc;
+    trunovo::testing::PtyPeer mint(true);
+    ASSERT_TRUE(dnc.Ok());
+    ASSERT_TRUE(mint.Ok());
+    shared::MachineTypeState& machine = Program->MachineType();
+    const std::string variable = "TRUNOVO_COM" + std::to_string(machine.LinkPort.ComNumber);
+    ::setenv(variable.c_str(), dnc.SlavePath().c_str(), 1);
+    Trigger("receivefile1");
+    ::unsetenv(variable.c_str());
+    link::DncLink& d = Program->DncLink().Link();
+    ASSERT_TRUE(d.Rs232Pellith().IsOpen()) << ::testing::PrintToString(Boxes.Texts());
+    Boxes.Clear();
+
+    trunovo::testing::MintController controller{false};
+    mint.OnFrame = [&](const trunovo::testing::MintFrame& frame) {
+        const std::string reply = controller.Answer(frame);
+        if (!reply.empty()) mint.Send(reply);
+    };
+    mint.Listen();
+    machine.MintPort.ComNumber = machine.LinkPort.ComNumber;
+    machine.Settings.HomeSwitches = false;
+    Program->MachineLink().Port().SetDevicePath(mint.SlavePath());
+    Trigger("NextStep");
+    Trigger("Vuzu328Link");
+    ASSERT_FALSE(Boxes.Texts().empty());
+    EXPECT_EQ(Boxes.Texts().front(), Program->Messages().Text(147));
+    EXPECT_FALSE(d.Rs232Pellith().IsOpen());
+    EXPECT_TRUE(Program->MachineLink().Port().IsOpen());
+    EXPECT_TRUE(Program->Host().Switches().MachineLink) << ::testing::PrintToString(Boxes.Texts());
+    Trigger("Vuzu328Link");
 }
 
 }  // namespace
