@@ -1,7 +1,9 @@
 // The steps that one part of the program asks of another, seen from outside
 // in the whole program: a control switch during a run, the units switch of
-// the set-up, the end of a run, and a lesson's program load into the panel
-// on screen. Each row is a step that once did nothing in the real program.
+// the set-up, the end of a run, a lesson's program load into the panel on
+// screen, Cycle Start beside the Heidenhain panel, a tooling file's library
+// list, a tool's redraw mark and the DNC port in the motion controller's
+// way. Each row is a step that once did nothing in the real program.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,10 +16,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/heidenhain_program_fixture.h"
 #include "app/program_widgets.h"
 #include "app/ui/about_box.h"
 #include "app/ui/editor_tools.h"
@@ -79,13 +81,7 @@ struct HookWiring : StartedProgramTest {
     int& JogAxis() { return Program->ControlStrips().Jog().JogAxisIndex; }
     // The Heidenhain panel's keys by name, blank-separated, in turn.
     void PressPanelKeys(const std::string& names) {
-        heidenhain::CrtForm& form = Program->HeidenhainParts().Window();
-        std::istringstream in(names);
-        for (std::string name; in >> name;) {
-            QAbstractButton* key = form.Key(name);
-            ASSERT_NE(key, nullptr) << name;
-            key->click();
-        }
+        testing::PressPanelKeys(Program->HeidenhainParts().Window(), names);
     }
     void ShowPanel() {
         QAction* item = Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"));

@@ -48,11 +48,11 @@ public:
     void ShowFeedRate(float feed) override { Display().ShowFeedRate(feed); }
     void ShowSpindleSpeed(int speed) override { Display().ShowSpindleSpeed(speed); }
     void ShowToolNumber() override { Display().ShowToolNumber(); }
-    // No punch tool call names a size here: the punch dialects' tool words
-    // ("T", "TOOL 6010") carry the tool's number only, and the punch's
-    // sizes stay the tool table's own (columns 2 and 3). The tool change
-    // has nothing to write, and column 4 is the punch's length offset,
-    // which a size written there would move.
+    // No punch tool call gives a size here: the punch interpreters take
+    // only the tool's number from a tool word ("T", "TOOL 6010"), and the
+    // punch's sizes stay the tool table's own (columns 2 and 3). The tool
+    // change has nothing to write, and column 4 is the punch's length
+    // offset, which a size written there would move.
     std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
     void ShowPositionXYZ(float x, float y, float z) override { Display().ShowPositionXYZ(x, y, z); }
     void ShowSiemensDatum(bool active, const shared::Point2& centre) override {
