@@ -12,8 +12,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 start=$(date +%s)
+# The benchmarks are no tests: CI compiles them in its clang build
+# (scripts/fuzz.sh --build), scripts/bench.sh builds and runs them.
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUNOVO_SANITIZE=ON -DTRUNOVO_TESTS=ON \
-      -DTRUNOVO_BENCH=ON >/dev/null
+      -DTRUNOVO_BENCH=OFF >/dev/null
 cmake --build build-tests
 built=$(date +%s)
 status=0

@@ -13,8 +13,9 @@
 # fuzz/corpus/TARGET: ctest replays that folder on every test run.
 # The last lines show libFuzzer's totals, executions per second among them.
 #
-# --build builds every target and runs none: CI's check that the project
-# builds with clang as well as with GCC.
+# --build builds every target and the benchmarks (bench/) and runs none:
+# CI's check that the project builds with clang as well as with GCC, and the
+# one place CI compiles the benchmarks (./test.sh does not: they are no tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,12 +44,16 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_FUZZ=ON -DTRUNOVO_TESTS=ON >/dev/null
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRUNOVO_FUZZ=ON -DTRUNOVO_TESTS=ON -DTRUNOVO_BENCH=ON >/dev/null
 if $build_only; then
     targets=()
     for source in fuzz/*_fuzz.cpp; do
         name=${source#fuzz/}
         targets+=("fuzz_${name%_fuzz.cpp}")
+    done
+    for source in bench/*.cpp; do
+        name=${source#bench/}
+        targets+=("bench_${name%.cpp}")
     done
     exec cmake --build build-fuzz --target "${targets[@]}"
 fi

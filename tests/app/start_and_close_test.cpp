@@ -24,7 +24,9 @@
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "shared/file_refusal_message.h"
+#include "shared/finish_run.h"
 #include "shared/modal_dialog_helper.h"
+#include "app/program_widgets.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
@@ -245,6 +247,26 @@ TEST_F(ProgramFixture, ACellControllerRunsTheCellProgramThroughItsCommandFile) {
     EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Z, 5.0f);
     poll.Tick();
     EXPECT_EQ(Dir.ReadBytes("CncFiles/Fanuc0M/CimList.txt"), "MOTION\r\n");
+}
+
+// The end of a run shows its status for two seconds; a program driven by
+// manual timers waits them on its manual clock, never in real time.
+TEST_F(ProgramFixture, TheEndOfARunShowsItsStatusForTwoSecondsOfTheProgramsClock) {
+    Install({{"LASTCONTROL", "FANUC0M"}});
+    Launch();
+    platform::Clock& endClock = Program->Simulation().RunEndClock();
+    ASSERT_EQ(endClock.MonotonicMs(), 0);
+    Program->Window().Editor()->SetLines({"O0001", "G00 X10 Y10 Z5", "G01 Z-1 F500", "X20", "G00 Z5", "M30"});
+    platform::Timer& run = Program->Simulation().MachineTimer();
+    for (int pass = 1; pass <= 2; ++pass) {
+        app::Click(*Program, "AutoButton");
+        app::Click(*Program, "go");
+        ASSERT_TRUE(Program->App().ProgramRunning) << pass;
+        for (int tick = 0; tick < 100000 && run.Enabled(); ++tick) run.Tick();
+        EXPECT_FALSE(Program->App().ProgramRunning) << pass;
+        EXPECT_EQ(endClock.MonotonicMs(), pass * shared::kRunStatusMs) << pass;
+    }
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 
 // The two port items are a supervisor's (hidden until the set-up window

@@ -280,8 +280,13 @@ void ProgramSimulation::HideDwellPanel() {
 void ProgramSimulation::ShowPanel() { p_.Window.ShowDwellPanel(panel_.Visible, panel_.Caption); }
 
 shared::RunEndContext ProgramSimulation::EndContext() {
-    return {p_.State, p_.Run, Editor(), p_.Control, p_.Controls, p_.Keys, p_.State, p_.RunTimers, clock_,
+    return {p_.State, p_.Run, Editor(), p_.Control, p_.Controls, p_.Keys, p_.State, p_.RunTimers, RunEndClock(),
             *this};
+}
+
+platform::Clock& ProgramSimulation::RunEndClock() {
+    if (p_.Timers.MachineTimer.Mode() == platform::TimerMode::Manual) return manualEndClock_;
+    return clock_;
 }
 
 }  // namespace trunovo::app

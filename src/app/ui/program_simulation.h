@@ -134,6 +134,8 @@ public:
     SimulationHost& Host();
     // The MachineTimer whose ticks run the timer.
     platform::Timer& MachineTimer() { return p_.Timers.MachineTimer; }
+    // The clock the end of a run waits on: the manual one with manual timers.
+    platform::Clock& RunEndClock();
     interpreter::InterpreterContext& Interpreter() { return context_; }
     // The spindle and coolant keys as the run leaves them.
     const interpreter::SpindleCoolantDisplay& SpindleKeys() const { return spindleDisplay_; }
@@ -279,6 +281,10 @@ private:
 
     ProgramSimulationParts p_;
     platform::SystemClock clock_;
+    // The end of a run shows its status for a second or two (FinishRun).
+    // With manual timers that wait is on a manual clock, as the links'
+    // waits are: a test drives the run and must not sleep through it.
+    platform::ManualClock manualEndClock_;
     interpreter::DecoderTable decoders_ = interpreter::BuiltInDecoders();
     SimulationControls controls_;
     SimulationState state_;
