@@ -1,5 +1,6 @@
 #include "app/ui/program_simulation.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -150,6 +151,10 @@ ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
         reader_, p_.State, p_.Run, Editor(), p_.Machine, p_.Host, p_.Culling, state_, controls_, panel_,
         p_.Messages, p_.Numbers, clock_, *this, runners_, *host_});
     p_.Timers.MachineTimer.SetCallback([this] { timer_->Tick(); });
+    // The wait still lets the window take what was posted meanwhile (the
+    // paint of the last move, the selection of the program's line), as
+    // the real one does, only without its seconds.
+    manualEndClock_.OnWait = [](int) { QCoreApplication::processEvents(); };
 }
 
 ProgramSimulation::~ProgramSimulation() { p_.Timers.MachineTimer.SetCallback(nullptr); }

@@ -283,7 +283,8 @@ private:
     platform::SystemClock clock_;
     // The end of a run shows its status for a second or two (FinishRun).
     // With manual timers that wait is on a manual clock, as the links'
-    // waits are: a test drives the run and must not sleep through it.
+    // waits are: a test drives the run and must not sleep through it; the
+    // events posted meanwhile are still handled.
     platform::ManualClock manualEndClock_;
     interpreter::DecoderTable decoders_ = interpreter::BuiltInDecoders();
     SimulationControls controls_;
