@@ -242,7 +242,11 @@ struct PtyShippedExampleOnTheLink : PtyMachineLinkRun, ::testing::WithParamInter
     // tool is where the machine says before Cycle Start is pressed, not
     // where the simulation parked it.
     void SetUp() override {
+        // The examples' own folders, where a program finds the files it
+        // calls.
+        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", dir.Path()));
         PtyMachineLinkRun::SetUp();
+        if (HasFatalFailure()) return;
         // The first poll reads the comms bank; the next ones the position.
         for (int poll = 0; poll < 3 && !HasFatalFailure(); ++poll) Poll();
         ASSERT_TRUE(program.MachineLink().Link().State().PositionReported);
@@ -269,6 +273,13 @@ TEST_P(PtyShippedExampleOnTheLink, RunsToItsEndOnTheShippedMachine) {
              {"W VA6 48000,28000,28000", "W MB6 07,01", "W MB6 07,03", "W MB6 18,03", "W MB6 18,05"})
             EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end()) << frame;
     }
+    if (std::string(example.file) == "Siemens 802D Mill/Example.cnc") {
+        // Back from L10, whose last move ends at X40 Y40 Z5, the main
+        // program's next block lifts the tool there to Z10.
+        const auto called = std::find(frames.begin(), frames.end(), example.move);
+        EXPECT_NE(std::find(called, frames.end(), "W VA6 8000,8000,2000"), frames.end())
+            << ::testing::PrintToString(frames);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,10 +299,22 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedLinkExample{"HeidenHain355", "Heid355/Pockets.hei", "W VA6 22000,2000,-2400"},
         // X-10 Y-10 and Z-2 (2 below Z0, incremental)
         ShippedLinkExample{"HeidenHainISO1", "HeidIS0/Example.iso", "W VA6 -2000,-2000,-400"},
-        // CYCLE81 at X15 Y15 down to Z-5. (The Siemens examples that call a
-        // sub-program or run a cycle about its own centre wait on the link
-        // at the call's queue line; they are not linked examples.)
-        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Drilling.cnc", "W VA6 3000,3000,-1000"}));
+        // CYCLE81 at X15 Y15 down to Z-5.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Drilling.cnc", "W VA6 3000,3000,-1000"},
+        // The plunge of the called file L10 (G01 Z-1 at X20 Y40), which
+        // only the call reaches; the run goes on in the main program after
+        // it.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Example.cnc", "W VA6 4000,8000,-200"},
+        // The following cycles work about their own centres (the datum
+        // brackets). POCKET4 about X78 Y60 comes down to its reference
+        // plane -1 plus its safety distance 2: Z1.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Pockets.cnc", "W VA6 15600,12000,200"},
+        // The first CYCLE76 comes down where the tool stands (X0 Y0) to its
+        // reference plane 0 plus its safety distance 2.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Spigots.cnc", "W VA6 0,0,400"},
+        // CYCLE72 comes down where the tool stands (X10 Y10) to its
+        // reference plane 0 plus its safety distance 2.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Contour.cnc", "W VA6 2000,2000,400"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TurningExamples, PtyShippedExampleOnTheLink,
