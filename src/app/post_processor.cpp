@@ -293,9 +293,8 @@ PostProcessor::TickEnd PostProcessor::HandleHead() {
     } else if (head == words::kStopAllMovement.Text) {
         return StopAllMovement();
     } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
-        (head == words::kDatumXUpdate.Text ? s.DatumShift.X : s.DatumShift.Y) = Number(p_.Queue.Line(1));
+        ApplyDatumUpdateWord(s, head == words::kDatumXUpdate.Text, Number(p_.Queue.Line(1)));
         Delete(words::LinesOf(words::kDatumXUpdate));
-        s.DatumUpdatePending = 0;
     } else if (head == words::kDrawbarActive.Text) {
         return Drawbar();
     } else if (head == words::kFeedChange.Text) {

@@ -16,6 +16,17 @@ void PullBar(shared::MachineSettings& settings, const shared::NumberStyle& numbe
     sim.DwellLength = kDrawbarDwellMs;
 }
 
+void ApplyDatumUpdateWord(interpreter::InterpreterState& s, bool xAxis, float shift) {
+    (xAxis ? s.DatumShift.X : s.DatumShift.Y) = shift;
+    s.DatumUpdatePending = 0;
+}
+
+void ApplySiemensDatumWord(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
+                           bool active) {
+    sim.SiemensDatumActive = active;
+    out.ShowSiemensDatum(active, s.CycleCentre);
+}
+
 void ApplyLengthOffsetWord(interpreter::InterpreterState& s, const shared::MachineSettings& settings, int value,
                            bool toolNumber) {
     if (value == 0) {

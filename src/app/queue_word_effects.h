@@ -26,6 +26,16 @@ void PullBar(shared::MachineSettings& settings, const shared::NumberStyle& numbe
 void ApplyLengthOffsetWord(interpreter::InterpreterState& s, const shared::MachineSettings& settings, int value,
                            bool toolNumber);
 
+// "DATUMX UPDATE" (xAxis) or "DATUMY UPDATE": a punch pattern's next place
+// moves the datum on that axis; the interpreter may go on.
+void ApplyDatumUpdateWord(interpreter::InterpreterState& s, bool xAxis, float shift);
+
+// "SIEMENSDATUMACTIVE" (active) or "SIEMENSDATUMNOTACTIVE": while a cycle
+// works about its own centre the X and Y read-outs show the distance from
+// it, and show the work's coordinates again once the cycle has ended.
+void ApplySiemensDatumWord(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
+                           bool active);
+
 // After a tool change: the tool's pictures (lathe) or images (milling), its
 // profile and its number on the panels.
 void ShowChangedTool(SimulationHost& out, bool lathe);

@@ -244,14 +244,11 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     } else if (shared::Contains(head, words::kPauseProgram.Text)) {
         PauseProgram(head);
     } else if (head == words::kSiemensDatumActive.Text || head == words::kSiemensDatumNotActive.Text) {
-        p_.Sim.SiemensDatumActive = head == words::kSiemensDatumActive.Text;
-        p_.Out.ShowSiemensDatum(p_.Sim.SiemensDatumActive, s.CycleCentre);
+        ApplySiemensDatumWord(p_.Sim, s, p_.Out, head == words::kSiemensDatumActive.Text);
         Delete(1);
     } else if (head == words::kDatumXUpdate.Text || head == words::kDatumYUpdate.Text) {
-        const float shift = ValueNumber(1);
-        (head == words::kDatumXUpdate.Text ? s.DatumShift.X : s.DatumShift.Y) = shift;
+        ApplyDatumUpdateWord(s, head == words::kDatumXUpdate.Text, ValueNumber(1));
         Delete(words::LinesOf(words::kDatumXUpdate));
-        s.DatumUpdatePending = 0;
     } else if (head == words::kDrawbarActive.Text) {
         return Drawbar();
     } else if (head == words::kFeedChange.Text) {

@@ -88,6 +88,18 @@ void LinkMoveDriver::Dispatch() {
     bool known = true;
     if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
         Remove(1);
+    } else if (shared::Contains(head, words::kCallSubprogram.Text)) {
+        // Found inside a longer line, as the simulation finds it.
+        if (Holds(words::LinesOf(words::kCallSubprogram))) p_.Neighbours.CallSubprogram();
+    } else if (shared::Contains(head, words::kReturnToMainProgram.Text)) {
+        p_.Neighbours.ReturnToMainProgram();
+    } else if (Is(head, words::kSiemensDatumActive) || Is(head, words::kSiemensDatumNotActive)) {
+        SiemensDatum(Is(head, words::kSiemensDatumActive));
+    } else if (Is(head, words::kDatumXUpdate) || Is(head, words::kDatumYUpdate)) {
+        if (Holds(words::LinesOf(words::kDatumXUpdate))) {
+            app::ApplyDatumUpdateWord(s, Is(head, words::kDatumXUpdate), Number(1));
+            Remove(words::LinesOf(words::kDatumXUpdate));
+        }
     } else if (Is(head, words::kStopAllMovement)) {
         // Only the end of the program itself, with nothing behind it, on a
         // machine that has finished moving.
@@ -257,6 +269,11 @@ void LinkMoveDriver::DatumShift() {
     s.DatumUpdatePending = 0;
     p_.Out.ShowNewMove(s.ToolPosition);
     Remove(words::LinesOf(words::kDatumShift));
+}
+
+void LinkMoveDriver::SiemensDatum(bool active) {
+    app::ApplySiemensDatumWord(p_.Sim, p_.State, p_.Out, active);
+    Remove(1);
 }
 
 void LinkMoveDriver::ToolChange() {

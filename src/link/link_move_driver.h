@@ -9,6 +9,11 @@
 // into the controller's buffer while it has room; a rapid move, and the
 // first feed move after one, wait until all axes are idle.
 //
+// The switch of program files a sub-program call and its return make, the
+// brackets of a cycle that works about its own centre and a punch
+// pattern's datum updates are the run's and the read-outs' own: each takes
+// a tick, even while the axes move, and sends the machine nothing.
+//
 // A block is taken whole or left whole. A head line the driver does not
 // know, or a block whose wait never comes true, holds the run at that block
 // until RESET empties the queue. A command the link refuses (a move outside
@@ -36,10 +41,18 @@
 namespace trunovo::link {
 
 // What the driver opens beyond the simulation's own windows. Each call does
-// nothing here.
+// nothing here, but the switch of program files, which the program must
+// give.
 class LinkDriverNeighbours {
 public:
     virtual ~LinkDriverNeighbours() = default;
+    // The simulation's switch of program files for the "CALLSUBPROGRAM"
+    // (with its path and calling line) or "RETURNTOMAINPROGRAM" at the head
+    // of the queue: the run goes on in the called file, or back in the
+    // calling one after its calling line. Each takes its block from the
+    // queue; a call that cannot run ends the run.
+    virtual void CallSubprogram() = 0;
+    virtual void ReturnToMainProgram() = 0;
     // The alarm window with the text.
     virtual void ShowAlarm(const std::string& /*text*/) {}
     // The operator's message panel, modal; the run timers are stopped
@@ -120,6 +133,7 @@ private:
     void Dwell();
     void LengthOffset(bool toolNumber);
     void DatumShift();
+    void SiemensDatum(bool active);
     void ToolChange();
     void Threading();
     void LinearMove(bool rapid);

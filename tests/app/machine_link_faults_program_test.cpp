@@ -16,7 +16,6 @@ namespace trunovo::app {
 namespace {
 
 struct PtyLinkFaults : PtyMachineLinkRun {
-    PtyLinkFaults() { zShift = "0"; }
     platform::ManualClock& LinkClock() { return static_cast<platform::ManualClock&>(program.MachineLink().Clock()); }
     // Runs until the frame has gone to the controller.
     bool RunUntilSent(const std::string& frame, int rounds = 400) {

@@ -65,11 +65,20 @@ struct PtyMachineLinkRun : PtyMachineLinkProgram {
             if (!reply.empty()) peer.Send(reply);
         };
         MainWindow& window = program.Window();
+        if (controlItem != nullptr) window.MenuItem(QString::fromLatin1(controlItem))->trigger();
         program.MachineType().Settings.HomeSwitches = false;
-        program.MachineType().Settings.EditZaxisShift = zShift;
+        if (!zShift.empty()) program.MachineType().Settings.EditZaxisShift = zShift;
         window.MenuItem(QStringLiteral("NextStep"))->trigger();
         window.MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
         ASSERT_TRUE(program.Host().Switches().MachineLink);
+    }
+    // One poll of the controller, answered: while no program runs, the
+    // position it reports becomes the tool's.
+    void Poll() {
+        link::MintLink& mint = program.MachineLink().Link();
+        mint.Timer1().SetEnabled(true);
+        mint.Timer1().Tick();
+        ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
     }
     // AUTO and the main window's Cycle Start.
     void StartRun(const std::vector<std::string>& lines) {
@@ -116,9 +125,11 @@ struct PtyMachineLinkRun : PtyMachineLinkProgram {
         return false;
     }
 
-    // The work's Z zero above the bottom of the Z travel, taken at
-    // link-up from the settings' axis shift.
-    std::string zShift = "100";
+    // The Control Type menu's item chosen before linking (none: the
+    // control the program starts with), and a Z axis shift put in the
+    // settings before linking (none: the shipped machine's own).
+    const char* controlItem = nullptr;
+    std::string zShift;
     testing::MintController controller{false};
 };
 

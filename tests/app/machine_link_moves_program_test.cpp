@@ -11,12 +11,10 @@
 namespace trunovo::app {
 namespace {
 
-struct PtyLinkedMoves : PtyMachineLinkRun {
-    PtyLinkedMoves() { zShift = "0"; }
-};
+struct PtyLinkedMoves : PtyMachineLinkRun {};
 
-// After the changer's move to the tool-change position (X 290, Y 190,
-// Z 240 on the shipped milling machine) the next block goes back to the
+// After the changer's move to the tool-change position (X 240, Y 140,
+// Z 140 on the shipped milling machine) the next block goes back to the
 // X and Y it names, even though they equal the last ones programmed.
 TEST_F(PtyLinkedMoves, AfterAnAutomaticToolChangeTheMachineGoesBackToTheProgrammedXAndY) {
     RunToTheEnd({"G00 X20. Y20. Z5.", "T2 M06", "G00 X20. Y20. Z5.", "G01 Z1. F100.", "X60.", "M30"}, 2000);
@@ -28,8 +26,8 @@ TEST_F(PtyLinkedMoves, AfterAnAutomaticToolChangeTheMachineGoesBackToTheProgramm
         if (IsMove(frame) || frame == "W MB6 07,02") moves.push_back(frame);
     EXPECT_EQ(moves, (std::vector<std::string>{
                          "W VA6 4000,4000,1000",    // X20 Y20 Z5
-                         "W VA6 4000,4000,48000",   // up to the change height, Z240
-                         "W VA6 58000,38000,48000",  // over to the change position
+                         "W VA6 4000,4000,28000",   // up to the change height, Z140
+                         "W VA6 48000,28000,28000",  // over to the change position
                          "W MB6 07,02",              // the change itself
                          "W VA6 4000,4000,1000",    // back to X20 Y20 Z5
                          "W VA6 4000,4000,200",     // Z1
@@ -44,7 +42,7 @@ TEST_F(PtyLinkedMoves, AfterAnAutomaticToolChangeTheMachineGoesBackToTheProgramm
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
-// A reference return takes Z to the machine's home (Z 240); the block
+// A reference return takes Z to the machine's home (Z 140); the block
 // after it names the Z it had before and X and Y unchanged: only Z moves,
 // back down to 5.
 TEST_F(PtyLinkedMoves, AfterAReferenceReturnTheNextBlockGoesBackToItsZ) {
@@ -53,7 +51,7 @@ TEST_F(PtyLinkedMoves, AfterAReferenceReturnTheNextBlockGoesBackToItsZ) {
     const std::vector<std::string> moves = NewMoves();
     ASSERT_GE(moves.size(), 3u);
     EXPECT_EQ(moves.front(), "W VA6 4000,4000,1000");
-    EXPECT_EQ(moves[moves.size() - 2], "W VA6 4000,4000,48000");
+    EXPECT_EQ(moves[moves.size() - 2], "W VA6 4000,4000,28000");
     EXPECT_EQ(moves.back(), "W VA6 4000,4000,1000");
     EXPECT_EQ(controller.Position(), (std::array<long, 3>{4000, 4000, 1000}));
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());

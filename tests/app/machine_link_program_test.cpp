@@ -190,11 +190,15 @@ TEST_F(PtyMachineLinkProgram, TheMachineLinkItemLinksANextStepControllerAndUntic
 
 // A linked run: the main window's Cycle Start hands the program to the
 // link's driver, which sends it block by block to a controller that moves
-// its axes and reports where they are.
-TEST_F(PtyMachineLinkRun, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
+// its axes and reports where they are. The settings' Z axis shift puts the
+// work's zero 100 mm above the machine's.
+struct PtyShiftedLinkRun : PtyMachineLinkRun {
+    PtyShiftedLinkRun() { zShift = "100"; }
+};
+
+TEST_F(PtyShiftedLinkRun, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
     RunToTheEnd({"G90 G00 X10. Y20. Z5.", "G01 Z-1. F100.", "M30"}, 500);
     if (HasFatalFailure()) return;
-    link::MintLink& mint = program.MachineLink().Link();
     EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
     const auto frames = NewFrames();
     std::vector<std::string> moves;
@@ -204,9 +208,8 @@ TEST_F(PtyMachineLinkRun, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
     EXPECT_EQ(moves, (std::vector<std::string>{"W VA6 2000,4000,21000", "W VA6 2000,4000,19800"}));
     // The read-outs show where the controller says the tool is.
     for (int poll = 0; poll < 3; ++poll) {
-        mint.Timer1().SetEnabled(true);
-        mint.Timer1().Tick();
-        ASSERT_TRUE(testing::WaitUntil([&] { return mint.State().EndOfAction; }));
+        Poll();
+        if (HasFatalFailure()) return;
     }
     const auto& shown = program.Display().Shown.PositionText;
     EXPECT_EQ(shared::RemoveBlanks(shown.X), "10.000");
@@ -215,22 +218,115 @@ TEST_F(PtyMachineLinkRun, CycleStartRunsAProgramOnTheLinkedMachineToItsEnd) {
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
-// The shipped example runs on the linked machine to its end: tool changes
-// through the controller's changer, spindle M codes, a drilling cycle.
-TEST_F(PtyMachineLinkRun, TheShippedMillingExampleRunsOnTheLinkedMachine) {
-    const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0M/Profile and holes.fnm");
+// Every shipped example runs on the linked machine to its end as the machine
+// is shipped: no axis shift set, no supervisor mode, so the work's zero is
+// the machine's and the travel has to hold the example's negative X, Y and
+// Z. Each case names one move worked out by hand at 200 counts per
+// millimetre: X, Y, Z to axis 6 on the mill; on the lathe the radius (half
+// the programmed diameter) and Z to axis 3.
+struct ShippedLinkExample {
+    const char* control;  // the Control Type menu's item
+    const char* file;     // under CncFiles
+    const char* move;     // a move frame the run sends
+    bool lathe = false;
+};
+
+void PrintTo(const ShippedLinkExample& example, std::ostream* out) { *out << example.file; }
+
+struct PtyShippedExampleOnTheLink : PtyMachineLinkRun, ::testing::WithParamInterface<ShippedLinkExample> {
+    PtyShippedExampleOnTheLink() {
+        controlItem = GetParam().control;
+        controller = testing::MintController(GetParam().lathe);
+    }
+    // The running program polls the controller from the link-up on, so the
+    // tool is where the machine says before Cycle Start is pressed, not
+    // where the simulation parked it.
+    void SetUp() override {
+        // The examples' own folders, where a program finds the files it
+        // calls.
+        ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, "CncFiles", dir.Path()));
+        PtyMachineLinkRun::SetUp();
+        if (HasFatalFailure()) return;
+        // The first poll reads the comms bank; the next ones the position.
+        for (int poll = 0; poll < 3 && !HasFatalFailure(); ++poll) Poll();
+        ASSERT_TRUE(program.MachineLink().Link().State().PositionReported);
+    }
+};
+
+TEST_P(PtyShippedExampleOnTheLink, RunsToItsEndOnTheShippedMachine) {
+    const ShippedLinkExample& example = GetParam();
+    const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/CncFiles/" + example.file);
     ASSERT_TRUE(lines.has_value());
-    RunToTheEnd(*lines, 5000);
+    RunToTheEnd(*lines, 20000);
     if (HasFatalFailure()) return;
+    // Message 58: the run ended with the program's end, not a refusal.
     EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
-    const auto frames = NewFrames();
-    // Both tools were changed by the controller, and the spindle started
-    // and stopped.
-    for (const char* frame : {"W MB6 07,01", "W MB6 07,03", "W MB6 18,03", "W MB6 18,05"})
-        EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end()) << frame;
-    EXPECT_EQ(controller.Overruns(), 0);
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(controller.Overruns(), 0);
+    const auto frames = NewFrames();
+    EXPECT_NE(std::find(frames.begin(), frames.end(), example.move), frames.end())
+        << example.move << " not among " << ::testing::PrintToString(frames);
+    if (std::string(example.control) == "FanucMill1") {
+        // Both tools were changed by the controller, each at the change
+        // position X240 Y140 Z140, and the spindle started and stopped.
+        for (const char* frame :
+             {"W VA6 48000,28000,28000", "W MB6 07,01", "W MB6 07,03", "W MB6 18,03", "W MB6 18,05"})
+            EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end()) << frame;
+    }
+    if (std::string(example.file) == "Siemens 802D Mill/Example.cnc") {
+        // Back from L10, whose last move ends at X40 Y40 Z5, the main
+        // program's next block lifts the tool there to Z10.
+        const auto called = std::find(frames.begin(), frames.end(), example.move);
+        EXPECT_NE(std::find(called, frames.end(), "W VA6 8000,8000,2000"), frames.end())
+            << ::testing::PrintToString(frames);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MillingExamples, PtyShippedExampleOnTheLink,
+    ::testing::Values(
+        // X10 Y10 Z-2
+        ShippedLinkExample{"FanucMill1", "Fanuc0M/Profile and holes.fnm", "W VA6 2000,2000,-400"},
+        // X10 Y10 Z-3
+        ShippedLinkExample{"Fanuc21iM", "Fanuc21iM/Chamfered frame.fnm", "W VA6 2000,2000,-600"},
+        // X-10 Y10 Z-3
+        ShippedLinkExample{"Heidenhain145", "Heid145/Example.hei", "W VA6 -2000,2000,-600"},
+        ShippedLinkExample{"HeidenHain155", "Heid155/Example.hei", "W VA6 -2000,2000,-600"},
+        ShippedLinkExample{"HeidenHain355", "Heid355/Example.hei", "W VA6 -2000,2000,-600"},
+        // The pecking cycle's last peck: X110 Y10, 12 below the surface.
+        ShippedLinkExample{"Heidenhain145", "Heid145/Pockets.hei", "W VA6 22000,2000,-2400"},
+        ShippedLinkExample{"HeidenHain155", "Heid155/Pockets.hei", "W VA6 22000,2000,-2400"},
+        ShippedLinkExample{"HeidenHain355", "Heid355/Pockets.hei", "W VA6 22000,2000,-2400"},
+        // X-10 Y-10 and Z-2 (2 below Z0, incremental)
+        ShippedLinkExample{"HeidenHainISO1", "HeidIS0/Example.iso", "W VA6 -2000,-2000,-400"},
+        // CYCLE81 at X15 Y15 down to Z-5.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Drilling.cnc", "W VA6 3000,3000,-1000"},
+        // The plunge of the called file L10 (G01 Z-1 at X20 Y40), which
+        // only the call reaches; the run goes on in the main program after
+        // it.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Example.cnc", "W VA6 4000,8000,-200"},
+        // The following cycles work about their own centres (the datum
+        // brackets). POCKET4 about X78 Y60 comes down to its reference
+        // plane -1 plus its safety distance 2: Z1.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Pockets.cnc", "W VA6 15600,12000,200"},
+        // The first CYCLE76 comes down where the tool stands (X0 Y0) to its
+        // reference plane 0 plus its safety distance 2.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Spigots.cnc", "W VA6 0,0,400"},
+        // CYCLE72 comes down where the tool stands (X10 Y10) to its
+        // reference plane 0 plus its safety distance 2.
+        ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Contour.cnc", "W VA6 2000,2000,400"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TurningExamples, PtyShippedExampleOnTheLink,
+    ::testing::Values(
+        // Facing past the centre: X-1 (radius -0.5) at Z0
+        ShippedLinkExample{"FanucTurn1", "Fanuc0T/Shaft.fnl", "W VA3 -100,0", true},
+        // X100 (radius 50) Z50
+        ShippedLinkExample{"FanucTurn1", "Fanuc0T/Rough and finish.fnl", "W VA3 10000,10000", true},
+        // (Groove and thread cuts its thread only at a spindle speed the
+        // machine reports, which the controller played here does not.)
+        // The first facing cut of G94: X-1 (radius -0.5) at Z-1
+        ShippedLinkExample{"Fanuc21iT", "Fanuc21iT/Flange.fnl", "W VA3 -100,-200", true}));
 
 }  // namespace
 }  // namespace trunovo::app

@@ -15,7 +15,6 @@ namespace trunovo::app {
 namespace {
 
 struct PtyTwoLinks : PtyMachineLinkRun {
-    PtyTwoLinks() { zShift = "0"; }
     void SetUp() override {
         PtyMachineLinkRun::SetUp();
         if (HasFatalFailure()) return;

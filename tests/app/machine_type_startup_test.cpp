@@ -30,7 +30,7 @@ TEST(MachineTypeStartup, LoadsTheConfiguredMachineSwitchesWithTheControlAndSaves
     EXPECT_EQ(machine.Folder.MachineToolsFolder, "Machine Tools");
     EXPECT_TRUE(machine.MachineLoaded);
     EXPECT_EQ(program.Config().MachineFileName, "Milling");
-    EXPECT_EQ(machine.Settings.EditMaxX, "300");
+    EXPECT_EQ(machine.Settings.EditMaxX, "250");
     EXPECT_EQ(machine.Settings.SyntaxCheckerEdit, "Milling");
     EXPECT_GT(machine.Syntax.GcodeCfgCount(), 0);
     EXPECT_FALSE(machine.McodeList.empty());

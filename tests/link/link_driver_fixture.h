@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/simulation_host.h"
+#include "interpreter/command_words.h"
 #include "link/link_messages.h"
 #include "link/link_move_driver.h"
 #include "link/mint_link_session_fixture.h"
@@ -78,6 +79,10 @@ public:
     void SetupToolProfile() override { Events.push_back("tool profile"); }
     std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
     void WriteDebugLog(const std::string& text) override { Log.push_back(text); }
+    void ShowSiemensDatum(bool active, const shared::Point2& centre) override {
+        Events.push_back(std::string(active ? "datum on " : "datum off ") + std::to_string(int(centre.X)) + "," +
+                         std::to_string(int(centre.Y)));
+    }
 
     std::vector<int> Lines;
     std::vector<std::string> Events;
@@ -92,16 +97,30 @@ private:
 
 class RecordingDriverNeighbours final : public LinkDriverNeighbours {
 public:
+    explicit RecordingDriverNeighbours(ListQueue& queue) : queue_(queue) {}
     void ShowAlarm(const std::string& text) override { Events.push_back("alarm " + text); }
     void ShowMessagePanel(const std::string& text) override { Events.push_back("message panel " + text); }
     void ActivateToolOffsetsPage() override { Events.push_back("tool offsets page"); }
     void ShowSettingsForToolChange() override { Events.push_back("settings for tool change"); }
+    // The switch of program files takes its block, as the simulation's
+    // does.
+    void CallSubprogram() override {
+        Events.push_back("call " + queue_.Line(1) + " back after " + queue_.Line(2));
+        for (std::size_t k = 0; k < interpreter::LinesOf(interpreter::kCallSubprogram); ++k) queue_.DeleteHead();
+    }
+    void ReturnToMainProgram() override {
+        Events.push_back("return");
+        queue_.DeleteHead();
+    }
     void ResetRun() override {
         Events.push_back("reset");
         if (OnReset) OnReset();
     }
     std::vector<std::string> Events;
     std::function<void()> OnReset;
+
+private:
+    ListQueue& queue_;
 };
 
 // Everything around the driver but the link's line and clock.
@@ -129,7 +148,7 @@ struct DriverSurroundings : LinkSurroundings {
     app::DwellPanel Panel;
     ScriptedRunners Runners{Queue};
     RecordingOut Out{Queue};
-    RecordingDriverNeighbours Around;
+    RecordingDriverNeighbours Around{Queue};
     RecordingSessionNeighbours Windows;
 };
 

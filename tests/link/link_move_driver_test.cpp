@@ -511,12 +511,58 @@ TEST_F(Driver, CommandBlocksTakeTheirLinesAndSetTheirRecords) {
     }
 }
 
+// A called file, its return, a cycle about its own centre and a punch
+// pattern's datum are the run's and the read-outs' business: one block a
+// tick, taken even while the axes still move, and nothing sent. (Each used
+// to hold the run for ever.)
+TEST_F(Driver, CallsReturnsAndDatumWordsTakeOneTickEachAndSendNothing) {
+    Link.State().AllIdle = false;
+    State.CycleCentre = {50, 40};
+    TakeFrames();
+    Queue.Push({"SIEMENSDATUMACTIVE", "CALLSUBPROGRAM", "/cnc/L10.cnc", "14", "RETURNTOMAINPROGRAM",
+                "SIEMENSDATUMNOTACTIVE", "PGM CALL"});
+    Tick();
+    EXPECT_TRUE(Sim.SiemensDatumActive);
+    EXPECT_EQ(Out.Events, Lines{"datum on 50,40"});
+    EXPECT_EQ(Queue.Count(), 6u);
+    Tick();
+    EXPECT_EQ(Around.Events, Lines{"call /cnc/L10.cnc back after 14"});
+    EXPECT_EQ(Queue.Count(), 3u);
+    Tick();
+    EXPECT_EQ(Around.Events, (Lines{"call /cnc/L10.cnc back after 14", "return"}));
+    Tick();
+    EXPECT_FALSE(Sim.SiemensDatumActive);
+    EXPECT_EQ(Out.Events, (Lines{"datum on 50,40", "datum off 50,40"}));
+    EXPECT_EQ(Queued(), Lines{"PGM CALL"});
+    EXPECT_TRUE(TakeFrames().empty());
+    EXPECT_TRUE(Vuzu328.UnknownHead().empty());
+    EXPECT_TRUE(Out.Log.empty());
+
+    // The pattern's next place lets the interpreter go on.
+    State.DatumUpdatePending = 1;
+    Queue.Lines.assign({"DATUMY UPDATE", "  100.00", "DATUMX UPDATE", "  240.00"});
+    Tick();
+    EXPECT_EQ(Queue.Count(), 2u);
+    EXPECT_FLOAT_EQ(State.DatumShift.Y, 100.0f);
+    Tick();
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_FLOAT_EQ(State.DatumShift.X, 240.0f);
+    EXPECT_EQ(State.DatumUpdatePending, 0);
+    EXPECT_TRUE(TakeFrames().empty());
+
+    // A call cut short (its return line not yet queued) is left whole.
+    Queue.Lines.assign({"CALLSUBPROGRAM", "/cnc/L10.cnc"});
+    Tick();
+    EXPECT_EQ(Queue.Count(), 2u);
+    EXPECT_EQ(Around.Events.size(), 2u);
+}
+
 TEST_F(Driver, AHeadLineNoBlockStartsWithHoldsTheRunUntilReset) {
-    Queue.Push({"SIEMENSDATUMACTIVE", "FEED CHANGE", "  100.000"});
+    Queue.Push({"NO SUCH BLOCK", "FEED CHANGE", "  100.000"});
     for (int k = 0; k < 5; ++k) Tick();
     EXPECT_EQ(Queue.Count(), 3u);
     EXPECT_EQ(Out.Log.size(), 1u);
-    EXPECT_EQ(Vuzu328.UnknownHead(), "SIEMENSDATUMACTIVE");
+    EXPECT_EQ(Vuzu328.UnknownHead(), "NO SUCH BLOCK");
     // An arc in no known plane is held whole as well, and a block cut
     // short is never half taken.
     Queue.Lines.assign({"ARC", "FEED", "XZPLANE CW", "0", "1", "2", "3", "4", "5", "6", "7"});

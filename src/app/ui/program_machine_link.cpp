@@ -79,7 +79,9 @@ private:
 
 class ProgramMachineLink::DriverNeighbours final : public link::LinkDriverNeighbours {
 public:
-    explicit DriverNeighbours(ProgramMachineLink& owner) : o_(owner) {}
+    DriverNeighbours(ProgramMachineLink& owner, SimulationTimer& timer) : o_(owner), timer_(timer) {}
+    void CallSubprogram() override { timer_.CallSubprogram(); }
+    void ReturnToMainProgram() override { timer_.ReturnToMainProgram(); }
     void ShowAlarm(const std::string& text) override {
         if (o_.OnShowAlarm) o_.OnShowAlarm(text);
     }
@@ -99,6 +101,7 @@ public:
 
 private:
     ProgramMachineLink& o_;
+    SimulationTimer& timer_;
 };
 
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
@@ -123,7 +126,7 @@ ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
 }
 
 void ProgramMachineLink::UseDriver(const ProgramLinkDriverParts& d) {
-    driverNeighbours_ = std::make_unique<DriverNeighbours>(*this);
+    driverNeighbours_ = std::make_unique<DriverNeighbours>(*this, d.Timer);
     const link::MintLinkRecords& r = records_;
     driver_ = std::make_unique<link::LinkMoveDriver>(link::LinkDriverParts{
         *link_, *session_, d.Queue, r.State, d.Run, r.Host, d.Values, r.App, d.Sim, d.Panel, r.Controls, r.Alarms,

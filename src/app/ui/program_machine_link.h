@@ -10,6 +10,7 @@
 
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
+#include "app/simulation_timer.h"
 #include "link/link_menu.h"
 #include "link/link_move_driver.h"
 #include "link/mint_link.h"
@@ -44,6 +45,8 @@ struct ProgramLinkDriverParts {
     SimulationHost& Out;
     shared::Messenger& Reports;
     platform::Timer& Vuzu328Timer;
+    // The switch of program files of a sub-program call and its return.
+    SimulationTimer& Timer;
 };
 
 class ProgramMachineLink {

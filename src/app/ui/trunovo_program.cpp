@@ -771,7 +771,7 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     // A linked run is driven block by block from the simulation's queue.
     machineLink_->UseDriver({simulation_->Queue(), run_, machineType_.Values, simulation_->State(),
                              simulation_->Panel(), simulation_->Runners(), simulation_->Host(), *simulation_,
-                             runTimers_.Vuzu328Timer});
+                             runTimers_.Vuzu328Timer, simulation_->Timer()});
 }
 
 void TrunovoProgram::WireLinkWindow() {

@@ -1,12 +1,12 @@
-MinX          =0
-HomeOnX       =11.5
-MaxY          =8
-MaxX          =12
-MaxZ          =10
-MinY          =0
-HomeOnY       =7.5
-MinZ          =0
-HomeOnZ       =9.5
+MinX          =-2
+HomeOnX       =9.5
+MaxY          =6
+MaxX          =10
+MaxZ          =6
+MinY          =-2
+HomeOnY       =5.5
+MinZ          =-4
+HomeOnZ       =5.5
 HomingSpeed  =1000
 SynTaxChecker  =Milling
 Fast Traverse =120
@@ -35,9 +35,9 @@ JOG ON X =40
 JOG ON Y =40
 JOG ON Z =20
 NODE =2
-TOOLCHANGE ON X =11.5
-TOOLCHANGE ON Y =7.5
-TOOLCHANGE ON Z =9.5
+TOOLCHANGE ON X =9.5
+TOOLCHANGE ON Y =5.5
+TOOLCHANGE ON Z =5.5
 TOOLCHANGE TYPE =0
 XYZARCS
 NOTALLIDLE

@@ -1,12 +1,12 @@
-MinX          =0
-HomeOnX       =4.5
+MinX          =-0.5
+HomeOnX       =4
 MaxY          =0
-MaxX          =5
-MaxZ          =12
+MaxX          =4.5
+MaxZ          =4
 MinY          =0
 HomeOnY       =0
-MinZ          =0
-HomeOnZ       =11.5
+MinZ          =-8
+HomeOnZ       =3.5
 HomingSpeed  =1000
 SynTaxChecker  =Turning
 Fast Traverse =80
@@ -35,9 +35,9 @@ JOG ON X =20
 JOG ON Y =0
 JOG ON Z =20
 NODE =2
-TOOLCHANGE ON X =4.5
+TOOLCHANGE ON X =4
 TOOLCHANGE ON Y =0
-TOOLCHANGE ON Z =11.5
+TOOLCHANGE ON Z =3.5
 TOOLCHANGE TYPE =0
 XYZARCS
 NOTALLIDLE

@@ -1,12 +1,12 @@
-MinX          =0
-HomeOnX       =290
-MaxY          =200
-MaxX          =300
-MaxZ          =250
-MinY          =0
-HomeOnY       =190
-MinZ          =0
-HomeOnZ       =240
+MinX          =-50
+HomeOnX       =240
+MaxY          =150
+MaxX          =250
+MaxZ          =150
+MinY          =-50
+HomeOnY       =140
+MinZ          =-100
+HomeOnZ       =140
 HomingSpeed  =1000
 SynTaxChecker  =Milling
 Fast Traverse =3000
@@ -35,9 +35,9 @@ JOG ON X =1000
 JOG ON Y =1000
 JOG ON Z =500
 NODE =2
-TOOLCHANGE ON X =290
-TOOLCHANGE ON Y =190
-TOOLCHANGE ON Z =240
+TOOLCHANGE ON X =240
+TOOLCHANGE ON Y =140
+TOOLCHANGE ON Z =140
 TOOLCHANGE TYPE =0
 XYZARCS
 NOTALLIDLE

@@ -1,12 +1,12 @@
-MinX          =0
-HomeOnX       =110
+MinX          =-10
+HomeOnX       =100
 MaxY          =0
-MaxX          =120
-MaxZ          =300
+MaxX          =110
+MaxZ          =100
 MinY          =0
 HomeOnY       =0
-MinZ          =0
-HomeOnZ       =290
+MinZ          =-200
+HomeOnZ       =90
 HomingSpeed  =1000
 SynTaxChecker  =Turning
 Fast Traverse =2000
@@ -35,9 +35,9 @@ JOG ON X =500
 JOG ON Y =0
 JOG ON Z =500
 NODE =2
-TOOLCHANGE ON X =110
+TOOLCHANGE ON X =100
 TOOLCHANGE ON Y =0
-TOOLCHANGE ON Z =290
+TOOLCHANGE ON Z =90
 TOOLCHANGE TYPE =0
 XYZARCS
 NOTALLIDLE
