@@ -40,9 +40,9 @@
 
 namespace trunovo::link {
 
-// What the driver opens beyond the simulation's own windows. Each call does
-// nothing here, but the switch of program files, which the program must
-// give.
+// What the driver opens beyond the simulation's own windows. The calls with
+// a body do nothing here; the switch of program files has none: the program
+// must give it.
 class LinkDriverNeighbours {
 public:
     virtual ~LinkDriverNeighbours() = default;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_widgets.h"
 #include "app/run_control_state.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_panels.h"
@@ -26,7 +27,6 @@
 #include "shared/file_refusal_message.h"
 #include "shared/finish_run.h"
 #include "shared/modal_dialog_helper.h"
-#include "app/program_widgets.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 
