@@ -15,7 +15,7 @@ start=$(date +%s)
 # The benchmarks are no tests: CI compiles them in its clang build
 # (scripts/fuzz.sh --build), scripts/bench.sh builds and runs them.
 # Line tables only (-g1): a sanitizer's report still names each frame's
-# function, file and line, and the build takes a tenth less time than with
+# function, file and line, and the build takes about 5 % less time than with
 # the full debug information a debugger wants (configure a build of your own
 # with -DCMAKE_BUILD_TYPE=Debug for that).
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTRUNOVO_SANITIZE=ON \
