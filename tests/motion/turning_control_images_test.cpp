@@ -17,7 +17,7 @@
 namespace trunovo::motion {
 namespace {
 
-const std::string kFolder = std::string(TRUNOVO_TEST_DATA) + "/motion/cases/turning_passes";
+const std::string kTurningFolder = std::string(TRUNOVO_TEST_DATA) + "/motion/cases/turning_passes";
 
 struct TurningPasses : ::testing::Test, testing::TurningViewFixture {
     // From (x0, z0) to (x1, z1) in steps of at most half a millimetre.
@@ -57,11 +57,11 @@ TEST_F(TurningPasses, PlanAnd3dFormsMatchTheirControlImages) {
     ASSERT_FALSE(cut.MaterialCut);
     ASSERT_LT(lathe.Records[20].Outer, kAcross);
     ASSERT_GT(lathe.Records[20].Bore, 0);
-    ::trunovo::testing::ExpectControlImage(display.Image4.Image(), kFolder, "plan");
+    ::trunovo::testing::ExpectControlImage(display.Image4.Image(), kTurningFolder, "plan");
 
     Switches().View3d = true;
     view.RedrawTurningView();
-    ::trunovo::testing::ExpectControlImage(display.Image4.Image(), kFolder, "view3d");
+    ::trunovo::testing::ExpectControlImage(display.Image4.Image(), kTurningFolder, "view3d");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace trunovo::design {
 namespace {
 
 using P = shared::Point2;
-constexpr float kPi = shared::kPi;
+using shared::kPi;
 
 struct CornerValuesTest : CornerFixture {};
 

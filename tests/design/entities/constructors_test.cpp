@@ -13,7 +13,7 @@
 namespace trunovo::design {
 namespace {
 
-constexpr float kPi = shared::kPi;
+using shared::kPi;
 
 struct Expected {
     const char* name;

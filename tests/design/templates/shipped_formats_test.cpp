@@ -34,11 +34,11 @@ const Names kTypeNames{"Fast Traverse",        "Rectangle",           "Circular 
 const Names kTurningNames{"Toolnose Radius Left", "Toolnose Radius Right", "Cancel Tool Nose Radius",
                           "Thread Cutting", "G76 Repeat Threading"};
 
-struct Kind {
+struct ShippedKind {
     const char* word;  // as the design window names the kind
     Names formats;
 };
-const Kind kKinds[] = {
+const ShippedKind kKinds[] = {
     {"Milling", {"Fanuc 0M", "Fanuc 21i-M", "Heidenhain ISO", "Siemens 802D Mill"}},
     {"Turning", {"EmcoTurn 242", "Fanuc 0T", "Fanuc 21i-T", "Siemens 802D Turn"}},
     {"Punch and Nibble", {"Euromac", "Gravik"}},
@@ -53,7 +53,7 @@ Names Sorted(Names names) {
 
 TEST(ShippedFormats, EachUnitsAndKindListsItsFormatsUnderTheFolderNamesTheProgramBuilds) {
     for (const bool metric : {true, false}) {
-        for (const Kind& kind : kKinds) {
+        for (const ShippedKind& kind : kKinds) {
             SCOPED_TRACE(std::string(metric ? "Metric " : "Inches ") + kind.word);
             // The format list's folder is spelled "\CNCformat\<units>\turning"
             // or "milling": the lookup ignores case.
@@ -66,7 +66,7 @@ TEST(ShippedFormats, EachUnitsAndKindListsItsFormatsUnderTheFolderNamesTheProgra
 
 TEST(ShippedFormats, EveryFormatHoldsEveryCommandTheWriterAsksForAndTheDrawingsTypeNames) {
     for (const bool metric : {true, false}) {
-        for (const Kind& kind : kKinds) {
+        for (const ShippedKind& kind : kKinds) {
             for (const std::string& format : kind.formats) {
                 const std::string folder = CncFormatFolderOf(kInstall, metric, kind.word, format);
                 SCOPED_TRACE(folder);
@@ -86,7 +86,7 @@ TEST(ShippedFormats, EveryParameterLineOfEveryTemplateShowsACuttingDataField) {
     for (const shared::CuttingDataParameter& p : shared::CuttingDataParameters()) fields.insert(p.Line);
     int templates = 0;
     for (const char* units : {"Metric", "Inches"}) {
-        for (const Kind& kind : kKinds) {
+        for (const ShippedKind& kind : kKinds) {
             for (const std::string& format : kind.formats) {
                 const std::string folder =
                     platform::RealPath(kInstall + "\\CncFormat\\" + units + "\\" + kind.word + "\\" + format);
