@@ -45,8 +45,10 @@ void PanelWindowModel::PRGRButtonClick() {
     s_.AddressPrompt = v.AddressPrompt;
     s_.GmPanelShown = false;
     if (!v.Series21i && mode == ModeKey::Mdi) {
-        // The 0 panels' MDI shows its data page in front.
+        // The 0 panels' MDI shows its data page in front; the directory
+        // goes, or it would cover the page the typed words go into.
         s_.MdiPageShown = true;
+        s_.DirectoryListed = false;
         s_.EditCursorShown = false;
         Refresh();
         return;

@@ -129,6 +129,31 @@ TEST(FanucModeKeys, MdiOnTheZeroPanelsShowsTheEntryPageAndSetsMdiModeUntilAuto) 
     EXPECT_FALSE(f.Screen(Panel::Fanuc21iM).MdiPageShown);
 }
 
+TEST(FanucModeKeys, PrgrmInMdiOnTheZeroPanelsShowsTheDataPageAndNeverTheDirectoryOverIt) {
+    // EDIT, PRGRM until the directory is listed, MDI, PRGRM, X5. INPUT: the
+    // word goes into the MDI data, so the data page must be the one in
+    // front, with no directory list over it.
+    for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc0T}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        PanelKeysFixture f;
+        PanelWindowState& s = f.Screen(panel);
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        for (int press = 0; press < 2 && !s.DirectoryListed; ++press) f.keys.KeyClick(panel, "PRGRButton");
+        ASSERT_TRUE(s.DirectoryListed);
+        f.keys.ModeKeyClick(panel, ModeKey::Mdi);
+        f.keys.KeyClick(panel, "PRGRButton");
+        EXPECT_EQ(s.Page, ScreenPage::Prog);
+        EXPECT_TRUE(s.MdiPageShown);
+        EXPECT_FALSE(s.DirectoryListed);
+        s.Address = "X5.";
+        f.Model(panel).ProgramKeyClick("InputButton");
+        EXPECT_EQ(s.Address, "");
+        EXPECT_EQ(f.Record(panel).MdiData.at(2), "X5.");
+        EXPECT_TRUE(s.MdiPageShown);
+        EXPECT_FALSE(s.DirectoryListed);
+    }
+}
+
 TEST(FanucModeKeys, The21iMdiKeySavesTheCursorAndEditPutsItBackOnLeavingTheMdiProgram) {
     PanelKeysFixture f;
     const Panel panel = Panel::Fanuc21iT;
