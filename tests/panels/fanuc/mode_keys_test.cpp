@@ -187,6 +187,34 @@ TEST(FanucModeKeys, The21iMdiKeySavesTheCursorAndEditPutsItBackOnLeavingTheMdiPr
     EXPECT_EQ(s.PageTop, 0);
 }
 
+TEST(FanucModeKeys, The21iBlockLabelFollowsTheCursorInEditAndComesBackWithTheMainProgram) {
+    for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        PanelKeysFixture f;
+        PanelWindowModel& model = f.Model(panel);
+        model.LoadProgramList({"O2000 ;", "G00 X0 ;", "N30 G01 X5. ;", "G01 X10. ;", "%"});
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        PanelWindowState& s = f.Screen(panel);
+        EXPECT_EQ(s.BlockNumber, "N0000");
+        // Line by line: the index in four digits, or the line's own N word.
+        const char* labels[] = {"N0001", "N30", "N0003"};
+        for (const char* label : labels) {
+            f.keys.KeyClick(panel, "ArrowDown");
+            EXPECT_EQ(s.BlockNumber, label);
+        }
+        // In the MDI program the label follows its cursor; EDIT brings the
+        // main program back with its cursor, and the label with it.
+        f.keys.ModeKeyClick(panel, ModeKey::Mdi);
+        f.keys.KeyClick(panel, "FastKey2");
+        ASSERT_TRUE(f.Record(panel).MdiProgramShown);
+        f.keys.KeyClick(panel, "ArrowDown");
+        EXPECT_EQ(s.BlockNumber, "N0001");
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        ASSERT_EQ(f.Parts(panel).Around.Line, 3);
+        EXPECT_EQ(s.BlockNumber, "N0003");
+    }
+}
+
 TEST(FanucIncrementKeys, LowMedlAndMedAndTheirCompactTwinsChooseTheJogGroup) {
     const struct {
         const char* name;
