@@ -145,12 +145,12 @@ void PanelWindowModel::ShowPanelScreen() {
 }
 
 void PanelWindowModel::SpeedButton13MouseDown() {
-    RaiseColourIndex(s_.ColourIndex);
+    RaiseColourIndex(s_.ColourIndex, p_.ColourStrip);
     sortColors();
 }
 
 void PanelWindowModel::SpeedButton14MouseDown() {
-    LowerColourIndex(s_.ColourIndex);
+    LowerColourIndex(s_.ColourIndex, p_.ColourStrip);
     sortColors();
 }
 
