@@ -150,7 +150,16 @@ ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
     timer_ = std::make_unique<SimulationTimer>(SimulationParts{
         reader_, p_.State, p_.Run, Editor(), p_.Machine, p_.Host, p_.Culling, state_, controls_, panel_,
         p_.Messages, p_.Numbers, clock_, *this, runners_, *host_});
-    p_.Timers.MachineTimer.SetCallback([this] { timer_->Tick(); });
+    p_.Timers.MachineTimer.SetCallback([this] {
+        // The panels show where a tick ends: one repaint a tick, not one
+        // for every block the tick runs through.
+        fanuc::FanucPanels* panels = fanucPanels_;
+        if (panels != nullptr) panels->BeginRefreshBatch();
+        timer_->Tick();
+        // Panels taken away during the tick (the program closing) are not
+        // touched again.
+        if (panels != nullptr && panels == fanucPanels_) panels->EndRefreshBatch();
+    });
     // The wait still lets the window take what was posted meanwhile (the
     // paint of the last move, the selection of the program's line), as
     // the real one does, only without its seconds.

@@ -148,7 +148,11 @@ public:
     void StartRun();
 
     // --- RunControl ---
-    void ShowMessagePaused(const std::string& text) override { p_.Messenger.ShowMessagePaused(text); }
+    // What the run stopped on is on the panels before the box covers it.
+    void ShowMessagePaused(const std::string& text) override {
+        if (fanucPanels_ != nullptr) fanucPanels_->FlushRefresh();
+        p_.Messenger.ShowMessagePaused(text);
+    }
     // RESET: the run stops where it stands and ends through FinishRun. The
     // interpreters' RESET comes as the program's own.
     void ResetButtonClick(bool fromResetKey) override;

@@ -1,5 +1,8 @@
 #include "panels/fanuc/address_keys.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace trunovo::fanuc {
 
 namespace {
@@ -57,13 +60,29 @@ bool AddressKeys::AddressKeyClick(const std::string& name) {
     return false;
 }
 
+std::string AddressLineView(const std::string& address, int cells) {
+    // A field not laid out yet shows the line as it is.
+    if (cells <= 0 || address.size() <= static_cast<std::size_t>(cells)) return address;
+    const std::size_t shown = static_cast<std::size_t>(cells);
+    return address.substr(address.size() - shown);
+}
+
+bool AddressKeys::TypeInto(std::string text) {
+    if (text.size() > kAddressLineCharacters) {
+        m_.Around().ShowMessagePaused(kMsgAddressLineFull);
+        return false;
+    }
+    m_.SetAddress(std::move(text));
+    return true;
+}
+
 void AddressKeys::TypeCharacter(const AddressKey& key) {
     const PanelWindowState& s = m_.State();
     const char c = s.ShiftOn ? key.Second : key.First;
     // A key without a second character adds nothing, so SHIFT stays on for
     // the next one.
     if (c == '\0') return;
-    m_.SetAddress(s.Address + c);
+    TypeInto(s.Address + c);
 }
 
 void AddressKeys::TypeWordCharacter(const AddressKey& key) {
@@ -75,8 +94,8 @@ void AddressKeys::TypeWordCharacter(const AddressKey& key) {
     } else if (address == "M" && s.Page == ScreenPage::Offset && IsAxisLetter(key.First)) {
         // The measure entry that INPUT takes on the OFFSET page.
         m_.SetAddress(address + key.First);
-    } else {
-        m_.SetAddress(address + key.Second);
+    } else if (!TypeInto(address + key.Second)) {
+        return;
     }
     // A G word being typed in EDIT brings up the G/M code lists beside the
     // program.

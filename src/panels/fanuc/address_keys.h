@@ -11,6 +11,7 @@
 // empty address line and its digit or sign after it; a cycling key
 // replaces the whole line by its next letter; CAN clears the line. None of
 // them types while a program runs.
+#include <cstddef>
 #include <string>
 
 #include "panels/fanuc/panel_variant.h"
@@ -20,6 +21,13 @@ namespace trunovo::fanuc {
 
 // CAN's help context (all but the 21i-M).
 inline constexpr int kHelpCanKey = 7000;
+
+// The key-in buffer takes this many characters, enough for a whole block
+// of the 21i's INSERT; a key that would add one more is refused with
+// kMsgAddressLineFull, so nothing typed is ever out of the student's sight
+// or needs a hundred CAN presses to take back.
+inline constexpr std::size_t kAddressLineCharacters = 32;
+inline constexpr int kMsgAddressLineFull = 817;
 
 class AddressKeys {
 public:
@@ -32,6 +40,9 @@ public:
     void CanButtonClick();
 
 private:
+    // Puts text into the address line unless it is longer than the
+    // buffer takes; false (with the message) when it is.
+    bool TypeInto(std::string text);
     void TypeCharacter(const AddressKey& key);
     void TypeWordCharacter(const AddressKey& key);
     void CycleLetter(const CyclingKey& key);
@@ -42,5 +53,10 @@ private:
 
 // The letter a cycling key puts in place of the address line's text.
 char NextCyclingLetter(const CyclingKey& key, const std::string& address);
+
+// What the address line shows in a field of `cells` characters: all of
+// it, or its end when it is longer, so the last character typed and the
+// cursor after it are always in sight.
+std::string AddressLineView(const std::string& address, int cells);
 
 }  // namespace trunovo::fanuc

@@ -24,6 +24,8 @@ bool IsEndLine(const std::string& line) { return line == "%"; }
 // --- the keys ----------------------------------------------------------------------
 
 void CursorKeys::CursorKeyClick(CursorKey key, CursorSender sender) {
+    // However far the key walks, the screen is drawn once, where it stops.
+    RefreshBatch oneRepaint(m_);
     const bool zero = ZeroSeries();
     if (zero && key != CursorKey::Down && key != CursorKey::Up) return;
     PanelWindowState& s = m_.State();
@@ -62,6 +64,7 @@ void CursorKeys::CursorKeyClick(CursorKey key, CursorSender sender) {
                 // step from one beside its word.
                 s.WordColumn = std::max(column, 1);
                 m_.Refresh();
+                m_.FlushRefresh();
                 m_.Around().ShowMessagePaused(kMsgProgramNotFound);
                 return;
             }
@@ -96,7 +99,8 @@ void CursorKeys::PageDownClick() {
         return;
     }
     // The 0 panels walk down line by line, scrolling as they go, and stop
-    // before the first empty line.
+    // before the first empty line; the screen shows where they stop.
+    RefreshBatch oneRepaint(m_);
     m_.AppendBlankLine(Line());
     const std::int64_t line = Line();
     const std::int64_t count = Count();
@@ -117,6 +121,7 @@ void CursorKeys::PageUpClick() {
         ShowPageFrom((static_cast<std::int64_t>(Line()) - 1) / perPage * perPage);
         return;
     }
+    RefreshBatch oneRepaint(m_);
     m_.AppendBlankLine(Line());
     const int steps = std::clamp(Line(), 0, perPage);
     for (int k = 0; k < steps; ++k) CursorKeyClick(CursorKey::Up, CursorSender::Page);

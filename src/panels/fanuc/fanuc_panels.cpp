@@ -70,6 +70,18 @@ void FanucPanels::ShowBlockNumber(shared::RunPanel panel, int block) {
     if (PanelWindowModel* model = ModelOf(panel)) model->ShowBlockNumber(block);
 }
 
+void FanucPanels::BeginRefreshBatch() {
+    for (const auto& model : models_) model->BeginRefreshBatch();
+}
+
+void FanucPanels::EndRefreshBatch() {
+    for (const auto& model : models_) model->EndRefreshBatch();
+}
+
+void FanucPanels::FlushRefresh() {
+    for (const auto& model : models_) model->FlushRefresh();
+}
+
 void FanucPanels::ResetProgramCursor(shared::RunPanel panel) {
     if (PanelWindowModel* model = ModelOf(panel)) model->ResetProgramCursor();
 }

@@ -69,6 +69,12 @@ public:
     void PlaceEditCursor(shared::RunPanel panel, int block);
     void ShowBlockNumber(shared::RunPanel panel, int block);
     void ResetProgramCursor(shared::RunPanel panel);
+    // A tick of the run repaints each panel once, however many blocks it
+    // shows; Flush repaints now what the tick changed so far (before a box
+    // pauses the run on it).
+    void BeginRefreshBatch();
+    void EndRefreshBatch();
+    void FlushRefresh();
     // A program file the run entered (a call or a return): with a panel in
     // use, the selected control's panel takes its lines as they stand.
     void LoadProgramIntoPanel(const std::vector<std::string>& lines);

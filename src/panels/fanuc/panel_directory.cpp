@@ -45,8 +45,10 @@ void PanelWindowModel::PRGRButtonClick() {
     s_.AddressPrompt = v.AddressPrompt;
     s_.GmPanelShown = false;
     if (!v.Series21i && mode == ModeKey::Mdi) {
-        // The 0 panels' MDI shows its data page in front.
+        // The 0 panels' MDI shows its data page in front; the directory
+        // goes, or it would cover the page the typed words go into.
         s_.MdiPageShown = true;
+        s_.DirectoryListed = false;
         s_.EditCursorShown = false;
         Refresh();
         return;
@@ -82,7 +84,9 @@ void PanelWindowModel::PRGRButtonClick() {
 void PanelWindowModel::ShowDirectoryPage() {
     // Re-read each time: programs stored or deleted since show at once.
     PointFanucList(ProgramFolder());
-    s_.DirectoryPage = BuildDirectoryPage(ProgramFileList(s_.FileListFolder, ProgramFileMask(p_.Variant)));
+    // It lists, and counts against the free places, only what a number
+    // can load: never the 21i's own MDI program.
+    s_.DirectoryPage = BuildDirectoryPage(LoadableProgramFiles());
     s_.DirectoryListed = true;
     s_.EditCursorShown = false;
     Refresh();
@@ -197,7 +201,9 @@ bool PanelWindowModel::DelButtonClick() {
     if (mode != ModeKey::Edit || !s_.DirectoryListed) return false;
     if (!v.Series21i && a.ProgramRunning()) return true;
     const std::string folder = ProgramFolder();
-    const bool number = IsProgramNumberText(s_.Address);
+    // The 21i MDI program is not in the directory: its number deletes
+    // nothing, as it loads nothing.
+    const bool number = IsProgramNumberText(s_.Address) && !(v.Series21i && IsMdiProgramName(s_.Address));
     const std::vector<std::string> programs =
         number ? FileSpellings(folder, s_.Address + v.ProgramExtension) : std::vector<std::string>{};
     if (programs.empty()) {

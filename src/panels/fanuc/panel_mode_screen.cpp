@@ -77,6 +77,9 @@ void PanelWindowModel::ShowModeScreen(ModeKey key) {
                 s_.GmPanelShown = false;
                 s_.EditCursorShown = false;
                 s_.MdiPageShown = true;
+                // The directory never stands over the page the typed words
+                // go into.
+                s_.DirectoryListed = false;
             }
             // The 0M fills its modal list on the MDI page only; the others
             // wherever they stand.

@@ -156,6 +156,12 @@ void PanelWindowModel::PlaceEditCursor(int block) {
     // pixels, the 0 panels' straddles its bottom edge.
     s_.EditCursorTop = area.Top + s_.Cell.Height * s_.ScreenRow - (p_.Variant.Series21i ? 2 : 1);
     s_.EditCursorPlaced = true;
+    // The 21i label names the block under the cursor, also after the MDI
+    // program gave the list back; a run's block comes from the run itself.
+    if (p_.Variant.Series21i && !p_.Around.ProgramRunning()) {
+        ShowBlockNumber(block);
+        return;
+    }
     Refresh();
 }
 

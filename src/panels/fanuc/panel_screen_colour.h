@@ -17,10 +17,21 @@ inline constexpr int kColourIndexRaiseBelow = 245;
 // The strip's row the colour is read from.
 inline constexpr int kColourStripRow = 3;
 
-// The left brightness key: +10 while below 245 (so at most 250).
-void RaiseColourIndex(int& index);
-// The right brightness key: -10 while above 20.
-void LowerColourIndex(int& index);
+// The least contrast, as the ratio of relative luminances (the usual
+// measure of legibility), between the screen's purple text and its
+// background that the brightness keys leave: the ratio asked of small
+// text. On the program's strip that is reached at index 70; further up the
+// ramp the background darkens towards the text until it cannot be read.
+inline constexpr double kMinimumTextContrast = 4.5;
+
+// The contrast ratio (1 to 21) of the purple screen text on a background.
+double TextContrast(ScreenColour background);
+
+// The left brightness key: +10 while below 245 (so at most 250), and only
+// to a colour the text stays readable on (or more readable than now).
+void RaiseColourIndex(int& index, const QImage& strip);
+// The right brightness key: -10 while above 20, on the same condition.
+void LowerColourIndex(int& index, const QImage& strip);
 
 // The strip's column for an index: the index, kept within the strip (the
 // highest index, 250, lies one past its last column).

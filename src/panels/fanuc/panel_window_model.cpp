@@ -28,6 +28,21 @@ PanelWindowModel::PanelWindowModel(const PanelWindowParts& parts)
 }
 
 void PanelWindowModel::Refresh() {
+    if (refreshBatch_ > 0) {
+        refreshPending_ = true;
+        return;
+    }
+    if (window_ != nullptr) window_->Refresh();
+}
+
+void PanelWindowModel::EndRefreshBatch() {
+    if (refreshBatch_ > 0) --refreshBatch_;
+    if (refreshBatch_ == 0) FlushRefresh();
+}
+
+void PanelWindowModel::FlushRefresh() {
+    if (!refreshPending_) return;
+    refreshPending_ = false;
     if (window_ != nullptr) window_->Refresh();
 }
 
@@ -145,12 +160,12 @@ void PanelWindowModel::ShowPanelScreen() {
 }
 
 void PanelWindowModel::SpeedButton13MouseDown() {
-    RaiseColourIndex(s_.ColourIndex);
+    RaiseColourIndex(s_.ColourIndex, p_.ColourStrip);
     sortColors();
 }
 
 void PanelWindowModel::SpeedButton14MouseDown() {
-    LowerColourIndex(s_.ColourIndex);
+    LowerColourIndex(s_.ColourIndex, p_.ColourStrip);
     sortColors();
 }
 

@@ -288,6 +288,14 @@ public:
     // The window shows the record again (after others changed what it
     // shows: the program list, the modal codes, the mode label).
     void Refresh();
+    // Between Begin and the matching End the refreshes asked for are made
+    // once, at the End: a search that walks 20 000 lines, a page key that
+    // steps line by line, or a timer tick of a run that shows a dozen
+    // blocks repaints the screen once, not once a line. Flush makes a
+    // pending one now (before a box covers the run, say).
+    void BeginRefreshBatch() { ++refreshBatch_; }
+    void EndRefreshBatch();
+    void FlushRefresh();
 
     // --- motion::ReadoutSink ---
     bool Visible() const override;
@@ -329,9 +337,23 @@ private:
     PanelWindowParts p_;
     PanelWindowState s_;
     PanelWindowPort* window_ = nullptr;
+    int refreshBatch_ = 0;
+    bool refreshPending_ = false;
     platform::Timer timer1_;
     const shared::RunPanelKeys* runKeys_ = nullptr;
     const interpreter::FanucMachineKeys* machineKeys_ = nullptr;
+};
+
+// One batch of a panel's refreshes for the length of a scope.
+class RefreshBatch {
+public:
+    explicit RefreshBatch(PanelWindowModel& model) : model_(model) { model_.BeginRefreshBatch(); }
+    ~RefreshBatch() { model_.EndRefreshBatch(); }
+    RefreshBatch(const RefreshBatch&) = delete;
+    RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+private:
+    PanelWindowModel& model_;
 };
 
 // The time of day as the 21i status line shows it, "hh:mm:ss".

@@ -135,7 +135,12 @@ int ColumnsScrolledFor(std::string_view line, int wordColumn, int shownColumns) 
     // The word's last column: up to the blank before the next word.
     std::int64_t last = start;
     while (last < size && line[static_cast<std::size_t>(last)] != ' ') ++last;
-    const std::int64_t scrolled = std::min(std::max<std::int64_t>(last - shownColumns, 0), start - 1);
+    std::int64_t scrolled = std::min(std::max<std::int64_t>(last - shownColumns, 0), start - 1);
+    // The row starts at a word, never inside one: on to the next word's
+    // start, at the latest the cursor's own word, which then still fits.
+    while (scrolled > 0 && scrolled < start - 1 &&
+           (line[static_cast<std::size_t>(scrolled - 1)] != ' ' || line[static_cast<std::size_t>(scrolled)] == ' '))
+        ++scrolled;
     return static_cast<int>(scrolled);
 }
 

@@ -41,7 +41,9 @@ bool SearchAddressForward(PanelWindowModel& model) {
     for (int line = std::max(start, -1) + 1; line < ListCount(s) && !found; ++line) found = MatchIn(s, line, text);
     if (!found) return false;
     // The page follows line by line: the cursor's row goes down until the
-    // last row, then the page scrolls.
+    // last row, then the page scrolls; the screen shows the end of the
+    // walk once.
+    RefreshBatch oneRepaint(model);
     for (int line = std::max(start, -1) + 1; line <= found->Line; ++line) {
         around.SetCurrentLine(line);
         if (s.ScreenRow < s.LinesPerPage) {
@@ -69,6 +71,7 @@ bool SearchAddressBackward(PanelWindowModel& model) {
     std::optional<Match> found;
     for (int line = first; line >= 0 && !found; --line) found = MatchIn(s, line, text);
     if (!found) return false;
+    RefreshBatch oneRepaint(model);
     for (int line = first; line >= found->Line; --line) {
         around.SetCurrentLine(line);
         if (s.ScreenRow > 1) {

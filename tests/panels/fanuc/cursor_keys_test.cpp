@@ -283,6 +283,33 @@ TEST(CursorKeys, TheSearchWalksThePageLineByLine) {
     EXPECT_EQ(a.Cursor(), (Place{13, 10, 3, 11}));
 }
 
+TEST(CursorKeys, ASearchToTheEndOfALongProgramDrawsTheScreenOnce) {
+    // 20 000 blocks N10 ... N200000; N199990 is line 19 998. From line 0,
+    // row 1: the rows run out after 8 lines on the 0 panels (9 rows in
+    // EDIT), after 10 on the 21i (11 rows), and the page scrolls for every
+    // line after that: page top 19 998 - 8 = 19 990, or 19 998 - 10 =
+    // 19 988. The walk is drawn once, where it ends.
+    const Lines list = Blocks(20000);
+    for (const Panel panel : kAllPanels) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        const bool zero = !VariantOf(panel).Series21i;
+        CursorFixture f(panel, list);
+        f.Model.State().Address = "N199990 ";
+        const int before = f.Window.Refreshes;
+        f.Press(CursorKey::Down);
+        EXPECT_EQ(f.Around.Line, 19998);
+        EXPECT_EQ(f.Model.State().ScreenRow, zero ? 9 : 11);
+        EXPECT_EQ(f.Model.State().PageTop, zero ? 19990 : 19988);
+        EXPECT_EQ(f.Window.Refreshes - before, 1);
+        // Back to the top the same way.
+        f.Model.State().Address = "N10 ";
+        const int back = f.Window.Refreshes;
+        f.Press(CursorKey::Up);
+        EXPECT_EQ(f.Around.Line, 0);
+        EXPECT_EQ(f.Window.Refreshes - back, 1);
+    }
+}
+
 TEST(CursorKeys, The21iPageKeysAlignToPagesOfElevenLines) {
     struct Case {
         int Lines;

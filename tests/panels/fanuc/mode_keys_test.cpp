@@ -129,6 +129,31 @@ TEST(FanucModeKeys, MdiOnTheZeroPanelsShowsTheEntryPageAndSetsMdiModeUntilAuto) 
     EXPECT_FALSE(f.Screen(Panel::Fanuc21iM).MdiPageShown);
 }
 
+TEST(FanucModeKeys, PrgrmInMdiOnTheZeroPanelsShowsTheDataPageAndNeverTheDirectoryOverIt) {
+    // EDIT, PRGRM until the directory is listed, MDI, PRGRM, X5. INPUT: the
+    // word goes into the MDI data, so the data page must be the one in
+    // front, with no directory list over it.
+    for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc0T}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        PanelKeysFixture f;
+        PanelWindowState& s = f.Screen(panel);
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        for (int press = 0; press < 2 && !s.DirectoryListed; ++press) f.keys.KeyClick(panel, "PRGRButton");
+        ASSERT_TRUE(s.DirectoryListed);
+        f.keys.ModeKeyClick(panel, ModeKey::Mdi);
+        f.keys.KeyClick(panel, "PRGRButton");
+        EXPECT_EQ(s.Page, ScreenPage::Prog);
+        EXPECT_TRUE(s.MdiPageShown);
+        EXPECT_FALSE(s.DirectoryListed);
+        s.Address = "X5.";
+        f.Model(panel).ProgramKeyClick("InputButton");
+        EXPECT_EQ(s.Address, "");
+        EXPECT_EQ(f.Record(panel).MdiData.at(2), "X5.");
+        EXPECT_TRUE(s.MdiPageShown);
+        EXPECT_FALSE(s.DirectoryListed);
+    }
+}
+
 TEST(FanucModeKeys, The21iMdiKeySavesTheCursorAndEditPutsItBackOnLeavingTheMdiProgram) {
     PanelKeysFixture f;
     const Panel panel = Panel::Fanuc21iT;
@@ -160,6 +185,34 @@ TEST(FanucModeKeys, The21iMdiKeySavesTheCursorAndEditPutsItBackOnLeavingTheMdiPr
     s.PageTop = 0;
     f.keys.ModeKeyClick(panel, ModeKey::Edit);
     EXPECT_EQ(s.PageTop, 0);
+}
+
+TEST(FanucModeKeys, The21iBlockLabelFollowsTheCursorInEditAndComesBackWithTheMainProgram) {
+    for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        PanelKeysFixture f;
+        PanelWindowModel& model = f.Model(panel);
+        model.LoadProgramList({"O2000 ;", "G00 X0 ;", "N30 G01 X5. ;", "G01 X10. ;", "%"});
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        PanelWindowState& s = f.Screen(panel);
+        EXPECT_EQ(s.BlockNumber, "N0000");
+        // Line by line: the index in four digits, or the line's own N word.
+        const char* labels[] = {"N0001", "N30", "N0003"};
+        for (const char* label : labels) {
+            f.keys.KeyClick(panel, "ArrowDown");
+            EXPECT_EQ(s.BlockNumber, label);
+        }
+        // In the MDI program the label follows its cursor; EDIT brings the
+        // main program back with its cursor, and the label with it.
+        f.keys.ModeKeyClick(panel, ModeKey::Mdi);
+        f.keys.KeyClick(panel, "FastKey2");
+        ASSERT_TRUE(f.Record(panel).MdiProgramShown);
+        f.keys.KeyClick(panel, "ArrowDown");
+        EXPECT_EQ(s.BlockNumber, "N0001");
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        ASSERT_EQ(f.Parts(panel).Around.Line, 3);
+        EXPECT_EQ(s.BlockNumber, "N0003");
+    }
 }
 
 TEST(FanucIncrementKeys, LowMedlAndMedAndTheirCompactTwinsChooseTheJogGroup) {

@@ -58,6 +58,28 @@ struct PanelKeysFixture {
         return modes;
     }
 
+    // Types the text on a 21i panel key by key as a student would, with
+    // SHIFT before a key's second character; false at a character no key
+    // gives.
+    bool TypeOn21i(Panel panel, const std::string& text) {
+        for (const char c : text) {
+            const AddressKey* found = nullptr;
+            bool shifted = false;
+            for (const AddressKey& key : VariantOf(panel).AddressKeys) {
+                if (key.First == c) found = &key;
+                if (found == nullptr && key.Second == c) {
+                    found = &key;
+                    shifted = true;
+                }
+                if (found != nullptr) break;
+            }
+            if (found == nullptr) return false;
+            if (shifted && !Screen(panel).ShiftOn) keys.KeyClick(panel, "ButtonShift");
+            keys.KeyClick(panel, found->Name);
+        }
+        return true;
+    }
+
     RunControlFixture run;
     PanelKeys keys{run.service, run.live};
     std::array<PanelParts, kPanelCount> parts;

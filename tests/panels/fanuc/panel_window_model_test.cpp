@@ -4,6 +4,8 @@
 // close) and the read-outs.
 #include "panels/fanuc/panel_window_fixture.h"
 
+#include <cmath>
+
 #include "panels/fanuc/panel_screen_colour.h"
 #include "panels/fanuc/soft_key_labels.h"
 #include "platform/paths.h"
@@ -46,31 +48,54 @@ TEST(PanelWindowCreation, EachPanelStartsOnItsProgramPageWithItsHelpContextAndSi
     }
 }
 
-TEST(PanelWindowColour, TheBrightnessKeysKeepTheIndexWithin20And250AndTheColumnOnTheStrip) {
-    PanelWindowFixture f(Panel::Fanuc21iM, ColumnStrip());
+// The program's strip: column x has brightness v = round((250 - x) x 1.02)
+// in the colour (v, v + 2, v + 11).
+QImage RampStrip() {
+    QImage strip(250, 20, QImage::Format_RGB32);
+    for (int x = 0; x < strip.width(); ++x) {
+        const int v = static_cast<int>(std::lround((250 - x) * 1.02));
+        for (int y = 0; y < strip.height(); ++y)
+            strip.setPixel(x, y, qRgb(std::min(v, 255), std::min(v + 2, 255), std::min(v + 11, 255)));
+    }
+    return strip;
+}
+
+TEST(PanelWindowColour, TheBrightnessKeysStayBetween20AndTheLastIndexWhoseTextCanBeRead) {
+    // Contrast of purple (128, 0, 128), relative luminance 0.0615, on the
+    // ramp, (L1 + 0.05) / (L2 + 0.05): index 70 (184, 186, 195), L 0.493,
+    // 4.87; index 80 (173, 175, 184), L 0.430, 4.31, under 4.5. Up to 180
+    // the background darkens towards the text (1.05 there).
+    PanelWindowFixture f(Panel::Fanuc21iM, RampStrip());
     PanelWindowState& s = f.Model.State();
+    EXPECT_NEAR(TextContrast(0xB8BAC3), 4.87, 0.01);
+    EXPECT_NEAR(TextContrast(0xADAFB8), 4.31, 0.01);
+    EXPECT_NEAR(TextContrast(0xFFFFFF), 9.41, 0.01);
     std::vector<int> seen;
     for (int k = 0; k < 30; ++k) {
         f.Model.SpeedButton13MouseDown();
         seen.push_back(s.ColourIndex);
-        EXPECT_LE(s.ColourIndex, 250);
-        EXPECT_LT(ColourStripColumn(f.Strip, s.ColourIndex), 250);
     }
     EXPECT_EQ(seen.front(), 50);
-    EXPECT_EQ(seen.back(), 250);
-    // Index 250 lies past the strip: its last column, 249, is read.
-    EXPECT_EQ(s.Background, ScreenColour(0xF90307));
+    EXPECT_EQ(seen.back(), 70);
+    EXPECT_EQ(s.Background, ScreenColour(0xB8BAC3));
     const int refreshes = f.Window.Refreshes;
     f.Model.SpeedButton13MouseDown();
-    EXPECT_EQ(s.ColourIndex, 250);
+    EXPECT_EQ(s.ColourIndex, 70);
     EXPECT_GT(f.Window.Refreshes, refreshes) << "a key at its limit still repaints";
     for (int k = 0; k < 30; ++k) {
         f.Model.SpeedButton14MouseDown();
         EXPECT_GE(s.ColourIndex, 20);
     }
     EXPECT_EQ(s.ColourIndex, 20);
-    EXPECT_EQ(s.Background, ScreenColour(0x140307));
-    // An empty strip gives black rather than reading outside it.
+    EXPECT_EQ(s.Background, ScreenColour(0xEBEDF6));
+    // On a strip whose every colour is hard to read a key still moves
+    // towards the more readable end, never away from it.
+    int index = 40;
+    RaiseColourIndex(index, ColumnStrip());
+    EXPECT_EQ(index, 40) << "red 50 on purple is darker still than red 40";
+    // Index 250 lies past the strip: its last column, 249, is read; an
+    // empty strip gives black rather than reading outside it.
+    EXPECT_EQ(ColourStripColumn(ColumnStrip(), 250), 249);
     EXPECT_EQ(ScreenColourAt(QImage(), 40), kScreenBlack);
 }
 

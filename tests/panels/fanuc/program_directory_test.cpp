@@ -105,7 +105,11 @@ TEST(FanucProgramDirectory, ThePageCountsTheStoredProgramsAndListsSixNamesALine)
         // Nothing refuses a program past the 79th: the count goes below 0.
         {"85 programs", Panel::Fanuc21iT, eightyFive, {}, "-6"},
         // One program under two spellings is one program.
-        {"mixed case", Panel::Fanuc21iM, {"O0000.FNM", "O0000.fnm", "O0001.Fnm"}, {"O0000 O0001"}, "77"},
+        {"mixed case", Panel::Fanuc21iM, {"O0002.FNM", "O0002.fnm", "O0001.Fnm"}, {"O0001 O0002"}, "77"},
+        // The 21i MDI program is neither listed nor counted; on the 0
+        // panels O0000 is a program like any other.
+        {"21i MDI program", Panel::Fanuc21iT, {"O0000.FNL", "O0001.FNL"}, {"O0001"}, "78"},
+        {"0M O0000", Panel::Fanuc0M, {"O0000.FNM", "O0001.FNM"}, {"O0000 O0001"}, "77"},
         {"empty folder", Panel::Fanuc0M, {}, {}, "79"},
     };
     for (const Case& c : cases) {
@@ -388,15 +392,27 @@ TEST(FanucProgramDirectory, DeleteRemovesTheProgramWithItsSettingsInAnySpelling)
 
 TEST(FanucProgramDirectory, OneProgramStoredUnderTwoSpellingsIsDeletedWhole) {
     StoredPrograms p(Panel::Fanuc21iT);
-    p.Store("O0000.FNL", {"O0000 ;", "%"});
-    p.Store("O0000.fnl", {"O0000 ;", "%"});
+    p.Store("O0007.FNL", {"O0007 ;", "%"});
+    p.Store("O0007.fnl", {"O0007 ;", "%"});
     p.f.Model.PRGRButtonClick();
-    EXPECT_EQ(p.State().DirectoryPage.back(), "O0000");
-    p.State().Address = "O0000";
+    EXPECT_EQ(p.State().DirectoryPage.back(), "O0007");
+    p.State().Address = "O0007";
     p.f.Model.DelButtonClick();
-    EXPECT_FALSE(OnDisk(p.Dir, "Fanuc21iT/O0000.FNL"));
-    EXPECT_FALSE(OnDisk(p.Dir, "Fanuc21iT/O0000.fnl"));
+    EXPECT_FALSE(OnDisk(p.Dir, "Fanuc21iT/O0007.FNL"));
+    EXPECT_FALSE(OnDisk(p.Dir, "Fanuc21iT/O0007.fnl"));
     EXPECT_EQ(p.State().DirectoryPage.size(), 4u);
+}
+
+TEST(FanucProgramDirectory, The21iMdiProgramsNumberDeletesNothingAndSaysNotFound) {
+    StoredPrograms p(Panel::Fanuc21iM);
+    p.Store("O0000.FNM", {"O0000 ;", "G00 X1. ;", "%"});
+    p.f.Model.PRGRButtonClick();
+    ASSERT_TRUE(p.State().DirectoryListed);
+    p.f.Around.Calls.clear();
+    p.State().Address = "O0000";
+    EXPECT_TRUE(p.f.Model.DelButtonClick());
+    EXPECT_TRUE(OnDisk(p.Dir, "Fanuc21iM/O0000.FNM"));
+    EXPECT_EQ(p.f.Around.Calls, Lines{"message 154  O0000"});
 }
 
 TEST(FanucProgramDirectory, DeleteOfAPathOutsideTheFolderDeletesNothing) {

@@ -148,9 +148,11 @@ TEST(PanelProgramList, TheWordHelpersStopAtLettersAndThePanelsSeparatorsAndRefus
     }
 }
 
-TEST(PanelProgramList, ALineWiderThanTheAreaScrollsJustFarEnoughToShowTheCursorsWord) {
+TEST(PanelProgramList, ALineWiderThanTheAreaScrollsByWholeWordsJustFarEnoughToShowTheCursorsWord) {
     // 44 characters on a program area of 36: ";" at 44, "T1" at 41 to 42,
-    // "M03" at 37 to 39, "N10" at 1 to 3.
+    // "M03" at 37 to 39, "N10" at 1 to 3. The words start at columns 1, 5,
+    // 9, 14, 19, 24, 31, 37, 41 and 44: a scrolled row starts at one of
+    // them, never inside a word ("0 X10." would be the tail of G00).
     const std::string block = "N10 G00 X10. Y10. Z20. F1000. S1200 M03 T1 ;";
     ASSERT_EQ(block.size(), 44u);
     struct Case {
@@ -160,14 +162,17 @@ TEST(PanelProgramList, ALineWiderThanTheAreaScrollsJustFarEnoughToShowTheCursors
         int Scrolled;
     };
     const Case cases[] = {
-        {block, 44, 36, 8},          // the block's end in the last column
-        {block, 41, 36, 6},          // T1 ends in the last column
-        {block, 37, 36, 3},          // M03 ends in it
+        {block, 44, 36, 8},          // the block's end in the last column: X10. first
+        {block, 41, 36, 8},          // T1 needs 6 columns off: the next word start is X10. at 9
+        {block, 37, 36, 4},          // M03 needs 3: G00 at 5 starts the row
         {block, 31, 36, 0},          // S1200 (31 to 35) is in sight
         {block, 1, 36, 0},           // the block's start
         {block, 99, 36, 8},          // a column past the end: its last character
         {"G01 X10. ;", 5, 36, 0},    // a line that fits
         {std::string(50, 'A'), 1, 36, 0},  // one word wider than the area: from its start
+        // 40 B's at 4 to 43, ";" at 45: no word start between 10 and 44
+        // but the cursor's own, which then starts the row.
+        {"N1 " + std::string(40, 'B') + " ;", 45, 36, 44},
         {block, 44, 0, 0},           // no area measured yet
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "panels/fanuc/address_keys.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::fanuc {
@@ -235,7 +236,10 @@ void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::Mod
     // The directory page in the program area's rows; a folder of more
     // than 48 programs shows its first 48.
     Part(SPart::CncList)->SetLines(ScreenLines(s.DirectoryPage, 0, static_cast<std::size_t>(kProgramRows)));
-    Part(SPart::Adrs)->SetText(platform::ToQt(s.Address));
+    // A line longer than its field shows its end, where the cursor is.
+    ScreenText* addressLine = Part(SPart::Adrs);
+    const int addressCells = s.Cell.Width > 0 ? s.Screen[SPart::Adrs].Width / s.Cell.Width : 0;
+    addressLine->SetText(platform::ToQt(AddressLineView(s.Address, addressCells)));
     Part(SPart::AdrsEdit)->SetText(platform::ToQt(s.AddressPrompt));
     // The OFFSET screen's pages as last drawn from the tables.
     Part(SPart::OffsetPageN)->SetLines(AllLines(s.LatheOffsets.N));

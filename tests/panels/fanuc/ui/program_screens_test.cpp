@@ -4,6 +4,7 @@
 // cursor's word, each with its texts and its control image.
 #include <gtest/gtest.h>
 
+#include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/ui/panel_on_screen.h"
 
 namespace trunovo::fanuc::testing {
@@ -60,6 +61,43 @@ TEST(FanucProgramScreens, The21iMBlockWiderThanTheScreenScrollsToTheCursorsWordO
     ASSERT_EQ(s.WordColumn, 44);
     if (!FixedFontInstalled()) GTEST_SKIP() << "the fixed font is not installed";
     CompareWithControlImage(f.Render(), "TFanuc21iForm-long-block");
+}
+
+TEST(FanucProgramScreens, The21iTypedLineShowsItsEndBeforeTheFeedAndTheBufferTakes32Characters) {
+    for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        PanelOnScreen f(panel);
+        PanelWindowModel& model = f.Model(panel);
+        model.LoadProgramList({"O0012 ;", "%"});
+        f.keys.KeyClick(panel, "Edit");
+        // 31 characters, typed key by key: the 16-character field shows
+        // the last 16, ".9Z-12.345F1500.", with the cursor after its end.
+        const std::string line = "G01X123.456Z-12.345F1500.S1200.";
+        ASSERT_TRUE(f.TypeOn21i(panel, line));
+        ASSERT_EQ(model.State().Address, line);
+        const ScreenText& address = f.Part("Adrs");
+        EXPECT_EQ(address.Text().toStdString(), line.substr(31 - 16));
+        // Nothing typed shares pixels with the feed read-out to its right.
+        const ScreenText& feed = f.Part("FeedLabel");
+        const ScreenText& cursor = f.Part("AdrsCursor");
+        EXPECT_LE(address.x() + address.width(), feed.x());
+        EXPECT_LE(cursor.x() + cursor.width(), feed.x());
+        // The cursor stands after the sixteenth character shown.
+        EXPECT_GT(cursor.x(), address.x() + 15 * model.State().Cell.Width);
+        // One more character fills the buffer; the next is refused with
+        // its message and the line stays as it was.
+        ASSERT_TRUE(f.TypeOn21i(panel, "M"));
+        EXPECT_EQ(model.State().Address.size(), kAddressLineCharacters);
+        f.Parts(panel).Around.Calls.clear();
+        ASSERT_TRUE(f.TypeOn21i(panel, "3"));
+        EXPECT_EQ(model.State().Address, line + "M");
+        EXPECT_EQ(f.Parts(panel).Around.Calls, (std::vector<std::string>{"message 817"}));
+        // CAN takes back one character at a time, as before.
+        f.keys.KeyClick(panel, "CanButton");
+        EXPECT_EQ(model.State().Address, line);
+        if (panel == Panel::Fanuc21iM && FixedFontInstalled())
+            CompareWithControlImage(f.Render(), "TFanuc21iForm-long-address-line");
+    }
 }
 
 }  // namespace
