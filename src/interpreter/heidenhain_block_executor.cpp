@@ -10,6 +10,7 @@
 #include "interpreter/heidenhain_move_words.h"
 #include "interpreter/heidenhain_polar_moves.h"
 #include "interpreter/heidenhain_program_blocks.h"
+#include "interpreter/heidenhain_refusals.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/move_tangent_angle.h"
 #include "interpreter/program_labels.h"
@@ -129,10 +130,11 @@ void ResolvePlaneEnd(InterpreterContext& c, const std::string& line) {
     ResolveHeidenhainAxisWord(c, line, 'Y');
 }
 
-// C: an arc about the pole.
+// C: an arc about the pole; with a Z word, a helix.
 void ExecuteCircle(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     ResolvePlaneEnd(c, line);
+    ResolveHelixDepth(c, line);
     ApplyDirectionWord(c, line);
     s.BlockMotionCode = s.ModalMotionCode;
     ApplyCompensationWords(c, line);
@@ -183,6 +185,23 @@ bool IsProgramBlock(int lineClass) {
     }
 }
 
+// A Q parameter, or a block of no known kind, as its own line runs (read
+// ahead it is only looked at; the refusal comes when it runs). True when
+// the run was stopped. (Both used to run as nothing: "L X+Q1" moved as if
+// the word were not there, APPR and DEP were dropped without a word.)
+bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, int lineClass) {
+    const std::string words = StripComment(line, c.Host.Control());
+    if (HoldsQParameter(words)) {
+        RefuseBlock(c, kMsgQParameterRefused, line);
+        return true;
+    }
+    if (lineClass == shared::kLineUnknown && IsUnknownConversationalBlock(words)) {
+        RefuseBlock(c, kMsgUnknownBlockRefused, line);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead) {
@@ -190,12 +209,17 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
     const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
     c.Panel.DialogueKind = lineClass;
+    if (!lookAhead && RefuseUnrunnableLine(c, line, lineClass)) return;
 
     if (IsProgramBlock(lineClass)) {
         if (lookAhead || !ExecuteHeidenhainProgramBlock(c, lineClass, line)) return;
     } else {
         switch (lineClass) {
-            case shared::kLineCyclCall: s.CycleCallPending = 1; break;
+            case shared::kLineCyclCall:
+                // A call of its own ends a modal M89 call.
+                s.CycleCallPending = 1;
+                s.ModalCycleCall = 0;
+                break;
             case shared::kLineStraight:
             case shared::kLineSingleAxisX:
             case shared::kLineSingleAxisY:

@@ -7,6 +7,7 @@
 #include "interpreter/cycle_form_readers.h"
 #include "interpreter/cycle_kinds.h"
 #include "interpreter/dwell.h"
+#include "interpreter/heidenhain_refusals.h"
 #include "interpreter/interpreter_context.h"
 #include "shared/text_tests.h"
 #include "shared/word_reader.h"
@@ -192,11 +193,20 @@ void ReadParameterRow(InterpreterContext& c, const CycleRow& row) {
     }
 }
 
+// The cycles 0 to 11 (6 sets nothing); a number beyond them, such as the
+// 200s of later controls, or none at all, names no cycle of this control.
+bool IsKnownCycleNumber(int number) { return number >= 0 && number <= 11; }
+
 }  // namespace
 
 void DefineHeidenhainCycle(InterpreterContext& c, const std::string& line) {
     const std::optional<CycleRow> row = ReadCycleRow(c, line);
-    if (!row) return;
+    // Passed over, such a definition would leave the last cycle to every
+    // call that follows, or drill nothing where holes are written.
+    if (!row || !IsKnownCycleNumber(row->Cycle)) {
+        RefuseBlock(c, kMsgUnknownCycleRefused, line);
+        return;
+    }
     if (row->Step == 0) {
         if (const std::optional<CycleKind> kind = CycleOfNumber(row->Cycle)) SelectCycle(c, *kind);
         return;

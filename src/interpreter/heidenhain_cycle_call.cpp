@@ -1,5 +1,6 @@
 #include "interpreter/heidenhain_cycle_call.h"
 
+#include "interpreter/block_move_type.h"
 #include "interpreter/cycle_form_readers.h"
 #include "interpreter/cycle_kinds.h"
 #include "interpreter/drill_cycles.h"
@@ -20,6 +21,11 @@ void RunHeidenhainCycleCall(InterpreterContext& c) {
     if (CycleSelected(c, CycleKind::CircularPocket)) RunCircularPocketCycle(c);
     if (CycleSelected(c, CycleKind::Pocket)) RunRectPocketCycle(c);
     if (CycleSelected(c, CycleKind::Slot)) RunSlotCycle(c);
+}
+
+void CallModalCycle(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (s.ModalCycleCall && MovedInPlane(s, s.AxisWordSeen)) s.CycleCallPending = 1;
 }
 
 }  // namespace trunovo::interpreter

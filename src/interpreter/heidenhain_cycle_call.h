@@ -13,4 +13,10 @@ struct InterpreterContext;
 // scaling acted when they were defined; they run nothing here.
 void RunHeidenhainCycleCall(InterpreterContext& c);
 
+// After a block's moves are replayed: with a modal M89 call in force, a
+// block that moved in the working plane (a hole position) calls the cycle
+// at its end. A block that moves the tool axis alone calls nothing, so the
+// retract after the last hole drills no hole again.
+void CallModalCycle(InterpreterContext& c);
+
 }  // namespace trunovo::interpreter

@@ -9,7 +9,9 @@
 #include "interpreter/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain_iso_moves.h"
 #include "interpreter/heidenhain_m_codes.h"
+#include "interpreter/heidenhain_refusals.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/program_labels.h"
 #include "interpreter/spindle_coolant.h"
 #include "shared/machine_settings.h"
 #include "shared/number_text.h"
@@ -113,7 +115,11 @@ void ApplyIsoGWord(InterpreterContext& c, std::string_view text, const std::stri
     const std::string code = GCodeText(shared::RoundHalfEven(*number));
     s.GandMCodes.CurrentGcode = code;
 
-    if (code == "G79") s.CycleCallPending = 1;
+    if (code == "G79") {
+        // A call of its own ends a modal M89 call.
+        s.CycleCallPending = 1;
+        s.ModalCycleCall = 0;
+    }
     if (code == "G29") {
         s.PolePoint.X = ResolveXStore(s, true, s.ProgrammedPosition.X);
         s.PolePoint.Y = ResolveY(s, true, s.ProgrammedPosition.Y);
@@ -174,6 +180,13 @@ void ApplyIsoMCode(InterpreterContext& c, std::string_view text) {
 void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    // This control runs no Q parameters: "D00 Q1 P01 +40" or "X+Q1" would
+    // otherwise run as if the word were not there. Refused as the block
+    // runs; read ahead it is only looked at.
+    if (!lookAhead && HoldsQParameter(StripComment(line, c.Host.Control()))) {
+        RefuseBlock(c, kMsgQParameterRefused, line);
+        return;
+    }
     s.IsoLineKind = ClassifyIsoLine(c, line);
     if (s.IsoLineKind == kIsoDefinitionLine) {
         // A definition block moves nothing: the look-ahead passes it by. A
@@ -181,6 +194,8 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
         if (lookAhead) return;
         ApplyIsoDefinitionBlock(c, line);
         if (Contains(line, "M99") || Contains(line, "M89")) s.CycleCallPending = 1;
+        if (Contains(line, "M89")) s.ModalCycleCall = 1;
+        if (Contains(line, "M99")) s.ModalCycleCall = 0;
         return;
     }
     c.Words.CommentSeen = false;

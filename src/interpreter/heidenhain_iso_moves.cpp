@@ -40,8 +40,8 @@ void ReadIsoPole(InterpreterContext& c, const std::string& line) {
         s.ArcCentre.Z = s.PolePoint.Z = ResolveZAlt(s, c.Host.Tools(), s.AbsoluteMode, *k);
 }
 
-// The polar angle of the H word (incremental: turned on from the start
-// point's angle about the pole).
+// The polar angle of the H word (incremental: turned on from the angle of
+// the last programmed point about the pole; see IncrementalPolarBase).
 bool ReadIsoPolarAngle(InterpreterContext& c, const std::string& line, float startAngle) {
     InterpreterState& s = c.State;
     const std::optional<float> h = IsoWord(c, 'H', line);
@@ -80,13 +80,22 @@ void DecodeIsoPolarArc(InterpreterContext& c, const std::string& line, bool look
     if (modal == "G12") TakeArcDirection(c, "G02", lookAhead);
     if (modal == "G13") TakeArcDirection(c, "G03", lookAhead);
     if (modal == "G15") TakeArcDirection(c, "", lookAhead);
+    // The block's own I and J are kept as its programmed point.
+    const Point3 programmed = s.ProgrammedPosition;
     if (const auto i = IsoWord(c, 'I', line)) s.PolePoint.X = ResolveX(s, s.AbsoluteMode, *i);
     if (const auto j = IsoWord(c, 'J', line)) s.PolePoint.Y = ResolveYStore(s, s.AbsoluteMode, *j);
     if (const auto k = IsoWord(c, 'K', line)) s.PolePoint.Z = ResolveZ(s, c.Host.Tools(), s.AbsoluteMode, *k);
 
     const PolarArcStart arc = MeasurePolarArc(s, s.BlockStartPoint);
     s.ArcRadius = arc.Radius;
-    const bool turned = ReadIsoPolarAngle(c, line, arc.StartAngle);
+    const bool planeXY = s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ);
+    const bool turned = ReadIsoPolarAngle(c, line, IncrementalPolarBase(s, planeXY, programmed));
+    // A Z word in the XY plane makes the arc a helix. (It used to be passed
+    // over, and the arc stayed flat.)
+    if (const auto z = planeXY ? IsoWord(c, 'Z', line) : std::nullopt) {
+        s.ToolPosition.Z = ResolveZ(s, c.Host.Tools(), s.AbsoluteMode, *z);
+        s.AxisWordSeen.Z = 1;
+    }
     PlacePolarArcEnd(c, arc.Radius, s.PolarAngle, turned);
     s.ArcCentre = s.PolePoint;
     if (modal == "G16")
@@ -106,10 +115,10 @@ void DecodeIsoPolarLine(InterpreterContext& c, const std::string& line, bool loo
         if (s.AbsoluteMode || !lookAhead) s.PolarRadius = radius;
         moved = true;
     }
+    const Point3 programmed = s.ProgrammedPosition;
     if (const auto i = IsoWord(c, 'I', line)) s.PolePoint.X = ResolveX(s, s.AbsoluteMode, *i);
     if (const auto j = IsoWord(c, 'J', line)) s.PolePoint.Y = ResolveYStore(s, s.AbsoluteMode, *j);
-    const float start = DirectionFromPole(s.PolePoint.X, s.PolePoint.Y, s.BlockStartPoint.X, s.BlockStartPoint.Y);
-    if (ReadIsoPolarAngle(c, line, start)) moved = true;
+    if (ReadIsoPolarAngle(c, line, IncrementalPolarBase(s, true, programmed))) moved = true;
     s.ToolPosition.X = ResolveX(s, true, s.LastPolePoint.X + radius * std::cos(s.PolarAngle));
     s.ToolPosition.Y = ResolveYStore(s, true, s.LastPolePoint.Y + radius * std::sin(s.PolarAngle));
     // Marked in the look-ahead too, so that a compensated look-ahead stops

@@ -75,6 +75,7 @@ void RecordIsoCorner(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
     s.AxisWordSeen = {};
     DecodeIsoLineAt(c, first, false);
+    if (s.RunAborted) return;
     s.CompStartNoX = s.CompStartNoY = 0;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
     s.AxisWordSeen = {};
@@ -103,6 +104,8 @@ void RecordIsoBlock(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
     s.AxisWordSeen = {};
     DecodeIsoLineAt(c, first, false);
+    // A refused block ends the run where it stands.
+    if (s.RunAborted) return;
     // The kept state starts the next block where this one ends.
     s.BlockStartPoint = s.ToolPosition;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -127,9 +130,17 @@ void RecordHeidenhainIsoBlock(InterpreterContext& c) {
 
 void ReplayHeidenhainIsoBlock(InterpreterContext& c) {
     InterpreterState& s = c.State;
+    // A block refused as it ran recorded nothing, and RESET has put the
+    // state where the machine stands: there is nothing to put back.
+    if (s.RunAborted) {
+        s.RecordedMoves.clear();
+        return;
+    }
     shared::RestoreMachineState(s.Snapshot, s, c.Cycle);
     if (!s.RecordedMoves.empty() && !ReplayRecordedMovesAbsOnly(c)) return;
-    if (s.RunAborted || !s.CycleCallPending) return;
+    if (s.RunAborted) return;
+    CallModalCycle(c);
+    if (!s.CycleCallPending) return;
     s.CycleCallPending = 0;
     RunHeidenhainCycleCall(c);
 }

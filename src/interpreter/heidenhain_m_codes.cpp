@@ -30,6 +30,11 @@ void ActOnHeidenhainMCode(InterpreterContext& c, const std::string& code) {
     const HostSwitches& switches = c.Host.Switches();
     if (code == "M00" && !switches.ParameterMode && !switches.ToolPath) c.Commands.AddPauseProgram(s.CurrentLine);
     if (code == "M99" || code == "M89") s.CycleCallPending = 1;
+    // M89 calls the cycle again after every positioning block that follows
+    // (the runner's CallModalCycle); M99 calls it once and ends that. (M89
+    // used to act once, as M99 does.)
+    if (code == "M89") s.ModalCycleCall = 1;
+    if (code == "M99") s.ModalCycleCall = 0;
     QueueMcodeRecords(c, code);
     if (code == "M30" || code == "M02") {
         EmitMCode(c, "SPINDLEOFF", "M05");

@@ -36,6 +36,10 @@ void ResolveHeidenhainAxisWord(InterpreterContext& c, const std::string& line, c
     }
 }
 
+void ResolveHelixDepth(InterpreterContext& c, const std::string& line) {
+    if (c.State.PlaneXY) ResolveHeidenhainAxisWord(c, line, 'Z');
+}
+
 void ApplyCompensationWords(InterpreterContext& c, const std::string& line) {
     InterpreterState& s = c.State;
     if (Contains(line, "R0")) s.CutterCompActive = 0;

@@ -16,6 +16,11 @@ struct InterpreterContext;
 // the axis stays at the block's start point.
 void ResolveHeidenhainAxisWord(InterpreterContext& c, const std::string& line, char letter);
 
+// The Z word of an arc about the pole (C, CP) in the XY plane: the level at
+// which the arc ends, so that Z runs along it as a helix; without one Z
+// stays at the block's start. In the XZ and YZ planes it is not read.
+void ResolveHelixDepth(InterpreterContext& c, const std::string& line);
+
 // R0 switches compensation off, then RL or RR on to their side (so RL or
 // RR wins over R0 in one line). The lamps are the straight move's business.
 void ApplyCompensationWords(InterpreterContext& c, const std::string& line);

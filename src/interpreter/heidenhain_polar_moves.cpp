@@ -20,13 +20,28 @@ using shared::Contains;
 
 constexpr float kRadiansPerDegree = shared::kPi / 180;
 
-// The polar angle of the line's PA word (IPA: turned on from the start
-// point's angle); nothing without one.
-std::optional<float> PolarAngleWord(InterpreterContext& c, const std::string& line, float startAngle) {
+// The polar angle of the line's PA word (IPA: turned on from the angle of
+// the last programmed point); nothing without one. (IPA used to turn on
+// from where the tool stood, so after a rounding it took the rounding's
+// end as its base and missed its corner.)
+std::optional<float> PolarAngleWord(InterpreterContext& c, const std::string& line, bool planeXY) {
     const std::optional<float> degrees = ReadWord(c.Words, 'A', line);
     if (!degrees) return std::nullopt;
     const float angle = *degrees * kRadiansPerDegree;
-    return Contains(line, "IPA") ? startAngle + angle : angle;
+    const InterpreterState& s = c.State;
+    return Contains(line, "IPA") ? IncrementalPolarBase(s, planeXY, s.ProgrammedPosition) + angle : angle;
+}
+
+bool WorksInPlaneXY(const InterpreterState& s) { return s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ); }
+
+// The direction from the pole to the point in the working plane's pair of
+// axes: X toward Y, in the XZ and YZ planes Z toward X or Y.
+PolarArcStart MeasureAboutPole(const InterpreterState& s, bool planeXY, const Point3& pole, const Point3& point) {
+    const float poleA = planeXY ? pole.X : pole.Z;
+    const float poleB = planeXY ? pole.Y : s.PlaneXZ ? pole.X : pole.Y;
+    const float pointA = planeXY ? point.X : point.Z;
+    const float pointB = planeXY ? point.Y : s.PlaneXZ ? point.X : point.Y;
+    return {shared::PointDistance(poleA, poleB, pointA, pointB), DirectionFromPole(poleA, poleB, pointA, pointB)};
 }
 
 // The end of an arc about the pole: on the circle through the start point,
@@ -38,7 +53,7 @@ void ResolvePolarArcEnd(InterpreterContext& c, const std::string& line, const Po
     const PolarArcStart arc = MeasurePolarArc(s, start);
     s.ArcRadius = arc.Radius;
     float angle = s.PolarAngle;
-    const std::optional<float> given = PolarAngleWord(c, line, arc.StartAngle);
+    const std::optional<float> given = PolarAngleWord(c, line, WorksInPlaneXY(s));
     if (given) {
         s.AbsoluteMode = Contains(line, "IPA") ? 0 : 1;
         angle = *given;
@@ -56,20 +71,17 @@ float DirectionFromPole(float poleX, float poleY, float x, float y) {
 }
 
 PolarArcStart MeasurePolarArc(const InterpreterState& s, const Point3& start) {
-    const Point3& pole = s.PolePoint;
-    const bool xy = s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ);
-    // The plane's first axis, then its second.
-    const float poleA = xy ? pole.X : pole.Z;
-    const float poleB = xy ? pole.Y : s.PlaneXZ ? pole.X : pole.Y;
-    const float startA = xy ? start.X : start.Z;
-    const float startB = xy ? start.Y : s.PlaneXZ ? start.X : start.Y;
-    return {shared::PointDistance(poleA, poleB, startA, startB), DirectionFromPole(poleA, poleB, startA, startB)};
+    return MeasureAboutPole(s, WorksInPlaneXY(s), s.PolePoint, start);
+}
+
+float IncrementalPolarBase(const InterpreterState& s, bool planeXY, const Point3& programmed) {
+    return MeasureAboutPole(s, planeXY, s.LastPolePoint, programmed).StartAngle;
 }
 
 void PlacePolarArcEnd(InterpreterContext& c, float radius, float angle, bool turned) {
     InterpreterState& s = c.State;
     const Point3& programmedPole = s.LastPolePoint;
-    const bool xy = s.PlaneXY || !(s.PlaneXZ || s.PlaneYZ);
+    const bool xy = WorksInPlaneXY(s);
     const float alongA = radius * std::cos(angle);
     const float alongB = radius * std::sin(angle);
     if (xy) {
@@ -100,10 +112,7 @@ void ExecutePolarLine(InterpreterContext& c, const std::string& line, bool lookA
         }
     }
     float angle = s.PolarAngle;
-    if (Contains(line, "PA")) {
-        const float start = DirectionFromPole(s.PolePoint.X, s.PolePoint.Y, s.BlockStartPoint.X, s.BlockStartPoint.Y);
-        angle = PolarAngleWord(c, line, start).value_or(angle);
-    }
+    if (Contains(line, "PA")) angle = PolarAngleWord(c, line, true).value_or(angle);
     // A polar line works in X and Y whatever the plane.
     s.ToolPosition.X = ResolveX(s, true, s.LastPolePoint.X + radius * std::cos(angle));
     s.ToolPosition.Y = ResolveYStore(s, true, s.LastPolePoint.Y + radius * std::sin(angle));
@@ -122,7 +131,9 @@ void ExecutePolarCircle(InterpreterContext& c, const std::string& line, bool loo
     ApplyHeidenhainFeedWord(c, line, lookAhead);
     ShowHeidenhainMWord(c, line);
     s.ArcCentre = s.PolePoint;
-    // CP reads no third axis: it is an arc in the plane.
+    // A Z word makes the arc a helix: Z runs from the start to the word's
+    // level along the arc. (CP used to read no Z word and stayed flat.)
+    ResolveHelixDepth(c, line);
     const Point3 start = s.PlaneXY ? s.BlockStartPoint : s.PreviousPosition;
     ResolvePolarArcEnd(c, line, start, lookAhead);
     s.BlockMotionCode = s.ModalMotionCode;

@@ -25,6 +25,13 @@ struct PolarArcStart {
 };
 PolarArcStart MeasurePolarArc(const InterpreterState& s, const Point3& start);
 
+// The base of an incremental polar angle (IPA), in the same pair of axes:
+// the direction of the last programmed point from the pole as programmed.
+// After a polar block that is its angle, after a Cartesian one the angle of
+// its point; where the tool stands may differ, since a rounding ends on
+// the next leg, short of the programmed corner.
+float IncrementalPolarBase(const InterpreterState& s, bool planeXY, const Point3& programmed);
+
 // Puts ToolPosition on that circle at the angle, built on the programmed
 // pole. A block that turned marks the plane's moved axis: an arc in the YZ
 // plane moves Y (marked as X it would replay as a straight move in X).

@@ -30,10 +30,19 @@ void ExecuteLine(InterpreterContext& c, int line, bool lookAhead) {
     ExecuteHeidenhainBlock(c, text, lookAhead);
 }
 
+// BEGIN PGM, END PGM and CALL PGM name a program: their words are the
+// name, never M words. (A program named M30 used to end at its first line,
+// one named M4 started the spindle reversed.)
+bool NamesAProgram(int lineClass) {
+    return lineClass == shared::kLineBeginPgm || lineClass == shared::kLineEndPgm ||
+           lineClass == shared::kLineCallPgm;
+}
+
 // Every M word of the line, left to right, up to a comment: a word in a
 // comment is no word. (Each "M" of the whole line used to be read, so an
 // M30 in a comment ended the program.)
 void ApplyBlockMWords(InterpreterContext& c, int line) {
+    if (NamesAProgram(ClassOfLine(c, line))) return;
     const std::string text = StripComment(c.ProgramLine(line), c.Host.Control());
     const std::string_view words(text);
     for (std::size_t at = words.find('M'); at != std::string_view::npos; at = words.find('M', at + 1))
@@ -60,6 +69,7 @@ void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
     InterpreterState& s = c.State;
     s.AxisWordSeen = {};
     ExecuteLine(c, first, false);
+    if (s.RunAborted) return;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
     s.AxisWordSeen = {};
     ConversationalCorner corner = BeginCorner(s);
@@ -74,10 +84,12 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     s.AxisWordSeen = {};
     ExecuteLine(c, first, false);
     // A pole and the block it serves run together.
-    if (ClassOfLine(c, first) == shared::kLinePole) {
+    if (!s.RunAborted && ClassOfLine(c, first) == shared::kLinePole) {
         s.CurrentLine = LineAfter(s.CurrentLine);
         ExecuteLine(c, s.CurrentLine, false);
     }
+    // A refused block ends the run where it stands.
+    if (s.RunAborted) return;
     ApplyBlockMWords(c, s.CurrentLine);
 
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -111,10 +123,17 @@ void RecordHeidenhainBlock(InterpreterContext& c) {
 
 void ReplayHeidenhainBlock(InterpreterContext& c) {
     InterpreterState& s = c.State;
+    // A block refused as it ran recorded nothing, and RESET has put the
+    // state where the machine stands: there is nothing to put back.
+    if (s.RunAborted) {
+        s.RecordedMoves.clear();
+        return;
+    }
     shared::RestoreMachineState(s.Snapshot, s, c.Cycle);
     if (s.RecordedMoves.empty()) ApplyBlockMoveType(c);
     else if (!ReplayRecordedMoves(c, kHeidenhainArcCheckSeparator)) return;
     if (s.RunAborted) return;
+    CallModalCycle(c);
     RunPendingCycleCall(c);
 }
 

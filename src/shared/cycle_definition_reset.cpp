@@ -5,6 +5,7 @@ namespace trunovo::shared {
 void ResetCycleDefinition(CycleDefinition& cycle, MachineState& machine, int& repeatCount,
                           HeidenhainPanelState& panel) {
     machine.CycleCallPending = 0;
+    machine.ModalCycleCall = 0;
     panel.ProgramDirectoryFlag = 0;
     repeatCount = 1;
     panel.DialogueKind = -1;

@@ -10,6 +10,8 @@ namespace {
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
 }  // namespace
 
 std::string KeyWordOfLine(std::string_view line) {
@@ -48,7 +50,9 @@ int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
     if (key == "TOOLCALL") lineClass = kLineToolCall;
     if (key == "LBL") lineClass = kLineLabel;
     if (key == "CALLPGM") lineClass = kLineCallPgm;
-    if (key == "BEGINPGM") lineClass = kLineBeginPgm;
+    // A program's name may begin with a letter ("BEGIN PGM M37-POCKET MM"),
+    // which the key word runs on into.
+    if (StartsWith(key, "BEGINPGM")) lineClass = kLineBeginPgm;
     if (line.find("STOP") != std::string_view::npos) lineClass = kLineStop;
     if (Contains(key, "CALLLBL")) lineClass = kLineCallLabel;
     if (key == "BLKFORM") lineClass = kLineBlkForm;
@@ -68,7 +72,7 @@ int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
     if (Contains(key, "LIX") || Contains(key, "LIY") || Contains(key, "LIZ")) lineClass = kLineStraight;
     if (IsOneOf(key, {"CX", "CY", "CZ", "C", "CIY", "CIX", "CIZ"}) || Contains(key, "CDR")) lineClass = kLineCircle;
     if (IsOneOf(key, {"CCX", "CCY", "CCZ", "CC", "CCIX", "CCIY", "CCIZ"})) lineClass = kLinePole;
-    if (key == "ENDPGM") lineClass = kLineEndPgm;
+    if (StartsWith(key, "ENDPGM")) lineClass = kLineEndPgm;
     return lineClass;
 }
 

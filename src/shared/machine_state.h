@@ -54,6 +54,9 @@ struct MachineState {
     Point3 LastPolePoint;
     float RotationAngle = 0;  // degrees, counter-clockwise positive
     std::uint8_t CycleCallPending = 0;
+    // Heidenhain M89: the cycle is called after every block that moves in
+    // the working plane, until an M99 or a cycle call block calls it once.
+    std::uint8_t ModalCycleCall = 0;
     float ScaleX = 1;
     float ScaleY = 1;
     Point3 RotationCentre;

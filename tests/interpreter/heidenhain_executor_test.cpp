@@ -132,12 +132,21 @@ TEST(HeidenhainWords, IncrementalWordsAndWordsWithoutAValue) {
     EXPECT_FLOAT_EQ(s.ToolPosition.Y, 5);
     EXPECT_EQ(s.AxisWordSeen.X, 0);
 
-    // A line of no known kind does nothing.
+    // A line of no known kind moves nothing. Read ahead it does nothing;
+    // run, it is refused with its message and RESET ends the run.
     s.ToolPosition = {1, 2, 3};
-    f.ExecuteFrom({20, 7, -1}, "HELLO 12");
+    s.BlockStartPoint = s.ProgrammedPosition = {20, 7, -1};
+    s.AxisWordSeen = {};
+    f.ReadAhead("HELLO 12");
     EXPECT_FLOAT_EQ(s.ToolPosition.X, 1);
     EXPECT_EQ(s.AxisWordSeen.X, 0);
     EXPECT_EQ(f.run.Panel.DialogueKind, shared::kLineUnknown);
+    EXPECT_TRUE(f.run.Shown.empty());
+    f.ExecuteFrom({20, 7, -1}, "HELLO 12");
+    EXPECT_EQ(s.AxisWordSeen.X, 0);
+    EXPECT_EQ(f.run.Panel.DialogueKind, shared::kLineUnknown);
+    EXPECT_EQ(f.run.Shown.size(), 1u);
+    EXPECT_TRUE(s.RunAborted);
 }
 
 TEST(HeidenhainWords, ThePoleDefaultsToTheLastProgrammedPoint) {

@@ -29,6 +29,10 @@ const LineCase kCases[] = {
     {"13 STOP M0", 10, 10},
     {"0 BEGIN PGM 1 MM", 11, 11},
     {"14 END PGM 1 MM", 13, 13},
+    // A program's name may begin with a letter, even one of an M word.
+    {"0 BEGIN PGM M30 MM", 11, 11},
+    {"0 BEGIN PGM M37-POCKET MM", 11, 11},
+    {"14 END PGM M30 MM", 13, 13},
     {"15 CALL LBL 2 REP 3/3", 5, 5},
     {"16 CALL PGM 7", 59, 59},
     {"17 BLK FORM 0.1 Z X+0 Y+0 Z-20", 23, 23},
@@ -112,7 +116,7 @@ int ClassifyInFourStages(const std::string& key, const std::string& line, bool e
     else if (key == "BLKFORM") result = 23;
     else if (has("CALLLBL")) result = 5;
     else if (line.find("STOP") != std::string::npos) result = 10;
-    else if (key == "BEGINPGM") result = 11;
+    else if (key.rfind("BEGINPGM", 0) == 0) result = 11;
     else if (key == "CALLPGM") result = 59;
     else if (key == "LBL") result = 4;
     else if (key == "TOOLCALL") result = 1;
@@ -128,7 +132,7 @@ int ClassifyInFourStages(const std::string& key, const std::string& line, bool e
     if (has("LIX") || has("LIY") || has("LIZ")) result = 6;
     if (is({"CX", "CY", "CZ", "C", "CIX", "CIY", "CIZ"}) || has("CDR")) result = 9;
     if (is({"CCX", "CCY", "CCZ", "CC", "CCIX", "CCIY", "CCIZ"})) result = 8;
-    if (key == "ENDPGM") result = 13;
+    if (key.rfind("ENDPGM", 0) == 0) result = 13;
     return result;
 }
 

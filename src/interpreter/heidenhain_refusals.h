@@ -1,0 +1,36 @@
+#pragma once
+// Blocks a Heidenhain program may hold that this control does not run:
+// Q parameters (assigned, as "Q1 = 40" or "FN 0: Q2 = +30", or read, as
+// "L X+Q1"), blocks of a kind the dialect does not have (APPR, DEP, FN and
+// the like) and cycles of a number it has no cycle for (CYCL DEF 200).
+// Passed over, each would cut another path than the one written: a Q word
+// read as no value leaves the tool where it stands or sends it to the
+// origin, a skipped approach runs the contour uncompensated, a skipped
+// cycle drills nothing. So each stops the run with a message that names
+// the block, as a refused cycle does.
+#include <string>
+#include <string_view>
+
+namespace trunovo::interpreter {
+
+struct InterpreterContext;
+
+inline constexpr int kMsgQParameterRefused = 794;
+inline constexpr int kMsgUnknownBlockRefused = 795;
+inline constexpr int kMsgUnknownCycleRefused = 796;
+
+// Whether the words (a line with its comment left out) assign or read a Q
+// parameter: a Q followed by a digit (Q1, Q200), or by L, R or S and a
+// digit (QL1, QR2, QS3).
+bool HoldsQParameter(std::string_view words);
+
+// Whether the words of a line the conversational classifier knows no class
+// for are a block at all: after the block number they begin with a
+// letter. A blank line, a block number alone and a "*" structure line are
+// no blocks and are passed over as before.
+bool IsUnknownConversationalBlock(std::string_view words);
+
+// The message with the block's text after it; RESET ends the run.
+void RefuseBlock(InterpreterContext& c, int message, const std::string& block);
+
+}  // namespace trunovo::interpreter
