@@ -43,6 +43,9 @@ public:
     virtual void CopyGridToEditor() = 0;
     virtual std::string HeidenhainProgramNumber() const = 0;
     virtual void SetHeidenhainProgramNumber(const std::string& number) = 0;
+    // Lines of the panel's program that found no row of its grid (past row
+    // 999): while there are any, Store Memory writes nothing over the file.
+    virtual int HeidenhainLinesNotTaken() const = 0;
 };
 
 struct HeidenhainPanelRecord {
@@ -94,6 +97,8 @@ public:
     void SetHeidenhainProgramNumber(const std::string& number) override {
         records_.Heidenhain.ProgramNumber = number;
     }
+    // The record's lines are the grid's as a whole: none left out.
+    int HeidenhainLinesNotTaken() const override { return 0; }
 
 private:
     PanelProgramRecords& records_;

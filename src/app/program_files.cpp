@@ -19,6 +19,8 @@ constexpr int kMsgShowPanelFirst = 63;
 constexpr int kMsgRunningPressResetFirst = 142;
 constexpr int kMsgUnusableProgramName = 148;
 constexpr int kMsgFileNotFound = 154;
+// The Heidenhain grid's: a program cut at its last row is not stored.
+constexpr int kMsgCutPanelProgramNotStored = 819;
 constexpr int kMsgLoadedForFanucPanel = 192;
 constexpr int kMsgLoadedForHeidenhainPanel = 193;
 constexpr int kMsgNoPrinter = 438;
@@ -371,6 +373,11 @@ bool ProgramFiles::StoreProgram(const std::string& base, const std::string& name
 
 bool ProgramFiles::StoreHeidenhainMemory(const std::string& base, bool numbered) {
     PanelPrograms& panels = p_.Panels;
+    // A program cut at the grid's last row is never written over its file.
+    if (panels.HeidenhainLinesNotTaken() > 0) {
+        ShowMessage(kMsgCutPanelProgramNotStored);
+        return false;
+    }
     panels.CopyGridToEditor();
     if (!numbered) {
         if (!WriteLines(platform::JoinPath(base, kMemoryFile), p_.MainEditor.Lines())) return false;

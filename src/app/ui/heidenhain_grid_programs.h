@@ -38,6 +38,7 @@ public:
     void SetHeidenhainProgramNumber(const std::string& number) override {
         grid_.ProgramNumber() = number;
     }
+    int HeidenhainLinesNotTaken() const override { return grid_.LinesNotTaken(); }
 
 private:
     PanelPrograms& records_;

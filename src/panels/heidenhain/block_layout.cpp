@@ -2,7 +2,9 @@
 // its block kind. The reader is tolerant as the panel's own files need: it
 // finds each word by its letter wherever it stands, passes over the row
 // number and reads "," as a decimal point.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -496,18 +498,29 @@ void ProgramGrid::NumberRows() {
 
 int ProgramGrid::LayOutLines(const std::vector<std::string>& lines, int firstRow) {
     int row = firstRow;
-    for (const std::string& text : lines) {
-        // A program longer than the grid is not cut off without a word.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        // A program longer than the grid is not cut off without a word:
+        // the box says so when the program is read, and the count keeps
+        // every store from writing the cut copy over the whole file.
         if (row > kLastProgramRow) {
-            ShowCrtError(kMsgKeyNonFunctional);
+            const std::size_t left = lines.size() - k;
+            linesNotTaken_ = static_cast<int>(std::min<std::size_t>(left, INT32_MAX));
+            p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgRowsNotTaken) + " " + std::to_string(left));
             break;
         }
-        if (FormatHeidenhainBlock(row, text)) ++row;
+        if (FormatHeidenhainBlock(row, lines[k])) ++row;
     }
     return row;
 }
 
+bool ProgramGrid::RefuseStoreOfCutProgram() {
+    if (linesNotTaken_ == 0) return false;
+    p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgCutProgramNotStored));
+    return true;
+}
+
 void ProgramGrid::RebuildProgramGrid() {
+    linesNotTaken_ = 0;
     for (HeidenhainGridRow& row : s_.Rows)
         for (std::string& cell : row) cell.clear();
     for (std::string& cell : s_.Buffer) cell.clear();

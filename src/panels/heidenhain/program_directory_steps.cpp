@@ -115,6 +115,8 @@ bool BlockDialogue::StoreProgramBeingLeft() {
     // Nothing changed, or nothing left to keep (a 145 program cleared by
     // CL PGM is not written over its file as an empty one).
     if (!grid.ChangedSinceStored() || grid.ProgramLines().empty()) return true;
+    // A program cut at the grid's last row stays in its file whole.
+    if (grid.RefuseStoreOfCutProgram()) return false;
     PanelNeighbours& around = p_.Around;
     const std::string folder = ControlProgramFolder(around);
     // Under its own number; a program without one is the control's memory.

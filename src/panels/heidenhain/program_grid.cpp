@@ -118,6 +118,8 @@ void ProgramGrid::ClassifyCrtRow(int row) {
 }
 
 void ProgramGrid::ClearCrtGrid() {
+    // An empty grid holds all of the program it will be given.
+    linesNotTaken_ = 0;
     for (HeidenhainGridRow& row : s_.Rows) ClearWords(row);
     ClearWords(s_.Buffer);
     p_.CurrentLine = 0;

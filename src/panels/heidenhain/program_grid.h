@@ -35,6 +35,10 @@ inline constexpr int kMsgManualModeTitle = 10;
 inline constexpr int kMsgBeginEndPgmNotOn145 = 57;
 inline constexpr int kMsgKeyNonFunctional = 131;
 inline constexpr int kMsgUnusableProgramName = 148;
+// A program read into the grid had blocks past row 999 (followed by their
+// count); a store of such a cut program over its file is refused.
+inline constexpr int kMsgRowsNotTaken = 818;
+inline constexpr int kMsgCutProgramNotStored = 819;
 
 // The control's memory program in its folder, and its settings' base name.
 inline constexpr const char* kMemoryFile = "Memory.Clt";
@@ -128,8 +132,13 @@ public:
     bool FormatHeidenhainBlock(int row, std::string_view line);
     // The lines into the rows from firstRow on, a row for each line that
     // makes a block; the row after the last block. Lines beyond row 999
-    // are not taken (message 131 on the error panel).
+    // are not taken: the student is told how many (message 818) and the
+    // grid remembers it, so the cut program is never stored over its file.
     int LayOutLines(const std::vector<std::string>& lines, int firstRow);
+    // Lines of the program last read that found no row (0 when it fitted);
+    // a store refuses while there are any (message 819).
+    int LinesNotTaken() const { return linesNotTaken_; }
+    bool RefuseStoreOfCutProgram();
     // The whole grid anew from the main editor, rows renumbered.
     void RebuildProgramGrid();
     // A program the interpreter switched to, while the panel is shown in
@@ -175,6 +184,7 @@ private:
     ProgramGridParts p_;
     ProgramGridState s_;
     std::vector<std::string> stored_;
+    int linesNotTaken_ = 0;
 };
 
 // The program line of a row: its index and the words of cells 1 to 9;

@@ -125,5 +125,36 @@ TEST_F(PanelMemory, SwitchingThePanelOffGivesTheEditorTheGridsProgram) {
     EXPECT_EQ(Around.Editor, Lines{"N10 G00 *"});
 }
 
+// A memory of more rows than the grid's thousand: the set-up says how many
+// lines were left out, and no store writes the cut copy over the file.
+TEST_F(PanelMemory, AMemoryPastRow999SaysWhatWasLeftOutAndIsNeverStoredCut) {
+    Around.Texts[818] = "ROWS NOT TAKEN:";
+    Around.Texts[819] = "NOT STORED";
+    const auto memory = [](int rows) {
+        std::string text = "0 BEGIN PGM 1 MM\r\n";
+        for (int row = 1; row < rows - 1; ++row) text += std::to_string(row) + " L X+" + std::to_string(row % 50) + " R0 F100\r\n";
+        return text + std::to_string(rows - 1) + " END PGM 1 MM\r\n";
+    };
+    Around.Control = ControlType::HeidenHain155;
+    Around.Folder = "\\Heid155\\";
+    // 1 200 lines: rows 0 to 999 take the first thousand, 200 are left.
+    Students.WriteBytes("Heid155/Memory.Clt", memory(1200));
+    Grid.SetUpPanelProgram();
+    EXPECT_TRUE(Around.Has("Paused ROWS NOT TAKEN: 200"));
+    EXPECT_EQ(Grid.LinesNotTaken(), 200);
+    EXPECT_EQ(Row(999)[1], "L");
+    Around.Calls.clear();
+    EXPECT_TRUE(Grid.RefuseStoreOfCutProgram());
+    EXPECT_EQ(Around.Calls, Lines{"Paused NOT STORED"});
+    // A program that fits, read next, is whole again: no word, no refusal.
+    Students.WriteBytes("Heid155/Memory.Clt", memory(1000));
+    Around.Calls.clear();
+    Grid.SetUpPanelProgram();
+    EXPECT_EQ(Grid.LinesNotTaken(), 0);
+    EXPECT_FALSE(Around.Has("Paused ROWS NOT TAKEN: 0"));
+    EXPECT_FALSE(Grid.RefuseStoreOfCutProgram());
+    EXPECT_EQ(Row(999)[1].substr(0, 3), "END");
+}
+
 }  // namespace
 }  // namespace trunovo::heidenhain::testing
