@@ -209,7 +209,9 @@ void SimulationTimer::AddJobTime(const shared::Point3& to, std::optional<float> 
                     std::fabs(to.Z - sim.TimedStep.Z);
     const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
     float seconds = 0;
-    if (sim.RapidStep) {
+    if (const std::optional<float> ram = RamStepSeconds(to)) {
+        seconds = *ram;
+    } else if (sim.RapidStep) {
         seconds = atRapidRate();
     } else if (s.FeedPerRevolution) {
         const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;
@@ -223,6 +225,18 @@ void SimulationTimer::AddJobTime(const shared::Point3& to, std::optional<float> 
         sim.JobTimeText = std::move(text);
         p_.Out.ShowJobTime(sim.JobTimeText);
     }
+}
+
+std::optional<float> SimulationTimer::RamStepSeconds(const shared::Point3& to) const {
+    const shared::Point3& from = p_.Sim.TimedStep;
+    if (!Punch() || to.X != from.X || to.Y != from.Y || to.Z == from.Z) return std::nullopt;
+    // A strike runs the ram from the upper height to the lower and back:
+    // twice the stroke in the strike's time. (The ram's travel used to be
+    // timed as a feed, 6.6 s a strike at the default 500 mm/min.)
+    const interpreter::PunchHeights& heights = p_.State.PunchZ;
+    const float stroke = std::fabs(heights.Upper - heights.Lower);
+    if (!(stroke > 0)) return std::nullopt;
+    return std::fabs(to.Z - from.Z) / (2 * stroke) * kPunchStrokeSeconds;
 }
 
 SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {

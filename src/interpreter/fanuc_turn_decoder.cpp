@@ -239,14 +239,18 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
         s.ModalMotionCode = s.BlockCycleCode;
         return;
     }
-    ApplyFeedWord(c, block);
+    // A contour read for roughing keeps the cycle's feed, speed and tool.
+    const bool finishingWords = !s.StockRemoval.RoughingContour;
+    if (finishingWords) ApplyFeedWord(c, block);
     if (HandedToCorner(c, block, line, variant)) return;
     if (s.ModalMotionCode == "G50") {
         ApplyWorkDatumBlock(c, block, modalBefore, LatheLetters{});
         return;
     }
-    ApplySpindleWord(c, block);
-    ApplyTurnToolWord(c, block, !IsG28Variant(variant), 'T');
+    if (finishingWords) {
+        ApplySpindleWord(c, block);
+        ApplyTurnToolWord(c, block, !IsG28Variant(variant), 'T');
+    }
     ApplyMWords(c, block);
     if (s.StopAllQueued) return;
     ApplyDiameterOffsetWord(c, block);

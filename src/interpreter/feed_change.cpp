@@ -1,9 +1,17 @@
 #include "interpreter/feed_change.h"
 
+#include "interpreter/block_words.h"
 #include "interpreter/interpreter_context.h"
 
 namespace trunovo::interpreter {
 
 void EmitFeedChange(InterpreterContext& c) { c.Commands.AddFeedChange(c.State.FeedRate); }
+
+void TakeCycleFeed(InterpreterContext& c, char letter, std::string_view block) {
+    if (const auto f = ReadWord(c.Words, letter, block)) {
+        c.State.FeedRate = *f;
+        EmitFeedChange(c);
+    }
+}
 
 }  // namespace trunovo::interpreter

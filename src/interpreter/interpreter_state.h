@@ -309,12 +309,16 @@ struct StockRemovalCycle {
     int FirstLine = 0, LastLine = 0;  // 0 = not found
     float DepthOfCut = 0;
     float Retract = 0;
-    float UAllowance = 0, WAllowance = 0;
+    float UAllowance = 0, WAllowance = 0;  // on the radius (U is written on the diameter)
     float G73ReliefX = 0, G73ReliefZ = 0;
     int G73Count = 0;
     PointXZ CaptureStart;
     // Set while the contour's first move is captured: it is not kept.
     std::uint8_t CaptureFirstMove = 0;
+    // Set while G71, G72 or G73 run the contour's blocks for roughing: the
+    // F, S and T words of those blocks belong to the finishing (G70) and are
+    // passed over, so the roughing goes at the cycle's own feed.
+    std::uint8_t RoughingContour = 0;
 };
 
 struct LatheCycleRecord {

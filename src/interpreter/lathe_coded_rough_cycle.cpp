@@ -9,6 +9,7 @@
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/cycle_limits.h"
+#include "interpreter/feed_change.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/lathe_cycle_steps.h"
 #include "interpreter/lathe_moves.h"
@@ -98,6 +99,10 @@ void RunCodedRoughCycle(InterpreterContext& c, const std::string& block) {
         c.Control.ShowMessagePaused(c.Messages.Text(kMsgRoughCycleNeedsAxes));
         return;
     }
+
+    // An F on the cycle's block is the roughing's feed (it used to be
+    // passed over, the passes going at the feed in force before).
+    TakeCycleFeed(c, codes.FeedLetter, block);
 
     // The end point; U and W count from the start point.
     const PointXZ start = LathePoint(s.PreviousPosition);

@@ -62,14 +62,6 @@ PointXZ ReadTargetFrom(InterpreterContext& c, int line) {
     return PeckTarget(s);
 }
 
-// An F word of the block becomes the feed, told to the consumer.
-void TakePeckFeed(InterpreterContext& c, char letter, const std::string& block) {
-    if (const auto f = ReadWord(c.Words, letter, block)) {
-        c.State.FeedRate = *f;
-        EmitFeedChange(c);
-    }
-}
-
 // Seconds as a plain number: "1.5", "2".
 std::string PlainSeconds(float seconds) {
     char text[32];
@@ -241,7 +233,7 @@ void RunFacePeckCycle(InterpreterContext& c, int line) {
     InterpreterState& s = c.State;
     const int secondLine = line + 1;
     const std::string second = PeckBlockAt(c, secondLine);
-    TakePeckFeed(c, 'F', second);
+    TakeCycleFeed(c, 'F', second);
     FacePeckPlan plan;
     plan.Start = s.PreviousPosition;
     const PointXZ tool = LathePoint(s.ToolPosition);
@@ -274,7 +266,7 @@ void RunGrooveCycle(InterpreterContext& c, int line) {
     GroovePlan plan;
     plan.Start = s.PreviousPosition;
     plan.Target = ReadTargetFrom(c, secondLine);
-    TakePeckFeed(c, 'F', second);
+    TakeCycleFeed(c, 'F', second);
     const float wholeZ = std::fabs(plan.Target.Z - plan.Start.Z);
     const float wholeX = std::fabs(plan.Target.X - plan.Start.X);
     const auto q = ReadWord(c.Words, 'Q', second);
@@ -293,7 +285,7 @@ void RunLathePeckCycle(InterpreterContext& c, int line) {
     GroovePlan plan;
     plan.Start = s.PreviousPosition;
     plan.Target = ReadTargetFrom(c, line);
-    TakePeckFeed(c, s.TurnCodes.FeedLetter, block);
+    TakeCycleFeed(c, s.TurnCodes.FeedLetter, block);
 
     // The tool is as wide as "D5=": the target moves back by its width and
     // the columns overlap.

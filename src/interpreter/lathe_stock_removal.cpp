@@ -51,23 +51,28 @@ std::optional<int> BlockNumberOf(InterpreterContext& c, int line) {
     return WholeNumberOf(*n);
 }
 
-// Runs the contour's blocks as the runner would, each move's step lines
-// carrying the block's own line; with contour capture on they go into
-// ProfileList instead of the queue.
-void ReplayContour(InterpreterContext& c) {
+// Runs the contour's blocks from the first to the last as the runner
+// would, each move's step lines carrying the block's own line; with contour
+// capture on they go into ProfileList instead of the queue. Read for
+// roughing (G71, G72, G73 and the allowance pass that ends G71 and G72),
+// the blocks' F, S and T are passed over: they are the finishing's, as on
+// the control (the roughing used to go at the contour's finishing feed).
+void ReplayContour(InterpreterContext& c, TurnVariant variant, bool roughing) {
     InterpreterState& s = c.State;
-    const TurnVariant variant = TurnVariantOf(c);
-    for (int line = s.StockRemoval.FirstLine; line <= s.StockRemoval.LastLine; ++line) {
+    StockRemovalCycle& sr = s.StockRemoval;
+    sr.RoughingContour = roughing ? 1 : 0;
+    for (int line = sr.FirstLine; line <= sr.LastLine; ++line) {
         s.AxisWordSeen = {};
         s.MoveWordSeen = 0;
         DecodeTurnBlockIn(variant, c, c.Editor.Line(line), line);
-        if (s.RunAborted || s.StopAllQueued) return;
+        if (s.RunAborted || s.StopAllQueued) break;
         s.CycleLine = line;
         ApplyMoveType(c);
-        s.StockRemoval.CaptureFirstMove = 0;
+        sr.CaptureFirstMove = 0;
         s.BlockCycleCode.clear();
         SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
     }
+    sr.RoughingContour = 0;
 }
 
 // The L word a pass's step lines carry: the source line of the profile
@@ -107,7 +112,7 @@ void RoughOutContour(InterpreterContext& c) {
     s.ContourCaptureMode = 1;
     sr.CaptureFirstMove = 1;
     sr.CaptureStart = LathePoint(s.ToolPosition);
-    ReplayContour(c);
+    ReplayContour(c, TurnVariantOf(c), true);
     s.ContourCaptureMode = 0;
     sr.CaptureFirstMove = 0;
     if (s.RunAborted || s.StopAllQueued) return;
@@ -131,7 +136,8 @@ void RunFinishingPass(InterpreterContext& c) {
     const int remembered = s.CurrentLine;
     const bool found = FindStockRemovalBlocks(c, 1);
     if (sr.FinishPending) SetLathePoint(s.ToolPosition, s.CycleStartPoint);
-    if (found) ReplayContour(c);
+    // The allowance pass ends the roughing cycle; G70 is the finishing.
+    if (found) ReplayContour(c, TurnVariantOf(c), sr.FinishPending != 0);
     if (s.RunAborted || s.StopAllQueued) return;
     s.RapidMove = 1;
     QueueLatheMove(c, true, s.CycleStartPoint);
@@ -171,12 +177,13 @@ void ReadStockRemovalParameters(InterpreterContext& c, int line) {
 
     const std::string second = c.Editor.Line(line + 1);
     ReadContourNumbers(c, second);
-    if (const auto ua = ReadWord(c.Words, 'U', second)) sr.UAllowance = *ua;
+    // U is written on the diameter, as X is: U0.5 leaves 0.25 on the
+    // radius the passes work in. (It used to be taken as a radius, leaving
+    // twice the allowance.) The G73 reliefs of the first block stay radii.
+    if (const auto ua = ReadWord(c.Words, 'U', second)) sr.UAllowance = *ua / 2;
     if (const auto wa = ReadWord(c.Words, 'W', second)) sr.WAllowance = *wa;
-    if (const auto f = ReadWord(c.Words, 'F', second)) {
-        s.FeedRate = *f;
-        EmitFeedChange(c);
-    }
+    // The cycle's own feed: the roughing goes at it.
+    TakeCycleFeed(c, 'F', second);
     // A depth of 0 would make every profile point a pass of its own.
     if (sr.DepthOfCut == 0) sr.DepthOfCut = metric ? 1.0f : 0.05f;
 }
@@ -297,18 +304,10 @@ CyclePasses PatternRepeats(InterpreterContext& c) {
         SetLathePoint(s.ToolPosition, base);
         SetLathePoint(s.PreviousPosition, base);
         QueueLatheMove(c, true, base);
-        for (int line = sr.FirstLine; line <= sr.LastLine; ++line) {
-            s.AxisWordSeen = {};
-            s.MoveWordSeen = 0;
-            // The pattern is read as a G28-reference control reads it,
-            // whatever the reference setting.
-            DecodeTurnBlockIn(TurnVariant::G28Reference, c, c.Editor.Line(line), line);
-            if (s.RunAborted || s.StopAllQueued) co_return;
-            s.CycleLine = line;
-            ApplyMoveType(c);
-            s.BlockCycleCode.clear();
-            SetLathePoint(s.PreviousPosition, LathePoint(s.ToolPosition));
-        }
+        // The pattern is read as a G28-reference control reads it,
+        // whatever the reference setting.
+        ReplayContour(c, TurnVariant::G28Reference, true);
+        if (s.RunAborted || s.StopAllQueued) co_return;
     }
     s.RapidMove = 1;
     SetLathePoint(s.ToolPosition, base);

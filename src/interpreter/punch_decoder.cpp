@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interpreter/block_words.h"
 #include "interpreter/command_words.h"
@@ -22,6 +23,9 @@ namespace trunovo::interpreter {
 namespace {
 
 constexpr int kMaxToolNumber = 99;
+// A block runs one motion, pattern or datum code (G90 and G91 beside it).
+constexpr int kMsgSecondPunchCode = 787;
+constexpr int kMsgNoSuchPunchCode = 788;
 constexpr float kStationDegrees = 60.0f;
 
 // The codes a punch block runs; any other G word runs nothing.
@@ -95,24 +99,52 @@ PatternGenerator GeneratorOf(std::string_view code) {
     return nullptr;
 }
 
+// The codes of the block's G words, left to right; a one-digit code is
+// its two-digit one ("G2" is "G02").
+std::vector<std::string> PunchGCodes(InterpreterContext& c, std::string_view text) {
+    std::vector<std::string> codes;
+    for (std::size_t at = text.find('G'); at != std::string_view::npos; at = text.find('G', at + 1)) {
+        const std::optional<std::string> word = ReadWordText(c.Words, 'G', text.substr(at));
+        if (word && !word->empty()) codes.push_back((word->size() == 1 ? "G0" : "G") + *word);
+    }
+    return codes;
+}
+
+// A block with a G code the punch does not act on is not run at all, and
+// says so with the code and the block. (Only the first G word used to
+// count: "G91 G73 ..." set incremental mode and punched nothing, silently.)
+bool RefuseBlock(InterpreterContext& c, int message, const std::string& code, std::string_view text) {
+    c.Control.ShowMessagePaused(c.Messages.Text(message) + " " + code + "  " + std::string(text));
+    return false;
+}
+
 }  // namespace
 
-void ApplyPunchGCode(InterpreterContext& c, std::string_view text) {
-    const std::optional<std::string> word = ReadWordText(c.Words, 'G', text);
-    if (!word) return;
-    const std::string code = (word->size() == 1 ? "G0" : "G") + *word;
+bool ApplyPunchGCode(InterpreterContext& c, std::string_view text) {
+    const std::vector<std::string> codes = PunchGCodes(c, text);
+    std::string action;
+    for (const std::string& code : codes) {
+        if (code == "G90" || code == "G91") continue;
+        if (!IsPunchCode(code) && code != "G20" && code != "G21") return RefuseBlock(c, kMsgNoSuchPunchCode, code, text);
+        if (!action.empty()) return RefuseBlock(c, kMsgSecondPunchCode, code, text);
+        action = code;
+    }
     InterpreterState& s = c.State;
-    if (IsPunchCode(code)) s.ModalMotionCode = code;
-    if (code == "G90") s.AbsoluteMode = 1;
-    if (code == "G91") s.AbsoluteMode = 0;
-    if (code == "G20") {
+    // The mode first, so that the block's own target is read in it.
+    for (const std::string& code : codes) {
+        if (code == "G90") s.AbsoluteMode = 1;
+        if (code == "G91") s.AbsoluteMode = 0;
+    }
+    if (IsPunchCode(action)) s.ModalMotionCode = action;
+    if (action == "G20") {
         QueuePunchDatumShift(c, text, s.CurrentLine);
         s.DatumUpdatePending = 1;
     }
-    if (code == "G21") {
+    if (action == "G21") {
         s.DatumUpdatePending = 1;
         c.Commands.AddDatumShiftCancel(s.CurrentLine);
     }
+    return true;
 }
 
 void ApplyPunchTWord(InterpreterContext& c, std::string_view text) {
@@ -129,7 +161,7 @@ void DecodePunchBlock(InterpreterContext& c) {
     TakePunchSettings(c);
     const int line = s.CurrentLine;
     const std::string text = StripComment(c.ProgramLine(line), c.Host.Control());
-    ApplyPunchGCode(c, text);
+    if (!ApplyPunchGCode(c, text)) return;
     ApplyPunchTWord(c, text);
 
     const std::string code = s.ModalMotionCode;

@@ -1,8 +1,9 @@
 #pragma once
 // The punch-and-nibble machine's two block dialects. The G-code dialect
-// knows no modal code: a block does what its first G word says and nothing
-// else (G02 strikes, G01 moves the head, the pattern codes expand into
-// strikes), with T words for tools and pauses. The Euromac dialect writes
+// knows no modal code: a block does what its one motion, pattern or datum
+// code says (G02 strikes, G01 moves the head, the pattern codes expand
+// into strikes), in the mode G90 or G91 beside it sets, with T words for
+// tools and pauses. The Euromac dialect writes
 // worded lines: "COLPO" strikes with the tool turned to its C angle,
 // "RIPOSIZIONA" moves the head, "OFFSET" shifts the datum, "TOOL6010"
 // changes the tool and "END" ends the program.
@@ -17,9 +18,12 @@ void DecodePunchBlock(InterpreterContext& c);
 // The block at CurrentLine in the Euromac dialect.
 void DecodeEuromacBlock(InterpreterContext& c);
 
-// The first G word of the block: the code it runs, or absolute/incremental,
-// or a datum shift (G20 the block's X and Y, G21 back to none).
-void ApplyPunchGCode(InterpreterContext& c, std::string_view text);
+// Every G word of the block: absolute/incremental (G90, G91) first, then
+// its one action, the code it runs or a datum shift (G20 the block's X and
+// Y, G21 back to none). False, with the message naming the code and the
+// block and nothing done, for a block with a second action or a code the
+// punch does not know.
+bool ApplyPunchGCode(InterpreterContext& c, std::string_view text);
 // T0 pauses the program; T1 to T99 change the tool.
 void ApplyPunchTWord(InterpreterContext& c, std::string_view text);
 // "TOOL6010" and the tool number, 0 to 99.

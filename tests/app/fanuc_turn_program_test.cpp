@@ -114,6 +114,23 @@ TEST(FanucTurnProgram, AMissingContourBlockStopsTheRun) {
     EXPECT_NE(s.ToolPosition.X, s.WorkDatum.X + 30);
 }
 
+// The one-block G71 of other controls is refused with its alarms (no P
+// and Q in the block after it, no contour numbered P): Cycle Stop ends the
+// run where G00 left the tool (X 40, Z 2), and the contour is not run as
+// ordinary blocks (its X 20, Z -20 feed, X 40 and Z -30).
+TEST(FanucTurnProgram, ARefusedOneBlockG71EndsTheRunBeforeItsContour) {
+    StartedLathe lathe("FanucTurn1");
+    ASSERT_TRUE(lathe.started);
+    ASSERT_TRUE(lathe.RunToEnd({"G00 X40. Z2.", "G71 P10 Q20 U0.5 W0.1 D1.0 F0.2", "N10 G00 X20.", "G01 Z-20.",
+                                "X40.", "N20 Z-30.", "G00 X60.", "M30"}));
+    const interpreter::InterpreterState& s = lathe.program.Interpreter();
+    const shared::MessageTable& m = lathe.program.Messages();
+    EXPECT_EQ(lathe.boxes.Texts(), (std::vector<std::string>{m.Text(434), m.Text(435), m.Text(439)}));
+    EXPECT_NE(s.RunStatusText, m.Text(58));
+    EXPECT_FLOAT_EQ(s.ToolPosition.X, s.WorkDatum.X + 20);
+    EXPECT_FLOAT_EQ(s.ToolPosition.Z, s.WorkDatum.Z + 2);
+}
+
 TEST(FanucTurnProgram, TheShippedExamplesRunToTheirEnd) {
     struct Case {
         const char* controlItem;

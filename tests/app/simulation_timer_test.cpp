@@ -681,6 +681,43 @@ TEST(SimulationTimer, JobTimeIsTheDistanceAtTheStepsRate) {
     EXPECT_EQ(f.out.JobTimes.back(), "0min 12secs");
 }
 
+// A punch's strike is its ram down from the upper height (50) to the lower
+// (-5) and up again, timed as the press's stroke whatever its length; the
+// sheet moves at the rapid rate (5000 mm/min here). A mill's Z feed stays a
+// feed: 55 mm at F500 take 6.6 s.
+TEST(SimulationTimer, APunchStrikeIsTimedAsThePressesStroke) {
+    struct Step {
+        float x, z;
+        bool rapid;
+    };
+    struct Case {
+        const char* name;
+        bool punch;
+        std::vector<Step> steps;  // from (0, 0, 50), on Y 0
+        float seconds;
+    };
+    const float stroke = SimulationTimer::kPunchStrokeSeconds;
+    const std::vector<Case> cases = {
+        {"a strike in steps", true, {{0, 20, false}, {0, -5, false}, {0, 50, true}}, stroke},
+        {"two strikes", true, {{0, -5, false}, {0, 50, true}, {0, -5, false}, {0, 50, true}}, 2 * stroke},
+        // 100 mm at 5000 mm/min: 1.2 s, then the strike.
+        {"a sheet move and a strike", true, {{100, 50, true}, {100, -5, false}, {100, 50, true}}, 1.2f + stroke},
+        // The feed down 55 mm at F500: 6.6 s; the rapid up 55 at 5000: 0.66 s.
+        {"a mill's Z feed", false, {{0, -5, false}, {0, 50, true}}, 6.6f + 0.66f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationFixture f;
+        if (c.punch) f.control.Checked = shared::ControlType::CNCGravik;
+        f.state.PunchZ = {50, -5};
+        f.sim.TimedStep = {0, 0, 50};
+        for (const Step& step : c.steps) f.queue.AddStep(step.x, 0, step.z, 1, 500, step.rapid);
+        f.timer.Tick();
+        EXPECT_EQ(f.queue.Count(), 0u);
+        EXPECT_NEAR(f.sim.JobSeconds, c.seconds, 1e-4f);
+    }
+}
+
 TEST(SimulationTimer, AStepWrittenAsTextIsReadWordByWord) {
     SimulationFixture f;
     f.queue.Add("!!X  10.000Y  -2.500Z   1.000L3F 100.000");

@@ -244,8 +244,9 @@ TEST(FanucTurnDecoder, CycleHandOffsPassTheirLines) {
         {"G74", {"G74 R0.5", "G74 Z-30. Q3000 F0.1", "G00 X40."}, 2, "G74"},
         // The stock-removal cycle takes its second block too; its contour
         // (N10 on the program's last line, never searched) is not found,
-        // so it cuts nothing.
-        {"G71", {"G71 U2. R1.", "G71 P10 Q20 U0.5 W0.1", "N10 G00 X40."}, 2, ""},
+        // so it cuts nothing, and its Cycle Stop ends the run: RESET puts
+        // the program back to its start with G00 in force.
+        {"G71", {"G71 U2. R1.", "G71 P10 Q20 U0.5 W0.1", "N10 G00 X40."}, 0, "G00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,7 +37,12 @@ TEST(PunchBlocks, GCodeBlocks) {
         {"G02 strikes once", {"G02 X100. Y50."}, {{100, 50}}, {}, {}},
         {"G01 moves without a strike", {"G01 X100. Y50."}, {}, {{100, 50}}, {}},
         {"a one-digit code is its two-digit code", {"G2 X3. Y4."}, {{3, 4}}, {}, {}},
-        {"only the first G word counts", {"G01 G02 X10. Y10."}, {}, {{10, 10}}, {}},
+        // G90 and G91 act before the block's one motion or pattern code,
+        // wherever they stand: from (0, 0) the G73 grid starts at (10, 0)
+        // and strikes 2 by 2 at a pitch of 5, the second row back along X.
+        {"G91 and a pattern on one line", {"G91 G73 X10. Y0 I5. J5. H2 K2"}, {{10, 0}, {15, 0}, {15, 5}, {10, 5}}, {}, {}},
+        {"a pattern and G91 on one line", {"G73 G91 X10. Y0 I5. J5. H2 K2"}, {{10, 0}, {15, 0}, {15, 5}, {10, 5}}, {}, {}},
+        {"G90 and a strike on one line", {"G91 G02 X10. Y10.", "G90 G02 X0 Y0"}, {{10, 10}, {0, 0}}, {}, {}},
         {"no code is modal", {"G02 X1. Y1.", "X5. Y5."}, {{1, 1}}, {}, {}},
         {"G91 makes the targets incremental",
          {"G91", "G02 X10. Y5.", "G02 X10.", "G90", "G02 X1. Y1."},
@@ -78,6 +83,63 @@ TEST(PunchBlocks, GCodeBlocks) {
         }
         EXPECT_TRUE(punch.run.Shown.empty()) << c.name;
     }
+}
+
+// A block with a second motion, pattern or datum code, or with a G code
+// the punch does not know, is not run at all: the message names the code
+// and the block, and the run goes on with the next block (the strike at
+// (7, 7)). (Only the first G word used to count, the others silently
+// dropped.)
+TEST(PunchBlocks, ABlockWithACodeNotActedOnIsRefusedByName) {
+    struct Case {
+        const char* block;
+        int message;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"G01 G02 X10. Y10.", 787, "G02"},
+        {"G02 X1. Y1. G21", 787, "G21"},
+        {"G20 X5. Y5. G73 I5. J5. H2 K2", 787, "G73"},
+        {"G17 G02 X1. Y1.", 788, "G17"},
+        {"G91.1 G02 X1. Y1.", 788, "G91.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        PunchRun punch;
+        ASSERT_EQ(punch.Run({c.block, "G02 X7. Y7."}), RunEnd::Normal);
+        ExpectPoints(punch.Strikes(), {{7, 7}}, c.block);
+        ExpectPoints(punch.HeadMoves(), {}, c.block);
+        EXPECT_EQ(CountOf(punch.run.Output, "DATUMSHIFT"), 0);
+        EXPECT_EQ(punch.run.Shown,
+                  std::vector<std::string>{punch.run.Messages.Text(c.message) + " " + c.code + "  " + c.block});
+    }
+}
+
+// The shipped Bracket on the shipped punch (rapid 4000 mm/min) by hand.
+// 63 strikes: the 4 corners, the row of 9 (G71), the bolt circle of 8
+// (G72), the 5 x 3 grid (G73) and the slot nibbled at 0.6 x S10 = 6 along
+// 150 (26 strikes, and the one the nibble ends on): 63 x the press's
+// stroke. The sheet moves, counted on each axis as the job clock counts
+// them, from the corner of the travel where the head starts (600, 400):
+// to (30, 30) 940; the corners 440 + 240 + 440; to the row (80, 30) 290 and
+// along it 320; to the circle's first hole (200, 160) 330 and round it
+// 7 x 50 (each 45 degree step of radius 50 is 14.64 + 35.36); to the grid
+// (300, 120) 119.3 and through it 4 x 80 less one row's 80, plus 2 x 20:
+// 280; to the slot's start (260, 232.5) 192.5 and along it 150; G05 Y300
+// to (0, 100) 542.5. In all 4634.3 mm, 69.5 s. (A strike timed as a
+// 55 mm feed at F500 made it 8 min 57 s.)
+TEST(PunchJobTime, TheShippedBracketIsTimedByItsStrikesAndSheetMoves) {
+    const double kHandSeconds = 4634.3 / 4000 * 60 + 63 * app::SimulationTimer::kPunchStrokeSeconds;
+    HeadlessRunOptions options;
+    options.Control = shared::ControlType::CNCGravik;
+    options.KeepRecords = false;
+    HeadlessRun run(options);
+    ASSERT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
+    ASSERT_FLOAT_EQ(run.State.ToolPosition.X, 600);
+    ASSERT_FLOAT_EQ(run.State.ToolPosition.Y, 400);
+    ASSERT_TRUE(run.LoadProgramFile(std::string(TRUNOVO_DATA) + "/CncFiles/Gravik/Bracket.cnc"));
+    ASSERT_EQ(run.RunToEnd(), RunEnd::Normal);
+    EXPECT_NEAR(run.Sim.JobSeconds, kHandSeconds, 0.25 * kHandSeconds);
 }
 
 TEST(PunchBlocks, G21QueuesAZeroShift) {

@@ -95,7 +95,8 @@ TEST(RunawayLatheCycles, ACycleThatWouldRunAwayIsRefusedInTheTickThatReadsIt) {
 // at its start plus the finishing allowances, (30.4, 5.2). One repeat goes
 // out a runner call: the queue never holds two.
 TEST(RunawayLatheCycles, PatternRepeatsGoOutARepeatARunnerCall) {
-    TickedLatheRun t({"N10 G00 X60. Z5.", "N20 G73 U6. W0. R3", "N30 G73 P40 Q50 U0.4 W0.2 F0.2", "N40 G01 X20.",
+    // U0.8 on the diameter leaves 0.4 on the radius.
+    TickedLatheRun t({"N10 G00 X60. Z5.", "N20 G73 U6. W0. R3", "N30 G73 P40 Q50 U0.8 W0.2 F0.2", "N40 G01 X20.",
                       "N50 Z-10.", "N60 M30"});
     t.TickToEnd(100000);
     ASSERT_EQ(t.run.End, RunEnd::Normal);

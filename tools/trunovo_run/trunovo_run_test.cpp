@@ -345,14 +345,14 @@ std::vector<KeywordMove> KeywordMoves(const std::string& output) {
 // R0.5 (a step is kept when it lies more than 1 from the last kept X: the
 // shoulder ends (16.01, -5), (17.02, -10), (18.03, -15)) and finished with
 // G70. As keyword blocks, the first rough pass from the start (25, 2):
-// rapid to 17.02 + U 0.2 at Z 2 + W 0.1, feed to Z -10 + 0.1 (the point
+// rapid to 17.02 + U 0.2 (U0.4 on the diameter) at Z 2 + W 0.1, feed to Z -10 + 0.1 (the point
 // kept from line 8), retract out to 18.03 + 0.2 + 0.5 + R/2 and up by R,
 // rapid back to Z 2.1. Positions count from the run's work zero, which the
 // end of the run (the G70's start, X 25, Z 2) gives.
 TEST(TrunovoRun, TheLatheRoughPassesGoOutAsKeywordBlocks) {
     Installation shipped;
     const std::string program = shipped.Program(
-        "Rough.fnl", {"O0001", "G00 X50. Z2.", "G71 U2. R0.5", "G71 P10 Q20 U0.2 W0.1 F0.2", "N10 G00 X30.",
+        "Rough.fnl", {"O0001", "G00 X50. Z2.", "G71 U2. R0.5", "G71 P10 Q20 U0.4 W0.1 F0.2", "N10 G00 X30.",
                       "G01 Z-5.", "X32.02", "Z-10.", "X34.04", "Z-15.", "X36.06", "N20 Z-20.", "G70 P10 Q20", "M30"});
     const ChildRun run = RunTool({"--control", "FANUC0T", "--keywords", "--data", shipped.dir.Path(), program},
                                  shipped.dir);

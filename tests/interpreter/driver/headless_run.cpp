@@ -225,6 +225,11 @@ std::string HeadlessRun::PositionLine() const {
 void HeadlessRun::CycleStart() {
     End = RunEnd::Running;
     app::StartProgramRun(Context, Controls);
+    // As the panel's cycle start: the job clock starts at nought from where
+    // the tool stands (it used to count the travel from the origin to the
+    // first step).
+    Sim.JobSeconds = 0;
+    Sim.TimedStep = State.ToolPosition;
 }
 
 void HeadlessRun::ContinueCycle() {
@@ -304,6 +309,13 @@ shared::RunEndContext HeadlessRun::EndContext() {
 void HeadlessRun::ShowMessagePaused(const std::string& text) {
     Keep(Shown, text);
     if (OnMessage) OnMessage(text);
+}
+
+void HeadlessRun::CycleStopClick() {
+    ++CycleStops;
+    // (It used to be counted only, so that a cycle refused with its alarm
+    // let the run go on through its contour as ordinary blocks.)
+    ResetButtonClick(false);
 }
 
 void HeadlessRun::ResetButtonClick(bool fromResetKey) {

@@ -154,7 +154,8 @@ public:
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override;
     void ResetButtonClick(bool fromResetKey) override;
-    void CycleStopClick() override { ++CycleStops; }
+    // Cycle Stop cancels the cycle as the panel's does: RESET ends the run.
+    void CycleStopClick() override;
     bool ProgramRunning() const override { return programRunning_; }
     void SetProgramRunning(bool running) override { programRunning_ = MotionView.Running = running; }
 
