@@ -43,6 +43,13 @@ void EditorWidget::SetLines(const std::vector<std::string>& lines) {
     setPlainText(list.join(QLatin1Char('\n')));
 }
 
+void EditorWidget::SetLine(int index, const std::string& text) {
+    if (index < 0 || index >= LineCount()) return;
+    QTextCursor cursor(document()->findBlockByNumber(index));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(platform::ToQt(text));
+}
+
 bool EditorWidget::Modified() const { return document()->isModified(); }
 
 void EditorWidget::SetModified(bool modified) { document()->setModified(modified); }

@@ -15,6 +15,8 @@ public:
     std::string Line(int index) const override;
     std::vector<std::string> Lines() const override;
     void SetLines(const std::vector<std::string>& lines) override;
+    // The one block is replaced in place; the rest of the document stays.
+    void SetLine(int index, const std::string& text) override;
     bool Modified() const override;
     void SetModified(bool modified) override;
     int Caret() const override;
