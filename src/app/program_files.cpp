@@ -183,7 +183,11 @@ bool ProgramFiles::LoadChosenProgram() {
     const std::string path = choice->FileName;
     p_.Switches.OpenProgramFile = path;
     s.OpenFilterIndex = choice->FilterIndex;
-    if (!platform::FileExists(path)) return false;
+    if (!platform::FileExists(path)) {
+        // A name typed into the dialog that names no file.
+        ShowMessage(kMsgFileNotFound, " " + path);
+        return false;
+    }
     SaveIfModified();
     const auto lines = ReadProgramFile(path);
     if (!lines) return false;
