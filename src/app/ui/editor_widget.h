@@ -21,6 +21,10 @@ public:
     void SetModified(bool modified) override;
     int Caret() const override;
     void SetCaret(int caret) override;
+    // A program this long takes longer than a blink to copy or fill in:
+    // the busy cursor shows meanwhile.
+    static constexpr int kLongProgramLines = 20000;
+
     // The first line selected whole, as after a program is handed in.
     void SelectFirstLine();
 };
