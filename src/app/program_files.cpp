@@ -189,7 +189,7 @@ bool ProgramFiles::LoadChosenProgram() {
         return false;
     }
     SaveIfModified();
-    const auto lines = ReadProgramFile(path);
+    auto lines = ReadProgramFile(path);
     if (!lines) return false;
 
     // With a panel shown the program is always the main editor's; the
@@ -197,7 +197,8 @@ bool ProgramFiles::LoadChosenProgram() {
     const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
     shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
     target.SetLines(*lines);
-    p_.ProgramLines = *lines;
+    // Handed over, not copied: a long program is held once beside the editor.
+    p_.ProgramLines = std::move(*lines);
     n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
@@ -206,7 +207,7 @@ bool ProgramFiles::LoadChosenProgram() {
         s.SaveFileName = path;
     }
 
-    n.ReadHeaderDirectives(*lines);
+    n.ReadHeaderDirectives(p_.ProgramLines);
     p_.CurrentLine = 0;
     n.SetCurrentToolRow(1);
     n.SelectLibraryItem(1);
