@@ -138,7 +138,7 @@ void BM_LoadAndAuto(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
-        const std::string path = p.dir.File("CncFiles/raster.fnm");
+        const std::string path = p.dir.File("raster.fnm");
         platform::WriteTextLines(path, Raster(blocks));
         FileAnswer answer(path);
         p.program->Files().UseDialogs(&answer, nullptr);
@@ -150,9 +150,14 @@ void BM_LoadAndAuto(benchmark::State& state) {
         p.Click("AutoButton");
         autoSwitch = Seconds(start);
         state.PauseTiming();
-        if (p.program->Run().ProgramLines.size() != static_cast<std::size_t>(blocks) + 9)
-            state.SkipWithError("the program was not loaded whole");
+        const bool whole = p.program->Run().ProgramLines.size() == static_cast<std::size_t>(blocks) + 9;
         p.program->Files().UseDialogs(nullptr, nullptr);
+        if (!whole) {
+            std::string shown = "the program was not loaded whole:";
+            for (const std::string& text : p.boxes.Texts()) shown += " " + text;
+            state.SkipWithError(shown.c_str());
+            break;
+        }
         p.program.reset();
         state.ResumeTiming();
     }
