@@ -185,9 +185,13 @@ bool ProgramFiles::LoadChosenProgram() {
     const std::string path = choice->FileName;
     p_.Switches.OpenProgramFile = path;
     s.OpenFilterIndex = choice->FilterIndex;
-    if (!platform::FileExists(path)) return false;
+    if (!platform::FileExists(path)) {
+        // A name typed into the dialog that names no file.
+        ShowMessage(kMsgFileNotFound, " " + path);
+        return false;
+    }
     SaveIfModified();
-    const auto lines = ReadProgramFile(path);
+    auto lines = ReadProgramFile(path);
     if (!lines) return false;
 
     // With a panel shown the program is always the main editor's; the
@@ -195,7 +199,8 @@ bool ProgramFiles::LoadChosenProgram() {
     const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
     shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
     target.SetLines(*lines);
-    p_.ProgramLines = *lines;
+    // Handed over, not copied: a long program is held once beside the editor.
+    p_.ProgramLines = std::move(*lines);
     n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
@@ -204,7 +209,7 @@ bool ProgramFiles::LoadChosenProgram() {
         s.SaveFileName = path;
     }
 
-    n.ReadHeaderDirectives(*lines);
+    n.ReadHeaderDirectives(p_.ProgramLines);
     p_.CurrentLine = 0;
     n.SetCurrentToolRow(1);
     n.SelectLibraryItem(1);

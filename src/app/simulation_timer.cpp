@@ -99,9 +99,11 @@ void SimulationTimer::Refill() {
     if (!p_.Run.CycleActive || p_.Queue.Count() != 0) return;
     // While the lesson editor is shown the run goes one block a tick, so
     // the student can follow the lesson's lines.
+    const std::int64_t start = p_.Clock.MonotonicMs();
     for (int calls = 0; calls < kMaxRunnerCallsPerTick && !RefillBlocked(); ++calls) {
         RunBlock();
         if (p_.Out.LessonPrintWindowVisible()) break;
+        if (p_.Clock.MonotonicMs() - start >= kRefillBudgetMs) break;
     }
 }
 

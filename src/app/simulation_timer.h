@@ -68,6 +68,10 @@ public:
     // queueing anything must not hold the event loop; the next tick goes on
     // where this one stopped.
     static constexpr int kMaxRunnerCallsPerTick = 1000;
+    // Nor may blocks that are slow to decode: once this much time has gone
+    // in the refill, the tick goes on to draw, so that RESET, Cycle Stop and
+    // the feed hold are taken at once whatever the program.
+    static constexpr std::int64_t kRefillBudgetMs = 50;
     static constexpr int kMaxStepsPerTick = 1000;
     // "DWELL" is cut to a second above ten seconds.
     static constexpr std::int64_t kLongestDwellMs = 10000;

@@ -90,7 +90,9 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
             return false;
         case 1: {
             const std::string repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
-            if (inEditor) c.Editor.SetLine(line, repaired);
+            // Only a line the repair changed goes back to the editor: a
+            // write per block made a long run crawl and the window freeze.
+            if (inEditor && repaired != block) c.Editor.SetLine(line, repaired);
             if (line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size())
                 c.Run.ProgramLines[static_cast<std::size_t>(line)] = inEditor ? c.Editor.Line(line) : repaired;
             return true;

@@ -1,5 +1,7 @@
 #include "shared/run_state.h"
 
+#include <utility>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -29,7 +31,10 @@ void BackupEditorLines(const EditorLines& editor, RunState& run) {
 
 void RestoreEditorFromBackup(EditorLines& editor, RunState& run) {
     editor.SetLines(run.EditorBackup);
-    run.ProgramLines = run.EditorBackup;
+    // The backup is spent: its lines become the working copy rather than
+    // stay held twice.
+    run.ProgramLines = std::move(run.EditorBackup);
+    run.EditorBackup = {};
     run.EditorBackedUp = false;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTextBlock>
 
 #include "app/ui/editor_widget.h"
 
@@ -34,6 +35,22 @@ TEST(EditorWidget, ReadsLinesAsLatin1AndALineBeyondTheLastAsEmpty) {
     editor.SetLines({});
     EXPECT_EQ(editor.LineCount(), 0);
     EXPECT_EQ(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// One line is replaced in its own block: the other blocks are the same
+// blocks as before (a state set on them survives), where writing the
+// document again would make every block anew.
+TEST(EditorWidget, SetLineReplacesOneBlockInPlace) {
+    EditorWidget editor;
+    editor.SetLines({"O0001", "G01 X10 Y5.5", "M30"});
+    constexpr int kMark = 7;
+    for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) b.setUserState(kMark);
+    editor.SetLine(1, "G01 X10. Y5.5 \xB0");
+    editor.SetLine(3, "beyond the last");
+    editor.SetLine(-1, "before the first");
+    EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"O0001", "G01 X10. Y5.5 \xB0", "M30"}));
+    EXPECT_EQ(editor.document()->findBlockByNumber(0).userState(), kMark);
+    EXPECT_EQ(editor.document()->findBlockByNumber(2).userState(), kMark);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextCursor>
 
@@ -18,6 +19,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/program_lessons.h"
+#include "app/ui/run_control_parts.h"
+#include "app/ui/run_control_strips.h"
+#include "app/ui/editor_tools.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -117,6 +121,34 @@ TEST_F(ProgramFileMenus, LoadAndSaveThroughTheMenuShowTheTitle) {
     EXPECT_EQ(Program->App().MachineMode, 0);
     EXPECT_EQ(Main().LineCount(), 0);
     EXPECT_EQ(Program->Files().TitleLabel()->text(), QStringLiteral("Untitled.fnm     "));
+}
+
+// A name typed into the Open dialog that names no file is reported; the
+// editor keeps its program.
+TEST_F(ProgramFileMenus, LoadingANameThatIsNoFileSaysSo) {
+    Main().SetLines({"O0001", "M30"});
+    const std::string path = Dir.File("CncFiles/Fanuc0M/nothing.fnm");
+    FileDialogs.Answers.push_back(FileDialogChoice{path, 2});
+    Trigger("LoadCncProgram1");
+    EXPECT_EQ(Boxes.Texts(), Lines{Text(154) + " " + path});
+    EXPECT_EQ(Main().Lines(), (Lines{"O0001", "M30"}));
+}
+
+// A new program has not run: the job time and the line-number box left by
+// the last run go back to the start.
+TEST_F(ProgramFileMenus, ANewProgramShowsNoJobTimeAndItsFirstLine) {
+    auto* jobTime = Window().findChild<QLineEdit*>(QStringLiteral("JobTime"));
+    auto* lineNo = Window().findChild<QLineEdit*>(QStringLiteral("LineNoEdit"));
+    ASSERT_NE(jobTime, nullptr);
+    ASSERT_NE(lineNo, nullptr);
+    Program->ControlStrips().Strips().ShowJobTime("3min 20secs");
+    Program->Tools().ShowLineNumber(57);
+    const std::string path = Dir.File("CncFiles/Fanuc0M/slot.fnm");
+    ASSERT_TRUE(platform::WriteTextLines(path, {"O0001", "G00 X10 Y10", "M30"}));
+    FileDialogs.Answers.push_back(FileDialogChoice{path, 2});
+    Trigger("LoadCncProgram1");
+    EXPECT_EQ(jobTime->text(), QStringLiteral("0min 0secs"));
+    EXPECT_EQ(lineNo->text(), QStringLiteral("0"));
 }
 
 TEST_F(ProgramFileMenus, TheFocusedEditorIsActiveAndAqua) {

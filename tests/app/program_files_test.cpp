@@ -449,7 +449,10 @@ TEST_F(ProgramFilesTest, ACancelledOrFailedLoadKeepsTheProgramAndItsModifiedFlag
     EXPECT_EQ(Main.Lines(), Lines{"TYPED"});
     EXPECT_TRUE(Main.Modified());
     EXPECT_EQ(App.ProgramFileName, Path("mine.fnm"));
-    EXPECT_EQ(N.Calls, (Lines{"reset views", "font", "reset views", "font"}));
+    // A name that names no file is reported (it used to close the dialog
+    // without a word).
+    EXPECT_EQ(N.Calls, (Lines{"reset views", "font", "reset views",
+                              Message(154, " " + Path("CncFiles/Fanuc0M/missing.fnm")), "font"}));
     EXPECT_TRUE(Boxes.Texts().empty());
 }
 

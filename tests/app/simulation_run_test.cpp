@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/decoder_table.h"
 #include "interpreter/driver/headless_run.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
@@ -17,6 +18,35 @@ using interpreter::HeadlessRun;
 using interpreter::HeadlessRunOptions;
 using interpreter::InterpreterContext;
 using interpreter::RunEnd;
+
+// RESET in the middle of a long program of blocks that are slow to decode
+// is taken after the tick it came in: that tick made only its time's share
+// of blocks, and none is made after it.
+TEST(SimulationRun, ResetInALongRunEndsItWithinATick) {
+    HeadlessRunOptions options;
+    options.Control = shared::ControlType::FanucMill1;
+    options.DataFolder = TRUNOVO_DATA;
+    platform::ManualClock* clock = nullptr;
+    interpreter::DecoderTable decoders = interpreter::BuiltInDecoders();
+    // 5 ms a block: the 50 ms share of a tick is spent after 10 blocks.
+    decoders.FanucMillFamily = [&clock](InterpreterContext&) { clock->Advance(5); };
+    HeadlessRun run(options, decoders);
+    clock = &run.Clock;
+    run.LoadProgram(std::vector<std::string>(100000, "G01 X1. Y1."));
+    run.State.CurrentLine = 0;
+    run.CycleStart();
+    ASSERT_TRUE(run.Tick());
+    EXPECT_EQ(run.RunnerCalls, 10);
+    ASSERT_TRUE(run.Tick());
+    EXPECT_EQ(run.RunnerCalls, 20);
+
+    run.ResetButtonClick(true);
+    EXPECT_EQ(run.End, RunEnd::Reset);
+    EXPECT_FALSE(run.ProgramRunning());
+    EXPECT_FALSE(run.Run.CycleActive);
+    for (int tick = 0; tick < 3; ++tick) run.Tick();
+    EXPECT_EQ(run.RunnerCalls, 20);
+}
 
 TEST(SimulationRun, AFanuc0MProgramRunsToTheEndOfOperation) {
     HeadlessRunOptions options;

@@ -119,6 +119,20 @@ TEST(SimulationTimer, ARunnerThatQueuesNothingEndsTheTickAfterItsShare) {
     EXPECT_EQ(f.runners.Calls(), SimulationTimer::kMaxRunnerCallsPerTick);
 }
 
+// Nor can blocks that are slow to decode: the refill stops once its time is
+// spent, so that RESET and the feed hold are taken between two ticks.
+TEST(SimulationTimer, SlowBlocksEndTheRefillOnceItsTimeIsSpent) {
+    SimulationFixture f;
+    f.run.CycleActive = true;
+    // 20 ms a block, nothing queued: after 1, 2, 3 blocks 20, 40, 60 ms have
+    // gone; the third reaches the 50 ms share.
+    f.runners.OnBlock = [&f] { f.clock.Advance(20); };
+    f.timer.Tick();
+    EXPECT_EQ(f.runners.Calls(), 3);
+    f.timer.Tick();
+    EXPECT_EQ(f.runners.Calls(), 6);
+}
+
 // --- command words ---------------------------------------------------------
 
 struct TimerWordCase {

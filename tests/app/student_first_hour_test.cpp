@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -116,11 +116,11 @@ protected:
         return box == nullptr ? "(none)" : box->text().toStdString();
     }
 
-    QListWidget* ProgramList() const { return Program->Window().Panels()->ProgramList(); }
+    QListView* ProgramList() const { return Program->Window().Panels()->ProgramList(); }
     // The text of the list's marked row; "-" when no row is marked.
     std::string MarkedText() const {
         const int row = Program->Window().Panels()->MarkedProgramRow();
-        return row < 0 ? "-" : ProgramList()->item(row)->text().toStdString();
+        return row < 0 ? "-" : Program->Window().Panels()->ProgramListLines()[static_cast<std::size_t>(row)];
     }
 
     testing::TempFolder Dir;

@@ -70,6 +70,9 @@ TEST(EditorBackup, RestorePutsTheBackupIntoTheEditorAndTheProgram) {
     RestoreEditorFromBackup(editor, run);
     EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"MAIN 1", "MAIN 2"}));
     EXPECT_EQ(run.ProgramLines, editor.Lines());
+    // Spent: the main program is not held twice.
+    EXPECT_TRUE(run.EditorBackup.empty());
+    EXPECT_FALSE(run.EditorBackedUp);
 
     run.EditorBackup.clear();
     RestoreEditorFromBackup(editor, run);

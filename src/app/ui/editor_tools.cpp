@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
@@ -66,7 +66,7 @@ public:
 
     bool ProgramListVisible() const override {
         if (tools_.ProgramListVisible) return tools_.ProgramListVisible();
-        const auto* list = tools_.p_.Window.findChild<QListWidget*>(QStringLiteral("CncListBox"));
+        const auto* list = tools_.p_.Window.findChild<QListView*>(QStringLiteral("CncListBox"));
         return list != nullptr && list->isVisible();
     }
     void ShowCurrentLine(int line) override {
@@ -131,10 +131,10 @@ EditorTools::EditorTools(const EditorToolsParts& parts)
     about_ = new AboutBox(&p_.Window);
 
     BuildButtons();
-    if (auto* list = p_.Window.findChild<QListWidget*>(QStringLiteral("CncListBox")))
-        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+    if (auto* list = p_.Window.findChild<QListView*>(QStringLiteral("CncListBox")))
+        connect(list, &QListView::clicked, this, [this](const QModelIndex& index) {
             navigationState_.ListRows = ListWindowLines ? ListWindowLines() : EditorRows();
-            navigation_->CncListBoxClick(list->row(item));
+            navigation_->CncListBoxClick(index.row());
             RefreshBoxes();
         });
     editor.installEventFilter(this);

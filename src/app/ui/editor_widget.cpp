@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextBlock>
 
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -30,6 +31,7 @@ std::string EditorWidget::Line(int index) const {
 std::vector<std::string> EditorWidget::Lines() const {
     std::vector<std::string> out;
     const int count = LineCount();
+    if (count > kLongProgramLines) platform::ShowBusyUntilIdle();
     out.reserve(static_cast<std::size_t>(count));
     for (QTextBlock b = document()->begin(); b.isValid() && static_cast<int>(out.size()) < count; b = b.next())
         out.push_back(platform::FromQt(b.text()));
@@ -37,10 +39,18 @@ std::vector<std::string> EditorWidget::Lines() const {
 }
 
 void EditorWidget::SetLines(const std::vector<std::string>& lines) {
+    if (lines.size() > static_cast<std::size_t>(kLongProgramLines)) platform::ShowBusyUntilIdle();
     QStringList list;
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const auto& l : lines) list << platform::ToQt(l);
     setPlainText(list.join(QLatin1Char('\n')));
+}
+
+void EditorWidget::SetLine(int index, const std::string& text) {
+    if (index < 0 || index >= LineCount()) return;
+    QTextCursor cursor(document()->findBlockByNumber(index));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(platform::ToQt(text));
 }
 
 bool EditorWidget::Modified() const { return document()->isModified(); }

@@ -15,10 +15,16 @@ public:
     std::string Line(int index) const override;
     std::vector<std::string> Lines() const override;
     void SetLines(const std::vector<std::string>& lines) override;
+    // The one block is replaced in place; the rest of the document stays.
+    void SetLine(int index, const std::string& text) override;
     bool Modified() const override;
     void SetModified(bool modified) override;
     int Caret() const override;
     void SetCaret(int caret) override;
+    // A program this long takes longer than a blink to copy or fill in:
+    // the busy cursor shows meanwhile.
+    static constexpr int kLongProgramLines = 20000;
+
     // The first line selected whole, as after a program is handed in.
     void SelectFirstLine();
 };

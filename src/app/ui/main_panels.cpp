@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/ui/editor_widget.h"
+#include "app/ui/program_lines_model.h"
 #include "motion/ui/readout_panel.h"
 
 namespace trunovo::app {
@@ -165,8 +166,14 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     mainEditor_ = new EditorWidget(cncedit_);
     secondEditor_ = new EditorWidget(cncedit_);
     secondEditor_->setObjectName(QStringLiteral("CncEdit2"));
-    programList_ = new QListWidget(cncedit_);
+    programList_ = new QListView(cncedit_);
     programList_->setObjectName(QStringLiteral("CncListBox"));
+    // Every row is one line of the same font: the view places them without
+    // measuring each one.
+    programList_->setUniformItemSizes(true);
+    programList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    programLines_ = new ProgramLinesModel(programList_);
+    programList_->setModel(programLines_);
     programList_->setFont(mainEditor_->font());
     // The marked block stays as plain to see while the student works
     // elsewhere in the window.
@@ -266,23 +273,24 @@ void MainPanelWidgets::Apply(const MainPanels& p) {
     }
 }
 
-void MainPanelWidgets::ShowProgramList(const std::vector<std::string>& lines, int markedRow) {
-    programList_->clear();
-    for (const std::string& line : lines)
-        programList_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-    if (markedRow < 0 || markedRow >= programList_->count()) return;
-    programList_->setCurrentRow(markedRow);
+void MainPanelWidgets::ShowProgramList(std::vector<std::string> lines, int markedRow) {
+    programLines_->SetLines(std::move(lines));
+    if (markedRow < 0 || markedRow >= programLines_->rowCount()) return;
+    const QModelIndex marked = programLines_->index(markedRow);
+    programList_->setCurrentIndex(marked);
     // A window taller than the list still shows the marked row.
-    programList_->scrollToItem(programList_->item(markedRow), QAbstractItemView::PositionAtCenter);
+    programList_->scrollTo(marked, QAbstractItemView::PositionAtCenter);
 }
 
+const std::vector<std::string>& MainPanelWidgets::ProgramListLines() const { return programLines_->Lines(); }
+
 int MainPanelWidgets::MarkedProgramRow() const {
-    const QList<QListWidgetItem*> marked = programList_->selectedItems();
-    return marked.isEmpty() ? -1 : programList_->row(marked.front());
+    const QModelIndexList marked = programList_->selectionModel()->selectedIndexes();
+    return marked.isEmpty() ? -1 : marked.front().row();
 }
 
 int MainPanelWidgets::ProgramListRowHeight() const {
-    if (programList_->count() > 0) return std::max(1, programList_->sizeHintForRow(0));
+    if (programLines_->rowCount() > 0) return std::max(1, programList_->sizeHintForRow(0));
     return std::max(1, QFontMetrics(programList_->font()).height());
 }
 

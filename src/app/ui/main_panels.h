@@ -12,7 +12,7 @@
 
 #include "app/window_layout.h"
 
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace trunovo::motion {
@@ -22,6 +22,7 @@ class ReadoutPanel;
 namespace trunovo::app {
 
 class EditorWidget;
+class ProgramLinesModel;
 
 // A red divider bar. Mouse positions are given within the bar, as the
 // drag needs them.
@@ -45,7 +46,7 @@ public:
     QWidget* SimPanel() const { return simPanel_; }
     EditorWidget* MainEditor() const { return mainEditor_; }
     EditorWidget* SecondEditor() const { return secondEditor_; }
-    QListWidget* ProgramList() const { return programList_; }
+    QListView* ProgramList() const { return programList_; }
     motion::ReadoutPanel* SwitchPanel() const { return switchPanel_; }
     DividerBar* EditFixX() const { return editFixX_; }
     DividerBar* EditFixY() const { return editFixY_; }
@@ -55,9 +56,10 @@ public:
 
     // Puts every panel where the record says and shows or hides it.
     void Apply(const MainPanels& panels);
-    // The program list's lines (8-bit text), with the row of the current
-    // block marked (none when it is not one of them).
-    void ShowProgramList(const std::vector<std::string>& lines, int markedRow = -1);
+    // The program list's lines (8-bit text, taken over), with the row of
+    // the current block marked (none when it is not one of them).
+    void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
+    const std::vector<std::string>& ProgramListLines() const;
     // The row the list marks, or -1.
     int MarkedProgramRow() const;
     // The height of one of the list's rows, in pixels.
@@ -71,7 +73,8 @@ private:
     QFrame* cncedit_ = nullptr;
     EditorWidget* mainEditor_ = nullptr;
     EditorWidget* secondEditor_ = nullptr;
-    QListWidget* programList_ = nullptr;
+    QListView* programList_ = nullptr;
+    ProgramLinesModel* programLines_ = nullptr;
     motion::ReadoutPanel* switchPanel_ = nullptr;
     DividerBar* editFixX_ = nullptr;
     DividerBar* editFixY_ = nullptr;

@@ -384,8 +384,8 @@ int MainWindow::LetterHeight() const { return QFontMetrics(font()).height(); }
 
 int MainWindow::EditorFrameWidth() const { return editor_->frameWidth(); }
 
-void MainWindow::ShowProgramList(const std::vector<std::string>& lines, int markedRow) {
-    client_->ShowProgramList(lines, markedRow);
+void MainWindow::ShowProgramList(std::vector<std::string> lines, int markedRow) {
+    client_->ShowProgramList(std::move(lines), markedRow);
 }
 
 void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {

@@ -92,7 +92,7 @@ public:
     int EditorFrameWidth() const;
     // The program list (CncListBox), shown in place of the editor, with
     // the current block's row marked.
-    void ShowProgramList(const std::vector<std::string>& lines, int markedRow = -1);
+    void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
     // Options > "G & M Code Info": shows the last G and M codes.

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 
 #include "platform/paths.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/qt_message_boxes.h"
 
@@ -46,6 +47,10 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    // The file is read or written next, and may be long.
+    dialog.hide();
+    platform::PaintWindowsNow();
+    platform::ShowBusyUntilIdle();
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     return FileDialogChoice{platform::PathFromQt(dialog.selectedFiles().constFirst()),
                             index >= 0 ? static_cast<int>(index) + 1 : request.FilterIndex};

@@ -150,7 +150,10 @@ void ProgramFileParts::BuildMenus() {
         file->insertAction(quit, action);
         for (const auto& [name, command] : fileCommands)
             if (std::string_view(name) == item.name)
-                connect(action, &QAction::triggered, this, [this, command = command] { ((*files_).*command)(); });
+                connect(action, &QAction::triggered, this, [this, command = command] {
+                    const bool done = ((*files_).*command)();
+                    if (done && command == &ProgramFiles::LoadCncProgram1Click && OnProgramLoaded) OnProgramLoaded();
+                });
     }
     if (QAction* cim = w.MenuItem(QStringLiteral("SaveAsCimProgram1")))
         connect(cim, &QAction::triggered, this, [this] {

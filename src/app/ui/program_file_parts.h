@@ -113,6 +113,8 @@ public:
     std::function<bool()> WriteButtonIsDown;
     std::function<void()> OnWriteButton;
     std::function<void()> OnResetViewsForLoad;
+    // A program was loaded through File > Load: nothing has run of it yet.
+    std::function<void()> OnProgramLoaded;
     std::function<bool()> GraphicsAreFlipped;
     std::function<void(int)> OnSetLastProgramLine;
     std::function<void(int)> OnSetDepthRise;

@@ -685,6 +685,7 @@ void TrunovoProgram::WireProgramFiles() {
         if (views_) views_->ClearPartZoom();
     };
     files.OnResetViewsForLoad = files.OnClearPartZoom;
+    files.OnProgramLoaded = [this] { ShowNothingRun(); };
     files.GraphicsAreFlipped = [this] { return views_ && views_->GraphicsFlipped(); };
 }
 
@@ -889,16 +890,21 @@ void TrunovoProgram::WireControlMenu(platform::TimerMode timerMode) {
     controlMenu_.UseMenu(&menus.Menu());
 }
 
+void TrunovoProgram::ShowNothingRun() {
+    SimulationState& sim = simulation_->State();
+    sim.JobSeconds = 0;
+    sim.JobTimeText = JobTimeText(0);
+    controlStrips_->Strips().ShowJobTime(sim.JobTimeText);
+    editorTools_->ShowLineNumber(machine_.CurrentLine);
+}
+
 void TrunovoProgram::ShowNewMachineState() {
     // The switch emptied the editor of the control left behind: the name of
     // that control's program goes with it.
     if (window_->Editor()->Lines().empty()) programFiles_->Files().StartUntitledProgram();
     // Nothing has run on this machine yet: no job time, the spindle still,
     // the tool and the place the switch parked it in.
-    SimulationState& sim = simulation_->State();
-    sim.JobSeconds = 0;
-    sim.JobTimeText = JobTimeText(0);
-    controlStrips_->Strips().ShowJobTime(sim.JobTimeText);
+    ShowNothingRun();
     machine_.SpindleSpeed = 0;
     display_.ShowSpindleSpeed(0);
     display_.ShowToolNumber();

@@ -246,6 +246,9 @@ private:
     void WireProgramFiles();
     // After a Control Type switch: what is shown is the new machine's.
     void ShowNewMachineState();
+    // A new program or machine: no job time yet, and the line-number box
+    // on the current line rather than the last run's.
+    void ShowNothingRun();
     // The run controls wired to start-up, the layout, the tooling and the
     // machine type's files.
     void WireRunControls();

@@ -1,0 +1,170 @@
+// Long programs in the main window, as a teacher's CAM raster goes through
+// it: the whole program started on a scratch installation (offscreen), the
+// Fanuc 0M raster of bench/make_raster.py put into the main editor.
+//
+// BM_RunThroughTheWindow: AUTO, Cycle Start with the graphics speed bar at
+// its fastest, and the machine timer's ticks until the run ends: the editor
+// adaptor, the decimal-point repair, the program list and the simulation
+// timer as the window runs them. Reported: blocks per second; the 2 000 and
+// 20 000 block figures should be alike (a cost per block that grows with
+// the program's length shows as a falling figure).
+//
+// BM_LoadAndAuto: File > Load of the raster written to a file, then AUTO.
+// Reported: the seconds of each, and the largest single step the event
+// loop could not run in (each is one step here: load and AUTO are each
+// one call into the window).
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_files.h"
+#include "app/ui/editor_widget.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program_file_parts.h"
+#include "app/ui/program_simulation.h"
+#include "app/ui/trunovo_program.h"
+#include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "support/copy_tree.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace trunovo;
+using Clock = std::chrono::steady_clock;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The raster of bench/make_raster.py, line for line.
+std::vector<std::string> Raster(int blocks) {
+    std::vector<std::string> lines = {"O0149",       "G21 G90 G17", "T1 M06",
+                                      "S2000 M03",   "G00 X0.500 Y1.000 Z5.000", "G01 Z-2.000 F1500."};
+    constexpr int kPerRow = 200;
+    const int rows = std::max(1, (blocks + kPerRow - 1) / kPerRow);
+    const double stepY = 198.0 / rows;
+    int written = 0;
+    for (int row = 0; row < rows; ++row) {
+        const double y = 1 + row * stepY;
+        for (int k = 0; k < kPerRow && written < blocks; ++k, ++written) {
+            const double x = 0.5 + (row % 2 == 0 ? k : kPerRow - 1 - k) * 0.995;
+            const double z = -2 - 1.5 * std::sin(x / 20) * std::cos(y / 25);
+            char line[64];
+            std::snprintf(line, sizeof line, "G01 X%.3f Y%.3f Z%.3f", x, y, z);
+            lines.emplace_back(line);
+        }
+    }
+    lines.insert(lines.end(), {"G00 Z5.000", "M05", "M30"});
+    return lines;
+}
+
+class FileAnswer final : public app::FileDialogs {
+public:
+    explicit FileAnswer(std::string path) : path_(std::move(path)) {}
+    std::optional<app::FileDialogChoice> Run(const app::FileDialogRequest&) override {
+        return app::FileDialogChoice{path_, 1};
+    }
+
+private:
+    std::string path_;
+};
+
+struct StartedProgram {
+    StartedProgram() {
+        Application();
+        testing::CopyInstallation(TRUNOVO_DATA, dir.Path());
+        program = std::make_unique<app::TrunovoProgram>(dir.Path(), boxes, platform::TimerMode::Manual);
+        program->Start();
+        boxes.Clear();
+    }
+    void Click(const char* name) {
+        if (auto* button = program->Window().findChild<QAbstractButton*>(QString::fromLatin1(name))) button->click();
+    }
+    bool Running() { return program->App().ProgramRunning; }
+
+    testing::TempFolder dir;
+    platform::ScriptedResponder boxes;
+    std::unique_ptr<app::TrunovoProgram> program;
+};
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void BM_RunThroughTheWindow(benchmark::State& state) {
+    const int blocks = static_cast<int>(state.range(0));
+    const std::vector<std::string> raster = Raster(blocks);
+    double seconds = 0, longestTick = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartedProgram p;
+        if (auto* bar = p.program->Window().findChild<QScrollBar*>(QStringLiteral("SpeedPos")))
+            bar->setValue(bar->minimum());
+        p.program->Window().Editor()->SetLines(raster);
+        p.Click("AutoButton");
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        p.Click("go");
+        platform::Timer& timer = p.program->Simulation().MachineTimer();
+        while (p.Running()) {
+            const auto tickStart = Clock::now();
+            if (!timer.Tick()) break;
+            longestTick = std::max(longestTick, Seconds(tickStart));
+        }
+        seconds += Seconds(start);
+        if (p.Running()) state.SkipWithError("the run did not end");
+    }
+    state.counters["blocks_per_s"] = blocks * static_cast<double>(state.iterations()) / seconds;
+    state.counters["longest_tick_ms"] = longestTick * 1000;
+}
+BENCHMARK(BM_RunThroughTheWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_LoadAndAuto(benchmark::State& state) {
+    const int blocks = static_cast<int>(state.range(0));
+    double load = 0, autoSwitch = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartedProgram p;
+        const std::string path = p.dir.File("raster.fnm");
+        platform::WriteTextLines(path, Raster(blocks));
+        FileAnswer answer(path);
+        p.program->Files().UseDialogs(&answer, nullptr);
+        state.ResumeTiming();
+        auto start = Clock::now();
+        p.program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+        load = Seconds(start);
+        start = Clock::now();
+        p.Click("AutoButton");
+        autoSwitch = Seconds(start);
+        state.PauseTiming();
+        const bool whole = p.program->Run().ProgramLines.size() == static_cast<std::size_t>(blocks) + 9;
+        p.program->Files().UseDialogs(nullptr, nullptr);
+        if (!whole) {
+            std::string shown = "the program was not loaded whole:";
+            for (const std::string& text : p.boxes.Texts()) shown += " " + text;
+            state.SkipWithError(shown.c_str());
+            break;
+        }
+        p.program.reset();
+        state.ResumeTiming();
+    }
+    state.counters["load_s"] = load;
+    state.counters["auto_s"] = autoSwitch;
+    state.counters["largest_stall_s"] = std::max(load, autoSwitch);
+}
+BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
