@@ -45,6 +45,13 @@ void FrameSender::AfterExchange(std::function<void()> call) {
         ++dropped_;
 }
 
+void FrameSender::Busy(const std::function<void()>& work) {
+    ++busy_;
+    work();
+    --busy_;
+    SendHeld();
+}
+
 void FrameSender::Wait(int ms) {
     const bool wasWaiting = waiting_;
     waiting_ = true;

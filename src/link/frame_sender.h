@@ -5,6 +5,11 @@
 // the two frames of a comms-bank write, or a second write inside the first.
 // What is asked for during a wait is held and sent, in order, when the
 // exchange in progress has ended; nothing runs inside another exchange.
+//
+// A block the driver sends and a reply being read are busy spells of their
+// own: the calls kept for after an exchange (a box, the end of a run) wait
+// for their end too, so that neither ever runs with half a block sent or
+// half a reply read.
 #include <deque>
 #include <functional>
 
@@ -28,13 +33,16 @@ public:
     // Waits with the event loop running; exchanges asked for meanwhile
     // are held.
     void Wait(int ms);
+    // Runs the work as a busy spell: exchanges inside it run as ever, the
+    // calls kept with AfterExchange run once it (and any exchange) is over.
+    void Busy(const std::function<void()>& work);
     // Runs the call now when no exchange is in progress, else once the
     // exchange in progress (and every exchange held during it) has ended.
     // A modal box opened inside an exchange would hold the exchange, and
     // with it every poll, for as long as the box stays open.
     void AfterExchange(std::function<void()> call);
 
-    bool InExchange() const { return depth_ > 0 || waiting_; }
+    bool InExchange() const { return depth_ > 0 || waiting_ || busy_ > 0; }
 
     bool Waiting() const { return waiting_; }
     std::size_t Held() const { return held_.size(); }
@@ -48,6 +56,7 @@ private:
     platform::Clock& clock_;
     int depth_ = 0;
     bool waiting_ = false;
+    int busy_ = 0;
     std::deque<std::function<void()>> held_;
     std::deque<std::function<void()>> after_;
     int dropped_ = 0;

@@ -37,9 +37,14 @@ std::int64_t DwellMs(float seconds) {
 
 void LinkMoveDriver::Vuzu328TimerTimer() {
     if (ticking_) return;
-    ticking_ = true;
-    Tick();
-    ticking_ = false;
+    // A RESET, a fault or a box that comes while the block is being sent
+    // (a click handled in a frame's wait) acts once the block is over; the
+    // stop itself has already reached the machine.
+    p_.Link.Sender().Busy([this] {
+        ticking_ = true;
+        Tick();
+        ticking_ = false;
+    });
 }
 
 void LinkMoveDriver::Tick() {
@@ -62,10 +67,15 @@ bool LinkMoveDriver::Waiting() {
     if (!app::DwellWaitOver(p_.Sim, p_.State, p_.Panel, p_.Out, p_.Clock.MonotonicMs())) return true;
     // A silent controller has not said what it did with the last frames.
     if (p_.Alarms.TimeOut) return true;
+    // A stop was asked for and the run has not ended yet: a block taken now
+    // would be lost, its move never sent.
+    if (p_.Link.MotionHeld()) return true;
     const MintLinkState& link = p_.Link.State();
     if (p_.State.ThreadCycleActive && !link.AllIdle) return true;
     if (link.Paused || p_.Link.Comms1Timer().Enabled()) return true;
-    if (p_.Host.Switches().MachineLink && link.BufferFull) return true;
+    // What an older status said of the buffer no longer holds once a move
+    // has gone: only a status that answers a request sent after it does.
+    if (p_.Host.Switches().MachineLink && (link.BufferFull || !link.RoomReported)) return true;
     const bool holdUntilIdle = p_.State.ToolChangePending || p_.State.ProgramEndQueued || p_.Controls.SingleBlock;
     return holdUntilIdle && !link.AllIdle;
 }

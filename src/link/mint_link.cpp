@@ -31,8 +31,10 @@ bool MintLink::OpenPort() {
     return false;
 }
 
+std::string MintLink::LineLostText(const std::string& reason) const { return Text(kMsgLineLost) + " " + reason; }
+
 std::string MintLink::LineLost(const std::string& reason) {
-    const std::string text = Text(kMsgLineLost) + " " + reason;
+    const std::string text = LineLostText(reason);
     p_.Messenger.ShowMessagePaused(text);
     return text;
 }
@@ -56,11 +58,41 @@ void MintLink::SendPollFrame(int axis, const std::string& mnemonic, const std::s
     sender_.Exchange([this, axis, mnemonic, data] {
         s_.RequestedLocation = mnemonic == "MB" ? data : std::string();
         p_.Port.PutBytes(ReadFrameBytes(axis, mnemonic, data));
+        if (!s_.RoomReported) roomAsked_ = true;
     });
+}
+
+bool MintLink::IsMotionFrame(const std::string& mnemonic) {
+    static constexpr const char* kMotion[] = {"VA", "MA", "MR", "CA", "HM", "TD", "TR", "TN", "T1", "TC"};
+    for (const char* m : kMotion)
+        if (mnemonic == m) return true;
+    return false;
+}
+
+void MintLink::StopMotion() {
+    motionHeld_ = true;
+    if (!Linked()) return;
+    // Straight onto the line: through the sender it would wait for the
+    // exchange in progress, and a block being sent may hold that for long.
+    p_.Port.PutBytes(WriteFrameBytes(Group(), "", "ST"));
+    // Inside a wait, the rest of that wait gives the controller its time.
+    if (!sender_.Waiting()) sender_.Wait(kWriteFrameWaitMs);
 }
 
 void MintLink::SendWriteFrame(int axis, const std::string& data, const std::string& mnemonic) {
     sender_.Exchange([this, axis, data, mnemonic] {
+        // Checked as the frame goes, not when it was asked for: a move
+        // prepared, or held, before a stop must not follow the stop.
+        if (IsMotionFrame(mnemonic)) {
+            if (motionHeld_) {
+                ++droppedMotion_;
+                return;
+            }
+            if (mnemonic == "VA" || mnemonic == "CA") {
+                s_.RoomReported = false;
+                roomAsked_ = false;
+            }
+        }
         p_.RunTimers.StopRunTimers();
         p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
         sender_.Wait(kWriteFrameWaitMs);

@@ -53,6 +53,7 @@ public:
     // The line failed while open; the port is already closed. The message
     // shown is returned.
     std::string LineLost(const std::string& reason);
+    std::string LineLostText(const std::string& reason) const;
 
     // --- sending ---
     // The bytes as they stand.
@@ -68,6 +69,25 @@ public:
     // One comms-bank write: location and value, then the command word,
     // both on the group axis and never with another frame between them.
     void WriteCommsBank(const std::string& location, const std::string& value, const std::string& command);
+
+    // --- the stop ---
+    // A linked machine is real metal: once a stop is asked for (RESET, a
+    // fault that ends the run, STOP), no motion frame ("VA", "MA", "MR",
+    // "CA", "HM", the threading set-up) leaves, whoever asks for it and
+    // whenever it was prepared, until the user starts again. "ST" goes at
+    // once, ahead of any exchange held and inside any wait in progress.
+    void StopMotion();
+    // The user's own start: a Cycle Start (before its run counts as
+    // running), a jog, an axis move, homing.
+    // A run that is still running (its end kept for after a block) is no
+    // start: it leaves motion held.
+    void AllowMotion() {
+        if (!ProgramRunning()) motionHeld_ = false;
+    }
+    bool MotionHeld() const { return motionHeld_; }
+    // Motion frames dropped while motion was held.
+    int DroppedMotionFrames() const { return droppedMotion_; }
+    static bool IsMotionFrame(const std::string& mnemonic);
 
     // --- the comms bank ---
     // 0 homing, 1 manual, 2 automatic; only while linked.
@@ -174,6 +194,11 @@ private:
     // The reply in ReplyText has ended; the next byte starts a new one.
     bool replyEnded_ = false;
     std::string refusal_;
+    bool motionHeld_ = false;
+    int droppedMotion_ = 0;
+    // A request has gone to the controller since the last buffered move:
+    // the status byte of its reply tells whether the buffer has room.
+    bool roomAsked_ = false;
 };
 
 }  // namespace trunovo::link

@@ -131,10 +131,18 @@ void MintLinkSession::UnlinkMachine() {
 }
 
 void MintLinkSession::LineLost(const std::string& reason) {
-    const std::string text = link_.LineLost(reason);
-    if (!Linked()) return;
+    const std::string text = link_.LineLostText(reason);
+    if (Linked()) GoOffLine(text);
+    // The box last: with the link down and the run ended, no poll waits
+    // behind it to raise a time-out the line did not cause.
+    p_.Messenger.ShowMessagePaused(text);
+}
+
+void MintLinkSession::GoOffLine(const std::string& text) {
     const bool running = Running();
     UnlinkMachine();
+    // Nothing of the run may move the machine once the line is back.
+    link_.StopMotion();
     n_.LinkSwitchedOff();
     // Whatever the controller said before the line went is past: no alarm
     // of its stays up over the window.
@@ -259,6 +267,7 @@ void MintLinkSession::CheckBox1Click(bool on) {
 void MintLinkSession::Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position,
                            std::string& edit) {
     // The controller homes towards its switch: "2" in the minus direction.
+    link_.AllowMotion();
     link_.SendWriteFrame(axis, direction.Number() == -1 ? "2" : "0", "HM");
     MintLinkState& s = link_.State();
     s.Homing = true;
@@ -340,6 +349,7 @@ bool MintLinkSession::SendAbsoluteMove(float x, float y, float z, bool rapid) {
 
 void MintLinkSession::SendAxisMove(int axisDigit, float position) {
     if (Supervisor() || !AllAxesHomed()) return;
+    link_.AllowMotion();
     link_.SendWriteFrame(axisDigit, std::to_string(link_.Counts(position)), "MA");
 }
 
@@ -370,19 +380,30 @@ void MintLinkSession::SendJogMove(int axis, float increment) {
         data = "0," + c + ",0";
     else
         data = "0,0," + c;
+    link_.AllowMotion();
     link_.SendWriteFrame(p_.DefaultAxisDigit, data, "MR");
 }
 
 // --- STOP, PAUSE, START --------------------------------------------------------
 
 void MintLinkSession::StopClick() {
+    // "ST" first: the feed of PAUSE takes two frames, and the machine
+    // must stop within one.
+    link_.StopMotion();
     p_.RunTimers.StopRunTimers();
     link_.Comms1Timer().SetEnabled(false);
     n_.ClearProgramRunning();
     PauseClick();
-    link_.SendWriteFrame(p_.DefaultAxisDigit, "", "ST");
     Timer1Timer();
     StartClick();
+}
+
+bool MintLinkSession::StopBeforeReset(std::function<void()> reset) {
+    FrameSender& sender = link_.Sender();
+    if (!sender.InExchange()) return false;
+    link_.StopMotion();
+    sender.AfterExchange(std::move(reset));
+    return true;
 }
 
 void MintLinkSession::PauseClick() {

@@ -4,6 +4,7 @@
 // three machine alarms, homing, the move and jog commands the panels use,
 // and STOP, PAUSE and START. The window shows the state; the program's
 // windows are reached through MintLinkSessionNeighbours.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,15 @@ public:
     bool SendAbsoluteMove(float x, float y, float z, bool rapid);
     void SendAxisMove(int axisDigit, float position);
     void SendJogMove(int axis, float increment);
+    // STOP: "ST" at once, and no motion frame until the user starts again
+    // (a Cycle Start, a jog, an axis move, homing).
     void StopClick();
+    // RESET of a run asked for while the link is in the middle of an
+    // exchange, a block the driver sends or a reply it reads (a click or a
+    // fault handled inside a frame's wait): the machine stops at once, and
+    // the reset, whose end of the run may wait seconds with its panel
+    // shown, is kept until the link is done. False when it may run now.
+    bool StopBeforeReset(std::function<void()> reset);
     void PauseClick();
     void StartClick();
     // The interpreter's last arc angle, shown in the window.
@@ -140,6 +149,9 @@ private:
     // The run ends as a refused command ends it: RESET with the status.
     void EndRun(const std::string& status);
     void WatchReplyFaults();
+    // The link off after its line failed, with the message as the status of
+    // a run on it.
+    void GoOffLine(const std::string& text);
     void Home(int axis, const shared::NumberSetting& direction, const shared::NumberSetting& position, std::string& edit);
 
     MintLink& link_;

@@ -27,6 +27,10 @@ struct MintLinkState {
     // waiting in it: the buffer size, half of it, or "0".
     bool BufferFull = false;
     std::string BufferMoves = "0";
+    // A status byte answering a request sent after the last buffered move
+    // ("VA", "CA") has come: until it does, the buffer may be full whatever
+    // an older status said, and the driver sends nothing more.
+    bool RoomReported = true;
     // The last reply has ended, or its wait was given up: the next poll
     // may be sent.
     bool EndOfAction = true;

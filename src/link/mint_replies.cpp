@@ -66,13 +66,18 @@ void MintLink::ApdComPort1TriggerAvail(int /*count*/) {
     // A reply may send frames, and their waits run the event loop: bytes
     // that come meanwhile are taken by this loop, in order.
     if (receiving_) return;
-    receiving_ = true;
-    for (int n = 0; n < kMaxBytesPerEvent && p_.Port.InCount() > 0; ++n) {
-        const int byte = p_.Port.GetChar();
-        if (byte < 0) break;
-        ReceiveByte(byte);
-    }
-    receiving_ = false;
+    // A box or the end of a run asked for while the bytes are taken comes
+    // once they are: opened in the middle, it would leave every later
+    // reply unread for as long as it stays open.
+    sender_.Busy([this] {
+        receiving_ = true;
+        for (int n = 0; n < kMaxBytesPerEvent && p_.Port.InCount() > 0; ++n) {
+            const int byte = p_.Port.GetChar();
+            if (byte < 0) break;
+            ReceiveByte(byte);
+        }
+        receiving_ = false;
+    });
 }
 
 void MintLink::ReceiveByte(int byte) {
@@ -84,7 +89,12 @@ void MintLink::ReceiveByte(int byte) {
     // What came after the last reply, or a reply that runs on without its
     // ETX, starts afresh.
     if (replyEnded_ || s_.ReplyText.size() >= kMaxReplyLength) {
-        if (!replyEnded_) NoteReplyFault(ReplyFault::TooLong, s_.ReplyText);
+        if (!replyEnded_) {
+            NoteReplyFault(ReplyFault::TooLong, s_.ReplyText);
+            // The request it answered is given up: the poll asks again,
+            // rather than count the rest of it as silence.
+            s_.EndOfAction = true;
+        }
         s_.ReplyText.clear();
         replyEnded_ = false;
     }
@@ -101,6 +111,9 @@ void MintLink::ReceiveByte(int byte) {
 
 void MintLink::DecodeStatusByte(int byte) {
     const auto b = static_cast<std::uint8_t>(byte);
+    // Only the answer to a request sent after the last move says what that
+    // move left of the buffer; an answer already on its way says nothing.
+    if (roomAsked_) s_.RoomReported = true;
     s_.AllIdle = (b & kAllIdleBit) != 0;
     p_.Alarms.EmergencyStop = (b & kEmergencyStopBit) != 0;
     if ((b & kErrorPendingBit) && Linked()) {

@@ -51,9 +51,16 @@ SerialPort::SerialPort(std::string traceName, std::string logName, TimerMode mod
       logName_(std::move(logName)),
       port_(std::make_unique<QSerialPort>()),
       trigger_("SerialTrigger", kTickMs, mode) {
-    QObject::connect(port_.get(), &QSerialPort::readyRead, [this] {
-        if (OnDataAvailable) OnDataAvailable(InCount());
-    });
+    // Queued: Qt emits no second readyRead while a handler of the first
+    // runs, so a box or a wait opened by the handler (a reply that ends a
+    // run) would leave every later reply unread until it closed. Taken on
+    // the next turn of the event loop, the handler runs outside the signal.
+    QObject::connect(
+        port_.get(), &QSerialPort::readyRead, port_.get(),
+        [this] {
+            if (OnDataAvailable) OnDataAvailable(InCount());
+        },
+        Qt::QueuedConnection);
     QObject::connect(port_.get(), &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
         const bool lineFault =
             e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError;

@@ -25,6 +25,21 @@ struct Driver : ::testing::Test, DriverSurroundings {
     }
     Lines Queued() const { return Lines(Queue.Lines.begin(), Queue.Lines.end()); }
     void Tick() { Vuzu328.Vuzu328TimerTimer(); }
+    // The controller answers a poll sent now with the status byte; the
+    // poll itself is left out of the frames.
+    void Report(int status) {
+        const std::size_t sent = Line.Sent.size();
+        Link.State().EndOfAction = true;
+        Link.Timer1Timer();
+        Line.Sent.resize(sent);
+        Link.DecodeStatusByte(status);
+    }
+    // Cycle Start lets the machine move before its run counts as running.
+    void UserStart() {
+        App.ProgramRunning = false;
+        Link.AllowMotion();
+        App.ProgramRunning = true;
+    }
 
     RecordingLine Line;
     WaitingClock Clock;
@@ -58,6 +73,8 @@ TEST_F(Driver, EachWaitHoldsEvenABlockWithoutConditionsAndTakesNothing) {
         {"paused", [](Driver& d) { d.Link.State().Paused = true; }},
         {"the command wait", [](Driver& d) { d.Link.Comms1Timer().SetEnabled(true); }},
         {"a full buffer", [](Driver& d) { d.Link.State().BufferFull = true; }},
+        {"a move no answer has made room for", [](Driver& d) { d.Link.State().RoomReported = false; }},
+        {"a stop asked for", [](Driver& d) { d.Link.StopMotion(); }},
         {"a tool change on moving axes", [](Driver& d) {
              d.State.ToolChangePending = 1;
              d.Link.State().AllIdle = false;
@@ -78,6 +95,7 @@ TEST_F(Driver, EachWaitHoldsEvenABlockWithoutConditionsAndTakesNothing) {
         Link.State() = {};
         Link.State().AllIdle = true;
         Link.Comms1Timer().SetEnabled(false);
+        UserStart();
         Sim = {};
         State.ThreadCycleActive = State.ToolChangePending = State.ProgramEndQueued = 0;
         Controls.SingleBlock = false;
@@ -378,22 +396,57 @@ TEST_F(Driver, FeedMovesStreamWhileTheBufferHasRoomAndRapidsWaitForIdleAxes) {
     Queue.Lines.assign(kFeed.begin(), kFeed.end());
     Tick();
     EXPECT_TRUE(TakeFrames().empty());
-    Link.DecodeStatusByte(0x90);  // moving, buffer half full
+    Report(0x90);  // moving, buffer half full
     Tick();
     EXPECT_EQ(TakeFrames().back(), "W VA6 2000,4000,-200");
     // A rapid waits for idle axes, and so does the feed move after it.
     Queue.Lines.assign(kRapid.begin(), kRapid.end());
     Tick();
     EXPECT_EQ(Queue.Count(), 6u);
-    Link.DecodeStatusByte(0x84);
+    Report(0x84);
     Tick();
     // 5000 mm/min at 200 counts per mm.
     EXPECT_EQ(TakeFrames(), (Lines{"W MB6 21,0", "W MB6 01,0", "W MB6 03,16667", "W MB6 01,3", "W VA6 0,0,10000"}));
     EXPECT_FALSE(Link.State().FeedMoveMode);
-    Link.DecodeStatusByte(0x90);
+    Report(0x90);
     Queue.Lines.assign(kFeed.begin(), kFeed.end());
     Tick();
     EXPECT_EQ(Queue.Count(), 6u);
+}
+
+// A move leaves the controller's buffer in a state no older status knows:
+// nothing more goes, not even a block that needs idle axes, until the
+// status of an answer to a request sent after the move says there is room.
+// An answer already on its way when the move went says nothing of it.
+TEST_F(Driver, AfterAMoveNothingMoreGoesUntilALaterAnswerSaysThereIsRoom) {
+    const Lines mcode = {"MCODE", "COOLANTON", "M08", "9"};
+    for (const Lines& next : {kFeed, mcode}) {
+        SCOPED_TRACE(next.front());
+        Report(0x84);
+        Link.State().FeedMoveMode = true;
+        Queue.Lines.assign(kFeed.begin(), kFeed.end());
+        Tick();
+        const Lines sent = TakeFrames();
+        ASSERT_FALSE(sent.empty());
+        ASSERT_EQ(sent.back(), "W VA6 2000,4000,-200");
+        Queue.Lines.assign(next.begin(), next.end());
+        // The answer to a poll sent before the move.
+        Link.DecodeStatusByte(0x84);
+        Tick();
+        EXPECT_EQ(Queued(), next);
+        // A poll after the move; its answer says the buffer is full.
+        Link.State().EndOfAction = true;
+        Link.Timer1Timer();
+        EXPECT_EQ(TakeFrames(), Lines{"R ZZ6"});
+        Link.DecodeStatusByte(0x82);
+        Tick();
+        EXPECT_EQ(Queued(), next);
+        // The next answer: idle, the buffer empty.
+        Link.DecodeStatusByte(0x84);
+        Tick();
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_FALSE(TakeFrames().empty());
+    }
 }
 
 TEST_F(Driver, PerRevolutionFeedAndSingleBlock) {
@@ -421,6 +474,8 @@ TEST_F(Driver, AnArcResendsTheRateOnlyWhenItsFeedChangedAndGoesByItsPlane) {
         SCOPED_TRACE(c.name);
         TakeFrames();
         Link.State().ThisFeedRate = " 300.000";
+        // The controller has said there is room since the last arc.
+        Link.State().RoomReported = true;
         // A quarter turn about (10, 20), at line 14.
         Queue.Lines.assign({"ARC", c.feedOrFast, c.plane, "   0.000", "   1.5708", "  10.000", "  20.000", c.feed, "14",
                             "  -1.000", "   5.000"});

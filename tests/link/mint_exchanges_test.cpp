@@ -59,6 +59,56 @@ TEST_F(MintExchanges, TextCommandsEmptyTheReplyAndHoldThePoll) {
     EXPECT_EQ(Line.Sent.back(), kEnq);
 }
 
+// A stop asked for inside a wait (a click handled while a comms-bank write
+// gives the controller its 50 ms): "ST" is on the line at once, ahead of the
+// second frame of that write, and no motion frame goes after it, whether it
+// was asked for before the stop (held during the wait), inside the same
+// wait, or later; the other frames still go. Only a start outside a run
+// lets the machine move again.
+TEST_F(MintExchanges, AStopGoesAtOnceAndHoldsEveryMotionFrameUntilTheUserStarts) {
+    struct Motion {
+        const char* name;
+        std::function<void(MintLink&)> send;
+    };
+    const Motion motions[] = {
+        {"buffered move", [](MintLink& l) { l.SendWriteFrame(6, "2000,2000,200", "VA"); }},
+        {"absolute move", [](MintLink& l) { l.SendWriteFrame(6, "2000,2000,200", "MA"); }},
+        {"jog", [](MintLink& l) { l.SendWriteFrame(6, "100,0,0", "MR"); }},
+        {"arc", [](MintLink& l) { l.SendArcMove(true, "XYPLANE", 0.0f, 1.5708f, 10.0f, 20.0f); }},
+        {"home", [](MintLink& l) { l.SendWriteFrame(0, "2", "HM"); }},
+        {"thread", [](MintLink& l) { l.SendWriteFrame(3, "400,0", "TC"); }},
+    };
+    for (const Motion& motion : motions) {
+        SCOPED_TRACE(motion.name);
+        Link.AllowMotion();
+        TakeFrames();
+        int waits = 0;
+        Clock.OnWait = [&] {
+            if (waits++ != 0) return;
+            motion.send(Link);  // held: the write is in its wait
+            Link.StopMotion();
+            EXPECT_EQ(Frames(), (std::vector<std::string>{"W MB6 03,1000", "W ST6"}));
+            motion.send(Link);
+        };
+        Link.WriteCommsBank("03", "1000", "01,3");
+        Clock.OnWait = nullptr;
+        motion.send(Link);
+        Link.SendFeedPerMinute();
+        EXPECT_EQ(TakeFrames(),
+                  (std::vector<std::string>{"W MB6 03,1000", "W ST6", "W MB6 01,3", "W MB6 21,0", "W MB6 01,0"}));
+        EXPECT_TRUE(Link.MotionHeld());
+        // A start while a run still counts as running is no start.
+        App.ProgramRunning = true;
+        Link.AllowMotion();
+        motion.send(Link);
+        EXPECT_TRUE(TakeFrames().empty());
+        App.ProgramRunning = false;
+        Link.AllowMotion();
+        motion.send(Link);
+        EXPECT_FALSE(TakeFrames().empty());
+    }
+}
+
 using MintPoll = MintLinkFixture;
 
 TEST_F(MintPoll, AsksForThePositionOrTheRequestedValueOnceTheLastReplyEnded) {

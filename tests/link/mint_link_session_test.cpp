@@ -225,6 +225,8 @@ TEST_F(MintSession, SettingsThatAreNoNumbersStillLinkUp) {
     EXPECT_NE(std::find(frames.begin(), frames.end(), "W MB6 15,0"), frames.end());
 }
 
+// "ST" goes first: the machine stops within one frame, the feed of PAUSE
+// follows.
 TEST_F(MintSession, StopPausesStopsPollsAndRestoresTheRate) {
     App.ProgramRunning = true;
     Link.Comms1Timer().SetEnabled(true);
@@ -234,7 +236,7 @@ TEST_F(MintSession, StopPausesStopsPollsAndRestoresTheRate) {
     const auto frames = TakeFrames();
     ASSERT_GE(frames.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(frames.begin(), frames.begin() + 4),
-              (std::vector<std::string>{"W MB6 03,0", "W MB6 01,3", "W ST6", "R ZZ6"}));
+              (std::vector<std::string>{"W ST6", "W MB6 03,0", "W MB6 01,3", "R ZZ6"}));
     EXPECT_FALSE(Link.State().Paused);
 }
 

@@ -237,8 +237,19 @@ void ProgramSimulation::ResetButtonClick(bool fromResetKey) {
 }
 
 void ProgramSimulation::ResetButtonClick(ResetSender sender) {
+    // Never the end of a run inside one of the link's frame waits: the
+    // block being sent would go on after it, and every poll would wait
+    // for the end's panel.
+    if (p_.App.ProgramRunning && OnLinkStopBeforeReset &&
+        OnLinkStopBeforeReset([this, sender] { ResetButtonClick(sender); }))
+        return;
     ResetSteps steps(*this);
     app::ResetButtonClick(steps, p_.State, p_.Messages, sender);
+}
+
+void ProgramSimulation::SetProgramRunning(bool running) {
+    if (running && !p_.App.ProgramRunning && OnLinkRunStart) OnLinkRunStart();
+    p_.App.ProgramRunning = running;
 }
 
 void ProgramSimulation::FinishRun() {

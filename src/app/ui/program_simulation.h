@@ -116,6 +116,12 @@ public:
     // The machine link's controller has taken the last command; without
     // the hook, always.
     std::function<bool()> OnLinkReady;
+    // A run starts: the user's start lets the linked machine move again.
+    std::function<void()> OnLinkRunStart;
+    // A RESET of a run while the link is in the middle of an exchange or a
+    // block: the link stops the machine at once and keeps the reset for
+    // when it is done (true), or lets it run now (false).
+    std::function<bool(std::function<void()> reset)> OnLinkStopBeforeReset;
     // The lesson editor is shown: the timer then decodes one block a tick,
     // and a wizard's run ends in EDIT.
     std::function<bool()> OnLessonEditorVisible;
@@ -161,7 +167,7 @@ public:
         if (OnCycleStopClick) OnCycleStopClick();
     }
     bool ProgramRunning() const override { return p_.App.ProgramRunning; }
-    void SetProgramRunning(bool running) override { p_.App.ProgramRunning = running; }
+    void SetProgramRunning(bool running) override;
     // The main window's program list: shown or not, and its sizes.
     interpreter::PanelView Panels() const override;
     void ShowProgramList(const interpreter::ProgramListWindow& window) override;

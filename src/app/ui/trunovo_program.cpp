@@ -505,6 +505,8 @@ TrunovoProgram::~TrunovoProgram() {
     simulation_->OnCycleStopClick = nullptr;
     simulation_->OnProgStopClick = nullptr;
     simulation_->OnLinkReady = nullptr;
+    simulation_->OnLinkRunStart = nullptr;
+    simulation_->OnLinkStopBeforeReset = nullptr;
     machineNeighbours_.OnSelectLinkController = nullptr;
     settingsNeighbours_.OnLoadProgramErrorList = nullptr;
     window_->OnVuzu328Link = nullptr;
@@ -813,6 +815,10 @@ void TrunovoProgram::WireLinkWindow() {
     l.OnAutoSpindle = [this] { return machineType_.Settings.SpindleGroup == 1; };
     simulation_->OnLinkStopClick = [&l] { l.Session().StopClick(); };
     simulation_->OnLinkReady = [&l] { return l.Session().CommandTaken(); };
+    simulation_->OnLinkRunStart = [&l] { l.Link().AllowMotion(); };
+    simulation_->OnLinkStopBeforeReset = [&l](std::function<void()> reset) {
+        return l.Session().StopBeforeReset(std::move(reset));
+    };
     l.OnShowLinkItems = [this] { ShowLinkItems(); };
     l.OnShowMessagePanel = [this](const std::string& text) { messagePanel_->ShowMessagePanel(text); };
     l.OnActivateToolOffsetsPage = [this] {

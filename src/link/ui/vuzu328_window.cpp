@@ -29,6 +29,12 @@ constexpr int kMoveStepCounts = 1000;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Flag(bool b) { return b ? "True" : "False"; }
 
+// A test jog is the user's own start, as any jog.
+void JogX(MintLink& link, const char* counts) {
+    link.AllowMotion();
+    link.SendWriteFrame(link.GroupAxis(), counts, "MR");
+}
+
 }  // namespace
 
 Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFlags& alarms,
@@ -119,13 +125,14 @@ Vuzu328Window::Vuzu328Window(MintLinkSession& session, const shared::LinkAlarmFl
     add("CONT ON", [&link] { link.SendWriteFrame(link.GroupAxis(), "", "CT"); });
     add("CONT OFF", [&link] { link.SendWriteFrame(link.GroupAxis(), "", "CO"); });
     add("MOVE", [&link] {
+        link.AllowMotion();
         for (int n = 0; n < 2; ++n) {
             const int x = static_cast<int>(QRandomGenerator::global()->bounded(kMoveStepCounts));
             link.SendWriteFrame(link.GroupAxis(), std::to_string(x) + ",0,0", "MR");
         }
     }, true);
-    add("JOG X +", [&link] { link.SendWriteFrame(link.GroupAxis(), "1000,0,0", "MR"); }, true);
-    add("JOG X -", [&link] { link.SendWriteFrame(link.GroupAxis(), "-1000,0,0", "MR"); }, true);
+    add("JOG X +", [&link] { JogX(link, "1000,0,0"); }, true);
+    add("JOG X -", [&link] { JogX(link, "-1000,0,0"); }, true);
     add("Get Value", [&link] { link.GetCommsNumberClick(); });
     add("Mcode", [&link] { link.SendMCode(link.State().CommsNumber); });
     add("Speed", [&link] { link.WriteCommsBank("04", link.State().CommsNumber, "01,4"); });
