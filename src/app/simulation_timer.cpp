@@ -532,18 +532,7 @@ void SimulationTimer::Dwell() {
 }
 
 void SimulationTimer::LorvaneDwell() {
-    if (p_.Host.Switches().ToolPath) {
-        Delete(words::LinesOf(words::kLorvaneDwell));
-        return;
-    }
-    const float seconds = ValueNumber(1);
-    Delete(2);
-    const std::string caption = Head();
-    Delete(1);
-    StartDwell(shared::RoundHalfEven(seconds * 1000.0), caption);
-    const int line = ValueInteger(0);
-    p_.Out.ShowCurrentLine(p_.Host.Control().IsHeidenhainIso() ? line - 1 : line);
-    Delete(1);
+    TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Control, p_.Clock.MonotonicMs());
 }
 
 void SimulationTimer::DropUnknownLine(const std::string& line) {

@@ -86,7 +86,13 @@ void LinkMoveDriver::Dispatch() {
     const std::string head = Line(0);
     const bool idle = Idle();
     bool known = true;
-    if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
+    // The words a lesson or a call writes are found inside a longer line,
+    // as the simulation finds them.
+    if (shared::Contains(head, words::kCommandActive.Text)) {
+        // A lesson's view command has pressed its button: the run goes on.
+        p_.Sim.CommandWait = false;
+        Remove(words::LinesOf(words::kCommandActive));
+    } else if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
         Remove(1);
     } else if (shared::Contains(head, words::kCallSubprogram.Text)) {
         // Found inside a longer line, as the simulation finds it.
@@ -117,6 +123,15 @@ void LinkMoveDriver::Dispatch() {
         if (idle && Holds(words::LinesOf(words::kMcode))) Mcode();
     } else if (Is(head, words::kDwell)) {
         if (idle && Holds(words::LinesOf(words::kDwell))) Dwell();
+    } else if (Is(head, words::kLorvaneDwell)) {
+        // A teach lesson's message, shown once the machine stands at the
+        // line it speaks of; nothing is sent while it is read.
+        if (idle && Holds(words::LinesOf(words::kLorvaneDwell)))
+            app::TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Reports, p_.Clock.MonotonicMs());
+    } else if (Is(head, words::kMorrelMachineMove)) {
+        // The text-command link's arc, written while that link is on too:
+        // nothing for this controller.
+        if (Holds(words::LinesOf(words::kMorrelMachineMove))) Remove(words::LinesOf(words::kMorrelMachineMove));
     } else if (Is(head, words::kToolDiamOffset)) {
         if (Holds(words::LinesOf(words::kToolDiamOffset))) Remove(words::LinesOf(words::kToolDiamOffset));
     } else if (Is(head, words::kZLengthOffset) || Is(head, words::kToolNumber)) {
@@ -169,13 +184,7 @@ void LinkMoveDriver::Dispatch() {
     } else {
         known = false;
     }
-    if (known) {
-        unknownHead_.clear();
-    } else if (unknownHead_ != head) {
-        // Said once: the run stays at this block until RESET.
-        unknownHead_ = head;
-        p_.Out.WriteDebugLog("Machine link: the run waits at a queue line it cannot send \"" + head + "\"");
-    }
+    if (!known) EndRunAtUnknownHead(head);
 }
 
 // --- blocks ---------------------------------------------------------------------
@@ -374,6 +383,17 @@ bool LinkMoveDriver::Arc() {
                         block.Centre2Value);
     if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
     return true;
+}
+
+void LinkMoveDriver::EndRunAtUnknownHead(const std::string& head) {
+    // Waiting at it would hold the run for ever with no word to the
+    // operator, and skipping it would leave the machine a block behind the
+    // program: the run ends, naming the line.
+    unknownHead_ = head;
+    p_.Out.WriteDebugLog("Machine link: the run ended at a queue line it cannot send \"" + head + "\"");
+    p_.State.RunStatusText = Text(kMsgLinkCannotSend) + " " + head;
+    p_.Neighbours.ResetRun();
+    p_.Reports.ShowMessagePaused(p_.State.RunStatusText);
 }
 
 void LinkMoveDriver::EndRunRefused() {
