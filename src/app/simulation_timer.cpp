@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/control_table.h"
+#include "app/job_time.h"
 #include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
 #include "shared/current_tool.h"
@@ -61,11 +62,6 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed) {
 }
 
 std::string ManualToolStopText(int tool) { return "Load tool " + std::to_string(tool) + ", then OK"; }
-
-std::string JobTimeText(float jobSeconds) {
-    const std::int32_t total = shared::RoundHalfEven(jobSeconds);
-    return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
-}
 
 SimulationTimer::SimulationTimer(const SimulationParts& parts) : p_(parts) {}
 
@@ -176,7 +172,7 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
         }
         ShowThreadFeed(*step);
         DrawStep();
-        AddJobTime(sim.LastStep, step->Thread ? std::optional<float>(step->Feed) : std::nullopt);
+        AddJobTime(sim, p_.State, p_.Out, sim.LastStep, sim.RapidStep, step->Thread ? step->Feed : p_.State.FeedRate);
         // At the pendant's lowest position the feed is held: the step stays
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);
@@ -199,30 +195,6 @@ void SimulationTimer::ShowThreadFeed(const HeadStep& step) {
     if (shown == sim.ThreadFeedShown) return;
     sim.ThreadFeedShown = shown;
     p_.Out.ShowFeedRate(step.Thread ? step.Feed : p_.State.FeedRate);
-}
-
-void SimulationTimer::AddJobTime(const shared::Point3& to, std::optional<float> threadFeed) {
-    SimulationState& sim = p_.Sim;
-    const interpreter::InterpreterState& s = p_.State;
-    const float feedRate = threadFeed.value_or(s.FeedRate);
-    const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
-                    std::fabs(to.Z - sim.TimedStep.Z);
-    const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
-    float seconds = 0;
-    if (sim.RapidStep) {
-        seconds = atRapidRate();
-    } else if (s.FeedPerRevolution) {
-        const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;
-        if (perMinute > 0) seconds = d / perMinute * 60.0f;
-    } else {
-        seconds = feedRate > 0 ? d / feedRate * 60.0f : atRapidRate();
-    }
-    if (std::isfinite(seconds)) sim.JobSeconds += seconds;
-    std::string text = JobTimeText(sim.JobSeconds);
-    if (text != sim.JobTimeText) {
-        sim.JobTimeText = std::move(text);
-        p_.Out.ShowJobTime(sim.JobTimeText);
-    }
 }
 
 SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {

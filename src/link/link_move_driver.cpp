@@ -1,5 +1,9 @@
 #include "link/link_move_driver.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/job_time.h"
 #include "app/keyword_blocks.h"
 #include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
@@ -20,6 +24,9 @@ constexpr std::size_t kStopBlockLines = words::LinesOf(words::kStopAllMovement);
 constexpr std::size_t kThreadingBlockLines = 1 + words::kThreadingLinkValueLines;
 // The NextStep controller takes the threading set-up from six values.
 constexpr std::size_t kNextStepThreadValues = 6;
+// An arc's job time is counted along chords of a degree at most.
+constexpr float kJobTimeChordRadians = shared::kPi / 180.0f;
+constexpr int kMostJobTimeChords = 3600;
 
 bool Is(const std::string& line, const words::CommandWord& word) { return line == word.Text; }
 
@@ -354,6 +361,7 @@ void LinkMoveDriver::LinearMove(bool rapid) {
         EndRunRefused();
         return;
     }
+    TimeMove({block.XValue, block.YValue, block.ZValue}, rapid);
     if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
 }
 
@@ -381,6 +389,7 @@ bool LinkMoveDriver::Arc() {
     Remove(app::kArcBlockLines);
     p_.Link.SendArcMove(plane.Clockwise, plane.Name, block.StartAngle, block.EndAngle, block.Centre1Value,
                         block.Centre2Value);
+    TimeArc(block, plane.Name);
     if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
     return true;
 }
@@ -399,6 +408,31 @@ void LinkMoveDriver::EndRunAtUnknownHead(const std::string& head) {
 void LinkMoveDriver::EndRunRefused() {
     p_.State.RunStatusText = p_.Link.Refusal();
     p_.Neighbours.ResetRun();
+}
+
+// --- job time -------------------------------------------------------------------
+
+// The job time is the run's programmed time, as the simulation counts it
+// from its steps: a linked run left it at 0, and the printed page said so.
+void LinkMoveDriver::TimeMove(const shared::Point3& to, bool rapid) {
+    app::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate);
+    p_.Sim.TimedStep = to;
+}
+
+// An arc is timed along short chords, as the simulation steps it.
+void LinkMoveDriver::TimeArc(const app::ArcMoveBlock& arc, const std::string& plane) {
+    const float sweep = arc.EndAngle - arc.StartAngle;
+    const float steps = std::ceil(std::fabs(sweep) / kJobTimeChordRadians);
+    const int chords = std::isfinite(steps) ? std::clamp(static_cast<int>(steps), 1, kMostJobTimeChords) : 1;
+    for (int k = 1; k <= chords; ++k) {
+        const float angle = arc.StartAngle + sweep * static_cast<float>(k) / static_cast<float>(chords);
+        const float u = arc.Centre1Value + arc.Radius * std::cos(angle);
+        const float v = arc.Centre2Value + arc.Radius * std::sin(angle);
+        shared::Point3 at{u, v, arc.Across};
+        if (plane == words::kPlaneZX) at = {u, arc.Across, v};
+        if (plane == words::kPlaneYZ) at = {arc.Across, u, v};
+        TimeMove(at, !arc.FeedArc);
+    }
 }
 
 // --- helpers --------------------------------------------------------------------

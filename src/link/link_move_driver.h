@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/keyword_blocks.h"
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
 #include "interpreter/interpreter_host.h"
@@ -148,6 +149,8 @@ private:
     // The link refused the block's command: the run ends.
     void EndRunRefused();
     void EndRunAtUnknownHead(const std::string& head);
+    void TimeMove(const shared::Point3& to, bool rapid);
+    void TimeArc(const app::ArcMoveBlock& arc, const std::string& plane);
 
     void SetLineNumber(const std::string& line);
     void Remove(std::size_t lines);

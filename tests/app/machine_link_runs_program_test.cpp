@@ -70,6 +70,20 @@ TEST_F(PtyLinkedFromTheStart, ATeachLessonRunsToItsEndOnTheLinkedMill) {
     EXPECT_EQ(controller.Overruns(), 0);
 }
 
+// After a linked run the job time (and the printed page's machining time)
+// is the run's programmed time, as after a simulated one. From the tool at
+// the machine's zero, which is the work's on the shipped machine: 30 mm
+// along X, then 40 along Y, at 300 mm/min: 6 s and 8 s.
+TEST_F(PtyLinkedFromTheStart, TheJobTimeOfALinkedRunIsItsProgrammedTime) {
+    StartRun({"G90 G01 X30. Y0 Z0 F300.", "Y40.", "M30"});
+    if (HasFatalFailure()) return;
+    StepToTheEnd(2000);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
+    EXPECT_NEAR(program.Simulation().State().JobSeconds, 14.0f, 0.01f);
+    EXPECT_EQ(program.Simulation().State().JobTimeText, "0min 14secs");
+}
+
 // Every shipped turning example on a lathe reached from the milling control
 // the program starts with, after a teach lesson there left the lesson strip
 // at its Teach level: the program's comments then come as lesson messages.
