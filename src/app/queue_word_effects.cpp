@@ -1,5 +1,6 @@
 #include "app/queue_word_effects.h"
 
+#include "interpreter/command_words.h"
 #include "shared/current_tool.h"
 #include "shared/number_parse.h"
 #include "shared/tool_table.h"
@@ -56,6 +57,24 @@ void StartDwellWait(SimulationState& sim, DwellPanel& panel, SimulationHost& out
     panel.Caption = caption;
     panel.Visible = true;
     out.DwellPanelResize(panel);
+}
+
+void TakeLessonDwell(ConsumerQueue& queue, SimulationState& sim, DwellPanel& panel, SimulationHost& out,
+                     const interpreter::InterpreterHost& host, shared::Messenger& reports, std::int64_t nowMs) {
+    const std::size_t lines = interpreter::LinesOf(interpreter::kLorvaneDwell);
+    const auto take = [&] {
+        for (std::size_t k = 0; k < lines && queue.Count() != 0; ++k) queue.DeleteHead();
+    };
+    if (host.Switches().ToolPath) {
+        take();
+        return;
+    }
+    const float seconds = shared::TextToFloat(queue.Line(1), reports);
+    const std::string caption = queue.Line(2);
+    const int line = shared::RoundHalfEven(shared::TextToFloat(queue.Line(3), reports));
+    take();
+    StartDwellWait(sim, panel, out, nowMs, shared::RoundHalfEven(seconds * 1000.0), caption);
+    out.ShowCurrentLine(host.Control().IsHeidenhainIso() ? line - 1 : line);
 }
 
 // The dwell is timed on the monotonic clock. The milliseconds-of-the-hour

@@ -6,7 +6,9 @@
 
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
+#include "interpreter/interpreter_host.h"
 #include "interpreter/interpreter_state.h"
+#include "shared/messenger.h"
 #include "shared/machine_settings.h"
 #include "shared/number_text.h"
 
@@ -44,6 +46,13 @@ void ShowChangedTool(SimulationHost& out, bool lathe);
 // from nowMs for lengthMs, its caption shown in the dwell panel.
 void StartDwellWait(SimulationState& sim, DwellPanel& panel, SimulationHost& out, std::int64_t nowMs,
                     std::int64_t lengthMs, const std::string& caption);
+// "LORVANE DWELL", whole at the head of the queue, is taken: a teach
+// lesson's message shown in the dwell panel for its seconds while the run
+// waits, and the line display moved to the program line it pairs with (the
+// line before on a Heidenhain ISO control). While the tool path is drawn
+// alone nothing waits. A value that is no number is reported to `reports`.
+void TakeLessonDwell(ConsumerQueue& queue, SimulationState& sim, DwellPanel& panel, SimulationHost& out,
+                     const interpreter::InterpreterHost& host, shared::Messenger& reports, std::int64_t nowMs);
 // False while the dwell wait runs. Once its time has passed (or when none
 // runs) true, with the wait, the queued dwell flag and the panel cleared.
 bool DwellWaitOver(SimulationState& sim, interpreter::InterpreterState& s, DwellPanel& panel, SimulationHost& out,

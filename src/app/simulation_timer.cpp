@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/control_table.h"
+#include "app/job_time.h"
 #include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
 #include "shared/current_tool.h"
@@ -61,11 +62,6 @@ int StepBudget(const SimulationControls& controls, bool fullSpeed) {
 }
 
 std::string ManualToolStopText(int tool) { return "Load tool " + std::to_string(tool) + ", then OK"; }
-
-std::string JobTimeText(float jobSeconds) {
-    const std::int32_t total = shared::RoundHalfEven(jobSeconds);
-    return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
-}
 
 SimulationTimer::SimulationTimer(const SimulationParts& parts) : p_(parts) {}
 
@@ -178,7 +174,8 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
         }
         ShowThreadFeed(*step);
         DrawStep();
-        AddJobTime(sim.LastStep, step->Thread ? std::optional<float>(step->Feed) : std::nullopt);
+        AddJobTime(sim, p_.State, p_.Out, sim.LastStep, sim.RapidStep, step->Thread ? step->Feed : p_.State.FeedRate,
+                   Punch());
         // At the pendant's lowest position the feed is held: the step stays
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);
@@ -201,44 +198,6 @@ void SimulationTimer::ShowThreadFeed(const HeadStep& step) {
     if (shown == sim.ThreadFeedShown) return;
     sim.ThreadFeedShown = shown;
     p_.Out.ShowFeedRate(step.Thread ? step.Feed : p_.State.FeedRate);
-}
-
-void SimulationTimer::AddJobTime(const shared::Point3& to, std::optional<float> threadFeed) {
-    SimulationState& sim = p_.Sim;
-    const interpreter::InterpreterState& s = p_.State;
-    const float feedRate = threadFeed.value_or(s.FeedRate);
-    const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
-                    std::fabs(to.Z - sim.TimedStep.Z);
-    const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
-    float seconds = 0;
-    if (const std::optional<float> ram = RamStepSeconds(to)) {
-        seconds = *ram;
-    } else if (sim.RapidStep) {
-        seconds = atRapidRate();
-    } else if (s.FeedPerRevolution) {
-        const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;
-        if (perMinute > 0) seconds = d / perMinute * 60.0f;
-    } else {
-        seconds = feedRate > 0 ? d / feedRate * 60.0f : atRapidRate();
-    }
-    if (std::isfinite(seconds)) sim.JobSeconds += seconds;
-    std::string text = JobTimeText(sim.JobSeconds);
-    if (text != sim.JobTimeText) {
-        sim.JobTimeText = std::move(text);
-        p_.Out.ShowJobTime(sim.JobTimeText);
-    }
-}
-
-std::optional<float> SimulationTimer::RamStepSeconds(const shared::Point3& to) const {
-    const shared::Point3& from = p_.Sim.TimedStep;
-    if (!Punch() || to.X != from.X || to.Y != from.Y || to.Z == from.Z) return std::nullopt;
-    // A strike runs the ram from the upper height to the lower and back:
-    // twice the stroke in the strike's time. (The ram's travel used to be
-    // timed as a feed, 6.6 s a strike at the default 500 mm/min.)
-    const interpreter::PunchHeights& heights = p_.State.PunchZ;
-    const float stroke = std::fabs(heights.Upper - heights.Lower);
-    if (!(stroke > 0)) return std::nullopt;
-    return std::fabs(to.Z - from.Z) / (2 * stroke) * kPunchStrokeSeconds;
 }
 
 SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
@@ -548,18 +507,7 @@ void SimulationTimer::Dwell() {
 }
 
 void SimulationTimer::LorvaneDwell() {
-    if (p_.Host.Switches().ToolPath) {
-        Delete(words::LinesOf(words::kLorvaneDwell));
-        return;
-    }
-    const float seconds = ValueNumber(1);
-    Delete(2);
-    const std::string caption = Head();
-    Delete(1);
-    StartDwell(shared::RoundHalfEven(seconds * 1000.0), caption);
-    const int line = ValueInteger(0);
-    p_.Out.ShowCurrentLine(p_.Host.Control().IsHeidenhainIso() ? line - 1 : line);
-    Delete(1);
+    TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Control, p_.Clock.MonotonicMs());
 }
 
 void SimulationTimer::DropUnknownLine(const std::string& line) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/job_time.h"
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
 #include "interpreter/interpreter_host.h"
@@ -57,8 +58,6 @@ struct SimulationParts {
 // The caller always runs at least one round.
 int StepBudget(const SimulationControls& controls, bool fullSpeed);
 
-// "<m>min <s>secs" of the job time rounded to whole seconds.
-std::string JobTimeText(float jobSeconds);
 // What a run stopped for a manual tool change asks of the operator.
 std::string ManualToolStopText(int tool);
 
@@ -123,7 +122,6 @@ private:
     void DrawStep();
     // A thread step's feed is its lead; every other step goes at the
     // feed of its block.
-    void AddJobTime(const shared::Point3& to, std::optional<float> threadFeed);
     void ShowThreadFeed(const HeadStep& step);
 
     // --- command words ---

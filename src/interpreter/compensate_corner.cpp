@@ -187,10 +187,13 @@ void QueueRoundCorner(InterpreterContext& c, ToolSide side, float radius) {
     // Directions from outside the float range make no corner.
     if (!std::isfinite(endNormal) || !std::isfinite(nextNormal)) return;
 
-    endNormal = RoundedNormal(endNormal);
-    nextNormal = RoundedNormal(nextNormal);
+    // Whether the tool goes round a corner at all is judged on normals of
+    // two decimals; the arc itself turns between the exact normals, from
+    // where this move ended to where the next one starts. (Turned between
+    // the rounded ones, a quarter turn came out as 89.954 degrees: the
+    // machine link's controller ended its arc off the path.)
     s.CornerBisector = RoundedNormal(s.CornerBisector);
-    if (endNormal == s.CornerBisector || !s.LookaheadKnown || s.CompKeepX || s.CompKeepY) return;
+    if (RoundedNormal(endNormal) == s.CornerBisector || !s.LookaheadKnown || s.CompKeepX || s.CompKeepY) return;
 
     const Point2 corner = PlaneCoordinates(s, s.ToolPosition);
     s.ArcCentre = s.ToolPosition;

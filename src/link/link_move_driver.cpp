@@ -1,5 +1,9 @@
 #include "link/link_move_driver.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/job_time.h"
 #include "app/keyword_blocks.h"
 #include "app/queue_word_effects.h"
 #include "interpreter/command_words.h"
@@ -20,6 +24,9 @@ constexpr std::size_t kStopBlockLines = words::LinesOf(words::kStopAllMovement);
 constexpr std::size_t kThreadingBlockLines = 1 + words::kThreadingLinkValueLines;
 // The NextStep controller takes the threading set-up from six values.
 constexpr std::size_t kNextStepThreadValues = 6;
+// An arc's job time is counted along chords of a degree at most.
+constexpr float kJobTimeChordRadians = shared::kPi / 180.0f;
+constexpr int kMostJobTimeChords = 3600;
 
 bool Is(const std::string& line, const words::CommandWord& word) { return line == word.Text; }
 
@@ -96,7 +103,13 @@ void LinkMoveDriver::Dispatch() {
     const std::string head = Line(0);
     const bool idle = Idle();
     bool known = true;
-    if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
+    // The words a lesson or a call writes are found inside a longer line,
+    // as the simulation finds them.
+    if (shared::Contains(head, words::kCommandActive.Text)) {
+        // A lesson's view command has pressed its button: the run goes on.
+        p_.Sim.CommandWait = false;
+        Remove(words::LinesOf(words::kCommandActive));
+    } else if (Is(head, words::kPgmCall) || Is(head, words::kEndOfSub) || head == words::kFastTraverse) {
         Remove(1);
     } else if (shared::Contains(head, words::kCallSubprogram.Text)) {
         // Found inside a longer line, as the simulation finds it.
@@ -127,6 +140,15 @@ void LinkMoveDriver::Dispatch() {
         if (idle && Holds(words::LinesOf(words::kMcode))) Mcode();
     } else if (Is(head, words::kDwell)) {
         if (idle && Holds(words::LinesOf(words::kDwell))) Dwell();
+    } else if (Is(head, words::kLorvaneDwell)) {
+        // A teach lesson's message, shown once the machine stands at the
+        // line it speaks of; nothing is sent while it is read.
+        if (idle && Holds(words::LinesOf(words::kLorvaneDwell)))
+            app::TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Reports, p_.Clock.MonotonicMs());
+    } else if (Is(head, words::kMorrelMachineMove)) {
+        // The text-command link's arc, written while that link is on too:
+        // nothing for this controller.
+        if (Holds(words::LinesOf(words::kMorrelMachineMove))) Remove(words::LinesOf(words::kMorrelMachineMove));
     } else if (Is(head, words::kToolDiamOffset)) {
         if (Holds(words::LinesOf(words::kToolDiamOffset))) Remove(words::LinesOf(words::kToolDiamOffset));
     } else if (Is(head, words::kZLengthOffset) || Is(head, words::kToolNumber)) {
@@ -179,13 +201,7 @@ void LinkMoveDriver::Dispatch() {
     } else {
         known = false;
     }
-    if (known) {
-        unknownHead_.clear();
-    } else if (unknownHead_ != head) {
-        // Said once: the run stays at this block until RESET.
-        unknownHead_ = head;
-        p_.Out.WriteDebugLog("Machine link: the run waits at a queue line it cannot send \"" + head + "\"");
-    }
+    if (!known) EndRunAtUnknownHead(head);
 }
 
 // --- blocks ---------------------------------------------------------------------
@@ -355,6 +371,7 @@ void LinkMoveDriver::LinearMove(bool rapid) {
         EndRunRefused();
         return;
     }
+    TimeMove({block.XValue, block.YValue, block.ZValue}, rapid);
     if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
 }
 
@@ -382,13 +399,50 @@ bool LinkMoveDriver::Arc() {
     Remove(app::kArcBlockLines);
     p_.Link.SendArcMove(plane.Clockwise, plane.Name, block.StartAngle, block.EndAngle, block.Centre1Value,
                         block.Centre2Value);
+    TimeArc(block, plane.Name);
     if (p_.Controls.SingleBlock) p_.Out.StopAllControlPanels(s.CurrentLine - 1);
     return true;
+}
+
+void LinkMoveDriver::EndRunAtUnknownHead(const std::string& head) {
+    // Waiting at it would hold the run for ever with no word to the
+    // operator, and skipping it would leave the machine a block behind the
+    // program: the run ends, naming the line.
+    unknownHead_ = head;
+    p_.Out.WriteDebugLog("Machine link: the run ended at a queue line it cannot send \"" + head + "\"");
+    p_.State.RunStatusText = Text(kMsgLinkCannotSend) + " " + head;
+    p_.Neighbours.ResetRun();
+    p_.Reports.ShowMessagePaused(p_.State.RunStatusText);
 }
 
 void LinkMoveDriver::EndRunRefused() {
     p_.State.RunStatusText = p_.Link.Refusal();
     p_.Neighbours.ResetRun();
+}
+
+// --- job time -------------------------------------------------------------------
+
+// The job time is the run's programmed time, as the simulation counts it
+// from its steps: a linked run left it at 0, and the printed page said so.
+void LinkMoveDriver::TimeMove(const shared::Point3& to, bool rapid) {
+    app::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate);
+    p_.Sim.TimedStep = to;
+}
+
+// An arc is timed along short chords, as the simulation steps it.
+void LinkMoveDriver::TimeArc(const app::ArcMoveBlock& arc, const std::string& plane) {
+    const float sweep = arc.EndAngle - arc.StartAngle;
+    const float steps = std::ceil(std::fabs(sweep) / kJobTimeChordRadians);
+    const int chords = std::isfinite(steps) ? std::clamp(static_cast<int>(steps), 1, kMostJobTimeChords) : 1;
+    for (int k = 1; k <= chords; ++k) {
+        const float angle = arc.StartAngle + sweep * static_cast<float>(k) / static_cast<float>(chords);
+        const float u = arc.Centre1Value + arc.Radius * std::cos(angle);
+        const float v = arc.Centre2Value + arc.Radius * std::sin(angle);
+        shared::Point3 at{u, v, arc.Across};
+        if (plane == words::kPlaneZX) at = {u, arc.Across, v};
+        if (plane == words::kPlaneYZ) at = {arc.Across, u, v};
+        TimeMove(at, !arc.FeedArc);
+    }
 }
 
 // --- helpers --------------------------------------------------------------------

@@ -14,15 +14,20 @@
 // pattern's datum updates are the run's and the read-outs' own: each takes
 // a tick, even while the axes move, and sends the machine nothing.
 //
-// A block is taken whole or left whole. A head line the driver does not
-// know, or a block whose wait never comes true, holds the run at that block
-// until RESET empties the queue. A command the link refuses (a move outside
-// the travel limits, a tool out of range, a thread without the spindle's
-// speed) ends the run through RESET with the refusal as its status: the
-// machine must not go on with a block it missed.
+// A teach lesson's messages and view commands are the run's own too: a
+// message waits on the clock, and neither sends a frame.
+//
+// A block is taken whole or left whole; a block whose wait never comes true
+// holds the run at that block until RESET empties the queue. A head line
+// the driver cannot send ends the run through RESET with a message naming
+// it. A command the link refuses (a move outside the travel limits, a tool
+// out of range, a thread without the spindle's speed) ends the run through
+// RESET with the refusal as its status: the machine must not go on with a
+// block it missed.
 #include <cstdint>
 #include <string>
 
+#include "app/keyword_blocks.h"
 #include "app/simulation_host.h"
 #include "app/simulation_state.h"
 #include "interpreter/interpreter_host.h"
@@ -104,6 +109,8 @@ inline constexpr int kMsgLinkEndOfProgram = 58;
 inline constexpr int kMsgLinkCurrentTool = 124;
 inline constexpr int kMsgLinkProgramPaused = 219;
 inline constexpr int kMsgLinkDwell = 220;
+// Followed by the queue line the run ended at.
+inline constexpr int kMsgLinkCannotSend = 778;
 
 class LinkMoveDriver {
 public:
@@ -114,8 +121,8 @@ public:
     // Vuzu328TimerTimer. A modal box inside a block lets no second tick in.
     void Vuzu328TimerTimer();
 
-    // The head line the run is held at because no block starts with it
-    // (empty while none).
+    // The last head line that ended a run because no block starts with it
+    // (empty while none has).
     const std::string& UnknownHead() const { return unknownHead_; }
 
 private:
@@ -141,6 +148,9 @@ private:
     bool Arc();
     // The link refused the block's command: the run ends.
     void EndRunRefused();
+    void EndRunAtUnknownHead(const std::string& head);
+    void TimeMove(const shared::Point3& to, bool rapid);
+    void TimeArc(const app::ArcMoveBlock& arc, const std::string& plane);
 
     void SetLineNumber(const std::string& line);
     void Remove(std::size_t lines);

@@ -113,6 +113,9 @@ bool MintLinkSession::LinkMachine() {
     if (std::isfinite(interval) && interval >= kShortestPollMs && interval <= kLongestPollMs)
         ms = static_cast<int>(std::lround(interval));
     link_.Timer1().SetInterval(ms);
+    // The command wait asks at the poll's rate: at 10 ms it read location 1
+    // a hundred times a second for as long as a tool change took.
+    link_.Comms1Timer().SetInterval(ms);
     s.PollTime = s.LastPollTime = p_.Clock.MonotonicMs();
     ShowCaptions("LINKED");
     return true;

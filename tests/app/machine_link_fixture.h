@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct PtyMachineLinkRun : PtyMachineLinkProgram {
             if (!reply.empty()) peer.Send(reply);
         };
         MainWindow& window = program.Window();
+        if (beforeControl) beforeControl();
         if (controlItem != nullptr) window.MenuItem(QString::fromLatin1(controlItem))->trigger();
         program.MachineType().Settings.HomeSwitches = false;
         if (!zShift.empty()) program.MachineType().Settings.EditZaxisShift = zShift;
@@ -130,6 +132,9 @@ struct PtyMachineLinkRun : PtyMachineLinkProgram {
     // settings before linking (none: the shipped machine's own).
     const char* controlItem = nullptr;
     std::string zShift;
+    // What the user did on the control the program starts with, before
+    // the Control Type menu's item.
+    std::function<void()> beforeControl;
     testing::MintController controller{false};
 };
 

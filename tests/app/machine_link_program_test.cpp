@@ -229,6 +229,8 @@ struct ShippedLinkExample {
     const char* file;     // under CncFiles
     const char* move;     // a move frame the run sends
     bool lathe = false;
+    // An arc frame the run sends, where the example has one worked out.
+    const char* arc = nullptr;
 };
 
 void PrintTo(const ShippedLinkExample& example, std::ostream* out) { *out << example.file; }
@@ -264,8 +266,10 @@ TEST_P(PtyShippedExampleOnTheLink, RunsToItsEndOnTheShippedMachine) {
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
     EXPECT_EQ(controller.Overruns(), 0);
     const auto frames = NewFrames();
-    EXPECT_NE(std::find(frames.begin(), frames.end(), example.move), frames.end())
-        << example.move << " not among " << ::testing::PrintToString(frames);
+    for (const char* frame : {example.move, example.arc})
+        if (frame != nullptr)
+            EXPECT_NE(std::find(frames.begin(), frames.end(), frame), frames.end())
+                << frame << " not among " << ::testing::PrintToString(frames);
     if (std::string(example.control) == "FanucMill1") {
         // Both tools were changed by the controller, each at the change
         // position X240 Y140 Z140, and the spindle started and stopped.
@@ -289,16 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedLinkExample{"FanucMill1", "Fanuc0M/Profile and holes.fnm", "W VA6 2000,2000,-400"},
         // X10 Y10 Z-3
         ShippedLinkExample{"Fanuc21iM", "Fanuc21iM/Chamfered frame.fnm", "W VA6 2000,2000,-600"},
-        // X-10 Y10 Z-3
-        ShippedLinkExample{"Heidenhain145", "Heid145/Example.hei", "W VA6 -2000,2000,-600"},
-        ShippedLinkExample{"HeidenHain155", "Heid155/Example.hei", "W VA6 -2000,2000,-600"},
-        ShippedLinkExample{"HeidenHain355", "Heid355/Example.hei", "W VA6 -2000,2000,-600"},
+        // X-10 Y10 Z-3. The tool (radius 5, on the left of the contour)
+        // comes down the contour's last side to X10 Y10 and turns to leave
+        // it along -X: round the corner about X10 Y10, from east of it
+        // (0 degrees) to south of it (-90), clockwise.
+        ShippedLinkExample{"Heidenhain145", "Heid145/Example.hei", "W VA6 -2000,2000,-600", false,
+                           "W CA3 2000,2000, -90.000"},
+        ShippedLinkExample{"HeidenHain155", "Heid155/Example.hei", "W VA6 -2000,2000,-600", false,
+                           "W CA3 2000,2000, -90.000"},
+        ShippedLinkExample{"HeidenHain355", "Heid355/Example.hei", "W VA6 -2000,2000,-600", false,
+                           "W CA3 2000,2000, -90.000"},
         // The pecking cycle's last peck: X110 Y10, 12 below the surface.
         ShippedLinkExample{"Heidenhain145", "Heid145/Pockets.hei", "W VA6 22000,2000,-2400"},
         ShippedLinkExample{"HeidenHain155", "Heid155/Pockets.hei", "W VA6 22000,2000,-2400"},
         ShippedLinkExample{"HeidenHain355", "Heid355/Pockets.hei", "W VA6 22000,2000,-2400"},
-        // X-10 Y-10 and Z-2 (2 below Z0, incremental)
-        ShippedLinkExample{"HeidenHainISO1", "HeidIS0/Example.iso", "W VA6 -2000,-2000,-400"},
+        // X-10 Y-10 and Z-2 (2 below Z0, incremental). G41 (radius 5) comes
+        // down the contour's last side to X0 Y0 and leaves it toward X-10
+        // Y-10: round the corner about X0 Y0 from east of it (0 degrees)
+        // to the left of the way out, south-east (-45), clockwise.
+        ShippedLinkExample{"HeidenHainISO1", "HeidIS0/Example.iso", "W VA6 -2000,-2000,-400", false,
+                           "W CA3 0,0, -45.000"},
         // CYCLE81 at X15 Y15 down to Z-5.
         ShippedLinkExample{"Siemens802DMill", "Siemens 802D Mill/Drilling.cnc", "W VA6 3000,3000,-1000"},
         // The plunge of the called file L10 (G01 Z-1 at X20 Y40), which

@@ -51,20 +51,22 @@ TEST(CutterCompensation, OffsetsEveryMoveToTheProgrammedSide) {
          {"FEED X45.000 Y5.000 Z0.000", "FEED X45.000 Y55.000 Z0.000", "FEED X60.000 Y60.000 Z0.000"}},
         // The outside corner: the move ends on its own normal, a quarter arc
         // of the tool radius about the corner takes the tool to the next
-        // normal. The normals are rounded to 6.28, so the arc ends just
-        // short of the X axis.
+        // normal, on the X axis 5 right of the corner, and the next move
+        // runs 5 right of X50. (Turned between normals rounded to two
+        // decimals, the arc ended at Y-0.016 and the next move at Y49.984.)
         {"G42 outside corner",
          {"G42 G01 X50. Y0 F100.", "Y50.", "M30"},
-         {"FEED X50.000 Y-5.000 Z0.000", "ARC CCW C50.000 0.000 R5.000 TO 55.000 -0.016",
-          "FEED X55.000 Y49.984 Z0.000"}},
+         {"FEED X50.000 Y-5.000 Z0.000", "ARC CCW C50.000 0.000 R5.000 TO 55.000 0.000",
+          "FEED X55.000 Y50.000 Z0.000"}},
         {"G41 straight continuation: the radius across, no corner arc",
          {"G41 D1 G01 X50. Y0 F100.", "X80.", "M30"},
          {"FEED X50.000 Y5.000 Z0.000", "FEED X80.000 Y5.000 Z0.000"}},
         // A start block without X keeps X on the programmed 0 (its corner
-        // offset would be -5), as does the corner arc's end.
+        // offset would be -5), as does the corner arc's end: straight above
+        // the corner by the radius.
         {"G41 start block with Y but no X",
          {"G00 X0 Y-20.", "G41 D1 G01 Y0 F100.", "X50.", "M30"},
-         {"RAPID X0.000 Y-20.000 Z0.000", "FEED X0.000 Y0.000 Z0.000", "ARC CW C0.000 0.000 R5.000 TO 0.020 5.000",
+         {"RAPID X0.000 Y-20.000 Z0.000", "FEED X0.000 Y0.000 Z0.000", "ARC CW C0.000 0.000 R5.000 TO 0.000 5.000",
           "FEED X50.000 Y5.000 Z0.000"}},
         // The same start block into an arc: the arc, too, keeps the X
         // offset of its start (0), where its own would be 5, and so does the

@@ -487,6 +487,29 @@ TEST_F(Driver, AnArcResendsTheRateOnlyWhenItsFeedChangedAndGoesByItsPlane) {
     }
 }
 
+// A linked run's job time is its programmed time, counted as the simulation
+// counts its steps: the travel of the three axes added together, over the
+// rate. (It stayed at 0 after a linked run, and so did the printed page's.)
+TEST_F(Driver, TheJobTimeGoesOnByEachMoveSentAtItsProgrammedRate) {
+    State.RapidRate = 5000;
+    Sim.TimedStep = {0, 0, 0};
+    // Rapid to X10 Y20 Z5: 35 mm at 5000 mm/min, 0.42 s. Down to Z-1 at
+    // F100: 6 mm, 3.6 s. Along to X40: 30 mm, 18 s. A quarter turn
+    // anticlockwise about X40 Y30 (radius 10) from below the centre to its
+    // right: 10 mm along X and 10 along Y, 12 s. 34.02 s in all.
+    Queue.Push({"FASTLINEAR", "  10.000", "  20.000", "   5.000", "5000", "1"});
+    Queue.Push({"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", " 100.000", "2"});
+    Queue.Push({"FEEDLINEAR", "  40.000", "  20.000", "  -1.000", " 100.000", "3"});
+    Queue.Push({"ARC", "FEED", "XYPLANE ANTI_CW", "-1.570796", "0.000000", "  40.000", "  30.000", " 100.000", "4",
+                "  -1.000", "  10.000"});
+    for (int tick = 0; tick < 4; ++tick) Tick();
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_NEAR(Sim.JobSeconds, 34.02f, 0.01f);
+    EXPECT_EQ(Sim.JobTimeText, "0min 34secs");
+    EXPECT_NEAR(Sim.TimedStep.X, 50.0f, 1e-4f);
+    EXPECT_NEAR(Sim.TimedStep.Y, 30.0f, 1e-4f);
+}
+
 // --- blocks without frames, or with comms-bank writes only ----------------------------
 
 TEST_F(Driver, CommandBlocksTakeTheirLinesAndSetTheirRecords) {
@@ -612,20 +635,76 @@ TEST_F(Driver, CallsReturnsAndDatumWordsTakeOneTickEachAndSendNothing) {
     EXPECT_EQ(Around.Events.size(), 2u);
 }
 
-TEST_F(Driver, AHeadLineNoBlockStartsWithHoldsTheRunUntilReset) {
-    Queue.Push({"NO SUCH BLOCK", "FEED CHANGE", "  100.000"});
-    for (int k = 0; k < 5; ++k) Tick();
-    EXPECT_EQ(Queue.Count(), 3u);
-    EXPECT_EQ(Out.Log.size(), 1u);
-    EXPECT_EQ(Vuzu328.UnknownHead(), "NO SUCH BLOCK");
-    // An arc in no known plane is held whole as well, and a block cut
-    // short is never half taken.
-    Queue.Lines.assign({"ARC", "FEED", "XZPLANE CW", "0", "1", "2", "3", "4", "5", "6", "7"});
+// A teach lesson's words are the run's own and send nothing: its message
+// waits on the clock once the axes stand still, showing the lesson's line;
+// the word of its view command lets the run go on. (Both used to hold a
+// linked run for ever without a word.)
+TEST_F(Driver, ALessonsMessageWaitsOnTheClockAndItsViewCommandLetsTheRunGoOn) {
+    Sim.CommandWait = true;
+    TakeFrames();
+    Queue.Push({"COMMANDACTIVE", "LORVANE DWELL", "   3.000", "Drill the hole", "4", "FEED CHANGE", "  100.000"});
     Tick();
-    EXPECT_EQ(Queue.Count(), 11u);
+    EXPECT_FALSE(Sim.CommandWait);
+    EXPECT_EQ(Queue.Count(), 6u);
+    // The message waits for the machine to stand at its line.
+    Link.State().AllIdle = false;
+    Tick();
+    EXPECT_EQ(Queue.Count(), 6u);
+    Link.State().AllIdle = true;
+    Tick();
+    EXPECT_EQ(Queued(), kFeedChange);
+    EXPECT_EQ(Out.Events, Lines{"panel Drill the hole"});
+    EXPECT_EQ(Out.Lines, std::vector<int>{4});
+    // 3 s on the clock: after 2999 ms the next block still waits, after
+    // 3000 it goes and the panel closes.
+    Clock.Advance(2999);
+    Tick();
+    EXPECT_EQ(Queued(), kFeedChange);
+    Clock.Advance(1);
+    Tick();
+    EXPECT_TRUE(Queue.Lines.empty());
+    EXPECT_EQ(Out.Events.back(), "panel hidden");
+    EXPECT_TRUE(TakeFrames().empty());
+    EXPECT_TRUE(Around.Events.empty());
+    EXPECT_TRUE(Messenger.Texts.empty());
+}
+
+// A head line the driver has no way to send ends the run, named in the
+// run's status and in a message: it is neither waited at without a word
+// (the run used to stand there until RESET) nor skipped, which would leave
+// the machine a block short.
+TEST_F(Driver, AHeadLineTheDriverCannotSendEndsTheRunNamingIt) {
+    const Lines cases[] = {
+        {"NO SUCH BLOCK", "FEED CHANGE", "  100.000"},
+        // An arc in no plane the controller knows.
+        {"ARC", "FEED", "XZPLANE CW", "0", "1", "2", "3", "4", "5", "6", "7"},
+        // A bar pull: the controller drives no bar feeder.
+        {"DRAWBARACTIVE", "  50.000"},
+    };
+    for (const Lines& block : cases) {
+        SCOPED_TRACE(block.front());
+        TakeFrames();
+        Around.Events.clear();
+        Messenger.Texts.clear();
+        App.ProgramRunning = true;
+        Queue.Lines.assign(block.begin(), block.end());
+        Tick();
+        const std::string status = Text(kMsgLinkCannotSend) + " " + block.front();
+        EXPECT_EQ(State.RunStatusText, status);
+        EXPECT_EQ(Around.Events, Lines{"reset"});
+        EXPECT_EQ(Messenger.Texts, Lines{status});
+        EXPECT_EQ(Vuzu328.UnknownHead(), block.front());
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_TRUE(TakeFrames().empty());
+    }
+    // A block cut short is never half taken, nor taken for one that cannot
+    // be sent.
+    Around.Events.clear();
+    App.ProgramRunning = true;
     Queue.Lines.assign({"MCODE", "SPINDLEON", "M03"});
     Tick();
     EXPECT_EQ(Queue.Count(), 3u);
+    EXPECT_TRUE(Around.Events.empty());
     EXPECT_TRUE(TakeFrames().empty());
 }
 

@@ -225,6 +225,24 @@ TEST_F(MintSession, SettingsThatAreNoNumbersStillLinkUp) {
     EXPECT_NE(std::find(frames.begin(), frames.end(), "W MB6 15,0"), frames.end());
 }
 
+// The command wait after a tool change or an M code reads location 1 at the
+// poll's rate, typed or not: at its own 10 ms it asked a hundred times a
+// second for as long as a tool change took.
+TEST_F(MintSession, TheCommandWaitAsksAtThePollsRate) {
+    const struct {
+        const char* typed;
+        int ms;
+    } cases[] = {{"250", 250}, {"100", 100}, {"x", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Host.Switches().MachineLink = false;
+        Session.TimerInterval = c.typed;
+        ASSERT_TRUE(Session.LinkMachine());
+        EXPECT_EQ(Link.Timer1().Interval(), c.ms);
+        EXPECT_EQ(Link.Comms1Timer().Interval(), c.ms);
+    }
+}
+
 // "ST" goes first: the machine stops within one frame, the feed of PAUSE
 // follows.
 TEST_F(MintSession, StopPausesStopsPollsAndRestoresTheRate) {

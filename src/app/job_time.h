@@ -1,0 +1,25 @@
+#pragma once
+// The job time of a run: the time its moves take at their programmed rates,
+// the same whether the simulation draws them or the machine link sends them
+// to the machine.
+#include <string>
+
+#include "app/simulation_host.h"
+#include "app/simulation_state.h"
+#include "interpreter/interpreter_state.h"
+#include "shared/geometry_types.h"
+
+namespace trunovo::app {
+
+// "<m>min <s>secs" of the job time rounded to whole seconds.
+std::string JobTimeText(float jobSeconds);
+
+// The move from sim.TimedStep to `to` is added to the job time, which is
+// shown when its text changed: the travel of the three axes added
+// together, at the rapid rate for a rapid move, else at the feed given
+// (per minute, or per revolution at the spindle's speed; a feed of 0 per
+// minute goes at the rapid rate). The caller moves TimedStep on.
+void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
+                const shared::Point3& to, bool rapid, float feedRate);
+
+}  // namespace trunovo::app
