@@ -2,13 +2,22 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QPrintDialog>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/paths.h"
 #include "platform/ui/printing.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
+
+namespace {
+// Wide enough for a long name beside its size, kind and date.
+constexpr int kDialogWidth = 860;
+}  // namespace
 
 QString QtFilterText(const FileDialogFilter& filter) {
     const QString label = platform::ToQt(filter.Label);
@@ -45,6 +54,12 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     QString suffix = platform::ToQt(request.DefaultExtension);
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    // The detail view's columns start too narrow for a long name, a size in
+    // bytes or a date with its time: each takes the width of its contents.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        dialog.resize(std::max(dialog.width(), kDialogWidth), dialog.height());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     return FileDialogChoice{platform::PathFromQt(dialog.selectedFiles().constFirst()),
