@@ -39,7 +39,7 @@ public:
     virtual std::optional<int> BlockBeingRun() const { return std::nullopt; }
     // The block a later Cycle Start goes on from with the job time running
     // on; none when the next start is a new job.
-    virtual void KeepJobFrom(std::optional<int> /*line*/) {}
+    virtual void KeepJobFrom(std::optional<int> line) = 0;
     virtual void ResetInterpreter() = 0;
     virtual void FinishRun() = 0;
 };

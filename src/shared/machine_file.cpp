@@ -288,9 +288,10 @@ void BoundToolCount(const std::string& path, MachineTypeContext& c) {
 }  // namespace
 
 bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
-    // No name (a configuration that named none) takes the first machine
-    // of the folder below, without a word: there is nothing to name.
+    // No name shows the active machine type, and the first machine of the
+    // folder below is taken; when there is none either, no empty box.
     std::string name = CutAtFirstDot(requested);
+    if (name.empty() && !c.Config.MachineFileName.empty()) c.Messenger.ShowMessagePaused(c.Config.MachineFileName);
 
     auto path = MachineTypeFile(c, name, ".Mch");
     const std::string wanted = path ? *path : MachineTypeFileText(c, name, ".Mch");
