@@ -14,6 +14,9 @@ struct AppState {
     bool StartupFinished = false;
     // Set when start-up found no configuration file and is closing the program.
     bool ConfigFileMissing = false;
+    // Set when start-up found the configuration file damaged: the program
+    // asks before it writes over it.
+    bool ConfigurationDamaged = false;
     // The billet geometry exists: the punch shape and the slice view may draw.
     bool GraphicsReady = false;
     // A program or cycle runs; closing and saving the configuration wait for it.

@@ -336,6 +336,9 @@ void ControlMenu::Switch::Run() {
 
     m_.UncheckAllControls();
     c_.Selection.Checked = row_.Type;
+    // The set-up window's OK selects the last control again: it is the one
+    // in use now, not the one the program started with.
+    c_.Config.LastControl = shared::ControlKeyword(row_.Type);
     n_.ShowControlChecks();
     c_.Switches.OpenProgramFile.clear();
 

@@ -2,6 +2,7 @@
 
 #include "motion/billet_grid.h"
 #include "motion/graphics_scale.h"
+#include "motion/kept_cut.h"
 #include "shared/message_table.h"
 
 namespace trunovo::app {
@@ -16,6 +17,18 @@ bool MachineKindParts::SetupMachineKind(shared::MachineKind kind) { return share
 
 void MachineKindParts::NewBillet(NewBilletSender sender) {
     if (OnNewBillet) OnNewBillet(sender);
+}
+
+void MachineKindParts::SetGraphicsTimer(bool enabled) {
+    graphicsTimer_ = enabled;
+    if (OnGraphicsTimer) OnGraphicsTimer(enabled);
+}
+
+void MachineKindParts::NewBilletAtNewScale() {
+    const bool turning = c_.Pages.Context().Lathe();
+    const motion::KeptCut kept = motion::KeepCut(c_.Graphics, turning, c_.Grid, c_.Lathe);
+    NewBillet();
+    motion::CarryCut(kept, c_.Graphics, c_.Grid, c_.Lathe);
 }
 
 void MachineKindParts::CalculateGraphicsScale() {

@@ -64,6 +64,9 @@ public:
     // for a full rebuild.
     void NewBillet(NewBilletSender sender = NewBilletSender::Other);
     std::function<void(NewBilletSender)> OnNewBillet;
+    // The same billet rebuilt for graphics of another size (a zoom, a
+    // resize of the window): what the run has cut stays cut.
+    void NewBilletAtNewScale();
     // What New Billet builds the billet from: the scale fitted to the room
     // the views give it; the billet's geometry (also built alone at
     // start-up once the graphics are sized; false when its sizes were
@@ -80,6 +83,9 @@ public:
 
     // The main window's graphics timer, until the views run it.
     bool GraphicsTimerEnabled() const { return graphicsTimer_; }
+    // The views' graphics timer, which the set-ups and the layout stop and
+    // start; the program forwards it.
+    std::function<void(bool enabled)> OnGraphicsTimer;
 
     // --- the main window's actions, set by the composition root ---
     std::function<void()> OnSelectTools;
@@ -100,8 +106,8 @@ public:
     std::function<void(shared::DesignPlane)> OnDesignPlaneClick;
 
     // --- MachineKindNeighbours ---
-    void StopGraphicsTimer() override { graphicsTimer_ = false; }
-    void StartGraphicsTimer() override { graphicsTimer_ = true; }
+    void StopGraphicsTimer() override { SetGraphicsTimer(false); }
+    void StartGraphicsTimer() override { SetGraphicsTimer(true); }
     void CancelCycle() override;
     void SetResourceFolders() override;
     void X_AxisButtonClick() override;
@@ -137,6 +143,7 @@ public:
     void NewBillet1Click() override { NewBillet(); }
 
 private:
+    void SetGraphicsTimer(bool enabled);
     shared::BlankFormTarget BlankTarget();
 
     MachineKindPartsContext c_;

@@ -6,6 +6,7 @@ void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, con
                       ResetSender sender) {
     if (!target.ProgramRunning()) {
         s.CurrentLine = 0;
+        target.KeepJobFrom(std::nullopt);
         target.ShowCurrentLine(0);
         target.SelectFirstEditorLine();
         return;
@@ -20,7 +21,13 @@ void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, con
     if (next) s.CurrentLine = *next;
     target.FinishRun();
     target.StopRunTimers();
-    if (next) target.ShowCurrentLine(*next);
+    target.KeepJobFrom(next);
+    // The end of the run may have shown its status with events handled, in
+    // which the editor's caret can move the line: the kept block stands.
+    if (next) {
+        s.CurrentLine = *next;
+        target.ShowCurrentLine(*next);
+    }
 }
 
 }  // namespace trunovo::app

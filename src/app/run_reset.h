@@ -37,6 +37,9 @@ public:
     // The main program's block whose steps the run was drawing, which is
     // the one a new Cycle Start would run; none inside a called program.
     virtual std::optional<int> BlockBeingRun() const { return std::nullopt; }
+    // The block a later Cycle Start goes on from with the job time running
+    // on; none when the next start is a new job.
+    virtual void KeepJobFrom(std::optional<int> line) = 0;
     virtual void ResetInterpreter() = 0;
     virtual void FinishRun() = 0;
 };

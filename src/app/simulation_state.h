@@ -3,6 +3,7 @@
 // run controls it reads. The window shows these records and writes the
 // controls when the user moves them; the timer never asks a widget.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct SimulationState {
     shared::Point3 TimedStep;  // the step last timed
     float JobSeconds = 0;
     std::string JobTimeText = "0.00";
+    // The block a RESET left the program on: a Cycle Start from it goes on
+    // with the run, and so does its job time. None once the program is back
+    // at its start or a run has started.
+    std::optional<int> JobGoesOnAt;
     // The lead the F read-out shows while a thread is cut; 0 when it shows
     // the block's feed.
     float ThreadFeedShown = 0;

@@ -9,6 +9,8 @@ namespace trunovo::app {
 
 namespace {
 constexpr int kMsgConfigurationMissing = 595;
+constexpr int kMsgConfigurationDamaged = 804;
+constexpr int kMsgMessagesMissing = 808;
 }
 
 StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
@@ -35,7 +37,19 @@ StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& s
         c.App.ConfigFileMissing = true;
         return StartupLoad::ConfigurationMissing;
     }
-    shared::LoadSettings(*lines, screen, c.Config);
+    if (const std::optional<int> fault = shared::ConfigurationFault(*lines)) {
+        // The file stays as it is for whoever can mend it; the program runs
+        // on the settings it starts with and asks before it writes over it.
+        c.App.ConfigurationDamaged = true;
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgConfigurationDamaged) + "  " + configPath + "  " +
+                                      c.Messages.Text(*fault));
+        shared::LoadSettings({}, screen, c.Config);
+        // The defaults name no control: the program starts on the shipped
+        // one, whose set-up picks a machine of its kind.
+        c.Config.LastControl = shared::ControlKeyword(shared::ControlType::FanucMill1);
+    } else {
+        shared::LoadSettings(*lines, screen, c.Config);
+    }
 
     // The folders read from the file last only until here: the program works
     // from the folder it was started in until the set-up window says otherwise.
@@ -56,6 +70,19 @@ void LoadLanguageTexts(StartupContext& c) {
     c.Messages.LoadMessageList(shared::LanguageFilePath(c.App.InstallFolder, "Trunovo", c.Config.Language));
     shared::ApplyMenuTexts(c.Messages.MessageList, turning, c.Messages, c.Captions, c.App.MachineMode);
     c.Captions.Changed();
+}
+
+void ReportMissingMessages(StartupContext& c) {
+    const std::vector<int> missing = c.Messages.MissingNumbers();
+    if (missing.empty()) return;
+    // The file may lack this text too.
+    std::string text = c.Messages.Count() > kMsgMessagesMissing
+                           ? c.Messages.Text(kMsgMessagesMissing)
+                           : "The message file lacks the texts of these messages, which show their numbers instead:";
+    text += "  " + c.Messages.TableFile() + " ";
+    for (std::size_t k = 0; k < missing.size(); ++k) text += (k ? ", " : " ") + std::to_string(missing[k]);
+    c.Messages.ForgetMissingNumbers();
+    c.Messenger.ShowMessagePaused(text);
 }
 
 void SelectLastControl(StartupContext& c) {

@@ -52,6 +52,10 @@ void LoadMachineTypeAtStartup(StartupContext& context, shared::MachineTypeContex
 // Every close of the main window writes the configuration file.
 void WriteConfigurationOnClose(StartupContext& context, const shared::ScreenGeometry& screen);
 
+// Once start-up has shown its windows: a message file too short for the
+// texts they asked for is named, with the numbers it lacks.
+void ReportMissingMessages(StartupContext& context);
+
 // Reloads the message and menu-text files for the language, as start-up and
 // the set-up window do.
 void LoadLanguageTexts(StartupContext& context);

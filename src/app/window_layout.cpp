@@ -197,8 +197,9 @@ void FormResize(LayoutContext& c, LayoutSender sender) {
     }
     PlaceStrips(layout, client);
 
-    // New Billet sizes the billet to the new graphics; a running program
-    // must not make it keep the old material.
+    // New Billet sizes the billet to the new graphics (the cut carried
+    // over to the new scale); a running program must not make it keep the
+    // old pictures.
     const bool running = c.App.ProgramRunning;
     c.App.ProgramRunning = false;
     n.NewBillet1Click();

@@ -103,7 +103,8 @@ public:
     virtual ~LayoutNeighbours() = default;
     virtual void StopDrawGraphicsTimer() {}
     virtual void StartDrawGraphicsTimer() {}
-    // New Billet, which rebuilds the billet and the views for the new size.
+    // New Billet, which rebuilds the billet and the views for the new size;
+    // what a run has cut stays cut.
     virtual void NewBillet1Click() {}
     virtual int CurrentLine() const { return 0; }
     virtual void ShowCurrentLine(int /*line*/) {}

@@ -16,8 +16,6 @@ namespace trunovo::platform {
 
 namespace {
 
-int ClampSide(int side) { return std::clamp(side, 0, Canvas::kMaxSide); }
-
 // Two corners to a rectangle whose right and bottom edge are left out.
 QRect CornerRect(int x1, int y1, int x2, int y2) {
     const auto [left, right] = std::minmax(x1, x2);

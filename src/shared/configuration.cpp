@@ -121,6 +121,21 @@ bool PasswordMatches(const std::string& stored, const std::string& typed) {
     return diff == 0;
 }
 
+std::optional<int> ConfigurationFault(const std::vector<std::string>& lines) {
+    constexpr int kMsgConfigurationEmpty = 805;
+    constexpr int kMsgConfigurationWithoutSettings = 806;
+    const bool empty = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
+    if (empty) return kMsgConfigurationEmpty;
+    // Every file the program writes starts with these; a file that has none
+    // of them with a value is not one it wrote.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        for (const char* key : {"UNITS", "MACHINETYPE", "TURNORMILL", "LASTCONTROL", "CNCDIR"})
+            if (lines[i] == key) return std::nullopt;
+    return kMsgConfigurationWithoutSettings;
+}
+
 void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& s) {
     s.MetricUnits = 1;
     s.TurningMode = 0;

@@ -81,6 +81,10 @@ class ControlSwitch;
 // unknown or empty keyword does nothing.
 void SelectControlByKeyword(const std::string& keyword, ControlSwitch& controls);
 
+// What is wrong with the lines of a configuration file, as the number of
+// the message that says it; none when they are a configuration.
+std::optional<int> ConfigurationFault(const std::vector<std::string>& lines);
+
 // Applies the configuration lines to the state; the defaults come first.
 void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state);
 

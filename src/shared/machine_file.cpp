@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgMachineLabel = 654;
+constexpr int kMsgMachineAboveMaximum = 581;
 
 using S = MachineSettings;
 
@@ -270,9 +271,27 @@ bool WriteMachineFile(const std::string& name, MachineTypeContext& c) {
     return WriteSettingsLines(*path, BuildMachineFileLines(c.Machine.Settings), c.Messages, c.Messenger);
 }
 
+namespace {
+
+// The tool table has its rows, the first a heading: a machine file may not
+// promise more tools than that. A larger count is cut to it, and the file
+// and its line are named.
+void BoundToolCount(const std::string& path, MachineTypeContext& c) {
+    constexpr int kMostTools = kToolTableRows - 1;
+    NumberSetting& count = c.Machine.Settings.EditNoOfTools;
+    if (!(count.Number() > static_cast<float>(kMostTools))) return;
+    c.Messenger.ShowMessagePaused(path + "  Maximum Number of Tools =" + count.Text() + "  " +
+                                  c.Messages.Text(kMsgMachineAboveMaximum) + " " + std::to_string(kMostTools));
+    count = std::to_string(kMostTools);
+}
+
+}  // namespace
+
 bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
+    // No name shows the active machine type, and the first machine of the
+    // folder below is taken; when there is none either, no empty box.
     std::string name = CutAtFirstDot(requested);
-    if (name.empty()) c.Messenger.ShowMessagePaused(c.Config.MachineFileName);
+    if (name.empty() && !c.Config.MachineFileName.empty()) c.Messenger.ShowMessagePaused(c.Config.MachineFileName);
 
     auto path = MachineTypeFile(c, name, ".Mch");
     const std::string wanted = path ? *path : MachineTypeFileText(c, name, ".Mch");
@@ -293,6 +312,7 @@ bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
     c.Config.MachineFileName = name;
     c.Neighbours.ShowMachineLabel(c.Messages.Text(kMsgMachineLabel) + "  " + name);
     for (const std::string& line : *lines) ReadMachineLine(line, c.Machine.Settings, c.Machine.Values, c.Neighbours);
+    BoundToolCount(*path, c);
     ApplyTravelValues(c.Machine.Settings, c.Machine.Values);
     c.Machine.MachineLoaded = true;
 

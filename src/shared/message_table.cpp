@@ -1,5 +1,7 @@
 #include "shared/message_table.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -251,6 +253,7 @@ bool MessageTable::LoadMessageList(const std::string& path) {
         return false;
     }
     MessageList = std::move(*lines);
+    loadedFile_ = path;
     return true;
 }
 
@@ -258,6 +261,8 @@ void MessageTable::BuildMessageTable(bool turningMode, CaptionStore& captions) {
     RaduvaVoridova.clear();
     RaduvaVoridova.push_back("Heiden Messages");
     for (std::size_t i = 2; i < MessageList.size(); i += 2) RaduvaVoridova.push_back(MessageList[i]);
+    tableFile_ = loadedFile_;
+    missing_.clear();
 
     ApplyFixedTexts(kTableA, *this, captions);
     captions.Set(CaptionStore::Hint("TmainForm", "FlipGraphics"),
@@ -271,6 +276,10 @@ void MessageTable::ApplyDesignFormTexts(CaptionStore& captions) const {
 
 std::string MessageTable::Text(int number) const {
     if (number >= 0 && number < Count()) return RaduvaVoridova[static_cast<std::size_t>(number)];
+    constexpr std::size_t kMissingKept = 100;
+    if (number > 0 && Count() > 0 && missing_.size() < kMissingKept &&
+        std::find(missing_.begin(), missing_.end(), number) == missing_.end())
+        missing_.push_back(number);
     return "Message " + std::to_string(number);
 }
 

@@ -32,6 +32,18 @@ public:
     // message still says something when the file is missing or short.
     std::string Text(int number) const;
     int Count() const { return static_cast<int>(RaduvaVoridova.size()); }
+
+    // The file the table was built from, and the numbers asked for since
+    // that the file lacks (each once, the first hundred), so that a short
+    // file can be named with what it lacks.
+    const std::string& TableFile() const { return tableFile_; }
+    const std::vector<int>& MissingNumbers() const { return missing_; }
+    void ForgetMissingNumbers() { missing_.clear(); }
+
+private:
+    std::string loadedFile_;
+    std::string tableFile_;
+    mutable std::vector<int> missing_;
 };
 
 // The file to load from <base folder>\messages\: "<stem>_<language>.msg"

@@ -192,12 +192,18 @@ void SettingsDialog::UnitsOfMeasure1Click() {
     if (!c_.Neighbours.SetupWindowVisible()) return;
     if (c_.Neighbours.MdiPanelShown()) {
         c_.Machine.Messenger.ShowMessagePaused(c_.Machine.Messages.Text(kMsgUnitsWhilePanelShown));
+        // Refused: the choice goes back to the units in force, so that
+        // nothing later takes the refused item for a made switch.
+        Settings().UnitsOfMeasure1 = c_.Machine.Config.MetricUnits ? 1 : 0;
         return;
     }
     ApplyUnitsOfMeasure();
     ResetUnitDefaults();
     c_.Neighbours.FillMachineFileList();
     LoadNamedMachine();
+    // The park stands clear of the billet of the units switched to, which
+    // the billet settings above have just given.
+    c_.Neighbours.NewBillet1Click();
     c_.Neighbours.UpdateToolPosition();
     TakeSnapshot();
 }

@@ -85,6 +85,8 @@ void SetupWindow::SetUnitsOfMeasure(int item) {
 void SetupWindow::UnitsOfMeasure1Click() {
     // The settings dialog switches the units while this window is shown.
     c_.Settings.SetUnitsOfMeasure(state_.UnitsOfMeasure1);
+    // A refused switch put the dialog's choice back; this window shows it.
+    state_.UnitsOfMeasure1 = c_.Machine.Machine.Settings.UnitsOfMeasure1;
     FormShow();
 }
 

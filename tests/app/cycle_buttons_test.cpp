@@ -153,6 +153,8 @@ public:
     void ShowCurrentLine(int line) override { run_.ShowCurrentLine(line); }
     void SelectFirstEditorLine() override { ++Selections; }
     void StopRunTimers() override { run_.RunTimers.StopRunTimers(); }
+    // The headless run keeps no job time.
+    void KeepJobFrom(std::optional<int> /*line*/) override {}
     void ResetInterpreter() override { interpreter::ResetInterpreter(run_.Context); }
     void FinishRun() override {
         shared::RunEndContext end{run_.State,    run_.Run,       run_.Editor, run_.Control, run_.Controls,

@@ -113,6 +113,112 @@ TEST_F(ProgramFixture, AnInstallationFileThatIsADeviceIsNamedAndNotRead) {
         << ::testing::PrintToString(shown);
 }
 
+// A configuration file that is empty or not a configuration is named with
+// what is wrong with it; the program starts on its default settings, and
+// its close writes over the file only when the user says so.
+TEST_F(ProgramFixture, ADamagedConfigurationIsNamedAndWrittenOverOnlyWhenTheUserSaysSo) {
+    struct DamageCase {
+        const char* bytes;
+        int fault;  // the message saying what is wrong
+        bool writeOver;
+    };
+    const DamageCase cases[] = {
+        {"", 805, false},
+        {"\r\n  \r\n", 805, true},
+        {"Qw7 garbage\r\n%%%\r\n\x01\x02\r\n", 806, false},
+        {"Qw7 garbage\r\n%%%\r\n", 806, true},
+    };
+    Install();
+    for (const DamageCase& d : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(d.bytes)));
+        Dir.WriteBytes("Pellith.Cfg", d.bytes);
+        Boxes.Clear();
+        Launch();
+        const std::string path = platform::RealPath(Dir.File("Pellith.Cfg"));
+        EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{Text(804) + "  " + path + "  " + Text(d.fault)});
+        // The defaults: metric, milling, on the shipped first control.
+        EXPECT_EQ(Program->Config().MetricUnits, 1);
+        EXPECT_EQ(Program->Config().TurningMode, 0);
+        EXPECT_TRUE(Program->Control().Is(shared::ControlType::FanucMill1));
+        EXPECT_EQ(Program->Config().MachineFileName, "Milling");
+
+        Boxes.Clear();
+        Boxes.QueueYesNo(d.writeOver);  // write over the damaged file?
+        Boxes.QueueYesNo(true);         // close
+        Program->Window().close();
+        EXPECT_FALSE(Program->Window().isVisible());
+        ASSERT_FALSE(Boxes.Texts().empty());
+        EXPECT_EQ(Boxes.Texts().front(), Text(807));
+        const auto written = platform::ReadTextLines(path);
+        ASSERT_TRUE(written.has_value());
+        if (d.writeOver)
+            EXPECT_NE(std::find(written->begin(), written->end(), "UNITS"), written->end());
+        else
+            EXPECT_EQ(platform::ReadTextBytes(path).value_or("<none>"), d.bytes);
+        Program.reset();
+    }
+}
+
+// A message file cut short: the texts it lacks show their numbers, and one
+// message at the end of start-up names the file and those numbers.
+TEST_F(ProgramFixture, AShortMessageFileIsNamedOnceWithTheNumbersItLacks) {
+    Install();
+    // The file up to message 560: its heading line, then "#k" and the text
+    // of k = 1 .. 560, two lines each.
+    const std::string file = Dir.File("messages/Heiden.msg");
+    auto lines = *platform::ReadTextLines(file);
+    ASSERT_EQ(lines[2 * 560 - 1], "#560");
+    lines.resize(2 * 560 + 1);
+    ASSERT_TRUE(platform::WriteTextLines(file, lines));
+    Launch();
+    const std::vector<std::string> shown = Boxes.Texts();
+    const auto naming = std::count_if(shown.begin(), shown.end(), [&](const std::string& text) {
+        return text.find(platform::RealPath(file)) != std::string::npos;
+    });
+    EXPECT_EQ(naming, 1) << ::testing::PrintToString(shown);
+    const auto report = std::find_if(shown.begin(), shown.end(), [&](const std::string& text) {
+        return text.find(platform::RealPath(file)) != std::string::npos;
+    });
+    ASSERT_NE(report, shown.end());
+    // 561 is the caption of the main menu's CNC Forms item.
+    EXPECT_NE(report->find(" 561"), std::string::npos) << *report;
+    EXPECT_EQ(report->find(" 560,"), std::string::npos) << *report;
+}
+
+// A machine file that promises more tools than the tool table holds (99
+// rows below its heading) is cut to the table, and named.
+TEST_F(ProgramFixture, AMachineFilesToolCountIsBoundToTheToolTable) {
+    Install();
+    const std::string machine = Dir.File("Metric/Machine Tools/Milling/Milling.Mch");
+    auto lines = *platform::ReadTextLines(machine);
+    for (std::string& line : lines)
+        if (line.starts_with("Maximum Number of Tools")) line = "Maximum Number of Tools =2000000000";
+    ASSERT_TRUE(platform::WriteTextLines(machine, lines));
+    Launch();
+    EXPECT_EQ(Program->MachineType().Settings.EditNoOfTools.Text(), "99");
+    const std::vector<std::string> shown = Boxes.Texts();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.find("Milling.Mch  Maximum Number of Tools =2000000000") != std::string::npos;
+    })) << ::testing::PrintToString(shown);
+}
+
+// Quitting with a control panel shown keeps the main window's own size for
+// the next start, not the width the panel beside it left.
+TEST_F(ProgramFixture, AClosedPanelLeavesTheMainWindowItsOwnSize) {
+    Install();
+    Launch();
+    const int ownWidth = Program->Config().RememberedMainWidth;
+    ASSERT_GT(ownWidth, 0);
+    Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
+    ASSERT_LT(Program->Window().frameGeometry().width(), ownWidth);
+    Program->Window().close();
+    const auto lines = *platform::ReadTextLines(Dir.File("Pellith.Cfg"));
+    const auto key = std::find(lines.begin(), lines.end(), "MAINWIDTH");
+    ASSERT_NE(key, lines.end());
+    ASSERT_NE(key + 1, lines.end());
+    EXPECT_EQ(*(key + 1), std::to_string(ownWidth));
+}
+
 TEST_F(ProgramFixture, InchUnitsStartAtFeedFive) {
     Install({{"UNITS", "INCHES"}});
     Launch();

@@ -227,6 +227,88 @@ TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTu
     EXPECT_TRUE(Find<QAbstractButton>(*Program, "AutoStep")->isChecked());
 }
 
+// RESET in the middle of the slot's feed block stops the run on that block;
+// Cycle Start then goes on from it and the job goes on with its time, so
+// the run ends with the whole job's time (kSlotSeconds, 1min 47secs; the
+// slot's block names its feed, as a block a run goes on from must). A
+// second RESET, with nothing running, puts the program back to its start:
+// the run then times a new job from 0. From the stop at X60 Y20 Z-2 that job
+// is the rapid to X20 Y20 Z5 (40 + 7 mm) and the closing Z5 (7 mm) at
+// 3000 mm/min, 1.08 s, and the 93 s of feed: 94.08 s, 1min 34secs.
+TEST_F(StudentFirstHour, ResetMidRunThenCycleStartGoesOnWithTheJobTime) {
+    struct ResetCase {
+        int resets;
+        int startLine;  // the block Cycle Start goes on from
+        const char* jobTime;
+    };
+    for (const ResetCase r : {ResetCase{1, 2, "1min 47secs"}, ResetCase{2, 0, "1min 34secs"}}) {
+        SCOPED_TRACE(r.resets);
+        StartAsMainDoes();
+        TypeProgram({"G00 X20 Y20 Z5", "G01 Z-2 F60", "G01 X106 F60", "G00 Z5", "M30"});
+        Press("AutoButton");
+        Press("go");
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        // The drawn tool half-way along the slot (X20 to X106), on the feed
+        // block (the interpreter has read ahead of it).
+        const auto halfWay = [this] {
+            return MarkedText().starts_with("G01 X106") && Program->Simulation().State().LastStep.X >= 60;
+        };
+        for (int ticks = 0; ticks < 200000 && !halfWay() && timer.Tick(); ++ticks) {
+        }
+        ASSERT_TRUE(halfWay());
+        ASSERT_TRUE(Program->App().ProgramRunning);
+        ASSERT_GT(Program->Simulation().State().JobSeconds, 20.0f);
+        for (int k = 0; k < r.resets; ++k) Press("ResetButton");
+        EXPECT_FALSE(Program->App().ProgramRunning);
+        EXPECT_EQ(Program->Interpreter().CurrentLine, r.startLine);
+
+        Press("go");
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+        EXPECT_EQ(Program->Simulation().State().JobTimeText, r.jobTime);
+        Program.reset();
+    }
+}
+
+// A zoom after the run keeps the slot: the grid is built again at the new
+// scale with the cut in it. Read in millimetres, the material left at each
+// place is what it was before the zoom: the 20 mm billet is 18 mm high along
+// the slot's centre (Y20, 2 deep) and whole elsewhere. Two zooms one way
+// then back keep it too.
+TEST_F(StudentFirstHour, AZoomAfterTheRunKeepsTheCutPartAtTheNewScale) {
+    StartAsMainDoes();
+    TypeProgram(kSlotProgram);
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+    // The material's height in millimetres at a place of the billet.
+    const auto heightMm = [this](double x, double y) {
+        return 20.0 * Cell(x, y) / Program->Graphics().SideBilletHeight;
+    };
+    struct Place {
+        double x, y, height;
+    };
+    std::vector<Place> places;
+    for (const double x : {25.0, 40.0, 55.0, 70.0, 85.0, 95.0}) {
+        places.push_back({x, 20, 18});
+        places.push_back({x, 50, 20});
+    }
+    places.push_back({10, 20, 20});
+    const auto expectPart = [&](const char* after) {
+        SCOPED_TRACE(after);
+        // One side-view pixel of either picture.
+        const double pixel = 20.0 / Program->Graphics().SideBilletHeight + 0.3;
+        for (const Place& p : places) EXPECT_NEAR(heightMm(p.x, p.y), p.height, pixel) << p.x << " " << p.y;
+    };
+    expectPart("the run");
+    const float scale = Program->Graphics().GraphicsScale;
+    for (const char* zoom : {"ExtraScaleUp", "ExtraScaleUp", "ExtraScaleDown", "ExtraScaleDown", "ExtraScaleDown"}) {
+        Press(zoom);
+        expectPart(zoom);
+    }
+    EXPECT_NE(Program->Graphics().GraphicsScale, scale);
+}
+
 // A Control Type switch shows the new machine: the lathe offers no Y; after
 // a lathe run the punch starts with no program name, no job time, the
 // spindle still and the read-outs where the punch's tool stands.

@@ -272,10 +272,12 @@ TEST_F(UnitsSwitchTest, ActsOnlyWhileTheSetupWindowIsShownAndNoPanelIs) {
     EXPECT_TRUE(Around.Calls.empty());
     EXPECT_EQ(Editor.LineCount(), 1);
 
-    // Setting the item it already has runs nothing.
+    // The refused choice went back to the units in force; setting the item
+    // it already has runs nothing.
+    EXPECT_EQ(Machine.Settings.UnitsOfMeasure1, 1);
     Around.PanelShown = false;
     Shown.Texts.clear();
-    Dialog.SetUnitsOfMeasure(0);
+    Dialog.SetUnitsOfMeasure(1);
     EXPECT_TRUE(Shown.Texts.empty());
     EXPECT_TRUE(Around.Calls.empty());
 }
@@ -293,7 +295,8 @@ TEST_F(UnitsSwitchTest, SwitchingToInchResetsTheUnitValuesAndLoadsTheMachineTwic
     EXPECT_EQ(Around.Calls, (Texts{"folders inch", "arc tolerance 0.01", "feeds 5", "thread lead 0.0625",
                                    "arc tolerance 0.01", "jog inch 2", "show feed 5", "save as", "forget file name",
                                    "error list Milling", "fill machine list", "error list Milling",
-                                   "tool position"}));
+                                   // the billet of the new units, which the park clears
+                                   "new billet", "tool position"}));
     EXPECT_EQ(Boxes.Texts(), Texts{Messages.Text(270)});
     EXPECT_EQ(Editor.LineCount(), 0);
     EXPECT_FALSE(Editor.Modified());

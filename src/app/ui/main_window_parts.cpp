@@ -17,6 +17,7 @@ constexpr int kMsgHelpPageNotFound = 154;
 constexpr int kMsgHelpBack = 770;
 constexpr int kMsgHelpForward = 771;
 constexpr int kMsgHelpTop = 772;
+constexpr int kMsgWriteOverDamagedConfiguration = 807;
 constexpr int kMsgHelpNoSection = 773;
 
 }  // namespace
@@ -165,7 +166,7 @@ void MainWindowParts::StopDrawGraphicsTimer() { c_.Kinds.StopGraphicsTimer(); }
 
 void MainWindowParts::StartDrawGraphicsTimer() { c_.Kinds.StartGraphicsTimer(); }
 
-void MainWindowParts::NewBillet1Click() { c_.Kinds.NewBillet(); }
+void MainWindowParts::NewBillet1Click() { c_.Kinds.NewBilletAtNewScale(); }
 
 void MainWindowParts::ShowCurrentLine(int line) {
     if (OnShowCurrentLine) OnShowCurrentLine(line);
@@ -199,9 +200,20 @@ void MainWindowParts::StartAutomaticEntry() {
 }
 
 void MainWindowParts::SavePellithTimerTimer() {
+    if (c_.App.ConfigurationDamaged) {
+        if (!c_.Boxes.AskYesNo(c_.Startup.Messages.Text(kMsgWriteOverDamagedConfiguration))) return;
+        c_.App.ConfigurationDamaged = false;
+    }
     // Without a configuration file the window has nothing of the user's
     // yet; the file is written from the configuration's own values.
     if (!c_.App.ConfigFileMissing) c_.Window.CaptureConfiguration(c_.Startup.Config);
+    // A control panel beside the window narrowed it to make room; the next
+    // start, which may show no panel, takes the window's own size.
+    shared::ConfigurationState& config = c_.Startup.Config;
+    if (c_.Host.Switches().ShowMdiPanel1 && config.RememberedMainWidth > 0 && config.RememberedMainHeight > 0) {
+        config.MainWidth = config.RememberedMainWidth;
+        config.MainHeight = config.RememberedMainHeight;
+    }
     WriteConfigurationOnClose(c_.Startup, OnScreen ? OnScreen() : shared::ScreenGeometry{});
 }
 

@@ -2,7 +2,11 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QPrintDialog>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/paths.h"
 #include "platform/ui/busy_cursor.h"
@@ -10,6 +14,11 @@
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::app {
+
+namespace {
+// Wide enough for a long name beside its size, kind and date.
+constexpr int kDialogWidth = 860;
+}  // namespace
 
 QString QtFilterText(const FileDialogFilter& filter) {
     const QString label = platform::ToQt(filter.Label);
@@ -46,6 +55,12 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
     QString suffix = platform::ToQt(request.DefaultExtension);
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    // The detail view's columns start too narrow for a long name, a size in
+    // bytes or a date with its time: each takes the width of its contents.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        dialog.resize(std::max(dialog.width(), kDialogWidth), dialog.height());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     // The file is read or written next, and may be long.
     dialog.hide();

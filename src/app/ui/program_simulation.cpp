@@ -124,6 +124,7 @@ public:
         if (!sim_.state_.CallingPrograms.empty()) return std::nullopt;
         return sim_.state_.LastShownLine;
     }
+    void KeepJobFrom(std::optional<int> line) override { sim_.state_.JobGoesOnAt = line; }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
     void FinishRun() override { sim_.FinishRun(); }
     void LinkStopClick() override {

@@ -627,8 +627,8 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     turning.SetStepRapid(&simulation_->State().RapidStep);
     simulation_->UseViewHooks(sliceView_.get());
     simulation_->OnRedrawTurningView = [this] { sliceView_->RedrawTurningView(); };
-    motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices()};
-    view.Turning = &turning;
+    motion::SimulationViewParts view{display_.Display, graphics_, heightGrid_, billetCulling_, &sliceView_->Slices(),
+                                     {}, &turning, {}};
     view.Busy = [this] {
         return app_.ProgramRunning || runTimers_.AnyEnabled() || sliceView_->PartOffTimer().Enabled() ||
                interpreterHost_.Switches().MachineLink;
@@ -642,6 +642,9 @@ void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
             sliceView_->GraphicsTimerTimer();
     };
     motion::SimulationView* shown = window_->ShowSimulation(view);
+    kinds_->OnGraphicsTimer = [this](bool enabled) {
+        if (motion::SimulationView* simulation = window_->Simulation()) simulation->Hold(!enabled);
+    };
     runControl_.OnStarted = [shown] {
         if (shown != nullptr) shown->Wake();
     };
@@ -1142,6 +1145,7 @@ bool TrunovoProgram::Start() {
     machineLink_->Menu().ShowControllerChoice();
     // The help follows every control the window has by now.
     views_->WatchHelpControls();
+    ReportMissingMessages(context_);
     return true;
 }
 

@@ -41,7 +41,15 @@ void SimulationView::Refresh() {
 
 void SimulationView::Wake() {
     idleTicks_ = 0;
-    if (isVisible()) refresh_.SetEnabled(true);
+    if (isVisible() && !held_) refresh_.SetEnabled(true);
+}
+
+void SimulationView::Hold(bool held) {
+    held_ = held;
+    if (held)
+        refresh_.SetEnabled(false);
+    else
+        Wake();
 }
 
 bool SimulationView::eventFilter(QObject* watched, QEvent* event) {
@@ -128,7 +136,7 @@ QPoint SimulationView::SideOrigin() const {
 void SimulationView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     idleTicks_ = 0;
-    refresh_.SetEnabled(true);
+    refresh_.SetEnabled(!held_);
 }
 
 void SimulationView::hideEvent(QHideEvent* event) {

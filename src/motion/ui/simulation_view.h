@@ -61,6 +61,10 @@ public:
     platform::Timer& RefreshTimer() { return refresh_; }
     // Starts the resting timer again; the user's input to any window does.
     void Wake();
+    // The graphics timer stopped (held) while the machine is being set up,
+    // and started again after: a held timer wakes for nothing.
+    void Hold(bool held);
+    bool Held() const { return held_; }
     // The revision of the record last painted.
     std::uint64_t PaintedRevision() const { return painted_; }
     // Where the plan picture (Image4) and the side picture (Image6) stand
@@ -91,6 +95,7 @@ private:
     std::uint64_t revisionAfterTick_ = 0;
     std::uint64_t gridGeneration_ = 0;
     int idleTicks_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace trunovo::motion

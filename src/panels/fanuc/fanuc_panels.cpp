@@ -20,7 +20,7 @@ FanucPanels::FanucPanels(const FanucPanelsParts& parts) : p_(parts) {
     for (const Panel panel : kAllPanels) {
         PanelWindowParts model{VariantOf(panel), p_.Keys[panel], p_.Editor, p_.State.RapidMove,
                                p_.AbsolutePositionDisplay, p_.ColourStrip, p_.Steps, p_.Around,
-                               [this] { ShowModalCodes(); }, p_.TimerMode};
+                               [this] { ShowModalCodes(); }, p_.TimerMode, {}};
         // The sub-program calls return to the program the 0M names.
         if (panel == Panel::Fanuc0M)
             model.OnProgramName = [this](const std::string& name) { p_.Host.Switches().PanelProgramName = name; };

@@ -15,7 +15,10 @@ void ResetRunState(const RunStateResetParts& p) {
     const shared::Point3 at = s.ToolPosition;
 
     s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();
-    sim.JobSeconds = 0;
+    // A run that goes on from the block a RESET kept is the same job: its
+    // time goes on; any other start times a new one.
+    if (sim.JobGoesOnAt != s.CurrentLine) sim.JobSeconds = 0;
+    sim.JobGoesOnAt.reset();
     sim.CommandWait = false;
     // The corner-rounding and chamfer words belong to the block they stand in.
     s.CornerRoundGiven = 0;
