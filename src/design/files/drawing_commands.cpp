@@ -88,7 +88,9 @@ void DrawingFiles::ResetDrawing() {
 
 std::vector<std::string> DrawingFiles::KeptContent() const {
     const DesignModel& m = c_.Model;
-    const std::vector<int>& codes = RecordCodes(m.TurningMode());
+    // Every code, whatever the machine kind: a switch of kind changes what
+    // a file would hold, not the drawing.
+    const std::vector<int>& codes = RecordCodes(true);
     std::vector<std::string> lines;
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
