@@ -126,7 +126,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t la
 
 std::optional<std::string> ReadTextBytes(const std::string& path) { return ReadFileBytes(path, kLargestReadFile); }
 
-bool WriteTextBytes(const std::string& path, std::string_view bytes) {
+namespace {
+
+// Writes beside the file through fill and renames the result over it once
+// it is whole; fill returns the number of bytes it wrote, or nothing when
+// a write failed.
+bool ReplaceFileWith(const std::string& path, const std::function<std::optional<qint64>(QFile&)>& fill) {
     if (path.empty()) return false;
     // Through a link the file it names is replaced, the link stays.
     const QFileInfo named(PathToQt(path));
@@ -136,18 +141,55 @@ bool WriteTextBytes(const std::string& path, std::string_view bytes) {
 
     QTemporaryFile file(target + kSaveMark + QStringLiteral("XXXXXX"));
     if (!file.open()) return false;
-    const auto size = static_cast<qint64>(bytes.size());
     // A short write (a full disk, a size limit) is caught by the size
     // check before the old file is replaced; the data is on the disk
     // before the rename makes it the file.
-    if (file.write(bytes.data(), size) != size || !file.flush() || file.size() != size || ::fsync(file.handle()) != 0)
-        return false;
+    const std::optional<qint64> size = fill(file);
+    if (!size || !file.flush() || file.size() != *size || ::fsync(file.handle()) != 0) return false;
     if (!file.setPermissions(NewFilePermissions(target))) return false;
     file.close();
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     file.setAutoRemove(false);
     return true;
+}
+
+// Lines gathered into pieces of this size on their way to the file: a
+// large file is never held whole in memory.
+constexpr std::size_t kLinePiece = 256 * 1024;
+
+}  // namespace
+
+bool WriteTextBytes(const std::string& path, std::string_view bytes) {
+    return ReplaceFileWith(path, [bytes](QFile& file) -> std::optional<qint64> {
+        const auto size = static_cast<qint64>(bytes.size());
+        if (file.write(bytes.data(), size) != size) return std::nullopt;
+        return size;
+    });
+}
+
+bool WriteTextLinesFrom(const std::string& path, const std::function<void(const TextLineSink&)>& produce) {
+    return ReplaceFileWith(path, [&produce](QFile& file) -> std::optional<qint64> {
+        std::string piece;
+        piece.reserve(kLinePiece + 1024);
+        qint64 written = 0;
+        bool failed = false;
+        const auto flush = [&] {
+            if (failed || piece.empty()) return;
+            const auto size = static_cast<qint64>(piece.size());
+            if (file.write(piece.data(), size) != size) failed = true;
+            written += size;
+            piece.clear();
+        };
+        produce([&](std::string_view line) {
+            piece.append(line);
+            piece.append("\r\n");
+            if (piece.size() >= kLinePiece) flush();
+        });
+        flush();
+        if (failed) return std::nullopt;
+        return written;
+    });
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {

@@ -22,6 +22,11 @@ namespace trunovo::platform {
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // Each line, the last one included, followed by CR LF.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// The same for lines made one at a time: produce hands each line to the
+// sink, and they go to the file in pieces as they come, so that a large
+// file (a drawing of many entities) is never built whole in memory.
+using TextLineSink = std::function<void(std::string_view line)>;
+bool WriteTextLinesFrom(const std::string& path, const std::function<void(const TextLineSink&)>& produce);
 
 // The largest file read: far above any program, setting, message table or
 // picture the program keeps, so that a file that is not what it should be

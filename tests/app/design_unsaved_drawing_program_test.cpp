@@ -12,6 +12,7 @@
 #include "app/ui/main_window.h"
 #include "design/entities/entity_constructors.h"
 #include "design/model/model_operations.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace trunovo::app {
@@ -128,6 +129,72 @@ TEST_F(UnsavedDrawingProgram, TheWindowShowsOnlyWhatTheDrawingHolds) {
     EXPECT_EQ(Model().Settings.DrawingName, "New Part");
     EXPECT_EQ(LiveEntities(), 0);
     Form().hide();
+}
+
+
+// The Control Type switch and the program's end under every answer: the
+// drawing counts as kept only when it was stored or replaced, so whatever
+// is left on screen unsaved is asked about again by the next command. The
+// end with "No" to the store question and then "No" to the exit question
+// stays open with the drawing unsaved (it was marked as stored before).
+// After a switch the window is as after New Drawing: a datum in place.
+TEST_F(UnsavedDrawingProgram, TheSwitchAndTheEndUnderEveryAnswer) {
+    enum class PathKind { Switch, End };
+    struct Case {
+        const char* Name;
+        PathKind Path;
+        platform::Answer Reply;
+        // Yes: the store dialog's answer (empty: cancelled).
+        bool Store;
+        // The end: the exit question's answer.
+        bool Exit;
+        bool Stays, Unsaved;
+    };
+    const Case cases[] = {
+        {"switch, Cancel", PathKind::Switch, platform::Answer::Cancel, false, false, true, true},
+        {"switch, Yes, store dialog cancelled", PathKind::Switch, platform::Answer::Yes, false, false, true, true},
+        {"switch, Yes, stored", PathKind::Switch, platform::Answer::Yes, true, false, false, false},
+        {"switch, No", PathKind::Switch, platform::Answer::No, false, false, false, false},
+        {"end, Cancel", PathKind::End, platform::Answer::Cancel, false, false, true, true},
+        {"end, Yes, store dialog cancelled", PathKind::End, platform::Answer::Yes, false, false, true, true},
+        {"end, Yes, stored, then not ended", PathKind::End, platform::Answer::Yes, true, false, true, false},
+        {"end, No, then not ended", PathKind::End, platform::Answer::No, false, false, true, true},
+    };
+    Choose("FanucMill1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Program->DrawingFiles().MarkDrawingKept();
+        Form().MenuItem(QStringLiteral("NewDrawing"))->trigger();
+        DrawLine();
+        Form().hide();
+        Boxes.Clear();
+        Boxes.QueueYesNoCancel(c.Reply);
+        ScriptedFileDialogs dialogs;
+        const std::string stored = Dir.File("stored.drf");
+        if (c.Reply == platform::Answer::Yes)
+            dialogs.Answers.push_back(c.Store ? std::optional<FileDialogChoice>(FileDialogChoice{stored, 1})
+                                              : std::nullopt);
+        Program->DrawingDialogs().UseInstead(&dialogs);
+        if (c.Path == PathKind::Switch) {
+            Choose("FanucMill1");
+        } else {
+            // The exit question, asked once the drawing may go: no, the
+            // program stays.
+            if (c.Reply == platform::Answer::No || c.Store) Boxes.QueueYesNo(c.Exit);
+            EXPECT_FALSE(Program->Window().close());
+        }
+        Program->DrawingDialogs().UseInstead(nullptr);
+        ASSERT_FALSE(Boxes.Texts().empty());
+        EXPECT_EQ(Boxes.Texts().front(), Question());
+        EXPECT_EQ(LiveEntities(), c.Stays ? 1 : 0);
+        EXPECT_EQ(Program->DrawingFiles().HasUnsavedEntities(), c.Unsaved);
+        if (!c.Stays) {
+            ASSERT_GE(Model().EntityCount(), 1);
+            EXPECT_EQ(Model().Geom(1).GeomType, design::geom_type::ActiveDatum);
+        }
+        platform::DeleteFile(stored);
+    }
+    Program->DrawingFiles().MarkDrawingKept();
 }
 
 }  // namespace

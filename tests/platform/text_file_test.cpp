@@ -192,5 +192,36 @@ TEST(TextFile, AWriteThatBreaksOffHalfWayLeavesTheOldFileIntact) {
     EXPECT_EQ(QDir(QString::fromStdString(temp.Path())).entryList(QDir::Files), QStringList{"prog.fnm"});
 }
 
+
+// Lines handed over one at a time reach the file in pieces: a file larger
+// than one piece (10 000 lines of 60 characters and CR LF, 620 000 bytes)
+// is the same as the list written whole, and a write that breaks off in a
+// later piece leaves the old file as it was.
+TEST(TextFile, LinesWrittenAsTheyAreMadeGiveTheSameFileOrLeaveTheOld) {
+    testing::TempFolder temp;
+    const Lines lines(10000, std::string(60, 'X'));
+    const auto produce = [&lines](const TextLineSink& put) {
+        for (const std::string& line : lines) put(line);
+    };
+    ASSERT_TRUE(WriteTextLinesFrom(temp.File("streamed.fnm"), produce));
+    ASSERT_TRUE(WriteTextLines(temp.File("whole.fnm"), lines));
+    EXPECT_EQ(temp.ReadBytes("streamed.fnm").size(), 620000u);
+    EXPECT_EQ(temp.ReadBytes("streamed.fnm"), temp.ReadBytes("whole.fnm"));
+
+    const std::string old = "G00 X0\r\nM30\r\n";
+    temp.WriteBytes("prog.fnm", old);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 300000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteTextLinesFrom(temp.File("prog.fnm"), produce);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(temp.ReadBytes("prog.fnm"), old);
+}
+
 }  // namespace
 }  // namespace trunovo::platform

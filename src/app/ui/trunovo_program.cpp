@@ -1021,9 +1021,14 @@ void TrunovoProgram::WireDesignWindow(platform::TimerMode timerMode) {
             d.Setup().XYButtonClick();
     };
     controlMenus_->OnSetupDesignFolders = [&d] { d.Setup().SetupDesignFolders(); };
-    // A control switch and the program's end throw the drawing away.
+    // A control switch and the program's end throw the drawing away. The
+    // switch's answer holds through the callers it passes (its set-up
+    // clears the drawing); the end is one command of its own.
     controlMenus_->OnMayClearDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
-    windowParts_->OnMayThrowAwayDrawing = [this] { return drawingFiles_.MayThrowAwayDrawing(); };
+    windowParts_->OnMayThrowAwayDrawing = [this] {
+        design::DrawingCommand command(drawingFiles_);
+        return command.MayThrowAwayDrawing();
+    };
     setup_->OnShowDrawingMode = [&d] { d.Form().ShowDrawingMode(); };
     simulation_->OnDrawGeomButtonClick = [&d] { d.Form().Redraw(); };
     contourDrawing_ = std::make_unique<DesignContourDrawing>(design_, messages_);

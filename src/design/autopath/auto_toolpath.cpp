@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/autopath/autopath_messages.h"
+#include "design/autopath/ring_side.h"
 #include "design/model/model_operations.h"
 #include "design/shapes/shape_tags.h"
 #include "shared/number_text.h"
@@ -83,8 +84,15 @@ void AutoToolpathCommands::PocketHead(int head, bool outside) {
     m.ToolpathList.Clear();
     m.ToolpathList.Add(head);
     // The ring lies on the material side: outside an outline, inside a
-    // pocket, whichever way the profile runs.
-    if (outside)
+    // pocket, whichever way the profile runs. A closed milling profile
+    // shows its inside itself (left of an anticlockwise ring): a side
+    // marker that pointed the other way when the shape was tagged would
+    // cut a pocket oversize by the tool's diameter. Otherwise the side the
+    // shape was tagged under is restored.
+    const std::optional<double> area = m.TurningMode() ? std::nullopt : ClosedRingArea(m, head);
+    if (area && *area != 0)
+        g.OffsetSide = (*area > 0) != outside ? 2 : 1;
+    else if (outside)
         g.OffsetSide = g.ProfileFlag != 0 ? 1 : 2;
     else
         g.OffsetSide = g.ProfileFlag == 1 ? 2 : 1;

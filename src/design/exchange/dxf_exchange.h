@@ -17,9 +17,21 @@
 // that is no number or far too large, an entity or the ENTITIES section
 // cut off by the end of the file, a binary file) is reported in one
 // message naming the line, and the drawing stays as it was. After an
-// import one message lists the kinds it did not read, with their counts,
-// and a unit header that differs from the drawing's units.
+// import one message lists the kinds it did not read, with their counts
+// (doubled lines, arcs and circles and lines of no length among them), and
+// a unit header that differs from the drawing's units; a file from which
+// nothing is drawn says so.
+//
+// Arcs, circles and 2D polylines lie in their object coordinate system:
+// their extrusion (codes 210, 220, 230) says which way is up. Along -Z (a
+// mirrored entity, as drawing programs write them) the arbitrary-axis rule
+// turns X round: x becomes -x and an angle a becomes 180 - a. An extrusion
+// not along Z puts the entity out of the drawing's plane: it is not read,
+// and the report says so.
+#include <array>
 #include <map>
+#include <set>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,8 +125,24 @@ private:
     void Fault(int message, std::size_t line, const std::string& what = {});
     // A file that is not DXF text at all.
     bool IsBinary() const;
-    // The header's unit variables and the kinds left out, in one message.
-    void ReportWhatWasLeft();
+    // The header's unit variables and the kinds left out, in one text;
+    // empty when there is nothing to say.
+    std::string WhatWasLeft() const;
+    // Which way an entity's object coordinate system lies.
+    enum class Extrusion { Up, Down, Tilted };
+    struct ExtrusionCodes {
+        double X = 0, Y = 0, Z = 1;
+        // Takes codes 210, 220 and 230; false for any other code.
+        bool Take(const std::string& code, float value);
+        Extrusion Kind() const;
+    };
+    // An extrusion out of the plane: the entity just added is taken out
+    // again and counted under its kind. True when that happened.
+    bool DropTilted(Extrusion extrusion, int n, const char* kind);
+    // A line, arc or circle that copies one read before in this import on
+    // the same layer is taken out again and counted. True when that
+    // happened.
+    bool DropDoubled(int n, const char* kind);
 
     struct ScanFault {
         int Message = 0;
@@ -129,6 +157,14 @@ private:
     std::map<std::string, int> leftOut_;
     int closingSegments_ = 0;
     int bulges_ = 0;
+    int zeroLengthLines_ = 0;
+    std::map<std::string, int> doubled_;
+    std::map<std::string, int> notInPlane_;
+    // The lines, arcs and circles read in this import, by their layer and
+    // their ends, centre and radius on the drawing's tolerance.
+    std::set<std::pair<std::string, std::array<long long, 9>>> seen_;
+    // The extrusion of the POLYLINE whose vertices are being read.
+    Extrusion polylineExtrusion_ = Extrusion::Up;
     std::optional<int> insUnits_;
     std::optional<int> measurement_;
 

@@ -38,6 +38,15 @@ constexpr int kUnitless = 0;
 constexpr int kInches = 1;
 constexpr int kMillimetres = 4;
 constexpr int kMetricMeasurement = 1;
+// POLYLINE flags of the kinds whose vertices are in world coordinates
+// (3D polyline, polygon mesh, polyface mesh): their extrusion says nothing.
+constexpr int kWorldPolyline = 8 | 16 | 64;
+// An extrusion counts as along Z when its X and Y parts, against its
+// length, stay below this.
+constexpr double kAlongZ = 1e-6;
+
+// A coordinate on the drawing's tolerance, for comparing entities.
+long long OnTolerance(float value, float tolerance) { return std::llround(double(value) / tolerance); }
 
 // The whole number a tool-number text holds, blanks around it allowed. A
 // text that is no whole number (a cutting-data edit typed as "T1" or "2.5")
@@ -160,10 +169,14 @@ bool DxfExchange::ReScaleDxfClick() {
         if (NextDxfToolNumber < t) NextDxfToolNumber = t + 1;
     }
     polylineStart_ = false;
+    polylineExtrusion_ = Extrusion::Up;
     m.SelectedList.Clear();
     fault_.reset();
     leftOut_.clear();
-    closingSegments_ = bulges_ = 0;
+    closingSegments_ = bulges_ = zeroLengthLines_ = 0;
+    doubled_.clear();
+    notInPlane_.clear();
+    seen_.clear();
     insUnits_.reset();
     measurement_.reset();
     // What a refused file must leave as it was.
@@ -231,7 +244,16 @@ bool DxfExchange::ReScaleDxfClick() {
     // zoom stays rather than becoming 0.
     if (std::isfinite(zoom) && zoom > 0) m.View.ViewZoom = zoom;
     m.SelectedList.Clear();
-    ReportWhatWasLeft();
+    std::string report = WhatWasLeft();
+    if (m.EntityCount() == before) {
+        // Nothing drawn (an empty file, or only kinds not read): said, with
+        // what was left, so that an import never ends without a word. A
+        // layer of a left-out line goes too.
+        m.ListOfLayers = layersBefore;
+        report = c_.Messages.Text(kMsgDxfNotImported) + " " + c_.Messages.Text(kMsgDxfNothingRead) +
+                 (report.empty() ? "" : ". " + report);
+    }
+    if (!report.empty()) m.Messages().ShowMessagePaused(report);
     return true;
 }
 
@@ -250,28 +272,31 @@ bool DxfExchange::ReadEntity() {
         polylineStart_ = true;
         ReadDxfPolylineHeader();
     } else if (name == "VERTEX") {
-        if (polylineStart_) {
+        if (polylineStart_)
             ReadDxfPolylineStart();
-        } else {
+        else
             ReadDxfVertex();
-            UpdateGeomDerived(m, m.EntityCount());
-        }
     } else if (name == "LINE") {
         ReadDxfLine();
     } else if (name == "POINT") {
         ReadDxfPoint();
     } else if (name == "ARC") {
         ReadDxfArc();
-        UpdateArcGeom(m, m.EntityCount());
     } else {
         ReadDxfCircle();
     }
     return true;
 }
 
-void DxfExchange::ReportWhatWasLeft() {
+std::string DxfExchange::WhatWasLeft() const {
     std::vector<std::string> parts;
     for (const auto& [kind, count] : leftOut_) parts.push_back(kind + " " + std::to_string(count));
+    for (const auto& [kind, count] : doubled_)
+        parts.push_back(c_.Messages.Text(kMsgDxfDoubled) + " " + kind + " " + std::to_string(count));
+    if (zeroLengthLines_ > 0)
+        parts.push_back(c_.Messages.Text(kMsgDxfZeroLengthLines) + " " + std::to_string(zeroLengthLines_));
+    for (const auto& [kind, count] : notInPlane_)
+        parts.push_back(kind + " " + c_.Messages.Text(kMsgDxfNotInPlane) + " " + std::to_string(count));
     if (closingSegments_ > 0)
         parts.push_back(c_.Messages.Text(kMsgDxfClosingSegments) + " " + std::to_string(closingSegments_));
     if (bulges_ > 0) parts.push_back(c_.Messages.Text(kMsgDxfBulges) + " " + std::to_string(bulges_));
@@ -283,7 +308,52 @@ void DxfExchange::ReportWhatWasLeft() {
     }
     const std::string units = UnitsThatDiffer(insUnits_, measurement_, c_.Model.MetricUnits());
     if (!units.empty()) text += (text.empty() ? "" : " ") + c_.Messages.Text(kMsgDxfUnitsDiffer) + " " + units;
-    if (!text.empty()) c_.Model.Messages().ShowMessagePaused(text);
+    return text;
+}
+
+bool DxfExchange::ExtrusionCodes::Take(const std::string& code, float value) {
+    if (code == "210") X = value;
+    else if (code == "220") Y = value;
+    else if (code == "230") Z = value;
+    else return false;
+    return true;
+}
+
+DxfExchange::Extrusion DxfExchange::ExtrusionCodes::Kind() const {
+    const double length = std::sqrt(X * X + Y * Y + Z * Z);
+    // No direction at all is no plane either.
+    if (!(length > 0)) return Extrusion::Tilted;
+    if (std::fabs(X) / length >= kAlongZ || std::fabs(Y) / length >= kAlongZ) return Extrusion::Tilted;
+    return Z > 0 ? Extrusion::Up : Extrusion::Down;
+}
+
+bool DxfExchange::DropTilted(Extrusion extrusion, int n, const char* kind) {
+    if (extrusion != Extrusion::Tilted) return false;
+    c_.Model.Entities.DropEntitiesAfter(n - 1);
+    ++notInPlane_[kind];
+    return true;
+}
+
+bool DxfExchange::DropDoubled(int n, const char* kind) {
+    DesignModel& m = c_.Model;
+    const TGeom& g = m.Geom(n);
+    const float tol = std::max(m.DrawingTolerance, 1e-6f);
+    const auto q = [tol](float v) { return OnTolerance(v, tol); };
+    std::array<long long, 9> key{};
+    if (g.GeomType == geom_type::Circle) {
+        key = {1, q(g.CentreX), q(g.CentreY), q(g.Radius)};
+    } else if (g.GeomType == geom_type::AnticlockwiseArc) {
+        key = {2, q(g.CentreX), q(g.CentreY), q(g.Radius), q(g.StartX), q(g.StartY), q(g.EndX), q(g.EndY)};
+    } else {
+        // A line drawn the other way is the same line.
+        std::array<long long, 2> a{q(g.StartX), q(g.StartY)}, b{q(g.EndX), q(g.EndY)};
+        if (b < a) std::swap(a, b);
+        key = {3, a[0], a[1], b[0], b[1]};
+    }
+    if (seen_.emplace(g.Layer.Text(), key).second) return false;
+    m.Entities.DropEntitiesAfter(n - 1);
+    ++doubled_[kind];
+    return true;
 }
 
 void DxfExchange::AssignDxfCircleTools() {
@@ -375,8 +445,10 @@ void DxfExchange::ReadDxfLine() {
     const float tol = m.DrawingTolerance;
     if (std::fabs(g.StartX - g.EndX) < tol && std::fabs(g.StartY - g.EndY) < tol) {
         m.Entities.DropEntitiesAfter(n - 1);
+        ++zeroLengthLines_;
         return;
     }
+    if (DropDoubled(n, "LINE")) return;
     // Only a line that stays is brought up to date: after a drop the last
     // entity is whatever came before, perhaps an arc, whose angles a line's
     // update would overwrite.
@@ -404,37 +476,65 @@ void DxfExchange::ReadDxfArc() {
     DesignModel& m = c_.Model;
     const int n = AddDxfEntity(geom_type::AnticlockwiseArc, type_name::AnticlockwiseArc, kDxfRed);
     DrawingExtents& e = m.Extents;
+    ExtrusionCodes extrusion;
+    double startDegrees = 0, endDegrees = 0;
     const bool ended = ReadPairs([&](const std::string& code, const std::string& value) {
         TGeom& g = m.Geom(n);
         if (code == "8") TakeLayer(g, value);
-        else if (code == "10") e.MinX = std::min(e.MinX, g.CentreX = Number(value));
-        else if (code == "20") e.MinY = std::min(e.MinY, g.CentreY = Number(value));
+        else if (code == "10") g.CentreX = Number(value);
+        else if (code == "20") g.CentreY = Number(value);
         else if (code == "40") g.Radius = Number(value);
-        else if (code == "50") g.StartAngle = static_cast<float>(Number(value) * kDegreesToRadians);
-        else if (code == "51") g.EndAngle = static_cast<float>(Number(value) * kDegreesToRadians);
+        else if (code == "50") startDegrees = Number(value);
+        else if (code == "51") endDegrees = Number(value);
+        else if (code == "210" || code == "220" || code == "230") extrusion.Take(code, Number(value));
     });
-    if (!ended) return;
+    if (!ended) {
+        UpdateArcGeom(m, n);
+        return;
+    }
+    if (DropTilted(extrusion.Kind(), n, "ARC")) return;
     TGeom& g = m.Geom(n);
+    if (extrusion.Kind() == Extrusion::Down) {
+        // Seen from above, the arc runs clockwise about the mirrored centre
+        // from 180 - start to 180 - end: anticlockwise the other way round.
+        g.CentreX = -g.CentreX;
+        const double mirroredStart = 180.0 - endDegrees;
+        endDegrees = 180.0 - startDegrees;
+        startDegrees = mirroredStart;
+    }
+    g.StartAngle = static_cast<float>(startDegrees * kDegreesToRadians);
+    g.EndAngle = static_cast<float>(endDegrees * kDegreesToRadians);
+    e.MinX = std::min(e.MinX, g.CentreX);
+    e.MinY = std::min(e.MinY, g.CentreY);
     const double r = g.Radius;
     g.StartX = static_cast<float>(g.CentreX + r * std::cos(g.StartAngle));
     g.StartY = static_cast<float>(g.CentreY + r * std::sin(g.StartAngle));
     g.EndX = static_cast<float>(g.CentreX + r * std::cos(g.EndAngle));
     g.EndY = static_cast<float>(g.CentreY + r * std::sin(g.EndAngle));
+    if (DropDoubled(n, "ARC")) return;
+    UpdateArcGeom(m, n);
 }
 
 void DxfExchange::ReadDxfCircle() {
     DesignModel& m = c_.Model;
     const int n = AddDxfEntity(geom_type::Circle, type_name::Point, kDxfRed);
     DrawingExtents& e = m.Extents;
+    ExtrusionCodes extrusion;
     const bool ended = ReadPairs([&](const std::string& code, const std::string& value) {
         TGeom& g = m.Geom(n);
         if (code == "8") TakeLayer(g, value);
-        else if (code == "10") e.MinX = std::min(e.MinX, g.CentreX = Number(value));
-        else if (code == "20") e.MinY = std::min(e.MinY, g.CentreY = Number(value));
+        else if (code == "10") g.CentreX = Number(value);
+        else if (code == "20") g.CentreY = Number(value);
         else if (code == "40") g.Radius = Number(value);
+        else if (code == "210" || code == "220" || code == "230") extrusion.Take(code, Number(value));
     });
     if (!ended) return;
+    if (DropTilted(extrusion.Kind(), n, "CIRCLE")) return;
     TGeom& g = m.Geom(n);
+    if (extrusion.Kind() == Extrusion::Down) g.CentreX = -g.CentreX;
+    e.MinX = std::min(e.MinX, g.CentreX);
+    e.MinY = std::min(e.MinY, g.CentreY);
+    if (DropDoubled(n, "CIRCLE")) return;
     g.TypeName = g.Radius >= 5 && !m.PunchControl() ? type_name::CircularPocket : type_name::Point;
     // Layer "0" and the like: circles of one diameter share a layer, and so
     // later one tool.
@@ -454,8 +554,17 @@ void DxfExchange::ReadDxfVertex() {
         else if (code == "20") g.EndY = Number(value);
         else if (code == "42") CountBulge(value);
     });
-    if (!ended) return;
+    if (!ended) {
+        UpdateGeomDerived(m, n);
+        return;
+    }
+    // The polyline was counted as out of the plane once, by its header.
+    if (polylineExtrusion_ == Extrusion::Tilted) {
+        m.Entities.DropEntitiesAfter(n - 1);
+        return;
+    }
     TGeom& g = m.Geom(n);
+    if (polylineExtrusion_ == Extrusion::Down) g.EndX = -g.EndX;
     g.StartX = polylinePen_.X;
     g.StartY = polylinePen_.Y;
     DrawingExtents& e = m.Extents;
@@ -473,15 +582,27 @@ void DxfExchange::ReadDxfPolylineStart() {
         else if (code == "20") polylinePen_.Y = Number(value);
         else if (code == "42") CountBulge(value);
     });
+    if (polylineExtrusion_ == Extrusion::Down) polylinePen_.X = -polylinePen_.X;
     if (ended) polylineStart_ = false;
 }
 
 void DxfExchange::ReadDxfPolylineHeader() {
     // Its own point and flags are not drawn; a closed one is reported, as
-    // its closing segment is not made.
-    ReadPairs([&](const std::string& code, const std::string& value) {
-        if (code == "70" && (GroupCode(value).value_or(0) & kClosedPolyline) != 0) ++closingSegments_;
+    // its closing segment is not made. Its extrusion places the vertices
+    // of a 2D polyline.
+    int flags = 0;
+    ExtrusionCodes extrusion;
+    const bool ended = ReadPairs([&](const std::string& code, const std::string& value) {
+        if (code == "70") flags = GroupCode(value).value_or(0);
+        else if (code == "210" || code == "220" || code == "230") extrusion.Take(code, Number(value));
     });
+    polylineExtrusion_ = (flags & kWorldPolyline) != 0 ? Extrusion::Up : extrusion.Kind();
+    if (!ended) return;
+    if (polylineExtrusion_ == Extrusion::Tilted) {
+        ++notInPlane_["POLYLINE"];
+        return;
+    }
+    if ((flags & kClosedPolyline) != 0) ++closingSegments_;
 }
 
 void DxfExchange::CountBulge(const std::string& value) {

@@ -16,5 +16,13 @@ inline constexpr int kMsgDxfLeftOut = 758;
 inline constexpr int kMsgDxfUnitsDiffer = 759;
 inline constexpr int kMsgDxfClosingSegments = 760;
 inline constexpr int kMsgDxfBulges = 761;
+// The reason after 750 for a file from which nothing was drawn (an empty
+// file among them).
+inline constexpr int kMsgDxfNothingRead = 799;
+// Words of the 758 report: entities left out as copies of one read before,
+// lines of no length, and entities whose extrusion is not along Z.
+inline constexpr int kMsgDxfDoubled = 800;
+inline constexpr int kMsgDxfZeroLengthLines = 801;
+inline constexpr int kMsgDxfNotInPlane = 802;
 
 }  // namespace trunovo::design

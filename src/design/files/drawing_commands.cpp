@@ -88,7 +88,9 @@ void DrawingFiles::ResetDrawing() {
 
 std::vector<std::string> DrawingFiles::KeptContent() const {
     const DesignModel& m = c_.Model;
-    const std::vector<int>& codes = RecordCodes(m.TurningMode());
+    // Every code, whatever the machine kind: a switch of kind changes what
+    // a file would hold, not the drawing.
+    const std::vector<int>& codes = RecordCodes(true);
     std::vector<std::string> lines;
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
@@ -113,20 +115,26 @@ bool DrawingFiles::HasUnsavedEntities() const {
     return live && KeptContent() != keptContent_;
 }
 
-void DrawingFiles::MarkDrawingKept() { keptContent_ = KeptContent(); }
-
 void DrawingFiles::ForgetDrawingFile() {
     drawingFile_.clear();
     c_.Model.Settings.DrawingName = DrawingSettings{}.DrawingName;
 }
 
+void DrawingFiles::MarkDrawingKept() {
+    keptContent_ = KeptContent();
+    letGo_.reset();
+}
+
 bool DrawingFiles::MayThrowAwayDrawing() {
     if (!HasUnsavedEntities()) return true;
+    std::vector<std::string> content = KeptContent();
+    if (letGo_ && *letGo_ == content) return true;
     switch (c_.Boxes.AskYesNoCancel(c_.Messages.Text(kMsgStoreUnsavedDrawing))) {
         case platform::Answer::Yes: return StoreDrawingClick();
         case platform::Answer::No:
-            // Let go: a second caller in the same command asks no more.
-            MarkDrawingKept();
+            // Let go for this command only: whether the drawing really goes
+            // is for the command to find out.
+            letGo_ = std::move(content);
             return true;
         case platform::Answer::Cancel: break;
     }
@@ -146,6 +154,7 @@ void DrawingFiles::StartedAfresh() {
 }
 
 void DrawingFiles::NewDrawingClick() {
+    const DrawingCommand command(*this);
     if (!MayStartNewDrawing()) return;
     ResetDrawing();
     StartedAfresh();
@@ -171,7 +180,8 @@ std::optional<std::string> DrawingFiles::ChooseDrawingToOpen() {
 
 void DrawingFiles::LoadDrawingClick() {
     DesignModel& m = c_.Model;
-    if (!MayThrowAwayDrawing()) return;
+    DrawingCommand command(*this);
+    if (!command.MayThrowAwayDrawing()) return;
     window_->EnableDrawingInput(false);
     if (!m.TurningMode()) {
         m.PlaneButtons.Press(drawing_plane::XY);

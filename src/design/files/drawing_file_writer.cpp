@@ -17,34 +17,31 @@ std::string DrawingFiles::SnapshotPath(std::string_view name) const {
     return platform::JoinPath(SnapshotFolder(), name);
 }
 
-std::vector<std::string> DrawingFiles::DrawingFileLines() {
+void DrawingFiles::EmitDrawingFile(const platform::TextLineSink& put) {
     DesignModel& m = c_.Model;
     const std::vector<int>& codes = RecordCodes(m.TurningMode());
-    std::vector<std::string> lines;
-    lines.reserve(m.ListOfLayers.Items.size() + static_cast<std::size_t>(m.EntityCount()) * (2 * codes.size() + 1) +
-                  12);
-    for (const std::string& layer : m.ListOfLayers.Items) lines.push_back(layer);
+    for (const std::string& layer : m.ListOfLayers.Items) put(layer);
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
-        lines.emplace_back(kNewGeomLine);
+        put(kNewGeomLine);
         for (const int code : codes) {
-            lines.push_back(CodeLine(code));
-            lines.push_back(FieldText(g, code, c_.Numbers));
+            put(CodeLine(code));
+            put(FieldText(g, code, c_.Numbers));
         }
     }
-    lines.emplace_back(kEndOfGeomLine);
+    put(kEndOfGeomLine);
 
     const DrawingSettings& s = m.Settings;
-    lines.push_back(s.GridValue);
-    lines.push_back(s.SnapValue);
-    lines.push_back(c_.Numbers.Aligned(m.View.ViewZoom));
-    lines.push_back(c_.Numbers.Aligned(m.View.ViewOffsetX));
-    lines.push_back(c_.Numbers.Aligned(m.View.ViewOffsetY));
-    lines.push_back(s.ProgramName);
-    lines.push_back(s.Accuracy);
-    lines.push_back(s.GapCheck);
-    lines.push_back(s.CNCtype);
-    lines.emplace_back(s.MultiParts ? kMultipartLine : kNotMultipartLine);
+    put(s.GridValue);
+    put(s.SnapValue);
+    put(c_.Numbers.Aligned(m.View.ViewZoom));
+    put(c_.Numbers.Aligned(m.View.ViewOffsetX));
+    put(c_.Numbers.Aligned(m.View.ViewOffsetY));
+    put(s.ProgramName);
+    put(s.Accuracy);
+    put(s.GapCheck);
+    put(s.CNCtype);
+    put(s.MultiParts ? kMultipartLine : kNotMultipartLine);
 
     ToolpathStore& paths = m.Paths;
     for (const std::string& name : paths.ToolPathListBox.Items) {
@@ -52,23 +49,30 @@ std::vector<std::string> DrawingFiles::DrawingFileLines() {
             const Ttoolpath& path = paths.Toolpaths[static_cast<std::size_t>(i)];
             if (path.Name != name) continue;
             paths.CurrentToolpath = i;
-            lines.emplace_back(kNewToolPathLine);
-            lines.push_back(path.Name);
-            lines.emplace_back(path.UseSubroutine ? kUseSubroutineLine : kNoSubroutineLine);
-            for (const std::string& item : path.Items.Lines) lines.push_back(item);
+            put(kNewToolPathLine);
+            put(path.Name);
+            put(path.UseSubroutine ? kUseSubroutineLine : kNoSubroutineLine);
+            for (const std::string& item : path.Items.Lines) put(item);
             break;
         }
     }
+}
+
+std::vector<std::string> DrawingFiles::DrawingFileLines() {
+    std::vector<std::string> lines;
+    EmitDrawingFile([&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 bool DrawingFiles::WriteDrawingFile(const std::string& path, bool silent) {
-    const std::vector<std::string> lines = DrawingFileLines();
     const std::string real = platform::RealPath(path);
     if (!silent && platform::FileExists(real) &&
         !c_.Boxes.AskYesNo(app::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
         return false;
-    if (platform::WriteTextLines(real, lines)) return true;
+    // Written as it is made: a drawing of many entities is never held as a
+    // list of its lines and a joined copy besides.
+    if (platform::WriteTextLinesFrom(real, [this](const platform::TextLineSink& put) { EmitDrawingFile(put); }))
+        return true;
     if (!silent) c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
     return false;
 }

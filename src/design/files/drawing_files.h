@@ -19,6 +19,7 @@
 #include "design/files/drawing_window.h"
 #include "design/model/design_model.h"
 #include "platform/message_boxes.h"
+#include "platform/text_file.h"
 #include "shared/message_table.h"
 #include "shared/number_text.h"
 
@@ -86,6 +87,8 @@ public:
     // The whole drawing as the lines of its file. Each tool path written
     // becomes the current one, as the writer looks it up by name.
     std::vector<std::string> DrawingFileLines();
+    // The same lines handed one at a time to put, in file order.
+    void EmitDrawingFile(const platform::TextLineSink& put);
     // Writes the drawing, replacing the file whole. Unless silent, an
     // existing file is replaced only when the user says yes to message
     // 504. False when nothing was written; a failed write that was not
@@ -109,11 +112,20 @@ public:
     // differ from what it held when it was last stored, loaded or started
     // afresh: what would be lost if it were thrown away now.
     bool HasUnsavedEntities() const;
-    // Before the drawing is thrown away: with unsaved entities, asks
-    // whether to store it first. True when the caller may go on (stored,
-    // or the user chose to let it go), false when the user cancelled or
-    // the store did not happen; then nothing has changed.
+    // The one question before anything replaces or clears the drawing
+    // (New Drawing, Load Drawing, Load Template, a Control Type switch, the
+    // program's end, the set-up): with unsaved entities, asks whether to
+    // store it first. True when the caller may go on (stored, or the user
+    // chose to let it go), false when the user cancelled or the store did
+    // not happen; then nothing has changed. Letting it go marks nothing as
+    // kept: only a store or a replacement does, so a command that stops
+    // after the answer (its file dialog cancelled) leaves the drawing as
+    // unsaved as it was. Within one command the answer "No" holds for the
+    // same drawing, so a switch that passes through several callers asks
+    // once.
     bool MayThrowAwayDrawing();
+    // The command that asked is over: an answer "No" holds no longer.
+    void EndDrawingCommand() { letGo_.reset(); }
     // The drawing as it stands counts as kept: a question is asked again
     // only after it changes.
     void MarkDrawingKept();
@@ -148,11 +160,28 @@ private:
     std::vector<std::string> KeptContent() const;
 
     std::vector<std::string> keptContent_;
+    // The drawing the user chose to let go of in the running command.
+    std::optional<std::vector<std::string>> letGo_;
     std::string drawingFile_;
 
     DrawingFilesContext c_;
     NoDrawingWindow noWindow_;
     DrawingWindow* window_ = &noWindow_;
+};
+
+// One user command that may replace or clear the drawing: an answer given
+// to an earlier command is not taken, and the answer given to this one ends
+// with it.
+class DrawingCommand {
+public:
+    explicit DrawingCommand(DrawingFiles& files) : files_(files) { files_.EndDrawingCommand(); }
+    ~DrawingCommand() { files_.EndDrawingCommand(); }
+    DrawingCommand(const DrawingCommand&) = delete;
+    DrawingCommand& operator=(const DrawingCommand&) = delete;
+    bool MayThrowAwayDrawing() { return files_.MayThrowAwayDrawing(); }
+
+private:
+    DrawingFiles& files_;
 };
 
 }  // namespace trunovo::design

@@ -42,6 +42,8 @@ void DrawingMouse::Image1MouseDown(QImage& image, MouseButton button, int x, int
     BeginDrawingPress(image, x, y, button);
 }
 
+void DrawingMouse::WriteUndoSnapshot() { c_.Files.WriteDrawingFile(c_.Files.SnapshotPath(kUndoSnapshot), true); }
+
 void DrawingMouse::BeginDrawingPress(QImage& image, int x, int y, MouseButton button) {
     DesignModel& m = c_.Model;
     MouseClickState& k = m.Clicks;
@@ -53,12 +55,16 @@ void DrawingMouse::BeginDrawingPress(QImage& image, int x, int y, MouseButton bu
         m.Messages().ShowMessagePaused(c_.Messages.Text(kMsgNothingToContinue));
         return;
     }
-    c_.Files.WriteDrawingFile(c_.Files.SnapshotPath(kUndoSnapshot), true);
-
     k.SavedSnapChoice = m.Settings.SnapGroup;
     if (tool == draw_tool::Fill) m.Settings.SnapGroup = snap_group::UserPoint;
     if (modes.IsDown(ModeButton::Pan)) c_.Redraw.BeginPan(x, y);
     if (modes.IsDown(ModeButton::Zoom) || modes.IsDown(ModeButton::Pan)) return;
+    // The undo snapshot writes the whole drawing: it is taken only before
+    // a press that may change the drawing. Zoom and pan change the view,
+    // a click in Select mode the selection alone, unless it turns an
+    // entity round (below); undo then goes back past the last real change.
+    const bool selecting = modes.IsDown(ModeButton::SelectGeom);
+    if (!selecting) WriteUndoSnapshot();
 
     PickByMode(m, x, y);
     // Away from every handle a left click takes the mouse point itself, for
@@ -72,6 +78,7 @@ void DrawingMouse::BeginDrawingPress(QImage& image, int x, int y, MouseButton bu
         const bool endHandle = k.PickGroup == pick_group::StartPoint || k.PickGroup == pick_group::EndPoint;
         const bool midByRight = k.PickGroup == pick_group::MidPoint && button == MouseButton::Right;
         if (m.Geom(k.PickedEntity).Selected && (endHandle || midByRight)) {
+            if (selecting) WriteUndoSnapshot();
             ReverseEntity(m, k.PickedEntity);
             c_.Values.ShowGeomValues(k.PickedEntity);
         }

@@ -92,6 +92,8 @@ public:
     void Image1MouseUp(QImage& image, MouseButton button, int x, int y);
 
     void BeginDrawingPress(QImage& image, int x, int y, MouseButton button);
+    // The drawing as it stands into "Undo Drawing.drf".
+    void WriteUndoSnapshot();
     void TrackMouse(QImage& image, int x, int y);
     void HandleDrawingClick(QImage& image, int x, int y, MouseButton button);
 

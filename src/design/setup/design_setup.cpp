@@ -105,13 +105,27 @@ void DesignSetup::InitDesignFolders() {
     if (width > 0 && height > 0)
         m.View.ViewZoom = s_.UnitFactor * 0.75f *
                           std::min(static_cast<float>(width) / 300.0f, static_cast<float>(height) / 200.0f);
-    m.Entities.Clear();
-    // The tool paths and the drawing's name went with its entities: the
-    // Build CNC list and the program heading show only what is there.
-    m.Paths.Clear();
-    m.ToolpathList.Clear();
-    m.OrderedList.Clear();
-    c_.Files.StartedAfresh();
+    // The drawing goes with the machine kind and units. A Control Type
+    // switch has asked already (its answer holds here); the set-up's
+    // reload of the configuration has not, and Cancel keeps the drawing.
+    if (c_.Files.MayThrowAwayDrawing()) {
+        if (s_.DesignReady) {
+            // The window has been shown: it is left as New Drawing leaves
+            // it, datums in place, so that the next import or tool has a
+            // drawing to add to.
+            c_.Files.ResetDrawing();
+        } else {
+            // At start-up the first showing resets the drawing.
+            m.Entities.Clear();
+            // The tool paths and the drawing's name went with its
+            // entities: the Build CNC list and the program heading show
+            // only what is there.
+            m.Paths.Clear();
+            m.ToolpathList.Clear();
+            m.OrderedList.Clear();
+        }
+        c_.Files.StartedAfresh();
+    }
     if (const auto snap = EditNumber(m.Settings.SnapValue)) s_.SnapDistance = *snap;
     window_->ClearDrawingImage();
     m.ListOfLayers.ItemIndex = m.ListOfLayers.Items.empty() ? -1 : 0;

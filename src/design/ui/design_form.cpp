@@ -134,7 +134,11 @@ void DesignForm::BuildMenus() {
         AddMenuItem(files, item);
     }
     DrawingFiles& f = c_.Files;
-    connect(MenuItem("NewDrawing"), &QAction::triggered, this, [&f] { f.NewDrawingClick(); });
+    // The Build CNC list follows the drawing: a new one names no tool path.
+    connect(MenuItem("NewDrawing"), &QAction::triggered, this, [this] {
+        c_.Files.NewDrawingClick();
+        ShowSetup();
+    });
     connect(MenuItem("LoadDrawing"), &QAction::triggered, this, [this] {
         c_.Files.LoadDrawingClick();
         ShowSetup();

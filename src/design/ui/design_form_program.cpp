@@ -22,7 +22,7 @@ void DesignForm::BuildProgramControls() {
         {"NewProgram", &ProgramWriter::NewProgramClick},
         {"WriteCode", &ProgramWriter::WriteCodeClick},
         {"EndProgram", &ProgramWriter::EndProgramClick},
-        {"WriteAll", &ProgramWriter::WriteAllClick},
+        {"WriteAll", &ProgramWriter::CreateFullProgramClick},
     };
     for (const auto& [button, click] : buttons) {
         auto* b = Control<QPushButton>(QString::fromLatin1(button));

@@ -49,7 +49,8 @@ void WindowCommands::ReadTemplate(const std::string& file) {
 }
 
 void WindowCommands::LoadTemplateClick() {
-    if (!c_.Files.MayThrowAwayDrawing()) return;
+    DrawingCommand command(c_.Files);
+    if (!command.MayThrowAwayDrawing()) return;
     FileDialogDefault& dialog = c_.Dialogs.OpenTemplateDialog;
     const app::FileDialogRequest request = TemplateDialogRequest(
         app::FileDialogKind::OpenTemplate, dialog, {{"Template File(.tpf)", "*.tpf"}, {"All Files(*.*)", "*.*"}});
@@ -80,6 +81,7 @@ bool WindowCommands::NewDrawingButtonClick() {
     // Sound behaviour: "no" keeps the user's drawing. Reading the template
     // whatever the answer would throw the drawing away after the user had
     // just said to keep it. Unsaved work gets the store question.
+    const DrawingCommand command(c_.Files);
     if (!c_.Files.MayStartNewDrawing()) return false;
     ClearForTemplate();
     c_.Files.ResetDrawing();

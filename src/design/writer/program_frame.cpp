@@ -4,6 +4,7 @@
 // simulator.
 #include "design/model/model_operations.h"
 #include "design/toolpaths/toolpath_list.h"
+#include "design/toolpaths/toolpath_messages.h"
 #include "design/writer/program_writer.h"
 
 namespace trunovo::design {
@@ -71,6 +72,16 @@ void ProgramWriter::EndProgramClick() {
     const bool post = c_.Neighbours.PostProcessToDesign();
     c_.Neighbours.PutProgram(program, post);
     if (!post) c_.Neighbours.ShowProgramAsList();
+}
+
+void ProgramWriter::CreateFullProgramClick() {
+    // With no tool path there is nothing to cut: said as Write Code says
+    // it, rather than a program of a header and an end.
+    if (c_.Model.Paths.ToolPathListBox.Items.empty()) {
+        Show(kMsgNothingListed);
+        return;
+    }
+    WriteAllClick();
 }
 
 void ProgramWriter::WriteAllClick() {

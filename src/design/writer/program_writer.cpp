@@ -18,9 +18,40 @@ constexpr double kMaxPasses = 10000;
 
 bool IsMove(int type) { return type >= geom_type::LinearTraverse && type <= geom_type::AnticlockwiseArc; }
 
+// A move that cuts: a line or an arc, not a fast traverse.
+bool IsCut(int type) { return IsMove(type) && type != geom_type::FastTraverse; }
+
 }  // namespace
 
 void ProgramWriter::Show(int message) { c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(message)); }
+
+void ProgramWriter::ShowFirstGap() {
+    const DesignModel& m = c_.Model;
+    const WorkList& list = m.ToolpathList;
+    // A milling tool path may hold several profiles, each written from its
+    // own start: a closed one ends where a gap is meant. The lathe writes
+    // its tool path as one chain.
+    const bool profiles = !m.TurningMode();
+    int chainStart = 0;
+    for (int i = 0; i + 1 < list.Count(); ++i) {
+        const int a = list.NumberAt(i);
+        const int b = list.NumberAt(i + 1);
+        if (!m.Entities.IsEntity(a) || !m.Entities.IsEntity(b) || EndMeetsStart(m, a, b)) continue;
+        const int first = list.NumberAt(chainStart);
+        const bool closed = m.Entities.IsEntity(first) && EndMeetsStart(m, a, first);
+        chainStart = i + 1;
+        // Anything else beside them (a fast traverse, a lead, a cycle)
+        // takes the tool across on its own terms.
+        if (!IsCut(m.Geom(a).GeomType) || !IsCut(m.Geom(b).GeomType) || (profiles && closed)) continue;
+        const auto point = [this](shared::Point2 p) {
+            return "(" + c_.Numbers.Fixed(p.X) + ", " + c_.Numbers.Fixed(p.Y) + ")";
+        };
+        c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgToolpathGap) + " " + std::to_string(a) + " " +
+                                              point(m.Geom(a).End()) + ", " + std::to_string(b) + " " +
+                                              point(m.Geom(b).Start()));
+        return;
+    }
+}
 
 void ProgramWriter::WritePostBlock(std::string_view command, int e, int i) {
     DesignModel& m = c_.Model;
@@ -218,6 +249,7 @@ void ProgramWriter::WriteProfileWithDepthPasses() {
     }
 
     KeepChainableItems(m);
+    ShowFirstGap();
     chainStart_ = 0;
     while (chainStart_ < m.ToolpathList.Count()) {
         const int c = m.ToolpathList.NumberAt(chainStart_);

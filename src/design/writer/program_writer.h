@@ -77,9 +77,11 @@ public:
     // "End Program": its block written and the whole program, main program
     // first and the subroutines after it, handed to the editor.
     void EndProgramClick();
-    // "Create Full Program": New Program, every tool path in the list's
-    // order, End Program.
+    // New Program, every tool path in the list's order, End Program.
     void WriteAllClick();
+    // "Create Full Program": WriteAllClick, or message 415 when the list
+    // holds no tool path.
+    void CreateFullProgramClick();
 
     // "Get Code": one block per listed entity, added to the program editor.
     void GetCode1Click() { WriteItemCommands(); }
@@ -165,6 +167,11 @@ private:
     void KeepBlockText(int n);
     bool UseSubRoutine() const { return c_.Toolpaths.State().UseSubRoutine; }
     int PassCountOf(const TGeom& c);
+    // Before a tool path is written: the first place where a line or arc
+    // of ToolpathList does not start where the line or arc before it ends
+    // (beyond the drawing's tolerance) is said, so that a missed item is
+    // found before a program crosses the gap.
+    void ShowFirstGap();
 
     ProgramWriterContext c_;
     bool startedByTrunovoButton_ = false;

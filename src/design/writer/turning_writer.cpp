@@ -27,6 +27,7 @@ void ProgramWriter::WriteTurningToolpath() {
     if (!m.Entities.IsEntity(f)) return;
     const int type = m.Geom(f).GeomType;
     if (type >= geom_type::LinearTraverse && type <= geom_type::AnticlockwiseArc) {
+        ShowFirstGap();
         WriteTurningChain();
         WriteHeldLine(f);
     } else if (type == geom_type::Rectangle) {

@@ -10,5 +10,7 @@ inline constexpr int kMsgNoCutDepth = 431;
 // A tool item whose number is no tool row of the grid (followed by the
 // number as it stands): its tool is not entered.
 inline constexpr int kMsgNoToolRow = 433;
+// Two consecutive moves of a tool path do not meet (followed by where).
+inline constexpr int kMsgToolpathGap = 803;
 
 }  // namespace trunovo::design

@@ -151,6 +151,40 @@ TEST_F(MillAutoToolpathTest, PressingAgainTreatsOnlyShapesTaggedSince) {
     }
 }
 
+// A closed shape shows its own inside: a 40 x 40 pocket at 20..60 cut with
+// a tool of 10 has its ring 5 in from every side, at 25..55, whichever side
+// the marker pointed to when the shape was tagged; an outline's ring lies
+// 5 out, at 15..65. (The rectangle runs anticlockwise: its inside is left
+// of it, side 2; a marker of 1 points out of it.)
+TEST_F(MillAutoToolpathTest, AClosedShapesRingIsOnItsMaterialSideWhateverTheMarkerSaid) {
+    struct Case {
+        const char* Name;
+        bool Inside;
+        int Marker;
+        float Low, High;
+    };
+    const Case cases[] = {
+        {"pocket, marker in", true, 2, 25, 55},
+        {"pocket, marker out", true, 1, 25, 55},
+        {"outline, marker out", false, 1, 15, 65},
+        {"outline, marker in", false, 2, 15, 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model.Entities.Clear();
+        Model.Paths.Clear();
+        Rows.Scans.clear();
+        const std::vector<int> sides = Rectangle(20, 20, 60, 60);
+        List({sides[0]});
+        Model.Geom(sides[0]).OffsetSide = static_cast<std::uint16_t>(c.Marker);
+        ASSERT_TRUE(c.Inside ? Shapes.Inside3dButtonClick() : Shapes.Outside3dButtonClick());
+        Tool(geom_type::MillingTool, 10);
+        Auto.AutoToolpathClick();
+        ASSERT_EQ(Rows.Scans.size(), 1u);
+        ExpectBounds(Bounds(Ring(Rows.Scans[0])), c.Low, c.Low, c.High, c.High);
+    }
+}
+
 TEST_F(MillAutoToolpathTest, MultiplePartsMakeOneToolPathAtTheFirstOutlinesDepth) {
     Model.Settings.MultiParts = true;
     Tagged(false, 0, 0, 40, 20, -5);

@@ -5,6 +5,7 @@
 
 #include "design/exchange/exchange_fixture.h"
 #include "design/model/model_operations.h"
+#include "platform/text_file.h"
 #include "shared/number_parse.h"
 
 namespace trunovo::design {
@@ -381,6 +382,116 @@ TEST_F(DxfImportTest, ACancelledDialogDoesNothingAndAMissingFileIsReported) {
     EXPECT_EQ(Imported(), 0);
     EXPECT_EQ(Model.View.ViewZoom, 7);
     EXPECT_EQ(Messages.Texts, std::vector<std::string>{"File not found: " + Dir.File("none.dxf")});
+}
+
+
+// Arcs, circles and 2D polylines lie in their object coordinate system. For
+// the extrusion (0, 0, -1) of a mirrored entity the arbitrary-axis rule
+// gives: |Nx| and |Ny| below 1/64, so Ax = (0, 1, 0) x N = (-1, 0, 0) and
+// Ay = N x Ax = (0, 1, 0); a point (x, y) lies at world (-x, y), and an
+// angle a points along (-cos a, sin a), the angle 180 - a. So the ARC about
+// (20, 0), radius 10, 0 to 90 degrees, runs about (-20, 0) from (-30, 0)
+// (at 180) to (-20, 10) (at 90), read as the anticlockwise arc from 90 to
+// 180 degrees: start (-20, 10), end (-30, 0), middle at 135 degrees,
+// (-20 - 7.0711, 7.0711). The CIRCLE at (30, 5) lies at (-30, 5). The
+// R12 polyline (5, 5), (15, 5), (15, 8) lies at (-5, 5), (-15, 5),
+// (-15, 8). An extrusion out of Z (a circle standing on (0, 1, 0), an arc
+// leaning on (1, 0, 1)) puts the entity out of the drawing's plane: not
+// read, and said. The line, in world coordinates, stays.
+TEST_F(DxfImportTest, MirroredEntitiesLandWhereTheirExtrusionPutsThem) {
+    struct Case {
+        const char* File;
+        int Count;
+        const char* Report;
+    };
+    const Case cases[] = {{"mirrored_r12.dxf", 5, "Left out: CIRCLE off the plane 1."},
+                          {"mirrored_r2000.dxf", 3, "Left out: ARC off the plane 1."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        Messages.Texts.clear();
+        Files.ResetDrawing();
+        Base = Model.EntityCount();
+        FileDialogs.Answers.push_back(
+            app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + c.File, 1});
+        Dxf.ImportDXFFileClick();
+        ASSERT_EQ(Imported(), c.Count);
+        ExpectPoint(New(1).StartX, New(1).StartY, 0, 0, "line start");
+        ExpectPoint(New(1).EndX, New(1).EndY, 10, 0, "line end");
+        EXPECT_EQ(New(2).GeomType, geom_type::AnticlockwiseArc);
+        ExpectPoint(New(2).CentreX, New(2).CentreY, -20, 0, "arc centre");
+        EXPECT_FLOAT_EQ(New(2).Radius, 10);
+        ExpectPoint(New(2).StartX, New(2).StartY, -20, 10, "arc start");
+        ExpectPoint(New(2).EndX, New(2).EndY, -30, 0, "arc end");
+        ExpectPoint(New(2).MidX, New(2).MidY, -27.0710678f, 7.0710678f, "arc middle");
+        EXPECT_EQ(New(3).GeomType, geom_type::Circle);
+        ExpectPoint(New(3).CentreX, New(3).CentreY, -30, 5, "circle centre");
+        EXPECT_FLOAT_EQ(New(3).Radius, 3);
+        if (c.Count == 5) {
+            ExpectPoint(New(4).StartX, New(4).StartY, -5, 5, "first segment start");
+            ExpectPoint(New(4).EndX, New(4).EndY, -15, 5, "first segment end");
+            ExpectPoint(New(5).EndX, New(5).EndY, -15, 8, "second segment end");
+        }
+        EXPECT_EQ(Messages.Texts, std::vector<std::string>{c.Report});
+    }
+}
+
+// A doubled line (the second drawn the other way), arc and circle are read
+// once and counted, as are lines of no length; a circle of the same size in
+// the same place on another layer is another circle.
+TEST_F(DxfImportTest, DoubledEntitiesAndLinesOfNoLengthAreLeftOutAndCounted) {
+    const std::vector<std::string> line = {"LINE", " 8", "OUTLINE", " 10", "0", " 20", "0", " 11", "10", " 21", "0", " 0"};
+    const std::vector<std::string> back = {"LINE", " 8", "OUTLINE", " 10", "10", " 20", "0", " 11", "0", " 21", "0", " 0"};
+    const std::vector<std::string> arc = {"ARC", " 8", "OUTLINE",  " 10", "5",  " 20", "5",
+                                          " 40", "5", " 50", "0", " 51", "90", " 0"};
+    const std::vector<std::string> circle = {"CIRCLE", " 8", "OUTLINE", " 10", "5", " 20", "5", " 40", "2", " 0"};
+    const std::vector<std::string> other = {"CIRCLE", " 8", "SECOND", " 10", "5", " 20", "5", " 40", "2", " 0"};
+    const std::vector<std::string> dot = {"LINE", " 8", "OUTLINE", " 10", "3", " 20", "3", " 11", "3", " 21", "3", " 0"};
+    std::vector<std::string> entities;
+    for (const auto* part : {&line, &arc, &circle, &back, &arc, &circle, &dot, &other, &dot})
+        entities.insert(entities.end(), part->begin(), part->end());
+    std::vector<std::string> lines = {"  0", "SECTION", "  2", "ENTITIES", "  0"};
+    lines.insert(lines.end(), entities.begin(), entities.end());
+    lines.insert(lines.end(), {"ENDSEC", "  0", "EOF"});
+    Import(lines);
+    ASSERT_EQ(Imported(), 4);
+    EXPECT_EQ(New(1).GeomType, geom_type::LinearTraverse);
+    EXPECT_EQ(New(2).GeomType, geom_type::AnticlockwiseArc);
+    EXPECT_EQ(New(3).GeomType, geom_type::Circle);
+    EXPECT_EQ(New(4).Layer, "SECOND");
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Left out: doubled ARC 1, doubled CIRCLE 1, doubled LINE 1, "
+                                                       "zero-length LINE 2."});
+}
+
+// A file from which nothing is drawn says so: an empty file (0 bytes), and
+// one that holds only kinds not read, with what it held; the drawing and its
+// layers stay as they were.
+TEST_F(DxfImportTest, AFileFromWhichNothingIsDrawnSaysSo) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"empty", "", "Not imported: nothing to draw"},
+        {"text only", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nTEXT\r\n8\r\nWORDS\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n",
+         "Not imported: nothing to draw. Left out: TEXT 1."},
+        {"a dot only",
+         "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\nDOTS\r\n10\r\n1\r\n20\r\n1\r\n11\r\n1\r\n21\r\n1\r\n0\r\n"
+         "ENDSEC\r\n0\r\nEOF\r\n",
+         "Not imported: nothing to draw. Left out: zero-length LINE 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Texts.clear();
+        const std::vector<std::string> layers = Model.ListOfLayers.Items;
+        const std::string file = Dir.File(std::string(c.Name) + ".dxf");
+        ASSERT_TRUE(platform::WriteTextBytes(file, c.Bytes));
+        FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+        Dxf.ImportDXFFileClick();
+        EXPECT_EQ(Imported(), 0);
+        EXPECT_EQ(Model.ListOfLayers.Items, layers);
+        EXPECT_EQ(Messages.Texts, std::vector<std::string>{c.Said});
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // small DXF texts built from their entity lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,7 @@ namespace trunovo::design {
 struct ExchangeFixture : DesignSetupFixture {
     ExchangeFixture() {
         // The import's own texts, short.
+        Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 810));
         for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
                  {750, "Not imported:"},
                  {751, "a code that is no number at line"},
@@ -29,7 +31,11 @@ struct ExchangeFixture : DesignSetupFixture {
                  {758, "Left out:"},
                  {759, "Other units:"},
                  {760, "closing segment"},
-                 {761, "bulge"}})
+                 {761, "bulge"},
+                 {799, "nothing to draw"},
+                 {800, "doubled"},
+                 {801, "zero-length LINE"},
+                 {802, "off the plane"}})
             Table.RaduvaVoridova[static_cast<std::size_t>(number)] = text;
         Milling();
         Files.ResetDrawing();

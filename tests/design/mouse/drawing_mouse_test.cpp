@@ -4,6 +4,7 @@
 // points of Move, Rotate and Mirror, lettering, the undo snapshot and Redo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -391,6 +392,49 @@ TEST_F(DrawingMouseTest, EveryPressStoresTheDrawingBeforeItChanges) {
     Click(shared::Point2{20, 10});
     EXPECT_EQ(Model.EntityCount(), 2);
     EXPECT_EQ(NewGeomLines(platform::RealPath(undo)), 1) << "taken before the line was made";
+}
+
+// The undo snapshot writes the whole drawing: in a drawing of 50 000
+// entities a press of Zoom or Pan, or a click that only selects, writes no
+// file.
+TEST_F(DrawingMouseTest, ZoomPanAndSelectingWriteNoUndoSnapshotOfALargeDrawing) {
+    for (int k = 0; k < 50000; ++k) {
+        const int n = Model.Entities.AddGeom();
+        TGeom& g = Model.Geom(n);
+        g.GeomType = geom_type::LinearTraverse;
+        g.TypeName = type_name::LinearTraverse;
+        g.StartX = 0;
+        g.EndX = 20;
+        g.StartY = g.EndY = 0.0001f * static_cast<float>(k);
+    }
+    const std::string undo = platform::RealPath(Files.SnapshotPath(kUndoSnapshot));
+    for (const ModeButton button : {ModeButton::Zoom, ModeButton::Pan, ModeButton::SelectGeom}) {
+        Mode(button);
+        Click(shared::Point2{10, 0});
+        EXPECT_FALSE(platform::FileExists(undo)) << static_cast<int>(button);
+    }
+}
+
+// In Select mode only a press that turns a selected line round by its end
+// handle changes the drawing: the snapshot is taken then, before the turn.
+TEST_F(DrawingMouseTest, InSelectModeOnlyATurnTakesTheUndoSnapshot) {
+    const auto [a, b] = TwoLines();
+    const std::string undo = platform::RealPath(Files.SnapshotPath(kUndoSnapshot));
+    Mode(ModeButton::SelectGeom);
+    Click(MidHandle(a));
+    ASSERT_EQ(Model.Geom(a).Selected, 1);
+    EXPECT_FALSE(platform::FileExists(undo));
+    Click(Handle(a, 1));
+    ExpectPoint(Model.Geom(a).Start(), 20, 0);
+    ASSERT_TRUE(platform::FileExists(undo));
+    // The snapshot holds the line as it ran before: from (0, 0).
+    const std::vector<std::string> lines = ReadFile(undo);
+    const auto record = std::find(lines.begin(), lines.end(), "NEWGEOM");
+    ASSERT_NE(record, lines.end());
+    Model.Geom(b).EndX = 30;
+    ASSERT_TRUE(Files.ReadDrawingFile(undo, 0, false));
+    ExpectPoint(Model.Geom(a).Start(), 0, 0);
+    ExpectPoint(Model.Geom(b).End(), 20, 10);
 }
 
 TEST_F(DrawingMouseTest, RedoReadsTheRedoSnapshotAndWithoutOneChangesNothing) {

@@ -156,3 +156,26 @@ TEST_F(ToolpathListForm, TheChangePanelOpensAloneAndSetsOneValueOfTheSelection) 
 
 }  // namespace
 }  // namespace trunovo::design
+
+namespace trunovo::design {
+namespace {
+
+// New Drawing leaves no name of the old drawing's tool paths in the Build
+// CNC list, and Create Full Program on the new, empty drawing writes
+// nothing and says so, as Write Code does.
+TEST_F(ToolpathListForm, NewDrawingEmptiesTheListAndAFullProgramOfNothingIsSaid) {
+    Create("Outline", {0, 2, 1, 3});
+    ASSERT_EQ(Box()->count(), 1);
+    Boxes.QueueYesNoCancel(platform::Answer::No);
+    Form.MenuItem(QStringLiteral("NewDrawing"))->trigger();
+    EXPECT_EQ(Box()->count(), 0);
+
+    Messages.Texts.clear();
+    Writing.Simulator.Editor = {"untouched"};
+    Button("WriteAll")->click();
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Nothing selected to make a toolpath from"});
+    EXPECT_EQ(Writing.Simulator.Editor, std::vector<std::string>{"untouched"});
+}
+
+}  // namespace
+}  // namespace trunovo::design

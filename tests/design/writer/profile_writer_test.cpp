@@ -220,3 +220,46 @@ TEST_F(ProfileWriter, AToolPathWithoutACutDepthIsSaidOnceForAllItsProfiles) {
 
 }  // namespace
 }  // namespace trunovo::design
+
+namespace trunovo::design {
+namespace {
+
+// A closed square with a side left out of its tool path: the profile would
+// stop at the gap and start again past it, so the missed side is said,
+// with where the gap lies, before anything is written. Closed profiles
+// side by side are meant to be apart and are not.
+TEST_F(ProfileWriter, AGapInAProfileIsSaidWithItsPlace) {
+    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 804));
+    Table.RaduvaVoridova[803] = "Gap:";
+    struct Case {
+        const char* Name;
+        // The sides of the square at x = 0 listed, by place 0 to 3.
+        std::vector<int> Sides;
+        std::vector<std::string> Said;
+    };
+    // The square's sides: 0 (0,0)-(10,0), 1 (10,0)-(10,10), 2 (10,10)-(0,10),
+    // 3 (0,10)-(0,0); the tool is entity 1, so side k is entity k + 2.
+    const Case cases[] = {
+        {"the third side missed", {0, 1, 3}, {"Gap: 3 (10.000, 10.000), 5 (0.000, 10.000)"}},
+        {"the second side missed", {0, 2, 3}, {"Gap: 2 (10.000, 0.000), 4 (10.000, 10.000)"}},
+        {"all four sides", {0, 1, 2, 3}, {}},
+        {"an open profile of three sides", {0, 1, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model.Entities.Clear();
+        Model.Writer = {};
+        Model.Writer.ToMainProgram = true;
+        Messages.Texts.clear();
+        const int tool = Tool("1", 0, -2, -2);
+        const std::vector<int> square = Square(0);
+        std::vector<int> items{tool};
+        for (int k : c.Sides) items.push_back(square[static_cast<std::size_t>(k)]);
+        ListItems(items);
+        WriteListed();
+        EXPECT_EQ(Messages.Texts, c.Said);
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::design

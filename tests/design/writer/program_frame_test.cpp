@@ -174,3 +174,20 @@ TEST_F(ProgramFrame, PressedByAPostProcessRunTheTrunovoButtonOnlyShowsThePostPro
 
 }  // namespace
 }  // namespace trunovo::design
+
+namespace trunovo::design {
+namespace {
+
+// Create Full Program with no tool path listed writes no program of a
+// header and an end alone: it says there is nothing, and the editor keeps
+// what it held.
+TEST_F(ProgramFrame, CreateFullProgramWithoutToolPathsSaysNothingIsListed) {
+    Simulator.Editor = {"untouched"};
+    Writer.CreateFullProgramClick();
+    EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Nothing selected to make a toolpath from"});
+    EXPECT_EQ(Simulator.Editor, (ProgramLines{"untouched"}));
+    EXPECT_TRUE(Simulator.Calls.empty()) << ::testing::PrintToString(Simulator.Calls);
+}
+
+}  // namespace
+}  // namespace trunovo::design

@@ -123,3 +123,44 @@ TEST_F(TurningWriter, AnEmptyToolPathIsSaidAndAPathOfOtherItemsWritesNothing) {
 
 }  // namespace
 }  // namespace trunovo::design
+
+namespace trunovo::design {
+namespace {
+
+// A lathe profile with an item left out of its tool path: the chain is
+// written as one, so the program would feed straight across the gap
+// through material the drawing does not show. The gap is said, with its
+// place, before the blocks are written (the drawing's x is Z, its y X).
+TEST_F(TurningWriter, AGapInTheToolPathIsSaidWithItsPlace) {
+    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 804));
+    Table.RaduvaVoridova[803] = "Gap:";
+    const int tool = Turn(geom_type::ExternalTurnTool, "Tool Change", 60, 0, 76, 20);
+    Model.Geom(tool).ToolNumber = "1";
+    // Z2 X20 to Z0, out to X30 at Z-10, along to Z-30, up to X40.
+    const int face = Turn(geom_type::LinearTraverse, type_name::LinearTraverse, 2, 20, 0, 20);
+    const int taper = Turn(geom_type::LinearTraverse, type_name::LinearTraverse, 0, 20, -10, 30);
+    const int along = Turn(geom_type::LinearTraverse, type_name::LinearTraverse, -10, 30, -30, 30);
+    const int shoulder = Turn(geom_type::LinearTraverse, type_name::LinearTraverse, -30, 30, -30, 40);
+    struct Case {
+        const char* Name;
+        std::vector<int> Items;
+        std::vector<std::string> Said;
+    };
+    const Case cases[] = {
+        {"the taper missed", {tool, face, along, shoulder},
+         {"Gap: " + std::to_string(face) + " (0.000, 20.000), " + std::to_string(along) + " (-10.000, 30.000)"}},
+        {"the whole profile", {tool, face, taper, along, shoulder}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Texts.clear();
+        Model.Paths.Clear();
+        Create("Outer", c.Items);
+        Writer.NewProgramClick();
+        WriteCodeFor(0);
+        EXPECT_EQ(Messages.Texts, c.Said);
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::design
