@@ -54,7 +54,7 @@ std::string StrippedLine(const InterpreterContext& c, int index) { return BlockT
 // shown.
 bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block) {
     const HostSwitches& switches = c.Host.Switches();
-    const bool slash = block.find('/') != std::string::npos;
+    const bool slash = HasBlockDeleteMark(block);
     if (!switches.ShowMdiPanel1) return slash || block.find('[') != std::string::npos;
     return slash && switches.BlockDelet1Visible;
 }

@@ -9,6 +9,7 @@
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/current_line_display.h"
 #include "interpreter/drill_cycle_words.h"
+#include "interpreter/ignored_codes.h"
 #include "interpreter/dwell.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/look_ahead_commands.h"
@@ -170,6 +171,9 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     }
     const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
 
+    // Silently passed over, a G20 would leave an inch program cut in
+    // millimetres without a word.
+    if (code == "G20" || code == "G21") NoteIgnoredCode(c, kMsgUnitsCodeIgnored, code);
     if (fanuc21iM && code == "G16") s.PolarMode = 1;
     if (fanuc21iM && code == "G15") s.PolarMode = 0;
     if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";

@@ -45,6 +45,9 @@ struct RunFlags {
     // reaches the move queue, and the block is neither flushed nor passed.
     // Cleared at the start of every runner call and at cycle start.
     std::uint8_t RunAborted = 0;
+    // The codes this run has said it does not act on (G20 on a mill, G41 on
+    // a lathe): each is said once a run. Cleared at cycle start.
+    std::vector<std::string> IgnoredCodesShown;
 };
 
 // --- Block runner ---------------------------------------------------------

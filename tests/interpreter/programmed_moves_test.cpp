@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/driver/headless_run.h"
@@ -208,7 +209,7 @@ TEST(BlockWords, AreReadAsTheyAreMeant) {
     const MoveCase cases[] = {
         {"G91.1",
          ControlType::FanucMill1,
-         {"G21 G17 G90 G94", "G91.1", "G0 X10. Y10. Z5.", "G1 Z-1. F100.", "G1 X20.", "M30"},
+         {"G17 G90 G94", "G91.1", "G0 X10. Y10. Z5.", "G1 Z-1. F100.", "G1 X20.", "M30"},
          {"! (10.000, 10.000, 5.000)", "* (10.000, 10.000, -1.000)", "* (20.000, 10.000, -1.000)"}},
         {"lower case",
          ControlType::FanucMill1,
@@ -271,6 +272,61 @@ TEST(BlockWords, AnUnknownDecimalCodeIsRefused) {
     EXPECT_EQ(r.run.Shown, Lines{r.run.Messages.Text(782) + " G91.7"});
     // The reset empties the queue; whatever was taken stayed at the start.
     for (const std::string& move : r.Moves()) EXPECT_EQ(move.find("(0.000, 0.000,"), 2u) << move;
+}
+
+// A sub-program is called by its number, from the program folder: a call
+// by a path or without a number is refused with its message, and the run
+// goes on after it as for a program that is not there (the feed to X10).
+TEST(SubprogramCalls, ACallByAPathOrWithoutANumberIsRefused) {
+    const struct {
+        const char* name;
+        ControlType control;
+        Lines program;
+        int message;
+        std::string shown;  // the block after the message
+    } cases[] = {
+        {"M98 with a path", ControlType::FanucMill1,
+         {"G90 G17 G00 X0 Y0 Z5.", "M98 P../1234", "G01 X10. F100.", "M30"}, 785, " M98 P../1234"},
+        // A bare M98 has its own message already.
+        {"M98 without P", ControlType::FanucMill1, {"G90 G17 G00 X0 Y0 Z5.", "M98", "G01 X10. F100.", "M30"},
+         145, ""},
+        {"Siemens L with a path", ControlType::Siemens802DMill,
+         {"G17 G90 G94", "G00 X0 Y0 Z5", "L../x/L10", "G01 X10 F100", "M30"}, 785, " L../x/L10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledMoves r(c.control, c.program);
+        EXPECT_EQ(r.Finish, RunEnd::Normal);
+        EXPECT_EQ(r.run.Shown, Lines{r.run.Messages.Text(c.message) + c.shown});
+        EXPECT_EQ(Last(r.PlaneEnds(), 1), Lines{"(10.000, 0.000)"});
+    }
+}
+
+// Codes the machine reads but does not act on are named once a run: the
+// units of a mill program (the machine's own), the nose-radius
+// compensation of a lathe program (the lathe has none). The moves run as
+// programmed.
+TEST(IgnoredCodes, AreNamedOnceARun) {
+    const struct {
+        const char* name;
+        ControlType control;
+        Lines program;
+        std::vector<std::pair<int, const char*>> notes;  // message number and code
+    } cases[] = {
+        {"G21 on the mill", ControlType::FanucMill1,
+         {"G21 G17 G90", "G00 X0 Y0 Z5.", "G21", "G01 X10. F100.", "M30"}, {{783, "G21"}}},
+        {"G41 and G42 on the lathe", ControlType::FanucTurn1,
+         {"G00 X40. Z2.", "G42 G01 X20. F0.2", "G01 Z-10.", "G40 G00 X40.", "G41 G01 Z-20.", "G42 X30.", "M30"},
+         {{784, "G42"}, {784, "G41"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledMoves r(c.control, c.program);
+        EXPECT_EQ(r.Finish, RunEnd::Normal);
+        Lines expected;
+        for (const auto& [number, code] : c.notes) expected.push_back(r.run.Messages.Text(number) + " " + code);
+        EXPECT_EQ(r.run.Shown, expected);
+    }
 }
 
 // Hole 3 of the modal case above starts from its own R level.
