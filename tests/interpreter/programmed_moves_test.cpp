@@ -302,10 +302,11 @@ TEST(SubprogramCalls, ACallByAPathOrWithoutANumberIsRefused) {
     }
 }
 
-// Codes the machine reads but does not act on are named once a run: the
-// units of a mill program (the machine's own), the nose-radius
-// compensation of a lathe program (the lathe has none). The moves run as
-// programmed.
+// Codes the machine reads but does not act on are named once a run: a
+// mill program's units other than the machine's (G21, the metric
+// machine's own, as every CAM header writes it, changes nothing and says
+// nothing), the nose-radius compensation of a lathe program (the lathe has
+// none). The moves run as programmed.
 TEST(IgnoredCodes, AreNamedOnceARun) {
     const struct {
         const char* name;
@@ -313,8 +314,10 @@ TEST(IgnoredCodes, AreNamedOnceARun) {
         Lines program;
         std::vector<std::pair<int, const char*>> notes;  // message number and code
     } cases[] = {
-        {"G21 on the mill", ControlType::FanucMill1,
-         {"G21 G17 G90", "G00 X0 Y0 Z5.", "G21", "G01 X10. F100.", "M30"}, {{783, "G21"}}},
+        {"G20 on the metric mill", ControlType::FanucMill1,
+         {"G20 G17 G90", "G00 X0 Y0 Z5.", "G20", "G01 X10. F100.", "M30"}, {{783, "G20"}}},
+        {"G21 on the metric mill", ControlType::FanucMill1,
+         {"G21 G17 G90", "G00 X0 Y0 Z5.", "G21", "G01 X10. F100.", "M30"}, {}},
         {"G41 and G42 on the lathe", ControlType::FanucTurn1,
          {"G00 X40. Z2.", "G42 G01 X20. F0.2", "G01 Z-10.", "G40 G00 X40.", "G41 G01 Z-20.", "G42 X30.", "M30"},
          {{784, "G42"}, {784, "G41"}}},
