@@ -48,6 +48,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.BlockStartPoint = s.PreviousPosition = s.ToolPosition;
     shared::ResetCycleDefinition(c.Cycle, s, s.RepeatCount, c.Panel);
     s.StopAllQueued = 0;
+    s.IgnoredCodesShown.clear();
     s.ToolChangePending = 0;
     s.ThreadCycleActive = 0;
     s.ConstantSurfaceSpeedOn = 0;

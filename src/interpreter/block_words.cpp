@@ -29,6 +29,17 @@ ToolWordParts SplitToolWord(const std::string& text) {
     return {text.substr(0, 2), text.substr(2)};
 }
 
+bool HasBlockDeleteMark(std::string_view block) {
+    const std::size_t slash = block.find('/');
+    if (slash == std::string_view::npos) return false;
+    std::size_t at = block.find_first_not_of(" \t");
+    if (at < slash && (block[at] == 'N' || block[at] == 'n')) {
+        ++at;
+        while (at < slash && (shared::IsDigit(block[at]) || block[at] == ' ' || block[at] == '\t')) ++at;
+    }
+    return at == slash;
+}
+
 std::string GCodeText(int number) {
     return (number >= 0 && number <= 9 ? "G0" : "G") + std::to_string(number);
 }

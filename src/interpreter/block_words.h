@@ -23,6 +23,11 @@ struct ToolWordParts {
 };
 ToolWordParts SplitToolWord(const std::string& text);
 
+// The block-delete mark: a "/" before the block's first word, or right
+// after its N word. A "/" further on is part of a word (a path, which the
+// call refuses with its message), not a mark that drops the block unseen.
+bool HasBlockDeleteMark(std::string_view block);
+
 // "G" and the number, with a leading zero when it has one digit ("G01").
 std::string GCodeText(int number);
 // The M code the decoders compare: "M0" and the word's text when it has

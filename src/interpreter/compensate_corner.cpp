@@ -246,6 +246,11 @@ void CompensateCorner(InterpreterContext& c) {
     // end, forward along the next arc from its start.
     if (s.MoveIsArc) s.MoveBackDirection = s.MoveEndAngle + (s.MoveArcClockwise ? kHalfPi : -kHalfPi);
     if (s.LookaheadIsArc) s.LookaheadStartDirection += s.LookaheadArcClockwise ? kHalfPi : -kHalfPi;
+    // Before the block that ends compensation the move ends on its normal,
+    // as a straight continuation ends. (The cancel block used to be read
+    // ahead as no move at all, so the end kept the start's offset and ran
+    // past its corner along the wall.)
+    if (s.LookaheadEndsCompensation) s.LookaheadStartDirection = s.MoveBackDirection + kPi;
     const bool mirrored = PlaneFrameMirrored(s, c.Host.TurningMode());
     ComputeCornerAngle(s, mirrored);
     ShowCornerAngle(s);

@@ -7,12 +7,14 @@ namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
-// HoleStep := the X and Y words (0 for a word left out). Only when the
-// cycle is first programmed (CycleModeActive clear, then set): the depth
-// (Z) 8 wide, the pecking depth (the Q text, else the depth's text), the
-// dwell (P / 1000 8 wide, else empty), the clearance (R, fixed) and
-// DrillRLevel (R as a machine Z, else the previous Z). Every time: the hole
+// HoleStep := the X and Y words (0 for a word left out). For a new cycle
+// (its G code in the block, or no cycle in force; CycleModeActive is set
+// after): the depth (Z) 8 wide, the pecking depth (the Q text, else the
+// depth's text), the dwell (P / 1000 8 wide, else empty), the clearance
+// (R, fixed) and DrillRLevel (R as a machine Z, else the previous Z). In a
+// later block of the cycle only the words it gives replace those values (a
+// new depth is the peck too where no Q was given). Every time: the hole
 // count (K rounded, else "1") and, with an F word, the pecking feed.
-void ReadDrillCycleWords(InterpreterContext& c, std::string_view block);
+void ReadDrillCycleWords(InterpreterContext& c, std::string_view block, bool newCycle);
 
 }  // namespace trunovo::interpreter

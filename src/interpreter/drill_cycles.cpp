@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "interpreter/block_words.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/cycle_form_readers.h"
 #include "interpreter/cycle_limits.h"
@@ -191,10 +192,15 @@ void RunPeckDrillCycle(InterpreterContext& c) {
 
 void DrillProgrammedHoles(InterpreterContext& c, std::string_view block) {
     InterpreterState& s = c.State;
-    if (!IsDrillingCode(s.ModalMotionCode) || !(s.AxisWordSeen.X || s.AxisWordSeen.Y)) return;
+    if (!IsDrillingCode(s.ModalMotionCode)) return;
+    // A block of the cycle with Z or R but neither X nor Y drills where the
+    // tool stands, as industrial controls do. (Only X or Y used to make a
+    // hole, so "G81 Z-5. R1." over the first hole drilled nothing.)
+    const bool holeWords = ReadWord(c.Words, 'Z', block).has_value() || ReadWord(c.Words, 'R', block).has_value();
+    if (!(s.AxisWordSeen.X || s.AxisWordSeen.Y || holeWords)) return;
     // K counts for its own block only, and each block steps by its own X
-    // and Y; the cycle's depths stay as the cycle block gave them.
-    if (s.CycleModeActive && !IsDrillingCode(s.BlockCycleCode)) ReadDrillCycleWords(c, block);
+    // and Y; the depths are the cycle's words as this block leaves them.
+    if (s.CycleModeActive && !IsDrillingCode(s.BlockCycleCode)) ReadDrillCycleWords(c, block, false);
     if (RefuseDrillCycle(c)) return;
     const int holes = std::clamp(shared::RoundHalfEven(FormValue(c.Cycle.NoofDRilledHoles)), 1, kMostHoles);
     StartCycle(c, ProgrammedHolePasses(c, holes));

@@ -22,6 +22,7 @@
 #include "interpreter/subprogram_look_ahead.h"
 #include "shared/line_geometry.h"
 #include "shared/number_parse.h"
+#include "shared/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -38,16 +39,22 @@ using Resolver = float (*)(shared::CoordinateState&, bool, float);
 bool IsCycleCode(std::string_view code) { return IsDrillingCode(code) || code == "G05"; }
 bool IsStraightCode(std::string_view code) { return code == "G00" || code == "G01"; }
 
-std::string StrippedLine(const InterpreterContext& c, int index) {
-    return StripComment(c.ProgramLine(index), c.Host.Control());
+// A block without its comment, its letters in upper case: every word is
+// read alike whatever its case. (Lower-case G and M words used to be passed
+// over while lower-case X, Y, Z and F were read, so "g1 z-1 f100" went into
+// the material at rapid.)
+std::string BlockText(const InterpreterContext& c, std::string_view line) {
+    return shared::UpperAscii(StripComment(line, c.Host.Control()));
 }
+
+std::string StrippedLine(const InterpreterContext& c, int index) { return BlockText(c, c.ProgramLine(index)); }
 
 // Block delete: without a panel "/" blocks and "[" set-up directives are
 // skipped; with one, "/" blocks while the mill panels' block-delete key is
 // shown.
 bool SkippedByBlockDelete(const InterpreterContext& c, const std::string& block) {
     const HostSwitches& switches = c.Host.Switches();
-    const bool slash = block.find('/') != std::string::npos;
+    const bool slash = HasBlockDeleteMark(block);
     if (!switches.ShowMdiPanel1) return slash || block.find('[') != std::string::npos;
     return slash && switches.BlockDelet1Visible;
 }
@@ -140,20 +147,10 @@ void ResolvePolarWords(InterpreterContext& c, const std::string& block) {
 void ResolveStraightMove(InterpreterContext& c, const std::string& block, const std::string& code) {
     InterpreterState& s = c.State;
     s.BlockMotionCode = code == "G28" || IsCycleCode(code) ? "G00" : code;
-    const bool rotationBlock = block.find("G68") != std::string::npos;
-    if (s.PolarMode) {
-        ResolvePolarWords(c, block);
-    } else if (!rotationBlock) {
-        ResolveXYWords(c, block);
-    } else {
-        // The X and Y of a G68 block are the centre of the rotation: the
-        // tool stays where the block starts.
-        s.ToolPosition.X = s.BlockStartPoint.X;
-        s.ToolPosition.Y = s.BlockStartPoint.Y;
-    }
+    if (s.PolarMode) ResolvePolarWords(c, block);
+    else ResolveXYWords(c, block);
     if (IsStraightCode(code) || code == "G28") ResolveZWord(c, block);
-    if (c.Host.Control().Is(ControlType::Fanuc21iM) && !s.LookAheadRunning && IsStraightCode(code) &&
-        !rotationBlock) {
+    if (c.Host.Control().Is(ControlType::Fanuc21iM) && !s.LookAheadRunning && IsStraightCode(code)) {
         s.CornerRoundGiven = ReadWord(c.Words, 'R', block) ? 1 : 0;
         s.ChamferGiven = ReadWord(c.Words, 'C', block) ? 1 : 0;
     }
@@ -192,6 +189,12 @@ void ResolveArc(InterpreterContext& c, const std::string& block, const std::stri
 void ResolveAxisWords(InterpreterContext& c, const std::string& block) {
     InterpreterState& s = c.State;
     const std::string code = s.ModalMotionCode;
+    // The axis words of a G68 or G51 block are the frame's centre: the tool
+    // stays where the block starts.
+    if (s.FrameWordsBlock) {
+        s.ToolPosition = s.BlockStartPoint;
+        return;
+    }
     if (IsStraightCode(code) || code == "G28" || IsCycleCode(code))
         ResolveStraightMove(c, block, code);
     else if (code == "G02" || code == "G03")
@@ -236,7 +239,7 @@ void LookAhead(InterpreterContext& c) {
     const int from = s.CurrentLine < INT_MAX ? s.CurrentLine + 1 : s.CurrentLine;
     LookAheadPath path(c, from);
     while (const std::string* line = path.Next()) {
-        const std::string next = StripComment(*line, c.Host.Control());
+        const std::string next = BlockText(c, *line);
         // A pocket macro's moves are its own.
         if (IsPocketMacroCall(c, next)) break;
         DecodeFanucMillBlock(c, next);
@@ -261,6 +264,7 @@ bool IsPocketMacroCall(InterpreterContext& c, std::string_view block) {
 void DecodeFanucMillBlock(InterpreterContext& c, const std::string& block) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    s.FrameWordsBlock = 0;
     if (SkippedByBlockDelete(c, block)) return;
     const std::string modalBefore = s.ModalMotionCode;
     ApplyGWords(c, block, ApplyGCodeWord);

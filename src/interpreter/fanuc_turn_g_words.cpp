@@ -5,6 +5,7 @@
 
 #include "interpreter/block_words.h"
 #include "interpreter/dwell.h"
+#include "interpreter/ignored_codes.h"
 #include "interpreter/interpreter_context.h"
 #include "shared/number_parse.h"
 #include "shared/text_tests.h"
@@ -30,6 +31,7 @@ void ApplyTurnGCodeOf(InterpreterContext& c, std::string_view text, bool g92IsTh
     s.GandMCodes.CurrentGcode = GCodeText(shared::RoundHalfEven(*number));
     const std::string code = s.GandMCodes.CurrentGcode;
 
+    if (code == "G41" || code == "G42") NoteIgnoredCode(c, kMsgNoseCompensationIgnored, code);
     if (code == "G99") ApplyTurnFeedMode(c, true);
     if (code == "G98") ApplyTurnFeedMode(c, false);
     s.DwellBlock = 0;

@@ -1,11 +1,15 @@
 #include "interpreter/g_code_words.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "interpreter/block_words.h"
 #include "interpreter/coordinate_resolution.h"
+#include "interpreter/current_line_display.h"
 #include "interpreter/drill_cycle_words.h"
+#include "interpreter/ignored_codes.h"
 #include "interpreter/dwell.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/look_ahead_commands.h"
@@ -16,6 +20,20 @@ namespace trunovo::interpreter {
 namespace {
 
 constexpr int kMsgNewCycleWhileModal = 255;
+constexpr int kMsgUnknownDecimalCode = 782;
+// A G value this far from a whole number has a decimal part.
+constexpr float kLeastCodeDecimal = 0.05f;
+
+// A code with a decimal part that the mill does not know: an alarm, the
+// run ends where it stands. The look-ahead leaves it to the block's own
+// decoding.
+void RefuseDecimalCode(InterpreterContext& c, const std::string& code) {
+    InterpreterState& s = c.State;
+    if (s.LookAheadRunning || s.RunAborted) return;
+    c.Control.ShowMessagePaused(c.Messages.Text(kMsgUnknownDecimalCode) + " " + code);
+    ShowCurrentLine(c, s.CurrentLine);
+    c.Control.ResetButtonClick(false);
+}
 
 // A word that is absolute or adds to what it sets, by the G90/G91 in front
 // of it; the flag becomes the block's mode.
@@ -34,10 +52,13 @@ void ApplyRotation(InterpreterContext& c, std::string_view text) {
     SetFromWord(c, text, 'X', s.RotationCentre.X);
     SetFromWord(c, text, 'Y', s.RotationCentre.Y);
     SetFromWord(c, text, 'K', s.RotationCentre.Z);
+    s.FrameWordsBlock = 1;
     if (!ReadWord(c.Words, 'R', text)) return;
     SetFromWord(c, text, 'R', s.RotationAngle);
     s.RotationActive = 1;
-    s.AxisWordSeen.X = 1;
+    // The block moves nothing. (The R word used to count as an axis word,
+    // so the unmoved point was turned about the centre and the tool sent
+    // there: G68 X10 Y0 R90 from (0,0) made a rapid to (10,-10).)
 }
 
 // The Auto Tool Offsets box unchecked: the length offset is added.
@@ -62,7 +83,7 @@ void StartDrillingCycle(InterpreterContext& c, const std::string& code, std::str
     s.BlockCycleCode = s.ModalMotionCode = code;
     // The cycle form is a window's record: a block read ahead leaves it to
     // the block's own decoding.
-    if (!s.LookAheadRunning) ReadDrillCycleWords(c, text);
+    if (!s.LookAheadRunning) ReadDrillCycleWords(c, text, true);
     s.DrillInitialLevel = s.ToolPosition.Z;
 }
 
@@ -125,6 +146,15 @@ std::optional<std::string> TakeGCode(InterpreterContext& c, std::string_view tex
     const std::optional<float> number = ReadWord(c.Words, 'G', text);
     if (!number) return std::nullopt;
     std::string code = GCodeText(shared::RoundHalfEven(*number));
+    // A code with a decimal part is a code of its own: G91.1 is not G91.
+    // (The value used to be rounded, so G91.1 switched to incremental.)
+    const float whole = std::trunc(*number);
+    if (std::fabs(*number - whole) >= kLeastCodeDecimal) {
+        const std::string word = ReadWordText(c.Words, 'G', text).value_or("");
+        std::string decimals = word.substr(std::min(word.find('.'), word.size()));
+        while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+        code = GCodeText(static_cast<int>(whole)) + decimals;
+    }
     if (!c.State.LookAheadRunning) c.State.GandMCodes.CurrentGcode = code;
     return code;
 }
@@ -134,14 +164,27 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     if (!taken) return;
     const std::string& code = *taken;
     InterpreterState& s = c.State;
+    // G91.1, arc centres incremental, is how the mill reads them anyway.
+    if (code.find('.') != std::string::npos) {
+        if (code != "G91.1") RefuseDecimalCode(c, code);
+        return;
+    }
     const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
 
+    // Silently passed over, a G20 would leave an inch program cut in
+    // millimetres without a word; the code that names the machine's own
+    // units (G21 on a metric machine, as every CAM header writes it) changes
+    // nothing and is passed over.
+    const bool metric = c.Host.MetricUnits();
+    if ((code == "G20" && metric) || (code == "G21" && !metric)) NoteIgnoredCode(c, kMsgUnitsCodeIgnored, code);
     if (fanuc21iM && code == "G16") s.PolarMode = 1;
     if (fanuc21iM && code == "G15") s.PolarMode = 0;
     if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";
     if (code == "G51") {
         if (const auto p = ReadWord(c.Words, 'P', text)) s.ScaleX = s.ScaleY = *p;
         s.ScalingActive = 1;
+        // X, Y and Z of a G51 block name the scaling centre, no move.
+        s.FrameWordsBlock = 1;
     }
     if (code == "G50") {
         s.ScalingActive = 0;

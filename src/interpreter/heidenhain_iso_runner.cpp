@@ -115,7 +115,7 @@ void RecordIsoBlock(InterpreterContext& c, int first) {
     if (MovedInPlane(s, moved)) LookAheadIsoBlocks(c, first);
     if (!(moved.X || moved.Y || moved.Z)) return;
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
-    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+    RecordMoveAhead(s);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     if (MovedInPlane(s, moved)) LookAheadOneBlock(c);
     if (!(moved.X || moved.Y || moved.Z)) return;
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
-    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+    RecordMoveAhead(s);
 }
 
 void RunPendingCycleCall(InterpreterContext& c) {

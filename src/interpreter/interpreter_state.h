@@ -45,6 +45,9 @@ struct RunFlags {
     // reaches the move queue, and the block is neither flushed nor passed.
     // Cleared at the start of every runner call and at cycle start.
     std::uint8_t RunAborted = 0;
+    // The codes this run has said it does not act on (G20 on a mill, G41 on
+    // a lathe): each is said once a run. Cleared at cycle start.
+    std::vector<std::string> IgnoredCodesShown;
 };
 
 // --- Block runner ---------------------------------------------------------
@@ -106,6 +109,9 @@ struct FanucMillState {
     std::uint8_t LookAheadRunning = 0;  // following blocks are decoded to see ahead
     std::uint8_t ToolCallSeen = 0;      // the block held M06
     std::uint8_t PolarMode = 0;         // 21i-M G16
+    // The block sets a frame (G68, G51): its axis words are the frame's
+    // centre, and the tool does not move.
+    std::uint8_t FrameWordsBlock = 0;
     float PolarRadius = 0;
     float PolarAngle = 0;  // radians
     Point2 LocalShift;     // G52, in program values; origin of polar coordinates
@@ -179,6 +185,9 @@ struct CutterCompState {
     std::uint8_t LookaheadIsArc = 0;
     std::uint8_t LookaheadArcClockwise = 0;
     float LookaheadStartDirection = 0;
+    // The move after it switches compensation off: the current move ends on
+    // its own normal at its end point, as a straight continuation would.
+    std::uint8_t LookaheadEndsCompensation = 0;
     // Kept between calls (the corner memory).
     Point3 CompStartOffset;
     float CornerAngle = 0, CornerBisector = 0, CornerDistance = 0;

@@ -129,6 +129,13 @@ void RecordContourMove(InterpreterState& s, const std::string& code, const Point
     if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveLine(code, end, centre));
 }
 
+void RecordMoveAhead(InterpreterState& s) {
+    const std::size_t before = s.RecordedMoves.size();
+    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+    const bool ended = s.Snapshot.Machine.CutterCompActive && !s.CutterCompActive;
+    if (ended && s.RecordedMoves.size() > before) s.RecordedMoves.back() += kCompensationEndMark;
+}
+
 void RecordBlockMoves(InterpreterContext& c, std::string_view block) {
     InterpreterState& s = c.State;
     shared::MachineState& kept = s.Snapshot.Machine;
@@ -142,7 +149,7 @@ void RecordBlockMoves(InterpreterContext& c, std::string_view block) {
         s.ModalMotionCode = kept.ModalMotionCode = kept.BlockMotionCode = "G00";
         kept.RapidMove = 1;
     }
-    RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
+    RecordMoveAhead(s);
 }
 
 bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator) {

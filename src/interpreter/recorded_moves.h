@@ -25,6 +25,16 @@ std::string RecordedMoveLine(const std::string& code, const Point3& end, const P
 // recorded.
 void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre);
 
+// Ends the line of a move found ahead whose block switched compensation
+// off (G40, R0): the move before it then ends on its own normal instead of
+// being laid toward a move the tool no longer follows at an offset.
+inline constexpr std::string_view kCompensationEndMark = "G40";
+
+// The move found ahead, where the look-ahead left ToolPosition, after the
+// block kept in the snapshot; marked when compensation was on in the block
+// and the look-ahead ended it.
+void RecordMoveAhead(InterpreterState& s);
+
 // What stands between message 254 and the radius difference: the Fanuc
 // family's three blanks, the Heidenhain conversational runner's one.
 inline constexpr std::string_view kFanucArcCheckSeparator = "   ";

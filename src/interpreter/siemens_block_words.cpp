@@ -107,8 +107,9 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     // nothing.
     if (s.DwellBlock || (s.CompCancelBlock && s.LookAheadRunning)) return;
 
+    const bool refused = !s.LookAheadRunning && RefuseCallByPath(c, block, 'L');
     if (const std::optional<std::string> number = ReadWordText(c.Words, 'L', block);
-        number && !s.LookAheadRunning && !MatchLabelCall(c, block))
+        number && !refused && !s.LookAheadRunning && !MatchLabelCall(c, block))
         CallProgramFile(c, *number, line);
     ApplyFeedWord(c, block);
     ApplySpindleWord(c, block);
@@ -133,7 +134,7 @@ std::optional<float> KeyedValue(InterpreterContext& c, std::string_view key, std
 }
 
 bool IsIgnoredSiemensBlock(std::string_view block) {
-    return shared::Contains(block, '/') || shared::Contains(block, "MSG");
+    return HasBlockDeleteMark(block) || shared::Contains(block, "MSG");
 }
 
 bool MatchLabelCall(InterpreterContext& c, std::string_view block) {

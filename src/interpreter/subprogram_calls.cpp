@@ -17,6 +17,7 @@ namespace trunovo::interpreter {
 namespace {
 
 constexpr int kMsgShortProgramWord = 145;
+constexpr int kMsgCallByPath = 785;
 constexpr int kMsgTooManyOpenCalls = 143;
 constexpr int kMsgNotFound = 226;
 
@@ -247,8 +248,20 @@ std::string SubprogramFilePath(const InterpreterContext& c, std::string_view num
     return platform::JoinPath(folder, "O" + std::string(numberText) + Extension(c));
 }
 
+bool RefuseCallByPath(InterpreterContext& c, std::string_view block, char letter) {
+    for (std::size_t at = block.find(letter); at != std::string_view::npos; at = block.find(letter, at + 1)) {
+        if (at + 1 >= block.size() || std::string_view("./\\").find(block[at + 1]) == std::string_view::npos)
+            continue;
+        ShowMessage(c, c.Messages.Text(kMsgCallByPath) + " " + c.ProgramLine(c.State.CurrentLine));
+        return true;
+    }
+    return false;
+}
+
 void CallSubprogram(InterpreterContext& c, std::string_view block) {
     c.State.RepeatCount = 0;
+    // (Such a call used to be passed over without a word.)
+    if (RefuseCallByPath(c, block, 'P')) return;
     // Read once: a short P word is reported once, not by each half. (It used
     // to be shown twice, by the search in the text and again by the file
     // call.)

@@ -36,6 +36,12 @@ void PushCall(std::vector<std::string>& stack, std::string first, int second, in
 // Removes the last call; no more than there is.
 void PopCall(std::vector<std::string>& stack);
 
+// A call whose program word (the P of M98, the Siemens L) names a file by
+// a path ("P../1234", "L../x/L10"): message 785 and the block, and true;
+// the run goes on after the block as after a program that is not there.
+// No file outside the program folder is ever opened.
+bool RefuseCallByPath(InterpreterContext& c, std::string_view block, char letter);
+
 // The file that a return from a file call made now reloads: the panel's
 // own program in the control's memory folder (its name and the dialect's
 // extension) while a panel is shown and no file call is open, else the

@@ -3,6 +3,7 @@
 #include "interpreter/arc_geometry.h"
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
+#include "interpreter/recorded_moves.h"
 #include "shared/plane_geometry.h"
 #include "shared/word_reader.h"
 
@@ -11,6 +12,7 @@ namespace trunovo::interpreter {
 void StepToolCompPreview(InterpreterContext& c) { StepToolCompPreview(c.State, c.Cycle, c.Host.TurningMode()); }
 
 void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cycle, bool turningMode) {
+    s.LookaheadEndsCompensation = 0;
     if (turningMode) return;
     s.LookaheadKnown = 0;
     const int index = s.CurrentMoveIndex;
@@ -19,6 +21,14 @@ void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cyc
 }
 
 void ParseToolCompLine(const std::string& line, InterpreterState& s, const shared::CycleDefinition& cycle) {
+    // Where the tool goes once compensation is off does not shape the
+    // corner: the current move ends on its own normal.
+    if (line.ends_with(kCompensationEndMark)) {
+        s.LookaheadEndsCompensation = 1;
+        s.LookaheadIsArc = 0;
+        s.LookaheadKnown = 1;
+        return;
+    }
     shared::WordReader words;
     const float x = words.WordValue('X', line);
     const float y = words.WordValue('Y', line);

@@ -20,7 +20,9 @@ void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cyc
 // next move's start direction is known, LookaheadStartDirection and
 // LookaheadKnown: the direction along a straight move, or toward the next
 // arc's centre. A next move that stays put in the XY plane tells nothing; in
-// the XZ and YZ planes it is known and the angle keeps its value.
+// the XZ and YZ planes it is known and the angle keeps its value. A line
+// marked as the end of compensation sets LookaheadEndsCompensation and
+// LookaheadKnown and nothing else.
 void ParseToolCompLine(const std::string& line, InterpreterState& s, const shared::CycleDefinition& cycle);
 
 }  // namespace trunovo::interpreter

@@ -110,6 +110,9 @@ std::int32_t ParseFirstInteger(std::string_view text) {
 }
 
 std::int32_t ParseProgramNumber(std::string_view line) {
+    // A comment is no part of the number: "O1002 (for peck drilling)" is
+    // program 1002, not the digits after the comment's "o".
+    line = line.substr(0, line.find('('));
     if (line.empty()) return -1;
     std::size_t start = line.find(':');
     if (start == std::string_view::npos) start = line.find('o');

@@ -35,7 +35,8 @@ std::int32_t ParseFirstInteger(std::string_view text);
 
 // The program number of a program-start line ("O0012", ":12", "o 12"): the
 // digits after the first ":", else the first "o", else the first "O", blanks
-// between digits skipped. -1 when no digit follows. Saturates.
+// between digits skipped; a comment from "(" on is left out. -1 when no
+// digit follows. Saturates.
 std::int32_t ParseProgramNumber(std::string_view line);
 
 }  // namespace trunovo::shared

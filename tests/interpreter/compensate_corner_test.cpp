@@ -42,13 +42,11 @@ struct PathCase {
 TEST(CutterCompensation, OffsetsEveryMoveToTheProgrammedSide) {
     const PathCase cases[] = {
         // The inside corner meets on the bisector, 5√2 out at 135°. Before
-        // a G40 the look-ahead sees no move, so the last compensated move
-        // keeps the offset it started with: (-5, 5) at (50, 50), not the
-        // (-5, 0) of its own normal. The cancel block runs to the
-        // programmed point.
+        // a G40 the last compensated move ends on its own normal, (-5, 0)
+        // at (50, 50). The cancel block runs to the programmed point.
         {"G41 inside corner, then G40",
          {"G41 D1 G01 X50. Y0 F100.", "Y50.", "G40 G01 X60. Y60.", "M30"},
-         {"FEED X45.000 Y5.000 Z0.000", "FEED X45.000 Y55.000 Z0.000", "FEED X60.000 Y60.000 Z0.000"}},
+         {"FEED X45.000 Y5.000 Z0.000", "FEED X45.000 Y50.000 Z0.000", "FEED X60.000 Y60.000 Z0.000"}},
         // The outside corner: the move ends on its own normal, a quarter arc
         // of the tool radius about the corner takes the tool to the next
         // normal, on the X axis 5 right of the corner, and the next move

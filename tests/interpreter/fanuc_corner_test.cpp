@@ -104,10 +104,11 @@ TEST(FanucLookAhead, StopsAtTheEndOfTheProgramAndAtACompensationCancel) {
         const char* name;
         Lines program;
         Point3 seen;  // where the look-ahead ended
+        bool cancel = false;  // it ended on a compensation cancel
     };
     const StopCase cases[] = {
         {"M30 ends it", {"G01 X10. Y0 F100.", "M30", "X99. Y99."}, {10, 0, 0}},
-        {"G40 ends it", {"G01 X10. Y0 F100.", "G40", "X99. Y99."}, {10, 0, 0}},
+        {"G40 ends it", {"G01 X10. Y0 F100.", "G40", "X99. Y99."}, {10, 0, 0}, true},
         {"a tool call ends it", {"G01 X10. Y0 F100.", "T2 M06", "X99. Y99."}, {10, 0, 0}},
         {"the last line is looked at", {"G01 X10. Y0 F100.", "X30. Y5."}, {30, 5, 0}},
     };
@@ -119,7 +120,8 @@ TEST(FanucLookAhead, StopsAtTheEndOfTheProgramAndAtACompensationCancel) {
         f.run.State.CurrentLine = 0;
         ASSERT_TRUE(RecordFanucMillBlock(f.c));
         ASSERT_EQ(f.run.State.RecordedMoves.size(), 2u);
-        EXPECT_EQ(f.run.State.RecordedMoves[1], RecordedMoveLine("G01", c.seen, {}));
+        EXPECT_EQ(f.run.State.RecordedMoves[1],
+                  RecordedMoveLine("G01", c.seen, {}) + std::string(c.cancel ? kCompensationEndMark : ""));
         // Only the block's own feed: nothing of the blocks read ahead.
         EXPECT_EQ(f.sink.Lines, (Lines{"FEED CHANGE", "100.0"}));
         EXPECT_TRUE(f.run.State.BlockCommands.empty());

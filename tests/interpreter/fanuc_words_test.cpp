@@ -51,7 +51,9 @@ TEST(ApplyGCodeWord, EachCodeActsOnItsRows) {
              EXPECT_FLOAT_EQ(s.RotationCentre.Y, 20);
              EXPECT_FLOAT_EQ(s.RotationAngle, 45);
              EXPECT_EQ(s.RotationActive, 1);
-             EXPECT_EQ(s.AxisWordSeen.X, 1);
+             // The block moves nothing: its X and Y are the centre.
+             EXPECT_EQ(s.AxisWordSeen.X, 0);
+             EXPECT_EQ(s.FrameWordsBlock, 1);
          }},
         {"incremental rotation adds", "G68 R15.", [](FanucFixture& f) {
              f.run.State.AbsoluteMode = 0;
@@ -156,10 +158,22 @@ TEST(ApplyGCodeWord, EachCodeActsOnItsRows) {
              EXPECT_EQ(f.run.State.ModalMotionCode, "G00");
              EXPECT_EQ(f.run.State.RapidMove, 1);
          }},
-        {"an unknown code only shows", "G123.4", Nothing, {},
+        {"an unknown code only shows", "G123", Nothing, {},
          [](const FanucFixture& f) {
              EXPECT_EQ(f.run.State.GandMCodes.CurrentGcode, "G123");
              EXPECT_EQ(f.run.State.ModalMotionCode, "G01");
+         }},
+        // A decimal part makes another code, never rounded to a known one.
+        {"G91.1 is no G91", "G91.1", Nothing, {},
+         [](const FanucFixture& f) {
+             EXPECT_EQ(f.run.State.GandMCodes.CurrentGcode, "G91.1");
+             EXPECT_EQ(f.run.State.AbsoluteMode, 1);
+             EXPECT_TRUE(f.run.Shown.empty());
+         }},
+        {"an unknown code with a decimal part is refused", "G123.40", Nothing, {},
+         [](const FanucFixture& f) {
+             EXPECT_EQ(f.run.State.GandMCodes.CurrentGcode, "G123.4");
+             EXPECT_EQ(f.run.Shown, Lines{f.run.Messages.Text(782) + " G123.4"});
          }},
         {"a comment first: nothing", "(G00)", Nothing, {},
          [](const FanucFixture& f) {

@@ -85,12 +85,12 @@ TEST(ComputeFilletBisector, TheCentreLiesOnTheBisectorOfTheLegs) {
     EXPECT_NEAR(s.FilletOffset.Y, -5, 1e-5);
 }
 
-TEST(ReadDrillCycleWords, TheFirstBlockDefinesTheCycleTheNextOnlyItsHoles) {
+TEST(ReadDrillCycleWords, TheFirstBlockDefinesTheCycleTheNextReplaceTheWordsTheyGive) {
     FanucFixture f;
     InterpreterState& s = f.run.State;
     shared::CycleDefinition& form = f.run.Cycle;
     s.PreviousPosition.Z = 50;
-    ReadDrillCycleWords(f.c, "G81 X10. Y20. Z-5. R2. F100.");
+    ReadDrillCycleWords(f.c, "G81 X10. Y20. Z-5. R2. F100.", true);
     EXPECT_FLOAT_EQ(s.HoleStep.X, 10);
     EXPECT_FLOAT_EQ(s.HoleStep.Y, 20);
     EXPECT_EQ(form.TotalHoleDepth, "  -5.000");
@@ -102,16 +102,26 @@ TEST(ReadDrillCycleWords, TheFirstBlockDefinesTheCycleTheNextOnlyItsHoles) {
     EXPECT_EQ(form.FeedrateforPecking, "100.0");
     EXPECT_EQ(s.CycleModeActive, 1);
 
-    ReadDrillCycleWords(f.c, "X30. Z-9. Q2. P500 K3 F80.");
+    // Z, Q and P are modal: a later block's words replace them; R stays.
+    ReadDrillCycleWords(f.c, "X30. Z-9. Q2. P500 K3 F80.", false);
     EXPECT_FLOAT_EQ(s.HoleStep.X, 30);
     EXPECT_FLOAT_EQ(s.HoleStep.Y, 0);
-    EXPECT_EQ(form.TotalHoleDepth, "  -5.000");
-    EXPECT_EQ(form.PeckingDepth, "  -5.000");
+    EXPECT_EQ(form.TotalHoleDepth, "  -9.000");
+    EXPECT_EQ(form.PeckingDepth, "2.0");
+    EXPECT_EQ(form.DwellTimeinSecs, "   0.500");
+    EXPECT_EQ(form.SetUpClearance, "2.000");
+    EXPECT_FLOAT_EQ(s.DrillRLevel, 2);
     EXPECT_EQ(form.NoofDRilledHoles, "3");
     EXPECT_EQ(form.FeedrateforPecking, "80.0");
 
+    // A new cycle's words are its own: no P, no dwell.
+    ReadDrillCycleWords(f.c, "G81 Z-4.", true);
+    EXPECT_EQ(form.TotalHoleDepth, "  -4.000");
+    EXPECT_EQ(form.PeckingDepth, "  -4.000");
+    EXPECT_EQ(form.DwellTimeinSecs, "");
+
     s.CycleModeActive = 0;
-    ReadDrillCycleWords(f.c, "G83 Z-9. Q2. P500");
+    ReadDrillCycleWords(f.c, "G83 Z-9. Q2. P500", false);
     EXPECT_EQ(form.PeckingDepth, "2.0");
     EXPECT_EQ(form.DwellTimeinSecs, "   0.500");
     EXPECT_FLOAT_EQ(s.DrillRLevel, 50);  // no R: where the cycle starts

@@ -63,6 +63,8 @@ TEST(ParseProgramNumber, ReadsTheDigitsAfterTheMarker) {
         {"N12", 2},          // no marker: the last character only
         {"", -1},
         {"O99999999999", 2147483647},
+        {"O1002 (Subprogram for peck drilling)", 1002},  // the comment's "o" is no marker
+        {"(for program 7)", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseProgramNumber(c.line), c.number) << c.line;
 }
