@@ -502,7 +502,11 @@ TEST_F(Driver, TheJobTimeGoesOnByEachMoveSentAtItsProgrammedRate) {
     Queue.Push({"FEEDLINEAR", "  40.000", "  20.000", "  -1.000", " 100.000", "3"});
     Queue.Push({"ARC", "FEED", "XYPLANE ANTI_CW", "-1.570796", "0.000000", "  40.000", "  30.000", " 100.000", "4",
                 "  -1.000", "  10.000"});
-    for (int tick = 0; tick < 4; ++tick) Tick();
+    // The controller, idle with room, says so after every move it is sent.
+    for (int tick = 0; tick < 4; ++tick) {
+        Report(0x84);
+        Tick();
+    }
     EXPECT_TRUE(Queue.Lines.empty());
     EXPECT_NEAR(Sim.JobSeconds, 34.02f, 0.01f);
     EXPECT_EQ(Sim.JobTimeText, "0min 34secs");
