@@ -229,7 +229,8 @@ struct ShippedLinkExample {
     const char* file;     // under CncFiles
     const char* move;     // a move frame the run sends
     bool lathe = false;
-    // An arc frame the run sends, where the example has one worked out.
+    // A second frame the run sends, where the example has one worked out
+    // (an arc, or where a compensated contour ends).
     const char* arc = nullptr;
 };
 
@@ -294,15 +295,16 @@ INSTANTIATE_TEST_SUITE_P(
         // X10 Y10 Z-3
         ShippedLinkExample{"Fanuc21iM", "Fanuc21iM/Chamfered frame.fnm", "W VA6 2000,2000,-600"},
         // X-10 Y10 Z-3. The tool (radius 5, on the left of the contour)
-        // comes down the contour's last side to X10 Y10 and turns to leave
-        // it along -X: round the corner about X10 Y10, from east of it
-        // (0 degrees) to south of it (-90), clockwise.
+        // comes down the contour's last side (along -Y, so its left is +X)
+        // and ends on the normal at the side's end X10 Y10: X15 Y10 Z-3.
+        // The R0 block then leaves from there; no corner is turned about
+        // X10 Y10.
         ShippedLinkExample{"Heidenhain145", "Heid145/Example.hei", "W VA6 -2000,2000,-600", false,
-                           "W CA3 2000,2000, -90.000"},
+                           "W VA6 3000,2000,-600"},
         ShippedLinkExample{"HeidenHain155", "Heid155/Example.hei", "W VA6 -2000,2000,-600", false,
-                           "W CA3 2000,2000, -90.000"},
+                           "W VA6 3000,2000,-600"},
         ShippedLinkExample{"HeidenHain355", "Heid355/Example.hei", "W VA6 -2000,2000,-600", false,
-                           "W CA3 2000,2000, -90.000"},
+                           "W VA6 3000,2000,-600"},
         // The pecking cycle's last peck: X110 Y10, 12 below the surface.
         ShippedLinkExample{"Heidenhain145", "Heid145/Pockets.hei", "W VA6 22000,2000,-2400"},
         ShippedLinkExample{"HeidenHain155", "Heid155/Pockets.hei", "W VA6 22000,2000,-2400"},

@@ -24,6 +24,7 @@
 #include "lessons/ui/cnc_help_form.h"
 #include "lessons/ui/print_form.h"
 #include "lessons/ui/print_lesson.h"
+#include "motion/ui/simulation_view.h"
 #include "platform/text_file.h"
 #include "support/control_image.h"
 #include "support/pdf_text.h"
@@ -141,6 +142,10 @@ TEST_F(LessonHelpProgram, FilePrintOpensThePrintFormWithThePictureOfTheRun) {
     for (int tick = 0; tick < 20000 && Program->App().ProgramRunning; ++tick)
         Program->Simulation().MachineTimer().Tick();
     ASSERT_FALSE(Program->App().ProgramRunning);
+    // The views draw the run's end, as their timer does soon after it; the
+    // page takes the picture the view shows.
+    ASSERT_NE(Program->Window().Simulation(), nullptr);
+    Program->Window().Simulation()->Refresh();
     Trigger("Print1");
     lessons::TPrintForm& form = Program->Lessons().PrintForm();
     ASSERT_TRUE(form.isVisible());
