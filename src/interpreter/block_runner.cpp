@@ -4,6 +4,7 @@
 
 #include "interpreter/current_line_display.h"
 #include "interpreter/cycle_passes.h"
+#include "interpreter/heidenhain_program_end.h"
 
 namespace trunovo::interpreter {
 
@@ -120,6 +121,7 @@ void InterpretMillBlock(InterpreterContext& c) {
     if (c.Editor.Line(s.CurrentLine).empty()) PassLine(s.CurrentLine);
 
     if (s.CurrentLine >= 0 && static_cast<std::size_t>(s.CurrentLine) >= c.Run.ProgramLines.size()) {
+        if (c.Host.Control().IsHeidenhainConversational()) StopAfterProgramWithoutEndBlock(c);
         QueueProgramEnd(c);
         return;
     }

@@ -2,7 +2,9 @@
 #include "shared/text_tests.h"
 #include "shared/word_reader.h"
 
+#include <cctype>
 #include <initializer_list>
+#include <optional>
 
 namespace trunovo::shared {
 
@@ -11,6 +13,19 @@ namespace {
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// The word after the M of "PGM" when it begins with a letter: the name, or
+// empty for the units word; nothing when the word is a number (or absent).
+std::optional<std::string> LetteredName(std::string_view afterPg) {
+    if (afterPg.empty() || afterPg.front() != 'M') return std::nullopt;
+    const std::size_t start = afterPg.find_first_not_of(' ', 1);
+    if (start == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(afterPg[start])))
+        return std::nullopt;
+    const std::size_t end = afterPg.find_first_of(" ([;", start);
+    const std::string_view word = afterPg.substr(start, end == std::string_view::npos ? end : end - start);
+    if (word == "MM" || word == "INCH") return std::string();
+    return std::string(word);
+}
 
 }  // namespace
 
@@ -79,6 +94,10 @@ int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
 std::string ProgramNumberAfterPgm(std::string_view line) {
     const std::size_t pgm = line.find("PG");
     if (pgm == std::string_view::npos) return {};
+    // A name that begins with a letter ("BEGIN PGM ABC MM") is its whole
+    // word; the units word alone names nothing. (Only a number used to be
+    // read, so the grid showed and stored such a program without its name.)
+    if (const std::optional<std::string> name = LetteredName(line.substr(pgm + 2))) return *name;
     std::string number;
     WordReader words;
     // The M of "PGM" is the letter the number follows.

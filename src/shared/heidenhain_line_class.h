@@ -65,7 +65,8 @@ std::string KeyWordOfLine(std::string_view line);
 int ClassifyConversationalLine(std::string_view line, bool editLampLit);
 
 // The program number a BEGIN PGM or END PGM line names (digits, sign and
-// point after the M of "PGM"); empty for a line without one.
+// point after the M of "PGM", or the whole word there when it begins with a
+// letter, "ABC" of "BEGIN PGM ABC MM"); empty for a line without one.
 std::string ProgramNumberAfterPgm(std::string_view line);
 // The program number of a program's BEGIN PGM line, its first line that is
 // not blank; empty when it does not begin so.

@@ -156,11 +156,20 @@ ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
         // for every block the tick runs through.
         fanuc::FanucPanels* panels = fanucPanels_;
         if (panels != nullptr) panels->BeginRefreshBatch();
-        timer_->Tick();
+        {
+            const HeldPanelDisplayScope oneShowing(heldDisplay_);
+            timer_->Tick();
+        }
         // Panels taken away during the tick (the program closing) are not
         // touched again.
         if (panels != nullptr && panels == fanucPanels_) panels->EndRefreshBatch();
     });
+    heldDisplay_.ShowRows = [this](const interpreter::HeidenhainDisplay& display) {
+        if (OnShowHeidenhainDisplay) OnShowHeidenhainDisplay(display);
+    };
+    heldDisplay_.ShowIsoPage = [this](int line) {
+        if (OnShowIsoPage) OnShowIsoPage(line);
+    };
     // The wait still lets the window take what was posted meanwhile (the
     // paint of the last move, the selection of the program's line), as
     // the real one does, only without its seconds.

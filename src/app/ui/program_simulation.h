@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/held_panel_display.h"
 #include "app/interpreter_block_runners.h"
 #include "app/run_reset.h"
 #include "app/simulation_host.h"
@@ -157,6 +158,7 @@ public:
     // What the run stopped on is on the panels before the box covers it.
     void ShowMessagePaused(const std::string& text) override {
         if (fanucPanels_ != nullptr) fanucPanels_->FlushRefresh();
+        heldDisplay_.Flush();
         p_.Messenger.ShowMessagePaused(text);
     }
     // RESET: the run stops where it stands and ends through FinishRun. The
@@ -181,12 +183,12 @@ public:
     std::function<void(interpreter::PanelView&)> OnHeidenhainPanelView;
     std::function<void(const interpreter::HeidenhainDisplay&)> OnShowHeidenhainDisplay;
     std::function<void(int)> OnShowIsoPage;
+    // During a tick of the run only the last block shown reaches the
+    // panel, once, as the tick ends.
     void ShowHeidenhainDisplay(const interpreter::HeidenhainDisplay& display) override {
-        if (OnShowHeidenhainDisplay) OnShowHeidenhainDisplay(display);
+        heldDisplay_.ShowHeidenhainDisplay(display);
     }
-    void ShowIsoPage(int line) override {
-        if (OnShowIsoPage) OnShowIsoPage(line);
-    }
+    void ShowIsoPage(int line) override { heldDisplay_.ShowIsoLine(line); }
 
     // --- the end of a run's neighbours ---
     void EmptyMoveQueue() override { p_.Queue.Clear(); }
@@ -310,6 +312,7 @@ private:
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<SimulationTimer> timer_;
     fanuc::FanucPanels* fanucPanels_ = nullptr;
+    HeldPanelDisplay heldDisplay_;
     heidenhain::ProgramGrid* heidenhainGrid_ = nullptr;
 };
 

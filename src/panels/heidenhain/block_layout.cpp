@@ -51,6 +51,13 @@ public:
         if (!words_.WordFound) return std::nullopt;
         return value;
     }
+    // The value of the word (a letter pair: "PR"); nothing when the line
+    // has no such word with a number.
+    std::optional<float> ValueOfWord(std::string_view word) {
+        const std::size_t at = line_.find(word);
+        if (at == std::string_view::npos) return std::nullopt;
+        return Value(word.back(), From(line_, at + word.size() - 1));
+    }
     std::optional<std::string> ValueAfter(std::string_view prefix) {
         std::string out;
         if (!words_.ValueAfterPrefixSigned(prefix, line_, out)) return std::nullopt;
@@ -318,8 +325,12 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
         case shared::kLinePolarCircle: {
             const bool circle = kind == shared::kLinePolarCircle;
             row[1] = circle ? "CP" : (kind == shared::kLinePolarLine ? "LP" : "CTP");
+            // The polar radius is the value of PR (or IPR) alone: a line
+            // without one keeps the radius in force, and the R of its R0,
+            // RL or RR is no radius. (Any R used to be read, so "LP PA+60
+            // R0" was written back as "LP PR+0 PA+60 R0", a move to the pole.)
             if (!circle)
-                if (const auto radius = w.Value('R')) row[2] = w.Marked("PR") + w.Signed(*radius);
+                if (const auto radius = w.ValueOfWord("PR")) row[2] = w.Marked("PR") + w.Signed(*radius);
             if (const auto angle = w.Value('A')) row[circle ? 2 : 3] = w.Marked("PA") + w.Signed(*angle);
             if (circle) {
                 // A helix: the axis word the dialogue keys after the angle.

@@ -280,6 +280,14 @@ void BlockDialogue::TakeEditorProgram() {
     grid.KeepStoredText();
     grid.SetCurrentLine(0);
     around.ShowCurrentLine(0);
+    // A program longer than the grid: the editor keeps it whole and no
+    // cut copy is saved under its number. (The cut copy used to replace
+    // the editor's program and be written over the number's file.)
+    if (grid.RefuseStoreOfCutProgram()) {
+        shared::ResetCrtScreen(panel);
+        around.ClearPrompt();
+        return;
+    }
     grid.CopyGridToEditor();
 
     // The program's number names its file: a header with none, or one that

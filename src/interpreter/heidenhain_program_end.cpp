@@ -1,0 +1,39 @@
+#include "interpreter/heidenhain_program_end.h"
+
+#include <string>
+#include <vector>
+
+#include "interpreter/interpreter_context.h"
+#include "interpreter/spindle_coolant.h"
+#include "shared/heidenhain_line_class.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+// "The run reached the program's last row without an end block ...".
+constexpr int kMsgNoEndBlock = 812;
+
+// The last line that holds more than blanks is END PGM; an empty program
+// started nothing that needs stopping.
+bool EndsWithEndBlockOrIsEmpty(const InterpreterContext& c) {
+    const std::vector<std::string>& lines = c.Run.ProgramLines;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->find_first_not_of(" \t") == std::string::npos) continue;
+        return shared::ClassifyConversationalLine(*line, c.Panel.LedEdit) == shared::kLineEndPgm;
+    }
+    return true;
+}
+
+}  // namespace
+
+void StopAfterProgramWithoutEndBlock(InterpreterContext& c) {
+    const HostSwitches& switches = c.Host.Switches();
+    if (!c.Control.Panels().HeidenhainPanelVisible || switches.PostProcess || EndsWithEndBlockOrIsEmpty(c)) return;
+    c.State.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
+    EmitMCode(c, "SPINDLEOFF", "M05");
+    if (switches.ParameterMode || switches.ToolPath) return;
+    c.Control.ShowMessagePaused(c.Messages.Text(kMsgNoEndBlock));
+}
+
+}  // namespace trunovo::interpreter

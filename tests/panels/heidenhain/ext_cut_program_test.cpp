@@ -1,0 +1,69 @@
+// EXT on the Heidenhain 155 panel with an editor program longer than the
+// grid: the grid takes rows 0 to 999 and says how many lines it left out,
+// while the editor keeps the whole program and nothing is saved under the
+// program's number (the cut copy used to replace the editor's program and
+// be written over the number's file). A program that fits is saved whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "panels/heidenhain/dialogue_rig.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "support/temp_folder.h"
+
+namespace trunovo::heidenhain::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct CutExtRig : DialogueRig {
+    ::trunovo::testing::TempFolder Students;
+
+    CutExtRig() {
+        Around.CncDir = Students.Path();
+        Around.Confirms = true;
+        Around.Texts[818] = "ROWS NOT TAKEN:";
+        Around.Texts[819] = "NOT STORED";
+        Students.WriteBytes("Heid155/.keep", "");
+    }
+    std::string File(const std::string& name) const {
+        return platform::RealPath(platform::JoinPath(Students.Path(), "\\Heid155\\" + name));
+    }
+    // BEGIN PGM 12, `moves` moves, END PGM 12: moves + 2 lines.
+    static Lines Program(int moves) {
+        Lines lines = {"0 BEGIN PGM 12 MM"};
+        for (int k = 1; k <= moves; ++k) lines.push_back(std::to_string(k) + " L X+" + std::to_string(k % 7) + " R0 F100");
+        lines.push_back(std::to_string(moves + 1) + " END PGM 12 MM");
+        return lines;
+    }
+};
+
+TEST(ExtCutProgram, AProgramLongerThanTheGridStaysWholeInTheEditorAndIsNotSaved) {
+    CutExtRig t;
+    // 1 200 lines: rows 0 to 999 taken, 200 left out.
+    const Lines program = CutExtRig::Program(1198);
+    t.Around.Editor = program;
+    t.Keyin("ButtonExt155 ButtonEnt155");
+    EXPECT_TRUE(t.Around.Has("Paused ROWS NOT TAKEN: 200"));
+    EXPECT_TRUE(t.Around.Has("Paused NOT STORED"));
+    EXPECT_EQ(t.Grid.LinesNotTaken(), 200);
+    EXPECT_EQ(t.Around.Editor, program);
+    EXPECT_FALSE(platform::FileExists(t.File("12.HEI")));
+    EXPECT_FALSE(t.Panel.DialogueOpen);
+
+    // 1 000 lines fit: the grid's copy goes to the editor and is saved.
+    CutExtRig f;
+    f.Around.Editor = CutExtRig::Program(998);
+    f.Keyin("ButtonExt155 ButtonEnt155");
+    EXPECT_EQ(f.Grid.LinesNotTaken(), 0);
+    EXPECT_FALSE(f.Around.Has("Paused NOT STORED"));
+    ASSERT_TRUE(platform::FileExists(f.File("12.HEI")));
+    const Lines saved = platform::ReadTextLines(f.File("12.HEI")).value_or(Lines{});
+    ASSERT_EQ(saved.size(), 1000u);
+    EXPECT_EQ(saved.back(), "999 END PGM 12 MM");
+}
+
+}  // namespace
+}  // namespace trunovo::heidenhain::testing
