@@ -12,13 +12,28 @@ std::string JobTimeText(float jobSeconds) {
     return std::to_string(total / 60) + "min " + std::to_string(total % 60) + "secs";
 }
 
+std::optional<float> RamStepSeconds(const SimulationState& sim, const interpreter::InterpreterState& s,
+                                    const shared::Point3& to) {
+    const shared::Point3& from = sim.TimedStep;
+    if (to.X != from.X || to.Y != from.Y || to.Z == from.Z) return std::nullopt;
+    // A strike runs the ram from the upper height to the lower and back:
+    // twice the stroke in the strike's time. (The ram's travel used to be
+    // timed as a feed, 6.6 s a strike at the default 500 mm/min.)
+    const float stroke = std::fabs(s.PunchZ.Upper - s.PunchZ.Lower);
+    if (!(stroke > 0)) return std::nullopt;
+    return std::fabs(to.Z - from.Z) / (2 * stroke) * kPunchStrokeSeconds;
+}
+
 void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
-                const shared::Point3& to, bool rapid, float feedRate) {
+                const shared::Point3& to, bool rapid, float feedRate, bool punch) {
     const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
                     std::fabs(to.Z - sim.TimedStep.Z);
     const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
     float seconds = 0;
-    if (rapid) {
+    const std::optional<float> ram = punch ? RamStepSeconds(sim, s, to) : std::nullopt;
+    if (ram) {
+        seconds = *ram;
+    } else if (rapid) {
         seconds = atRapidRate();
     } else if (s.FeedPerRevolution) {
         const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;

@@ -78,10 +78,8 @@ public:
     // Program files called from called programs that may be open at once;
     // one more ends the run.
     static constexpr std::size_t kMaxNestedCalls = 100;
-    // A punch press's stroke, the ram down through the sheet and up again:
-    // a press strikes some four times a second. The job clock times every
-    // strike as this, whatever heights the machine moves the ram between.
-    static constexpr float kPunchStrokeSeconds = 0.25f;
+    // A punch press's stroke (see job_time.h).
+    static constexpr float kPunchStrokeSeconds = app::kPunchStrokeSeconds;
 
     explicit SimulationTimer(const SimulationParts& parts);
     SimulationTimer(const SimulationTimer&) = delete;
@@ -147,9 +145,6 @@ private:
 
     bool Lathe() const { return p_.Host.TurningMode(); }
     bool Punch() const { return p_.Host.Control().Is(shared::ControlType::CNCGravik); }
-    // The share of a strike's time that a step of the punch's ram (a move
-    // in Z alone) takes; none for a step that is not the ram's.
-    std::optional<float> RamStepSeconds(const shared::Point3& to) const;
     bool DrawingImportRun() const { return p_.State.GeometryCaptureMode != 0; }
 
     SimulationParts p_;

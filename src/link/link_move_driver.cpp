@@ -425,7 +425,8 @@ void LinkMoveDriver::EndRunRefused() {
 // The job time is the run's programmed time, as the simulation counts it
 // from its steps: a linked run left it at 0, and the printed page said so.
 void LinkMoveDriver::TimeMove(const shared::Point3& to, bool rapid) {
-    app::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate);
+    // The link drives no punch press: no ram strokes to time.
+    app::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate, false);
     p_.Sim.TimedStep = to;
 }
 
