@@ -28,7 +28,9 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     interpreter::InterpreterState& s = c.State;
     if (c.Host.Control().Is(shared::ControlType::Siemens802DMill)) interpreter::IndexLabelLines(c);
     s.LastLineIndex = c.Editor.LineCount() - 1;
-    c.Run.ProgramLines = c.Editor.Lines();
+    // An editor that keeps the run's copy itself needs no copy made (of a
+    // long program, a wait at every Cycle Start).
+    if (!c.Editor.KeepsLinesIn(c.Run.ProgramLines)) c.Run.ProgramLines = c.Editor.Lines();
     s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
     s.HelixTurns = 1;
     s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();
