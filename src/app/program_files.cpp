@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/heidenhain_line_class.h"
+#include "shared/kept_lines.h"
 #include "shared/run_state.h"
 #include "shared/shared_messages.h"
 #include "shared/word_reader.h"
@@ -201,7 +202,7 @@ bool ProgramFiles::LoadChosenProgram() {
     target.SetLines(*lines);
     // The main editor may keep the run's copy itself: then the program it
     // took is there already. Otherwise the lines are handed over, not copied.
-    if (!p_.MainEditor.KeepsLinesIn(p_.ProgramLines)) {
+    if (!shared::EditorKeepsLinesIn(p_.MainEditor, p_.ProgramLines)) {
         p_.ProgramLines = std::move(*lines);
         lines.reset();
     } else if (intoMain) {

@@ -25,14 +25,6 @@ public:
         lines[static_cast<std::size_t>(index)] = text;
         SetLines(lines);
     }
-    // True when the editor itself keeps `lines` equal to its own lines at
-    // every change of its text: a copy of its lines into them is never
-    // needed (a run's copy of a long program was made anew at every mode
-    // switch and Cycle Start).
-    virtual bool KeepsLinesIn(const std::vector<std::string>& lines) const {
-        (void)lines;
-        return false;
-    }
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
     // The caret as a character offset in the text; editors without one keep 0.

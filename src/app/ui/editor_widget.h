@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "app/program_editor.h"
+#include "shared/kept_lines.h"
 
 namespace trunovo::app {
 
-class EditorWidget final : public QPlainTextEdit, public ProgramEditor {
+class EditorWidget final : public QPlainTextEdit, public ProgramEditor, public shared::LinesKeeper {
     Q_OBJECT
 public:
     explicit EditorWidget(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
+#include "shared/kept_lines.h"
 #include "shared/machine_type.h"
 #include "shared/single_edit_layout.h"
 #include "shared/tool_position.h"
@@ -185,7 +186,7 @@ void MainWindowParts::ShowEditorAsList() {
     // that folder.
     // The editor normally keeps the run's copy itself: nothing is copied.
     const ProgramEditor& editor = *c_.Window.Editor();
-    if (!editor.KeepsLinesIn(c_.Run.ProgramLines)) c_.Run.ProgramLines = editor.Lines();
+    if (!shared::EditorKeepsLinesIn(editor, c_.Run.ProgramLines)) c_.Run.ProgramLines = editor.Lines();
     c_.Window.ShowProgramListOf(c_.Run.ProgramLines);
 }
 
