@@ -1,5 +1,7 @@
 #include "app/check_panel_commands.h"
 
+#include <utility>
+
 #include "app/syntax_check.h"
 #include "shared/syntax_checker.h"
 
@@ -7,7 +9,21 @@ namespace trunovo::app {
 
 namespace {
 constexpr int kMsgNotAllowedWhileRunning = 160;
+constexpr int kMsgCheckingProgram = 780;
 }  // namespace
+
+CheckPanelCommands::CheckPanelCommands(const CheckPanelParts& parts)
+    : CheckTimer("CheckTimer", 0, parts.TimerMode), p_(parts), clock_(parts.Clock ? *parts.Clock : systemClock_) {
+    CheckTimer.SetCallback([this] {
+        ContinueCheck();
+        if (OnCheckSlice) OnCheckSlice();
+    });
+}
+
+void CheckPanelCommands::SynTaxExitClick() {
+    p_.State.Visible = false;
+    if (p_.State.Checking) EndCheck({});
+}
 
 void CheckPanelCommands::SynTaxListClick(int index) {
     shared::SyntaxCheckerState& syntax = p_.Machine.Syntax;
@@ -34,18 +50,51 @@ void CheckPanelCommands::CheckButtonClick() {
     }
     PressEditWhenUp();
     TakeNBlockEdits();
-    const std::vector<std::string> lines = p_.Editor.Lines();
     const shared::MachineSettings& settings = p_.Machine.Settings;
-    SyntaxChecker checker(p_.Machine.Syntax, p_.Machine.Tools, p_.Control, p_.Messages, p_.Messenger,
-                          {settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator});
-    const std::optional<int> faulty = checker.CheckLines(lines);
-    if (!faulty) {
-        p_.State.SyntaxEdit = kNoErrorsFound;
+    checker_ = std::make_unique<SyntaxChecker>(
+        p_.Machine.Syntax, p_.Machine.Tools, p_.Control, p_.Messages, p_.Messenger,
+        SyntaxCheckOptions{settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator});
+    nextLine_ = 0;
+    checkedLineCount_ = p_.Editor.LineCount();
+    p_.State.Checking = true;
+    ContinueCheck();
+}
+
+void CheckPanelCommands::ContinueCheck() {
+    if (!p_.State.Checking || !checker_) {
+        CheckTimer.SetEnabled(false);
         return;
     }
-    p_.CurrentLine = 0;
-    SelectLine(p_.EditorSelection, *faulty);
-    p_.State.SyntaxEdit = checker.SyntaxErrorText;
+    // The lines are read from the editor as the check reaches them (a
+    // copy of a long program would be held twice): a program that was
+    // replaced, or that runs, is no longer the one the check began on.
+    if (p_.App.ProgramRunning || p_.Editor.LineCount() != checkedLineCount_) {
+        EndCheck({});
+        return;
+    }
+    const std::int64_t start = clock_.MonotonicMs();
+    for (int checked = 0; nextLine_ < checkedLineCount_; ++nextLine_, ++checked) {
+        if (checked == kCheckSliceLines || clock_.MonotonicMs() - start >= kCheckSliceMs) {
+            p_.State.SyntaxEdit = p_.Messages.Text(kMsgCheckingProgram) + "  " + std::to_string(nextLine_) + " / " +
+                                  std::to_string(checkedLineCount_);
+            CheckTimer.SetEnabled(true);
+            return;
+        }
+        if (!checker_->CheckLine(p_.Editor.Line(nextLine_))) continue;
+        const int faulty = nextLine_;
+        EndCheck(checker_->SyntaxErrorText);
+        p_.CurrentLine = 0;
+        SelectLine(p_.EditorSelection, faulty);
+        return;
+    }
+    EndCheck(kNoErrorsFound);
+}
+
+void CheckPanelCommands::EndCheck(std::string result) {
+    CheckTimer.SetEnabled(false);
+    p_.State.Checking = false;
+    p_.State.SyntaxEdit = std::move(result);
+    checker_.reset();
 }
 
 void CheckPanelCommands::RenumberNblockClick() {

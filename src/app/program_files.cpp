@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/heidenhain_line_class.h"
+#include "shared/kept_lines.h"
 #include "shared/run_state.h"
 #include "shared/shared_messages.h"
 #include "shared/word_reader.h"
@@ -199,8 +200,15 @@ bool ProgramFiles::LoadChosenProgram() {
     const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
     shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
     target.SetLines(*lines);
-    // Handed over, not copied: a long program is held once beside the editor.
-    p_.ProgramLines = std::move(*lines);
+    // The main editor may keep the run's copy itself: then the program it
+    // took is there already. Otherwise the lines are handed over, not copied.
+    if (!shared::EditorKeepsLinesIn(p_.MainEditor, p_.ProgramLines)) {
+        p_.ProgramLines = std::move(*lines);
+        lines.reset();
+    } else if (intoMain) {
+        lines.reset();
+    }
+    const std::vector<std::string>& loaded = lines ? *lines : p_.ProgramLines;
     n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
@@ -209,7 +217,7 @@ bool ProgramFiles::LoadChosenProgram() {
         s.SaveFileName = path;
     }
 
-    n.ReadHeaderDirectives(p_.ProgramLines);
+    n.ReadHeaderDirectives(loaded);
     p_.CurrentLine = 0;
     n.SetCurrentToolRow(1);
     n.SelectLibraryItem(1);

@@ -5,6 +5,7 @@
 #include "interpreter/program_labels.h"
 #include "shared/cycle_definition_reset.h"
 #include "shared/heidenhain_line_class.h"
+#include "shared/kept_lines.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::app {
@@ -28,7 +29,9 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     interpreter::InterpreterState& s = c.State;
     if (c.Host.Control().Is(shared::ControlType::Siemens802DMill)) interpreter::IndexLabelLines(c);
     s.LastLineIndex = c.Editor.LineCount() - 1;
-    c.Run.ProgramLines = c.Editor.Lines();
+    // An editor that keeps the run's copy itself needs no copy made (of a
+    // long program, a wait at every Cycle Start).
+    if (!shared::EditorKeepsLinesIn(c.Editor, c.Run.ProgramLines)) c.Run.ProgramLines = c.Editor.Lines();
     s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
     s.HelixTurns = 1;
     s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();

@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/kept_lines.h"
 
 namespace trunovo::shared {
 
@@ -15,7 +16,7 @@ constexpr int kMsgSaveChangedProgram = 270;
 bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::string& metricProgramFolder,
                       ProgramListView& list, Messenger& messenger, const MessageTable& messages) {
     list.ClearProgramList();
-    run.ProgramLines = editor.Lines();
+    if (!EditorKeepsLinesIn(editor, run.ProgramLines)) run.ProgramLines = editor.Lines();
     const std::string path = platform::JoinPath(metricProgramFolder, kProgramListFile);
     const bool written =
         !metricProgramFolder.empty() && platform::WriteTextLines(platform::RealPath(path), run.ProgramLines);
@@ -25,7 +26,13 @@ bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::strin
 }
 
 void BackupEditorLines(const EditorLines& editor, RunState& run) {
-    run.EditorBackup = editor.Lines();
+    // The working copy the editor keeps is its text already: it is handed
+    // to the backup (the editor takes the called program next) rather than
+    // the text copied once more.
+    if (EditorKeepsLinesIn(editor, run.ProgramLines))
+        run.EditorBackup = std::move(run.ProgramLines);
+    else
+        run.EditorBackup = editor.Lines();
     run.EditorBackedUp = true;
 }
 

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "app/program_widgets.h"
@@ -189,6 +191,51 @@ TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
     program.Interpreter().CurrentLine = 3;
     Click(program, "ResetButton");
     EXPECT_EQ(program.Interpreter().CurrentLine, 0);
+}
+
+// The run decodes the lines the editor keeps as its text changes: neither
+// AUTO nor Cycle Start copies the program again (a long program's copy was
+// a wait at each), so every line the run did not change is the very string
+// it was when the program was put in; the one line the decimal-point repair
+// wrote back is the editor's new line.
+TEST(RunControlWiring, AutoAndCycleStartCopyNoLineOfTheProgram) {
+    FanucMillProgram started;
+    ASSERT_TRUE(started.Start());
+    TrunovoProgram& program = started.program;
+    // Lines longer than a string holds in itself, so that each has its own
+    // text in memory; the third lacks the points the shipped mill's
+    // repair (group 1) adds.
+    const std::vector<std::string> lines = {"G00 X20.000 Y20.000 Z2.0000", "G01 Z-3.0000 F300.00000000",
+                                            "G01 X60 Y40.000 Z-3.0000000", "G01 X10.000 Y40.000 Z-3.000", "M30"};
+    EditorWidget& editor = *program.Window().Editor();
+    editor.SetLines(lines);
+    const std::vector<std::string>& run = program.Run().ProgramLines;
+    ASSERT_EQ(run, lines);
+    std::vector<const char*> texts;
+    for (const std::string& line : run) texts.push_back(line.data());
+
+    Click(program, "AutoButton");
+    Click(program, "go");
+    ASSERT_TRUE(program.App().ProgramRunning);
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 20000 && program.App().ProgramRunning; ++tick) timer.Tick();
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty());
+
+    ASSERT_EQ(run.size(), lines.size());
+    EXPECT_EQ(run[2], "G01 X60. Y40.000 Z-3.0000000");
+    EXPECT_EQ(editor.Lines(), run);
+    for (std::size_t k : {0u, 1u, 3u}) EXPECT_EQ(run[k].data(), texts[k]) << k;
+
+    // Back in EDIT, a key typed changes the run's copy of its line alone.
+    Click(program, "EditButton");
+    QTextCursor cursor(editor.document()->findBlockByNumber(3));
+    cursor.insertText(QStringLiteral("N4 "));
+    EXPECT_EQ(run[3], "N4 G01 X10.000 Y40.000 Z-3.000");
+    EXPECT_EQ(run[0].data(), texts[0]);
+    Click(program, "AutoButton");
+    EXPECT_EQ(run[0].data(), texts[0]);
+    EXPECT_EQ(editor.Lines(), run);
 }
 
 // M99 without a call restarts the program, as on the real control: the run

@@ -109,6 +109,10 @@ CheckPanel::CheckPanel(CheckPanelCommands& commands, CheckPanelState& state, sha
         Refresh();
     });
 
+    // A long check goes on between the window's events; each slice shows
+    // how far it has come.
+    commands_.OnCheckSlice = [this] { Refresh(); };
+
     adjustSize();
     Refresh();
 }

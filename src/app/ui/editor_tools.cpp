@@ -107,7 +107,8 @@ EditorTools::EditorTools(const EditorToolsParts& parts)
         p_.TimerMode});
     checkCommands_ = std::make_unique<CheckPanelCommands>(CheckPanelParts{
         checkState_, p_.App, p_.CurrentLine, blockNumbers_, p_.Machine, p_.App.InstallFolder, p_.Config,
-        p_.Control, editor, *caret_, editKey_, p_.Messenger, p_.Messages, p_.DecimalSeparator});
+        p_.Control, editor, *caret_, editKey_, p_.Messenger, p_.Messages, p_.DecimalSeparator, nullptr,
+        p_.TimerMode});
     calculator_ = std::make_unique<Calculator>([] { QApplication::beep(); }, p_.DecimalSeparator);
 
     QWidget* graphics = p_.Window.SimulationArea();

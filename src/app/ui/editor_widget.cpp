@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextBlock>
 
+#include "platform/memory_release.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/declared_fonts.h"
 #include "platform/ui/qt_message_boxes.h"
@@ -15,6 +16,8 @@ EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CncEDit1"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(platform::FixedPitchFont());
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { KeepChange(position, added); });
 }
 
 int EditorWidget::LineCount() const {
@@ -39,11 +42,21 @@ std::vector<std::string> EditorWidget::Lines() const {
 }
 
 void EditorWidget::SetLines(const std::vector<std::string>& lines) {
-    if (lines.size() > static_cast<std::size_t>(kLongProgramLines)) platform::ShowBusyUntilIdle();
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const auto& l : lines) list << platform::ToQt(l);
-    setPlainText(list.join(QLatin1Char('\n')));
+    const bool longProgram = std::max(lines.size(), static_cast<std::size_t>(LineCount())) >
+                             static_cast<std::size_t>(kLongProgramLines);
+    if (longProgram) platform::ShowBusyUntilIdle();
+    // One text of the whole program, without a string of each line beside it.
+    qsizetype length = 0;
+    for (const std::string& line : lines) length += static_cast<qsizetype>(line.size()) + 1;
+    QString text;
+    text.reserve(length);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        text += QLatin1StringView(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+    }
+    setPlainText(text);
+    // The program it replaced leaves memory the process can give back.
+    if (longProgram) platform::ReturnFreedMemory();
 }
 
 void EditorWidget::SetLine(int index, const std::string& text) {
@@ -51,6 +64,52 @@ void EditorWidget::SetLine(int index, const std::string& text) {
     QTextCursor cursor(document()->findBlockByNumber(index));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(platform::ToQt(text));
+}
+
+void EditorWidget::KeepLinesIn(std::vector<std::string>* lines) {
+    kept_ = lines;
+    KeepAllLines();
+}
+
+void EditorWidget::KeepAllLines() {
+    if (kept_ == nullptr) return;
+    const int count = LineCount();
+    kept_->resize(static_cast<std::size_t>(count));
+    QTextBlock b = document()->begin();
+    for (std::size_t i = 0; i < kept_->size() && b.isValid(); ++i, b = b.next()) (*kept_)[i] = platform::FromQt(b.text());
+    keptCount_ = kept_->size();
+    Q_EMIT KeptLinesChanged();
+}
+
+void EditorWidget::KeepChange(int position, int added) {
+    if (kept_ == nullptr) return;
+    const int count = LineCount();
+    // The changed text lies in the blocks from the one holding its start to
+    // the one holding its end; the blocks before and after it are the old
+    // ones, so the old lines it replaced number as many less the lines it
+    // added.
+    QTextBlock first = document()->findBlock(position);
+    QTextBlock last = document()->findBlock(position + added);
+    if (!first.isValid()) first = document()->begin();
+    if (!last.isValid()) last = document()->lastBlock();
+    const int at = first.blockNumber();
+    const int newSpan = last.blockNumber() - at + 1;
+    const int oldSpan = newSpan - (count - static_cast<int>(keptCount_));
+    if (count == 0 || keptCount_ == 0 || kept_->size() != keptCount_ || oldSpan < 1 || newSpan < 1 ||
+        at + oldSpan > static_cast<int>(keptCount_)) {
+        KeepAllLines();
+        return;
+    }
+    const auto from = kept_->begin() + at;
+    if (newSpan > oldSpan)
+        kept_->insert(from + oldSpan, static_cast<std::size_t>(newSpan - oldSpan), std::string());
+    else if (newSpan < oldSpan)
+        kept_->erase(from + newSpan, from + oldSpan);
+    QTextBlock b = first;
+    for (int k = 0; k < newSpan && b.isValid(); ++k, b = b.next())
+        (*kept_)[static_cast<std::size_t>(at + k)] = platform::FromQt(b.text());
+    keptCount_ = kept_->size();
+    Q_EMIT KeptLinesChanged();
 }
 
 bool EditorWidget::Modified() const { return document()->isModified(); }

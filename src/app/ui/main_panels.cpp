@@ -174,6 +174,7 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     programList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     programLines_ = new ProgramLinesModel(programList_);
     programList_->setModel(programLines_);
+    connect(mainEditor_, &EditorWidget::KeptLinesChanged, programLines_, &ProgramLinesModel::LinesChanged);
     programList_->setFont(mainEditor_->font());
     // The marked block stays as plain to see while the student works
     // elsewhere in the window.
@@ -281,6 +282,8 @@ void MainPanelWidgets::ShowProgramList(std::vector<std::string> lines, int marke
     // A window taller than the list still shows the marked row.
     programList_->scrollTo(marked, QAbstractItemView::PositionAtCenter);
 }
+
+void MainPanelWidgets::ShowProgramListOf(const std::vector<std::string>& lines) { programLines_->ShowLinesOf(lines); }
 
 const std::vector<std::string>& MainPanelWidgets::ProgramListLines() const { return programLines_->Lines(); }
 

@@ -59,6 +59,9 @@ public:
     // The program list's lines (8-bit text, taken over), with the row of
     // the current block marked (none when it is not one of them).
     void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
+    // The lines as they stand, without a copy: the run's copy that the main
+    // editor keeps (the list follows its changes).
+    void ShowProgramListOf(const std::vector<std::string>& lines);
     const std::vector<std::string>& ProgramListLines() const;
     // The row the list marks, or -1.
     int MarkedProgramRow() const;

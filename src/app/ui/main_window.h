@@ -93,6 +93,9 @@ public:
     // The program list (CncListBox), shown in place of the editor, with
     // the current block's row marked.
     void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
+    // The whole program in the list, shown from the run's copy the editor
+    // keeps (no copy of its own).
+    void ShowProgramListOf(const std::vector<std::string>& lines);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
     // Options > "G & M Code Info": shows the last G and M codes.

@@ -5,6 +5,7 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
+#include "shared/kept_lines.h"
 #include "shared/machine_type.h"
 #include "shared/single_edit_layout.h"
 #include "shared/tool_position.h"
@@ -183,8 +184,10 @@ void MainWindowParts::ShowEditorAsList() {
     // The run decodes what the list shows. Temp.fnm, the list's copy in the
     // control's program folder, waits for the Control Type menu to name
     // that folder.
-    c_.Run.ProgramLines = c_.Window.Editor()->Lines();
-    c_.Window.ShowProgramList(c_.Run.ProgramLines);
+    // The editor normally keeps the run's copy itself: nothing is copied.
+    const ProgramEditor& editor = *c_.Window.Editor();
+    if (!shared::EditorKeepsLinesIn(editor, c_.Run.ProgramLines)) c_.Run.ProgramLines = editor.Lines();
+    c_.Window.ShowProgramListOf(c_.Run.ProgramLines);
 }
 
 void MainWindowParts::SelectMainEditor() {

@@ -15,13 +15,18 @@ public:
 
     // The lines are taken over; the old ones are given back at once.
     void SetLines(std::vector<std::string> lines);
-    const std::vector<std::string>& Lines() const { return lines_; }
+    // Shows `lines` where they are, without a copy; they outlive the model's
+    // use of them, and LinesChanged is called after every change of them.
+    void ShowLinesOf(const std::vector<std::string>& lines);
+    void LinesChanged();
+    const std::vector<std::string>& Lines() const { return *shown_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     std::vector<std::string> lines_;
+    const std::vector<std::string>* shown_ = &lines_;
 };
 
 }  // namespace trunovo::app

@@ -57,6 +57,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       window_(std::make_unique<MainWindow>(app_)) {
     // From the first file read on, a file refused names itself.
     shared::ShowFileRefusals(messages_, messenger_);
+    // The run decodes the main editor's lines, which the editor keeps in
+    // the run's copy as it changes: the program's text is held there once
+    // beside the document, never copied again for a mode switch or a run.
+    window_->Editor()->KeepLinesIn(&run_.ProgramLines);
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
     messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
@@ -420,6 +424,8 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
+    // The run's copy goes before the window.
+    window_->Editor()->KeepLinesIn(nullptr);
     // Boxes shown while the parts go are shown at once.
     linkSafeBoxes_.UseLinkExchanges(nullptr, nullptr);
     shared::StopShowingFileRefusals();
