@@ -6,7 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
+
+#include "interpreter/run_timers.h"
+#include "platform/run_timers.h"
 
 #include "link/link_driver_fixture.h"
 #include "support/mint_controller.h"
@@ -14,9 +19,15 @@
 
 namespace {
 
-
-
 constexpr int kFeedMoves = 8;
+
+QCoreApplication& BenchApplication() {
+    static int argc = 1;
+    static char name[] = "bench_link_stream";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
 
 struct Stream : trunovo::link::DriverSurroundings {
     Stream() {
@@ -60,10 +71,7 @@ struct Stream : trunovo::link::DriverSurroundings {
 };
 
 void BM_LinkStreamFeedMoves(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_link_stream";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    BenchApplication();
     double blocks = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -79,5 +87,118 @@ void BM_LinkStreamFeedMoves(benchmark::State& state) {
     state.counters["blocks_per_second"] = benchmark::Counter(blocks, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LinkStreamFeedMoves)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// A run of short feed moves at the program's own pace: the driver's 200 ms
+// tick and the 100 ms poll on live timers, the controller on the
+// pseudo-terminal moving its axes in real time at the rate the link wrote
+// (location 03, counts a second) and answering from its move buffer. The
+// figure is the run's time over its programmed time, from Cycle Start to
+// the end of the program: 1 stands for a controller that never waits for
+// the link.
+//
+// 200 moves of 1 mm at F300 are 200 x 0.2 s = 40 s programmed. A write
+// frame gives the controller 50 ms, so a feed move can take no less than
+// its one "VA" frame; moves of 0.2 s leave the link room to keep the
+// controller's buffer fed.
+constexpr int kShortMoves = 200;
+constexpr float kShortMoveMm = 1.0f;
+constexpr float kShortMoveFeed = 300.0f;
+constexpr int kAxesStepMs = 5;
+
+struct ShortMoves : trunovo::link::DriverSurroundings {
+    ShortMoves() {
+        Host.Switches().MachineLink = false;
+        Port.SetDevicePath(Peer.SlavePath());
+        Port.OnDataAvailable = [this](int count) { Session.DataAvailable(count); };
+        Link.Timer1().SetCallback([this] { Session.Timer1Timer(); });
+        RunTimers.SetLinkPollTimer(&Link.Timer1());
+        Timers.Vuzu328Timer.SetCallback([this] { Vuzu328.Vuzu328TimerTimer(); });
+        Peer.OnFrame = [this](const trunovo::testing::MintFrame& frame) {
+            TakeRate(frame);
+            const std::string reply = Controller.Answer(frame);
+            if (!reply.empty()) Peer.Send(reply);
+        };
+        Ok = Link.OpenPort();
+        Peer.Listen();
+        Ok = Ok && Session.LinkMachine();
+        for (int k = 0; k < kShortMoves; ++k) {
+            const std::string x = std::to_string(k % 2 == 0 ? kShortMoveMm : 0.0f);
+            Runners.Blocks.push_back({"FEEDLINEAR", x, "0", "0", std::to_string(kShortMoveFeed), std::to_string(k + 1)});
+        }
+        Runners.Blocks.push_back({"STOP ALL MOVEMENT", "REWIND TAPE"});
+        QObject::connect(&Axes, &QTimer::timeout, [this] { MoveAxes(); });
+    }
+    // The controller takes the rate of location 03 when told to act on it.
+    void TakeRate(const trunovo::testing::MintFrame& frame) {
+        if (frame.FrameKind != trunovo::testing::MintFrame::Kind::Write || frame.Mnemonic != "MB") return;
+        if (frame.Data.rfind("03,", 0) == 0) Written = std::strtod(frame.Data.c_str() + 3, nullptr);
+        if (frame.Data == "01,3") CountsPerSecond = Written;
+    }
+    void MoveAxes() {
+        const double seconds = static_cast<double>(Moved.nsecsElapsed()) / 1e9;
+        Moved.restart();
+        Due += CountsPerSecond * seconds;
+        const int counts = static_cast<int>(Due);
+        Due -= counts;
+        if (counts > 0) Controller.Step(counts);
+    }
+    // Cycle Start, and the event loop until the program's end. The seconds
+    // taken, or a negative number when the run did not end.
+    double Run() {
+        App.ProgramRunning = false;
+        Link.AllowMotion();
+        App.ProgramRunning = true;
+        Cycle.CycleActive = true;
+        QElapsedTimer took;
+        took.start();
+        Moved.start();
+        Axes.start(kAxesStepMs);
+        RunTimers.StartRunTimers();
+        const bool ended = trunovo::testing::WaitUntil([&] { return Out.Finished > 0; }, 600000);
+        RunTimers.StopRunTimers();
+        Axes.stop();
+        return ended ? static_cast<double>(took.nsecsElapsed()) / 1e9 : -1.0;
+    }
+
+    bool Ok = false;
+    trunovo::testing::PtyPeer Peer;
+    trunovo::testing::MintController Controller{false};
+    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG", trunovo::platform::TimerMode::Manual};
+    trunovo::platform::SystemClock Clock;
+    trunovo::platform::RunTimers Timers{trunovo::platform::TimerMode::Live};
+    trunovo::interpreter::InterpreterRunTimers RunTimers{Timers, Host};
+    trunovo::link::MintLink Link{PartsWith(Port, Clock, RunTimers), trunovo::platform::TimerMode::Live};
+    trunovo::link::MintLinkSession Session{Link, PartsWith(Port, Clock, RunTimers), Windows,
+                                           trunovo::platform::TimerMode::Live};
+    trunovo::link::LinkMoveDriver Vuzu328{DriverParts(Link, Session, RunTimers, Clock)};
+    QTimer Axes;
+    QElapsedTimer Moved;
+    double Written = 0, CountsPerSecond = 0, Due = 0;
+};
+
+void BM_LinkShortFeedMovesAtTheirPace(benchmark::State& state) {
+    BenchApplication();
+    const double programmed = kShortMoves * kShortMoveMm / kShortMoveFeed * 60.0;
+    double taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<ShortMoves>();
+        if (!run->Ok) {
+            state.SkipWithError("no pseudo-terminal, or the link did not come up");
+            return;
+        }
+        state.ResumeTiming();
+        taken = run->Run();
+        if (taken < 0) {
+            state.SkipWithError("the run did not reach its end");
+            return;
+        }
+    }
+    state.counters["programmed_s"] = programmed;
+    state.counters["taken_s"] = taken;
+    state.counters["taken_over_programmed"] = taken / programmed;
+    state.counters["blocks_per_second"] = (kShortMoves + 1) / taken;
+}
+BENCHMARK(BM_LinkShortFeedMovesAtTheirPace)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

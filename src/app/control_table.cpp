@@ -69,6 +69,11 @@ const ControlRow* ControlRowOf(shared::ControlType type) {
     return nullptr;
 }
 
+bool CodedTurningDialect(const shared::ControlSelection& control) {
+    const ControlRow* row = control.Checked ? ControlRowOf(*control.Checked) : nullptr;
+    return row && row->CodedTurningDialect != 0;
+}
+
 std::string ControlKeywordOf(shared::ControlType type) { return shared::ControlKeyword(type); }
 
 bool IsEuromacLabel(std::string label) {

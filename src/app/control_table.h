@@ -84,6 +84,9 @@ inline constexpr int kControlMenuHelpContext = 10012;
 std::span<const ControlRow> ControlRows();
 // The row of a control; nothing for the items that are never shown.
 const ControlRow* ControlRowOf(shared::ControlType type);
+// The checked control is a lathe dialect with its own block runner (the
+// coded turning runner), not the Fanuc turning runner.
+bool CodedTurningDialect(const shared::ControlSelection& control);
 // The keyword the configuration and start-up name the control by.
 std::string ControlKeywordOf(shared::ControlType type);
 

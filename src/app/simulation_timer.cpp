@@ -37,11 +37,6 @@ bool IsStepText(std::string_view line) {
     return shared::Contains(line, words::kFeedStep) || shared::Contains(line, words::kRapidStep);
 }
 
-bool CodedTurningDialect(const shared::ControlSelection& control) {
-    const ControlRow* row = control.Checked ? ControlRowOf(*control.Checked) : nullptr;
-    return row && row->CodedTurningDialect != 0;
-}
-
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/control_table.h"
 #include "app/job_time.h"
 #include "app/keyword_blocks.h"
 #include "app/queue_word_effects.h"
@@ -49,7 +50,9 @@ void LinkMoveDriver::Vuzu328TimerTimer() {
     // stop itself has already reached the machine.
     p_.Link.Sender().Busy([this] {
         ticking_ = true;
+        p_.Link.SetDriverTicking(true);
         Tick();
+        p_.Link.SetDriverTicking(false);
         ticking_ = false;
     });
 }
@@ -57,8 +60,11 @@ void LinkMoveDriver::Vuzu328TimerTimer() {
 void LinkMoveDriver::Tick() {
     if (Waiting()) return;
     if (p_.Queue.Count() == 0) {
+        // The block the interpreter queues goes in the same tick: a tick
+        // spent on the refill alone left every other tick of a run of
+        // short moves idle.
         RefillQueue();
-        return;
+        if (p_.Queue.Count() == 0 || !p_.App.ProgramRunning || Waiting()) return;
     }
     if (p_.Alarms.UnSafe) {
         // Said again every tick while the machine stays unsafe; nothing is
@@ -89,12 +95,14 @@ bool LinkMoveDriver::Waiting() {
 
 void LinkMoveDriver::RefillQueue() {
     if (!p_.Run.CycleActive || p_.State.DwellBlock || p_.State.StopAllQueued) return;
-    // The coded turning dialect has no keyword blocks for the link: a lathe
-    // runs the Fanuc turning runner.
-    if (Lathe())
-        p_.Runners.SimTurnMoves();
-    else
+    // The runner the simulation would run: the coded turning dialects have
+    // their own, and the Fanuc turning runner read their programs wrongly.
+    if (!Lathe())
         p_.Runners.InterpretMillBlock();
+    else if (app::CodedTurningDialect(p_.Host.Control()))
+        p_.Runners.InterpretTurnBlock();
+    else
+        p_.Runners.SimTurnMoves();
 }
 
 void LinkMoveDriver::Dispatch() {

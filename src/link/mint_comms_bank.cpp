@@ -26,6 +26,14 @@ float AxisSetting(int axis, const shared::NumberSetting& x, const shared::Number
 
 }  // namespace
 
+void MintLink::WriteSetting(const std::string& location, const std::string& value, const std::string& command) {
+    const std::string written = value + " " + command;
+    const auto last = settings_.find(location);
+    if (last != settings_.end() && last->second == written) return;
+    WriteCommsBank(location, value, command);
+    settings_[location] = written;
+}
+
 void MintLink::SendControlMode(int mode) {
     if (Linked()) WriteCommsBank("02", std::to_string(mode), "01,2");
 }
@@ -39,7 +47,7 @@ void MintLink::SendFastTraverseRate() {
     const int override = p_.Controls.PendantFeedOverride;
     if (override < kFullOverride)
         countsPerSecond = shared::RoundHalfEven(static_cast<float>(countsPerSecond) * override / kFullOverride);
-    WriteCommsBank("03", std::to_string(countsPerSecond), "01,3");
+    WriteSetting("03", std::to_string(countsPerSecond), "01,3");
 }
 
 void MintLink::SendFeedRate() {
@@ -55,7 +63,7 @@ void MintLink::SendFeedRate() {
         // of the top spindle speed.
         const float pot = std::min(feed / 60 * s_.ScaleFactor * s_.UnitFactor,
                                    static_cast<float>(p_.Host.Values().MaxSpindleSpeed) / 1000);
-        WriteCommsBank("23", p_.Numbers.AlignedIn(6, pot), "01,23");
+        WriteSetting("23", p_.Numbers.AlignedIn(6, pot), "01,23");
         return;
     }
     // Feed per revolution reaches the controller as it stands.
@@ -63,7 +71,7 @@ void MintLink::SendFeedRate() {
     const int counts =
         shared::RoundHalfEven(perSecond * s_.ScaleFactor * s_.UnitFactor * p_.Controls.PendantFeedOverride /
                               kFullOverride);
-    WriteCommsBank("03", std::to_string(std::min(counts, limit)), "01,3");
+    WriteSetting("03", std::to_string(std::min(counts, limit)), "01,3");
 }
 
 void MintLink::SendSpindleSpeed() {
@@ -90,8 +98,8 @@ void MintLink::SendCssDiameter() {
 
 void MintLink::SendCssOn() { WriteCommsBank("22", "1", "01,1"); }
 void MintLink::SendCssOff() { WriteCommsBank("22", "0", "01,0"); }
-void MintLink::SendFeedPerMinute() { WriteCommsBank("21", "0", "01,0"); }
-void MintLink::SendFeedPerRev() { WriteCommsBank("21", "1", "01,1"); }
+void MintLink::SendFeedPerMinute() { WriteSetting("21", "0", "01,0"); }
+void MintLink::SendFeedPerRev() { WriteSetting("21", "1", "01,1"); }
 
 bool MintLink::SendToolChange(const std::string& tool) {
     const int row = p_.State.CurrentToolRow;

@@ -26,6 +26,7 @@ MintLink::MintLink(const MintLinkParts& parts, platform::TimerMode mode)
 // --- the port ---------------------------------------------------------------
 
 bool MintLink::OpenPort() {
+    ForgetSettings();
     if (p_.Port.Open(p_.PortSettings)) return true;
     p_.Messenger.ShowMessagePaused(Text(kMsgPortNotOpened) + " " + p_.Port.ErrorText());
     return false;
@@ -34,6 +35,7 @@ bool MintLink::OpenPort() {
 std::string MintLink::LineLostText(const std::string& reason) const { return Text(kMsgLineLost) + " " + reason; }
 
 std::string MintLink::LineLost(const std::string& reason) {
+    ForgetSettings();
     const std::string text = LineLostText(reason);
     p_.Messenger.ShowMessagePaused(text);
     return text;
@@ -71,6 +73,7 @@ bool MintLink::IsMotionFrame(const std::string& mnemonic) {
 
 void MintLink::StopMotion() {
     motionHeld_ = true;
+    ForgetSettings();
     if (!Linked()) return;
     // Straight onto the line: through the sender it would wait for the
     // exchange in progress, and a block being sent may hold that for long.
@@ -93,11 +96,19 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
                 roomAsked_ = false;
             }
         }
-        p_.RunTimers.StopRunTimers();
+        HoldRunTimers();
         p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
         sender_.Wait(kWriteFrameWaitMs);
-        p_.RunTimers.StartRunTimers();
+        ReleaseRunTimers();
     });
+}
+
+void MintLink::HoldRunTimers() {
+    if (!driverTicking_) p_.RunTimers.StopRunTimers();
+}
+
+void MintLink::ReleaseRunTimers() {
+    if (!driverTicking_) p_.RunTimers.StartRunTimers();
 }
 
 void MintLink::WriteCommsBank(const std::string& location, const std::string& value, const std::string& command) {

@@ -10,6 +10,7 @@
 // ScaleFactor × UnitFactor, and rates in counts per second. Rounding is to
 // the nearest integer, halves to the even neighbour.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ public:
     // A run that is still running (its end kept for after a block) is no
     // start: it leaves motion held.
     void AllowMotion() {
-        if (!ProgramRunning()) motionHeld_ = false;
+        if (ProgramRunning()) return;
+        motionHeld_ = false;
+        ForgetSettings();
     }
     bool MotionHeld() const { return motionHeld_; }
     // Motion frames dropped while motion was held.
@@ -90,6 +93,22 @@ public:
     static bool IsMotionFrame(const std::string& mnemonic);
 
     // --- the comms bank ---
+    // The settings the controller keeps (feed mode, rate) go only when
+    // they differ from what was last written to their location since the
+    // user's last start, the last stop or the port's opening: a run of
+    // short feed moves rewrote the same four frames before every move,
+    // and the controller waited for them.
+    void WriteSetting(const std::string& location, const std::string& value, const std::string& command);
+    void ForgetSettings() { settings_.clear(); }
+    // The driver's tick is sending a block: its own guard keeps a second
+    // tick out while a frame waits, so the frames leave the run timers
+    // running and the tick keeps its pace (restarted by every frame, the
+    // next tick came a whole interval after the block's last frame).
+    void SetDriverTicking(bool on) { driverTicking_ = on; }
+    // Stops the run timers for a frame's wait, and starts them after it,
+    // unless the driver's tick is sending.
+    void HoldRunTimers();
+    void ReleaseRunTimers();
     // 0 homing, 1 manual, 2 automatic; only while linked.
     void SendControlMode(int mode);
     void SendFastTraverseRate();
@@ -167,6 +186,7 @@ public:
 
 private:
     bool Linked() const { return p_.Host.Switches().MachineLink; }
+
     bool ProgramRunning() const { return p_.App.ProgramRunning; }
     bool Lathe() const { return p_.Host.TurningMode(); }
     int Group() const { return p_.DefaultAxisDigit; }
@@ -199,6 +219,9 @@ private:
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
     bool roomAsked_ = false;
+    // The value last written to each setting's location, with its command.
+    std::map<std::string, std::string> settings_;
+    bool driverTicking_ = false;
 };
 
 }  // namespace trunovo::link

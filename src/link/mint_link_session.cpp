@@ -342,11 +342,11 @@ bool MintLinkSession::SendAbsoluteMove(float x, float y, float z, bool rapid) {
     if (OutsideLimits(x, y, z)) return false;
     const bool running = Running();
     if (running)
-        p_.RunTimers.StopRunTimers();
+        link_.HoldRunTimers();
     else if (rapid)
         link_.SendFastTraverseRate();
     link_.SendWriteFrame(p_.DefaultAxisDigit, AxisData(x, y, z), running ? "VA" : "MA");
-    if (running) p_.RunTimers.StartRunTimers();
+    if (running) link_.ReleaseRunTimers();
     return true;
 }
 

@@ -24,7 +24,7 @@ constexpr float kThreadFeedShare = 0.3f;
 
 void MintLink::SendArcMove(bool clockwise, const std::string& plane, float a1, float a2, float x1, float x2) {
     sender_.Exchange([=, this] {
-        p_.RunTimers.StopRunTimers();
+        HoldRunTimers();
         float angle = std::fabs(a1 - a2) * 180 / std::numbers::pi_v<float>;
         if (clockwise) angle = -angle;
         // The angle keeps its leading blanks: the controller reads them.
@@ -47,7 +47,7 @@ void MintLink::SendArcMove(bool clockwise, const std::string& plane, float a1, f
             SendWriteFrame(kArcZY, data, "CA");
         }
         sender_.Wait(kArcWaitMs);
-        p_.RunTimers.StartRunTimers();
+        ReleaseRunTimers();
     });
 }
 

@@ -342,7 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
         // (Groove and thread cuts its thread only at a spindle speed the
         // machine reports, which the controller played here does not.)
         // The first facing cut of G94: X-1 (radius -0.5) at Z-1
-        ShippedLinkExample{"Fanuc21iT", "Fanuc21iT/Flange.fnl", "W VA3 -100,-200", true}));
+        ShippedLinkExample{"Fanuc21iT", "Fanuc21iT/Flange.fnl", "W VA3 -100,-200", true},
+        // The coded turning dialects, read by their own runner. (The Emco
+        // pin cuts a thread, which needs the spindle speed read back: it
+        // runs in PtyLatheAfterASwitch.) The knob's step out at the foot of the dome (N130): X26 (radius
+        // 13) at Z-10.
+        ShippedLinkExample{"Siemens802DTurn", "Siemens 802D Turn/Knob.cnc", "W VA3 2600,-2000", true}));
 
 }  // namespace
 }  // namespace trunovo::app

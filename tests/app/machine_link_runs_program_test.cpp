@@ -6,6 +6,7 @@
 // waits without a word.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <algorithm>
 
@@ -93,6 +94,11 @@ TEST_F(PtyLinkedFromTheStart, TheJobTimeOfALinkedRunIsItsProgrammedTime) {
 struct TurningAfterASwitch {
     const char* control;  // the Control Type menu's item
     const char* file;     // under CncFiles
+    // Frames the run sends, worked out by hand (200 counts per mm, the
+    // radius for X).
+    std::vector<std::string> frames = {};
+    // The run cuts a thread: the threading set-up goes, "TC" last.
+    bool thread = false;
 };
 
 void PrintTo(const TurningAfterASwitch& example, std::ostream* out) { *out << example.file; }
@@ -122,13 +128,62 @@ TEST_P(PtyLatheAfterASwitch, RunsToItsEnd) {
                                                << program.Simulation().Queue().Count();
     EXPECT_EQ(program.Interpreter().RunStatusText, program.Messages().Text(58));
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    const auto frames = NewFrames();
+    for (const std::string& frame : GetParam().frames)
+        EXPECT_TRUE(Sent(frames, frame)) << frame << " not among " << ::testing::PrintToString(frames);
+    if (GetParam().thread)
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.rfind("W TC", 0) == 0; }))
+            << ::testing::PrintToString(frames);
 }
+
+// The Emco pin, read by the coded turning runner as the simulation reads it
+// (the Fanuc turning runner took its G85 thread for a boring cycle and cut
+// no thread). The chamfer C1 at the corner X30 Z0 (N130), the next move
+// going along -Z: the cut ends 1 mm down the side, X30 (radius 15) Z-1. The
+// thread G85 (N250) reaches the controller as its threading set-up.
+const TurningAfterASwitch kEmcoPin{"EmcoTurn242", "EmcoTurn 242/Pin.cnc", {"W VA3 3000,-200"}, true};
 
 INSTANTIATE_TEST_SUITE_P(TurningExamples, PtyLatheAfterASwitch,
                          ::testing::Values(TurningAfterASwitch{"FanucTurn1", "Fanuc0T/Shaft.fnl"},
                                            TurningAfterASwitch{"FanucTurn1", "Fanuc0T/Rough and finish.fnl"},
                                            TurningAfterASwitch{"FanucTurn1", "Fanuc0T/Groove and thread.fnl"},
-                                           TurningAfterASwitch{"Fanuc21iT", "Fanuc21iT/Flange.fnl"}));
+                                           TurningAfterASwitch{"Fanuc21iT", "Fanuc21iT/Flange.fnl"},
+                                           kEmcoPin,
+                                           TurningAfterASwitch{"Siemens802DTurn", "Siemens 802D Turn/Knob.cnc"}));
+
+// A punch program on the punch machine with the link on: the linked
+// controller has no punch stroke, so Cycle Start refuses the run with its
+// message, and nothing goes to the machine. (The run waited at its first
+// stroke with no word.) Both dialects of the punch control: the G-code
+// bracket and the Euromac cover.
+struct PtyLinkedPunch : PtyLinkedFromTheStart, ::testing::WithParamInterface<const char*> {
+    PtyLinkedPunch() { controlItem = "CNCGravik"; }
+};
+
+TEST_P(PtyLinkedPunch, IsRefusedAtCycleStartWithItsMessage) {
+    const auto lines = platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/CncFiles/" + GetParam());
+    ASSERT_TRUE(lines.has_value());
+    program.Window().Editor()->SetLines(*lines);
+    boxes.Clear();
+    NewFrames();
+    Click(program, "AutoButton");
+    Click(program, "go");
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{program.Messages().Text(774)});
+    for (int round = 0; round < 20; ++round) {
+        Round();
+        if (HasFatalFailure()) return;
+    }
+    for (const std::string& frame : NewFrames()) EXPECT_FALSE(IsMove(frame)) << frame;
+    // With the link off the same program runs in the simulation.
+    program.Window().MenuItem(QStringLiteral("Vuzu328Link"))->trigger();
+    ASSERT_FALSE(program.Host().Switches().MachineLink);
+    Click(program, "go");
+    EXPECT_TRUE(program.App().ProgramRunning);
+    Click(program, "ResetButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(PunchExamples, PtyLinkedPunch, ::testing::Values("Gravik/Bracket.cnc", "Euromac/Cover.nc"));
 
 }  // namespace
 }  // namespace trunovo::app

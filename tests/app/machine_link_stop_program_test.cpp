@@ -40,6 +40,8 @@ struct PtyLinkStop : PtyMachineLinkRun {
     // said the buffer has room (status bit 1 clear).
     void Answer(const testing::MintFrame& frame) {
         const std::string text = frame.Describe();
+        if (frame.FrameKind == testing::MintFrame::Kind::Write) lastWrite = text;
+        if (text.rfind("W CA", 0) == 0) arcSent = true;
         const bool buffered = text.rfind("W VA", 0) == 0 || text.rfind("W CA", 0) == 0;
         if (buffered) {
             if (!roomSinceMove) unannouncedMoves.push_back(text);
@@ -82,10 +84,12 @@ struct PtyLinkStop : PtyMachineLinkRun {
         }
     }
 
-    const std::vector<std::string> program_{"G00 X10. Y10. Z5.", "S1200 M03", "G01 Z1. F300.", "X150.",
+    std::vector<std::string> program_{"G00 X10. Y10. Z5.", "S1200 M03", "G01 Z1. F300.", "X150.",
                                             "Y100.",             "X10.",      "Y10.",          "M30"};
     bool silent = false;
     bool roomSinceMove = true;
+    std::string lastWrite;
+    bool arcSent = false;
     std::vector<std::string> unannouncedMoves;
 };
 
@@ -196,18 +200,30 @@ struct BadLine {
 };
 
 // An answer that cannot be read, coming inside the wait after a frame the
-// program writes, at every third such moment: the run ends with the
+// program writes, at every other such moment up to the program's end (whose
+// own frames end the run before the answer is read): the run ends with the
 // system's message, said once, "ST" goes first and nothing moves after it.
 TEST_F(PtyLinkStop, NoMotionFrameFollowsAFaultAtAnyMomentOfTheRun) {
     const BadLine cases[] = {
         {"garbage", "\x01#q?!~ garbage\x03", link::kMsgReplyNotUnderstood},
         {"a very long line", std::string(2000, 'A'), link::kMsgReplyTooLong},
     };
+    // The run once through, to count its frame waits.
+    StartFromTheTop();
+    if (HasFatalFailure()) return;
+    int waits = 0;
+    LinkClock().OnWait = [&](int) { ++waits; };
+    for (int round = 0; round < 400 && Running(); ++round) Round();
+    LinkClock().OnWait = nullptr;
+    ASSERT_FALSE(Running());
+    // The end of the program writes the feed mode back: two frames.
+    const int lastMoment = waits - 2;
+    ASSERT_GE(lastMoment, 16);
     std::vector<std::string> faults;
     for (const BadLine& bad : cases) {
         const std::string message = program.Messages().Text(bad.Message);
-        int stopped = 0;
-        for (int moment = 1; moment <= 60; moment += 3) {
+        int stopped = 0, moments = 0;
+        for (int moment = 1; moment < lastMoment; moment += 2, ++moments) {
             const std::string name = std::string(bad.Name) + " after frame " + std::to_string(moment);
             StartFromTheTop();
             if (HasFatalFailure()) return;
@@ -244,7 +260,7 @@ TEST_F(PtyLinkStop, NoMotionFrameFollowsAFaultAtAnyMomentOfTheRun) {
             if (boxes.AlarmShown()) faults.push_back(name + ": an alarm is up");
             for (const std::string& f : Faults(FramesSince(stop.from), stop, true)) faults.push_back(name + ": " + f);
         }
-        EXPECT_GE(stopped, 10) << bad.Name;
+        EXPECT_GE(stopped, moments * 3 / 4) << bad.Name;
     }
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
@@ -366,6 +382,180 @@ TEST_F(PtyLinkStop, ASilentControllerIsSentNoMoveItHasNotMadeRoomFor) {
     EXPECT_TRUE(unannouncedMoves.empty()) << ::testing::PrintToString(unannouncedMoves);
     EXPECT_EQ(controller.Overruns(), 0);
 }
+
+// The moments of a run that are neither a plain move nor a wait for room:
+// the controller cutting an arc, the dwell being waited out, the controller
+// changing the tool (its command wait on).
+enum class During { Arc, Dwell, ToolChange };
+
+const char* Name(During during) {
+    switch (during) {
+        case During::Arc: return "an arc";
+        case During::Dwell: return "a dwell";
+        case During::ToolChange: return "a tool change";
+    }
+    return "";
+}
+
+enum class Fault { Reset, Silence, Garbage, TooLong, LineClosed };
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    int message;  // 0: RESET, whose status is the run's own
+};
+
+// An arc (a half turn about X20 Y10), a 2 s dwell and a change to tool 3
+// between feed moves.
+struct PtyLinkStopDuring : PtyLinkStop {
+    PtyLinkStopDuring() {
+        program_ = {"G00 X10. Y10. Z5.", "S1200 M03",        "G01 Z1. F300.", "G02 X30. Y10. R10.",
+                    "G04 X2.",           "G01 X40.",         "T3 M06",        "G01 X50. Y20. Z1. F300.",
+                    "M30"};
+    }
+    bool At(During during) {
+        switch (during) {
+            case During::Arc: return arcSent && !controller.Idle();
+            case During::Dwell: return program.Simulation().State().DwellWait;
+            case During::ToolChange: return lastWrite == "W MB6 01,07" && Mint().Comms1Timer().Enabled();
+        }
+        return false;
+    }
+    // The program's timers with the clock going on, so that the dwell ends.
+    void TimedRound() {
+        Round();
+        LinkClock().Advance(100);
+    }
+    // Runs from the top until the moment; false when the run never came
+    // to it.
+    bool RunUntil(During during) {
+        StartFromTheTop();
+        lastWrite.clear();
+        arcSent = false;
+        for (int round = 0; round < 600 && Running(); ++round) {
+            if (At(during)) return true;
+            TimedRound();
+            if (HasFatalFailure()) return false;
+        }
+        return false;
+    }
+    void Inject(Fault fault) {
+        switch (fault) {
+            case Fault::Reset: Click(program, "ResetButton"); break;
+            case Fault::Silence:
+                silent = true;
+                for (int lapse = 0; lapse < 80 && Running(); ++lapse) LateTick(250);
+                break;
+            case Fault::Garbage:
+            case Fault::TooLong:
+                peer.Send(fault == Fault::Garbage ? std::string("\x01#q?!~ garbage\x03") : std::string(2000, 'A'));
+                for (int lapse = 0; lapse < 40 && Running(); ++lapse) {
+                    testing::WaitUntil([&] { return !Running(); }, 50);
+                    LateTick(100);
+                }
+                break;
+            case Fault::LineClosed:
+                peer.CloseMaster();
+                testing::WaitUntil([&] { return !Running() && !program.Host().Switches().MachineLink; }, 5000);
+                break;
+        }
+    }
+    // A tick of the driver and of the poll, as late timer events come,
+    // with no wait for an answer.
+    void LateTick(int ms) {
+        LinkClock().Advance(ms);
+        Mint().Timer1().Tick();
+        program.MachineLink().Driver().Vuzu328TimerTimer();
+        QCoreApplication::processEvents();
+    }
+    // The run ended by the fault with its message, said once; "ST" went
+    // (while the line is there) and nothing moved after the fault.
+    std::vector<std::string> Check(const FaultCase& c, std::size_t from) {
+        std::vector<std::string> faults;
+        for (int lapse = 0; lapse < 10; ++lapse) LateTick(250);
+        if (Running()) faults.push_back("the run goes on");
+        if (c.message != 0) {
+            const std::string message = program.Messages().Text(c.message);
+            const std::string& status = program.Interpreter().RunStatusText;
+            if (status.rfind(message, 0) != 0) faults.push_back("status " + status);
+            // The time-out is the alarm window's; the others are boxes.
+            const std::vector<std::string> texts = boxes.Texts();
+            if (c.fault != Fault::Silence &&
+                std::count_if(texts.begin(), texts.end(),
+                              [&](const std::string& t) { return t.rfind(message, 0) == 0; }) != 1)
+                faults.push_back("boxes " + ::testing::PrintToString(texts));
+        }
+        const std::vector<std::string> after = FramesSince(from);
+        if (c.fault != Fault::LineClosed && std::find(after.begin(), after.end(), kStop) == after.end())
+            faults.push_back("no ST");
+        for (const std::string& f : after)
+            if (IsMove(f) || f.rfind("W HM", 0) == 0) faults.push_back("motion after the fault: " + f);
+        return faults;
+    }
+    // The controller answers again and its alarm goes, for the next run.
+    void Recover() {
+        silent = false;
+        for (int lapse = 0; lapse < 40 && (boxes.AlarmShown() || !Mint().State().EndOfAction); ++lapse) {
+            LinkClock().Advance(250);
+            Mint().Timer1().Tick();
+            testing::WaitUntil([&] { return Mint().State().EndOfAction; }, 200);
+        }
+        boxes.Clear();
+    }
+};
+
+// RESET, a silent controller, garbage and a reply too long, each while the
+// controller cuts an arc, during the dwell and during the tool change: the
+// run ends with the fault's message and nothing moves after it.
+TEST_F(PtyLinkStopDuring, EachFaultDuringAnArcADwellAndAToolChangeEndsTheRunWithNoMotionAfter) {
+    const FaultCase cases[] = {
+        {"RESET", Fault::Reset, 0},
+        {"silence", Fault::Silence, link::kMsgMachineSilent},
+        {"garbage", Fault::Garbage, link::kMsgReplyNotUnderstood},
+        {"a very long line", Fault::TooLong, link::kMsgReplyTooLong},
+    };
+    std::vector<std::string> faults;
+    for (During during : {During::Arc, During::Dwell, During::ToolChange}) {
+        for (const FaultCase& c : cases) {
+            const std::string name = std::string(c.name) + " during " + Name(during);
+            if (!RunUntil(during)) {
+                faults.push_back(name + ": the run never came to it (running " + std::to_string(Running()) +
+                                 ", status " + program.Interpreter().RunStatusText + ", boxes " +
+                                 ::testing::PrintToString(boxes.Texts()) + ")");
+                continue;
+            }
+            if (HasFatalFailure()) return;
+            const std::size_t from = FrameCount();
+            Inject(c.fault);
+            for (const std::string& f : Check(c, from)) faults.push_back(name + ": " + f);
+            Recover();
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(unannouncedMoves.empty()) << ::testing::PrintToString(unannouncedMoves);
+}
+
+// The line closed while the controller cuts an arc, during the dwell and
+// during the tool change (one program each: the line does not come back).
+struct PtyLineClosedDuring : PtyLinkStopDuring, ::testing::WithParamInterface<During> {};
+
+TEST_P(PtyLineClosedDuring, EndsTheRunWithItsMessageAndNoMotionAfter) {
+    ASSERT_TRUE(RunUntil(GetParam())) << Name(GetParam());
+    if (HasFatalFailure()) return;
+    const std::size_t from = FrameCount();
+    Inject(Fault::LineClosed);
+    const std::vector<std::string> faults = Check({"the line closed", Fault::LineClosed, link::kMsgLineLost}, from);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(program.Host().Switches().MachineLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PtyLineClosedDuring,
+                         ::testing::Values(During::Arc, During::Dwell, During::ToolChange),
+                         [](const ::testing::TestParamInfo<During>& info) {
+                             return info.param == During::Arc     ? std::string("Arc")
+                                    : info.param == During::Dwell ? std::string("Dwell")
+                                                                  : std::string("ToolChange");
+                         });
 
 }  // namespace
 }  // namespace trunovo::app

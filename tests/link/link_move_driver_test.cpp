@@ -139,9 +139,14 @@ TEST_F(Driver, AnEmptyQueueAsksTheInterpreterForOneBlockOnlyWhileACycleRunsFreel
         bool lathe, cycle;
         std::uint8_t dwellBlock, stopQueued;
         Lines calls;
+        std::optional<shared::ControlType> control = std::nullopt;
     } cases[] = {
         {"milling", false, true, 0, 0, {"mill"}},
-        {"lathe", true, true, 0, 0, {"turn"}},
+        {"lathe", true, true, 0, 0, {"turn"}, shared::ControlType::FanucTurn1},
+        // The coded turning dialects run their own runner, as in the
+        // simulation: the Fanuc turning runner read their programs wrongly.
+        {"Emco lathe", true, true, 0, 0, {"coded turn"}, shared::ControlType::EmcoTurn242},
+        {"Siemens lathe", true, true, 0, 0, {"coded turn"}, shared::ControlType::Siemens802DTurn},
         {"no cycle", false, false, 0, 0, {}},
         {"a cycle's dwell queued", false, true, 1, 0, {}},
         {"the end queued", false, true, 0, 1, {}},
@@ -152,15 +157,28 @@ TEST_F(Driver, AnEmptyQueueAsksTheInterpreterForOneBlockOnlyWhileACycleRunsFreel
         Runners.Blocks = {kFeedChange};
         Queue.Lines.clear();
         Config.TurningMode = c.lathe ? 1 : 0;
+        Control.Checked = c.control;
         Cycle.CycleActive = c.cycle;
         State.DwellBlock = c.dwellBlock;
         State.StopAllQueued = c.stopQueued;
+        Out.Feeds.clear();
         Tick();
         EXPECT_EQ(Runners.Calls, c.calls);
-        // The block the interpreter queued waits for the next tick.
-        EXPECT_EQ(Queue.Count(), c.calls.empty() ? 0u : 2u);
+        // The block the interpreter queued goes in the same tick.
+        EXPECT_EQ(Queue.Count(), 0u);
+        EXPECT_EQ(Out.Feeds, c.calls.empty() ? std::vector<float>{} : std::vector<float>{100.0f});
     }
-    EXPECT_TRUE(Out.Feeds.empty());
+    // A refill that ends the run (an error in the program's line) sends
+    // nothing of what it may have queued.
+    Runners.Calls.clear();
+    Runners.Blocks = {kFeedChange};
+    Cycle.CycleActive = true;
+    State.DwellBlock = State.StopAllQueued = 0;
+    App.ProgramRunning = false;
+    Tick();
+    EXPECT_EQ(Runners.Calls, Lines{"mill"});
+    EXPECT_EQ(Queue.Count(), 2u);
+    App.ProgramRunning = true;
 }
 
 // --- the end of the program --------------------------------------------------
@@ -398,20 +416,80 @@ TEST_F(Driver, FeedMovesStreamWhileTheBufferHasRoomAndRapidsWaitForIdleAxes) {
     EXPECT_TRUE(TakeFrames().empty());
     Report(0x90);  // moving, buffer half full
     Tick();
-    EXPECT_EQ(TakeFrames().back(), "W VA6 2000,4000,-200");
+    // Feed mode and rate are as the controller was last told: the move
+    // alone goes.
+    EXPECT_EQ(TakeFrames(), Lines{"W VA6 2000,4000,-200"});
     // A rapid waits for idle axes, and so does the feed move after it.
     Queue.Lines.assign(kRapid.begin(), kRapid.end());
     Tick();
     EXPECT_EQ(Queue.Count(), 6u);
     Report(0x84);
     Tick();
-    // 5000 mm/min at 200 counts per mm.
-    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 21,0", "W MB6 01,0", "W MB6 03,16667", "W MB6 01,3", "W VA6 0,0,10000"}));
+    // 5000 mm/min at 200 counts per mm; the feed mode is per minute
+    // already.
+    EXPECT_EQ(TakeFrames(), (Lines{"W MB6 03,16667", "W MB6 01,3", "W VA6 0,0,10000"}));
     EXPECT_FALSE(Link.State().FeedMoveMode);
     Report(0x90);
     Queue.Lines.assign(kFeed.begin(), kFeed.end());
     Tick();
     EXPECT_EQ(Queue.Count(), 6u);
+}
+
+// A run of short feed moves rewrote the same feed mode and rate before
+// every move (four write frames of 50 ms each), and every frame restarted
+// the driver's 200 ms tick: one block every 0.63 s at any feed. A setting
+// goes only when its value changes, and the frames of a block leave the
+// tick's timer alone (its own guard keeps a second tick out of a frame's
+// wait).
+TEST_F(Driver, BetweenTwoFeedMovesNoUnchangedSettingIsWrittenAgain) {
+    const auto feed = [](const char* rate, const char* line) {
+        return Lines{"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", rate, line};
+    };
+    const Lines all300 = {"W MB6 21,0", "W MB6 01,0", "W MB6 03,1000", "W MB6 01,3", "W VA6 2000,4000,-200"};
+    struct Step {
+        const char* name;
+        Lines block;
+        Lines frames;
+        std::function<void(Driver&)> before;
+    } steps[] = {
+        // 300 mm/min at 200 counts per mm: 1000 counts a second.
+        {"the first feed move", feed(" 300.000", "1"), all300, nullptr},
+        {"the same feed", feed(" 300.000", "2"), {"W VA6 2000,4000,-200"}, nullptr},
+        {"and again", feed(" 300.000", "3"), {"W VA6 2000,4000,-200"}, nullptr},
+        // 600 mm/min: 2000 counts a second; the mode stays per minute.
+        {"a new feed", feed(" 600.000", "4"), {"W MB6 03,2000", "W MB6 01,3", "W VA6 2000,4000,-200"}, nullptr},
+        // 0.2 mm a revolution reaches the controller as it stands: 40
+        // counts.
+        {"per revolution", feed("   0.200", "5"),
+         {"W MB6 21,1", "W MB6 01,1", "W MB6 03,40", "W MB6 01,3", "W VA6 2000,4000,-200"},
+         [](Driver& d) { d.State.FeedPerRevolution = 1; }},
+        {"the same feed per revolution", feed("   0.200", "6"), {"W VA6 2000,4000,-200"}, nullptr},
+        {"per minute again", feed(" 600.000", "7"),
+         {"W MB6 21,0", "W MB6 01,0", "W MB6 03,2000", "W MB6 01,3", "W VA6 2000,4000,-200"},
+         [](Driver& d) { d.State.FeedPerRevolution = 0; }},
+        // After a stop, and the user's new start, the controller is told
+        // everything again.
+        {"after a stop", feed(" 300.000", "8"), all300, [](Driver& d) {
+             d.Link.StopMotion();
+             d.UserStart();
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) step.before(*this);
+        TakeFrames();
+        Timers.Calls.clear();
+        Report(0x90);
+        Link.State().FeedMoveMode = true;
+        Queue.Lines.assign(step.block.begin(), step.block.end());
+        const std::size_t waits = Clock.Waits.size();
+        Tick();
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_EQ(TakeFrames(), step.frames);
+        // 50 ms after each write frame, on the manual clock.
+        EXPECT_EQ(Clock.Waits.size() - waits, step.frames.size());
+        EXPECT_TRUE(Timers.Calls.empty()) << ::testing::PrintToString(Timers.Calls);
+    }
 }
 
 // A move leaves the controller's buffer in a state no older status knows:

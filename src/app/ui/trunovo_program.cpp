@@ -776,7 +776,11 @@ void TrunovoProgram::WireMachineLink(platform::TimerMode timerMode) {
     WireLinkWindow();
     // The NextMove types tick the item without a link: nothing to tell.
     simulation_->OnSendFeedPerMinute = [this, &mint] {
-        if (interpreterHost_.Switches().MachineLink) mint.SendFeedPerMinute();
+        // Every end of a run puts the controller back to feed per minute,
+        // whatever it was last told.
+        if (!interpreterHost_.Switches().MachineLink) return;
+        mint.ForgetSettings();
+        mint.SendFeedPerMinute();
     };
     settingsNeighbours_.OnSendBufferSize = [&mint] { mint.SendBufferSize(); };
     machineNeighbours_.OnMachineLinkOn = [this] { return interpreterHost_.Switches().MachineLink; };

@@ -328,6 +328,13 @@ void MachineActionService::SharedCycleStartClick(Sender sender) {
         return;
     }
     if (LinkOn() && !p_.Link.AllAxesHomed()) return;
+    // The linked controller takes moves, arcs and comms-bank commands, and
+    // has no punch stroke: a punch run would wait at its first stroke
+    // with no word, or move the head over the sheet punching nothing.
+    if (LinkOn() && !c.ProgramRunning() && c.Host.Control().Is(shared::ControlType::CNCGravik)) {
+        p_.Around.ShowPlainMessage(c.Messages.Text(kMsgPunchNotOnTheLink));
+        return;
+    }
     // A panel in use checks its own mode; the post-processor runs the
     // program whatever the mode.
     if (!switches.ShowMdiPanel1 && !switches.PostProcess && !ModeAutoOrSingle()) {

@@ -28,6 +28,7 @@ inline constexpr int kMsgCycleStartWrongMode = 71;
 inline constexpr int kMsgSpindleWhileLinkedRun = 212;
 inline constexpr int kMsgToolOffsetsAutomatic = 217;
 inline constexpr int kMsgWorkShiftsAutomatic = 258;
+inline constexpr int kMsgPunchNotOnTheLink = 774;
 
 // Help contexts the panels' keys set when pressed.
 inline constexpr int kHelpAxisKeys = 5000;
