@@ -81,6 +81,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
         s.PlaneXY = lathe ? 0 : 1;
         s.PlaneXZ = lathe ? 1 : 0;
         s.PlaneYZ = 0;
+        s.PoleSetInRun = 0;
     }
     c.Run.RunStartFeed = s.FeedRate;
     c.Run.RunStartModified = c.Editor.Modified();

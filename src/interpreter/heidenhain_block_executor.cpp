@@ -10,7 +10,9 @@
 #include "interpreter/heidenhain_move_words.h"
 #include "interpreter/heidenhain_polar_moves.h"
 #include "interpreter/heidenhain_program_blocks.h"
+#include "interpreter/heidenhain_pole_check.h"
 #include "interpreter/heidenhain_refusals.h"
+#include "interpreter/heidenhain_tangent_check.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/move_tangent_angle.h"
 #include "interpreter/program_labels.h"
@@ -110,8 +112,9 @@ void ExecuteStraightMove(InterpreterContext& c, const std::string& line, int lin
 
 // CC: the pole. An absent word puts the pole at the last programmed
 // coordinate of its axis; "IX" makes the X word add to it.
-void SetPole(InterpreterContext& c, const std::string& line) {
+void SetPole(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
+    if (!lookAhead) s.PoleSetInRun = 1;
     const auto coordinate = [&](char letter, const char* incremental, float programmed) {
         const std::optional<float> value = ReadWord(c.Words, letter, line);
         if (!value) return programmed;
@@ -168,6 +171,7 @@ void ExecuteTangentArc(InterpreterContext& c, const std::string& line, bool look
     ApplyDirectionWord(c, line);
     ApplyCompensationWords(c, line);
     ApplyHeidenhainFeedWord(c, line, lookAhead);
+    if (!lookAhead && RefuseTangentArcAlongTangent(c, line)) return;
     ComputeTangentArc(s, s.BlockStartPoint.X, s.BlockStartPoint.Y, s.ToolPosition.X, s.ToolPosition.Y);
 }
 
@@ -210,6 +214,7 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
     const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
     c.Panel.DialogueKind = lineClass;
     if (!lookAhead && RefuseUnrunnableLine(c, line, lineClass)) return;
+    if (!lookAhead && RefuseMoveWithoutPole(c, line, lineClass)) return;
 
     if (IsProgramBlock(lineClass)) {
         if (lookAhead || !ExecuteHeidenhainProgramBlock(c, lineClass, line)) return;
@@ -224,7 +229,7 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
             case shared::kLineSingleAxisX:
             case shared::kLineSingleAxisY:
             case shared::kLineSingleAxisZ: ExecuteStraightMove(c, line, lineClass, lookAhead); break;
-            case shared::kLinePole: SetPole(c, line); break;
+            case shared::kLinePole: SetPole(c, line, lookAhead); break;
             case shared::kLineCircle: ExecuteCircle(c, line, lookAhead); break;
             case shared::kLineCircleRadius: ExecuteCircleByRadius(c, line, lookAhead); break;
             case shared::kLineTangentArc: ExecuteTangentArc(c, line, lookAhead); break;

@@ -7,6 +7,7 @@
 #include "interpreter/compensate_corner.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/heidenhain_move_words.h"
+#include "interpreter/heidenhain_tangent_check.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/move_tangent_angle.h"
 #include "shared/plane_geometry.h"
@@ -148,6 +149,7 @@ void ExecutePolarTangentArc(InterpreterContext& c, const std::string& line, bool
     // PR word is not read.
     const Point3 start = s.BlockStartPoint;
     ResolvePolarArcEnd(c, line, start, lookAhead);
+    if (!lookAhead && RefuseTangentArcAlongTangent(c, line)) return;
     ComputeTangentArc(s, s.BlockStartPoint.X, s.BlockStartPoint.Y, s.ToolPosition.X, s.ToolPosition.Y);
 }
 

@@ -374,6 +374,10 @@ struct HeidenhainState {
     float ArcRadiusTolerance = 0.01f;
     Point3 BlankMinPoint;  // BLK FORM 0.1
     Point3 BlankMaxPoint;  // BLK FORM 0.2
+    // A CC block has run since the run started: the polar moves and C turn
+    // about a pole this run set, never about one left from another run (or
+    // the origin) when the run starts below its CC.
+    std::uint8_t PoleSetInRun = 0;
 };
 
 // --- Heidenhain ISO decoder --------------------------------------------------

@@ -170,16 +170,19 @@ void Readouts::ShowAxis(Axis axis, float value) {
                          control.Is(shared::ControlType::HeidenHain355);
     if (control.Is(shared::ControlType::Heidenhain145)) {
         Show(heidenhain, kHeidenhain145[axis], t);
-    } else if (form155 && p_.Host.Switches().ShowMdiPanel1 && Shows(heidenhain) &&
-               heidenhain->Text(kHeidenhain155[axis]) != t) {
-        // The 155 form shows the sign apart from the number.
+    } else if (form155 && p_.Host.Switches().ShowMdiPanel1 && Shows(heidenhain)) {
+        // The 155 form shows the sign apart from the number. It is kept
+        // current while the program layout hides it, so MANUAL shows the
+        // tool where it stands; the program layout's own read-out shows the
+        // position meanwhile. (Each used to be written only when the hidden
+        // form's stale text differed from the new one, so a position equal
+        // to it never reached the program layout, and MANUAL kept what the
+        // form showed before the run.)
         const std::string magnitude = PositionNumberText(p_.Numbers, std::fabs(value), comma);
         const std::string sign = value >= 0 ? "+" : "-";
         ShowAlways(heidenhain, kSignLabel[axis], sign);
-        if (heidenhain->FieldShown(kHeidenhain155[axis]))
-            ShowAlways(heidenhain, kHeidenhain155[axis], magnitude);
-        else
-            ShowAlways(heidenhain, kPositionEdit[axis], sign + magnitude);
+        ShowAlways(heidenhain, kHeidenhain155[axis], magnitude);
+        if (!heidenhain->FieldShown(kHeidenhain155[axis])) ShowAlways(heidenhain, kPositionEdit[axis], sign + magnitude);
     }
 
     Show(s.Main, kAxisLabel[axis], t);

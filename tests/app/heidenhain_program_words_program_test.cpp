@@ -54,9 +54,9 @@ TEST_F(HeidenhainProgramWordsProgram, ABlockReadFromTextAndChangedHoldsTheChange
     const Case cases[] = {
         // STOP's M word: read into cell 4, keyed into cell 9.
         {"1 STOP M30", "ButtonRightArrow155 button5_155 ButtonEnt155 EndButton155", "1 STOP  M5"},
-        // RND's radius: read (signed) into cell 3, keyed into cell 2; the
-        // read block's bare feed word stays.
-        {"1 RND R+2", "ButtonRightArrow155 button3_155 ButtonEnt155 EndButton155", "1 RND R3.000 F"},
+        // RND's radius: read (signed) into cell 3, keyed into cell 2; a
+        // rounding read without a feed gains none.
+        {"1 RND R+2", "ButtonRightArrow155 button3_155 ButtonEnt155 EndButton155", "1 RND R3.000"},
         // The direction of C: read into cell 4, keyed into cell 6.
         {"1 C X+10 Y+20 DR- R0 F100",
          "ButtonRightArrow155 ButtonRightArrow155 ButtonRightArrow155 ButtonPlus_Minus155 EndButton155",
@@ -203,7 +203,8 @@ const std::vector<TypedBlock>& TypedProgram() {
          "button5_155 button0_155 button0_155 ButtonEnt155 ButtonNoEnt155",
          {"L X+20.000 Y+10.000 R0 F500 M"},
          {"L X+20.000 Y+10.000 R0 F500.000 M"}},
-        {"Rnd155 button2_155 ButtonEnt155", {"RND R2.000"}, {"RND R+2.000 F"}},
+        // The rounding has no feed step: it reads back without an F.
+        {"Rnd155 button2_155 ButtonEnt155", {"RND R2.000"}, {"RND R+2.000"}},
         {"ButtonL155 ButtonX155 button8_155 button0_155 ButtonEnt155 ButtonEnt155 button5_155 button0_155 button0_155 "
          "ButtonEnt155 ButtonNoEnt155",
          {"L X+80.000 R0 F500 M"},
@@ -268,6 +269,18 @@ const std::vector<TypedBlock>& TypedProgram() {
          "button5_155 button0_155 button0_155 ButtonEnt155 ButtonNoEnt155",
          {"L X+10.000 Y+10.000 R0 F500 M"},
          {"L X+10.000 Y+10.000 R0 F500.000 M"}},
+        // NO ENT at the compensation step: a bare R, which stays.
+        {"ButtonL155 ButtonX155 button4_155 button0_155 ButtonY155 button4_155 button0_155 ButtonEnt155 "
+         "ButtonNoEnt155 button3_155 button0_155 ButtonEnt155 button3_155 ButtonEnt155",
+         {"L X+40.000 Y+40.000 R F30 M3"},
+         {"L X+40.000 Y+40.000 R F30.000 M3"}},
+        {"ButtonCC155 ButtonX155 button4_155 button0_155 ButtonY155 button2_155 button0_155 ButtonEnt155",
+         {"CC X+40.000 Y+20.000"},
+         {"CC X+40.000 Y+20.000"}},
+        {"ButtonC155 ButtonX155 button4_155 button0_155 ButtonY155 button0_155 ButtonEnt155 ButtonPlus_Minus155 "
+         "ButtonEnt155 ButtonNoEnt155 button3_155 button0_155 button0_155 ButtonEnt155 ButtonNoEnt155",
+         {"C X+40.000 Y+0.000 DR- R F300 M"},
+         {"C X+40.000 Y+0.000 DR- R F300.000 M"}},
     };
     return blocks;
 }

@@ -4,11 +4,18 @@
 // answer (one of no kind, or one behind the graphics screen); after each
 // sequence, END, DEL and a mode key bring the panel back to that mode's
 // screen (its lamp, its title, no dialogue, no error, no graphics screen).
+// A sequence without a key that stores or deletes a program (EXT, PGM NR,
+// CL PGM) leaves every file of the control's folder as it was.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,25 @@ const Mode kModes[] = {
     {"ButtonRun155", "ButtonAutoRun", heidenhain::Lamp::LedRun, 6},
     {"ButtonHandWheel155", "ButtonHandWheel", heidenhain::Lamp::LedIncJog, 2},
 };
+
+// The keys that write or delete a program file of the control's folder.
+const std::set<std::string> kStoreKeys = {"ButtonExt",  "ButtonExt155",    "ISOExt",        "PgmNrButton",
+                                          "ISOPrgmNr",  "ButtonClPgm",     "ButtonClPgm155", "ISOClPgm"};
+
+// Every file of the folder (and its subfolders) by path, with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[it->path().string()] = bytes.str();
+    }
+    return files;
+}
 
 class RandomKeys : public testing::HeidenhainPanelFixture {
 protected:
@@ -66,9 +92,13 @@ protected:
             const Mode& other = kModes[(m + 1) % std::size(kModes)];
             for (int sequence = 0; sequence < 8; ++sequence) {
                 std::string pressed;
+                const std::string folder = ControlFile("");
+                const std::map<std::string, std::string> filesBefore = FolderFiles(folder);
+                bool stored = false;
                 for (int i = 0; i < 80 && !HasFailure(); ++i) {
                     const std::string& key = keys[pick(random)];
                     pressed += key + " ";
+                    stored = stored || kStoreKeys.count(key) != 0;
                     Press(key);
                     // No key leaves a dialogue that no key can answer: one
                     // of no kind, or one behind the graphics screen.
@@ -79,6 +109,7 @@ protected:
                 }
                 if (HasFailure()) return;
                 SCOPED_TRACE(std::string(KeyOf(mode)) + ": " + pressed);
+                if (!stored) EXPECT_TRUE(FolderFiles(folder) == filesBefore) << "a program file changed";
                 Press(end + " " + del + " " + KeyOf(other) + " " + KeyOf(mode));
                 EXPECT_TRUE(Lit(mode.Lamp));
                 EXPECT_EQ(Form().Line("PromptLine1")->text().toStdString(), Program->Messages().Text(mode.Title));

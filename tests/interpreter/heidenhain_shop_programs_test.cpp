@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "interpreter/driver/headless_run.h"
+#include "interpreter/heidenhain_pole_check.h"
 #include "interpreter/heidenhain_refusals.h"
+#include "interpreter/heidenhain_tangent_check.h"
 #include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
@@ -256,6 +258,68 @@ TEST_P(HeidenhainShopProgram, QParametersNewerCyclesAndUnknownBlocksStopTheRunNa
         SCOPED_TRACE(k.blocks.front());
         ExpectShopRefusal(GetParam(), head, k, tail);
     }
+}
+
+// No CC in this run: every block made about the pole stops the run at it
+// (it used to turn about the origin, or about another run's pole, and sent
+// the tool off its part without a word). With the CC the same blocks run.
+TEST_P(HeidenhainShopProgram, AMoveAboutThePoleWithNoPoleSetInTheRunStopsTheRun) {
+    const Lines head = {"BEGIN PGM 3 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 F MAX"};
+    const Lines tail = {"L X+20 Y+20 R0 F200", "END PGM 3 MM"};
+    const RefusedShopCase cases[] = {
+        {{"CP PA+180 DR+ R0 F200"}, kMsgNoPoleInRun},
+        {{"LP PR+20 PA+45 R0 F200"}, kMsgNoPoleInRun},
+        {{"CTP PR+20 PA+90 R0 F200"}, kMsgNoPoleInRun},
+        {{"C X+10 Y-10 DR+ R0 F200"}, kMsgNoPoleInRun},
+    };
+    for (const RefusedShopCase& k : cases) {
+        SCOPED_TRACE(k.blocks.front());
+        ExpectShopRefusal(GetParam(), head, k, tail);
+    }
+    // CC X+10 Y+0: the arc from (10, 10) about it to PA+180 ends at (0, 0)
+    // (radius 10); no message.
+    ShopRun r(GetParam(), {"BEGIN PGM 3 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 F MAX",
+                           "CC X+10 Y+0", "CP PA+180 DR+ R0 F200", "END PGM 3 MM"});
+    ASSERT_EQ(r.end, RunEnd::Normal) << r.Text();
+    EXPECT_TRUE(r.run.Shown.empty()) << r.Text();
+    ExpectShopPoint(r.EndOfLine(5), 0, 0, 5);
+}
+
+// A CT (or CTP) whose end lies on the line the move before it ended along:
+// no arc leads there, and the message says so instead of giving a radius
+// difference. After "L X+20 Y+10" from (10, 10) the tangent runs along +X;
+// X+40 Y+10 lies ahead on it, X+0 Y+10 behind. Off the line the arc runs.
+TEST_P(HeidenhainShopProgram, ATangentialArcEndingOnItsTangentLineStopsTheRunSayingSo) {
+    const Lines head = {"BEGIN PGM 3 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 F MAX",
+                        "L X+20 Y+10 R0 F200"};
+    for (const char* block : {"CT X+40 Y+10 R0 F200", "CT X+0 Y+10 R0 F200"}) {
+        Lines program = head;
+        program.push_back(block);
+        program.push_back("END PGM 3 MM");
+        SCOPED_TRACE(block);
+        ShopRun r(GetParam(), program);
+        ASSERT_EQ(r.end, RunEnd::Reset) << r.Text();
+        EXPECT_EQ(r.run.Shown, Lines{r.run.Messages.Text(kMsgTangentArcEndOnTangent) + "  " + block}) << r.Text();
+    }
+    // CTP: pole X+30 Y+10 on the tangent line ahead; PA+0 puts the end at
+    // (40, 10) (radius 10 from (20, 10)), on the line.
+    {
+        Lines program = head;
+        for (const char* line : {"CC X+30 Y+10", "CTP PA+0 R0 F200", "END PGM 3 MM"}) program.push_back(line);
+        ShopRun r(GetParam(), program);
+        ASSERT_EQ(r.end, RunEnd::Reset) << r.Text();
+        EXPECT_EQ(r.run.Shown, Lines{r.run.Messages.Text(kMsgTangentArcEndOnTangent) + "  CTP PA+0 R0 F200"})
+            << r.Text();
+    }
+    // Off the line: CT X+30 Y+20 leaves (20, 10) along +X and turns left,
+    // a quarter circle of radius 10 about (20, 20).
+    Lines program = head;
+    program.push_back("CT X+30 Y+20 R0 F200");
+    program.push_back("END PGM 3 MM");
+    ShopRun r(GetParam(), program);
+    ASSERT_EQ(r.end, RunEnd::Normal) << r.Text();
+    EXPECT_TRUE(r.run.Shown.empty()) << r.Text();
+    ExpectShopPoint(r.EndOfLine(5), 30, 20, 5);
 }
 
 // What is no block at all is passed over as before: a blank line, a block

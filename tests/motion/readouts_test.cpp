@@ -236,13 +236,22 @@ TEST_F(ReadoutsTest, TheHeidenhain155ShowsTheSignApartFromTheMagnitude) {
         EXPECT_EQ(heidenhain.WriteCount(F::x_axes), 0);
     }
 
-    // Without its position form the edits take sign and number together.
+    // Without its position form the edits take sign and number together;
+    // the hidden form is kept current for the mode that shows it again.
     heidenhain = RecordingReadoutSink();
     heidenhain.Heid155PosFormShown = false;
     readouts.ShowPositionXYZ(-12.5f, 4, 0);
     EXPECT_EQ(heidenhain[F::DatumZedit], "-  12.500");
     EXPECT_EQ(heidenhain[F::YposEDit], "+   4.000");
-    EXPECT_EQ(heidenhain.WriteCount(F::X_axes155), 0);
+    EXPECT_EQ(heidenhain[F::X_axes155], "  12.500");
+
+    // A position the hidden form already shows still reaches the edits
+    // (the parked tool's X 300 read 0 in the program layout).
+    heidenhain = RecordingReadoutSink();
+    heidenhain.Texts[static_cast<std::size_t>(F::X_axes155)] = " 300.000";
+    heidenhain.Heid155PosFormShown = false;
+    readouts.ShowPositionXYZ(300, 4, 0);
+    EXPECT_EQ(heidenhain[F::DatumZedit], "+ 300.000");
 
     // Not without the panel shown beside the main window.
     heidenhain = RecordingReadoutSink();

@@ -118,7 +118,19 @@ public:
         if (Has("R0")) compensation = "R0";
         if (Has("RL")) compensation = "RL";
         if (Has("RR")) compensation = "RR";
+        // NO ENT at the dialogue's compensation step writes a bare "R":
+        // dropped here, the block came back without it.
+        if (compensation.empty() && HasBareR()) compensation = "R";
         if (!compensation.empty()) row[7] = compensation;
+    }
+    // An R standing alone between blanks (or at the line's end).
+    bool HasBareR() const {
+        for (std::size_t i = 0; i < line_.size(); ++i) {
+            if (line_[i] != 'R') continue;
+            const bool alone = (i == 0 || line_[i - 1] == ' ') && (i + 1 == line_.size() || line_[i + 1] == ' ');
+            if (alone) return true;
+        }
+        return false;
     }
     // A straight move's compensation may also be the single-axis
     // dialogue's "R+" or "R-" (lengthen or shorten by the radius): an R
@@ -265,7 +277,9 @@ bool ProgramGrid::FormatHeidenhainBlock(int rowIndex, std::string_view line) {
                 row[1] = "RND";
                 row[3] = "R" + w.Signed(*radius);
             }
-            w.PutFeed(row);
+            // The dialogue writes no feed into a rounding; one given in the
+            // text stays, but none is added (it came back as a bare "F").
+            if (line.find('F') != std::string_view::npos) w.PutFeed(row);
             return true;
         }
         case shared::kLinePole:

@@ -58,7 +58,12 @@ TEST_F(BlockLayout, EachBlockKindFillsTheCellsOfItsLayout) {
         {"label call without repeats", h155, "CALL LBL 3", true, {{1, "CALL LBL "}, {2, "3"}}},
         {"stop with M", h155, "STOP M0", true, {{1, "STOP"}, {4, "M0"}}},
         {"stop alone", h155, "STOP", true, {{1, "STOP"}, {4, "M"}}},
-        {"rounding", h155, "RND R2", true, {{1, "RND"}, {3, "R+   2.000"}, {8, "F "}}},
+        // A rounding without a feed gains none (it was written back "F").
+        {"rounding", h155, "RND R2", true, {{1, "RND"}, {3, "R+   2.000"}}},
+        {"rounding with a feed", h155, "RND R2 F100", true, {{1, "RND"}, {3, "R+   2.000"}, {8, "F 100.000"}}},
+        // NO ENT at the compensation step: a bare R, kept.
+        {"straight, bare R", h155, "L X+40 Y+40 R F30 M3", true,
+         {{1, "L"}, {2, "X+  40.000"}, {3, "Y+  40.000"}, {7, "R"}, {8, "F 30.000"}, {9, "M3"}}},
         {"pole", h155, "CC X+50 Y+50", true, {{1, "CC"}, {2, "X+  50.000"}, {3, "Y+  50.000"}}},
         {"circle", h155, "C X+60 Y+50 DR- R0 F100", true,
          {{1, "C"}, {2, "X+  60.000"}, {3, "Y+  50.000"}, {4, "DR-"}, {7, "R0"}, {8, "F 100.000"}, {9, "M"}}},
