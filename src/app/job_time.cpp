@@ -42,6 +42,9 @@ void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, Si
         seconds = feedRate > 0 ? d / feedRate * 60.0f : atRapidRate();
     }
     if (std::isfinite(seconds)) sim.JobSeconds += seconds;
+    const std::int32_t whole = shared::RoundHalfEven(sim.JobSeconds);
+    if (whole == sim.JobTimeTextSeconds) return;
+    sim.JobTimeTextSeconds = whole;
     std::string text = JobTimeText(sim.JobSeconds);
     if (text != sim.JobTimeText) {
         sim.JobTimeText = std::move(text);

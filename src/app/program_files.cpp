@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/file_refusal_message.h"
 #include "shared/heidenhain_line_class.h"
 #include "shared/kept_lines.h"
 #include "shared/run_state.h"
@@ -74,9 +75,12 @@ void ProgramFiles::SaveIfModified() {
 }
 
 std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std::string& path) {
-    const auto bytes = platform::ReadTextBytes(platform::RealPath(path));
+    const std::string real = platform::RealPath(path);
+    const auto bytes = platform::ReadTextBytes(real);
     if (!bytes) {
-        ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
+        // A refused file (too large, no regular file) has had its message
+        // from the reader already.
+        if (!platform::RefusalOf(real)) ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
         return std::nullopt;
     }
     return platform::SplitTextLines(ProgramTextToLatin1(*bytes));
@@ -189,6 +193,12 @@ bool ProgramFiles::LoadChosenProgram() {
     if (!platform::FileExists(path)) {
         // A name typed into the dialog that names no file.
         ShowMessage(kMsgFileNotFound, " " + path);
+        return false;
+    }
+    // A file too large to read is refused before the question about the
+    // program in the editor, which stays.
+    if (const std::optional<platform::FileRefusal> why = platform::RefusalOf(platform::RealPath(path))) {
+        p_.Messenger.ShowMessagePaused(shared::FileRefusalText(p_.Messages, path, *why));
         return false;
     }
     SaveIfModified();

@@ -70,6 +70,9 @@ struct SimulationState {
     shared::Point3 TimedStep;  // the step last timed
     float JobSeconds = 0;
     std::string JobTimeText = "0.00";
+    // The whole seconds JobTimeText was last made from by a step: the text
+    // is made again only when they change, not for every step.
+    std::int32_t JobTimeTextSeconds = -1;
     // The block a RESET left the program on: a Cycle Start from it goes on
     // with the run, and so does its job time. None once the program is back
     // at its start or a run has started.

@@ -80,7 +80,7 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
     // The editor holds the program during a run; should it not hold this
     // block, the working copy is repaired alone rather than emptied.
     const bool inEditor = line >= 0 && line < c.Editor.LineCount();
-    const std::string block = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
+    std::string block = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
     switch (settings.DecimalPointGroup) {
         case 0:
             c.Words.AddDecimalPoints(block, false, settings.Decimal_Letters);
@@ -90,12 +90,19 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
             c.Control.ResetButtonClick(false);
             return false;
         case 1: {
-            const std::string repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
+            std::string repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
             // Only a line the repair changed goes back to the editor: a
             // write per block made a long run crawl and the window freeze.
-            if (inEditor && repaired != block) c.Editor.SetLine(line, repaired);
-            if (line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size())
-                c.Run.ProgramLines[static_cast<std::size_t>(line)] = inEditor ? c.Editor.Line(line) : repaired;
+            const bool changed = repaired != block;
+            if (inEditor && changed) c.Editor.SetLine(line, repaired);
+            if (line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size()) {
+                // The run's copy takes the editor's line as it now stands;
+                // unchanged, that is the line just read, handed over.
+                std::string& copy = c.Run.ProgramLines[static_cast<std::size_t>(line)];
+                if (!inEditor) copy = std::move(repaired);
+                else if (changed) copy = c.Editor.Line(line);
+                else copy = std::move(block);
+            }
             return true;
         }
         default: return true;

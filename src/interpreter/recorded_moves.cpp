@@ -77,8 +77,10 @@ bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform 
     std::string code;
     w.WordText('G', line, code);
     s.BlockMotionCode = "G" + code;
-    const Point3 end{w.WordValue('X', line), w.WordValue('Y', line), w.WordValue('Z', line)};
-    const Point3 centre{w.WordValue('I', line), w.WordValue('J', line), w.WordValue('K', line)};
+    float v[6];
+    w.WordValues("XYZIJK", line, v);
+    const Point3 end{v[0], v[1], v[2]};
+    const Point3 centre{v[3], v[4], v[5]};
     s.ToolPosition = end;
     s.ArcCentre = centre;
     s.BlockStartPoint = end;
@@ -111,10 +113,15 @@ bool Replay(InterpreterContext& c, TargetTransform transform, std::string_view s
 }  // namespace
 
 std::string RecordedMoveLine(const std::string& code, const Point3& end, const Point3& centre) {
-    std::string line = code;
+    // The code, then six words of a letter and at least eight characters:
+    // room for them all at once.
+    constexpr std::size_t kWordRoom = 6 * 10;
+    std::string line;
+    line.reserve(code.size() + kWordRoom);
+    line += code;
     const auto add = [&line](char letter, float value) {
         line += letter;
-        line += kRecordedValue.Aligned(value);
+        kRecordedValue.AppendAligned(line, value);
     };
     add('X', end.X);
     add('Y', end.Y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "interpreter/command_words.h"
@@ -50,16 +51,17 @@ std::string StepText(const StepEntry& step, const shared::NumberStyle& numbers, 
     if (step.Rapid) text += step.Boundary ? kRapidBoundary : kRapidStep;
     else text += step.Boundary ? kFeedBoundary : kFeedStep;
     text += 'X';
-    text += numbers.Aligned(step.X);
+    numbers.AppendAligned(text, step.X);
     text += 'Y';
-    text += numbers.Aligned(step.Y);
+    numbers.AppendAligned(text, step.Y);
     text += 'Z';
-    text += numbers.Aligned(step.Z);
+    numbers.AppendAligned(text, step.Z);
     text += 'L';
-    text += std::to_string(step.Line);
+    char line[16];
+    text.append(line, std::to_chars(line, line + sizeof line, step.Line).ptr);
     text += 'F';
     if (step.RawFeed != 0) text += rawFeed;
-    else text += numbers.Aligned(step.Feed);
+    else numbers.AppendAligned(text, step.Feed);
     return text;
 }
 

@@ -62,6 +62,14 @@ QFileDevice::Permissions NewFilePermissions(const QString& target) {
     return p;
 }
 
+// Only a regular file is read (a link is followed to what it names): a
+// device such as /dev/zero never ends and a pipe would hold the open.
+std::optional<FileRefusal> RefusalOfInfo(const QFileInfo& info, std::size_t largest) {
+    if (!info.isFile()) return FileRefusal::NotRegular;
+    if (static_cast<std::uint64_t>(info.size()) > largest) return FileRefusal::TooLarge;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
@@ -98,14 +106,18 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 
 void SetFileRefusalReport(FileRefusalReport report) { FileRefusalListener() = std::move(report); }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest) {
+std::optional<FileRefusal> RefusalOf(const std::string& path, std::size_t largest) {
     if (path.empty()) return std::nullopt;
-    // Only a regular file is read (a link is followed to what it names): a
-    // device such as /dev/zero never ends and a pipe would hold the open.
     const QFileInfo info(PathToQt(path));
     if (!info.exists()) return std::nullopt;
-    if (!info.isFile()) return RefuseFile(path, FileRefusal::NotRegular);
-    if (static_cast<std::uint64_t>(info.size()) > largest) return RefuseFile(path, FileRefusal::TooLarge);
+    return RefusalOfInfo(info, largest);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t largest) {
+    if (path.empty()) return std::nullopt;
+    const QFileInfo info(PathToQt(path));
+    if (!info.exists()) return std::nullopt;
+    if (const std::optional<FileRefusal> why = RefusalOfInfo(info, largest)) return RefuseFile(path, *why);
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // Read in pieces: asking Qt for the largest size at once makes it set

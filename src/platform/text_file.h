@@ -46,6 +46,12 @@ enum class FileRefusal { NotRegular, TooLarge };
 // nobody.
 using FileRefusalReport = std::function<void(const std::string& path, FileRefusal why)>;
 void SetFileRefusalReport(FileRefusalReport report);
+// Why a read of the file with the limit would refuse it, told without
+// reading it or reporting anything (a caller that says so itself before
+// it starts, or that must not add its own "cannot be read" to the
+// refusal already shown). Nothing when the file is no refusal: a regular
+// file within the limit, or no file at all.
+std::optional<FileRefusal> RefusalOf(const std::string& path, std::size_t largest = kLargestReadFile);
 // The same with the limit above.
 std::optional<std::string> ReadTextBytes(const std::string& path);
 bool WriteTextBytes(const std::string& path, std::string_view bytes);

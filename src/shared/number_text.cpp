@@ -31,6 +31,12 @@ std::int32_t Saturate(double v) {
 }  // namespace
 
 std::string NumberStyle::AlignedIn(int width, double value) const {
+    std::string text;
+    AppendAlignedIn(text, width, value);
+    return text;
+}
+
+void NumberStyle::AppendAlignedIn(std::string& text, int width, double value) const {
     const int field = width < 0 ? 0 : (width > 32 ? 32 : width);
     const int decimals = ClampDecimals(DecimalPlaces);
     // Every step and keyword value is written here, several per block.
@@ -44,16 +50,14 @@ std::string NumberStyle::AlignedIn(int width, double value) const {
             std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
         if (error == std::errc()) {
             const auto length = static_cast<int>(end - digits);
-            std::string text;
-            text.reserve(static_cast<std::size_t>(std::max(length, field)));
-            if (length < field) text.assign(static_cast<std::size_t>(field - length), ' ');
+            if (length < field) text.append(static_cast<std::size_t>(field - length), ' ');
             text.append(digits, static_cast<std::size_t>(length));
-            return text;
+            return;
         }
     }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%*.*f", field, decimals, value);
-    return buf;
+    text += buf;
 }
 
 namespace {

@@ -19,6 +19,10 @@ struct NumberStyle {
     std::string Aligned(double value) const { return AlignedIn(8, value); }
     // The same in a field of the given width.
     std::string AlignedIn(int width, double value) const;
+    // Those texts added to the end of text: the step and move lines are made
+    // of several numbers each, many per block, and one buffer serves them.
+    void AppendAligned(std::string& text, double value) const { AppendAlignedIn(text, 8, value); }
+    void AppendAlignedIn(std::string& text, int width, double value) const;
     // As Aligned when that text reads back as the very same single
     // precision value; otherwise the shortest fixed-point text that does.
     // For values a file must give back unchanged, where DecimalPlaces would

@@ -84,34 +84,52 @@ void WordReader::NoteAddressMode(std::string_view line, std::size_t letterAt) {
     *absoluteMode_ = UpperAscii(line[letterAt - 1]) == 'I' ? 0 : 1;
 }
 
-bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
-    WordFound = false;
-    CommentSeen = false;
-    value_.clear();
+namespace {
 
-    // The characters that end a scan before the letter as a comment.
-    const auto [comments, commentChars] = [kind]() -> std::pair<const CharSet*, std::string_view> {
-        switch (kind) {
-            case Scan::Value: return {&kValueComments, kValueCommentChars};
-            case Scan::KeepBrackets: return {&kBracketComments, kBracketCommentChars};
-            case Scan::KeepPercent: return {&kPercentComments, kPercentCommentChars};
-            case Scan::WithAxisLetters: return {&kNoComments, {}};
-            case Scan::Text:
-            case Scan::KeepBlanks: break;
-        }
-        return {&kTextComments, kTextCommentChars};
-    }();
-    const bool axisLetters = kind == Scan::WithAxisLetters;
-    const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
+struct CommentSet {
+    const CharSet* Set;
+    std::string_view Chars;
+};
+
+// The characters that end a scan before the letter as a comment.
+CommentSet CommentsOf(WordReader::Scan kind) {
+    switch (kind) {
+        case WordReader::Scan::Value: return {&kValueComments, kValueCommentChars};
+        case WordReader::Scan::KeepBrackets: return {&kBracketComments, kBracketCommentChars};
+        case WordReader::Scan::KeepPercent: return {&kPercentComments, kPercentCommentChars};
+        case WordReader::Scan::WithAxisLetters: return {&kNoComments, {}};
+        case WordReader::Scan::Text:
+        case WordReader::Scan::KeepBlanks: break;
+    }
+    return {&kTextComments, kTextCommentChars};
+}
+
+char LowerOf(char target) { return target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target; }
+
+}  // namespace
+
+bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
+    const CommentSet comments = CommentsOf(kind);
     const char target = UpperAscii(letter);
     // Every word of every block is read here, most of a line before the
     // letter: that stretch looks only for a comment and the letter in
     // either case.
-    const char lowerTarget = target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target;
-    std::size_t i = FindLetterOrComment(line, target, lowerTarget, commentChars, *comments);
-    if (i == line.size()) return false;
+    return ScanWordAt(kind, letter, line, FindLetterOrComment(line, target, LowerOf(target), comments.Chars, *comments.Set));
+}
+
+bool WordReader::ScanWordAt(Scan kind, char letter, std::string_view line, std::size_t i) {
+    WordFound = false;
+    CommentSeen = false;
+    value_.clear();
+
+    const CharSet& comments = *CommentsOf(kind).Set;
+    const bool axisLetters = kind == Scan::WithAxisLetters;
+    const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
+    const char target = UpperAscii(letter);
+    const char lowerTarget = LowerOf(target);
+    if (i >= line.size()) return false;
     // A comment character wins over the letter it might also be.
-    if (In(*comments, line[i])) {
+    if (In(comments, line[i])) {
         CommentSeen = true;
         return false;
     }
@@ -143,6 +161,34 @@ bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
     LetterIndex = letterAt;
     WordFound = true;
     return true;
+}
+
+void WordReader::WordValues(std::string_view letters, std::string_view line, float* values) {
+    constexpr std::size_t kMostLetters = 8;
+    if (letters.size() > kMostLetters) {
+        for (std::size_t k = 0; k < letters.size(); ++k) values[k] = WordValue(letters[k], line);
+        return;
+    }
+    // Where each letter's scan would stop: its first place in either case
+    // or the first comment before it, whichever comes first.
+    std::array<std::size_t, kMostLetters> at{};
+    at.fill(line.size());
+    std::size_t open = letters.size();
+    for (std::size_t i = 0; i < line.size() && open > 0; ++i) {
+        const char c = line[i];
+        const bool comment = In(kValueComments, c);
+        const char upper = UpperAscii(c);
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            if (at[k] != line.size()) continue;
+            if (comment || upper == UpperAscii(letters[k])) {
+                at[k] = i;
+                --open;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        values[k] = ScanWordAt(Scan::Value, letters[k], line, at[k]) ? ToSingle(ParseLeadingNumber(value_, false).Value)
+                                                                      : 0.0f;
 }
 
 bool WordReader::ScanInto(Scan kind, char letter, std::string_view line, std::string& out) {

@@ -40,6 +40,10 @@ public:
     // The number after the letter in single precision; 0 when not found. A
     // malformed value ("-", "1.2.3") gives its longest leading number.
     float WordValue(char letter, std::string_view line);
+    // WordValue of each letter in turn, into values (as many as letters),
+    // with the line searched once for them all: a machine-made line of
+    // several words is read whole. The flags are the last letter's.
+    void WordValues(std::string_view letters, std::string_view line, float* values);
     // The text extractors write `out` only when the word is found and return
     // WordFound. They differ in which characters end the scan as a comment.
     bool WordText(char letter, std::string_view line, std::string& out);
@@ -69,11 +73,14 @@ public:
     std::string AddDecimalPoints(std::string_view line, bool apply,
                                  std::string_view decimalLetters = kDefaultDecimalLetters);
 
-private:
     enum class Scan { Value, Text, KeepBrackets, KeepPercent, KeepBlanks, WithAxisLetters };
 
+private:
     // Leaves the value in value_ and returns WordFound.
     bool ScanWord(Scan kind, char letter, std::string_view line);
+    // The same from where the search for the letter stopped: at the letter,
+    // at a comment character before it, or at the end.
+    bool ScanWordAt(Scan kind, char letter, std::string_view line, std::size_t at);
     bool ScanInto(Scan kind, char letter, std::string_view line, std::string& out);
     void NoteAddressMode(std::string_view line, std::size_t letterAt);
 

@@ -5,6 +5,8 @@
 // printing, and the close's "save the changed program?".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -132,6 +134,31 @@ TEST_F(ProgramFileMenus, LoadingANameThatIsNoFileSaysSo) {
     Trigger("LoadCncProgram1");
     EXPECT_EQ(Boxes.Texts(), Lines{Text(154) + " " + path});
     EXPECT_EQ(Main().Lines(), (Lines{"O0001", "M30"}));
+}
+
+// A program file past the largest the program reads is refused before
+// anything else happens, in one message: no question about the changed
+// program in the editor, which keeps it, and no second "cannot be read".
+// The same with Edit File, which reads through the same reader.
+TEST_F(ProgramFileMenus, AProgramTooLargeToReadIsRefusedOnceBeforeReading) {
+    const std::string path = Dir.File("CncFiles/Fanuc0M/huge.fnm");
+    Dir.WriteBytes("CncFiles/Fanuc0M/huge.fnm", "O0001\r\n");
+    // One byte past the limit, the rest a hole in the file: nothing on disk.
+    std::filesystem::resize_file(path, platform::kLargestReadFile + 1);
+    Main().SetLines({"O0002", "M30"});
+    Main().SetModified(true);
+    FileDialogs.Answers.push_back(FileDialogChoice{path, 2});
+    Trigger("LoadCncProgram1");
+    const Lines refused{Text(739) + "  " + path};
+    EXPECT_EQ(Boxes.Texts(), refused);
+    EXPECT_EQ(Main().Lines(), (Lines{"O0002", "M30"}));
+    EXPECT_TRUE(Main().Modified());
+
+    Boxes.Clear();
+    FileDialogs.Answers.push_back(FileDialogChoice{path, 0});
+    Trigger("EditFile1");
+    EXPECT_EQ(Boxes.Texts(), refused);
+    EXPECT_EQ(Main().Lines(), (Lines{"O0002", "M30"}));
 }
 
 // A new program has not run: the job time and the line-number box left by

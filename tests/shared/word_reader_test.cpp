@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cstdint>
 #include <string>
@@ -245,6 +246,45 @@ TEST(WordExtractors, EveryByteNextToTheLetterIsSafe) {
         }
     }
     SUCCEED();
+}
+
+// Several letters read from one line at once give what each letter's own
+// WordValue gives: the first word of the letter in either case, 0 for a
+// letter that is missing, has no value or stands after a comment, and the
+// flags of the last letter read. A recorded move line of the mill
+// decoders is the common case.
+TEST(WordValues, GiveEachLettersWordValueFromOneSearch) {
+    struct Case {
+        std::string_view line;
+        std::array<float, 6> xyzijk;  // X Y Z I J K, by hand from the line
+        bool lastFound;               // K
+    };
+    const Case cases[] = {
+        {"G02X  12.5000000Y  -3.2500000Z  -1.0000000I   1.0000000J   0.0000000K   0.0000000",
+         {12.5f, -3.25f, -1.0f, 1.0f, 0.0f, 0.0f}, true},
+        {"G01X  10.0000000Y  20.0000000Z   0.0000000I   0.0000000J   0.0000000K   0.0000000G40",
+         {10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f}, true},
+        // Either case, the first word only, blanks inside, "," as "."
+        {"g1 y2,5 x1. x7 j-4 k", {1.0f, 2.5f, 0.0f, 0.0f, -4.0f, 0.0f}, false},
+        // A comment ends the search for every letter not yet found.
+        {"X5 (Y6 Z7) I8", {5.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, false},
+        {"", {0, 0, 0, 0, 0, 0}, false},
+        // A value that is no number: "inf" holds an "i" (I with no value,
+        // read as 0, as WordValue reads it) and ends X's value.
+        {"X inf I2 K3", {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f}, true},
+    };
+    WordReader reader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line));
+        float values[6] = {9, 9, 9, 9, 9, 9};
+        reader.WordValues("XYZIJK", c.line, values);
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_EQ(values[k], c.xyzijk[k]) << "XYZIJK"[k];
+            WordReader single;
+            EXPECT_EQ(values[k], single.WordValue("XYZIJK"[k], c.line)) << "XYZIJK"[k];
+        }
+        EXPECT_EQ(reader.WordFound, c.lastFound);
+    }
 }
 
 class HeidenhainAddressMode : public ::testing::Test {
