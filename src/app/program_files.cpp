@@ -201,7 +201,6 @@ bool ProgramFiles::LoadChosenProgram() {
     target.SetLines(*lines);
     // Handed over, not copied: a long program is held once beside the editor.
     p_.ProgramLines = std::move(*lines);
-    n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
     if (intoMain) {
@@ -218,7 +217,6 @@ bool ProgramFiles::LoadChosenProgram() {
     n.ReadToolingFile(path);
     n.SetDepthRise(DepthRiseFor(n.PlanBilletHeight()));
     if (!n.GraphicsFlipped()) n.NewBillet1Click();
-    n.ClearDesignBilletFound();
     if (p_.Switches.ShowMdiPanel1) {
         n.SingleEditLayout();
         ShowMessage(p_.Panels.HeidenhainVisible() ? kMsgLoadedForHeidenhainPanel : kMsgLoadedForFanucPanel);
