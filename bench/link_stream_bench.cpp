@@ -62,7 +62,7 @@ struct Stream : trunovo::link::DriverSurroundings {
     bool Ok = false;
     trunovo::testing::PtyPeer Peer;
     trunovo::testing::MintController Controller{false};
-    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG", trunovo::platform::TimerMode::Manual};
+    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG"};
     trunovo::platform::SystemClock Clock;
     trunovo::link::RecordingRunTimers Timers;
     trunovo::link::MintLink Link{PartsWith(Port, Clock, Timers), trunovo::platform::TimerMode::Manual};

@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const shared::NumberStyle numbers;
     shared::MessageTable messages;
     shared::RecordingMessenger shown;
-    app::ProgramMachineNeighbours neighbours;
+    interpreter::InterpreterState state;
+    motion::GraphicsState graphics;
+    app::ProgramMachineNeighbours neighbours(state, graphics);
     shared::MachineTypeContext c{machine, config, control, installFolder, numbers, messages, shown, neighbours};
 
     for (const std::string& line : lines) shared::ReadMachineLine(line, machine.Settings, machine.Values, neighbours);

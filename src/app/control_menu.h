@@ -48,8 +48,8 @@ std::string CimCellFolder(const ControlSwitchState& state);
 std::string CimProgramPath(const ControlSwitchState& state);
 
 // What the menu reaches outside its records. The program forwards these to
-// its windows and services; windows that do not exist yet (design window,
-// lessons, machine link) get do-nothing hooks; tests record the calls.
+// its windows and services (the design window, the lessons, the machine
+// link among them); tests record the calls.
 class ControlMenuNeighbours {
 public:
     virtual ~ControlMenuNeighbours() = default;

@@ -71,7 +71,7 @@ public:
     virtual ~NavigationHost() = default;
     // The program list stands in the editor's place (a run is shown).
     virtual bool ProgramListVisible() const = 0;
-    virtual bool EditorVisible() const { return !ProgramListVisible(); }
+    bool EditorVisible() const { return !ProgramListVisible(); }
     // Shows the line in the program list and on the panels.
     virtual void ShowCurrentLine(int line) = 0;
     // The second editor when it is the active one; nothing otherwise.

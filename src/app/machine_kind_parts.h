@@ -81,7 +81,8 @@ public:
     void ApplySetupDirective(const std::string& line);
     void ApplyLessonDirectives(const std::vector<std::string>& lessonProgram);
 
-    // The main window's graphics timer, until the views run it.
+    // Whether the kind switch left the main window's graphics timer
+    // running; OnGraphicsTimer switches the timer itself.
     bool GraphicsTimerEnabled() const { return graphicsTimer_; }
     // The views' graphics timer, which the set-ups and the layout stop and
     // start; the program forwards it.
@@ -94,6 +95,9 @@ public:
     std::function<void()> OnSetupToolProfile;
     // The graphics-speed bar's position.
     std::function<void(int)> OnGraphicsSpeed;
+    // The billet is shaded anew from the material picture a [MATERIAL]
+    // directive named.
+    std::function<void()> OnRefreshBilletShading;
     // The picture lists pointed at the installation's folders again.
     std::function<void()> OnSetResourceFolders;
     // The windows show the kind's record again.
@@ -133,6 +137,9 @@ public:
 
     // --- DirectiveNeighbours ---
     void SetGraphicsSpeedPosition(int position) override;
+    void RefreshBilletShading() override {
+        if (OnRefreshBilletShading) OnRefreshBilletShading();
+    }
     void ReadBlkForm(const std::string& line) override;
     // A Heidenhain ISO blank corner, into the same records as BLK FORM.
     void SetBlankCorner(shared::BlankCorner corner, const shared::BlankCornerWords& words);

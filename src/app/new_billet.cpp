@@ -103,7 +103,6 @@ void Rebuild(NewBilletContext& c, NewBilletSender sender) {
     h.ShowCurrentLine(h.CurrentLine());
     h.SetGraphicsChanged(true);
     h.MarkViewsForRedraw();
-    h.EqualLinkTimeMarks();
 }
 
 }  // namespace

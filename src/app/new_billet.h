@@ -58,6 +58,8 @@ public:
     // The lathe's part-off: the state off and its falling picture hidden.
     virtual void StopPartOff() {}
     virtual void HidePartOffImage() {}
+    // Deliberately empty in the program: the side view's panel paints
+    // itself from the display record whenever it is shown.
     virtual void PaintSideViewPanel() {}
     // The slice view's "changed" box.
     virtual void SetGraphicsChanged(bool /*changed*/) {}
@@ -99,8 +101,6 @@ public:
     virtual void ShowView(ViewMode /*mode*/) {}
     virtual void EnableGraphicsTimer() {}
     virtual void ShowCurrentLine(int /*line*/) {}
-    // The link's last-sent time mark becomes its current one.
-    virtual void EqualLinkTimeMarks() {}
 };
 
 struct NewBilletContext {

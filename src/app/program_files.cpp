@@ -219,7 +219,6 @@ bool ProgramFiles::LoadChosenProgram() {
         lines.reset();
     }
     const std::vector<std::string>& loaded = lines ? *lines : p_.ProgramLines;
-    n.SetLastProgramLine(p_.MainEditor.LineCount() - 1);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
     if (intoMain) {
@@ -236,7 +235,6 @@ bool ProgramFiles::LoadChosenProgram() {
     n.ReadToolingFile(path);
     n.SetDepthRise(DepthRiseFor(n.PlanBilletHeight()));
     if (!n.GraphicsFlipped()) n.NewBillet1Click();
-    n.ClearDesignBilletFound();
     if (p_.Switches.ShowMdiPanel1) {
         n.SingleEditLayout();
         ShowMessage(p_.Panels.HeidenhainVisible() ? kMsgLoadedForHeidenhainPanel : kMsgLoadedForFanucPanel);

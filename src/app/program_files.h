@@ -105,7 +105,6 @@ public:
     // and with a round punch.
     virtual void ResetViewsForLoad() = 0;
     virtual bool GraphicsFlipped() const = 0;
-    virtual void SetLastProgramLine(int line) = 0;
     // The set-up directives of the program's first lines.
     virtual void ReadHeaderDirectives(const std::vector<std::string>& program) = 0;
     virtual void SetCurrentToolRow(int row) = 0;
@@ -118,7 +117,6 @@ public:
     virtual int PlanBilletHeight() const = 0;
     virtual void SetDepthRise(int rise) = 0;
     virtual void NewBillet1Click() = 0;
-    virtual void ClearDesignBilletFound() = 0;
     virtual void SingleEditLayout() = 0;
     virtual void FullScreenLayout() = 0;
     // The main editor's own font, which the font dialog starts from.

@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "interpreter/interpreter_state.h"
 #include "motion/display_form.h"
+#include "motion/graphics_state.h"
 #include "motion/motion_steps.h"
 #include "shared/machine_neighbours.h"
 
@@ -17,6 +19,9 @@ namespace trunovo::app {
 
 class ProgramMachineNeighbours final : public shared::MachineNeighbours {
 public:
+    ProgramMachineNeighbours(const interpreter::InterpreterState& state, const motion::GraphicsState& graphics)
+        : state_(state), graphics_(graphics) {}
+
     void ShowMachineLabel(const std::string& text) override {
         if (OnMachineLabel) OnMachineLabel(text);
     }
@@ -57,6 +62,9 @@ public:
         motion_ = motion;
         display_ = display;
     }
+    // A tooling file sizes the tool of the current row at the views' scale.
+    int CurrentToolRow() const override { return state_.CurrentToolRow; }
+    float GraphicsScale() const override { return graphics_.GraphicsScale; }
 
     std::function<void(const std::string&)> OnMachineLabel;
     // The tool library's "Add Tool To Library"; unset where no library
@@ -68,6 +76,8 @@ public:
     std::function<void(shared::LinkController)> OnSelectLinkController;
 
 private:
+    const interpreter::InterpreterState& state_;
+    const motion::GraphicsState& graphics_;
     motion::MotionSteps* motion_ = nullptr;
     motion::DisplayForm* display_ = nullptr;
 };

@@ -86,10 +86,8 @@ public:
     virtual bool AllAxesHomed() { return true; }
     // The link window's jog-increment field.
     virtual void ShowJogIncValue(const std::string& /*text*/) {}
-
-    // --- JogTarget ---
-    void JogToPosition(const shared::Point3& /*position*/) override {}
-    void SendJogMove(int /*axis*/, float /*distance*/) override {}
+    // JogTarget's JogToPosition and SendJogMove stay pure: the program
+    // implements them on the picture and the link.
 };
 
 struct RunControlContext {

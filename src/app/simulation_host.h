@@ -97,6 +97,8 @@ public:
     virtual void DrawGraphicsTimerTimer() {}
     virtual void CheckGraphicsChanged() {}
     virtual void SideViewTimerTimer() {}
+    // Deliberately empty in the program: the windows repaint what changed
+    // as soon as the tick returns to the event loop.
     virtual void RepaintMainWindow() {}
 
     // --- spindle and coolant ---

@@ -33,7 +33,8 @@ void RunStartupSteps(AppState& app, bool metricUnits, StartupSteps& s) {
     app.StartupFinished = true;
     s.FormResize();
 
-    s.ShowSetupWindow();
+    // The set-up window is not shown here: main opens it (modal) once the
+    // start-up has returned and the program is whole.
 
     s.InitDesignFolders();
     s.ResetProgramStateQuiet();

@@ -31,11 +31,16 @@ public:
     // FeedRate, the active feed and the last feed sent.
     virtual void SetFeedDefaults(float feed) = 0;
     virtual void SetCurrentToolRow(int row) = 0;
-    // The slice view may draw from now on.
+    // The slice view may draw from now on. Deliberately empty in the
+    // program: the slice view is built ready (SliceViewReady starts true).
     virtual void SetSliceViewReady() {}
+    // Deliberately empty in the program: the jog request is built on axis
+    // 0 (JogRequest::JogAxisIndex), the only axis start-up asks for.
     virtual void SetJogAxisIndex(int /*axis*/) {}
     virtual void ReadMachineLinkFile() {}
-    // The hidden display window writes in the editor's font.
+    // The hidden display window writes in the editor's font. Deliberately
+    // empty in the program: its display record (motion::DisplayForm) draws
+    // no text, so it has no font to take.
     virtual void DisplayFormTakesEditorFont() {}
     virtual void HighlightSelectedAxis() {}
     virtual void ApplyMachineMode(int mode) = 0;
@@ -52,19 +57,23 @@ public:
     virtual void NewBillet1Click() = 0;
     virtual void FormResize() = 0;
 
-    // --- the set-up window, modal ---
-    virtual void ShowSetupWindow() = 0;
-
     // --- the design window, the billet and the graphics ---
     virtual void InitDesignFolders() {}
     virtual void ResetProgramStateQuiet() {}
     // The plan view's billet height in pixels.
     virtual int PlanBilletHeight() const = 0;
+    // Deliberately empty in the program: the New Billet that follows builds
+    // the billet, and the slice view takes it with the same depth rise from
+    // its plan height.
     virtual void SetDepthRise(int /*rise*/) {}
     virtual void UpdateToolPosition() = 0;
+    // Deliberately empty in the program: the settings dialog is always
+    // opened on the page its command names (TOptionTabDlg::OpenOnPage).
     virtual void SelectSettingsPage(shared::SettingsPage /*page*/) {}
     virtual void EnableDrawGraphicsTimer() = 0;
     virtual void SetupBilletGeometry() = 0;
+    // Deliberately empty in the program: the turning code table
+    // (InterpreterState::TurnCodes) is built with its codes.
     virtual void InitTurnCodeTable() {}
 
     // --- lessons and the tool field ---

@@ -97,8 +97,8 @@ public:
     bool SupervisorMode() const { return Config().SupervisorMode; }
 };
 
-// A host over the program's own records; the switches and the lesson script
-// are kept here until their windows own them.
+// A host over the program's own records; it keeps the switches and the
+// lesson script, which the windows and the lesson player set and read.
 class RecordInterpreterHost final : public InterpreterHost {
 public:
     RecordInterpreterHost(const shared::ControlSelection& control, const shared::ConfigurationState& config,

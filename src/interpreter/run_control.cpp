@@ -5,7 +5,7 @@
 
 namespace trunovo::interpreter {
 
-std::optional<std::vector<std::string>> RunControl::ReadProgramFile(const std::string& path) {
+std::optional<std::vector<std::string>> ReadProgramFileLines(const std::string& path) {
     return platform::ReadTextLines(platform::RealPath(path));
 }
 

@@ -59,12 +59,17 @@ public:
 
     // --- program files ---
     // The lines of a program file (a "\"-joined path); nothing when it
-    // cannot be read.
-    virtual std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path);
+    // cannot be read. The program reads the file (ReadProgramFileLines);
+    // tests give their own lines.
+    virtual std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) = 0;
     // A program file has been loaded into the main editor (a sub-program
     // call or return switched files): the panel that is shown takes the same
     // lines into its program list or grid.
     virtual void LoadProgramIntoPanel(const std::string& /*path*/, const std::vector<std::string>& /*lines*/) {}
 };
+
+// The lines of the program file at a "\"-joined path, as the program reads
+// them; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadProgramFileLines(const std::string& path);
 
 }  // namespace trunovo::interpreter

@@ -2,7 +2,7 @@
 
 namespace trunovo::lessons {
 
-std::string LessonNeighbours::ShownText(LessonButton button) const {
+std::string StandardShownText(LessonButton button) {
     switch (button) {
         case LessonButton::SideView: return "Show Side View";
         case LessonButton::View3d: return "Show 3d Graphics";

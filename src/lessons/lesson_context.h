@@ -28,6 +28,10 @@ namespace trunovo::lessons {
 // The main window's buttons a teach lesson names by their shown texts.
 enum class LessonButton { SideView, View3d, PlanView, ToolPath, SingleStep, Auto };
 
+// The text a button shows as the main window is built: the view buttons'
+// hints, "AUTO", and nothing for single step.
+std::string StandardShownText(LessonButton button);
+
 class LessonNeighbours {
 public:
     virtual ~LessonNeighbours() = default;
@@ -70,8 +74,8 @@ public:
 
     // --- teach-lesson runs ---
     // The text a button shows now (its hint, or the caption of AUTO and
-    // single step).
-    virtual std::string ShownText(LessonButton button) const;
+    // single step); StandardShownText while the window does not show it.
+    virtual std::string ShownText(LessonButton button) const = 0;
     virtual void PressButton(LessonButton /*button*/) {}
     virtual bool ProgramRunning() const { return false; }
     // The supervisor's edits of the lesson saved and the lesson read again.

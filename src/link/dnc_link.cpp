@@ -8,7 +8,7 @@
 namespace trunovo::link {
 
 DncLink::DncLink(const DncLinkParts& parts, platform::TimerMode mode)
-    : p_(parts), port_("APD.TRC", "APD.LOG", mode), sendTimer_("SendTimer", kSendTimerMs, mode) {
+    : p_(parts), port_("APD.TRC", "APD.LOG"), sendTimer_("SendTimer", kSendTimerMs, mode) {
     sendTimer_.SetCallback([this] { SendTimerTimer(); });
     port_.OnDataAvailable = [this](int) { Rs232PellithTriggerAvail(); };
     port_.OnLineLost = [this](const std::string& reason) { LineLost(reason); };

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "motion/slice_view.h"
-#include "shared/time_of_day.h"
 
 namespace trunovo::motion {
 
@@ -156,7 +155,6 @@ void TForm3dSlices::SpeedButton2Click() {
         else
             p_.Drawing.ShowNewMove(p_.State.ToolPosition);
     }
-    n.SetLinkTimeMarks(shared::MillisecondsOfHour(p_.Clock));
 }
 
 }  // namespace trunovo::motion

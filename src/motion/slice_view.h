@@ -56,11 +56,12 @@ public:
     virtual void MoveTurnToolHolder() {}
     virtual void RedrawTurningView() {}
     // --- billet, tool and shading ---
+    // Deliberately empty in the program: the slice view restarts when it
+    // takes a billet New Billet has built, whose geometry New Billet has
+    // set up already.
     virtual void SetupBilletGeometry() {}
     virtual void ShowSelectedToolImages() {}
     virtual void FitShadingPanelsToBillet() {}
-    // --- machine link: both time marks to this millisecond of the hour ---
-    virtual void SetLinkTimeMarks(int /*millisecondsOfHour*/) {}
 };
 
 // The records the slice view reads and the services it calls.

@@ -46,11 +46,10 @@ std::string ComDevicePath(int comNumber) {
     return "/dev/ttyS" + std::to_string(comNumber - 1);
 }
 
-SerialPort::SerialPort(std::string traceName, std::string logName, TimerMode mode)
+SerialPort::SerialPort(std::string traceName, std::string logName)
     : traceName_(std::move(traceName)),
       logName_(std::move(logName)),
-      port_(std::make_unique<QSerialPort>()),
-      trigger_("SerialTrigger", kTickMs, mode) {
+      port_(std::make_unique<QSerialPort>()) {
     // Queued: Qt emits no second readyRead while a handler of the first
     // runs, so a box or a wait opened by the handler (a reply that ends a
     // run) would leave every later reply unread until it closed. Taken on
@@ -73,10 +72,6 @@ SerialPort::SerialPort(std::string traceName, std::string logName, TimerMode mod
         error_ = device_ + ": " + port_->errorString().toStdString();
         Log("line lost: " + error_);
         QTimer::singleShot(0, port_.get(), [this] { LineFailed(); });
-    });
-    trigger_.SetCallback([this] {
-        trigger_.SetEnabled(false);
-        if (OnTimerTrigger) OnTimerTrigger();
     });
 }
 
@@ -171,7 +166,6 @@ void SerialPort::ApplySoftwareFlow() {
 }
 
 void SerialPort::Close() {
-    trigger_.SetEnabled(false);
     if (!port_->isOpen()) return;
     // Errors while closing a line that is already gone are not news.
     lost_ = true;
@@ -225,14 +219,6 @@ int SerialPort::OutBuffFree() const {
 void SerialPort::Flush() {
     if (IsOpen()) port_->flush();
 }
-
-void SerialPort::SetTimerTrigger(int ticks) {
-    trigger_.SetEnabled(false);
-    trigger_.SetInterval((ticks < 1 ? 1 : ticks) * kTickMs);
-    trigger_.SetEnabled(true);
-}
-
-void SerialPort::RemoveTimerTrigger() { trigger_.SetEnabled(false); }
 
 bool SerialPort::DumpTrace(const std::string& folder) const {
     return WriteTextLines(RealPath(JoinPath(folder, traceName_)), trace_.TraceLines());

@@ -56,12 +56,12 @@ public:
     static constexpr int kInputLimit = 3072;
     // The output buffer OutBuffFree counts against.
     static constexpr int kOutputSize = 4096;
-    // Timer triggers count in ticks of the old system clock.
+    // The links' time-outs count in ticks of the old system clock.
     static constexpr int kTickMs = 55;
 
     // traceName and logName: the files the trace and the log are written to
     // ("APRO.TRC", "APRO.LOG").
-    SerialPort(std::string traceName, std::string logName, TimerMode mode = TimerMode::Live);
+    SerialPort(std::string traceName, std::string logName);
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -103,13 +103,6 @@ public:
     // the device and the reason.
     std::function<void(const std::string& message)> OnLineLost;
 
-    // A timer trigger: OnTimerTrigger runs once, ticks × 55 ms after it is
-    // set. Setting it again re-arms it; closing the port removes it.
-    void SetTimerTrigger(int ticks);
-    void RemoveTimerTrigger();
-    std::function<void()> OnTimerTrigger;
-    Timer& TriggerTimer() { return trigger_; }
-
     // The trace and the log, written whole into the folder under the
     // port's file names; false when the file cannot be written.
     bool DumpTrace(const std::string& folder) const;
@@ -132,7 +125,6 @@ private:
     std::string error_;
     shared::SerialPortSettings settings_;
     std::unique_ptr<QSerialPort> port_;
-    Timer trigger_;
     SerialTrace trace_;
     // The failure of the line is being handled; further errors until the
     // close are the same failure.

@@ -93,11 +93,11 @@ public:
     virtual void StopGraphicsTimer() {}
     virtual void StartGraphicsTimer() {}
     // The pendant's Cancel Cycle, which is the main window's RESET.
-    virtual void CancelCycle() {}
+    virtual void CancelCycle() = 0;
     // Points the material, tool and chuck picture lists at their folders.
     virtual void SetResourceFolders() {}
     // Selects the X axis.
-    virtual void X_AxisButtonClick() {}
+    virtual void X_AxisButtonClick() = 0;
     // InstallFolder + "\CncHelp\" + name + ".HLP" becomes the help file
     // when it exists.
     virtual void SelectHelpFile(const std::string& /*name*/) {}
@@ -111,9 +111,14 @@ public:
     virtual void SetExtraScale(float /*scale*/) {}
     virtual void SetMotionStepPixels(int /*pixels*/) {}
     virtual void SetupToolProfile() {}
+    // Deliberately empty in the program: the switch has just built a new
+    // billet, which the slice view takes with a full restart.
     virtual void RequestFullRedraw() {}
 
     // --- design window ---
+    // Deliberately empty in the program: the design model reads the checked
+    // control through its own reference (DesignModel::Control), so it keeps
+    // no index to bring up to date.
     virtual void UpdateControlIndex() {}
     virtual void InitDesignFolders() {}
     // The XY or ZX plane button.

@@ -35,8 +35,10 @@ public:
     virtual void AddToolToLibrary() = 0;
 
     // --- simulation view ---
-    virtual int CurrentToolRow() const { return 1; }
-    virtual float GraphicsScale() const { return 1.0f; }
+    // A tooling file's tool size is taken from the current tool's row, in
+    // pixels at the simulation's scale.
+    virtual int CurrentToolRow() const = 0;
+    virtual float GraphicsScale() const = 0;
     // The material picture's file name changed on a lathe: load it now.
     virtual void ReloadMaterialPicture() {}
     // Where the next queued move starts.

@@ -16,8 +16,8 @@ public:
     // --- main window ---
     virtual bool ProgramRunning() const { return false; }
     // The "Show MdiPanel" item is checked: a control panel is shown.
-    virtual bool MdiPanelShown() const { return false; }
-    virtual void ShowToolNumber() {}
+    virtual bool MdiPanelShown() const = 0;
+    virtual void ShowToolNumber() = 0;
     // "New Billet": rebuilds the billet and its views from the settings.
     virtual void NewBillet1Click() {}
     // The open and save program dialogs start in the metric or the inch
@@ -37,10 +37,10 @@ public:
     // FeedRate, the active feed and the last queued feed.
     virtual void SetFeedDefaults(float /*feed*/) {}
     virtual void ShowFeedRate(float /*feed*/) {}
-    virtual void SetThreadLead(float /*lead*/) {}
-    virtual void SetArcRadiusTolerance(float /*tolerance*/) {}
+    virtual void SetThreadLead(float lead) = 0;
+    virtual void SetArcRadiusTolerance(float tolerance) = 0;
     // Parks the simulated tool at the far end of the travel.
-    virtual void UpdateToolPosition() {}
+    virtual void UpdateToolPosition() = 0;
 
     // --- set-up window ---
     virtual bool SetupWindowVisible() const { return false; }

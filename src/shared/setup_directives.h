@@ -47,10 +47,12 @@ public:
     virtual ~DirectiveNeighbours() = default;
     // The main window's graphics-speed bar: the queue budget is its maximum
     // less its position.
+    // Deliberately the default in the program: its bar's maximum
+    // (SimulationControls::SpeedMax) is 100 and never changes.
     virtual int GraphicsSpeedMaximum() const { return 100; }
     virtual void SetGraphicsSpeedPosition(int /*position*/) {}
     // The material picture's file changed; the billet is shaded anew.
-    virtual void RefreshBilletShading() {}
+    virtual void RefreshBilletShading() = 0;
     // The Heidenhain reader of "BLK FORM" lines, which define the billet.
     virtual void ReadBlkForm(const std::string& /*line*/) {}
     // The main window's hidden tool-path box: while it is checked,

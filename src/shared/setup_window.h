@@ -56,12 +56,12 @@ public:
     // layout, editor font and machine-link menu from it.
     virtual void ConfigurationReloaded() {}
     virtual ScreenGeometry Screen() const { return {}; }
-    virtual void ClearSecondEditor() {}
+    virtual void ClearSecondEditor() = 0;
     // "Show MdiPanel": shows the checked control's panel.
     virtual void ShowMdiPanel1Click() {}
     // The program's own file, whose name the About box shows.
     virtual std::string ProgramFilePath() const { return {}; }
-    virtual void SetAboutNameLabel(const std::string& /*text*/) {}
+    virtual void SetAboutNameLabel(const std::string& text) = 0;
     virtual void SelectHelpFile(const std::string& /*name*/) {}
     // Opens the help file in force at the topic.
     virtual void ShowHelpContext(int context) = 0;

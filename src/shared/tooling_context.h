@@ -29,7 +29,7 @@ public:
     // write into an external tool's row; 0: none, the row keeps its own.
     virtual float ToolProfileWidth() const = 0;
     // Ticks GraphicsChanged: the three-dimensional views are drawn anew.
-    virtual void SetGraphicsChanged() {}
+    virtual void SetGraphicsChanged() = 0;
     // The turning tool's picture is cleared before it is sized again.
     virtual void ClearTurnToolHolderPicture() {}
     // The main window's tool pictures changed; the tool outlines come to

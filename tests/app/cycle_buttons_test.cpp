@@ -183,6 +183,9 @@ public:
     void ShowCurrentLine(int line) override { run_.ShowCurrentLine(line); }
     // The headless run has no panel windows.
     bool HeidenhainPanelVisible() const override { return false; }
+    // The cycle buttons make no jog.
+    void JogToPosition(const shared::Point3&) override {}
+    void SendJogMove(int, float) override {}
 
     HeadlessReset& Reset() { return reset_; }
 

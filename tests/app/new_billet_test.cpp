@@ -79,7 +79,6 @@ public:
     void ShowView(ViewMode mode) override { Log.push_back(ModeName(mode)); }
     void EnableGraphicsTimer() override { Log.push_back("graphics timer on"); }
     void ShowCurrentLine(int line) override { Log.push_back("ShowCurrentLine " + std::to_string(line)); }
-    void EqualLinkTimeMarks() override { Log.push_back("link marks equal"); }
 
     bool Called(const std::string& call) const { return std::find(Log.begin(), Log.end(), call) != Log.end(); }
     std::ptrdiff_t At(const std::string& call) const {
@@ -142,7 +141,7 @@ TEST_F(NewBilletTest, AnyOtherSenderRebuildsScaleViewsAndBilletInOrder) {
                               "CalculateGraphicsScale", "SetupBilletGeometry", "SetUp3dGraphics", "InitBilletGrid",
                               "ShowSelectedToolImages", "SetupToolProfile", "redraw views",
                               "FitShadingPanelsToBillet", "RefreshBilletShading", "ShowNewMove", "mill 3d",
-                              "ShowCurrentLine 12", "changed", "redraw views", "link marks equal"};
+                              "ShowCurrentLine 12", "changed", "redraw views"};
     EXPECT_EQ(Run(NewBilletSender::Other), expected);
     EXPECT_LT(Host.At("CalculateGraphicsScale"), Host.At("InitBilletGrid"));
 

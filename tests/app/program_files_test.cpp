@@ -84,7 +84,6 @@ public:
     void WriteButtonClick() override { Calls.push_back("write button"); }
     void ResetViewsForLoad() override { Calls.push_back("reset views"); }
     bool GraphicsFlipped() const override { return Flipped; }
-    void SetLastProgramLine(int line) override { Calls.push_back("last line " + std::to_string(line)); }
     void ReadHeaderDirectives(const Lines& program) override {
         Calls.push_back("directives " + (program.empty() ? std::string() : program.front()));
     }
@@ -96,7 +95,6 @@ public:
     int PlanBilletHeight() const override { return PlanHeight; }
     void SetDepthRise(int rise) override { Calls.push_back("depth rise " + std::to_string(rise)); }
     void NewBillet1Click() override { Calls.push_back("new billet"); }
-    void ClearDesignBilletFound() override { Calls.push_back("billet found cleared"); }
     void SingleEditLayout() override { Calls.push_back("single edit"); }
     void FullScreenLayout() override { Calls.push_back("full screen"); }
     void RestoreEditorFont() override { Calls.push_back("font"); }
@@ -381,9 +379,9 @@ TEST_F(ProgramFilesTest, LoadRunsItsStepsInOrder) {
     Boxes.QueueYesNo(false);
     Choose(path, 11);
     ASSERT_TRUE(Files.LoadCncProgram1Click());
-    EXPECT_EQ(N.Calls, (Lines{"write button", "reset views", "last line 2", "title part.fnm   ", "directives O0002",
+    EXPECT_EQ(N.Calls, (Lines{"write button", "reset views", "title part.fnm   ", "directives O0002",
                               "tool row 1", "library 1", "show line 0", "billet " + path, "tooling " + path,
-                              "depth rise 220", "new billet", "billet found cleared", "font"}));
+                              "depth rise 220", "new billet", "font"}));
     EXPECT_EQ(Boxes.Texts(), Lines{M.Messages.Text(270)});
     const FileDialogRequest& asked = Dialogs.Requests.front();
     EXPECT_EQ(asked.Kind, FileDialogKind::OpenProgram);

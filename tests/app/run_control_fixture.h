@@ -128,6 +128,9 @@ public:
     void ResetButtonClick(bool) override {}
     bool ProgramRunning() const override { return Running; }
     void SetProgramRunning(bool running) override { Running = running; }
+    std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
+        return interpreter::ReadProgramFileLines(path);
+    }
 };
 
 // The moves handed to the motion steps, one "X Y Z" line each, in a queue

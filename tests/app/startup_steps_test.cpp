@@ -23,7 +23,6 @@ public:
     void ArrangeEditorPanes() override { Note("arrange"); }
     void NewBillet1Click() override { Note("new billet"); }
     void FormResize() override { Note("resize"); }
-    void ShowSetupWindow() override { Note("set-up window"); }
     int PlanBilletHeight() const override { return 347; }
     void SetDepthRise(int rise) override { Note("depth rise " + std::to_string(rise)); }
     void UpdateToolPosition() override { Note("tool position"); }
@@ -55,7 +54,7 @@ TEST(StartupSteps, RunDefaultsThenTheWindowTheSetupWindowAndTheGraphicsInOrder) 
         "feed 5000", "tool row 1", "mode 0", "spindle stop", "single edit layout",
         "show", "plain editor", "arrange", "new billet",
         // The layout places everything only once start-up has finished.
-        "resize finished", "set-up window finished", "depth rise 320 finished", "new billet finished",
+        "resize finished", "depth rise 320 finished", "new billet finished",
         "tool position finished", "graphics timer finished", "billet geometry finished",
         // The lessons last: the topic list is filled just before the
         // event loop, once the window and the folders are in place.

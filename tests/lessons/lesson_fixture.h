@@ -41,7 +41,7 @@ public:
     void ShowMdiPanel1Click() override { Calls.push_back("show mdi panel"); }
     std::string ShownText(LessonButton button) const override {
         const auto renamed = Renamed.find(button);
-        return renamed != Renamed.end() ? renamed->second : LessonNeighbours::ShownText(button);
+        return renamed != Renamed.end() ? renamed->second : StandardShownText(button);
     }
     void PressButton(LessonButton button) override { Pressed.push_back(button); }
     bool ProgramRunning() const override { return Running; }

@@ -53,7 +53,7 @@ struct PtyDriver : ::testing::Test, DriverSurroundings {
     static constexpr int kCountsPerRound = 1500;
     testing::PtyPeer Peer;
     testing::MintController Controller{false};
-    platform::SerialPort Port{"APRO.TRC", "APRO.LOG", platform::TimerMode::Manual};
+    platform::SerialPort Port{"APRO.TRC", "APRO.LOG"};
     WaitingClock Clock;
     RecordingRunTimers Timers;
     MintLink Link{PartsWith(Port, Clock, Timers), platform::TimerMode::Manual};

@@ -38,7 +38,7 @@ struct PtyMintLink : ::testing::Test, LinkSurroundings {
     }
 
     testing::PtyPeer Peer;
-    platform::SerialPort Port{"APRO.TRC", "APRO.LOG", platform::TimerMode::Manual};
+    platform::SerialPort Port{"APRO.TRC", "APRO.LOG"};
     WaitingClock Clock;
     RecordingRunTimers Timers;
     MintLink Link{PartsWith(Port, Clock, Timers), platform::TimerMode::Manual};

@@ -61,7 +61,7 @@ struct PtySession : ::testing::Test, LinkSurroundings {
     }
 
     testing::PtyPeer Peer;
-    platform::SerialPort Port{"APRO.TRC", "APRO.LOG", platform::TimerMode::Manual};
+    platform::SerialPort Port{"APRO.TRC", "APRO.LOG"};
     WaitingClock Clock;
     TimedLine Line{Port, Clock};
     RecordingRunTimers Timers;

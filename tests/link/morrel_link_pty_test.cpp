@@ -120,7 +120,7 @@ struct PtyMorrelLink : ::testing::Test {
     }
 
     testing::PtyPeer Peer;
-    platform::SerialPort Port{"APD1.TRC", "APD1.LOG", platform::TimerMode::Manual};
+    platform::SerialPort Port{"APD1.TRC", "APD1.LOG"};
     CountingLine Line{Port};
     platform::ManualClock Clock;
     std::vector<std::string> Comms;

@@ -335,7 +335,6 @@ TEST_F(SliceUpdate, TheFullRestartRedrawsEverythingInItsOrder) {
     // The billet set-up makes the billet taller: the 3-D layout comes after
     // it, the others' before.
     neighbours.OnSetupBilletGeometry = [this] { graphics.PlanBilletHeight = 36; };
-    clock.SetTimeOfDay({12, 34, 56, 789});
     state.ToolPosition = {1, 2, 3};
     display.GraphicToolDiam.Visible = true;
     display.GraphicsChanged = false;
@@ -344,7 +343,7 @@ TEST_F(SliceUpdate, TheFullRestartRedrawsEverythingInItsOrder) {
     slices.SpeedButton2Click();
     EXPECT_EQ(neighbours.Calls,
               (std::vector<std::string>{"Clear3dImage", "SetupBilletGeometry", "ShowSelectedToolImages",
-                                        "FitShadingPanelsToBillet", "SetLinkTimeMarks 2096789"}));
+                                        "FitShadingPanelsToBillet"}));
     EXPECT_EQ(slices.Geometry.BandRows, 36);
     EXPECT_FALSE(display.GraphicToolDiam.Visible);
     EXPECT_TRUE(display.GraphicsChanged);

@@ -50,7 +50,6 @@ struct RecordingSliceNeighbours final : SliceViewNeighbours {
     }
     void ShowSelectedToolImages() override { Calls.push_back("ShowSelectedToolImages"); }
     void FitShadingPanelsToBillet() override { Calls.push_back("FitShadingPanelsToBillet"); }
-    void SetLinkTimeMarks(int ms) override { Calls.push_back("SetLinkTimeMarks " + std::to_string(ms)); }
     std::vector<std::string> Calls;
     std::function<void()> OnSetupBilletGeometry;
 };

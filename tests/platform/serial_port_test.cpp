@@ -1,4 +1,4 @@
-// Serial ports: COM numbers, the timer trigger and the trace without a
+// Serial ports: COM numbers and the trace without a
 // device, and a port on a pseudo-terminal against a peer at the other end.
 #include <gtest/gtest.h>
 
@@ -24,25 +24,10 @@ TEST(SerialPort, ComNumbersNameTheSerialDevicesUnlessTheEnvironmentNamesAnother)
     EXPECT_EQ(ComDevicePath(1), "/dev/ttyS0");
     ::unsetenv("TRUNOVO_COM2");
 
-    SerialPort port("APRO.TRC", "APRO.LOG", TimerMode::Manual);
+    SerialPort port("APRO.TRC", "APRO.LOG");
     EXPECT_EQ(port.DeviceFor(3), "/dev/ttyS2");
     port.SetDevicePath("/dev/pts/7");
     EXPECT_EQ(port.DeviceFor(3), "/dev/pts/7");
-}
-
-TEST(SerialPort, ATimerTriggerFiresOnceAfterItsTicks) {
-    SerialPort port("APRO.TRC", "APRO.LOG", TimerMode::Manual);
-    int fired = 0;
-    port.OnTimerTrigger = [&] { ++fired; };
-    port.SetTimerTrigger(3);
-    EXPECT_EQ(port.TriggerTimer().Interval(), 3 * 55);
-    EXPECT_TRUE(port.TriggerTimer().Tick());
-    EXPECT_FALSE(port.TriggerTimer().Tick());
-    EXPECT_EQ(fired, 1);
-    port.SetTimerTrigger(1);
-    port.RemoveTimerTrigger();
-    EXPECT_FALSE(port.TriggerTimer().Tick());
-    EXPECT_EQ(fired, 1);
 }
 
 TEST(SerialPort, TheTraceKeepsTheLastBytesInBothDirections) {
@@ -65,7 +50,7 @@ TEST(SerialPort, TheTraceKeepsTheLastBytesInBothDirections) {
 }
 
 TEST(SerialPort, AFailedOpenLeavesThePortClosedAndNamesTheDevice) {
-    SerialPort port("APRO.TRC", "APRO.LOG", TimerMode::Manual);
+    SerialPort port("APRO.TRC", "APRO.LOG");
     port.SetDevicePath("/nonexistent/ttyTRUNOVO");
     EXPECT_FALSE(port.Open(shared::MintPortAtStart()));
     EXPECT_FALSE(port.IsOpen());
@@ -87,7 +72,7 @@ struct PtySerialPort : ::testing::Test {
         Port.SetDevicePath(Peer.SlavePath());
     }
     testing::PtyPeer Peer;
-    SerialPort Port{"APRO.TRC", "APRO.LOG", TimerMode::Manual};
+    SerialPort Port{"APRO.TRC", "APRO.LOG"};
 };
 
 TEST_F(PtySerialPort, TheLineTakesTheFramedLinksStartValues) {

@@ -43,6 +43,8 @@ public:
     bool MachineLinkOn() const override { return LinkOn; }
     // The set-ups read no tooling file with a library line to add.
     void AddToolToLibrary() override {}
+    int CurrentToolRow() const override { return 1; }
+    float GraphicsScale() const override { return 1.0f; }
     void SetLastQueuedPosition(const Point3& p) override { log_.push_back("start " + Xyz(p.X, p.Y, p.Z)); }
     void QueueLinearMove(bool queue, float x, float y, float z) override {
         log_.push_back(std::string(queue ? "queue " : "draw ") + Xyz(x, y, z));
@@ -75,6 +77,8 @@ public:
     void SetGraphicsScale(float scale) override { Scale = scale; }
     float ViewZoom() const override { return Zoom; }
     float ToolProfileWidth() const override { return 0.0f; }
+    void SetGraphicsChanged() override { ++GraphicsChanges; }
+    int GraphicsChanges = 0;
 };
 
 class LoggingSettingsNeighbours final : public SettingsNeighbours {
@@ -85,6 +89,12 @@ public:
     void NewBillet1Click() override { log_.push_back("new billet"); }
     void SaveProgramAs() override { log_.push_back("save as"); }
     void LoadProgramErrorList(const std::string& name) override { log_.push_back("error list " + name); }
+    // Steps the machine-kind switch does not take: kept apart from the log.
+    void ShowToolNumber() override { Unlogged.push_back("tool number"); }
+    void SetThreadLead(float) override { Unlogged.push_back("thread lead"); }
+    void SetArcRadiusTolerance(float) override { Unlogged.push_back("arc tolerance"); }
+    void UpdateToolPosition() override { Unlogged.push_back("tool position"); }
+    CallLog Unlogged;
 
 private:
     CallLog& log_;

@@ -49,6 +49,8 @@ TEST(NumberSetting, FileLinesAndFieldsSetTheNumbersWithTheTexts) {
     // The machine file's lines reach no neighbour.
     struct : MachineNeighbours {
         void AddToolToLibrary() override {}
+        int CurrentToolRow() const override { return 1; }
+        float GraphicsScale() const override { return 1.0f; }
     } neighbours;
     ReadMachineLine("HomeOnX       = 123.5", settings, values, neighbours);
     ReadMachineLine("MaxZ          =250", settings, values, neighbours);

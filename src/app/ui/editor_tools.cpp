@@ -78,9 +78,7 @@ public:
 
     int LevelGroup() const override { return tools_.LevelGroup ? tools_.LevelGroup() : 0; }
     void SetEditData(const std::string& text) override {
-        if (tools_.OnEditData) {
-            tools_.OnEditData(text);
-        } else if (auto* field = tools_.p_.Window.findChild<QLineEdit*>(QStringLiteral("EditData"))) {
+        if (auto* field = tools_.p_.Window.findChild<QLineEdit*>(QStringLiteral("EditData"))) {
             field->setText(platform::ToQt(text));
         }
     }

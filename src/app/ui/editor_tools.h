@@ -75,10 +75,9 @@ public:
     // How many lines the run's program list was built with (the current
     // block's row is half of them); without the hook, the editor's rows.
     std::function<int()> ListWindowLines;
-    // The training level; the writing level's data-entry field (without
-    // the hook, the window's EditData box).
+    // The training level; the writing level's data-entry field is the
+    // window's EditData box.
     std::function<int()> LevelGroup;
-    std::function<void(const std::string&)> OnEditData;
     // The lesson editor's switches for keys typed into the editor.
     std::function<EditorKeySwitches()> LessonKeySwitches;
 

@@ -50,9 +50,6 @@ public:
         c_.Window.ArrangeEditorPanes();
     }
     void FormResize() override { c_.Window.FormResize(LayoutSender::Other); }
-    void ShowSetupWindow() override {
-        if (p_.OnShowSetupWindow) p_.OnShowSetupWindow();
-    }
     void InitDesignFolders() override {
         if (p_.OnInitDesignFolders) p_.OnInitDesignFolders();
     }

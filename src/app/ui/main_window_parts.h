@@ -65,8 +65,6 @@ public:
     std::function<void(int)> OnApplyMachineMode;
     std::function<void()> OnApplySpindleStop;
     std::function<void(int)> OnShowCurrentLine;
-    // The set-up window, shown modally.
-    std::function<void()> OnShowSetupWindow;
     // Save As of the program files.
     std::function<void()> OnSaveAs;
     // The layout gives the typing back to the main editor.

@@ -209,7 +209,6 @@ void ProgramFileParts::Font1Click() {
         if (state_.ActiveEditor == 1) editor.setFocus();
     }
     displayFont_ = chosen.value_or(start);
-    if (OnDisplayFont) OnDisplayFont(displayFont_);
 }
 
 // --- ProgramFileNeighbours ---
@@ -242,10 +241,6 @@ void ProgramFileParts::ResetViewsForLoad() {
 
 bool ProgramFileParts::GraphicsFlipped() const { return GraphicsAreFlipped && GraphicsAreFlipped(); }
 
-void ProgramFileParts::SetLastProgramLine(int line) {
-    if (OnSetLastProgramLine) OnSetLastProgramLine(line);
-}
-
 void ProgramFileParts::ReadHeaderDirectives(const std::vector<std::string>& program) {
     shared::PlainEditorLines lines;
     lines.SetLines(program);
@@ -277,10 +272,6 @@ void ProgramFileParts::NewBillet1Click() {
     // A loaded program's billet, with the tool where the program has it.
     c_.Kinds.NewBillet(NewBilletSender::LoadCncProgram);
     c_.Window.ArrangeEditorPanes();
-}
-
-void ProgramFileParts::ClearDesignBilletFound() {
-    if (OnClearDesignBilletFound) OnClearDesignBilletFound();
 }
 
 void ProgramFileParts::SingleEditLayout() { c_.Window.SingleEdit1Click(LayoutSender::Other); }

@@ -116,13 +116,10 @@ public:
     // A program was loaded through File > Load: nothing has run of it yet.
     std::function<void()> OnProgramLoaded;
     std::function<bool()> GraphicsAreFlipped;
-    std::function<void(int)> OnSetLastProgramLine;
     std::function<void(int)> OnSetDepthRise;
-    std::function<void()> OnClearDesignBilletFound;
     std::function<bool()> LessonHelpIsVisible;
     std::function<void()> OnPrintLesson;
     std::function<void()> OnShowPrintWindow;
-    std::function<void(const QFont&)> OnDisplayFont;
     // Where "Save As &Cim Program" saves: the CIM cell's program of the
     // control last chosen.
     std::function<std::string()> CimProgramPath;
@@ -137,7 +134,6 @@ public:
     void WriteButtonClick() override;
     void ResetViewsForLoad() override;
     bool GraphicsFlipped() const override;
-    void SetLastProgramLine(int line) override;
     void ReadHeaderDirectives(const std::vector<std::string>& program) override;
     void SetCurrentToolRow(int row) override;
     void SelectLibraryItem(int index) override;
@@ -147,7 +143,6 @@ public:
     int PlanBilletHeight() const override;
     void SetDepthRise(int rise) override;
     void NewBillet1Click() override;
-    void ClearDesignBilletFound() override;
     void SingleEditLayout() override;
     void FullScreenLayout() override;
     void RestoreEditorFont() override;

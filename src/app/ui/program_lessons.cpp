@@ -464,11 +464,11 @@ void ProgramLessons::ShowLessonState() {
 std::string ProgramLessons::ShownText(lessons::LessonButton button) const {
     if (const char* name = ViewButtonName(button)) {
         const QAbstractButton* view = p_.ViewParts().Button(name);
-        return view ? view->toolTip().toLatin1().toStdString() : LessonNeighbours::ShownText(button);
+        return view ? view->toolTip().toLatin1().toStdString() : lessons::StandardShownText(button);
     }
     const char* control = button == lessons::LessonButton::Auto ? "AutoButton" : "SingleStepButton";
     const auto* shown = qobject_cast<const QAbstractButton*>(p_.ControlStrips().Strips().Control(control));
-    return shown ? shown->text().toLatin1().toStdString() : LessonNeighbours::ShownText(button);
+    return shown ? shown->text().toLatin1().toStdString() : lessons::StandardShownText(button);
 }
 
 void ProgramLessons::PressButton(lessons::LessonButton button) {

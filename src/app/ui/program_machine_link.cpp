@@ -105,7 +105,7 @@ private:
 };
 
 ProgramMachineLink::ProgramMachineLink(const ProgramMachineLinkParts& p)
-    : port_("APRO.TRC", "APRO.LOG", p.Mode),
+    : port_("APRO.TRC", "APRO.LOG"),
       clock_(p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_),
       records_(p.Records),
       neighbours_(std::make_unique<Neighbours>(*this, p.Display)) {

@@ -38,7 +38,7 @@ private:
 
 ProgramMorrelLink::ProgramMorrelLink(const ProgramMorrelLinkParts& p)
     : clock_(p.Mode == platform::TimerMode::Manual ? static_cast<platform::Clock&>(manualClock_) : systemClock_),
-      port_("APD1.TRC", "APD1.LOG", p.Mode),
+      port_("APD1.TRC", "APD1.LOG"),
       neighbours_(std::make_unique<Neighbours>(*this)) {
     link_ = std::make_unique<link::MorrelLink>(
         link::MorrelLinkParts{port_, clock_, p.CommsArray, p.Messages, p.Messenger, *neighbours_}, p.Mode);

@@ -268,6 +268,9 @@ public:
     void ShowProgramPage(shared::RunPanel panel, int block) override;
     void PlaceEditCursor(shared::RunPanel panel, int block) override;
     void ShowBlockNumber(shared::RunPanel panel, int block) override;
+    std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
+        return interpreter::ReadProgramFileLines(path);
+    }
     // The panel on screen takes the program a run switches to: the Fanuc
     // panel's list or the Heidenhain panel's grid.
     void LoadProgramIntoPanel(const std::string& path, const std::vector<std::string>& lines) override;

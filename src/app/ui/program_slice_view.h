@@ -84,7 +84,6 @@ public:
     void HeidTimerTimer() override {
         if (OnHeidTimerTimer) OnHeidTimerTimer();
     }
-    void SetLinkTimeMarks(int millisecondsOfHour) override { LinkTimeMarks = millisecondsOfHour; }
     void ShowSelectedToolImages() override {
         if (OnShowSelectedToolImages) OnShowSelectedToolImages();
     }
@@ -108,9 +107,6 @@ public:
     std::function<void()> OnShowSelectedToolImages;
     std::function<void()> OnClear3dImage;
     std::function<void()> OnHeidTimerTimer;
-
-    // The machine link's two time marks, until the link keeps them.
-    int LinkTimeMarks = 0;
 
 private:
     // The billet was built again: the kind's slice values, the panels'

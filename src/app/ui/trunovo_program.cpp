@@ -569,6 +569,7 @@ TrunovoProgram::~TrunovoProgram() {
     machineNeighbours_.OnBringJogBoxToFront = nullptr;
     settingsNeighbours_.OnSelectJogStep = nullptr;
     kinds_->OnGraphicsSpeed = nullptr;
+    kinds_->OnRefreshBilletShading = nullptr;
     interpreterHost_.OnReadBlkForm = nullptr;
     interpreterHost_.OnSetBlankCorner = nullptr;
     interpreterHost_.OnAddProgramTool = nullptr;
@@ -698,6 +699,11 @@ void TrunovoProgram::WireProgramFiles() {
     files.OnResetViewsForLoad = files.OnClearPartZoom;
     files.OnProgramLoaded = [this] { ShowNothingRun(); };
     files.GraphicsAreFlipped = [this] { return views_ && views_->GraphicsFlipped(); };
+    // A loaded program's billet is seen from the depth its plan height
+    // gives, also when the graphics are flipped and no billet is built.
+    files.OnSetDepthRise = [this](int rise) {
+        if (sliceView_) sliceView_->Slices().Geometry.DepthRise = rise;
+    };
 }
 
 void TrunovoProgram::WireRunControls() {
@@ -721,6 +727,9 @@ void TrunovoProgram::WireRunControls() {
     machineNeighbours_.OnBringJogBoxToFront = [&strips](bool metric) { strips.Strips().BringJogBoxToFront(metric); };
     settingsNeighbours_.OnSelectJogStep = [&strips](bool metric, int item) {
         strips.Strips().SelectJogStep(metric, item);
+    };
+    kinds_->OnRefreshBilletShading = [this] {
+        if (sliceView_) sliceView_->Shading().RefreshBilletShading();
     };
     kinds_->OnGraphicsSpeed = [this, &strips](int position) {
         simulation_->Controls().SpeedPosition = position;

@@ -362,7 +362,7 @@ private:
                                   motionHost_, inspectionImport_}};
     motion::MotionSteps motionSteps_{{moveQueue_, machine_, interpreterHost_, run_.ProgramLines, graphics_,
                                       billetCulling_, motionHost_, display_, inspectionImport_}};
-    ProgramMachineNeighbours machineNeighbours_;
+    ProgramMachineNeighbours machineNeighbours_{machine_, graphics_};
     shared::MachineTypeContext machineTypeContext_{machineType_, config_,  control_,  app_.InstallFolder,
                                                   numbers_,     messages_, messenger_, machineNeighbours_};
     shared::LinkBufferSize linkBuffer_;

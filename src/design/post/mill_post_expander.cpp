@@ -153,10 +153,11 @@ void MillPostExpander::ReportBadValue(const std::string& k, const std::string& v
 }
 
 std::string MillPostExpander::ExpandMillPostLine(std::string_view line, int e, int i) {
-    return ScanLine(line, e, i, true);
+    return ScanLine(line, e, i, true, [this](const std::string& k, LineScan& s) { HandleKeyword(k, s); });
 }
 
-std::string MillPostExpander::ScanLine(std::string_view line, int e, int i, bool captureCommands) {
+std::string MillPostExpander::ScanLine(std::string_view line, int e, int i, bool captureCommands,
+                                       const KeywordHandler& handle) {
     if (!line.empty() && line.front() == '?') return {};
     LineScan s;
     s.Line = line;
@@ -170,7 +171,7 @@ std::string MillPostExpander::ScanLine(std::string_view line, int e, int i, bool
             inKeyword = true;
         } else if (ch == ']') {
             // Outside a keyword this closes an empty one: its prefix is lost.
-            HandleKeyword(k, s);
+            handle(k, s);
             s.P.clear();
             k.clear();
             inKeyword = false;

@@ -9,6 +9,7 @@
 // keywords write values of the entity, some decide whether the line is
 // written at all, some switch settings of the format that hold until a
 // template switches them again, and four place punch strikes.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,11 +57,14 @@ protected:
         bool Cut = false;
     };
 
-    // The line read keyword by keyword; with captureCommands a line that
-    // wrote something while a punch pattern is being captured becomes the
-    // captured command instead of a block.
-    std::string ScanLine(std::string_view line, int e, int i, bool captureCommands);
-    virtual void HandleKeyword(const std::string& k, LineScan& s);
+    // What writes one keyword: the milling and punching keywords here, the
+    // turning ones in the turning expander.
+    using KeywordHandler = std::function<void(const std::string& k, LineScan& s)>;
+    // The line read keyword by keyword, each handed to `handle`; with
+    // captureCommands a line that wrote something while a punch pattern is
+    // being captured becomes the captured command instead of a block.
+    std::string ScanLine(std::string_view line, int e, int i, bool captureCommands, const KeywordHandler& handle);
+    void HandleKeyword(const std::string& k, LineScan& s);
     // " G90" after an incremental block, at the first keyword past the
     // numbering group, when the format asks for it.
     void WritePendingG90(LineScan& s);

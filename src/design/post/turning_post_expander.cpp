@@ -131,10 +131,10 @@ int CountToolpathMoves(const DesignModel& m) {
 }
 
 std::string TurningPostExpander::ExpandTurningPostLine(std::string_view line, int e, int i) {
-    return ScanLine(line, e, i, false);
+    return ScanLine(line, e, i, false, [this](const std::string& k, LineScan& s) { HandleTurningKeyword(k, s); });
 }
 
-void TurningPostExpander::HandleKeyword(const std::string& k, LineScan& s) {
+void TurningPostExpander::HandleTurningKeyword(const std::string& k, LineScan& s) {
     const bool shared = IsOneOf(kSharedKeywords, k);
     bool handled = shared && (LineSelection(k, s) || Settings(k, s) || NumberingAndDepthSteps(k, s));
     if (s.Stopped) return;

@@ -40,7 +40,7 @@ public:
     std::string ExpandTurningPostLine(std::string_view line, int e, int i);
 
 private:
-    void HandleKeyword(const std::string& k, LineScan& s) override;
+    void HandleTurningKeyword(const std::string& k, LineScan& s);
     bool TurningKeywords(const std::string& k, LineScan& s);
     // The keywords named by the entity's axis letters.
     bool ComposedKeywords(const std::string& k, LineScan& s);

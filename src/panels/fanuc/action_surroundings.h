@@ -61,9 +61,11 @@ public:
     virtual void SetPostProcessorLastPoint(const shared::Point3& /*position*/) {}
     // The lathe's part-off values.
     virtual void ResetPartOff() {}
-    // The chord tolerance of arcs.
+    // The chord tolerance of arcs, the link's memory of its last linear
+    // move's Z, and its pending arc. Deliberately empty in the program: the
+    // machine link sends each move whole as it comes (arcs as arcs) and
+    // keeps none of the three.
     virtual void SetArcChordTolerance(float /*tolerance*/) {}
-    // The link's memory of its last linear move's Z, and its pending arc.
     virtual void SetLastEmittedLinearZ(float /*z*/) {}
     virtual void ClearLinkArcPending() {}
 };

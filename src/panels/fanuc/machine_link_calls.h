@@ -3,9 +3,8 @@
 // machine: axis moves, stops and references, the spindle's M codes and
 // speed, the controller's mode, the rates, and the link's own records that
 // a cycle start resets.
-// The program implements it on the Mint controller's link; LinkOff below
-// stands where no machine is linked (the headless run), and tests record
-// the calls.
+// The program implements it on the Mint controller's link (MintLinkCalls),
+// and tests record the calls.
 #include <string>
 
 namespace trunovo::fanuc {
@@ -38,26 +37,6 @@ public:
     virtual void ClearCommsArray() = 0;
     // The controller counts as ready for the next M code.
     virtual void SetLinkReady() = 0;
-};
-
-// No machine link: nothing is sent and every axis counts as referenced. A
-// link that has only some of the calls overrides those.
-class LinkOff : public MachineLinkCalls {
-public:
-    void SendAxisMove(int, float) override {}
-    void StopClick() override {}
-    void HomeOnClick(int) override {}
-    bool AllAxesHomed() override { return true; }
-    void SendMCode(const std::string&) override {}
-    void SendSpindleSpeed() override {}
-    void SendControlMode(int) override {}
-    void SendCssOff() override {}
-    void SendFeedPerMinute() override {}
-    void SendFastTraverseRate() override {}
-    void SendFeedRate() override {}
-    void ShowJogIncValue(const std::string&) override {}
-    void ClearCommsArray() override {}
-    void SetLinkReady() override {}
 };
 
 }  // namespace trunovo::fanuc

@@ -1,6 +1,6 @@
 #pragma once
 // What the four Fanuc panels show of the machine actions, kept as plain
-// records until the panel windows exist to show them: the hidden jog
+// records that the panel windows read when they show a panel: the hidden jog
 // increment group, the face of the traverse key, the help context the keys
 // set, the 21i mode label with its MDI program, the 0 panels' MDI key
 // with the data list of the block typed in MDI, and what the machine link

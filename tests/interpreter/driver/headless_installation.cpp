@@ -143,6 +143,8 @@ public:
     void SetGraphicsScale(float scale) override { graphics_.GraphicsScale = scale; }
     // As in the program: no profile width is measured.
     float ToolProfileWidth() const override { return 0.0f; }
+    // The headless run draws no views.
+    void SetGraphicsChanged() override {}
 
 private:
     motion::GraphicsState& graphics_;
@@ -185,6 +187,9 @@ public:
     void ShowSelectedToolImages() override { i_.ShowSelectedToolImages(); }
     // The headless run has no panel windows.
     bool HeidenhainPanelVisible() const override { return false; }
+    // Only the T button reaches these neighbours: no jog is made through them.
+    void JogToPosition(const shared::Point3&) override {}
+    void SendJogMove(int, float) override {}
 
 private:
     Installation& i_;
@@ -221,7 +226,6 @@ public:
     void ArrangeEditorPanes() override {}
     void NewBillet1Click() override { i_.NewBillet(app::NewBilletSender::Other); }
     void FormResize() override {}
-    void ShowSetupWindow() override {}
     int PlanBilletHeight() const override { return i_.kinds_.Billet().PlanBillet.Height; }
     void UpdateToolPosition() override {
         shared::UpdateToolPosition(i_.machine_, i_.run_.State, i_.kinds_.Billet().BilletZSize);
@@ -237,6 +241,7 @@ private:
 HeadlessRun::Installation::Installation(HeadlessRun& run)
     : run_(run),
       messenger_(std::make_unique<Messenger>(run)),
+      machineNeighbours_(run.State, run.Graphics),
       machine_{run.Machine, run.Config,   run.Control, app_.InstallFolder, run.Numbers, run.Messages,
                *messenger_, machineNeighbours_},
       toolingNeighbours_(std::make_unique<ToolingNeighbours>(*this)),

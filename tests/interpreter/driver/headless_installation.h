@@ -41,6 +41,18 @@
 
 namespace trunovo::interpreter {
 
+// The settings dialog's neighbours of the headless run: no window shows a
+// panel or the tool, and the run keeps the interpreter's own unit values
+// and tool position.
+class HeadlessSettingsNeighbours final : public shared::SettingsNeighbours {
+public:
+    bool MdiPanelShown() const override { return false; }
+    void ShowToolNumber() override {}
+    void SetThreadLead(float) override {}
+    void SetArcRadiusTolerance(float) override {}
+    void UpdateToolPosition() override {}
+};
+
 class HeadlessRun::Installation {
 public:
     explicit Installation(HeadlessRun& run);
@@ -87,7 +99,7 @@ private:
     std::unique_ptr<Views> views_;
     shared::ToolingState tooling_;
     shared::ToolPages pages_;
-    shared::SettingsNeighbours settingsNeighbours_;
+    HeadlessSettingsNeighbours settingsNeighbours_;
     motion::HeightGrid grid_;
     motion::LatheProfile lathe_;
     app::MachineKindParts kinds_;

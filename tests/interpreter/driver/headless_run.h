@@ -153,6 +153,9 @@ public:
 
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override;
+    std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
+        return ReadProgramFileLines(path);
+    }
     void ResetButtonClick(bool fromResetKey) override;
     // Cycle Stop cancels the cycle as the panel's does: RESET ends the run.
     void CycleStopClick() override;

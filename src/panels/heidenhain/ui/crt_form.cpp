@@ -331,8 +331,7 @@ void CrtForm::BuildKeypads() {
     incJogTable_ = new QCheckBox(QStringLiteral("Inc Jog Table"), standard);
     incJogTable_->setObjectName(QStringLiteral("IncJogtable"));
     incJogTable_->setFont(fonts_.Keys);
-    const QRect jogCell = CellOf(Keypad::Standard, 4, 3);
-    incJogTable_->setGeometry(jogCell.left() + 4, jogCell.top() + 8, 4 * jogCell.width() - 8, 24);
+    PlaceIncJogTable();
 
     for (const KeyCap& cap : KeyCaps()) {
         QWidget* pad = standard;
@@ -852,7 +851,27 @@ void CrtForm::HighlightSelectedAxis() {
 
 QWidget* CrtForm::Part(app::HeidenhainPart part) const { return parts_[PartIndex(part)]; }
 
-void CrtForm::SetPartVisible(app::HeidenhainPart part, bool visible) { Part(part)->setVisible(visible); }
+void CrtForm::SetPartVisible(app::HeidenhainPart part, bool visible) {
+    Part(part)->setVisible(visible);
+    PlaceIncJogTable();
+}
+
+// The "Inc Jog Table" box stands on the keypad on show: in the free row of
+// the 145 keypad, or on the 155 keypad in the free bottom row of its soft
+// keys (and of the ISO keys), since the 155, 355 and ISO hand-wheel entry
+// reads it.
+void CrtForm::PlaceIncJogTable() {
+    QWidget* standard = Part(app::HeidenhainPart::HeidenPanel);
+    QWidget* pad = standard->isHidden() ? Part(app::HeidenhainPart::Heiden155) : standard;
+    if (incJogTable_->parentWidget() != pad) {
+        incJogTable_->setParent(pad);
+        incJogTable_->show();
+    }
+    const QRect cell = pad == standard ? CellOf(Keypad::Standard, 4, 3)
+                                       : CellOf(Keypad::Softkeys, 6, 0).translated(kSoftKeyLeft, kSoftKeyTop);
+    incJogTable_->setGeometry(cell.left() + 4, cell.top() + (pad == standard ? 8 : 2), 4 * cell.width() - 8, 24);
+    incJogTable_->raise();
+}
 
 bool CrtForm::PartVisible(app::HeidenhainPart part) const { return !Part(part)->isHidden(); }
 

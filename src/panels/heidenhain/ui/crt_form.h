@@ -214,6 +214,8 @@ private:
     void WatchHelpContexts();
     void FormShow();
     void FormClose();
+    // The "Inc Jog Table" box onto the keypad on show.
+    void PlaceIncJogTable();
     // The arrangement's steps.
     void PlaceRows(CrtLayout layout);
     void SetLinePanelsVisible(bool visible);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -114,6 +116,36 @@ TEST_F(KeypadMenuForm, TheCutWindowShowsItsScreenAlone) {
     Form->ShowKeypadPanel();
     EXPECT_EQ(Form->height(), Screen.CrtFormHeight);
     EXPECT_EQ(Grab(), whole);
+}
+
+// The "Inc Jog Table" box stands on the keypad on show, on top and clear of
+// every key: the 155, 355 and ISO hand-wheel entry reads it as the 145 one
+// does, so it must be there to be ticked.
+TEST_F(KeypadMenuForm, TheIncJogTableBoxStandsOnTheKeypadShown) {
+    using app::HeidenhainPart;
+    auto* table = Form->findChild<QCheckBox*>(QStringLiteral("IncJogtable"));
+    ASSERT_NE(table, nullptr);
+    struct Layout {
+        const char* Name;
+        bool Standard, Soft, Iso;
+    };
+    for (const Layout& layout : {Layout{"155", false, true, false}, Layout{"ISO", false, false, true},
+                                 Layout{"145", true, false, false}, Layout{"155 again", false, true, false}}) {
+        Form->SetPartVisible(HeidenhainPart::HeidenPanel, layout.Standard);
+        Form->SetPartVisible(HeidenhainPart::Heiden155, !layout.Standard);
+        Form->SetPartVisible(HeidenhainPart::StkeyPanel, layout.Soft);
+        Form->SetPartVisible(HeidenhainPart::ISOPanel, layout.Iso);
+        QCoreApplication::processEvents();
+        auto inForm = [this](const QWidget* w) { return QRect(w->mapTo(Form.get(), QPoint(0, 0)), w->size()); };
+        const QRect box = inForm(table);
+        EXPECT_TRUE(table->isVisible()) << layout.Name;
+        const QWidget* pad = Form->Part(layout.Standard ? HeidenhainPart::HeidenPanel : HeidenhainPart::Heiden155);
+        EXPECT_TRUE(inForm(pad).contains(box)) << layout.Name;
+        EXPECT_EQ(Form->childAt(box.center()), table) << layout.Name;
+        for (const QToolButton* key : Form->findChildren<QToolButton*>())
+            if (key->isVisible())
+                EXPECT_FALSE(inForm(key).intersects(box)) << layout.Name << " " << key->objectName().toStdString();
+    }
 }
 
 TEST_F(KeypadMenuForm, TheMousePassingOverAKeySetsItsTopic) {
