@@ -163,7 +163,7 @@ struct ShortMoves : trunovo::link::DriverSurroundings {
     bool Ok = false;
     trunovo::testing::PtyPeer Peer;
     trunovo::testing::MintController Controller{false};
-    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG", trunovo::platform::TimerMode::Manual};
+    trunovo::platform::SerialPort Port{"APRO.TRC", "APRO.LOG"};
     trunovo::platform::SystemClock Clock;
     trunovo::platform::RunTimers Timers{trunovo::platform::TimerMode::Live};
     trunovo::interpreter::InterpreterRunTimers RunTimers{Timers, Host};
