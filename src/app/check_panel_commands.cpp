@@ -37,15 +37,19 @@ void CheckPanelCommands::CheckButtonClick() {
     const std::vector<std::string> lines = p_.Editor.Lines();
     const shared::MachineSettings& settings = p_.Machine.Settings;
     SyntaxChecker checker(p_.Machine.Syntax, p_.Machine.Tools, p_.Control, p_.Messages, p_.Messenger,
-                          {settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator});
+                          {settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator,
+                           p_.Config.MetricUnits != 0});
     const std::optional<int> faulty = checker.CheckLines(lines);
-    if (!faulty) {
+    // A fault first; else a code the run will pass over, on its line, as
+    // the run names it.
+    const std::optional<int> shown = faulty ? faulty : checker.NoteLine;
+    if (!shown) {
         p_.State.SyntaxEdit = kNoErrorsFound;
         return;
     }
     p_.CurrentLine = 0;
-    SelectLine(p_.EditorSelection, *faulty);
-    p_.State.SyntaxEdit = checker.SyntaxErrorText;
+    SelectLine(p_.EditorSelection, *shown);
+    p_.State.SyntaxEdit = faulty ? checker.SyntaxErrorText : checker.NoteText;
 }
 
 void CheckPanelCommands::RenumberNblockClick() {
