@@ -53,9 +53,17 @@ void CheckPanelCommands::CheckButtonClick() {
     const shared::MachineSettings& settings = p_.Machine.Settings;
     checker_ = std::make_unique<SyntaxChecker>(
         p_.Machine.Syntax, p_.Machine.Tools, p_.Control, p_.Messages, p_.Messenger,
-        SyntaxCheckOptions{settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator});
+        SyntaxCheckOptions{settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator,
+                           p_.Config.MetricUnits != 0});
     nextLine_ = 0;
     checkedLineCount_ = p_.Editor.LineCount();
+    // A sub-program's lines are taken unnumbered wherever its end stands:
+    // one pass over the lines before the check's slices.
+    bool subprogram = false;
+    if (p_.Control.Is(shared::ControlType::Siemens802DMill))
+        for (int k = 0; k < checkedLineCount_ && !subprogram; ++k)
+            subprogram = checker_->MarksSubprogram(p_.Editor.Line(k));
+    checker_->StartProgram(subprogram);
     p_.State.Checking = true;
     ContinueCheck();
 }
@@ -80,11 +88,20 @@ void CheckPanelCommands::ContinueCheck() {
             CheckTimer.SetEnabled(true);
             return;
         }
-        if (!checker_->CheckLine(p_.Editor.Line(nextLine_))) continue;
+        if (!checker_->CheckProgramLine(nextLine_, p_.Editor.Line(nextLine_))) continue;
         const int faulty = nextLine_;
         EndCheck(checker_->SyntaxErrorText);
         p_.CurrentLine = 0;
         SelectLine(p_.EditorSelection, faulty);
+        return;
+    }
+    // Every line passed: a code the run will pass over is named on its
+    // line, as the run names it.
+    if (const std::optional<int> noted = checker_->NoteLine) {
+        const int line = *noted;
+        EndCheck(checker_->NoteText);
+        p_.CurrentLine = 0;
+        SelectLine(p_.EditorSelection, line);
         return;
     }
     EndCheck(kNoErrorsFound);

@@ -1,5 +1,7 @@
 #include "app/keyword_blocks.h"
 
+#include <cmath>
+
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
 
@@ -47,6 +49,14 @@ ArcMoveBlock ReadArcBlock(const ConsumerQueue& queue, shared::Messenger& reports
     b.Across = BlockNumber(value(7), reports);
     b.Radius = BlockNumber(value(8), reports);
     return b;
+}
+
+shared::Point3 ArcBlockEnd(const ArcMoveBlock& block, bool lathe) {
+    const float endA = block.Centre1Value + block.Radius * std::cos(block.EndAngle);
+    const float endB = block.Centre2Value + block.Radius * std::sin(block.EndAngle);
+    if (lathe || block.PlaneLine.starts_with(words::kPlaneZX)) return {endA, block.Across, endB};
+    if (block.PlaneLine.starts_with(words::kPlaneYZ)) return {block.Across, endA, endB};
+    return {endA, endB, block.Across};
 }
 
 bool ReadArcPlane(const std::string& planeLine, ArcPlane& plane) {

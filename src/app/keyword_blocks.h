@@ -9,6 +9,7 @@
 
 #include "app/simulation_host.h"
 #include "interpreter/command_words.h"
+#include "shared/geometry_types.h"
 #include "shared/messenger.h"
 
 namespace trunovo::app {
@@ -42,6 +43,12 @@ struct ArcMoveBlock {
 // reported and read as 0. Lines beyond the queue's end read empty.
 LinearMoveBlock ReadLinearBlock(const ConsumerQueue& queue, shared::Messenger& reports);
 ArcMoveBlock ReadArcBlock(const ConsumerQueue& queue, shared::Messenger& reports);
+
+// Where the arc ends: on its plane's axes from the end angle and radius
+// about the centre, the axis across the plane at Across. An arc of the
+// lathe (and any arc in ZX) has its first value on X and second on Z; YZ
+// its first on Y.
+shared::Point3 ArcBlockEnd(const ArcMoveBlock& block, bool lathe);
 
 // The plane of an arc's plane line ("XYPLANE", "ZXPLANE" or "ZYPLANE") and
 // its direction; false for any other line.

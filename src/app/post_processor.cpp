@@ -405,7 +405,7 @@ void PostProcessor::ArcBlock() {
     const std::string& centre2 = block.Centre2;
     const std::string& feed = block.Feed;
     const int programLine = block.ProgramLine;
-    const float across = block.Across, radius = block.Radius;
+    const float radius = block.Radius;
     const shared::Point2 centre{block.Centre1Value, block.Centre2Value};
 
     bool writeFeed = false;
@@ -424,19 +424,13 @@ void PostProcessor::ArcBlock() {
     double sweep = std::fabs(static_cast<double>(end) - static_cast<double>(start));
     if (clockwise) sweep = -sweep;
 
-    // The end point on the plane's axes from the end angle.
-    const float endA = centre.X + radius * std::cos(end);
-    const float endB = centre.Y + radius * std::sin(end);
+    const shared::Point3 endPoint = ArcBlockEnd(block, Lathe());
     if (Tracing()) {
         DesignPlane drawingPlane = DesignPlane::XY;
-        shared::Point3 endPoint{endA, endB, across};
-        if (plane.starts_with(words::kPlaneZX) || Lathe()) {
+        if (plane.starts_with(words::kPlaneZX) || Lathe())
             drawingPlane = DesignPlane::ZX;
-            endPoint = {endA, across, endB};
-        } else if (plane.starts_with(words::kPlaneYZ)) {
+        else if (plane.starts_with(words::kPlaneYZ))
             drawingPlane = DesignPlane::YZ;
-            endPoint = {across, endA, endB};
-        }
         trace_.Arc(drawingPlane, clockwise, centre, radius, endPoint, MoveFields(programLine));
     }
     Delete(kArcBlockLines);
@@ -446,7 +440,7 @@ void PostProcessor::ArcBlock() {
         // velocity of the moves before them.
         if (plane.starts_with(words::kPlaneXY)) {
             Write(std::string(clockwise ? "CWABS I" : "CCWABS I") + Thousandths(centre.X) + " J" +
-                  Thousandths(centre.Y) + " X" + Thousandths(endA) + " Y" + Thousandths(endB));
+                  Thousandths(centre.Y) + " X" + Thousandths(endPoint.X) + " Y" + Thousandths(endPoint.Y));
         }
     } else if (WritesText()) {
         Write("cx=" + centre1);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/display_number.h"
+#include "interpreter/block_words.h"
+#include "interpreter/ignored_codes.h"
 #include "interpreter/program_labels.h"
 #include "shared/number_parse.h"
 #include "shared/number_text.h"
@@ -52,6 +54,37 @@ private:
     shared::Messenger& next_;
 };
 
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The block without the Siemens keyed words ("RND=8", "CHF=5", "CR=40",
+// "I1=30"): a key is letters and then digits right before "=", its value
+// runs to the next letter. Their letters are no address words: the N of
+// "RND=8" is no second block number, the F of "CHF=5" no feed.
+std::string WithoutKeyedWords(std::string_view block) {
+    std::string out(block);
+    for (std::size_t eq = out.find('='); eq != std::string::npos; eq = out.find('=', eq)) {
+        std::size_t start = eq;
+        while (start > 0 && shared::IsDigit(out[start - 1])) --start;
+        const std::size_t digits = start;
+        while (start > 0 && IsLetter(out[start - 1])) --start;
+        if (start == digits) start = eq;
+        std::size_t end = eq + 1;
+        while (end < out.size() && !IsLetter(out[end])) ++end;
+        out.erase(start, end - start);
+        eq = start;
+    }
+    return out;
+}
+
+// Whether the comment-free text holds the M code (M17 and not M170).
+bool HoldsMCode(std::string_view words, std::string_view code) {
+    for (std::size_t at = words.find(code); at != std::string_view::npos; at = words.find(code, at + 1)) {
+        const std::size_t after = at + code.size();
+        if (after >= words.size() || !shared::IsDigit(words[after])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SyntaxChecker::SyntaxChecker(const shared::SyntaxCheckerState& table, const shared::ToolTable& tools,
@@ -64,11 +97,67 @@ SyntaxChecker::SyntaxChecker(const shared::SyntaxCheckerState& table, const shar
       messenger_(messenger),
       options_(std::move(options)) {}
 
+bool SyntaxChecker::IsSiemensMill() const { return control_.Is(shared::ControlType::Siemens802DMill); }
+
 std::optional<int> SyntaxChecker::CheckLines(const std::vector<std::string>& lines) {
-    SyntaxErrorText.clear();
+    const bool subprogram = std::any_of(lines.begin(), lines.end(),
+                                        [this](const std::string& line) { return MarksSubprogram(line); });
+    StartProgram(subprogram);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (CheckLine(lines[i])) return static_cast<int>(i);
+        if (CheckProgramLine(static_cast<int>(i), lines[i])) return static_cast<int>(i);
     return std::nullopt;
+}
+
+bool SyntaxChecker::MarksSubprogram(std::string_view editorLine) const {
+    return IsSiemensMill() && HoldsMCode(BlockWords(shared::CleanText(editorLine)), "M17");
+}
+
+void SyntaxChecker::StartProgram(bool subprogram) {
+    SyntaxErrorText.clear();
+    NoteText.clear();
+    NoteLine.reset();
+    subprogram_ = subprogram && IsSiemensMill();
+    inSection_ = false;
+}
+
+bool SyntaxChecker::CheckProgramLine(int index, std::string_view editorLine) {
+    if (IsSiemensMill() && interpreter::IsLabelLine(editorLine, control_)) inSection_ = true;
+    numberAsked_ = !subprogram_ && !inSection_;
+    const bool faulty = CheckLine(editorLine);
+    numberAsked_ = true;
+    if (faulty) {
+        // A fault is shown, not a code passed over before it.
+        NoteLine.reset();
+        NoteText.clear();
+        return true;
+    }
+    if (!NoteLine) {
+        if (std::optional<std::string> note = IgnoredCodeNote(editorLine)) {
+            NoteLine = index;
+            NoteText = std::move(*note);
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> SyntaxChecker::IgnoredCodeNote(std::string_view editorLine) const {
+    // Read as the run reads it, whatever the case of its letters.
+    const std::string words = shared::UpperAscii(BlockWords(CleanLine(editorLine)));
+    for (std::size_t g = words.find('G'); g != std::string::npos; g = words.find('G', g + 1)) {
+        std::size_t end = g + 1;
+        while (end < words.size() && shared::IsDigit(words[end])) ++end;
+        // A code with a decimal part (G91.1) is a code of its own.
+        if (end == g + 1 || end - g > 4 || (end < words.size() && words[end] == '.')) continue;
+        const std::string code = interpreter::GCodeText(std::stoi(words.substr(g + 1, end - g - 1)));
+        if (const std::optional<int> message = interpreter::IgnoredCodeMessage(control_, options_.MetricUnits, code))
+            return messages_.Text(*message) + " " + code;
+    }
+    return std::nullopt;
+}
+
+std::string SyntaxChecker::BlockWords(std::string_view line) const {
+    const std::string block = interpreter::StripComment(line, control_);
+    return IsSiemensMill() ? WithoutKeyedWords(block) : block;
 }
 
 std::string SyntaxChecker::CleanLine(std::string_view editorLine) const {
@@ -80,7 +169,9 @@ std::string SyntaxChecker::CleanLine(std::string_view editorLine) const {
 
 bool SyntaxChecker::CheckLine(std::string_view editorLine) {
     const std::string line = CleanLine(editorLine);
-    CollectLineGCodes(line);
+    // A code named in a comment ("O0200 (ROUGH WITH G71)") is none of the
+    // block's: the control never reads it.
+    CollectLineGCodes(interpreter::StripComment(line, control_));
     if (CheckGCodeGroups()) return true;
     for (const std::string& gcode : LineGCodes)
         if (CheckLineGCode(line, gcode)) return true;
@@ -136,7 +227,7 @@ bool SyntaxChecker::CheckGCodeGroups() {
 }
 
 bool SyntaxChecker::CheckLineGCode(std::string_view line, const std::string& gcode) {
-    const std::string block = interpreter::StripComment(line, control_);
+    const std::string block = BlockWords(line);
     shared::WordReader reader;
     const float toolWord = reader.WordValue('T', block);
     const std::optional<int> toolRow =
@@ -210,7 +301,7 @@ bool SyntaxChecker::CheckPrefixValue(const shared::GcodeCfg& entry, int prefix, 
     if (!reader.WordFound || value.empty()) {
         // Only a block number is ever reported missing, and only while the
         // program is to have one on every block.
-        if (name == "N" && options_.UseNblocks && entry.Required[w] != 0) {
+        if (name == "N" && options_.UseNblocks && numberAsked_ && entry.Required[w] != 0) {
             SyntaxErrorText = name + "  " + messages_.Text(kMsgRequiredMissing);
             return false;
         }

@@ -26,6 +26,9 @@ struct SyntaxCheckOptions {
     std::string LineEndCharacter = "%";
     // Limits in the error texts are written with the system's separator.
     char DecimalSeparator = '.';
+    // The machine's units: a units code that names the others is passed
+    // over by the run, and the check says so.
+    bool MetricUnits = true;
 };
 
 class SyntaxChecker {
@@ -35,8 +38,23 @@ public:
                   shared::Messenger& messenger, SyntaxCheckOptions options);
 
     // Every line in order; the index of the first faulty one, whose fault
-    // SyntaxErrorText then names. Nothing when all lines pass.
+    // SyntaxErrorText then names. Nothing when all lines pass; NoteLine and
+    // NoteText then name the first line with a code the machine passes over
+    // (G20 on a metric mill), in the words of the run's own message.
+    // On the Siemens 802D Mill the N word is not asked of the lines the
+    // control takes unnumbered: from the first label line on (the label and
+    // contour sections the program calls) and in a sub-program (it returns
+    // with M17).
     std::optional<int> CheckLines(const std::vector<std::string>& lines);
+    // CheckLines a line at a time, for a check that goes through a long
+    // program in slices: StartProgram once (subprogram: some line of the
+    // program MarksSubprogram), then CheckProgramLine on each line in
+    // order until one is faulty; NoteLine and NoteText as CheckLines leaves
+    // them once every line passed.
+    void StartProgram(bool subprogram);
+    bool CheckProgramLine(int index, std::string_view editorLine);
+    // True when the line ends a sub-program (M17 on the Siemens 802D Mill).
+    bool MarksSubprogram(std::string_view editorLine) const;
     // One editor line; true when it is faulty.
     bool CheckLine(std::string_view editorLine);
     // The line as the rules read it: blanks removed up to the first comment
@@ -58,8 +76,20 @@ public:
     std::vector<std::string> LineGCodes;
     std::vector<std::string> LineGCodeGroups;
     std::string SyntaxErrorText;
+    std::optional<int> NoteLine;
+    std::string NoteText;
 
 private:
+    // The run's message for the first code of the line that the machine
+    // passes over; nothing when it has none.
+    std::optional<std::string> IgnoredCodeNote(std::string_view editorLine) const;
+    // The line's words as the control reads them: without its comment and,
+    // on the Siemens 802D Mill, without the keyed words ("RND=8").
+    std::string BlockWords(std::string_view line) const;
+    bool IsSiemensMill() const;
+    // The program's own state while its lines are checked in order.
+    bool subprogram_ = false;
+    bool inSection_ = false;
     bool CheckPrefixValue(const shared::GcodeCfg& entry, int prefix, std::string_view line, bool integer);
     bool CheckWordsPresent(const shared::GcodeCfg& entry, std::string_view line);
     bool CheckToolType(const shared::GcodeCfg& entry, int toolRow);
@@ -72,6 +102,9 @@ private:
     const shared::MessageTable& messages_;
     shared::Messenger& messenger_;
     SyntaxCheckOptions options_;
+    // Whether the line being checked is to carry its N word (CheckLines
+    // clears it for the lines the dialect leaves unnumbered).
+    bool numberAsked_ = true;
 };
 
 }  // namespace trunovo::app

@@ -31,7 +31,8 @@ void ApplyTurnGCodeOf(InterpreterContext& c, std::string_view text, bool g92IsTh
     s.GandMCodes.CurrentGcode = GCodeText(shared::RoundHalfEven(*number));
     const std::string code = s.GandMCodes.CurrentGcode;
 
-    if (code == "G41" || code == "G42") NoteIgnoredCode(c, kMsgNoseCompensationIgnored, code);
+    if (const std::optional<int> ignored = IgnoredCodeMessage(c.Host.Control(), c.Host.MetricUnits(), code))
+        NoteIgnoredCode(c, *ignored, code);
     if (code == "G99") ApplyTurnFeedMode(c, true);
     if (code == "G98") ApplyTurnFeedMode(c, false);
     s.DwellBlock = 0;

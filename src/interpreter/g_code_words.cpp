@@ -171,12 +171,8 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     }
     const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
 
-    // Silently passed over, a G20 would leave an inch program cut in
-    // millimetres without a word; the code that names the machine's own
-    // units (G21 on a metric machine, as every CAM header writes it) changes
-    // nothing and is passed over.
-    const bool metric = c.Host.MetricUnits();
-    if ((code == "G20" && metric) || (code == "G21" && !metric)) NoteIgnoredCode(c, kMsgUnitsCodeIgnored, code);
+    if (const std::optional<int> ignored = IgnoredCodeMessage(c.Host.Control(), c.Host.MetricUnits(), code))
+        NoteIgnoredCode(c, *ignored, code);
     if (fanuc21iM && code == "G16") s.PolarMode = 1;
     if (fanuc21iM && code == "G15") s.PolarMode = 0;
     if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";

@@ -5,6 +5,7 @@
 
 #include "interpreter/block_words.h"
 #include "interpreter/current_line_display.h"
+#include "interpreter/heidenhain_refusals.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/look_ahead_commands.h"
 #include "interpreter/program_labels.h"
@@ -30,6 +31,18 @@ std::string_view AfterKey(const std::string& line, std::string_view key, std::si
 
 std::string HeidenhainProgramFile(const std::string& folder, const std::string& name) {
     return platform::JoinPath(folder, name + std::string(kHeidenhainProgramExtension));
+}
+
+// The program a CALL PGM names, as written: from after "PGM" to the end of
+// the block (its comment left out), without the blanks around it.
+std::string_view CalledProgramName(std::string_view line) {
+    const std::size_t pgm = line.find("PGM");
+    if (pgm == std::string_view::npos) return {};
+    std::string_view name = line.substr(pgm + 3);
+    name = name.substr(0, name.find(';'));
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -101,6 +114,20 @@ void EndHeidenhainProgram(InterpreterContext& c) {
 
 void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
     InterpreterState& s = c.State;
+    // A path ("CALL PGM ../12", "CALL PGM /progs/12") or no name at all is
+    // refused, and the run goes on as after a program that is not there.
+    // (Such a call was passed over without a word, or read as the number
+    // before its first "/".)
+    const std::string_view called = CalledProgramName(line);
+    if (!platform::IsPlainName(called)) {
+        ShowCallRefused(c);
+        return;
+    }
+    // A lettered name is no program of this control: the run stops at it.
+    if (called.find_first_not_of("0123456789") != std::string_view::npos) {
+        RefuseBlock(c, kMsgUnknownBlockRefused, line);
+        return;
+    }
     const std::optional<std::string> name = ReadWordText(c.Words, 'M', line);
     if (!name) return;
     const HostSwitches& switches = c.Host.Switches();

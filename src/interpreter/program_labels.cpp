@@ -20,6 +20,10 @@ std::string StripComment(std::string_view text, const shared::ControlSelection& 
     return std::string(text.substr(0, text.find_first_of(marks)));
 }
 
+bool IsLabelLine(std::string_view text, const shared::ControlSelection& control) {
+    return StripComment(text, control).find(':') != std::string::npos;
+}
+
 void IndexLabelLines(InterpreterContext& c) {
     LabelIndexTable& index = c.State.LabelIndex;
     index = LabelIndexTable{};
@@ -27,7 +31,7 @@ void IndexLabelLines(InterpreterContext& c) {
     const int count = c.Editor.LineCount();
     for (int i = 0; i < count; ++i) {
         const std::string line = c.Editor.Line(i);
-        if (StripComment(line, control).find(':') == std::string::npos) continue;
+        if (!IsLabelLine(line, control)) continue;
         ++index.LabelCount;
         index.LabelLines.push_back(i);
         index.LabelTexts.push_back(StripComment(shared::CleanText(line), control));

@@ -14,9 +14,12 @@ struct InterpreterContext;
 // control. Nothing before it is touched (blanks stay).
 std::string StripComment(std::string_view text, const shared::ControlSelection& control);
 
-// Rebuilds LabelIndex from the editor: every line whose comment-free text
-// holds ":" is a label line; its text is kept without blanks up to the first
-// "(" or "[" and cut at its first comment character.
+// A label line: its comment-free text holds ":" ("SQUARE:").
+bool IsLabelLine(std::string_view text, const shared::ControlSelection& control);
+
+// Rebuilds LabelIndex from the editor: every label line counts; its text
+// is kept without blanks up to the first "(" or "[" and cut at its first
+// comment character.
 void IndexLabelLines(InterpreterContext& c);
 
 // The Heidenhain label LabelNumber: LabelLine becomes the last LBL line of

@@ -252,10 +252,14 @@ bool RefuseCallByPath(InterpreterContext& c, std::string_view block, char letter
     for (std::size_t at = block.find(letter); at != std::string_view::npos; at = block.find(letter, at + 1)) {
         if (at + 1 >= block.size() || std::string_view("./\\").find(block[at + 1]) == std::string_view::npos)
             continue;
-        ShowMessage(c, c.Messages.Text(kMsgCallByPath) + " " + c.ProgramLine(c.State.CurrentLine));
+        ShowCallRefused(c);
         return true;
     }
     return false;
+}
+
+void ShowCallRefused(InterpreterContext& c) {
+    ShowMessage(c, c.Messages.Text(kMsgCallByPath) + " " + c.ProgramLine(c.State.CurrentLine));
 }
 
 void CallSubprogram(InterpreterContext& c, std::string_view block) {

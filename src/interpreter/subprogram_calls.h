@@ -41,6 +41,9 @@ void PopCall(std::vector<std::string>& stack);
 // the run goes on after the block as after a program that is not there.
 // No file outside the program folder is ever opened.
 bool RefuseCallByPath(InterpreterContext& c, std::string_view block, char letter);
+// Message 785 and the calling block, for a call that names no program of
+// the program folder; the caller opens nothing.
+void ShowCallRefused(InterpreterContext& c);
 
 // The file that a return from a file call made now reloads: the panel's
 // own program in the control's memory folder (its name and the dialect's

@@ -64,7 +64,9 @@ int ClassifyConversationalLine(std::string_view line, bool editLampLit) {
     if (key == "TOOLDEF") lineClass = kLineToolDef;
     if (key == "TOOLCALL") lineClass = kLineToolCall;
     if (key == "LBL") lineClass = kLineLabel;
-    if (key == "CALLPGM") lineClass = kLineCallPgm;
+    // A lettered name runs on into the key word too ("CALL PGM ABC" is no
+    // polar line for the "LP" in it); the call refuses such a name.
+    if (StartsWith(key, "CALLPGM")) lineClass = kLineCallPgm;
     // A program's name may begin with a letter ("BEGIN PGM M37-POCKET MM"),
     // which the key word runs on into.
     if (StartsWith(key, "BEGINPGM")) lineClass = kLineBeginPgm;

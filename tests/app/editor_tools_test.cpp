@@ -113,6 +113,29 @@ TEST_F(EditorToolsTest, CheckShowsTheFaultAndSelectsTheFaultyLine) {
     EXPECT_FALSE(Panel().isVisible());
 }
 
+// A code the run passes over is named as the run names it, on its line,
+// when the program has no fault: G20 on the metric Fanuc 0M. A fault is
+// named first.
+TEST_F(EditorToolsTest, CheckNamesACodeTheRunPassesOver) {
+    control.Checked = shared::ControlType::FanucMill1;
+    config.MetricUnits = 1;
+    Click(tools->SyntaxButton());
+    Editor().SetLines({"G01 X10", "G20", "G01 X20", "G20"});
+    Click(Panel().CheckButton());
+    EXPECT_EQ(platform::FromQt(Panel().SyntaxEdit()->text()), messages.Text(783) + " G20");
+    EXPECT_EQ(Editor().textCursor().block().blockNumber(), 1);
+    EXPECT_EQ(Editor().textCursor().selectedText(), QStringLiteral("G20"));
+
+    Editor().SetLines({"G01 X10", "G20", "G01 X2000"});
+    Click(Panel().CheckButton());
+    EXPECT_EQ(platform::FromQt(Panel().SyntaxEdit()->text()), "X " + messages.Text(581) + "  999.000");
+
+    // The machine's own units say nothing.
+    Editor().SetLines({"G21", "G01 X10"});
+    Click(Panel().CheckButton());
+    EXPECT_EQ(Panel().SyntaxEdit()->text(), QStringLiteral("No errors found"));
+}
+
 TEST_F(EditorToolsTest, CheckIsRefusedWhileAProgramRuns) {
     Click(tools->SyntaxButton());
     tools->CheckState().SyntaxEdit = "earlier result";

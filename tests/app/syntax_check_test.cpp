@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shared/machine_type_context.h"
 #include "shared/syntax_checker.h"
@@ -127,8 +130,11 @@ TEST_P(SyntaxCheck, OneLineAgainstTheRules) {
         {"G01 X10 M M", ""},
         {"X10 Y20000", ""},
         {"G02 X5000", ""},
-        // A "G" in a comment is a code of the line too.
-        {"G01 X10 (G00 FIRST)", "Duplicate G code group"},
+        // A "G" in a comment is no code of the line: the control never
+        // reads it (it used to count, and "O0200 (ROUGH WITH G71)" was a
+        // G71 block without its N word).
+        {"G01 X10 (G00 FIRST)", ""},
+        {"O0200 (ROUGH WITH G00)", ""},
         // Only a capital starts a code.
         {"g00 g01", ""},
         // The comment is not read for words.
@@ -188,6 +194,96 @@ TEST_P(SyntaxCheck, AProgramStopsAtItsFirstFaultyLine) {
     EXPECT_EQ(checker.CheckLines({"G00 X10", "G01 X20 F100", "M30"}), std::nullopt);
     EXPECT_EQ(checker.SyntaxErrorText, "");
     EXPECT_EQ(checker.CheckLines({}), std::nullopt);
+}
+
+// The run names G20/G21 on a Fanuc mill when they name units other than
+// the machine's, and G41/G42 on a Fanuc lathe (it has no nose-radius
+// compensation); the check names the first such line, with the run's
+// words, when no line is faulty.
+TEST_P(SyntaxCheck, NamesTheFirstCodeTheRunPassesOver) {
+    using shared::ControlType;
+    struct Case {
+        const char* name;
+        ControlType control;
+        bool metric;
+        std::vector<std::string> program;
+        std::optional<int> line;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"G20 on a metric 0M", ControlType::FanucMill1, true, {"G00 X10", "G20 G01 X5 F100", "G20"}, 1,
+         Msg(783) + " G20"},
+        {"G21 on a metric 0M", ControlType::FanucMill1, true, {"G21 G00 X10", "G01 X5 F100"}, std::nullopt, ""},
+        {"G21 on an inch 21i-M", ControlType::Fanuc21iM, false, {"G00 X10", "g21"}, 1, Msg(783) + " G21"},
+        {"G20 on an inch 0M", ControlType::FanucMill1, false, {"G020 G00 X10"}, std::nullopt, ""},
+        {"in a comment", ControlType::FanucMill1, true, {"G00 X10 (G20 IS INCH)"}, std::nullopt, ""},
+        {"G42 on the 0T", ControlType::FanucTurn1, true, {"G00 X40", "G42 G01 X20 F100", "G41 X30"}, 1,
+         Msg(784) + " G42"},
+        {"G41 on the 21i-T", ControlType::Fanuc21iT, false, {"G41 G01 X20 F100"}, 0, Msg(784) + " G41"},
+        {"G42 on a mill", ControlType::FanucMill1, true, {"G42 G01 X20 F100"}, std::nullopt, ""},
+        {"G20 on the Siemens mill", ControlType::Siemens802DMill, true, {"G20 G01 X20 F100"}, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.Checked = c.control;
+        SyntaxChecker checker(machine.Syntax, machine.Tools, control, messages, messenger,
+                              {false, "%", GetParam().separator, c.metric});
+        EXPECT_EQ(checker.CheckLines(c.program), std::nullopt);
+        EXPECT_EQ(checker.NoteLine, c.line);
+        EXPECT_EQ(checker.NoteText, c.note);
+        EXPECT_EQ(checker.SyntaxErrorText, "");
+    }
+    // A fault is named and the note is not.
+    control.Checked = ControlType::FanucMill1;
+    SyntaxChecker checker = Checker();
+    EXPECT_EQ(checker.CheckLines({"G20", "G00 G01"}), 1);
+    EXPECT_EQ(checker.SyntaxErrorText, "Duplicate G code group");
+    EXPECT_EQ(checker.NoteLine, std::nullopt);
+    EXPECT_EQ(checker.NoteText, "");
+}
+
+// The Siemens 802D Mill's keyed words ("RND=8", "CHF=5", "CR=40", "I1=30")
+// are no address words: their N is no second block number, their F no feed.
+// Its unnumbered lines after a label (the label and contour sections) and
+// those of a sub-program (M17) need no N word; its main program's do.
+TEST_P(SyntaxCheck, TheSiemensMillsKeyedWordsAndSectionsAreItsOwn) {
+    control.Checked = shared::ControlType::Siemens802DMill;
+    struct Case {
+        const char* line;
+        std::string fault;
+    };
+    const Case lines[] = {
+        {"N60 G01 X90 RND=8 F400", ""},
+        {"N70 G01 X90 CHF=5", ""},
+        {"N80 G01 X90 CHF=5 F100 ; FEED", ""},
+        {"N90 G01 X10 I1=30 J1=50 F100", ""},
+        {"N100 G01 X90 RNDM=2 RND=8 F400", ""},
+        // A keyed word hides no fault of the block's own words.
+        {"N60 G01 X2000 RND=8", "X " + Msg(581) + "  " + Sep("999.000")},
+        {"N60 G01 X90 RND=8 F1.5", "F " + Msg(659)},
+        {"N60 N70 G01 X90", "N  " + Msg(596)},
+    };
+    for (const Case& c : lines) {
+        SCOPED_TRACE(c.line);
+        SyntaxChecker checker = Checker(true);
+        EXPECT_EQ(checker.CheckLine(c.line), !c.fault.empty());
+        EXPECT_EQ(checker.SyntaxErrorText, c.fault);
+    }
+
+    SyntaxChecker checker = Checker(true);
+    // The main program's blocks are numbered; the sections after it need not be.
+    EXPECT_EQ(checker.CheckLines({"N10 G00 X10", "N20 SQUARE P1", "N30 M30", "", "SQUARE:", "G01 X20 F100",
+                                  "G01 X30", "M2"}),
+              std::nullopt);
+    EXPECT_EQ(checker.CheckLines({"N10 G00 X10", "G01 X20 F100", "N30 M30", "SQUARE:", "G01 X30", "M2"}), 1);
+    EXPECT_EQ(checker.SyntaxErrorText, "N  " + Msg(580));
+    // A sub-program file, which returns with M17.
+    EXPECT_EQ(checker.CheckLines({"; L10", "G00 X20", "G01 X30 F100", "M17"}), std::nullopt);
+    // Anywhere else a label's ":" is a Fanuc program number, and the N is
+    // asked for.
+    control.Checked = shared::ControlType::FanucMill1;
+    SyntaxChecker fanuc = Checker(true);
+    EXPECT_EQ(fanuc.CheckLines({":1000", "G00 X20", "M17"}), 1);
 }
 
 TEST_P(SyntaxCheck, CollectsTheCodesWithTheGroupOfTheLastEqualEntry) {

@@ -472,6 +472,62 @@ TEST(HeidenhainProgramCalls, AMissingProgramIsShownAndTheRunGoesOn) {
     EXPECT_EQ(Count(f.run.Output, "PGM CALL"), 0u);
 }
 
+// A program is called by its number from the program folder. A CALL PGM
+// with a path or an absolute name is refused with message 785 and the
+// block, and the run goes on after it as after a program that is not there
+// (the tool goes on to Y+30 from X+0); so is a drive name ("TNC:\12.H").
+// A lettered name ("ABC") is no program of this control and stops the run
+// with 795 (it used to run as a polar line, for the "LP" of "CALLPGMABC").
+// The program 12 that
+// lies outside the program folder (one level up, moving X by 99) is never
+// opened: no file is read at all.
+TEST(HeidenhainProgramCalls, ACallByAPathOrAnAbsoluteNameIsRefusedAndOpensNothing) {
+    const struct {
+        const char* call;
+        int message;
+        RunEnd end;
+    } cases[] = {
+        {"2 CALL PGM ../12", 785, RunEnd::Normal},
+        {"2 CALL PGM ..\\12", 785, RunEnd::Normal},
+        {"2 CALL PGM 12/../../12", 785, RunEnd::Normal},
+        {"2 CALL PGM @ABSOLUTE", 785, RunEnd::Normal},
+        {"2 CALL PGM", 785, RunEnd::Normal},
+        {"2 CALL PGM TNC:\\12.H", 785, RunEnd::Normal},
+        {"2 CALL PGM ABC", 795, RunEnd::Reset},
+    };
+    for (const auto& k : cases) {
+        FlowRun f;
+        const std::string outside = f.Write("12.hei", {"0 BEGIN PGM 12 MM", "1 L IX+99", "2 END PGM 12 MM"});
+        f.Write("progs/12.hei", {"0 BEGIN PGM 12 MM", "1 L IX+5", "2 END PGM 12 MM"});
+        f.run.Host.Switches().OpenDialogFolder = f.folder.File("progs");
+        std::string call = k.call;
+        // The absolute name of the program outside the folder, less ".hei".
+        if (const std::size_t at = call.find("@ABSOLUTE"); at != std::string::npos)
+            call.replace(at, 9, outside.substr(0, outside.size() - 4));
+        SCOPED_TRACE(call);
+        const Lines main = {"0 BEGIN PGM 1 MM", "1 L X+0 Y+0 Z+0 R0 F200", call, "3 L Y+30", "4 END PGM 1 MM"};
+        EXPECT_EQ(f.Run(main, "progs/1.hei"), k.end);
+        // A refusal that stops the run names the block after two blanks.
+        const std::string gap = k.message == 795 ? "  " : " ";
+        EXPECT_EQ(f.run.Shown, (Lines{f.run.Messages.Text(k.message) + gap + call}));
+        EXPECT_EQ(f.run.ProgramFilesRead, Lines{});
+        EXPECT_EQ(Count(f.run.Output, "PGM CALL"), 0u);
+        EXPECT_TRUE(f.run.State.SubprogramStack.empty());
+        EXPECT_NEAR(f.run.State.ToolPosition.X, 0.0f, 1e-4f);
+        if (k.end == RunEnd::Normal) EXPECT_NEAR(f.run.State.ToolPosition.Y, 30.0f, 1e-4f);
+    }
+    // The program folder's own program 12 is called as before.
+    FlowRun f;
+    f.Write("progs/12.hei", {"0 BEGIN PGM 12 MM", "1 L IX+5", "2 END PGM 12 MM"});
+    f.run.Host.Switches().OpenDialogFolder = f.folder.File("progs");
+    EXPECT_EQ(f.Run({"0 BEGIN PGM 1 MM", "1 L X+0 Y+0 Z+0 R0 F200", "2 CALL PGM 12", "3 L Y+30", "4 END PGM 1 MM"},
+                    "progs/1.hei"),
+              RunEnd::Normal);
+    EXPECT_EQ(f.run.ProgramFilesRead, Lines{f.folder.File("progs/12.hei")});
+    EXPECT_FLOAT_EQ(f.run.State.ToolPosition.X, 5.0f);
+    EXPECT_TRUE(f.run.Shown.empty());
+}
+
 TEST(HeidenhainProgramCalls, AnEndWhoseReturnFileIsGoneShowsItAndStays) {
     HeidenhainFixture f;
     const std::string gone = "/nonexistent-trunovo/1.hei";

@@ -141,6 +141,11 @@ TEST(CompensationEnd, TheMoveBeforeTheCancelEndsOnItsNormal) {
          {"G17 G90 G94", "G00 X0 Y-20 Z2", "G01 Z-1 F100", "G41 D1 X0 Y0", "X40", "X20 Y20", "G40 X20 Y40",
           "M30"},
          left},
+        {"Siemens G42",
+         ControlType::Siemens802DMill,
+         {"G17 G90 G94", "G00 X0 Y20 Z2", "G01 Z-1 F100", "G42 D1 X0 Y0", "X40", "X20 Y-20", "G40 X20 Y-40",
+          "M30"},
+         right},
         {"Heidenhain RL",
          ControlType::HeidenHain355,
          {"0 BEGIN PGM 1 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+0 Y-20 Z+2 R0 F MAX",
@@ -159,6 +164,12 @@ TEST(CompensationEnd, TheMoveBeforeTheCancelEndsOnItsNormal) {
           "N50 G41 G01 X+0 Y+0 *", "N60 G01 X+40 *", "N70 G01 X+20 Y+20 *", "N80 G40 G01 X+20 Y+40 *",
           "N90 M30 *"},
          left},
+        {"Heidenhain ISO G42",
+         ControlType::HeidenHainISO1,
+         {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 G17 T1 S1000 *", "N30 G00 X+0 Y+20 Z+2 *", "N40 G01 Z-1 F100 *",
+          "N50 G42 G01 X+0 Y+0 *", "N60 G01 X+40 *", "N70 G01 X+20 Y-20 *", "N80 G40 G01 X+20 Y-40 *",
+          "N90 M30 *"},
+         right},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -224,6 +224,26 @@ TEST(TrunovoRun, AMainProgramRunsOnAfterTheFileItCalls) {
     EXPECT_NEAR(last.back().Y, -5.0f, 1e-3f);
 }
 
+// The POSITION line is where the tool went, with fine steps and with
+// keyword blocks alike: after ROT RPL=90, X10 Y0 of the turned frame is
+// X0 Y10 (10 along X turned a quarter about the work zero). With keyword
+// blocks it used to name the frame's X10 Y0.
+TEST(TrunovoRun, ThePositionAfterARotationIsWhereTheToolWent) {
+    Installation shipped;
+    const std::string program =
+        shipped.Program("rot.cnc", {"G90 G17 G00 X0 Y0 Z5", "ROT RPL=90", "G00 X10 Y0", "M30"});
+    for (const bool keywords : {false, true}) {
+        SCOPED_TRACE(keywords ? "keyword blocks" : "steps");
+        std::vector<std::string> options = {"--control", "SIEMENS802DMILL"};
+        if (keywords) options.push_back("--keywords");
+        const ChildRun run = shipped.Run(program, options);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::vector<std::string> lines = SplitLines(run.Out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "POSITION X0.000 Y10.000 Z5.000");
+    }
+}
+
 // G18 G02 X0 Z10 I-10 from (10, 0, 0) is clockwise seen from +Y: a quarter
 // circle about the origin through the +X +Z quadrant.
 TEST(TrunovoRun, AG18QuarterArcCutsThroughThePlusXPlusZQuadrant) {

@@ -3,6 +3,7 @@
 #include "interpreter/driver/headless_installation.h"
 
 #include "app/interpreter_block_runners.h"
+#include "app/keyword_blocks.h"
 #include "app/program_run_start.h"
 #include "app/run_end_switches.h"
 #include "interpreter/current_line_display.h"
@@ -50,6 +51,7 @@ public:
             run_.lastStep_ = {step->X, step->Y, step->Z};
             run_.stepTaken_ = true;
         }
+        if (run_.Options.Keywords) TakeKeywordMove(line);
         if (run_.OnOutputLine) run_.OnOutputLine(line);
         run_.Keep(run_.Output, std::move(line));
         if (run_.Options.RecordMoves)
@@ -59,6 +61,23 @@ public:
     }
 
 private:
+    // A keyword block at the head, read as the post-processor reads it:
+    // the tool goes to where its move ends (the frame's rotation, mirror
+    // and scale already applied).
+    void TakeKeywordMove(const std::string& head) {
+        // The consumer reports a value that is no number; it is not told twice.
+        shared::RecordingMessenger unread;
+        if (head == interpreter::kFastLinear.Text || head == interpreter::kFeedLinear.Text) {
+            const app::LinearMoveBlock block = app::ReadLinearBlock(*this, unread);
+            run_.lastStep_ = {block.XValue, block.YValue, block.ZValue};
+        } else if (head == interpreter::kArc) {
+            run_.lastStep_ = app::ArcBlockEnd(app::ReadArcBlock(*this, unread), run_.Config.TurningMode != 0);
+        } else {
+            return;
+        }
+        run_.stepTaken_ = true;
+    }
+
     HeadlessRun& run_;
     app::MoveQueueReader queue_;
 };
@@ -213,13 +232,20 @@ std::string HeadlessRun::OutputText() const {
 }
 
 std::string HeadlessRun::PositionLine() const {
-    // Where the tool is: the last step the consumer took, the programmed
-    // point turned by the frame's rotation, mirror and scale. (ToolPosition
-    // keeps the point before them: after a ROT the line named a point the
-    // tool never went to.) Without steps (keyword blocks, the recording
-    // sink) the programmed point.
+    // Where the tool is: the end of the last step or keyword move the
+    // consumer took, the programmed point turned by the frame's rotation,
+    // mirror and scale. (ToolPosition keeps the point before them: after a
+    // ROT the line named a point the tool never went to, and with keyword
+    // blocks it still did.) Without either (the recording sink, a run that
+    // moved nothing) the programmed point.
     const shared::Point3& p = stepTaken_ ? lastStep_ : State.ToolPosition;
-    return "POSITION X" + Numbers.Fixed(p.X) + " Y" + Numbers.Fixed(p.Y) + " Z" + Numbers.Fixed(p.Z);
+    // A turned nought ("-0.000" in a move block) is nought.
+    const auto text = [this](float value) {
+        std::string fixed = Numbers.Fixed(value);
+        if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
+        return fixed;
+    };
+    return "POSITION X" + text(p.X) + " Y" + text(p.Y) + " Z" + text(p.Z);
 }
 
 void HeadlessRun::CycleStart() {

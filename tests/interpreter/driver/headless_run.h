@@ -147,8 +147,9 @@ public:
     // What a run printed: every line the consumer took, one a line, then
     // PositionLine().
     std::string OutputText() const;
-    // "POSITION X.. Y.. Z.." with where the tool is: the last step the
-    // consumer took, or ToolPosition when it took none.
+    // "POSITION X.. Y.. Z.." with where the tool is: the end of the last
+    // step or keyword move the consumer took (after a frame's rotation,
+    // mirror and scale), or ToolPosition when it took none.
     std::string PositionLine() const;
 
     // --- RunControl ---
@@ -188,6 +189,12 @@ public:
         DwellPanel.Visible = true;
     }
     void HideDwellPanel() override { DwellPanel.Visible = false; }
+
+    // --- program files: each read is kept ---
+    std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
+        Keep(ProgramFilesRead, path);
+        return RunControl::ReadProgramFile(path);
+    }
 
     // The motion sink the interpreter hands its moves to.
     MotionSink& Sink() { return Options.RecordMoves ? static_cast<MotionSink&>(Motion) : Steps; }
@@ -255,6 +262,8 @@ public:
     std::vector<std::string> DebugLog;
     // Every text shown through the paused message box.
     std::vector<std::string> Shown;
+    // Every program file the run asked to read (a called program), in order.
+    std::vector<std::string> ProgramFilesRead;
     // Called for every text shown, as it is shown.
     std::function<void(const std::string&)> OnMessage;
     RunEnd End = RunEnd::Running;
@@ -288,7 +297,8 @@ private:
     }
 
     bool programRunning_ = false;
-    // The last step the consumer took off the queue.
+    // The end of the last step or keyword move the consumer took off the
+    // queue.
     shared::Point3 lastStep_;
     bool stepTaken_ = false;
     std::unique_ptr<ConsumedQueue> consumedQueue_;
