@@ -11,6 +11,7 @@ namespace {
 constexpr int kMsgConfigurationMissing = 595;
 constexpr int kMsgConfigurationDamaged = 804;
 constexpr int kMsgMessagesMissing = 808;
+constexpr int kMsgAboveTheMaximum = 581;
 }
 
 StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
@@ -49,6 +50,9 @@ StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& s
         c.Config.LastControl = shared::ControlKeyword(shared::ControlType::FanucMill1);
     } else {
         shared::LoadSettings(*lines, screen, c.Config);
+        for (const shared::CountCut& cut : shared::BoundConfigurationSizes(c.Config, screen))
+            c.Messenger.ShowMessagePaused(configPath + "  " + cut.Key + " =" + std::to_string(cut.Read) + "  " +
+                                          c.Messages.Text(kMsgAboveTheMaximum) + " " + std::to_string(cut.Most));
     }
 
     // The folders read from the file last only until here: the program works

@@ -299,6 +299,40 @@ void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& s
     }
 }
 
+std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& s, const ScreenGeometry& screen) {
+    // The largest size a font is offered in; a larger one is a damaged
+    // line, and a font of millions of points is not drawn in any time.
+    constexpr int kLargestFontSize = 72;
+    struct Size {
+        const char* key;
+        int& value;
+        int most;
+    };
+    const Size sizes[] = {
+        {"CNCEDITFONTSIZE", s.EditorFontSize, kLargestFontSize},
+        {"LORVANEWIDTH", s.LessonSupervisor.Width, screen.Width},
+        {"LORVANEHEIGHT", s.LessonSupervisor.Height, screen.Height},
+        {"LORVANEFORMWIDTH", s.LessonWindow.Width, screen.Width},
+        {"LORVANEFORMHEIGHT", s.LessonWindow.Height, screen.Height},
+        {"DRAVENTAWIDTH", s.DesignWindow.Width, screen.Width},
+        {"DRAVENTAHEIGHT", s.DesignWindow.Height, screen.Height},
+        {"CNCEDITWIDTH", s.EditorDividerX, s.MainWidth},
+        {"CNCEDITHEIGHT", s.EditorDividerY, s.MainHeight},
+    };
+    std::vector<CountCut> cuts;
+    for (const Size& size : sizes) {
+        if (size.most <= 0 || size.value <= size.most) continue;
+        cuts.push_back({size.key, size.value, size.most});
+        size.value = size.most;
+    }
+    // The lesson window's size was also read into these.
+    for (const CountCut& cut : cuts) {
+        if (cut.Key == "LORVANEFORMWIDTH") s.LessonOrdinary.Width = s.HelpWindow.Width = cut.Most;
+        if (cut.Key == "LORVANEFORMHEIGHT") s.LessonOrdinary.Height = s.HelpWindow.Height = cut.Most;
+    }
+    return cuts;
+}
+
 std::vector<std::string> BuildConfigurationLines(ConfigurationState& s, const ControlSelection& control,
                                                  const ScreenGeometry& screen) {
     (s.SupervisorMode ? s.LessonSupervisor : s.LessonOrdinary) = s.LessonWindow;

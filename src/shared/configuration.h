@@ -88,6 +88,20 @@ std::optional<int> ConfigurationFault(const std::vector<std::string>& lines);
 // Applies the configuration lines to the state; the defaults come first.
 void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state);
 
+// A size read from the file above what the program can show, and the
+// largest it was cut to.
+struct CountCut {
+    std::string Key;
+    int Read = 0;
+    int Most = 0;
+};
+
+// Cuts the sizes read from the file to what the program can show: the
+// editor's font to the largest a font is offered in, window sizes to the
+// screen, the editor dividers to the main window. Each cut is returned, so
+// that it can be named.
+std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& state, const ScreenGeometry& screen);
+
 // The 55 items in file order. Stores the lesson window's place into the
 // supervisor or the ordinary slot first, as the writer must.
 std::vector<std::string> BuildConfigurationLines(ConfigurationState& state, const ControlSelection& control,

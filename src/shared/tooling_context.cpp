@@ -59,7 +59,9 @@ std::optional<std::string> ToolingContext::InstallFile(const std::string& folder
 
 std::string ToolingContext::InstallFileText(const std::string& folder, const std::string& name,
                                             const std::string& suffix) const {
-    return platform::JoinPath(Machine.InstallFolder, folder + name + suffix);
+    // The tool folders are kept with backslashes; the path shown is spelled
+    // as the file system spells it, with one kind of separator.
+    return platform::RealPath(platform::JoinPath(Machine.InstallFolder, folder + name + suffix));
 }
 
 bool ToolingContext::LoadPicture(PictureSlot& slot, const std::string& folder, const std::string& name,

@@ -39,6 +39,10 @@ struct ProgramFixture : ::testing::Test {
     void Install(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
         for (const char* top : {"messages", "Metric", "Inches", "SyntaxChecker", "Milling Tools", "Turning Tools"})
             ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, Dir.Path()));
+        WriteConfiguration(changes);
+    }
+    // The shipped configuration with `changes` made.
+    void WriteConfiguration(const std::vector<std::pair<std::string, std::string>>& changes) {
         auto config = *platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/Pellith.Cfg");
         for (std::size_t i = 0; i + 1 < config.size(); ++i) {
             // The screen the file names is this one, so its sizes are kept.
@@ -200,6 +204,46 @@ TEST_F(ProgramFixture, AMachineFilesToolCountIsBoundToTheToolTable) {
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
         return text.find("Milling.Mch  Maximum Number of Tools =2000000000") != std::string::npos;
     })) << ::testing::PrintToString(shown);
+}
+
+// The sizes of the configuration file are cut to what the program can show,
+// each named with the file: the editor's font to 72 points (the largest a
+// font is offered in), window sizes to the screen, the editor's dividers to
+// the main window.
+TEST_F(ProgramFixture, AConfigurationsSizesAreBoundToWhatTheProgramCanShow) {
+    using shared::ConfigurationState;
+    struct SizeCase {
+        const char* key;
+        int (*read)(const ConfigurationState&);
+        int most;  // 0: the screen's or the main window's, which the test does not fix
+    };
+    const SizeCase cases[] = {
+        {"CNCEDITFONTSIZE", [](const ConfigurationState& s) { return s.EditorFontSize; }, 72},
+        {"DRAVENTAWIDTH", [](const ConfigurationState& s) { return s.DesignWindow.Width; }, 0},
+        {"DRAVENTAHEIGHT", [](const ConfigurationState& s) { return s.DesignWindow.Height; }, 0},
+        {"LORVANEWIDTH", [](const ConfigurationState& s) { return s.LessonSupervisor.Width; }, 0},
+        {"LORVANEFORMHEIGHT", [](const ConfigurationState& s) { return s.HelpWindow.Height; }, 0},
+        {"CNCEDITWIDTH", [](const ConfigurationState& s) { return s.EditorDividerX; }, 0},
+    };
+    Install();
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        WriteConfiguration({{c.key, "2000000000"}});
+        Boxes.Clear();
+        Launch();
+        const std::string named =
+            platform::RealPath(Dir.File("Pellith.Cfg")) + "  " + c.key + " =2000000000  " + Text(581) + " ";
+        const std::vector<std::string> shown = Boxes.Texts();
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(shown.front().starts_with(named)) << shown.front();
+        const int value = c.read(Program->Config());
+        EXPECT_GT(value, 0);
+        EXPECT_LE(value, 20000);
+        if (c.most > 0) EXPECT_EQ(value, c.most);
+        EXPECT_EQ(shown.front(), named + std::to_string(value));
+        EXPECT_TRUE(Program->Window().isVisible());
+        Program.reset();
+    }
 }
 
 // Quitting with a control panel shown keeps the main window's own size for

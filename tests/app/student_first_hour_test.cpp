@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,6 +22,7 @@
 
 #include "app/program_widgets.h"
 #include "app/program_files.h"
+#include "app/scripted_file_dialogs.h"
 #include "app/ui/editor_widget.h"
 #include "app/ui/program_file_parts.h"
 #include "app/ui/graphics_view_parts.h"
@@ -81,6 +84,36 @@ protected:
         ASSERT_TRUE(button->isVisible()) << name;
         ASSERT_TRUE(button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The slot program typed and run in the tool-path view.
+    void RunTheSlotInTheToolPathView() {
+        StartAsMainDoes();
+        Press("ButtonToolPath");
+        TypeProgram(kSlotProgram);
+        Press("AutoButton");
+        Press("go");
+        ASSERT_TRUE(RunToEnd());
+    }
+
+    // The plan picture's pixel of a program position (the billet's lower
+    // left corner is program X0 Y0 with the shipped settings).
+    platform::CanvasPoint PlanPixel(double x, double y) const {
+        const motion::DisplayState& d = Program->Display().Display;
+        const motion::GraphicsState& g = Program->Graphics();
+        return {d.BilletRect.Left + static_cast<int>(std::lround(x * g.GraphicsScale * d.ZoomScale)),
+                d.BilletRect.Top +
+                    static_cast<int>(std::lround((g.PlanBilletHeight - y * g.GraphicsScale) * d.ZoomScale))};
+    }
+
+    // + + - - -, `expect` after each; the scale is another at the end.
+    void ZoomInTwiceThenOutThrice(const std::function<void(const char*)>& expect) {
+        const float scale = Program->Graphics().GraphicsScale;
+        for (const char* zoom : {"ExtraScaleUp", "ExtraScaleUp", "ExtraScaleDown", "ExtraScaleDown", "ExtraScaleDown"}) {
+            Press(zoom);
+            expect(zoom);
+        }
+        EXPECT_NE(Program->Graphics().GraphicsScale, scale);
     }
 
     // Runs the simulation and graphics timers as the event loop would,
@@ -301,12 +334,44 @@ TEST_F(StudentFirstHour, AZoomAfterTheRunKeepsTheCutPartAtTheNewScale) {
         for (const Place& p : places) EXPECT_NEAR(heightMm(p.x, p.y), p.height, pixel) << p.x << " " << p.y;
     };
     expectPart("the run");
-    const float scale = Program->Graphics().GraphicsScale;
-    for (const char* zoom : {"ExtraScaleUp", "ExtraScaleUp", "ExtraScaleDown", "ExtraScaleDown", "ExtraScaleDown"}) {
-        Press(zoom);
-        expectPart(zoom);
-    }
-    EXPECT_NE(Program->Graphics().GraphicsScale, scale);
+    ZoomInTwiceThenOutThrice(expectPart);
+}
+
+// The lathe's turned part is kept the same way. The shipped shaft, from a
+// 50 mm bar, is turned to 30 mm across for its first 25 mm from the face
+// and to 40 mm from there to 40 mm; beyond it the bar is whole. A profile
+// record is a plan column (GraphicsScale columns a millimetre) and an uncut
+// record is the plan billet's height, the bar's 50 mm: read so, the part is
+// 30, 40 and 50 mm across there after each zoom, within a pixel of either
+// scale.
+TEST_F(StudentFirstHour, AZoomAfterALatheRunKeepsTheTurnedShaftAtTheNewScale) {
+    StartAsMainDoes();
+    Program->Window().MenuItem(QStringLiteral("FanucTurn1"))->trigger();
+    ASSERT_TRUE(Program->Files().Files().LoadDemoCnc(Dir.File("CncFiles/Fanuc0T/Shaft.fnl")));
+    Press("AutoButton");
+    Press("go");
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+    // The part's diameter in millimetres, `mm` from the face.
+    const auto diameterMm = [this](double mm) {
+        const motion::LatheProfile& profile = Program->Lathe();
+        const int record = static_cast<int>(std::lround(mm * Program->Graphics().GraphicsScale));
+        EXPECT_LT(record, profile.LastIndex());
+        const motion::LatheRecord& r = profile.Records[static_cast<std::size_t>(std::clamp(record, 0, profile.LastIndex()))];
+        return 50.0 * r.Outer / Program->Graphics().PlanBilletHeight;
+    };
+    struct Place {
+        double mm, diameter;
+    };
+    const Place places[] = {{5, 30}, {12, 30}, {20, 30}, {30, 40}, {36, 40}, {50, 50}, {70, 50}};
+    const auto expectShaft = [&](const char* after) {
+        SCOPED_TRACE(after);
+        // One plan pixel of either picture.
+        const double pixel = 50.0 / Program->Graphics().PlanBilletHeight + 0.3;
+        for (const Place& p : places) EXPECT_NEAR(diameterMm(p.mm), p.diameter, pixel) << p.mm;
+    };
+    expectShaft("the run");
+    ZoomInTwiceThenOutThrice(expectShaft);
 }
 
 // A Control Type switch shows the new machine: the lathe offers no Y; after
@@ -389,24 +454,9 @@ TEST_F(StudentFirstHour, ChoosingAViewMovesNoTool) {
 }
 
 TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
-    StartAsMainDoes();
-    Press("ButtonToolPath");
-    TypeProgram(kSlotProgram);
-    Press("AutoButton");
-    Press("go");
-    ASSERT_TRUE(RunToEnd());
-
-    // The picture's place of a program position on the plan (the billet's
-    // lower left corner is program X0 Y0 with the shipped settings).
-    const motion::DisplayState& d = Program->Display().Display;
-    const double k = Program->Graphics().GraphicsScale * d.ZoomScale;
-    const auto screen = [&](double x, double y) {
-        return platform::CanvasPoint{d.BilletRect.Left + static_cast<int>(std::lround(x * k)),
-                                     d.BilletRect.Top + static_cast<int>(std::lround(
-                                                            (Program->Graphics().PlanBilletHeight - y *
-                                                             Program->Graphics().GraphicsScale) * d.ZoomScale))};
-    };
-    const platform::Canvas& image = d.Image4;
+    RunTheSlotInTheToolPathView();
+    const auto screen = [this](double x, double y) { return PlanPixel(x, y); };
+    const platform::Canvas& image = Program->Display().Display.Image4;
     // The last block, a G01 from X20 to X106 along Y20, is solid blue.
     const platform::CanvasPoint from = screen(20, 20), to = screen(106, 20);
     ASSERT_LT(from.X + 4, to.X);
@@ -426,6 +476,37 @@ TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
                 EXPECT_NE(colour, platform::kBlue) << f;
             }
     }
+}
+
+// Another program loaded into the tool-path view does not show the path of
+// the one before: the slot's line is gone from the picture.
+TEST_F(StudentFirstHour, ALoadedProgramClearsTheToolPathOfTheOneBefore) {
+    RunTheSlotInTheToolPathView();
+    // The blue pixels on the slot's line, X20 to X106 along Y20.
+    const auto slotPixels = [this] {
+        const platform::CanvasPoint from = PlanPixel(20, 20), to = PlanPixel(106, 20);
+        int blue = 0;
+        for (int x = from.X; x <= to.X; ++x)
+            if (Program->Display().Display.Image4.Pixel(x, from.Y) == platform::kBlue) ++blue;
+        return blue;
+    };
+    ASSERT_GT(slotPixels(), 10);
+
+    // File > Load of a program that moves nowhere near the slot.
+    const std::string other = Dir.File("Other.fnm");
+    {
+        std::ofstream out(other);
+        out << "G00 X50 Y80 Z5\nM30\n";
+    }
+    ScriptedFileDialogs dialogs;
+    dialogs.Answers.push_back(FileDialogChoice{other, 1});
+    Program->Files().UseDialogs(&dialogs, nullptr);
+    Program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+    Program->Files().UseDialogs(nullptr, nullptr);
+    ASSERT_EQ(Program->Window().Editor()->Lines().front(), "G00 X50 Y80 Z5");
+    if (motion::SimulationView* view = Program->Window().Simulation()) view->Refresh();
+    EXPECT_EQ(Program->MachineKinds().Views().Views.Pressed, shared::ViewButton::ToolPath);
+    EXPECT_EQ(slotPixels(), 0);
 }
 
 TEST_F(StudentFirstHour, TheShippedExamplesRunToTheirEnd) {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "app/ui/billet_parts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
@@ -99,6 +101,40 @@ TEST_F(ToolWindowsProgram, SelectToolsOnALatheInSupervisorModeShowsTheToolOption
         EXPECT_EQ(Library().CreateNewTool1()->text(), "Resize Active Tool");
         Library().hide();
     }
+}
+
+// Every line of the library list is shown whole, the punch's long ones
+// ("Tool 3    RECTANGLE[   20.000 * 5.000mm  Angle 0.000") too; the tool
+// list and the buttons stand beside it, inside the window.
+TEST_F(ToolWindowsProgram, TheLibraryListShowsEachLineWhole) {
+    for (const char* control : {"CNCGravik", "FanucMill1", "FanucTurn1"}) {
+        SCOPED_TRACE(control);
+        Choose(control);
+        Trigger("SelectTools1");
+        ASSERT_TRUE(Library().isVisible());
+        QListWidget* library = Library().ToolLibraryList();
+        ASSERT_GT(library->count(), 0);
+        const QFontMetrics metrics(library->font());
+        for (int row = 0; row < library->count(); ++row) {
+            const QString line = library->item(row)->text();
+            EXPECT_LE(metrics.horizontalAdvance(line), library->viewport()->width()) << line.toStdString();
+        }
+        const QRect libraryPlace = library->geometry();
+        auto* tools = Library().findChild<QListWidget*>(QStringLiteral("ToolList"));
+        ASSERT_NE(tools, nullptr);
+        EXPECT_GT(tools->geometry().left(), libraryPlace.right());
+        for (const char* name : {"AddAtool", "DeleteTool", "SaveTooling", "LoadTooling", "Button1"}) {
+            const QRect button = Library().findChild<QPushButton*>(QString::fromLatin1(name))->geometry();
+            EXPECT_GT(button.left(), tools->geometry().right()) << name;
+            EXPECT_LE(button.right(), Library().width()) << name;
+        }
+        Library().hide();
+    }
+    // The punch's rectangle line is among them.
+    Choose("CNCGravik");
+    const auto lines = Program->MachineType().ToolLibraryList;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("RECTANGLE[") != std::string::npos; }));
 }
 
 TEST_F(ToolWindowsProgram, TheModeComboFollowsTheMainWindowsModeButtons) {

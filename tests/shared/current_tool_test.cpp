@@ -260,6 +260,23 @@ TEST_F(CurrentToolTest, AMissingDesignIsReportedAndChangesNothing) {
     EXPECT_EQ(Shown.Texts[0], Dir.File("Turning Tools/NONE.dsg") + " " + Messages.Text(442));
 }
 
+// A missing tool file is named as the file system spells its path: the
+// tool folders are kept with "\\" separators ("\\Milling Tools\\"), and a
+// path joined from them showed both kinds ("/.../Milling Tools\\ROUND#1.bmp").
+TEST_F(CurrentToolTest, AMissingToolFileIsNamedWithOneKindOfSeparator) {
+    struct FolderCase {
+        const char* folder;
+        const char* shown;
+    };
+    const FolderCase cases[] = {
+        {"\\Milling Tools\\", "Milling Tools/ROUND#1.bmp"},
+        {"\\Punch and Nibble\\", "Punch and Nibble/ROUND#1.bmp"},
+        {"\\Turning Tools\\", "Turning Tools/ROUND#1.bmp"},
+    };
+    for (const FolderCase& c : cases)
+        EXPECT_EQ(Tooling.InstallFileText(c.folder, "ROUND#", "1.bmp"), Dir.File(c.shown)) << c.folder;
+}
+
 TEST_F(CurrentToolTest, TurningToolPictureSizesAndShifts) {
     UseLathe();
     Views.Record.Scale = 2;

@@ -42,6 +42,14 @@ void ShowList(QListWidget* list, const std::vector<std::string>& lines, int sele
     list->setCurrentRow(selected >= 0 && selected < list->count() ? selected : -1);
 }
 
+// The width that shows a list's longest line whole, with room for its frame
+// and a scroll bar, and at least `narrowest`.
+int WholeLinesWidth(const QListWidget& list, int narrowest) {
+    const int needed =
+        list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    return std::max(narrowest, needed);
+}
+
 }  // namespace
 
 TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionStore& captions, QWidget* parent)
@@ -168,12 +176,13 @@ void TCncDisplay::BuildMenu() {
 }
 
 void TCncDisplay::FitToolList() {
-    // As wide as its longest name with room for its frame and a scroll
-    // bar (a generated tool's name is long); the buttons and the window
-    // move over to make room.
-    const int needed = toolList_->sizeHintForColumn(0) + 2 * toolList_->frameWidth() +
-                       toolList_->verticalScrollBar()->sizeHint().width();
-    toolList_->resize(std::max(kToolListWidth, needed), toolList_->height());
+    // Both lists as wide as their longest line (a punch's line holds its
+    // sizes and angle, a generated tool's name is long); the tool list,
+    // the buttons and the window move over to make room.
+    const shared::ToolLibraryWindowState& w = commands_.Pages().State().Library;
+    libraryList_->resize(WholeLinesWidth(*libraryList_, w.ToolLibraryListBox.Width), libraryList_->height());
+    toolList_->move(libraryList_->x() + libraryList_->width() + kGap, toolList_->y());
+    toolList_->resize(WholeLinesWidth(*toolList_, kToolListWidth), toolList_->height());
     const int buttonLeft = toolList_->x() + toolList_->width() + kGap;
     for (const char* name : {"AddAtool", "DeleteTool", "SaveTooling", "LoadTooling", "Button1"})
         if (QPushButton* button = Button(name)) button->move(buttonLeft, button->y());
