@@ -154,9 +154,6 @@ public:
 
     // --- RunControl ---
     void ShowMessagePaused(const std::string& text) override;
-    std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
-        return ReadProgramFileLines(path);
-    }
     void ResetButtonClick(bool fromResetKey) override;
     // Cycle Stop cancels the cycle as the panel's does: RESET ends the run.
     void CycleStopClick() override;
@@ -193,7 +190,7 @@ public:
     // --- program files: each read is kept ---
     std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {
         Keep(ProgramFilesRead, path);
-        return RunControl::ReadProgramFile(path);
+        return ReadProgramFileLines(path);
     }
 
     // The motion sink the interpreter hands its moves to.
