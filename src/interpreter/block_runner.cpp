@@ -5,6 +5,7 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/cycle_passes.h"
 #include "interpreter/heidenhain_program_end.h"
+#include "shared/kept_lines.h"
 
 namespace trunovo::interpreter {
 
@@ -80,7 +81,14 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
     // The editor holds the program during a run; should it not hold this
     // block, the working copy is repaired alone rather than emptied.
     const bool inEditor = line >= 0 && line < c.Editor.LineCount();
-    std::string block = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
+    const bool inRun = line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size();
+    // An editor that keeps the run's copy of its lines up to date itself
+    // needs neither a read of its line nor a write of the copy: the copy is
+    // the line, and a line written back reaches it through the editor.
+    const bool kept = inEditor && inRun && shared::EditorKeepsLinesIn(c.Editor, c.Run.ProgramLines);
+    std::string read;
+    if (!kept) read = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
+    const std::string& block = kept ? c.Run.ProgramLines[static_cast<std::size_t>(line)] : read;
     switch (settings.DecimalPointGroup) {
         case 0:
             c.Words.AddDecimalPoints(block, false, settings.Decimal_Letters);
@@ -95,13 +103,13 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
             // write per block made a long run crawl and the window freeze.
             const bool changed = repaired != block;
             if (inEditor && changed) c.Editor.SetLine(line, repaired);
-            if (line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size()) {
+            if (inRun && !kept) {
                 // The run's copy takes the editor's line as it now stands;
                 // unchanged, that is the line just read, handed over.
                 std::string& copy = c.Run.ProgramLines[static_cast<std::size_t>(line)];
                 if (!inEditor) copy = std::move(repaired);
                 else if (changed) copy = c.Editor.Line(line);
-                else copy = std::move(block);
+                else copy = std::move(read);
             }
             return true;
         }

@@ -308,14 +308,19 @@ std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& s, const Scree
         int& value;
         int most;
     };
+    // A window may stand larger than this screen (it was sized on a larger
+    // one, and the user can drag it so); one many screens wide is a damaged
+    // line, whose picture would not fit in memory.
+    const int widest = 2 * screen.Width;
+    const int tallest = 2 * screen.Height;
     const Size sizes[] = {
         {"CNCEDITFONTSIZE", s.EditorFontSize, kLargestFontSize},
-        {"LORVANEWIDTH", s.LessonSupervisor.Width, screen.Width},
-        {"LORVANEHEIGHT", s.LessonSupervisor.Height, screen.Height},
-        {"LORVANEFORMWIDTH", s.LessonWindow.Width, screen.Width},
-        {"LORVANEFORMHEIGHT", s.LessonWindow.Height, screen.Height},
-        {"DRAVENTAWIDTH", s.DesignWindow.Width, screen.Width},
-        {"DRAVENTAHEIGHT", s.DesignWindow.Height, screen.Height},
+        {"LORVANEWIDTH", s.LessonSupervisor.Width, widest},
+        {"LORVANEHEIGHT", s.LessonSupervisor.Height, tallest},
+        {"LORVANEFORMWIDTH", s.LessonWindow.Width, widest},
+        {"LORVANEFORMHEIGHT", s.LessonWindow.Height, tallest},
+        {"DRAVENTAWIDTH", s.DesignWindow.Width, widest},
+        {"DRAVENTAHEIGHT", s.DesignWindow.Height, tallest},
         {"CNCEDITWIDTH", s.EditorDividerX, s.MainWidth},
         {"CNCEDITHEIGHT", s.EditorDividerY, s.MainHeight},
     };

@@ -97,8 +97,8 @@ struct CountCut {
 };
 
 // Cuts the sizes read from the file to what the program can show: the
-// editor's font to the largest a font is offered in, window sizes to the
-// screen, the editor dividers to the main window. Each cut is returned, so
+// editor's font to the largest a font is offered in, window sizes to twice
+// the screen's, the editor dividers to the main window. Each cut is returned, so
 // that it can be named.
 std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& state, const ScreenGeometry& screen);
 
