@@ -75,7 +75,9 @@ TEST_F(HeidenhainEditingKeysProgram, AStoredBlockChangedAndACycleDefinedAreSaved
     const heidenhain::HeidenhainGridRow& row = *Grid().Row(4);
     EXPECT_EQ(row[1], "TOOL CALL");
     for (std::size_t cell = 2; cell < row.size(); ++cell)
-        if (cell != 8) EXPECT_EQ(row[cell], before[cell]) << cell;
+        if (cell != 8) {
+            EXPECT_EQ(row[cell], before[cell]) << cell;
+        }
     EXPECT_EQ(row[8], "S1500.000");
     EXPECT_FALSE(Program->HeidenhainPanel().DialogueOpen);
 

@@ -92,7 +92,9 @@ TEST_F(BilletTest, OutlineTopOnALatheAndOnAMill) {
         EXPECT_EQ(Tools.Main.BilletRect.Top, k.top);
         EXPECT_EQ(Tools.Main.BilletRect.Height, 100);
         // A turned billet starts where the chuck ends.
-        if (k.lathe) EXPECT_EQ(Tools.Main.BilletRect.Left, 70);
+        if (k.lathe) {
+            EXPECT_EQ(Tools.Main.BilletRect.Left, 70);
+        }
         EXPECT_FLOAT_EQ(Billet.BilletZSize, k.lathe ? 100.0f : 20.0f);
     }
 }

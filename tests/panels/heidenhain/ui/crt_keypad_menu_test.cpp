@@ -143,8 +143,9 @@ TEST_F(KeypadMenuForm, TheIncJogTableBoxStandsOnTheKeypadShown) {
         EXPECT_TRUE(inForm(pad).contains(box)) << layout.Name;
         EXPECT_EQ(Form->childAt(box.center()), table) << layout.Name;
         for (const QToolButton* key : Form->findChildren<QToolButton*>())
-            if (key->isVisible())
+            if (key->isVisible()) {
                 EXPECT_FALSE(inForm(key).intersects(box)) << layout.Name << " " << key->objectName().toStdString();
+            }
     }
 }
 
