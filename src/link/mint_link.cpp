@@ -144,8 +144,15 @@ void MintLink::Timer1Timer() {
         s_.EndOfAction = false;
         s_.PollLapses = 0;
         s_.ReplyText.clear();
+        // While a command waits, every other poll asks its location: the
+        // wait's own timer runs at the poll's rate and, ticking right after
+        // the poll, always found a reply outstanding, so it never asked and
+        // the run waited for good after the first M code.
+        commandTurn_ = comms1Timer_.Enabled() && !commandTurn_;
         if (s_.PendingRead)
             SendPollFrame(Group(), "MB", s_.PendingReadLocation);
+        else if (commandTurn_)
+            SendPollFrame(Group(), "MB", "01");
         else
             SendPollFrame(Group(), "ZZ", "");
         s_.PendingRead = false;

@@ -222,6 +222,8 @@ private:
     // The value last written to each setting's location, with its command.
     std::map<std::string, std::string> settings_;
     bool driverTicking_ = false;
+    // The poll's turn to ask the command wait's location.
+    bool commandTurn_ = false;
 };
 
 }  // namespace trunovo::link

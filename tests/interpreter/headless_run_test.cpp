@@ -205,7 +205,8 @@ TEST(HeadlessRun, PostProcessingRunsOnItsOwnTimerWithKeywordBlocks) {
     EXPECT_EQ(f.run.Output, expected);
     const std::string text = f.run.OutputText();
     EXPECT_TRUE(text.starts_with("FAST TRAVERSE\nFASTLINEAR\n   1.000\n")) << text;
-    EXPECT_TRUE(text.ends_with("STOP ALL MOVEMENT\nLEAVE TAPE\nPOSITION X0.000 Y0.000 Z0.000\n")) << text;
+    // The position is where the keyword moves took the tool: (1, 2, 3).
+    EXPECT_TRUE(text.ends_with("STOP ALL MOVEMENT\nLEAVE TAPE\nPOSITION X1.000 Y2.000 Z3.000\n")) << text;
 }
 
 TEST(RecordingMotionSink, SimulationLinesForMovesAndArcs) {

@@ -1,4 +1,5 @@
 // The reply stream: status bytes, value replies and position replies.
+#include <algorithm>
 #include "link/mint_link_fixture.h"
 
 namespace trunovo::link {
@@ -135,6 +136,31 @@ TEST_F(MintValueReplies, OnlyTheCommandWaitsRequestEndsTheCommandWait) {
     Link.Comms1TimerTimer();
     Answer(std::string("mb0") + kEtxText);
     EXPECT_FALSE(Link.Comms1Timer().Enabled());
+}
+
+// The command wait's timer runs at the poll's rate. Ticking right after the
+// position poll, it finds that poll's reply outstanding every time: the
+// poll itself then asks the command's location every other time, so the
+// wait ends once the controller has done the command.
+TEST_F(MintValueReplies, TheCommandWaitIsAskedWhenItsTimerAlwaysTicksAfterThePoll) {
+    ASSERT_TRUE(Link.SendToolChange("05"));
+    ASSERT_TRUE(Link.Comms1Timer().Enabled());
+    Line.Sent.clear();
+    std::vector<std::string> asked;
+    for (int round = 0; round < 4 && Link.Comms1Timer().Enabled(); ++round) {
+        Link.Timer1Timer();
+        Link.Comms1TimerTimer();
+        const std::vector<std::string> sent = TakeFrames();
+        ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+        asked.push_back(sent.front());
+        Answer(sent.front() == "R ZZ6" ? std::string("\x84zz0,0,0,") + kEtxText : std::string("mb0") + kEtxText);
+    }
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "R MB6 01"), asked.end()) << ::testing::PrintToString(asked);
+    EXPECT_LE(asked.size(), 2u);
+    EXPECT_FALSE(Link.Comms1Timer().Enabled());
+    // With no command waiting the poll asks the position only.
+    Link.Timer1Timer();
+    EXPECT_EQ(TakeFrames(), std::vector<std::string>{"R ZZ6"});
 }
 
 TEST_F(MintValueReplies, RepliesThatAreNoNumbersAreIgnored) {
