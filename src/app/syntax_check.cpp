@@ -54,8 +54,6 @@ private:
     shared::Messenger& next_;
 };
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The block without the Siemens keyed words ("RND=8", "CHF=5", "CR=40",
 // "I1=30"): a key is letters and then digits right before "=", its value
 // runs to the next letter. Their letters are no address words: the N of
@@ -66,10 +64,10 @@ std::string WithoutKeyedWords(std::string_view block) {
         std::size_t start = eq;
         while (start > 0 && shared::IsDigit(out[start - 1])) --start;
         const std::size_t digits = start;
-        while (start > 0 && IsLetter(out[start - 1])) --start;
+        while (start > 0 && shared::IsAsciiLetter(out[start - 1])) --start;
         if (start == digits) start = eq;
         std::size_t end = eq + 1;
-        while (end < out.size() && !IsLetter(out[end])) ++end;
+        while (end < out.size() && !shared::IsAsciiLetter(out[end])) ++end;
         out.erase(start, end - start);
         eq = start;
     }

@@ -6,10 +6,6 @@
 
 namespace trunovo::interpreter {
 
-namespace {
-bool IsBlockLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-}  // namespace
-
 bool HoldsQParameter(std::string_view words) {
     for (std::size_t at = words.find('Q'); at != std::string_view::npos; at = words.find('Q', at + 1)) {
         std::size_t next = at + 1;
@@ -21,7 +17,7 @@ bool HoldsQParameter(std::string_view words) {
 
 bool IsUnknownConversationalBlock(std::string_view words) {
     const std::size_t start = words.find_first_not_of(" \t0123456789");
-    return start != std::string_view::npos && IsBlockLetter(words[start]);
+    return start != std::string_view::npos && shared::IsAsciiLetter(words[start]);
 }
 
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block) {
