@@ -478,6 +478,38 @@ TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
     }
 }
 
+// A tool change moves no tool: the tool-path view draws no line for it. A
+// change before the first move, and one after the first cut (a run begun
+// after another run, whose last point was elsewhere), leave the straight
+// line from home (X300 Y200) to the datum clear; the first run's points
+// there, a tenth and a fifth of the way, X30 Y20 and X60 Y40, lie away from
+// every move of the program (its cut runs along Y60 from X20 to X80).
+TEST_F(StudentFirstHour, AToolChangeDrawsNoMoveInTheToolPathView) {
+    StartAsMainDoes();
+    Press("ButtonToolPath");
+    TypeProgram({"T1 M06", "G00 X20 Y60 Z5", "G01 Z-2 F60", "G01 X80", "G00 Z5", "T2 M06", "G00 X20 Y60", "M30"});
+    const auto clearOfTheDiagonal = [this](const char* run) {
+        for (const double f : {0.1, 0.2}) {
+            const platform::CanvasPoint p = PlanPixel(300 * f, 200 * f);
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int colour = Program->Display().Display.Image4.Pixel(p.X + dx, p.Y + dy);
+                    EXPECT_NE(colour, platform::kBlack) << run << " " << f;
+                    EXPECT_NE(colour, platform::kBlue) << run << " " << f;
+                }
+        }
+    };
+    for (const char* run : {"first run", "second run"}) {
+        Press("AutoButton");
+        Press("go");
+        ASSERT_TRUE(RunToEnd()) << run;
+        clearOfTheDiagonal(run);
+        // The cut along Y60 is drawn, blue.
+        const platform::CanvasPoint cut = PlanPixel(50, 60);
+        EXPECT_EQ(Program->Display().Display.Image4.Pixel(cut.X, cut.Y), platform::kBlue) << run;
+    }
+}
+
 // Another program loaded into the tool-path view does not show the path of
 // the one before: the slot's line is gone from the picture.
 TEST_F(StudentFirstHour, ALoadedProgramClearsTheToolPathOfTheOneBefore) {

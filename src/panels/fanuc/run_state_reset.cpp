@@ -25,6 +25,10 @@ void ResetRunState(const RunStateResetParts& p) {
     s.ChamferGiven = 0;
     p.Interpreter.Motion.SetLastQueuedPosition(at);
     sim.TimedStep = at;
+    // The step last drawn is where the tool stands: a tool change before
+    // the run's first move draws the tool there, not a line to the point
+    // the last run (or none) left behind.
+    sim.LastStep = at;
     p.Around.SetPostProcessorLastPoint(at);
     s.PunchPatternActive = 0;
     s.ModalCallActive = 0;
