@@ -1,8 +1,11 @@
 #include "app/ui/program_file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QTreeView>
 
@@ -18,6 +21,38 @@ namespace trunovo::app {
 namespace {
 // Wide enough for a long name beside its size, kind and date.
 constexpr int kDialogWidth = 860;
+
+// A folder typed into the name field is opened, as file dialogs do. Qt's
+// own dialog looks for a typed relative name in the program's working
+// folder, not in the folder shown, so "Quenwick/Profiles" got the default
+// extension and came back as the file ".../Profiles.fnm" that nobody has.
+class FolderOpeningFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (const std::optional<QString> folder = TypedFolder()) {
+            setDirectory(*folder);
+            if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::optional<QString> TypedFolder() const {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) return std::nullopt;
+        QString typed = name->text().trimmed();
+        // Several names in quotes are a choice of files.
+        if (typed.isEmpty() || typed.contains(QLatin1Char('"'))) return std::nullopt;
+        if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+            typed.replace(0, 1, QDir::homePath());
+        const QFileInfo info(directory().filePath(typed));
+        if (!info.isDir()) return std::nullopt;
+        return info.absoluteFilePath();
+    }
+};
 }  // namespace
 
 QString QtFilterText(const FileDialogFilter& filter) {
@@ -33,7 +68,7 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
                       request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap ||
                       request.Kind == FileDialogKind::SaveTemplate;
-    QFileDialog dialog(parent_);
+    FolderOpeningFileDialog dialog(parent_);
     // The design window's tool designs and shape pictures are saved too.
     const bool designSave =
         request.Kind == FileDialogKind::SaveTooling || request.Kind == FileDialogKind::SaveShapePicture;
