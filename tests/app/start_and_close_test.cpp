@@ -3,6 +3,7 @@
 // refuses, writes and asks.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +99,41 @@ TEST_F(ProgramFixture, StartsInSingleEditWithTheRunDefaultsAndTheLastControl) {
     EXPECT_TRUE(window.Editor()->isVisible());
     EXPECT_TRUE(panels->EditFixX()->isVisible());
     EXPECT_FALSE(panels->EditFixY()->isVisible());
+}
+
+// Closed on a lathe, started again: the window is the lathe's, as Control
+// Type > Fanuc 0T Turn leaves it, both with the configuration the close
+// writes (the kind with the control) and with the shipped one (milling, the
+// control a lathe's): no Y read-out and Y jog keys, the plan view first,
+// the flip button in the side view's place.
+TEST_F(ProgramFixture, AStartOnALatheControlShowsTheLathesReadoutsAndViews) {
+    const std::vector<std::pair<std::string, std::string>> configurations[] = {
+        {{"LASTCONTROL", "FANUC0T"}, {"MACHINETYPE", "Turning"}, {"TURNORMILL", "TURNING"}},
+        {{"LASTCONTROL", "FANUC0T"}},
+    };
+    Install();
+    for (const auto& configuration : configurations) {
+        SCOPED_TRACE(configuration.size());
+        Program.reset();
+        WriteConfiguration(configuration);
+        Launch();
+        MainWindow& window = Program->Window();
+        QApplication::processEvents();
+        EXPECT_TRUE(Program->Control().Is(shared::ControlType::FanucTurn1));
+        EXPECT_NE(Program->Config().TurningMode, 0);
+        for (const char* name : {"Y_AxisButton", "Y_Axes", "Yplus", "Yminus", "ButtonSideView"}) {
+            const auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_FALSE(widget->isVisibleTo(&window)) << name;
+        }
+        const auto* flip = window.findChild<QWidget*>(QStringLiteral("FlipGraphics"));
+        ASSERT_NE(flip, nullptr);
+        EXPECT_TRUE(flip->isVisibleTo(&window));
+        const auto* plan = window.findChild<QAbstractButton*>(QStringLiteral("ButtonPlanView"));
+        ASSERT_NE(plan, nullptr);
+        EXPECT_TRUE(plan->isChecked());
+        EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+    }
 }
 
 // An installation file that is a link to a device is not read without end:
