@@ -1167,8 +1167,11 @@ bool TrunovoProgram::Start() {
     // Before start-up had finished, the last control's switch only noted its
     // machine kind; the window is laid out for milling. A lathe gets its
     // kind's set-up now, as Control Type would give it: its read-outs,
-    // views, flip button and link axes.
-    if (config_.TurningMode != 0 && kinds_->SetupMachineKind(shared::MachineKind::Turning)) ShowNewMachineState();
+    // views, flip button and link axes. An installation without a machine
+    // data tree starts on the settings' own values, as above.
+    if (config_.TurningMode != 0 && shared::MachineDataFolderExists(machineTypeContext_) &&
+        kinds_->SetupMachineKind(shared::MachineKind::Turning))
+        ShowNewMachineState();
     tooling_->MachineLoaded();
     editorTools_->UpdateSyntaxButton();
     machineLink_->Menu().ShowControllerChoice();
