@@ -65,6 +65,9 @@ struct SimulationState {
     // modal rapid flag belong to blocks that are not drawn yet.
     shared::Point3 LastStep;
     bool RapidStep = false;
+    // The feed of the step last drawn (a thread's: the feed in force, not
+    // its lead).
+    float StepFeed = 0;
 
     // --- job time ---
     shared::Point3 TimedStep;  // the step last timed

@@ -141,6 +141,7 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
         if (!step) break;
 
         sim.RapidStep = step->Rapid;
+        sim.StepFeed = step->Thread ? p_.State.FeedRate : step->Feed;
         sim.LastStep = {step->X, step->Y, step->Z};
         sim.StepLine = step->Line;
         const bool stepStop = (step->Boundary && p_.Controls.StepByStep) || sim.StepLine != sim.LastShownLine;

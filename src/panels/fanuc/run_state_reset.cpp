@@ -17,7 +17,8 @@ void ResetRunState(const RunStateResetParts& p) {
     s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();
     // A run that goes on from the block a RESET kept is the same job: its
     // time goes on; any other start times a new one.
-    if (sim.JobGoesOnAt != s.CurrentLine) sim.JobSeconds = 0;
+    const bool goesOn = sim.JobGoesOnAt == s.CurrentLine;
+    if (!goesOn) sim.JobSeconds = 0;
     sim.JobGoesOnAt.reset();
     sim.CommandWait = false;
     // The corner-rounding and chamfer words belong to the block they stand in.
@@ -94,6 +95,14 @@ void ResetRunState(const RunStateResetParts& p) {
         s.PlaneYZ = 0;
         s.AbsoluteMode = 1;
         p.Around.SetAbsolutePositionDisplay(true);
+        // Going on from the block a RESET kept, the run moves as it was
+        // moving there: the rest of a feed block that has no G01 or F of its
+        // own (the next side of a profile) is cut at its feed, not rapided
+        // as the first block of a new start would be.
+        if (goesOn && !sim.RapidStep && sim.StepFeed > 0) {
+            s.RapidMove = 0;
+            s.FeedRate = sim.StepFeed;
+        }
     }
     s.DatumShift = {};
     p.Link.SetLinkReady();
