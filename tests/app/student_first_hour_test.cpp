@@ -304,14 +304,15 @@ TEST_F(StudentFirstHour, ResetMidRunThenCycleStartGoesOnWithTheJobTime) {
 }
 
 // The shipped "Profile and holes" typed in, RESET while the drawn tool is
-// on the profile's last side (N90, Y70 down to Y10), then Cycle Start: the
-// run goes on from there and its job time is the whole job's, as without
-// the RESET. By hand, rapids axis by axis at 3000 mm/min: N40 from home
-// X300 Y200 Z230, 290 + 190 + 225 mm, 14.1 s; N50 7 mm at F100, 4.2 s; the
-// four sides 80 + 60 + 80 + 60 mm at F200, 84 s; N100 up 7 mm, 0.14 s; the
-// holes: to X30 Y40 50 mm and down to R2 3 mm, 1.06 s, each hole 12 mm at
-// F100 and 12 mm back, 7.44 s, to the next 20 mm, 0.4 s twice; N170 up
-// 48 mm, 0.96 s: 127.58 s in all.
+// on a side of the profile (N60, X10 to X90 with its own F200; N90, Y70
+// down to Y10 with neither G01 nor F), then Cycle Start: the run goes on
+// from there and its job time is the whole job's, as without the RESET. By
+// hand, rapids axis by axis at 3000 mm/min: N40 from home X300 Y200 Z230,
+// 290 + 190 + 225 mm, 14.1 s; N50 7 mm at F100, 4.2 s; the four sides
+// 80 + 60 + 80 + 60 mm at F200, 84 s; N100 up 7 mm, 0.14 s; the holes: to
+// X30 Y40 50 mm and down to R2 3 mm, 1.06 s, each hole 12 mm at F100 and
+// 12 mm back, 7.44 s, to the next 20 mm, 0.4 s twice; N170 up 48 mm,
+// 0.96 s: 127.58 s in all.
 TEST_F(StudentFirstHour, ResetOnALaterBlockThenCycleStartTimesTheWholeJob) {
     const std::vector<std::string> program = {
         "O1000", "N10 G21 G17 G40 G80 G90", "N20 T1 M06", "N30 S1200 M03", "N40 G00 X10. Y10. Z5.",
@@ -319,20 +320,31 @@ TEST_F(StudentFirstHour, ResetOnALaterBlockThenCycleStartTimesTheWholeJob) {
         "N110 T3 M06", "N120 S1500 M03", "N130 G99 G81 X30. Y40. R2. Z-10. F100.", "N140 X50.", "N150 X70.",
         "N160 G80", "N170 G00 Z50. M05", "N180 M30"};
     constexpr double kJobSeconds = 14.1 + 4.2 + 84 + 0.14 + 1.06 + 3 * 7.44 + 2 * 0.4 + 0.96;
-    for (const bool reset : {false, true}) {
-        SCOPED_TRACE(reset);
+    struct ResetPlace {
+        const char* block;  // none: no RESET
+        std::function<bool(const shared::Point3&)> reached;
+    };
+    const ResetPlace places[] = {
+        {nullptr, nullptr},
+        {"N60", [](const shared::Point3& p) { return p.X >= 50; }},
+        {"N90", [](const shared::Point3& p) { return p.Y <= 40; }},
+    };
+    for (const ResetPlace& place : places) {
+        SCOPED_TRACE(place.block ? place.block : "no RESET");
         StartAsMainDoes();
         TypeProgram(program);
         Press("AutoButton");
         Press("go");
-        if (reset) {
+        if (place.block) {
             platform::Timer& timer = Program->Simulation().MachineTimer();
-            const auto onTheLastSide = [this] {
-                return MarkedText().starts_with("N90") && Program->Simulation().State().LastStep.Y <= 40;
+            const auto there = [this, &place] {
+                return MarkedText().starts_with(place.block) && place.reached(Program->Simulation().State().LastStep);
             };
-            for (int ticks = 0; ticks < 200000 && !onTheLastSide() && timer.Tick(); ++ticks) {
-            }
-            ASSERT_TRUE(onTheLastSide());
+            // The view draws as in the event loop, every third tick.
+            motion::SimulationView* view = Program->Window().Simulation();
+            for (int ticks = 0; ticks < 200000 && !there() && timer.Tick(); ++ticks)
+                if (view && ticks % 3 == 0) view->Refresh();
+            ASSERT_TRUE(there());
             Press("ResetButton");
             EXPECT_FALSE(Program->App().ProgramRunning);
             Press("go");
