@@ -140,6 +140,7 @@ public:
     void ShowCrtLinePanels() override;
     void SwitchCrtToEditLines() override;
     void NumberLinesBelowEntry(int first) override;
+    void ShowRowsAroundEntry(int row) override;
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
     void ClearCrtLinePanels() override;
