@@ -595,6 +595,8 @@ void CrtForm::NumberLinesBelowEntry(int first) {
     }
 }
 
+int CrtForm::ErrorLineBottom() const { return errorPanel_->mapTo(this, QPoint(0, errorPanel_->height())).y(); }
+
 void CrtForm::ShowRowsAroundEntry(int row) {
     const interpreter::HeidenhainGrid& rows = p_.Grid.State().Rows;
     // Rows row - 2 and row - 1 above, then row + 1 and row + 2 below: the
