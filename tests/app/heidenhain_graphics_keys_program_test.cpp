@@ -5,10 +5,13 @@
 // STOP move and stop a cut plane and end the run, the fresh-billet key
 // restores the billet, MOD shows the menu (grabbed and probed), the arrows
 // and the 155 ENT choose PLAN VIEW 2, and the 155 NO ENT ends the run,
-// closes the screen and builds a new billet.
+// closes the screen and builds a new billet. A key refused while the
+// graphics screen is up is said on the panel's error line, which the screen
+// leaves in sight.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -135,6 +138,28 @@ TEST_F(HeidenhainGraphicsKeysProgram, DatumEntryThenAGraphicsTestRunOnTheScreen)
     // START without the screen does nothing.
     Press("StartButton");
     EXPECT_FALSE(Program->App().ProgramRunning);
+}
+
+TEST_F(HeidenhainGraphicsKeysProgram, AKeyRefusedOnTheGraphicsScreenIsSaidOnTheErrorLineInSight) {
+    Press("ButtonRun155 ModButton");
+    ASSERT_TRUE(Graphics().Form().isVisible());
+    // GOTO answers no line number there: refused with "key non-functional".
+    Press("ButtonGoto155");
+    ASSERT_TRUE(Program->HeidenhainPanel().CrtErrorShown);
+    const QLabel* error = Form().Line("ErrorPanel");
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text().toStdString(), Program->Messages().Text(131));
+    // The graphics window (its frame too) starts right below the error
+    // line and still lies over the program's lines.
+    const QRect errorLine(error->mapToGlobal(QPoint(0, 0)), error->size());
+    const QRect graphics = Graphics().Form().frameGeometry();
+    EXPECT_FALSE(graphics.intersects(errorLine));
+    EXPECT_EQ(graphics.top(), errorLine.bottom() + 1);
+    const QLabel* firstLine = Form().Line("Line1a");
+    EXPECT_TRUE(graphics.contains(QRect(firstLine->mapToGlobal(QPoint(0, 0)), firstLine->size())));
+    // The next key puts the prompt back and the error away.
+    Press("ButtonDownArrow155");
+    EXPECT_FALSE(Program->HeidenhainPanel().CrtErrorShown);
 }
 
 }  // namespace

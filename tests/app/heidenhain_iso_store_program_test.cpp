@@ -4,9 +4,10 @@
 // yes) and written as <n>.ISO in the students' HeidIs0 folder; PGM NR lists
 // it; GOTO 30 ENT moves the highlight to block N30; a new number typed in
 // the directory makes a program whose start block waits for its G word,
-// grabbed offscreen and probed.
+// grabbed offscreen and probed, under a prompt that says END stores it.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -78,7 +79,13 @@ TEST_F(HeidenhainIsoStoreProgram, ExtStoresTheEditorsProgramWhichIsListedAndGoto
     Press("ISOPrgmNr SpeedButton25 SpeedButton26 ISOEnt");
     EXPECT_EQ(platform::ReadTextLines(ControlFile("12.ISO")), Lines{"%12 G"});
     EXPECT_EQ(platform::ReadTextLines(ControlFile("8.ISO")), stored);
-    EXPECT_EQ(Form().Line("PromptLine")->text().toStdString(), Program->Messages().Text(133));
+    // The prompt asks for the unit and says that END stores the block (ENT
+    // ends no ordinary word), on its line.
+    const QLabel* prompt = Form().Line("PromptLine");
+    EXPECT_EQ(prompt->text().toStdString(), Program->Messages().Text(777));
+    EXPECT_NE(prompt->text().indexOf(QStringLiteral("G71")), -1);
+    EXPECT_NE(prompt->text().indexOf(QStringLiteral("END")), -1);
+    EXPECT_LE(QFontMetrics(prompt->font()).horizontalAdvance(prompt->text()), prompt->width());
     EXPECT_EQ(Form().Line("ISOEditLine_A")->text().trimmed(), QStringLiteral("%12 G"));
 
     // The control image: the directory gone, the entry field three columns
@@ -99,8 +106,13 @@ TEST_F(HeidenhainIsoStoreProgram, ExtStoresTheEditorsProgramWhichIsListedAndGoto
     EXPECT_EQ(filled, 3 * w - 2);
     EXPECT_EQ(image.pixel(lineAt + QPoint(3 * w + w / 2, 1)) & 0xFFFFFFu, 0u);
 
-    // 7 1 END stores the start block.
-    Press("SpeedButton19 SpeedButton25 EndButton155");
+    // 7 1 and ENT: the block stays open under the same prompt; END stores
+    // it.
+    Press("SpeedButton19 SpeedButton25 ISOEnt");
+    EXPECT_TRUE(Program->HeidenhainPanel().DialogueOpen);
+    EXPECT_EQ(Grid().State().IsoList.front(), "%12 G");
+    EXPECT_EQ(prompt->text().toStdString(), Program->Messages().Text(777));
+    Press("EndButton155");
     EXPECT_EQ(Grid().State().IsoList.front(), "%12 G71 *");
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }

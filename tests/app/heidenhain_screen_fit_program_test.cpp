@@ -4,7 +4,9 @@
 // EXT prompt fits its line and the DELETE PGM prompt is not covered by the
 // entry box; the main editor that EXT's NO ENT shows for a moment stands
 // beside the strip of buttons, not under it; on the 145, the rows below a
-// cycle's row being entered are numbered as they will stand. The widths
+// cycle's row being entered are numbered as they will stand, and a new L
+// block's row is shown only on the edit lines, between the rows around it,
+// until it is stored. The widths
 // are measured with the screen's own font, whichever it is.
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <string>
 
 #include "app/heidenhain_program_fixture.h"
@@ -138,6 +141,44 @@ TEST_F(HeidenhainScreenFit145, TheRowsBelowACycleRowBeingEnteredAreNumberedAsThe
     EXPECT_EQ(Text("Line3a_1"), "BLK FORM 0.1");
     EXPECT_EQ(Text("Line3a_0"), " 4");
     EXPECT_EQ(Text("Line4a_0"), " 5");
+}
+
+TEST_F(HeidenhainScreenFit145, AnLBlockBeingEnteredIsTheOnlyRowShownUnderItsNumber) {
+    // The memory program's rows 8 to 11: "L X+90 R0 F200", "L Y+70",
+    // "L X+10", "L Y+10". On row 9, L opens a new row 10 after it: the old
+    // rows 10 and 11 move down to 11 and 12.
+    Press("ButtonEdit ButtonGoTo button9 ButtonEnt");
+    ASSERT_EQ(Program->Interpreter().CurrentLine, 9);
+    // The screen from the top: each line's number and its coordinates
+    // (blanks left out), the edit lines' number and block word.
+    const auto screen = [this] {
+        const auto shown = [this](const std::string& line, int k) {
+            return Form().Field(line + "_" + std::to_string(k))->text().remove(' ').toStdString();
+        };
+        const auto row = [&](const char* line) { return shown(line, 0) + " " + shown(line, 2) + shown(line, 3); };
+        return row("Line1a") + " | " + row("Line2a") + " | " + shown("EditLinea", 0) + " " + shown("EditLinea", 1) +
+               " | " + row("Line3a") + " | " + row("Line4a");
+    };
+    // Through every prompt, until the block is stored: rows 8 and 9 above
+    // the block entered as row 10, rows 11 and 12 (the old 10 and 11) below.
+    const std::string entering = "8 X+90,000 | 9 Y+70,000 | 10 L | 11 X+10,000 | 12 Y+10,000";
+    const std::string keys = "LinearButton xbutton button2 button0 ButtonEnt ybutton button3 button0 ButtonEnt "
+                             "ButtonEnt button1 button0 button0 ButtonEnt button3 ButtonEnt";
+    std::size_t at = 0;
+    while (at < keys.size()) {
+        const std::size_t end = std::min(keys.find(' ', at), keys.size());
+        const std::string key = keys.substr(at, end - at);
+        at = end + 1;
+        SCOPED_TRACE(key);
+        Press(key);
+        EXPECT_EQ(screen(), entering);
+    }
+    ASSERT_TRUE(Program->HeidenhainPanel().DialogueOpen);
+    // The next key stores it: row 10 is the current row, the edit lines
+    // stand empty.
+    Press("ButtonEnt");
+    EXPECT_EQ(heidenhain::ProgramLineOfRow(10, *Grid().Row(10)), "10 L X+20.000 Y+30.000 R0 F100 M3");
+    EXPECT_EQ(screen(), "9 Y+70,000 | 10 X+20,000Y+30,000 |   | 11 X+10,000 | 12 Y+10,000");
 }
 
 }  // namespace

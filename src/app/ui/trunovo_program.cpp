@@ -957,12 +957,15 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
     g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
     g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
-    // The graphics window covers the panel's screen, above its keypad.
+    // The graphics window covers the panel's screen, above its keypad, all
+    // but the first row: the error line says there why a key was refused.
     g.OnPanelFrame = [this] {
         QWidget* panel = controlMenus_->Panels().Window(PanelWindow::Heidenhain);
         if (!panel || !panel->isVisible()) return QRect();
         QRect frame = panel->geometry();
-        if (const int height = heidenhainParts_->Window().Screen().CrtScreenHeight; height > 0) frame.setHeight(height);
+        heidenhain::CrtForm& crt = heidenhainParts_->Window();
+        if (const int height = crt.Screen().CrtScreenHeight; height > 0) frame.setHeight(height);
+        frame.setTop(std::min(frame.bottom(), frame.top() + crt.ErrorLineBottom()));
         return frame;
     };
     heidenhainParts_->OnGraphicsMenuShown = [this] { return interpreterHost_.Switches().ParameterMode; };

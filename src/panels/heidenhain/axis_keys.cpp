@@ -49,7 +49,7 @@ void BlockDialogue::AxisKeyClick(PanelKey sender) {
         // A single-axis L block in a new row after the current one.
         panel.DialogueOpen = true;
         p_.Grid.ClearEntryBuffer();
-        if (!p_.Grid.OpenNewBlock()) {
+        if (!OpenNewRow()) {
             panel.DialogueOpen = false;
             return;
         }

@@ -204,6 +204,9 @@ private:
     bool BareMShortcut(PanelKey sender, int kind, int step);
     void FinishOutsideEdit(int kind);
     void OpenBlock(PanelKey key, int kind);
+    // The current row made the empty row a new block goes into (false when
+    // the grid has none left), shown as the dialect shows a row entered.
+    bool OpenNewRow();
 
     // --- the cycle definition ---
     void CycleDefinitionStep(PanelKey sender);

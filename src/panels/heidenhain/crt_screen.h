@@ -53,6 +53,11 @@ public:
     // numbered from first on: the rows they move to once the row being
     // entered is inserted above them.
     virtual void NumberLinesBelowEntry(int first) = 0;
+    // The 145's program lines around a new block entered into row, which
+    // stands empty until the block is stored: the two rows above it on the
+    // first two line pairs, the two below it on the last two, so that only
+    // the edit lines between them carry the row's number.
+    virtual void ShowRowsAroundEntry(int row) = 0;
     // The ISO entry panel placed with its top at row top, rows high
     // (rows of CrtCharHeight), and hidden.
     virtual void PlaceIsoEditPanel(int top, int rows) = 0;

@@ -172,7 +172,7 @@ void BlockDialogue::OpenBlock(PanelKey key, int kind) {
     if (kind == kLineToolDef) p_.Around.ShowCurrentLine(p_.Grid.CurrentLine());
     if (edit) {
         // A full grid has no row for the block: nothing opens.
-        if (!p_.Grid.OpenNewBlock()) {
+        if (!OpenNewRow()) {
             panel.DialogueOpen = false;
             return;
         }
@@ -191,6 +191,14 @@ void BlockDialogue::OpenBlock(PanelKey key, int kind) {
     if (kind == kLineCyclCall) Cell(1) = "CYCL CALL ";
     // By hand TOOL CALL is always the standard keypad's: no line number.
     ButtonEntClick(kind == kLineToolCall && !edit ? K::ButtonToolCall : key);
+}
+
+bool BlockDialogue::OpenNewRow() {
+    if (!p_.Grid.OpenNewBlock()) return false;
+    // The 145 enters the block on edit lines between the program's rows;
+    // its empty row would stand above them with the same number.
+    if (Is145()) p_.Screen.ShowRowsAroundEntry(p_.Grid.CurrentLine());
+    return true;
 }
 
 void BlockDialogue::ButtonGoToClick() {

@@ -14,7 +14,10 @@ namespace trunovo::heidenhain {
 
 namespace {
 
-constexpr int kMsgStartBlockUnits = 133;
+// The unit asked for, and END named as the key that stores the block: in
+// the ISO dialect ENT ends no ordinary word, where the conversational
+// panels' ENT takes the unit.
+constexpr int kMsgStartBlockUnits = 777;
 constexpr int kMsgIsoFileMissing = 154;
 // The G word of the start block: two digits in a field three wide.
 constexpr int kStartBlockEntryWidth = 3;

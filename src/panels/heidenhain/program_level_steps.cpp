@@ -105,7 +105,7 @@ void BlockDialogue::BlkFormStep(PanelKey sender) {
     grid.CopyBufferToRow(grid.CurrentLine());
     p_.Around.ShowCurrentLine(grid.CurrentLine());
     grid.ClearEntryBuffer();
-    if (!grid.OpenNewBlock()) {
+    if (!OpenNewRow()) {
         // No row left for the second corner: its words would overwrite
         // the first row.
         grid.ResetDialogueAndPrompt();

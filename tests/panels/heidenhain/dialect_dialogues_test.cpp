@@ -1,5 +1,6 @@
 // The Heidenhain 145 and 355 dialogues against the 155 they are built on,
-// key by key through the dispatcher: the 145's two-coordinate L, its
+// key by key through the dispatcher: the 145's new rows shown between the
+// rows around them, its two-coordinate L, its
 // waiting final prompt and END there, the bare M, the first coordinates
 // that never end a block, RND, STOP by hand, no CALL PGM; the feed prompt
 // with the feed that stands; the 355's compensation by key; the MDI end;
@@ -51,6 +52,31 @@ struct DialectRig : DialogueRig {
 };
 
 // --- the 145's path blocks ------------------------------------------------------------------
+
+TEST(Dialogue145, EachNewRowIsShownBetweenTheRowsAroundIt) {
+    // Rows 0 and 1 hold blocks and the current row is 0: a new block goes
+    // into a new row 1 (the old row 1 moves to 2). The 145 enters it on its
+    // edit lines with rows 0 and 2 around, whichever key opens it; BLK
+    // FORM's second row goes into row 2 after its first.
+    struct Case {
+        const char* Keys;
+        std::vector<int> Rows;
+    };
+    const Case cases[] = {
+        {"LinearButton", {1}},
+        {"CCbutton", {1}},
+        {"xbutton", {1}},
+        {"SpeedButton16 ButtonZ155 ButtonEnt155 0 ButtonEnt155 0 ButtonEnt155 0 ButtonEnt155", {1, 2}},
+    };
+    for (const Case& c : cases) {
+        for (const ControlType dialect : {h145, h155}) {
+            SCOPED_TRACE(std::string(c.Keys) + (dialect == h145 ? " 145" : " 155"));
+            DialectRig t(dialect);
+            t.Keyin(c.Keys);
+            EXPECT_EQ(t.Screen.RowsEnteredBetween, dialect == h145 ? c.Rows : std::vector<int>{});
+        }
+    }
+}
 
 TEST(Dialogue145, AnLBlockHasTwoCoordinatesAndWaitsAtItsFinalPrompt) {
     DialectRig t(h145);

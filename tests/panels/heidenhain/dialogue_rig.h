@@ -42,6 +42,9 @@ public:
     void ShowCrtLinePanels() override { ++LinePanelsShown; }
     std::vector<int> LinesBelowEntryNumberedFrom;
     void NumberLinesBelowEntry(int first) override { LinesBelowEntryNumberedFrom.push_back(first); }
+    // The rows a new block was entered into, shown between the rows around.
+    std::vector<int> RowsEnteredBetween;
+    void ShowRowsAroundEntry(int row) override { RowsEnteredBetween.push_back(row); }
     void HighlightEntryField(int) override {}
     void HighlightSelectedAxis() override {}
     void SetCrtForm() override {}

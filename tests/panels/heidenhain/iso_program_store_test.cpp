@@ -34,7 +34,7 @@ struct IsoStoreRig : DialogueRig {
         Around.Folder = "\\HeidIs0\\";
         Around.Confirms = true;
         Around.Texts[3] = "JOG INCREMENT";
-        Around.Texts[133] = "G70 / G71 ?";
+        Around.Texts[777] = "G70 / G71 ? THEN END";
         Around.Texts[154] = "NOT FOUND";
         Screen.FileListMask = "*.ISO";
         Students.WriteBytes("HeidIs0/Memory.Clt", "%1 G71 *\r\n");
@@ -194,7 +194,7 @@ TEST(IsoDirectory, ANewNumberInEditMakesAProgramOfItsStartBlockOnly) {
     EXPECT_EQ(t.Around.Editor, (Lines{"%3 G71 *", "N10 G00 X+3 *"}));
     EXPECT_TRUE(t.Around.Has("SaveMachineSettings " + t.Base("12")));
     EXPECT_TRUE(t.Around.Has("SaveMachineSettings " + t.Base("Memory")));
-    EXPECT_EQ(t.Screen.Prompt(), "G70 / G71 ?");
+    EXPECT_EQ(t.Screen.Prompt(), "G70 / G71 ? THEN END");
     EXPECT_EQ(t.List(), Lines{"%12 G"});
     EXPECT_EQ(t.ProgramNumber, "12");
     EXPECT_EQ(t.State.NewProgramNumber, "12");

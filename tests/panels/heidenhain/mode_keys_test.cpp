@@ -50,6 +50,7 @@ public:
     void SetCrtForm() override { Calls.push_back("SetCrtForm"); }
     void HideProgramDirectory() override { Calls.push_back("HideProgramDirectory"); }
     void NumberLinesBelowEntry(int first) override { Calls.push_back("NumberLinesBelowEntry " + std::to_string(first)); }
+    void ShowRowsAroundEntry(int row) override { Calls.push_back("ShowRowsAroundEntry " + std::to_string(row)); }
     void PlaceIsoEditPanel(int top, int rows) override {
         Calls.push_back("PlaceIsoEditPanel " + std::to_string(top) + " " + std::to_string(rows));
     }

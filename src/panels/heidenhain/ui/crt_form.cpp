@@ -595,6 +595,19 @@ void CrtForm::NumberLinesBelowEntry(int first) {
     }
 }
 
+int CrtForm::ErrorLineBottom() const { return errorPanel_->mapTo(this, QPoint(0, errorPanel_->height())).y(); }
+
+void CrtForm::ShowRowsAroundEntry(int row) {
+    const interpreter::HeidenhainGrid& rows = p_.Grid.State().Rows;
+    // Rows row - 2 and row - 1 above, then row + 1 and row + 2 below: the
+    // empty row itself is left out.
+    interpreter::HeidenhainDisplay display = interpreter::HeidenhainRowsAround(rows, row - 1);
+    const interpreter::HeidenhainDisplay below = interpreter::HeidenhainRowsAround(rows, row);
+    display.Lines[2] = below.Lines[2];
+    display.Lines[3] = below.Lines[3];
+    ShowHeidenhainDisplay(display);
+}
+
 void CrtForm::ShowPrompt1(const std::string& text) {
     QLabel* line = lines_["PromptLine1"];
     SetLook(line, looks_[line].Font, Qt::black, HighlightColour());

@@ -140,6 +140,7 @@ public:
     void ShowCrtLinePanels() override;
     void SwitchCrtToEditLines() override;
     void NumberLinesBelowEntry(int first) override;
+    void ShowRowsAroundEntry(int row) override;
     void ShowCrtLinePanels145() override;
     void HideCrtLinePanels145() override;
     void ClearCrtLinePanels() override;
@@ -186,6 +187,9 @@ public:
     QAbstractButton* Key(const std::string& name) const;
     QFrame* LampControl(Lamp lamp) const;
     QWidget* Client() const { return client_; }
+    // How far below the window's top the screen's first row, the error
+    // line, ends: what lies over the screen leaves it in sight from there.
+    int ErrorLineBottom() const;
     QWidget* Part(app::HeidenhainPart part) const;
 
     // --- motion::ReadoutSink ---
