@@ -421,5 +421,56 @@ TEST(HeidenhainIsoShopProgram, QParametersStopTheRunNamingTheBlock) {
     }
 }
 
+// The ISO dialect's pole is the I and J of any block, or G29. With none of
+// them in this run, the polar lines and arcs and a G02/G03 with neither
+// centre nor radius stop the run at the block (they used to turn about the
+// origin, or about another run's pole).
+TEST(HeidenhainIsoShopProgram, AMoveAboutThePoleWithNoPoleSetInTheRunStopsTheRun) {
+    const Lines head = {"%3 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *"};
+    const Lines tail = {"N60 G01 X+20 Y+20 F200 *", "N99999 %3 G71 *"};
+    const RefusedShopCase cases[] = {
+        {{"N40 G11 R+20 H+45 F200 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G10 R+20 H+45 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G13 H+180 F200 M03 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G12 G91 H-90 G90 F200 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G16 H+90 F200 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G02 X+20 Y+0 F200 *"}, kMsgNoIsoPoleInRun},
+        {{"N40 G03 X+20 Y+0 F200 *"}, kMsgNoIsoPoleInRun},
+    };
+    for (const RefusedShopCase& k : cases) {
+        SCOPED_TRACE(k.blocks.front());
+        ExpectShopRefusal(ControlType::HeidenHainISO1, head, k, tail);
+    }
+    // With a pole the same kinds of block run, without a message; each ends
+    // on line 5 at the hand point from (10, 10):
+    struct PoleCase {
+        const char* pole;
+        const char* block;
+        float x, y;
+    };
+    const PoleCase runs[] = {
+        // pole (10, 0), radius 10, anticlockwise to 180 degrees: (0, 0).
+        {"N35 I+10 J+0 *", "N40 G13 H+180 F200 *", 0, 0},
+        // G29: the pole at the last programmed point (10, 10); 5 along 0
+        // degrees: (15, 10).
+        {"N35 G29 *", "N40 G11 R+5 H+0 F200 *", 15, 10},
+        // The block's own centre (15, 5): radius 7.071 at both ends.
+        {"N35 G00 Z+5 *", "N40 G02 X+20 Y+0 I+15 J+5 F200 *", 20, 0},
+        // A radius needs no pole.
+        {"N35 G00 Z+5 *", "N40 G02 X+20 Y+0 R+10 F200 *", 20, 0},
+    };
+    for (const PoleCase& k : runs) {
+        SCOPED_TRACE(k.block);
+        Lines program = head;
+        program.push_back(k.pole);
+        program.push_back(k.block);
+        program.insert(program.end(), tail.begin(), tail.end());
+        ShopRun r(ControlType::HeidenHainISO1, program);
+        ASSERT_EQ(r.end, RunEnd::Normal) << r.Text();
+        EXPECT_TRUE(r.run.Shown.empty()) << r.Text();
+        ExpectShopPoint(r.EndOfLine(5), k.x, k.y, 5);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::interpreter
