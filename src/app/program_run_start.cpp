@@ -83,6 +83,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
         s.PlaneYZ = 0;
         s.PoleSetInRun = 0;
     }
+    c.Run.RunEndMessage.clear();
     c.Run.RunStartFeed = s.FeedRate;
     c.Run.RunStartModified = c.Editor.Modified();
     c.Run.SingleBlockStopLine = s.CurrentLine;

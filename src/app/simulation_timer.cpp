@@ -390,6 +390,8 @@ void SimulationTimer::StopAllMovement() {
         p_.Out.ShowCurrentLine(0);
     }
     Delete(1);
+    // Said while the run still stands, its timers held under the box.
+    shared::ShowRunEndMessage(p_.Run, p_.Control);
     p_.Out.FinishRun();
 }
 

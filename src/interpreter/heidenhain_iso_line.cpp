@@ -124,6 +124,7 @@ void ApplyIsoGWord(InterpreterContext& c, std::string_view text, const std::stri
         s.PolePoint.X = ResolveXStore(s, true, s.ProgrammedPosition.X);
         s.PolePoint.Y = ResolveY(s, true, s.ProgrammedPosition.Y);
         s.PolePoint.Z = ResolveZAlt(s, c.Host.Tools(), true, s.ProgrammedPosition.Z);
+        if (!lookAhead) s.PoleSetInRun = 1;
     }
     if (code == "G73") {
         if (const std::optional<float> h = ReadWord(c.Words, 'H', line)) {

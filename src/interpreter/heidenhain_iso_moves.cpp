@@ -9,6 +9,7 @@
 #include "interpreter/compensate_corner.h"
 #include "interpreter/coordinate_resolution.h"
 #include "interpreter/heidenhain_polar_moves.h"
+#include "interpreter/heidenhain_pole_check.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/move_tangent_angle.h"
 #include "shared/number_parse.h"
@@ -31,13 +32,17 @@ std::optional<float> IsoWord(InterpreterContext& c, char letter, const std::stri
     return value;
 }
 
-// I, J and K set the pole and the centre of a following arc at once.
-void ReadIsoPole(InterpreterContext& c, const std::string& line) {
+// I, J and K set the pole and the centre of a following arc at once; as
+// the block runs, they are this run's pole.
+void ReadIsoPole(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
-    if (const auto i = IsoWord(c, 'I', line)) s.ArcCentre.X = s.PolePoint.X = ResolveXStore(s, s.AbsoluteMode, *i);
-    if (const auto j = IsoWord(c, 'J', line)) s.ArcCentre.Y = s.PolePoint.Y = ResolveY(s, s.AbsoluteMode, *j);
-    if (const auto k = IsoWord(c, 'K', line))
-        s.ArcCentre.Z = s.PolePoint.Z = ResolveZAlt(s, c.Host.Tools(), s.AbsoluteMode, *k);
+    const auto i = IsoWord(c, 'I', line);
+    if (i) s.ArcCentre.X = s.PolePoint.X = ResolveXStore(s, s.AbsoluteMode, *i);
+    const auto j = IsoWord(c, 'J', line);
+    if (j) s.ArcCentre.Y = s.PolePoint.Y = ResolveY(s, s.AbsoluteMode, *j);
+    const auto k = IsoWord(c, 'K', line);
+    if (k) s.ArcCentre.Z = s.PolePoint.Z = ResolveZAlt(s, c.Host.Tools(), s.AbsoluteMode, *k);
+    if (!lookAhead && (i || j || k)) s.PoleSetInRun = 1;
 }
 
 // The polar angle of the H word (incremental: turned on from the angle of
@@ -235,7 +240,8 @@ void DecodeIsoArcWords(InterpreterContext& c, const std::string& line, bool look
 
 void DecodeIsoOrdinaryBlock(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
-    ReadIsoPole(c, line);
+    ReadIsoPole(c, line, lookAhead);
+    if (!lookAhead && RefuseIsoMoveWithoutPole(c, line)) return;
     if (IsOneOf(s.ModalMotionCode, {"G12", "G13", "G15", "G16"})) DecodeIsoPolarArc(c, line, lookAhead);
     if (s.ModalMotionCode == "G10" || s.ModalMotionCode == "G11") DecodeIsoPolarLine(c, line, lookAhead);
     // The F of G72 is the scale factor and that of G04 the dwell: neither

@@ -11,6 +11,8 @@ namespace trunovo::interpreter {
 struct InterpreterContext;
 
 inline constexpr int kMsgNoPoleInRun = 809;
+// The ISO dialect's: its pole is set by I and J, or by G29.
+inline constexpr int kMsgNoIsoPoleInRun = 781;
 
 // Whether the block of that class is measured from the pole.
 bool UsesPole(int lineClass);
@@ -18,5 +20,12 @@ bool UsesPole(int lineClass);
 // True when the block needs the pole and no CC has run in this run: the
 // message with the block's text, and RESET ends the run.
 bool RefuseMoveWithoutPole(InterpreterContext& c, const std::string& line, int lineClass);
+
+// The same for an ISO block, once its G words and pole words have acted:
+// a polar line (G10, G11) with R or H, a polar arc (G12, G13, G15, G16)
+// with H or Z, or an arc (G02, G03, G05 after an arc) with an end point and
+// no R, whose centre is the pole, while no I, J, K or G29 has run in this
+// run.
+bool RefuseIsoMoveWithoutPole(InterpreterContext& c, const std::string& line);
 
 }  // namespace trunovo::interpreter

@@ -33,7 +33,9 @@ void StopAfterProgramWithoutEndBlock(InterpreterContext& c) {
     c.State.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
     EmitMCode(c, "SPINDLEOFF", "M05");
     if (switches.ParameterMode || switches.ToolPath) return;
-    c.Control.ShowMessagePaused(c.Messages.Text(kMsgNoEndBlock));
+    // Said when the end comes off the queue, not while the last rows are
+    // still to be cut.
+    c.Run.RunEndMessage = c.Messages.Text(kMsgNoEndBlock);
 }
 
 }  // namespace trunovo::interpreter

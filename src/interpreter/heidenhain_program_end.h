@@ -15,7 +15,8 @@ struct InterpreterContext;
 
 // At the runner's end test, before the end of the program is queued: with
 // the panel shown and no end block last in its program, queues the spindle
-// stop and says so (not in a post-processor run, whose output stays the
+// stop and leaves the message for the end of the run, which shows it once
+// the end comes off the queue (not in a post-processor run, whose output stays the
 // program's own; in the panel's graphics run or a tool-path drawing, which
 // cut nothing, the spindle stops without a word).
 void StopAfterProgramWithoutEndBlock(InterpreterContext& c);

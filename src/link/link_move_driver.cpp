@@ -220,6 +220,8 @@ void LinkMoveDriver::StopAllMovement() {
     Remove(1);
     if (Line(0) == words::kRewindTape) s.CurrentLine = 0;
     Remove(1);
+    // Said while the run still stands, its timers held under the box.
+    shared::ShowRunEndMessage(p_.Run, p_.Reports);
     p_.Out.FinishRun();
 }
 

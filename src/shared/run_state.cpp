@@ -25,6 +25,12 @@ bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::strin
     return written;
 }
 
+void ShowRunEndMessage(RunState& run, Messenger& messenger) {
+    if (run.RunEndMessage.empty()) return;
+    const std::string text = std::exchange(run.RunEndMessage, {});
+    messenger.ShowMessagePaused(text);
+}
+
 void BackupEditorLines(const EditorLines& editor, RunState& run) {
     // The working copy the editor keeps is its text already: it is handed
     // to the backup (the editor takes the called program next) rather than

@@ -31,7 +31,15 @@ struct RunState {
     // the run puts both back.
     float RunStartFeed = 500;
     bool RunStartModified = false;
+    // A message the interpreter leaves for the end of the run: the
+    // interpreter reads ahead of the moves, so it is shown when the end of
+    // the program comes off the queue, the tool standing where the last
+    // block left it. Cleared at cycle start.
+    std::string RunEndMessage;
 };
+
+// Shows the message left for the end of the run, if any, and spends it.
+void ShowRunEndMessage(RunState& run, Messenger& messenger);
 
 // The program list the main window shows during a run in place of the editor.
 class ProgramListView {

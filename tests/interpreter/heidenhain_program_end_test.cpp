@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/driver/headless_run.h"
 #include "interpreter/heidenhain_test_fixture.h"
+#include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
 namespace {
@@ -58,7 +60,10 @@ TEST(HeidenhainProgramEnd, ThePanelsProgramWithoutAnEndBlockStopsTheSpindleAndSa
         const Lines& queued = f.sink.Lines;
         ASSERT_GE(queued.size(), k.Tail.size());
         EXPECT_EQ(Lines(queued.end() - static_cast<long>(k.Tail.size()), queued.end()), k.Tail);
-        EXPECT_EQ(f.run.Shown, k.Said ? Lines{f.run.Messages.Text(kMsgNoEndBlockText)} : Lines{});
+        // Left for the end of the run: nothing is said while rows are
+        // still to be cut.
+        EXPECT_EQ(f.run.Run.RunEndMessage, k.Said ? f.run.Messages.Text(kMsgNoEndBlockText) : "");
+        EXPECT_TRUE(f.run.Shown.empty());
     }
 
     // M30 (or M02) ends the run at its block: nothing more is said.
@@ -67,8 +72,51 @@ TEST(HeidenhainProgramEnd, ThePanelsProgramWithoutAnEndBlockStopsTheSpindleAndSa
     m.Program({"L Z+5 R0 F MAX M3", "L X+10 R0 F200", "STOP M30"});
     m.RunProgram();
     EXPECT_TRUE(m.run.Shown.empty());
+    EXPECT_TRUE(m.run.Run.RunEndMessage.empty());
     ASSERT_GE(m.sink.Lines.size(), 2u);
     EXPECT_EQ(m.sink.Lines[m.sink.Lines.size() - 2], "STOP ALL MOVEMENT");
+}
+
+// At top speed the runner reads far ahead of the moves: the message comes
+// when the end of the program leaves the queue, the last row's move done,
+// not while the tool is still on its way through the last rows.
+TEST(HeidenhainProgramEnd, TheMessageComesWhenTheLastRowsMoveIsDone) {
+    HeadlessRunOptions options;
+    options.Control = shared::ControlType::HeidenHain155;
+    options.DataFolder = TRUNOVO_DATA;
+    options.QueueBudget = 400;
+    HeadlessRun run(options);
+    run.View.HeidenhainPanelVisible = true;
+    run.LoadProgram({"BEGIN PGM 3 MM", "L X+0 Y+0 Z+5 R0 F MAX M3", "L X+40 R0 F200", "L Y+40", "L X+0",
+                     "L Y+20"});
+    std::size_t queuedAtMessage = 99;
+    std::string toolAtMessage;
+    run.OnMessage = [&](const std::string&) {
+        queuedAtMessage = run.QueuedLines();
+        toolAtMessage = run.PositionLine();
+    };
+    ASSERT_EQ(run.RunToEnd(), RunEnd::Normal) << run.OutputText();
+    EXPECT_EQ(run.Shown, Lines{run.Messages.Text(kMsgNoEndBlockText)});
+    EXPECT_EQ(queuedAtMessage, 0u);
+    // The last row, L Y+20 from (0, 40, 5), ends at (0, 20, 5).
+    shared::WordReader w;
+    EXPECT_NEAR(w.WordValue('X', toolAtMessage), 0, 1e-3) << toolAtMessage;
+    EXPECT_NEAR(w.WordValue('Y', toolAtMessage), 20, 1e-3) << toolAtMessage;
+    EXPECT_NEAR(w.WordValue('Z', toolAtMessage), 5, 1e-3) << toolAtMessage;
+
+    // RESET after the runner has read the end, before the last rows are
+    // cut: the message is not said, and not left over for the next run,
+    // which has its END PGM.
+    run.State.CurrentLine = 0;
+    run.CycleStart();
+    for (int tick = 0; tick < 100000 && !run.State.ProgramEndQueued && run.Tick();) ++tick;
+    ASSERT_FALSE(run.Run.RunEndMessage.empty());
+    ASSERT_GT(run.QueuedLines(), 0u);
+    run.ResetButtonClick(false);
+    run.Shown.clear();
+    run.LoadProgram({"BEGIN PGM 3 MM", "L X+0 Y+0 Z+5 R0 F MAX M3", "L X+40 R0 F200", "END PGM 3 MM"});
+    ASSERT_EQ(run.RunToEnd(), RunEnd::Normal) << run.OutputText();
+    EXPECT_TRUE(run.Shown.empty()) << ::testing::PrintToString(run.Shown);
 }
 
 }  // namespace

@@ -529,7 +529,7 @@ int ProgramGrid::LayOutLines(const std::vector<std::string>& lines, int firstRow
         // every store from writing the cut copy over the whole file.
         if (row > kLastProgramRow) {
             const std::size_t left = lines.size() - k;
-            linesNotTaken_ = static_cast<int>(std::min<std::size_t>(left, INT32_MAX));
+            linesLeftOut_.assign(lines.begin() + static_cast<std::ptrdiff_t>(k), lines.end());
             p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgRowsNotTaken) + " " + std::to_string(left));
             break;
         }
@@ -539,13 +539,13 @@ int ProgramGrid::LayOutLines(const std::vector<std::string>& lines, int firstRow
 }
 
 bool ProgramGrid::RefuseStoreOfCutProgram() {
-    if (linesNotTaken_ == 0) return false;
+    if (linesLeftOut_.empty()) return false;
     p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgCutProgramNotStored));
     return true;
 }
 
 void ProgramGrid::RebuildProgramGrid() {
-    linesNotTaken_ = 0;
+    linesLeftOut_.clear();
     for (HeidenhainGridRow& row : s_.Rows)
         for (std::string& cell : row) cell.clear();
     for (std::string& cell : s_.Buffer) cell.clear();

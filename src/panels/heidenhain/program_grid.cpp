@@ -119,7 +119,7 @@ void ProgramGrid::ClassifyCrtRow(int row) {
 
 void ProgramGrid::ClearCrtGrid() {
     // An empty grid holds all of the program it will be given.
-    linesNotTaken_ = 0;
+    linesLeftOut_.clear();
     for (HeidenhainGridRow& row : s_.Rows) ClearWords(row);
     ClearWords(s_.Buffer);
     p_.CurrentLine = 0;

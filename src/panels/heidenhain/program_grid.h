@@ -10,6 +10,8 @@
 // The dialogue state the operations set (DialogueKind, DialogueStep,
 // DialogueOpen, ...) is the program's one shared record, which the
 // interpreter reads too; the rest of the panel's state stands here.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,7 +139,7 @@ public:
     int LayOutLines(const std::vector<std::string>& lines, int firstRow);
     // Lines of the program last read that found no row (0 when it fitted);
     // a store refuses while there are any (message 819).
-    int LinesNotTaken() const { return linesNotTaken_; }
+    int LinesNotTaken() const { return static_cast<int>(std::min<std::size_t>(linesLeftOut_.size(), INT32_MAX)); }
     bool RefuseStoreOfCutProgram();
     // The whole grid anew from the main editor, rows renumbered.
     void RebuildProgramGrid();
@@ -159,7 +161,8 @@ public:
     void CopyGridToEditor();
     // The panel is switched off: a conversational program the grid holds
     // goes back into the editor, which the set-up emptied, so it is not
-    // lost with the panel.
+    // lost with the panel; the lines of a program longer than the grid that
+    // found no row follow its rows, so that the editor keeps it whole.
     void KeepProgramInEditor();
     // The program text as it was last read into the grid or stored from
     // it, and whether the grid has changed since: the program directory
@@ -184,7 +187,8 @@ private:
     ProgramGridParts p_;
     ProgramGridState s_;
     std::vector<std::string> stored_;
-    int linesNotTaken_ = 0;
+    // The lines of the program last read that found no row.
+    std::vector<std::string> linesLeftOut_;
 };
 
 // The program line of a row: its index and the words of cells 1 to 9;

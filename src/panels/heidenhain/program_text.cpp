@@ -65,6 +65,7 @@ void ProgramGrid::CopyGridToEditor() { p_.Around.SetEditorLines(ProgramLines());
 void ProgramGrid::KeepProgramInEditor() {
     if (IsIso() || !p_.Around.Dialect()) return;
     std::vector<std::string> lines = ProgramLines();
+    lines.insert(lines.end(), linesLeftOut_.begin(), linesLeftOut_.end());
     if (!lines.empty()) p_.Around.SetEditorLines(lines);
 }
 

@@ -65,5 +65,36 @@ TEST(ExtCutProgram, AProgramLongerThanTheGridStaysWholeInTheEditorAndIsNotSaved)
     EXPECT_EQ(saved.back(), "999 END PGM 12 MM");
 }
 
+// The panel switched off hands its program back to the editor the set-up
+// emptied: a program longer than the grid comes back whole, its rows
+// followed by the lines that found no row (the cut copy used to replace it
+// without a word).
+TEST(ExtCutProgram, ThePanelSwitchedOffHandsAProgramLongerThanTheGridBackWhole) {
+    CutExtRig t;
+    const Lines program = CutExtRig::Program(1198);
+    t.Around.Editor = program;
+    t.Grid.RebuildProgramGrid();
+    ASSERT_EQ(t.Grid.LinesNotTaken(), 200);
+    t.Around.Editor.clear();
+    t.Grid.KeepProgramInEditor();
+    // 1 200 lines: rows 0 to 999 from the grid, then lines 1000 to 1199 as
+    // they were read, the last "1199 END PGM 12 MM".
+    ASSERT_EQ(t.Around.Editor.size(), 1200u);
+    const Lines rows = t.Grid.ProgramLines();
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(Lines(t.Around.Editor.begin(), t.Around.Editor.begin() + 1000), rows);
+    EXPECT_EQ(Lines(t.Around.Editor.begin() + 1000, t.Around.Editor.end()), Lines(program.begin() + 1000, program.end()));
+    EXPECT_EQ(t.Around.Editor.back(), "1199 END PGM 12 MM");
+
+    // A program that fits comes back as its rows alone.
+    CutExtRig f;
+    f.Around.Editor = CutExtRig::Program(10);
+    f.Grid.RebuildProgramGrid();
+    f.Around.Editor.clear();
+    f.Grid.KeepProgramInEditor();
+    EXPECT_EQ(f.Around.Editor, f.Grid.ProgramLines());
+    EXPECT_EQ(f.Around.Editor.size(), 12u);
+}
+
 }  // namespace
 }  // namespace trunovo::heidenhain::testing
