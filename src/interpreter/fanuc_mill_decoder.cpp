@@ -44,7 +44,12 @@ bool IsStraightCode(std::string_view code) { return code == "G00" || code == "G0
 // over while lower-case X, Y, Z and F were read, so "g1 z-1 f100" went into
 // the material at rapid.)
 std::string BlockText(const InterpreterContext& c, std::string_view line) {
-    return shared::UpperAscii(StripComment(line, c.Host.Control()));
+    // Upper-cased where it stands: every block the run and its look-ahead
+    // read comes through here, and a second copy of each cost as much as
+    // the change of case.
+    std::string text = StripComment(line, c.Host.Control());
+    for (char& letter : text) letter = shared::UpperAscii(letter);
+    return text;
 }
 
 std::string StrippedLine(const InterpreterContext& c, int index) { return BlockText(c, c.ProgramLine(index)); }

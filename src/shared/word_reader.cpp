@@ -164,31 +164,11 @@ bool WordReader::ScanWordAt(Scan kind, char letter, std::string_view line, std::
 }
 
 void WordReader::WordValues(std::string_view letters, std::string_view line, float* values) {
-    constexpr std::size_t kMostLetters = 8;
-    if (letters.size() > kMostLetters) {
-        for (std::size_t k = 0; k < letters.size(); ++k) values[k] = WordValue(letters[k], line);
-        return;
-    }
-    // Where each letter's scan would stop: its first place in either case
-    // or the first comment before it, whichever comes first.
-    std::array<std::size_t, kMostLetters> at{};
-    at.fill(line.size());
-    std::size_t open = letters.size();
-    for (std::size_t i = 0; i < line.size() && open > 0; ++i) {
-        const char c = line[i];
-        const bool comment = In(kValueComments, c);
-        const char upper = UpperAscii(c);
-        for (std::size_t k = 0; k < letters.size(); ++k) {
-            if (at[k] != line.size()) continue;
-            if (comment || upper == UpperAscii(letters[k])) {
-                at[k] = i;
-                --open;
-            }
-        }
-    }
-    for (std::size_t k = 0; k < letters.size(); ++k)
-        values[k] = ScanWordAt(Scan::Value, letters[k], line, at[k]) ? ToSingle(ParseLeadingNumber(value_, false).Value)
-                                                                      : 0.0f;
+    // Letter by letter: each search compares sixteen characters at a time,
+    // which costs less than one pass testing every character against every
+    // letter (that pass made a replayed move's six words dearer than six
+    // searches).
+    for (std::size_t k = 0; k < letters.size(); ++k) values[k] = WordValue(letters[k], line);
 }
 
 bool WordReader::ScanInto(Scan kind, char letter, std::string_view line, std::string& out) {

@@ -40,9 +40,9 @@ public:
     // The number after the letter in single precision; 0 when not found. A
     // malformed value ("-", "1.2.3") gives its longest leading number.
     float WordValue(char letter, std::string_view line);
-    // WordValue of each letter in turn, into values (as many as letters),
-    // with the line searched once for them all: a machine-made line of
-    // several words is read whole. The flags are the last letter's.
+    // WordValue of each letter in turn, into values (as many as letters):
+    // a machine-made line of several words read whole. The flags are the
+    // last letter's.
     void WordValues(std::string_view letters, std::string_view line, float* values);
     // The text extractors write `out` only when the word is found and return
     // WordFound. They differ in which characters end the scan as a comment.

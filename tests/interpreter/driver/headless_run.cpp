@@ -50,6 +50,7 @@ public:
         if (const std::optional<motion::StepEntry> step = Step(0)) {
             run_.lastStep_ = {step->X, step->Y, step->Z};
             run_.stepTaken_ = true;
+            run_.keywordMove_.clear();
         }
         if (run_.Options.Keywords) TakeKeywordMove(line);
         if (run_.OnOutputLine) run_.OnOutputLine(line);
@@ -61,20 +62,19 @@ public:
     }
 
 private:
-    // A keyword block at the head, read as the post-processor reads it:
-    // the tool goes to where its move ends (the frame's rotation, mirror
-    // and scale already applied).
+    // A keyword block at the head: its lines are kept as they stand, to be
+    // read when the position is asked for.
     void TakeKeywordMove(const std::string& head) {
-        // The consumer reports a value that is no number; it is not told twice.
-        shared::RecordingMessenger unread;
-        if (head == interpreter::kFastLinear.Text || head == interpreter::kFeedLinear.Text) {
-            const app::LinearMoveBlock block = app::ReadLinearBlock(*this, unread);
-            run_.lastStep_ = {block.XValue, block.YValue, block.ZValue};
-        } else if (head == interpreter::kArc) {
-            run_.lastStep_ = app::ArcBlockEnd(app::ReadArcBlock(*this, unread), run_.Config.TurningMode != 0);
-        } else {
+        std::size_t lines = 0;
+        if (head == interpreter::kFastLinear.Text || head == interpreter::kFeedLinear.Text)
+            lines = app::kLinearBlockLines;
+        else if (head == interpreter::kArc)
+            lines = app::kArcBlockLines;
+        else
             return;
-        }
+        // Assigned over the last block's lines, which keep their room.
+        run_.keywordMove_.resize(lines);
+        for (std::size_t k = 0; k < lines; ++k) run_.keywordMove_[k] = Line(k);
         run_.stepTaken_ = true;
     }
 
@@ -231,6 +231,35 @@ std::string HeadlessRun::OutputText() const {
     return text + PositionLine() + "\n";
 }
 
+namespace {
+
+// A keyword block's kept lines, read as the consumer reads the queue.
+class KeptBlock final : public app::ConsumerQueue {
+public:
+    explicit KeptBlock(const std::vector<std::string>& lines) : lines_(lines) {}
+    std::size_t Count() const override { return lines_.size(); }
+    std::string Line(std::size_t k) const override { return k < lines_.size() ? lines_[k] : std::string(); }
+    std::optional<motion::StepEntry> Step(std::size_t) const override { return std::nullopt; }
+    // Only read: nothing is taken off a kept block.
+    void DeleteHead() override {}
+
+private:
+    const std::vector<std::string>& lines_;
+};
+
+// Where a keyword move ends, read as the post-processor reads it: the
+// frame's rotation, mirror and scale are already applied.
+shared::Point3 KeywordMoveEnd(const std::vector<std::string>& lines, bool lathe) {
+    const KeptBlock block(lines);
+    // A value that is no number is the consumer's to report, not told twice.
+    shared::RecordingMessenger unread;
+    if (lines.front() == interpreter::kArc) return app::ArcBlockEnd(app::ReadArcBlock(block, unread), lathe);
+    const app::LinearMoveBlock linear = app::ReadLinearBlock(block, unread);
+    return {linear.XValue, linear.YValue, linear.ZValue};
+}
+
+}  // namespace
+
 std::string HeadlessRun::PositionLine() const {
     // Where the tool is: the end of the last step or keyword move the
     // consumer took, the programmed point turned by the frame's rotation,
@@ -238,7 +267,9 @@ std::string HeadlessRun::PositionLine() const {
     // ROT the line named a point the tool never went to, and with keyword
     // blocks it still did.) Without either (the recording sink, a run that
     // moved nothing) the programmed point.
-    const shared::Point3& p = stepTaken_ ? lastStep_ : State.ToolPosition;
+    const shared::Point3 p = !keywordMove_.empty() ? KeywordMoveEnd(keywordMove_, Config.TurningMode != 0)
+                             : stepTaken_           ? lastStep_
+                                                    : State.ToolPosition;
     // A turned nought ("-0.000" in a move block) is nought.
     const auto text = [this](float value) {
         std::string fixed = Numbers.Fixed(value);

@@ -294,10 +294,13 @@ private:
     }
 
     bool programRunning_ = false;
-    // The end of the last step or keyword move the consumer took off the
-    // queue.
+    // The end of the last step the consumer took off the queue.
     shared::Point3 lastStep_;
     bool stepTaken_ = false;
+    // The last keyword move the consumer took, when it came after that step:
+    // its lines as queued when its head was taken. They are read only for
+    // PositionLine, not for every move of a long run.
+    std::vector<std::string> keywordMove_;
     std::unique_ptr<ConsumedQueue> consumedQueue_;
     std::unique_ptr<CountedRunners> runners_;
     std::unique_ptr<ConsumerHost> consumerHost_;
