@@ -11,7 +11,6 @@ namespace {
 constexpr int kMsgConfigurationMissing = 595;
 constexpr int kMsgConfigurationDamaged = 804;
 constexpr int kMsgMessagesMissing = 808;
-constexpr int kMsgAboveTheMaximum = 581;
 }
 
 StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& startFolder,
@@ -49,10 +48,7 @@ StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& s
         // one, whose set-up picks a machine of its kind.
         c.Config.LastControl = shared::ControlKeyword(shared::ControlType::FanucMill1);
     } else {
-        shared::LoadSettings(*lines, screen, c.Config);
-        for (const shared::CountCut& cut : shared::BoundConfigurationSizes(c.Config, screen))
-            c.Messenger.ShowMessagePaused(configPath + "  " + cut.Key + " =" + std::to_string(cut.Read) + "  " +
-                                          c.Messages.Text(kMsgAboveTheMaximum) + " " + std::to_string(cut.Most));
+        shared::LoadConfigurationFile(*lines, configPath, screen, c.Config, c.Messages, c.Messenger);
     }
 
     // The folders read from the file last only until here: the program works

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <limits>
+#include <string_view>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -136,7 +138,8 @@ std::optional<int> ConfigurationFault(const std::vector<std::string>& lines) {
     return kMsgConfigurationWithoutSettings;
 }
 
-void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& s) {
+void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& s,
+                  std::vector<ReadFault>* faults) {
     s.MetricUnits = 1;
     s.TurningMode = 0;
     s.LastMillingPost = 1;
@@ -151,6 +154,16 @@ void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& s
         };
     };
     auto text = [](std::string& target) -> Apply { return [&target](const std::string& v) { target = v; }; };
+    // An index into the design window's list of formats; the list's own
+    // length is not known here.
+    auto formatIndex = [faults](const char* key, int& target) -> Apply {
+        return [faults, key, &target](const std::string& v) {
+            std::vector<ReadFault> found;
+            const std::optional<int> n = ReadBoundedInteger(key, v, 0, std::numeric_limits<int>::max(), found);
+            target = n ? *n : 1;
+            if (faults) faults->insert(faults->end(), found.begin(), found.end());
+        };
+    };
 
     struct ValueKey {
         const char* key;
@@ -169,8 +182,8 @@ void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& s
              if (v == "MILLING") s.TurningMode = 0;
          }},
         {"LASTCONTROL", text(s.LastControl)},
-        {"LASTMILLINGPOST", integer(s.LastMillingPost)},
-        {"LASTTURNINGPOST", integer(s.LastTurningPost)},
+        {"LASTMILLINGPOST", formatIndex("LASTMILLINGPOST", s.LastMillingPost)},
+        {"LASTTURNINGPOST", formatIndex("LASTTURNINGPOST", s.LastTurningPost)},
         {"CNCDIR",
          [&](const std::string& v) {
              const bool startIsFactory = UpperAscii(s.StartFolder) == kFactoryFolder;
@@ -299,7 +312,7 @@ void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& s
     }
 }
 
-std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& s, const ScreenGeometry& screen) {
+std::vector<ReadFault> BoundConfigurationSizes(ConfigurationState& s, const ScreenGeometry& screen) {
     // The largest size a font is offered in; a larger one is a damaged
     // line, and a font of millions of points is not drawn in any time.
     constexpr int kLargestFontSize = 72;
@@ -324,18 +337,28 @@ std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& s, const Scree
         {"CNCEDITWIDTH", s.EditorDividerX, s.MainWidth},
         {"CNCEDITHEIGHT", s.EditorDividerY, s.MainHeight},
     };
-    std::vector<CountCut> cuts;
+    std::vector<ReadFault> cuts;
     for (const Size& size : sizes) {
         if (size.most <= 0 || size.value <= size.most) continue;
-        cuts.push_back({size.key, size.value, size.most});
+        cuts.push_back({size.key, std::to_string(size.value), kMsgReadAboveMaximum, std::to_string(size.most)});
         size.value = size.most;
-    }
-    // The lesson window's size was also read into these.
-    for (const CountCut& cut : cuts) {
-        if (cut.Key == "LORVANEFORMWIDTH") s.LessonOrdinary.Width = s.HelpWindow.Width = cut.Most;
-        if (cut.Key == "LORVANEFORMHEIGHT") s.LessonOrdinary.Height = s.HelpWindow.Height = cut.Most;
+        // The lesson window's size was also read into these.
+        if (size.key == std::string_view("LORVANEFORMWIDTH"))
+            s.LessonOrdinary.Width = s.HelpWindow.Width = size.most;
+        if (size.key == std::string_view("LORVANEFORMHEIGHT"))
+            s.LessonOrdinary.Height = s.HelpWindow.Height = size.most;
     }
     return cuts;
+}
+
+void LoadConfigurationFile(const std::vector<std::string>& lines, const std::string& path,
+                           const ScreenGeometry& screen, ConfigurationState& state, const MessageTable& messages,
+                           Messenger& messenger) {
+    std::vector<ReadFault> faults;
+    LoadSettings(lines, screen, state, &faults);
+    const std::vector<ReadFault> cuts = BoundConfigurationSizes(state, screen);
+    faults.insert(faults.end(), cuts.begin(), cuts.end());
+    if (!faults.empty()) messenger.ShowMessagePaused(ReadFaultText(path, faults, messages));
 }
 
 std::vector<std::string> BuildConfigurationLines(ConfigurationState& s, const ControlSelection& control,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shared/control_type.h"
+#include "shared/read_fault.h"
 
 namespace trunovo::shared {
 
@@ -86,21 +87,25 @@ void SelectControlByKeyword(const std::string& keyword, ControlSwitch& controls)
 std::optional<int> ConfigurationFault(const std::vector<std::string>& lines);
 
 // Applies the configuration lines to the state; the defaults come first.
-void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state);
-
-// A size read from the file above what the program can show, and the
-// largest it was cut to.
-struct CountCut {
-    std::string Key;
-    int Read = 0;
-    int Most = 0;
-};
+// The CNC format last chosen for milling and for turning is an index into
+// the design window's list of formats: one that is no whole number, or is
+// below 0, is added to faults (when given) and the default 1 stands. An
+// index beyond the list is no fault here: the list differs between units
+// and installations, and the design window falls back to its first item.
+void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state,
+                  std::vector<ReadFault>* faults = nullptr);
 
 // Cuts the sizes read from the file to what the program can show: the
 // editor's font to the largest a font is offered in, window sizes to twice
 // the screen's, the editor dividers to the main window. Each cut is returned, so
 // that it can be named.
-std::vector<CountCut> BoundConfigurationSizes(ConfigurationState& state, const ScreenGeometry& screen);
+std::vector<ReadFault> BoundConfigurationSizes(ConfigurationState& state, const ScreenGeometry& screen);
+
+// LoadSettings and BoundConfigurationSizes for the lines of the file at
+// path; every value not taken as read is named in one message.
+void LoadConfigurationFile(const std::vector<std::string>& lines, const std::string& path,
+                           const ScreenGeometry& screen, ConfigurationState& state, const MessageTable& messages,
+                           Messenger& messenger);
 
 // The 55 items in file order. Stores the lesson window's place into the
 // supervisor or the ordinary slot first, as the writer must.

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
+#include "shared/read_fault.h"
 #include "shared/serial_settings_file.h"
 #include "shared/settings_line_limit.h"
 #include "shared/text_clean.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgMachineLabel = 654;
-constexpr int kMsgMachineAboveMaximum = 581;
 
 using S = MachineSettings;
 
@@ -280,8 +280,9 @@ void BoundToolCount(const std::string& path, MachineTypeContext& c) {
     constexpr int kMostTools = kToolTableRows - 1;
     NumberSetting& count = c.Machine.Settings.EditNoOfTools;
     if (!(count.Number() > static_cast<float>(kMostTools))) return;
-    c.Messenger.ShowMessagePaused(path + "  Maximum Number of Tools =" + count.Text() + "  " +
-                                  c.Messages.Text(kMsgMachineAboveMaximum) + " " + std::to_string(kMostTools));
+    c.Messenger.ShowMessagePaused(ReadFaultText(
+        path, {{"Maximum Number of Tools", count.Text(), kMsgReadAboveMaximum, std::to_string(kMostTools)}},
+        c.Messages));
     count = std::to_string(kMostTools);
 }
 

@@ -18,14 +18,18 @@ SerialPortSettings& Port(SerialPortRole role, MachineTypeContext& c) {
 // which reads back as "leave the character as it is".
 std::string CharacterLine(char c) { return c == '\r' || c == '\n' ? std::string() : std::string(1, c); }
 
-void ReadInteger(const std::string& line, int low, int high, int& out) {
-    if (const auto n = SettingInteger(line); n && *n >= low && *n <= high) out = *n;
+// The file's lines have no keys: a value is named by its line.
+std::string LineKey(std::size_t index) { return "line " + std::to_string(index + 1); }
+
+void ReadInteger(std::size_t index, const std::string& line, int low, int high, int& out,
+                 std::vector<ReadFault>& faults) {
+    if (const auto n = ReadBoundedInteger(LineKey(index), line, low, high, faults)) out = *n;
 }
 
 template <typename Enum>
-void ReadOrdinal(const std::string& line, int high, Enum& out) {
+void ReadOrdinal(std::size_t index, const std::string& line, int high, Enum& out, std::vector<ReadFault>& faults) {
     int value = static_cast<int>(out);
-    ReadInteger(line, 0, high, value);
+    ReadInteger(index, line, 0, high, value, faults);
     out = static_cast<Enum>(value);
 }
 
@@ -45,7 +49,8 @@ bool ReadPortSettings(SerialPortRole role, const std::string& name, MachineTypeC
     if (!platform::FileExists(*path) && !WritePortSettings(role, name, c)) return false;
     const auto lines = platform::ReadTextLines(*path);
     if (!lines) return false;
-    ApplySerialSettingsLines(*lines, Port(role, c));
+    const std::vector<ReadFault> faults = ApplySerialSettingsLines(*lines, Port(role, c));
+    if (!faults.empty()) c.Messenger.ShowMessagePaused(ReadFaultText(*path, faults, c.Messages));
     return true;
 }
 
@@ -64,20 +69,22 @@ std::vector<std::string> BuildSerialSettingsLines(const SerialPortSettings& p) {
             CharacterLine(p.XOnChar)};
 }
 
-void ApplySerialSettingsLines(const std::vector<std::string>& lines, SerialPortSettings& p) {
+std::vector<ReadFault> ApplySerialSettingsLines(const std::vector<std::string>& lines, SerialPortSettings& p) {
     const auto line = [&](std::size_t i) -> const std::string* { return i < lines.size() ? &lines[i] : nullptr; };
     constexpr int kMax16 = 65535;
     constexpr int kMaxInt = 0x7fffffff;
-    if (auto* l = line(0)) ReadInteger(*l, 0, kMax16, p.ComNumber);
-    if (auto* l = line(1)) ReadOrdinal(*l, 4, p.Parity);
-    if (auto* l = line(2)) ReadInteger(*l, 0, kMax16, p.DataBits);
-    if (auto* l = line(3)) ReadInteger(*l, 0, kMax16, p.StopBits);
-    if (auto* l = line(4)) ReadInteger(*l, 0, kMaxInt, p.Baud);
+    std::vector<ReadFault> faults;
+    if (auto* l = line(0)) ReadInteger(0, *l, 0, kMax16, p.ComNumber, faults);
+    if (auto* l = line(1)) ReadOrdinal(1, *l, 4, p.Parity, faults);
+    if (auto* l = line(2)) ReadInteger(2, *l, 0, kMax16, p.DataBits, faults);
+    if (auto* l = line(3)) ReadInteger(3, *l, 0, kMax16, p.StopBits, faults);
+    if (auto* l = line(4)) ReadInteger(4, *l, 0, kMaxInt, p.Baud, faults);
     if (auto* l = line(5)) p.Dtr = *l == "1";
     if (auto* l = line(6)) p.Rts = *l == "1";
-    if (auto* l = line(7)) ReadOrdinal(*l, 3, p.Flow);
+    if (auto* l = line(7)) ReadOrdinal(7, *l, 3, p.Flow, faults);
     if (auto* l = line(8); l && !l->empty()) p.XOffChar = l->front();
     if (auto* l = line(9); l && !l->empty()) p.XOnChar = l->front();
+    return faults;
 }
 
 bool ReadLinkPortSettings(const std::string& name, MachineTypeContext& c) {

@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "shared/machine_type_context.h"
+#include "shared/read_fault.h"
 
 namespace trunovo::shared {
 
 std::vector<std::string> BuildSerialSettingsLines(const SerialPortSettings& port);
 // Sets the properties line by line; a missing line or a value that is not
-// one the property takes leaves that property as it was.
-void ApplySerialSettingsLines(const std::vector<std::string>& lines, SerialPortSettings& port);
+// one the property takes leaves that property as it was. Each line that
+// holds such a value is returned ("line 3"), so that it can be named.
+std::vector<ReadFault> ApplySerialSettingsLines(const std::vector<std::string>& lines, SerialPortSettings& port);
 
 // Reading closes the port first; a missing file is written from the port's
-// current settings and then read back.
+// current settings and then read back. The values not taken are named
+// with the file in one message.
 bool ReadLinkPortSettings(const std::string& name, MachineTypeContext& c);
 bool WriteLinkPortSettings(const std::string& name, MachineTypeContext& c);
 bool ReadMintPortSettings(const std::string& name, MachineTypeContext& c);

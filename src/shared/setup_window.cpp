@@ -145,7 +145,7 @@ bool SetupWindow::ReloadConfigurationFromCncDir() {
     if (!platform::FileExists(path)) return false;
     const auto lines = platform::ReadTextLines(path);
     if (!lines) return false;
-    LoadSettings(*lines, c_.Neighbours.Screen(), config);
+    LoadConfigurationFile(*lines, path, c_.Neighbours.Screen(), config, c_.Machine.Messages, c_.Machine.Messenger);
     c_.Neighbours.ConfigurationReloaded();
 
     const int units = config.MetricUnits ? 1 : 0;

@@ -1,11 +1,13 @@
 #include "shared/tooling_file.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine_type_path.h"
 #include "shared/number_text.h"
+#include "shared/read_fault.h"
 #include "shared/settings_line_limit.h"
 #include "shared/shared_messages.h"
 #include "shared/text_clean.h"
@@ -33,6 +35,12 @@ constexpr int kLatheCaptions[] = {kMsgCaptionToolNumber, kMsgCaptionToolType,   
 constexpr int kNov98Columns[] = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kNov97Columns[] = {1, 2, 3, 4, 5};
 constexpr int kOldestColumns[] = {1, 2, 4, 5};
+
+// The library holds a line for each tool row of the table and, for a
+// milling tool whose name carries a punch shape's marker ("!", "["), the
+// marker's line beside it: no more than two lines a row. A longer library is not one the
+// program wrote; its lines past this are not read.
+constexpr int kMostLibraryLines = 2 * kLastToolRow;
 
 bool IsNameColumnOfFile(int column) { return column == 1 || column == 7; }
 
@@ -123,7 +131,18 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
 
     c.Machine.ToolLibraryList.clear();
     if (at < lines.size() && lines[at] == "TOOL LIBRARY") {
-        for (++at; at < lines.size(); ++at) {
+        ++at;
+        // Each empty line asks for a tool to add: a damaged file must not
+        // ask without end either.
+        const std::size_t count = lines.size() - at;
+        if (count > static_cast<std::size_t>(kMostLibraryLines)) {
+            c.Messenger.ShowMessagePaused(ReadFaultText(path,
+                                                        {{"TOOL LIBRARY lines", std::to_string(count),
+                                                          kMsgReadAboveMaximum, std::to_string(kMostLibraryLines)}},
+                                                        c.Messages));
+        }
+        const std::size_t end = at + std::min(count, static_cast<std::size_t>(kMostLibraryLines));
+        for (; at < end; ++at) {
             if (lines[at].empty())
                 c.Neighbours.AddToolToLibrary();
             else

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,116 @@ TEST_F(ProgramFixture, AConfigurationsSizesAreBoundToWhatTheProgramCanShow) {
         EXPECT_EQ(shown.front(), named + std::to_string(value));
         EXPECT_TRUE(Program->Window().isVisible());
         Program.reset();
+    }
+}
+
+// A value of an installation file that the program cannot take as it
+// stands (an index below 0, a value that is no whole number, a count
+// beyond what the program holds) is named with its file and its key (the
+// line, in a file without keys) in one message; the program starts and goes
+// on with the default, the bound, or the setting as it was.
+TEST_F(ProgramFixture, ADamagedValueOfAnInstallationFileIsNamedAndTheProgramGoesOn) {
+    using Lines = std::vector<std::string>;
+    struct Damage {
+        const char* what;
+        const char* file;  // below the installation folder
+        std::function<void(Lines&)> damage;
+        // The message after the file's path, from the texts of the
+        // program's message file.
+        std::function<std::string(const ProgramFixture&)> named;
+        std::function<void(TrunovoProgram&)> check;
+    };
+    const auto setValue = [](const char* key, const char* value) {
+        return [=](Lines& lines) {
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+                if (lines[i] == key) lines[i + 1] = value;
+        };
+    };
+    const auto setLines = [](std::vector<std::pair<std::size_t, const char*>> changes) {
+        return [=](Lines& lines) {
+            for (const auto& [index, value] : changes) lines.at(index) = value;
+        };
+    };
+    const Damage cases[] = {
+        {"a format index below 0", "Pellith.Cfg", setValue("LASTMILLINGPOST", "-3"),
+         [](const ProgramFixture& f) { return "  LASTMILLINGPOST =-3  " + f.Text(582) + " 0"; },
+         [](TrunovoProgram& p) { EXPECT_EQ(p.Config().LastMillingPost, 1); }},
+        {"a format index that is a word", "Pellith.Cfg", setValue("LASTTURNINGPOST", "first"),
+         [](const ProgramFixture& f) { return "  LASTTURNINGPOST =first  " + f.Text(775); },
+         [](TrunovoProgram& p) { EXPECT_EQ(p.Config().LastTurningPost, 1); }},
+        // 2^31 - 1 is the largest whole number the index is held in.
+        {"a format index of more digits than a whole number holds", "Pellith.Cfg",
+         setValue("LASTMILLINGPOST", "99999999999"),
+         [](const ProgramFixture& f) { return "  LASTMILLINGPOST =99999999999  " + f.Text(581) + " 2147483647"; },
+         [](TrunovoProgram& p) { EXPECT_EQ(p.Config().LastMillingPost, 1); }},
+        // 1000 library lines, every fifth one empty; 99 tool rows with at
+        // most two lines each allow 198, the first 198 are kept.
+        {"a tool library of a thousand lines", "Metric/Machine Tools/Milling/Milling.tlg",
+         [](Lines& lines) {
+             const auto library = std::find(lines.begin(), lines.end(), "TOOL LIBRARY");
+             ASSERT_NE(library, lines.end());
+             lines.erase(library + 1, lines.end());
+             for (int k = 0; k < 1000; ++k)
+                 lines.push_back(k % 5 == 4 ? std::string() : "Tool " + std::to_string(k % 99 + 1) + "    DRILL");
+         },
+         [](const ProgramFixture& f) { return "  TOOL LIBRARY lines =1000  " + f.Text(581) + " 198"; },
+         [](TrunovoProgram& p) {
+             // 198 lines read, a fifth of them empty: 198 - 198 / 5 = 159
+             // (lines 5, 10, ..., 195 are the 39 empty ones).
+             const auto& library = p.MachineType().ToolLibraryList;
+             EXPECT_EQ(library.size(), 159u);
+             ASSERT_FALSE(library.empty());
+             EXPECT_EQ(library.front(), "Tool 1    DRILL");
+         }},
+        // The DNC port starts on COM 2, 7 data bits, 9600 baud; the
+        // damaged lines leave those.
+        {"serial port lines out of range and no number", "Metric/Machine Tools/Milling/Milling.dnc",
+         setLines({{0, "70000"}, {2, "eight"}, {4, "-9600"}}),
+         [](const ProgramFixture& f) {
+             return "  line 1 =70000  " + f.Text(581) + " 65535;  line 3 =eight  " + f.Text(775) +
+                    ";  line 5 =-9600  " + f.Text(582) + " 0";
+         },
+         [](TrunovoProgram& p) {
+             const shared::SerialPortSettings& port = p.MachineType().LinkPort;
+             EXPECT_EQ(port.ComNumber, 2);
+             EXPECT_EQ(port.DataBits, 7);
+             EXPECT_EQ(port.Baud, 9600);
+         }},
+        // Parity has five settings (0 to 4), software flow four (0 to 3).
+        {"serial port ordinals beyond their settings", "Metric/Machine Tools/Milling/Milling.dnf",
+         setLines({{1, "9"}, {7, "-1"}}),
+         [](const ProgramFixture& f) {
+             return "  line 2 =9  " + f.Text(581) + " 4;  line 8 =-1  " + f.Text(582) + " 0";
+         },
+         [](TrunovoProgram& p) {
+             const shared::SerialPortSettings& port = p.MachineType().MintPort;
+             EXPECT_EQ(port.Parity, shared::SerialParity::None);
+             EXPECT_EQ(port.Flow, shared::SoftwareFlow::None);
+         }},
+    };
+    Install();
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = platform::RealPath(Dir.File(c.file));
+        const Lines shipped = *platform::ReadTextLines(path);
+        Lines lines = shipped;
+        c.damage(lines);
+        ASSERT_TRUE(platform::WriteTextLines(path, lines));
+        Boxes.Clear();
+        Launch();
+        const std::vector<std::string> shown = Boxes.Texts();
+        const auto naming = std::count_if(shown.begin(), shown.end(), [&](const std::string& text) {
+            return text.find(path) != std::string::npos;
+        });
+        EXPECT_EQ(naming, 1) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(std::find(shown.begin(), shown.end(), path + c.named(*this)) != shown.end())
+            << ::testing::PrintToString(shown);
+        c.check(*Program);
+        EXPECT_TRUE(Program->Window().isVisible());
+        Program.reset();
+        // The next case starts from the shipped file (a close may have
+        // written over it).
+        ASSERT_TRUE(platform::WriteTextLines(path, shipped));
     }
 }
 

@@ -265,6 +265,30 @@ TEST(Configuration, TheShippedInstallationGivesNoSupervisorModeUntilATeacherSets
     for (const char* typed : {"", "teacher", "TEACHER", "supervisor"}) EXPECT_FALSE(PasswordMatches(s.SupervisorPassword, typed)) << typed;
 }
 
+// The format indices are indices into a list: one below 0 or no whole
+// number is named, with the sizes cut, in one message naming the file, and
+// the default 1 stands. An index beyond a list is left to the list.
+TEST(Configuration, AFormatIndexThatIsNoIndexIsNamedWithTheFileAndDefaults) {
+    MessageTable messages;  // empty: each message reads "Message <n>"
+    RecordingMessenger messenger;
+    ConfigurationState s;
+    s.LastMillingPost = s.LastTurningPost = 5;
+    LoadConfigurationFile({"LASTMILLINGPOST", "-2", "LASTTURNINGPOST", "x", "CNCEDITFONTSIZE", "500"}, "/cfg",
+                          kScreen, s, messages, messenger);
+    EXPECT_EQ(s.LastMillingPost, 1);
+    EXPECT_EQ(s.LastTurningPost, 1);
+    EXPECT_EQ(s.EditorFontSize, 72);
+    EXPECT_EQ(messenger.Texts,
+              std::vector<std::string>{"/cfg  LASTMILLINGPOST =-2  Message 582 0;  LASTTURNINGPOST =x  Message 775;  "
+                                       "CNCEDITFONTSIZE =500  Message 581 72"});
+
+    RecordingMessenger quiet;
+    LoadConfigurationFile({"LASTMILLINGPOST", "7", "LASTTURNINGPOST", " 0"}, "/cfg", kScreen, s, messages, quiet);
+    EXPECT_EQ(s.LastMillingPost, 7);
+    EXPECT_EQ(s.LastTurningPost, 0);
+    EXPECT_TRUE(quiet.Texts.empty());
+}
+
 TEST(Configuration, WriterPlacesTheFileAndReportsAMissingFolder) {
     testing::TempFolder dir;
     MessageTable messages;

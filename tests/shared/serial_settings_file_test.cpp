@@ -91,6 +91,26 @@ TEST(SerialSettings, ReadingLines) {
     }
 }
 
+// Each line whose value the port does not take is named by its line, with
+// the bound it passed; DTR, RTS and the characters take any line. A file
+// the program wrote names none.
+TEST(SerialSettings, EveryValueNotTakenIsNamedByItsLine) {
+    SerialPortSettings port;
+    const std::vector<ReadFault> faults =
+        ApplySerialSettingsLines({"70000", "5", "x", "-1", "fast", "yes", "", "9", "", ""}, port);
+    EXPECT_EQ(faults, (std::vector<ReadFault>{{"line 1", "70000", kMsgReadAboveMaximum, "65535"},
+                                              {"line 2", "5", kMsgReadAboveMaximum, "4"},
+                                              {"line 3", "x", kMsgReadNotWholeNumber, ""},
+                                              {"line 4", "-1", kMsgReadBelowMinimum, "0"},
+                                              {"line 5", "fast", kMsgReadNotWholeNumber, ""},
+                                              {"line 8", "9", kMsgReadAboveMaximum, "3"}}));
+    EXPECT_EQ(port.ComNumber, SerialPortSettings{}.ComNumber);
+
+    SerialPortSettings again;
+    EXPECT_TRUE(ApplySerialSettingsLines(BuildSerialSettingsLines(LinkPortAtStart()), again).empty());
+    EXPECT_EQ(again, LinkPortAtStart());
+}
+
 TEST(SerialSettings, LineBreakCharactersCannotBreakTheFile) {
     SerialPortSettings port;
     port.XOffChar = '\r';

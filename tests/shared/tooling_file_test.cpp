@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine_type_test_fixture.h"
@@ -172,6 +174,33 @@ TEST(ToolingFile, CurrentToolSizeAndTheLatheRowOne) {
     EXPECT_EQ(lathe.Machine.Tools.Cell(1, 3), "0.000");
     EXPECT_EQ(lathe.Machine.Tools.Cell(0, 2), "X Offset");
     EXPECT_EQ(lathe.Machine.Tools.Cell(0, 4), "Nose Radius");
+}
+
+// Each empty library line asks for a tool to add: a damaged library of
+// many empty lines asks for no more than the library can hold (two lines
+// for each of the 99 rows, 198), and the file is named once.
+TEST(ToolingFile, ALibraryLongerThanTheTableCanFillIsCutAndNamed) {
+    ToolingFileFixture f;
+    std::vector<std::string> lines = {"TOOLING NOV98", "TOOL LIBRARY", "Tool 1    SLOTDRILL"};
+    lines.resize(lines.size() + 100000);
+    f.WriteTlg(lines);
+    ASSERT_TRUE(ReadToolingFile(f.Base(), f.Context));
+    EXPECT_EQ(f.Machine.ToolLibraryList, std::vector<std::string>{"Tool 1    SLOTDRILL"});
+    EXPECT_EQ(std::count(f.Neighbours.Calls.begin(), f.Neighbours.Calls.end(), "add tool"), 197);
+    ASSERT_EQ(f.Shown.Texts.size(), 1u);
+    EXPECT_TRUE(f.Shown.Texts[0].starts_with(platform::RealPath(f.Base() + ".tlg") + "  TOOL LIBRARY lines =100001  "))
+        << f.Shown.Texts[0];
+    EXPECT_TRUE(f.Shown.Texts[0].ends_with(" 198")) << f.Shown.Texts[0];
+
+    // A library the table can fill is read whole and names nothing.
+    ToolingFileFixture full;
+    std::vector<std::string> most = {"TOOLING NOV98", "TOOL LIBRARY"};
+    for (int row = 1; row <= 99; ++row)
+        for (const char* kind : {"MARKER", "PLAIN"}) most.push_back("Tool " + std::to_string(row) + " " + kind);
+    full.WriteTlg(most);
+    ASSERT_TRUE(ReadToolingFile(full.Base(), full.Context));
+    EXPECT_EQ(full.Machine.ToolLibraryList.size(), 198u);
+    EXPECT_TRUE(full.Shown.Texts.empty());
 }
 
 TEST(ToolingFile, AMissingFileDoesNothing) {
