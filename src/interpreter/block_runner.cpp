@@ -91,25 +91,26 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
     const std::string& block = kept ? c.Run.ProgramLines[static_cast<std::size_t>(line)] : read;
     switch (settings.DecimalPointGroup) {
         case 0:
-            c.Words.AddDecimalPoints(block, false, settings.Decimal_Letters);
-            if (!c.Words.DecimalPointMissing) return true;
+            if (!c.Words.LacksDecimalPoint(block, settings.Decimal_Letters)) return true;
             s.RunStatusText = c.Messages.Text(kMsgDecimalPointMissing);
             ShowCurrentLine(c, line);
             c.Control.ResetButtonClick(false);
             return false;
         case 1: {
-            std::string repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
-            // Only a line the repair changed goes back to the editor: a
-            // write per block made a long run crawl and the window freeze.
-            const bool changed = repaired != block;
+            // Most lines have every point: they are only checked, and only
+            // a line the repair changed goes back to the editor (a write per
+            // block made a long run crawl and the window freeze).
+            const bool changed = c.Words.LacksDecimalPoint(block, settings.Decimal_Letters);
+            std::string repaired;
+            if (changed) repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
             if (inEditor && changed) c.Editor.SetLine(line, repaired);
             if (inRun && !kept) {
                 // The run's copy takes the editor's line as it now stands;
                 // unchanged, that is the line just read, handed over.
                 std::string& copy = c.Run.ProgramLines[static_cast<std::size_t>(line)];
-                if (!inEditor) copy = std::move(repaired);
-                else if (changed) copy = c.Editor.Line(line);
-                else copy = std::move(read);
+                if (!changed) copy = std::move(read);
+                else if (!inEditor) copy = std::move(repaired);
+                else copy = c.Editor.Line(line);
             }
             return true;
         }

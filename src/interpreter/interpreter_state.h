@@ -28,6 +28,19 @@ namespace trunovo::interpreter {
 using shared::Point2;
 using shared::Point3;
 
+// One move of a block as the look-ahead recorded it: the motion code
+// ("G00" to "G03"), the end point and the arc centre in machine coordinates
+// before the transforms, each value as the move's text line gives it back
+// (RecordedMoveLine, 7 decimals), and whether the look-ahead ended
+// compensation in its block. Kept as numbers: several are made and read
+// for every block of a run.
+struct RecordedMove {
+    std::string Code;
+    Point3 End;
+    Point3 Centre;
+    bool EndsCompensation = false;
+};
+
 // A point of the lathe's plane: X is a radius, Z axial.
 struct PointXZ {
     float X = 0, Z = 0;
@@ -124,8 +137,7 @@ struct FanucMillState {
     std::uint8_t MoveWordSeen = 1;
     std::uint8_t PocketMacroP901 = 0;
     std::uint8_t PocketMacroP9023 = 0;
-    // One move a line: code, then X, Y, Z, I, J, K (8 wide, 7 decimals).
-    std::vector<std::string> RecordedMoves;
+    std::vector<RecordedMove> RecordedMoves;
     std::uint8_t ReturnToInitialLevel = 1;  // G98 1, G99 0
     // A block read during the look-ahead ends the program: the look-ahead
     // stops there, since nothing after it will run.

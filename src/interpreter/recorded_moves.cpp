@@ -8,7 +8,9 @@
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
 #include "interpreter/travel_refusal.h"
+#include "shared/number_parse.h"
 #include "shared/plane_geometry.h"
+#include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
 
@@ -20,6 +22,26 @@ constexpr shared::NumberStyle kRecordedValue{7};
 bool IsRecordedCode(const std::string& code) {
     return code == "G00" || code == "G01" || code == "G02" || code == "G03";
 }
+
+// From 2^23 on a float has no fraction: its text is exact.
+constexpr float kNoFraction = 8388608.0f;
+constexpr double kRecordedScale = 1e7;
+
+// The value a reader of its recorded text gets. A float times 10^7 is exact
+// in a double, so rounding that product rounds the exact value half to
+// even as the text does, and the quotient is the correctly rounded reading
+// of those digits. Values the text writes in full, and those that are no
+// numbers, go through the text itself.
+float RecordedValue(float value) {
+    if (std::isfinite(value) && std::fabs(value) < kNoFraction)
+        return shared::ToSingle(std::nearbyint(static_cast<double>(value) * kRecordedScale) / kRecordedScale);
+    std::string text = "X";
+    kRecordedValue.AppendAligned(text, value);
+    shared::WordReader words;
+    return words.WordValue('X', text);
+}
+
+Point3 RecordedPoint(const Point3& p) { return {RecordedValue(p.X), RecordedValue(p.Y), RecordedValue(p.Z)}; }
 
 
 using TargetTransform = void (*)(InterpreterState&, const CycleDefinition&, float, float, float);
@@ -66,22 +88,22 @@ bool TakeArcRadius(InterpreterContext& c, std::string_view separator) {
 }
 
 // One recorded move; false when the run was reset.
-bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform transform,
+bool ReplayMove(InterpreterContext& c, const RecordedMove& move, TargetTransform transform,
                 const ReplayChecks& checks) {
     InterpreterState& s = c.State;
-    shared::WordReader& w = c.Words;
+    // The reader's flags stand as after reading a word of the move: found,
+    // with no comment before it. The move-type step looks at them, and the
+    // block read ahead may have left a comment seen (a cycle call's bracket).
+    c.Words.WordFound = true;
+    c.Words.CommentSeen = false;
     const shared::AxisFlags& seen = s.AxisWordSeen;
     const bool movedX = seen.X != 0, movedY = seen.Y != 0, movedZ = seen.Z != 0;
-    if (s.PlaneXY && !movedX && !movedY) return QueueOneAxis(c, &Point3::Z, w.WordValue('Z', line), checks);
-    if (s.PlaneXZ && !movedX && !movedZ) return QueueOneAxis(c, &Point3::Y, w.WordValue('Y', line), checks);
-    if (!(movedY || movedZ || !s.PlaneYZ)) return QueueOneAxis(c, &Point3::X, w.WordValue('X', line), checks);
-    std::string code;
-    w.WordText('G', line, code);
-    s.BlockMotionCode = "G" + code;
-    float v[6];
-    w.WordValues("XYZIJK", line, v);
-    const Point3 end{v[0], v[1], v[2]};
-    const Point3 centre{v[3], v[4], v[5]};
+    if (s.PlaneXY && !movedX && !movedY) return QueueOneAxis(c, &Point3::Z, move.End.Z, checks);
+    if (s.PlaneXZ && !movedX && !movedZ) return QueueOneAxis(c, &Point3::Y, move.End.Y, checks);
+    if (!(movedY || movedZ || !s.PlaneYZ)) return QueueOneAxis(c, &Point3::X, move.End.X, checks);
+    s.BlockMotionCode = move.Code;
+    const Point3 end = move.End;
+    const Point3 centre = move.Centre;
     s.ToolPosition = end;
     s.ArcCentre = centre;
     s.BlockStartPoint = end;
@@ -99,7 +121,7 @@ bool Replay(InterpreterContext& c, TargetTransform transform, const ReplayChecks
     // The list stays whole while it is replayed: the move-type step reads
     // the move after the current one from it. Nothing may be left over
     // after a reset.
-    const std::vector<std::string>& moves = s.RecordedMoves;
+    const std::vector<RecordedMove>& moves = s.RecordedMoves;
     bool completed = true;
     for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
         s.CurrentMoveIndex = static_cast<int>(i) + 1;
@@ -134,15 +156,51 @@ std::string RecordedMoveLine(const std::string& code, const Point3& end, const P
     return line;
 }
 
+std::string RecordedMoveLine(const RecordedMove& move) {
+    std::string line = RecordedMoveLine(move.Code, move.End, move.Centre);
+    if (move.EndsCompensation) line += kCompensationEndMark;
+    return line;
+}
+
+std::vector<std::string> RecordedMoveLines(const std::vector<RecordedMove>& moves) {
+    std::vector<std::string> lines;
+    lines.reserve(moves.size());
+    for (const RecordedMove& move : moves) lines.push_back(RecordedMoveLine(move));
+    return lines;
+}
+
+RecordedMove RecordedMoveOf(const std::string& code, const Point3& end, const Point3& centre) {
+    return {code, RecordedPoint(end), RecordedPoint(centre)};
+}
+
+RecordedMove ReadRecordedMoveLine(std::string_view line) {
+    RecordedMove move;
+    std::size_t first = std::string_view::npos;
+    for (const std::string_view code : {"G00", "G01", "G02", "G03"}) {
+        const std::size_t at = line.find(code);
+        if (at < first) {
+            first = at;
+            move.Code = code;
+        }
+    }
+    shared::WordReader words;
+    float v[6];
+    words.WordValues("XYZIJK", line, v);
+    move.End = {v[0], v[1], v[2]};
+    move.Centre = {v[3], v[4], v[5]};
+    move.EndsCompensation = line.ends_with(kCompensationEndMark);
+    return move;
+}
+
 void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre) {
-    if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveLine(code, end, centre));
+    if (IsRecordedCode(code)) s.RecordedMoves.push_back(RecordedMoveOf(code, end, centre));
 }
 
 void RecordMoveAhead(InterpreterState& s) {
     const std::size_t before = s.RecordedMoves.size();
     RecordContourMove(s, s.BlockMotionCode, s.ToolPosition, s.ArcCentre);
     const bool ended = s.Snapshot.Machine.CutterCompActive && !s.CutterCompActive;
-    if (ended && s.RecordedMoves.size() > before) s.RecordedMoves.back() += kCompensationEndMark;
+    if (ended && s.RecordedMoves.size() > before) s.RecordedMoves.back().EndsCompensation = true;
 }
 
 void RecordBlockMoves(InterpreterContext& c, std::string_view block) {

@@ -8,6 +8,7 @@
 // move ahead.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/interpreter_state.h"
 
@@ -15,17 +16,29 @@ namespace trunovo::interpreter {
 
 struct InterpreterContext;
 
-// One line of RecordedMoves: the motion code, then "X", "Y", "Z", "I", "J",
-// "K", each followed by its value right-aligned in 8 characters with 7
+// The text of a recorded move: the motion code, then "X", "Y", "Z", "I",
+// "J", "K", each followed by its value right-aligned in 8 characters with 7
 // decimals, nothing between them. X, Y, Z is the end point and I, J, K the
 // arc centre, both in machine coordinates before the transforms.
 std::string RecordedMoveLine(const std::string& code, const Point3& end, const Point3& centre);
+// A recorded move's text, with kCompensationEndMark after it when its block
+// ended compensation; and those of a list, for reading and comparing.
+std::string RecordedMoveLine(const RecordedMove& move);
+std::vector<std::string> RecordedMoveLines(const std::vector<RecordedMove>& moves);
+
+// The move as its text line reads back: each value rounded to the line's 7
+// decimals and read in single precision, exactly as a reader of the line
+// gets it.
+RecordedMove RecordedMoveOf(const std::string& code, const Point3& end, const Point3& centre);
+// A move's text line read back: the first of "G00" to "G03" in it as the
+// code (none, empty), each letter's value (0 for a missing one), the mark.
+RecordedMove ReadRecordedMoveLine(std::string_view line);
 
 // Appends one move to RecordedMoves; codes other than G00 to G03 are not
 // recorded.
 void RecordContourMove(InterpreterState& s, const std::string& code, const Point3& end, const Point3& centre);
 
-// Ends the line of a move found ahead whose block switched compensation
+// Ends the text of a move found ahead whose block switched compensation
 // off (G40, R0): the move before it then ends on its own normal instead of
 // being laid toward a move the tool no longer follows at an offset.
 inline constexpr std::string_view kCompensationEndMark = "G40";

@@ -5,7 +5,6 @@
 #include "interpreter/interpreter_context.h"
 #include "interpreter/recorded_moves.h"
 #include "shared/plane_geometry.h"
-#include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
 
@@ -17,39 +16,34 @@ void StepToolCompPreview(InterpreterState& s, const shared::CycleDefinition& cyc
     s.LookaheadKnown = 0;
     const int index = s.CurrentMoveIndex;
     if (index >= 0 && static_cast<std::size_t>(index) < s.RecordedMoves.size())
-        ParseToolCompLine(s.RecordedMoves[static_cast<std::size_t>(index)], s, cycle);
+        ParseToolCompMove(s.RecordedMoves[static_cast<std::size_t>(index)], s, cycle);
 }
 
 void ParseToolCompLine(const std::string& line, InterpreterState& s, const shared::CycleDefinition& cycle) {
+    ParseToolCompMove(ReadRecordedMoveLine(line), s, cycle);
+}
+
+void ParseToolCompMove(const RecordedMove& move, InterpreterState& s, const shared::CycleDefinition& cycle) {
     // Where the tool goes once compensation is off does not shape the
     // corner: the current move ends on its own normal.
-    if (line.ends_with(kCompensationEndMark)) {
+    if (move.EndsCompensation) {
         s.LookaheadEndsCompensation = 1;
         s.LookaheadIsArc = 0;
         s.LookaheadKnown = 1;
         return;
     }
-    shared::WordReader words;
-    const float x = words.WordValue('X', line);
-    const float y = words.WordValue('Y', line);
-    const float z = words.WordValue('Z', line);
-
-    // The codes are found as texts in the line; a line holding both ends as
-    // the later test leaves it.
-    const bool clockwiseArc = line.find("G02") != std::string::npos;
-    const bool anticlockwiseArc = line.find("G03") != std::string::npos;
+    const bool clockwiseArc = move.Code == "G02";
+    const bool anticlockwiseArc = move.Code == "G03";
     if (clockwiseArc || anticlockwiseArc) {
-        const float i = words.WordValue('I', line);
-        const float j = words.WordValue('J', line);
-        const float k = words.WordValue('K', line);
         // The preview runs on mills only: the XZ frame turns the codes over
         // as it does for the move itself.
-        s.LookaheadArcClockwise = ClockwiseInPlane(s, anticlockwiseArc ? "G03" : "G02", false) ? 1 : 0;
+        s.LookaheadArcClockwise = ClockwiseInPlane(s, move.Code, false) ? 1 : 0;
         s.LookaheadIsArc = 1;
-        TransformCentreToolComp(s, cycle, i, j, k);
+        TransformCentreToolComp(s, cycle, move.Centre.X, move.Centre.Y, move.Centre.Z);
     }
-    TransformToolCompPoint(s, cycle, x, y, z);
-    if (line.find("G01") != std::string::npos || line.find("G00") != std::string::npos) s.LookaheadIsArc = 0;
+    TransformToolCompPoint(s, cycle, move.End.X, move.End.Y, move.End.Z);
+    // A move without a code keeps the last move's kind.
+    if (move.Code == "G01" || move.Code == "G00") s.LookaheadIsArc = 0;
 
     const Point2 from = PlaneCoordinates(s, s.ToolPosition);
     const Point2 to = PlaneCoordinates(s, s.PreviewPoint);

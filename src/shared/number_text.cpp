@@ -20,6 +20,52 @@ constexpr double kToCharsBelow = 1e17;
 
 int ClampDecimals(int d) { return d < 0 ? 0 : (d > 15 ? 15 : d); }
 
+// Up to 12 decimals a float times the power of ten is exact in a double
+// (24 + 28 mantissa bits), so rounding that product to a whole number is
+// rounding the exact value: the digits printf and to_chars give.
+constexpr int kSingleExactDecimals = 12;
+constexpr std::int64_t kPowersOfTen[kSingleExactDecimals + 1] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
+    1000000000000};
+// Below this the rounded product is a whole number a 64-bit integer holds.
+constexpr double kSingleScaledBelow = 1e18;
+
+// The value written the way to_chars writes it in fixed point, for the
+// values the move queue and the recorded moves are made of: single
+// precision with a few decimals. Most of the run's processor time went into
+// the general conversion; this one is integer arithmetic on the rounded
+// product. False, having written nothing, for any other value.
+bool AppendSingleFixed(std::string& text, int field, int decimals, double value) {
+    if (decimals > kSingleExactDecimals || !std::isfinite(value)) return false;
+    if (static_cast<double>(static_cast<float>(value)) != value) return false;
+    const double scaled = value * static_cast<double>(kPowersOfTen[decimals]);
+    if (!(std::fabs(scaled) < kSingleScaledBelow)) return false;
+    // Round half to even: the mode the program never leaves.
+    const auto digits = static_cast<std::int64_t>(std::nearbyint(std::fabs(scaled)));
+    const std::int64_t power = kPowersOfTen[decimals];
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* at = end;
+    std::int64_t fraction = digits % power;
+    for (int k = 0; k < decimals; ++k) {
+        *--at = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0) *--at = '.';
+    std::int64_t whole = digits / power;
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    // A negative value keeps its sign even when it rounds to nought, as
+    // "-0.000" (printf's way, and the queue's since).
+    if (std::signbit(value)) *--at = '-';
+    const auto length = static_cast<int>(end - at);
+    if (length < field) text.append(static_cast<std::size_t>(field - length), ' ');
+    text.append(at, static_cast<std::size_t>(length));
+    return true;
+}
+
 std::int32_t Saturate(double v) {
     if (std::isnan(v)) return 0;
     if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
@@ -39,6 +85,7 @@ std::string NumberStyle::AlignedIn(int width, double value) const {
 void NumberStyle::AppendAlignedIn(std::string& text, int width, double value) const {
     const int field = width < 0 ? 0 : (width > 32 ? 32 : width);
     const int decimals = ClampDecimals(DecimalPlaces);
+    if (AppendSingleFixed(text, field, decimals, value)) return;
     // Every step and keyword value is written here, several per block.
     // to_chars gives the digits printf's "%.*f" gives (the exact value
     // rounded half to even) at a fraction of the cost. Values whose text

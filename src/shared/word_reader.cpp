@@ -228,6 +228,18 @@ bool WordReader::ValueAfterPrefix(std::string_view prefix, std::string_view text
     return WordFound;
 }
 
+bool WordReader::LacksDecimalPoint(std::string_view line, std::string_view decimalLetters) {
+    DecimalPointMissing = false;
+    // Every block of a run is checked: the scans alone, no text made.
+    for (char listed : decimalLetters) {
+        const char letter = UpperAscii(listed);
+        if (!IsUpperLetter(letter)) continue;
+        if (!ScanWord(Scan::KeepBlanks, letter, line) || CommentSeen) continue;
+        if (value_.find('.') == std::string::npos) DecimalPointMissing = true;
+    }
+    return DecimalPointMissing;
+}
+
 std::string WordReader::AddDecimalPoints(std::string_view line, bool apply, std::string_view decimalLetters) {
     DecimalPointMissing = false;
     std::string repaired(line);

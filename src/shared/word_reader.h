@@ -72,6 +72,9 @@ public:
     // reports through DecimalPointMissing whether any lacked one.
     std::string AddDecimalPoints(std::string_view line, bool apply,
                                  std::string_view decimalLetters = kDefaultDecimalLetters);
+    // Whether AddDecimalPoints would add any, with DecimalPointMissing and
+    // the other flags as it leaves them, but no text made.
+    bool LacksDecimalPoint(std::string_view line, std::string_view decimalLetters = kDefaultDecimalLetters);
 
     enum class Scan { Value, Text, KeepBrackets, KeepPercent, KeepBlanks, WithAxisLetters };
 

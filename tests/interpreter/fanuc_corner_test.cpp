@@ -87,9 +87,9 @@ TEST(FanucLookAhead, CompensationLooksPastBlocksThatDoNotMoveInThePlane) {
     f.run.State.CurrentLine = 0;
     ASSERT_TRUE(RecordFanucMillBlock(f.c));
     ASSERT_EQ(f.run.State.RecordedMoves.size(), 2u);
-    EXPECT_EQ(f.run.State.RecordedMoves[0], RecordedMoveLine("G01", {10, 0, 0}, {}));
+    EXPECT_EQ(RecordedMoveLine(f.run.State.RecordedMoves[0]), RecordedMoveLine("G01", {10, 0, 0}, {}));
     // Each block read ahead starts from the end of the block being decoded.
-    EXPECT_EQ(f.run.State.RecordedMoves[1], RecordedMoveLine("G01", {20, 10, 0}, {}));
+    EXPECT_EQ(RecordedMoveLine(f.run.State.RecordedMoves[1]), RecordedMoveLine("G01", {20, 10, 0}, {}));
     // Read ahead, the feed and coolant of line 2 were neither queued nor kept.
     ReplayFanucMillBlock(f.c);
     EXPECT_EQ(f.sink.Lines, (Lines{"FEED CHANGE", "100.0", "FEED X10.000 Y0.000 Z0.000"}));
@@ -120,7 +120,7 @@ TEST(FanucLookAhead, StopsAtTheEndOfTheProgramAndAtACompensationCancel) {
         f.run.State.CurrentLine = 0;
         ASSERT_TRUE(RecordFanucMillBlock(f.c));
         ASSERT_EQ(f.run.State.RecordedMoves.size(), 2u);
-        EXPECT_EQ(f.run.State.RecordedMoves[1],
+        EXPECT_EQ(RecordedMoveLine(f.run.State.RecordedMoves[1]),
                   RecordedMoveLine("G01", c.seen, {}) + std::string(c.cancel ? kCompensationEndMark : ""));
         // Only the block's own feed: nothing of the blocks read ahead.
         EXPECT_EQ(f.sink.Lines, (Lines{"FEED CHANGE", "100.0"}));
@@ -135,7 +135,7 @@ TEST(FanucLookAhead, AReferenceReturnRecordsItsTwoMoves) {
     f.Program({"G28 Z5.", "M30"});
     f.run.State.CurrentLine = 0;
     ASSERT_TRUE(RecordFanucMillBlock(f.c));
-    EXPECT_EQ(f.run.State.RecordedMoves,
+    EXPECT_EQ(RecordedMoveLines(f.run.State.RecordedMoves),
               (Lines{RecordedMoveLine("G00", {0, 0, 5}, {}), RecordedMoveLine("G00", {0, 0, 170}, {}),
                      RecordedMoveLine("G00", {0, 0, 170}, {})}));
     ReplayFanucMillBlock(f.c);

@@ -18,6 +18,7 @@
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_test_fixture.h"
 #include "interpreter/golden_file.h"
+#include "interpreter/recorded_moves.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/configuration.h"
@@ -35,8 +36,8 @@ DecoderTable NotingDecoders(std::vector<std::string>& noted) {
     DecoderTable table = BuiltInDecoders();
     table.FanucMillFamily = [&noted](InterpreterContext& c) {
         if (!RecordFanucMillBlock(c)) return;
-        for (const std::string& move : c.State.RecordedMoves)
-            noted.push_back("RECORDED L" + std::to_string(c.State.CurrentLine) + " " + move);
+        for (const RecordedMove& move : c.State.RecordedMoves)
+            noted.push_back("RECORDED L" + std::to_string(c.State.CurrentLine) + " " + RecordedMoveLine(move));
         ReplayFanucMillBlock(c);
     };
     return table;

@@ -20,6 +20,7 @@
 
 #include "interpreter/golden_file.h"
 #include "interpreter/heidenhain_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 #include "platform/text_file.h"
 #include "shared/number_parse.h"
 
@@ -79,7 +80,7 @@ std::string RunHeidenhainCase(const std::string& folder) {
             showHandedOn();
             text.push_back("BLOCK L" + std::to_string(c.State.CurrentLine));
             record(c);
-            for (const std::string& move : c.State.RecordedMoves) text.push_back(RecordedText(move));
+            for (const RecordedMove& move : c.State.RecordedMoves) text.push_back(RecordedText(RecordedMoveLine(move)));
             replay(c);
             // A cycle's later passes belong to its block.
             AfterCycle(c, [&](InterpreterContext& block) {

@@ -12,6 +12,7 @@
 #include "interpreter/heidenhain_iso_line.h"
 #include "interpreter/heidenhain_iso_runner.h"
 #include "interpreter/heidenhain_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::interpreter {
@@ -105,10 +106,9 @@ TEST(HeidenhainIsoLabels, CompensatedLookAheadFollowsTheCallIntoTheSection) {
     RecordHeidenhainIsoBlock(f.c);
     const auto& moves = f.run.State.RecordedMoves;
     ASSERT_EQ(moves.size(), 2u);
-    shared::WordReader words;
     // The next contour move is N60, inside the section: X+50 from (10, 10).
-    EXPECT_FLOAT_EQ(words.WordValue('X', moves[1]), 50);
-    EXPECT_FLOAT_EQ(words.WordValue('Y', moves[1]), 10);
+    EXPECT_FLOAT_EQ(moves[1].End.X, 50);
+    EXPECT_FLOAT_EQ(moves[1].End.Y, 10);
     // Reading ahead neither calls nor moves the run.
     EXPECT_EQ(f.run.State.CurrentLine, 0);
     EXPECT_TRUE(f.run.State.LabelCallStack.empty());

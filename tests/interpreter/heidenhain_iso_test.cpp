@@ -11,6 +11,7 @@
 #include "interpreter/heidenhain_iso_moves.h"
 #include "interpreter/heidenhain_iso_runner.h"
 #include "interpreter/heidenhain_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 
 namespace trunovo::interpreter {
 namespace {
@@ -31,10 +32,7 @@ struct IsoFixture : HeidenhainFixture {
     Point3 Tool() const { return run.State.ToolPosition; }
 };
 
-Point3 RecordedEnd(const std::string& move) {
-    shared::WordReader words;
-    return {words.WordValue('X', move), words.WordValue('Y', move), words.WordValue('Z', move)};
-}
+Point3 RecordedEnd(const RecordedMove& move) { return move.End; }
 
 TEST(HeidenhainIsoLines, AreClassedByTheirFirstGWordAndTheirLWord) {
     const struct {

@@ -10,6 +10,7 @@
 
 #include "interpreter/heidenhain_m_codes.h"
 #include "interpreter/heidenhain_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 #include "shared/heidenhain_line_class.h"
 #include "shared/word_reader.h"
 
@@ -62,7 +63,7 @@ struct RunnerFixture : HeidenhainFixture {
         while (run.State.CurrentLine < line && !Ended()) InterpretMillBlock(c);
         RecordHeidenhainBlock(c);
     }
-    const Lines& Recorded() const { return run.State.RecordedMoves; }
+    Lines Recorded() const { return RecordedMoveLines(run.State.RecordedMoves); }
 };
 
 TEST(HeidenhainRunner, APoleAndTheBlockAfterItRunInOneCall) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "interpreter/arc_centre_from_radius.h"
 #include "interpreter/fanuc_test_fixture.h"
+#include "shared/word_reader.h"
 
 namespace trunovo::interpreter {
 namespace {
@@ -22,9 +25,55 @@ TEST(RecordContourMove, WritesTheCodeAndSixValuesWithoutBlanks) {
     RecordContourMove(s, "G02", {123456.5f, 0, 0}, {});
     RecordContourMove(s, "G04", {1, 2, 3}, {});  // not a move
     RecordContourMove(s, "G28", {1, 2, 3}, {});
-    EXPECT_EQ(s.RecordedMoves,
+    EXPECT_EQ(RecordedMoveLines(s.RecordedMoves),
               (Lines{"G01X-12.5000000Y0.0000000Z3.2500000I1.0000000J-2.0000000K0.0000001",
                      "G02X123456.5000000Y0.0000000Z0.0000000I0.0000000J0.0000000K0.0000000"}));
+}
+
+// A recorded move holds its values as its text gives them back: rounded
+// half to even at the seventh decimal and read in single precision.
+TEST(RecordContourMove, KeepsEachValueAsItsTextReadsBack) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        float kept;
+    } cases[] = {
+        {0.12345678f, 0.1234568f},    // 0.12345678359... -> "0.1234568"
+        {0.00000004f, 0.0f},          // about 4e-8, below the half -> "0.0000000"
+        {0.00000005f, 0.0000001f},    // 5.00000006e-8, just over the half -> "0.0000001"
+        {0.00000015f, 0.0000002f},    // 1.50000005e-7 -> "0.0000002"
+        {1234.56789f, 1234.56789f},   // 1234.5678710937 -> "1234.5678711", the same float
+        {-12.5f, -12.5f},
+        {1e10f, 1e10f},               // no fraction: written in full
+        {nan, 0.0f},                  // "nan" and "inf" hold no number
+        {inf, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        InterpreterState s;
+        RecordContourMove(s, "G02", {c.value, 1, 2}, {3, c.value, 4});
+        ASSERT_EQ(s.RecordedMoves.size(), 1u);
+        const RecordedMove& move = s.RecordedMoves[0];
+        EXPECT_EQ(move.Code, "G02");
+        EXPECT_EQ(move.End.X, c.kept);
+        EXPECT_EQ(move.Centre.Y, c.kept);
+        // And a reader of the move's line gets the same.
+        shared::WordReader words;
+        EXPECT_EQ(words.WordValue('X', RecordedMoveLine(move)), c.kept);
+    }
+    // A value that rounds to nought keeps its sign, as "-0.0000000" does.
+    EXPECT_TRUE(std::signbit(RecordedMoveOf("G01", {-0.00000004f, 0, 0}, {}).End.X));
+
+    // A line read back: its code, values and compensation mark.
+    RecordedMove ended = RecordedMoveOf("G03", {1.5f, -2, 3}, {4, 5, -6.25f});
+    ended.EndsCompensation = true;
+    const RecordedMove read = ReadRecordedMoveLine(RecordedMoveLine(ended));
+    EXPECT_EQ(read.Code, "G03");
+    EXPECT_EQ(read.End.Y, -2);
+    EXPECT_EQ(read.Centre.Z, -6.25f);
+    EXPECT_TRUE(read.EndsCompensation);
+    EXPECT_EQ(ReadRecordedMoveLine("X  30.0000000Y   0.0000000").Code, "");
 }
 
 // A block's recorded moves (the last one only shows the way on) replayed
@@ -34,7 +83,7 @@ struct ReplayFixture : FanucFixture {
         RecordContourMove(run.State, code, end, centre);
     }
     bool Replay() {
-        run.State.RecordedMoves.push_back(RecordedMoveLine("G01", {}, {}));  // the look-ahead's move
+        run.State.RecordedMoves.push_back(RecordedMoveOf("G01", {}, {}));  // the look-ahead's move
         return ReplayRecordedMoves(c);
     }
 };

@@ -11,6 +11,7 @@
 
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/fanuc_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 #include "interpreter/siemens_block_words.h"
 #include "interpreter/siemens_mill_decoder.h"
 #include "interpreter/subprogram_calls.h"
@@ -33,7 +34,7 @@ DecoderTable NotingSiemensBlocks(std::vector<SiemensBlock>& noted) {
     table.SiemensMill = [&noted](InterpreterContext& c) {
         noted.push_back({c.ProgramLine(c.State.CurrentLine), {}});
         if (!RecordSiemensMillBlock(c)) return;
-        noted.back().Recorded = c.State.RecordedMoves;
+        noted.back().Recorded = RecordedMoveLines(c.State.RecordedMoves);
         ReplaySiemensMillBlock(c);
     };
     return table;

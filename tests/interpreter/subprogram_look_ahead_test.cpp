@@ -147,7 +147,7 @@ TEST(SubprogramLookAheadBounds, EndlessPathsEnd) {
         ASSERT_TRUE(RecordFanucMillBlock(f.c));
         EXPECT_EQ(f.run.State.LookAheadRunning, 0);
         ASSERT_EQ(f.run.State.RecordedMoves.size(), 2u);
-        EXPECT_EQ(f.run.State.RecordedMoves[1].rfind("G01X10.0000000Y10.0000000Z", 0), 0u);
+        EXPECT_EQ(RecordedMoveLine(f.run.State.RecordedMoves[1]).rfind("G01X10.0000000Y10.0000000Z", 0), 0u);
         EXPECT_TRUE(f.run.State.SubprogramStack.empty());
         EXPECT_EQ(f.run.State.CurrentLine, 1);
     }

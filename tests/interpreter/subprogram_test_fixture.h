@@ -13,6 +13,7 @@
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/fanuc_mill_decoder.h"
 #include "interpreter/fanuc_test_fixture.h"
+#include "interpreter/recorded_moves.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
@@ -34,7 +35,7 @@ inline DecoderTable NotingBlocks(std::vector<NotedBlock>& noted) {
     table.FanucMillFamily = [&noted](InterpreterContext& c) {
         noted.push_back({c.ProgramLine(c.State.CurrentLine), {}});
         if (!RecordFanucMillBlock(c)) return;
-        noted.back().Recorded = c.State.RecordedMoves;
+        noted.back().Recorded = RecordedMoveLines(c.State.RecordedMoves);
         ReplayFanucMillBlock(c);
     };
     return table;

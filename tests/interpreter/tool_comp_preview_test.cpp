@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "interpreter/arc_geometry.h"
+#include "interpreter/recorded_moves.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace trunovo;
 using interpreter::ParseToolCompLine;
+using interpreter::ReadRecordedMoveLine;
 using interpreter::StepToolCompPreview;
 
 constexpr float kPi = 3.14159265f;
@@ -84,7 +86,7 @@ TEST(StepToolCompPreview, DirectionOfTheNextMove) {
         s.LookaheadKnown = 1;
         s.LookaheadStartDirection = c.PreviousAngle;
         // The move being replayed, then the one after it.
-        s.RecordedMoves = {"G01X   0.0000000Y   0.0000000Z   0.0000000", c.Line};
+        s.RecordedMoves = {ReadRecordedMoveLine("G01X   0.0000000Y   0.0000000Z   0.0000000"), ReadRecordedMoveLine(c.Line)};
         s.CurrentMoveIndex = 1;
 
         StepToolCompPreview(s, cycle, false);
@@ -116,7 +118,8 @@ TEST(StepToolCompPreview, TheTransformsApply) {
     shared::CycleDefinition cycle;
     // A quarter turn about the origin sends the target (10, 0) to (0, 10).
     s.RotationAngle = 90;
-    s.RecordedMoves = {"G01X   0.0000000Y   0.0000000", "G01X  10.0000000Y   0.0000000Z   0.0000000"};
+    s.RecordedMoves = {ReadRecordedMoveLine("G01X   0.0000000Y   0.0000000"),
+                       ReadRecordedMoveLine("G01X  10.0000000Y   0.0000000Z   0.0000000")};
     s.CurrentMoveIndex = 1;
     StepToolCompPreview(s, cycle, false);
     EXPECT_TRUE(s.LookaheadKnown);
@@ -126,7 +129,7 @@ TEST(StepToolCompPreview, TheTransformsApply) {
 TEST(StepToolCompPreview, NothingAheadOrOnALathe) {
     interpreter::InterpreterState s;
     shared::CycleDefinition cycle;
-    s.RecordedMoves = {"G01X  10.0000000Y  10.0000000"};
+    s.RecordedMoves = {ReadRecordedMoveLine("G01X  10.0000000Y  10.0000000")};
     s.LookaheadKnown = 1;
     s.LookaheadStartDirection = 2;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "platform/clock.h"
@@ -39,6 +42,45 @@ TEST(NumberText, AlignedIsRightAlignedInEightWithTheDecimalPlaces) {
     }
     EXPECT_EQ(NumberStyle{}.AlignedIn(12, -7.5), "      -7.500");
     EXPECT_EQ(NumberStyle{}.AlignedIn(0, 7.5), "7.500");
+}
+
+// The queue's numbers are single-precision values: their text is the
+// exact binary value rounded half to even at the last decimal, as printf
+// writes it, signs of values that round to nought included.
+TEST(NumberText, AlignedWritesSingleValuesAsPrintfDoes) {
+    struct Case {
+        int decimals;
+        float value;
+        const char* text;
+    } cases[] = {
+        {3, 0.0625f, "   0.062"},   // 62.5 thousandths, a tie: to the even 62
+        {3, 0.1875f, "   0.188"},   // 187.5: to the even 188
+        {3, -0.0001f, "  -0.000"},  // rounds to nought, keeps its sign
+        {3, -1.0f, "  -1.000"},
+        {0, 3.5f, "       4"},
+        {5, -1.5f, "-1.50000"},
+        {7, 123456.5f, "123456.5000000"},
+        {3, 16777216.0f, "16777216.000"},  // 2^24
+        // 0.100000001490116119384765625: the twelfth decimal is 0, then 116
+        {12, 0.1f, "0.100000001490"},
+        // 1234.56774902343750 to 3 places
+        {3, 1234.5678f, "1234.568"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberStyle{c.decimals}.Aligned(c.value), c.text) << c.value;
+
+    // Every decimal count on a spread of magnitudes and fractions, against
+    // the C library's own fixed format, which rounds the exact value.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int k = 0; k < 20000; ++k) {
+        const int decimals = static_cast<int>(next() % 16);
+        const float magnitude = std::ldexp(1.0f, static_cast<int>(next() % 60) - 30);
+        float value = magnitude * static_cast<float>(next() % 100000) / 1000.0f;
+        if (next() % 2 != 0) value = -value;
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "%8.*f", decimals, static_cast<double>(value));
+        ASSERT_EQ(NumberStyle{decimals}.Aligned(value), expected) << value << " to " << decimals;
+    }
 }
 
 // A value the decimals would move gets the shortest text that reads back

@@ -426,6 +426,9 @@ TEST(AddDecimalPoints, MarksAndRepairsValuesWithoutAPoint) {
         EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
         EXPECT_EQ(reader.AddDecimalPoints(c.line, false), c.line) << c.line;
         EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
+        // The check alone, as a run makes it for every block.
+        EXPECT_EQ(reader.LacksDecimalPoint(c.line), c.missing) << c.line;
+        EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
     }
 }
 
@@ -435,6 +438,12 @@ TEST(AddDecimalPoints, UsesTheGivenLetters) {
     EXPECT_EQ(reader.AddDecimalPoints("X10 A5", true, " A, "), "X10 A5.");
     EXPECT_EQ(reader.AddDecimalPoints("X10 A5", true, ""), "X10 A5");
     EXPECT_FALSE(reader.DecimalPointMissing);
+    EXPECT_TRUE(reader.LacksDecimalPoint("X10. A5", " A, "));
+    EXPECT_FALSE(reader.LacksDecimalPoint("X10 A5.", "a"));
+    EXPECT_FALSE(reader.LacksDecimalPoint("X10 A5", ""));
+    // Every letter listed.
+    EXPECT_TRUE(reader.LacksDecimalPoint("X1. Y2. Z3", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_FALSE(reader.LacksDecimalPoint("X1. Y2. Z3.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
 TEST(SplitFeedWord, SplitsCycleAndDialogueStep) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/simulation_state.h"
@@ -273,10 +274,11 @@ private:
     class ConsumerHost;
     class Installation;
 
-    // A record of the run for the test to read, when records are kept.
-    template <typename T>
-    void Keep(std::vector<T>& list, T value) {
-        if (Options.KeepRecords) list.push_back(std::move(value));
+    // A record of the run for the test to read, when records are kept;
+    // otherwise not even copied (a long run drops a queue line a block).
+    template <typename T, typename Value>
+    void Keep(std::vector<T>& list, Value&& value) {
+        if (Options.KeepRecords) list.push_back(std::forward<Value>(value));
     }
 
     // After a tick: a stop flag that no queued record will clear.
