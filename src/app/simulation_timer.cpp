@@ -61,9 +61,10 @@ std::string ManualToolStopText(int tool) { return "Load tool " + std::to_string(
 SimulationTimer::SimulationTimer(const SimulationParts& parts) : p_(parts) {}
 
 void SimulationTimer::Tick() {
+    const std::int64_t start = p_.Clock.MonotonicMs();
     if (WaitForDwell() == TickEnd::Stop) return;
     Refill();
-    if (ConsumeSteps() == TickEnd::Stop) return;
+    if (ConsumeSteps(start) == TickEnd::Stop) return;
     if (ActOnCommandWord() == TickEnd::Stop) return;
     EndOfTick();
 }
@@ -127,7 +128,7 @@ std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead() {
     return step;
 }
 
-SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
+SimulationTimer::TickEnd SimulationTimer::ConsumeSteps(std::int64_t tickStartMs) {
     SimulationState& sim = p_.Sim;
     const bool fullSpeed = p_.Host.Switches().ParameterMode || p_.Culling.ToolPathDrawing || DrawingImportRun();
     const int budget = StepBudget(p_.Controls, fullSpeed);
@@ -176,7 +177,7 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps() {
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);
         sim.TimedStep = sim.LastStep;
-    } while (rounds < budget && p_.Queue.Count() != 0);
+    } while (rounds < budget && p_.Queue.Count() != 0 && p_.Clock.MonotonicMs() - tickStartMs < kTickBudgetMs);
     return TickEnd::Go;
 }
 

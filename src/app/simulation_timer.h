@@ -72,6 +72,10 @@ public:
     // the feed hold are taken at once whatever the program.
     static constexpr std::int64_t kRefillBudgetMs = 50;
     static constexpr int kMaxStepsPerTick = 1000;
+    // The whole tick's time: the steps are drawn until it is spent (at
+    // least one a tick), however slow the view is to draw them, so that the
+    // window answers within a fifth of a second of a click.
+    static constexpr std::int64_t kTickBudgetMs = 100;
     // "DWELL" is cut to a second above ten seconds.
     static constexpr std::int64_t kLongestDwellMs = 10000;
     static constexpr std::int64_t kShortenedDwellMs = 1000;
@@ -112,7 +116,7 @@ private:
     void Refill();
     bool RefillBlocked() const;
     void RunBlock();
-    TickEnd ConsumeSteps();
+    TickEnd ConsumeSteps(std::int64_t tickStartMs);
     TickEnd ActOnCommandWord();
     void EndOfTick();
 

@@ -63,8 +63,14 @@ TEST(ProgramFileNames, ProgramTextBecomesLatin1WithoutFailing) {
         {"\xED\xA0\x80", "\xED\xA0\x80"},                   // surrogate
         {std::string("\xFF\xFE\x00X", 4), std::string("\xFF\xFE\x00X", 4)},  // binary
         {"", ""},
+        // A long ASCII text is taken as it stands; one character past its
+        // first 60 000 ASCII bytes still makes it UTF-8 to decode.
+        {std::string(60000, 'G') + "(\xC3\xA9)", std::string(60000, 'G') + "(\xE9)"},
+        {"\xEF\xBB\xBF" + std::string(60000, 'G'), std::string(60000, 'G')},
+        {std::string(60000, 'G') + "\xB0", std::string(60000, 'G') + "\xB0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ProgramTextToLatin1(c.bytes), c.text) << ::testing::PrintToString(c.bytes);
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramTextToLatin1(c.bytes), c.text) << ::testing::PrintToString(c.bytes.substr(0, 40));
 }
 
 TEST(ProgramFileNames, DialogFilterLists) {

@@ -90,6 +90,8 @@ public:
     std::vector<std::string> Log;
     std::vector<std::string> JobTimes;
     std::vector<DwellPanel> Panels;
+    // A step drawn on the mill's views: as slow as a test makes it.
+    std::function<void()> OnDrawStep;
 
     bool Has(const std::string& call) const {
         for (const std::string& c : Calls)
@@ -112,6 +114,7 @@ public:
     void ShowNewMove(const shared::Point3& p) override {
         Note("ShowNewMove");
         Drawn.push_back(p);
+        if (OnDrawStep) OnDrawStep();
     }
     void ShowNewMoveTurn(const shared::Point3& p) override {
         Note("ShowNewMoveTurn");

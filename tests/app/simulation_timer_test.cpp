@@ -133,6 +133,51 @@ TEST(SimulationTimer, SlowBlocksEndTheRefillOnceItsTimeIsSpent) {
     EXPECT_EQ(f.runners.Calls(), 6);
 }
 
+// Nor can steps that are slow to draw: once the tick has spent its time,
+// the steps left wait for the next tick, in their order, and RESET or the
+// feed hold is taken between the two.
+TEST(SimulationTimer, SlowStepsEndTheTickOnceItsTimeIsSpent) {
+    struct Case {
+        const char* name;
+        std::int64_t refillMs, drawMs;
+        std::size_t drawnFirst;
+    };
+    const Case cases[] = {
+        // 30 ms a step: after 1, 2, 3, 4 steps 30, 60, 90, 120 ms have gone;
+        // the fourth reaches the 100 ms of the tick.
+        {"slow steps alone", 0, 30, 4},
+        // The refill's 60 ms (one slow block, over its own 50 ms share)
+        // count too: 60 + 20 + 20 = 100 after the second step.
+        {"after a slow refill", 60, 20, 2},
+        // A refill that spent the whole tick still draws one step.
+        {"a refill past the tick's time", 150, 5, 1},
+        // Quick steps: the speed bar's 148 (99 x 150 / 100, half to even).
+        {"quick steps", 0, 0, 148},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationFixture f;
+        f.controls.SpeedPosition = 1;
+        f.controls.FeedOverride = 150;
+        f.run.CycleActive = true;
+        // One block queues 200 steps; the speed bar's room is 99 lines, but
+        // the refill looks at the room only before each block.
+        f.runners.OnBlock = [&f, &c] {
+            f.clock.Advance(c.refillMs);
+            for (int i = 1; i <= 200; ++i) f.queue.AddStep(static_cast<float>(i), 0, 0, 0, 500);
+        };
+        f.out.OnDrawStep = [&f, &c] { f.clock.Advance(c.drawMs); };
+        f.timer.Tick();
+        EXPECT_EQ(f.runners.Calls(), 1);
+        EXPECT_EQ(f.out.Drawn.size(), c.drawnFirst);
+        EXPECT_EQ(f.queue.Count(), 200 - c.drawnFirst);
+        // The next tick goes on from the step after the last one drawn.
+        f.timer.Tick();
+        ASSERT_GT(f.out.Drawn.size(), c.drawnFirst);
+        EXPECT_FLOAT_EQ(f.out.Drawn[c.drawnFirst].X, static_cast<float>(c.drawnFirst + 1));
+    }
+}
+
 // --- command words ---------------------------------------------------------
 
 struct TimerWordCase {

@@ -15,6 +15,11 @@ namespace trunovo::app {
 EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CncEDit1"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Whenever the text area's width changes, Qt lays out every line of the
+    // document anew (a second or more and a hundred megabytes for a CAM
+    // program of half a million lines); a scroll bar that came and went with
+    // the program's length would do that after every long program put in.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(platform::FixedPitchFont());
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { KeepChange(position, added); });
@@ -45,14 +50,16 @@ void EditorWidget::SetLines(const std::vector<std::string>& lines) {
     const bool longProgram = std::max(lines.size(), static_cast<std::size_t>(LineCount())) >
                              static_cast<std::size_t>(kLongProgramLines);
     if (longProgram) platform::ShowBusyUntilIdle();
-    // One text of the whole program, without a string of each line beside it.
+    // One text of the whole program, without a string of each line beside
+    // it, written character by character into its place (the lines are
+    // Latin-1: each byte is its character's code).
     qsizetype length = 0;
     for (const std::string& line : lines) length += static_cast<qsizetype>(line.size()) + 1;
-    QString text;
-    text.reserve(length);
+    QString text(std::max<qsizetype>(length - 1, 0), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += QLatin1Char('\n');
-        text += QLatin1StringView(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+        if (i > 0) *out++ = u'\n';
+        for (const char c : lines[i]) *out++ = static_cast<unsigned char>(c);
     }
     setPlainText(text);
     // The program it replaced leaves memory the process can give back.

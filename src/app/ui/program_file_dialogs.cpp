@@ -64,6 +64,17 @@ QString QtFilterText(const FileDialogFilter& filter) {
 
 std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& request) {
     if (instead_) return instead_->Run(request);
+    std::optional<FileDialogChoice> choice = RunDialog(request);
+    if (!choice) return choice;
+    // The file is read or written next, and may be long: the window is
+    // painted where the dialog and its name list were (they are gone by
+    // now), and the busy cursor shows.
+    platform::PaintWindowsNow();
+    platform::ShowBusyUntilIdle();
+    return choice;
+}
+
+std::optional<FileDialogChoice> QtFileDialogs::RunDialog(const FileDialogRequest& request) {
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
                       request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap ||
@@ -97,10 +108,6 @@ std::optional<FileDialogChoice> QtFileDialogs::Run(const FileDialogRequest& requ
         dialog.resize(std::max(dialog.width(), kDialogWidth), dialog.height());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    // The file is read or written next, and may be long.
-    dialog.hide();
-    platform::PaintWindowsNow();
-    platform::ShowBusyUntilIdle();
     const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     return FileDialogChoice{platform::PathFromQt(dialog.selectedFiles().constFirst()),
                             index >= 0 ? static_cast<int>(index) + 1 : request.FilterIndex};

@@ -48,6 +48,9 @@ public:
     void UseInstead(FileDialogs* dialogs) { instead_ = dialogs; }
 
 private:
+    // The dialog itself, gone with its pop-ups when this returns.
+    std::optional<FileDialogChoice> RunDialog(const FileDialogRequest& request);
+
     QPointer<QWidget> parent_;
     FileDialogs* instead_ = nullptr;
 };

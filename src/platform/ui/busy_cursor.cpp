@@ -22,8 +22,15 @@ void ShowBusyUntilIdle() {
 }
 
 void PaintWindowsNow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible()) window->repaint();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        // A window's repaint leaves out the pages of its scroll areas (the
+        // program editor's text): each shown part is marked first, and
+        // the repaint then paints them all at once.
+        for (QWidget* part : window->findChildren<QWidget*>())
+            if (part->isVisible()) part->update();
+        window->repaint();
+    }
 }
 
 }  // namespace trunovo::platform
