@@ -73,14 +73,11 @@ public:
     std::string AddDecimalPoints(std::string_view line, bool apply,
                                  std::string_view decimalLetters = kDefaultDecimalLetters);
 
+private:
     enum class Scan { Value, Text, KeepBrackets, KeepPercent, KeepBlanks, WithAxisLetters };
 
-private:
     // Leaves the value in value_ and returns WordFound.
     bool ScanWord(Scan kind, char letter, std::string_view line);
-    // The same from where the search for the letter stopped: at the letter,
-    // at a comment character before it, or at the end.
-    bool ScanWordAt(Scan kind, char letter, std::string_view line, std::size_t at);
     bool ScanInto(Scan kind, char letter, std::string_view line, std::string& out);
     void NoteAddressMode(std::string_view line, std::size_t letterAt);
 
