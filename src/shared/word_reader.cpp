@@ -84,52 +84,34 @@ void WordReader::NoteAddressMode(std::string_view line, std::size_t letterAt) {
     *absoluteMode_ = UpperAscii(line[letterAt - 1]) == 'I' ? 0 : 1;
 }
 
-namespace {
-
-struct CommentSet {
-    const CharSet* Set;
-    std::string_view Chars;
-};
-
-// The characters that end a scan before the letter as a comment.
-CommentSet CommentsOf(WordReader::Scan kind) {
-    switch (kind) {
-        case WordReader::Scan::Value: return {&kValueComments, kValueCommentChars};
-        case WordReader::Scan::KeepBrackets: return {&kBracketComments, kBracketCommentChars};
-        case WordReader::Scan::KeepPercent: return {&kPercentComments, kPercentCommentChars};
-        case WordReader::Scan::WithAxisLetters: return {&kNoComments, {}};
-        case WordReader::Scan::Text:
-        case WordReader::Scan::KeepBlanks: break;
-    }
-    return {&kTextComments, kTextCommentChars};
-}
-
-char LowerOf(char target) { return target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target; }
-
-}  // namespace
-
 bool WordReader::ScanWord(Scan kind, char letter, std::string_view line) {
-    const CommentSet comments = CommentsOf(kind);
-    const char target = UpperAscii(letter);
-    // Every word of every block is read here, most of a line before the
-    // letter: that stretch looks only for a comment and the letter in
-    // either case.
-    return ScanWordAt(kind, letter, line, FindLetterOrComment(line, target, LowerOf(target), comments.Chars, *comments.Set));
-}
-
-bool WordReader::ScanWordAt(Scan kind, char letter, std::string_view line, std::size_t i) {
     WordFound = false;
     CommentSeen = false;
     value_.clear();
 
-    const CharSet& comments = *CommentsOf(kind).Set;
+    // The characters that end a scan before the letter as a comment.
+    const auto [comments, commentChars] = [kind]() -> std::pair<const CharSet*, std::string_view> {
+        switch (kind) {
+            case Scan::Value: return {&kValueComments, kValueCommentChars};
+            case Scan::KeepBrackets: return {&kBracketComments, kBracketCommentChars};
+            case Scan::KeepPercent: return {&kPercentComments, kPercentCommentChars};
+            case Scan::WithAxisLetters: return {&kNoComments, {}};
+            case Scan::Text:
+            case Scan::KeepBlanks: break;
+        }
+        return {&kTextComments, kTextCommentChars};
+    }();
     const bool axisLetters = kind == Scan::WithAxisLetters;
     const CharSet& valueChars = axisLetters ? kAxisValueChars : kValueChars;
     const char target = UpperAscii(letter);
-    const char lowerTarget = LowerOf(target);
-    if (i >= line.size()) return false;
+    // Every word of every block is read here, most of a line before the
+    // letter: that stretch looks only for a comment and the letter in
+    // either case.
+    const char lowerTarget = target >= 'A' && target <= 'Z' ? static_cast<char>(target - 'A' + 'a') : target;
+    std::size_t i = FindLetterOrComment(line, target, lowerTarget, commentChars, *comments);
+    if (i == line.size()) return false;
     // A comment character wins over the letter it might also be.
-    if (In(comments, line[i])) {
+    if (In(*comments, line[i])) {
         CommentSeen = true;
         return false;
     }

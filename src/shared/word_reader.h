@@ -76,14 +76,11 @@ public:
     // the other flags as it leaves them, but no text made.
     bool LacksDecimalPoint(std::string_view line, std::string_view decimalLetters = kDefaultDecimalLetters);
 
+private:
     enum class Scan { Value, Text, KeepBrackets, KeepPercent, KeepBlanks, WithAxisLetters };
 
-private:
     // Leaves the value in value_ and returns WordFound.
     bool ScanWord(Scan kind, char letter, std::string_view line);
-    // The same from where the search for the letter stopped: at the letter,
-    // at a comment character before it, or at the end.
-    bool ScanWordAt(Scan kind, char letter, std::string_view line, std::size_t at);
     bool ScanInto(Scan kind, char letter, std::string_view line, std::string& out);
     void NoteAddressMode(std::string_view line, std::size_t letterAt);
 

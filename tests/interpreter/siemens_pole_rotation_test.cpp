@@ -52,7 +52,9 @@ TEST(SiemensPoleAndRotation, ARotationTurnsAboutTheWorkZeroWhateverThePole) {
 //  - a half circle of radius 5 from (0, 0) to (10, 0) in the turned frame
 //    ends at (0, 10) as an arc block;
 //  - SCALE X2 Y2 makes (10, 5) (20, 10);
-//  - the Fanuc G68 about (0, 0) by 90 degrees turns (10, 0) to (0, 10).
+//  - the Fanuc G68 about (0, 0) by 90 degrees turns (10, 0) to (0, 10);
+//  - after that arc a straight move to (10, 5) ends at (-5, 10): the
+//    last move block taken counts, whatever kind came before it.
 TEST(KeywordRunPosition, IsWhereTheToolWentInTheMachinesFrame) {
     const struct {
         const char* name;
@@ -68,6 +70,9 @@ TEST(KeywordRunPosition, IsWhereTheToolWentInTheMachinesFrame) {
          "POSITION X20.000 Y10.000 Z5.000"},
         {"G68", shared::ControlType::FanucMill1, {"G90 G17 G00 X0 Y0 Z5.", "G68 X0 Y0 R90.", "G00 X10. Y0", "M30"},
          "POSITION X0.000 Y10.000 Z5.000"},
+        {"ROT, an arc, then a straight move", shared::ControlType::Siemens802DMill,
+         {"G90 G17 G00 X0 Y0 Z5", "ROT RPL=90", "G03 X10 Y0 CR=5 F100", "G01 X10 Y5", "M30"},
+         "POSITION X-5.000 Y10.000 Z5.000"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -253,7 +253,7 @@ TEST(WordExtractors, EveryByteNextToTheLetterIsSafe) {
 // letter that is missing, has no value or stands after a comment, and the
 // flags of the last letter read. A recorded move line of the mill
 // decoders is the common case.
-TEST(WordValues, GiveEachLettersWordValueFromOneSearch) {
+TEST(WordValues, GiveEachLettersWordValue) {
     struct Case {
         std::string_view line;
         std::array<float, 6> xyzijk;  // X Y Z I J K, by hand from the line
