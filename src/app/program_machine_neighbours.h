@@ -39,6 +39,9 @@ public:
     void AddToolToLibrary() override {
         if (OnAddToolToLibrary) OnAddToolToLibrary();
     }
+    void ReloadMaterialPicture() override {
+        if (OnReloadMaterialPicture) OnReloadMaterialPicture();
+    }
 
     void SetLastQueuedPosition(const shared::Point3& point) override {
         if (motion_) motion_->SetLastQueuedPosition(point);
@@ -70,6 +73,9 @@ public:
     // The tool library's "Add Tool To Library"; unset where no library
     // window stands (the headless run).
     std::function<void()> OnAddToolToLibrary;
+    // The billet's shading repainted from the material picture; unset
+    // where no view stands (the headless run).
+    std::function<void()> OnReloadMaterialPicture;
     std::function<void(bool metric)> OnBringJogBoxToFront;
     std::function<void(shared::SerialPortRole)> OnCloseSerialPort;
     std::function<bool()> OnMachineLinkOn;

@@ -13,8 +13,9 @@ namespace trunovo::app {
 
 enum class SelectToolsSender { SelectToolsButton, Other };
 
-// What tool selection reaches outside the tooling records. Every call does
-// nothing here; the program forwards them and tests record them.
+// What tool selection reaches outside the tooling records. Every call but
+// the hint does nothing here; the program forwards them and tests record
+// them.
 class ToolSelectionHost {
 public:
     virtual ~ToolSelectionHost() = default;
@@ -22,8 +23,9 @@ public:
     virtual void ChooseMillToolBitmapFolder() {}
     virtual void ChooseTurnToolBitmapFolder() {}
     virtual void ChoosePunchToolBitmapFolder() {}
-    // The SelectTools button's hint, which captions the library window.
-    virtual std::string SelectToolsHint() const { return "Select Tooling"; }
+    // The SelectTools button's hint as the message file words it, which
+    // captions the library window.
+    virtual std::string SelectToolsHint() const = 0;
     virtual void SetToolLibraryCaption(const std::string& /*caption*/) {}
     virtual void ShowToolLibraryWindow() {}
 };

@@ -75,8 +75,6 @@ void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
     if (switches.ToolPath) values.CurrentLine = 0;
     hooks.ShowCurrentLine(values.CurrentLine);
 
-    hooks.ClearSliceViewRunning();
-
     if (!switches.TurningMode && !switches.ToolPath && !switches.ParameterMode && !switches.MachineLink) {
         hooks.RequestFullRedraw();
         hooks.CheckGraphicsChanged();

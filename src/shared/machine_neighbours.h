@@ -39,8 +39,9 @@ public:
     // pixels at the simulation's scale.
     virtual int CurrentToolRow() const = 0;
     virtual float GraphicsScale() const = 0;
-    // The material picture's file name changed on a lathe: load it now.
-    virtual void ReloadMaterialPicture() {}
+    // The material picture's file name changed on a lathe: the billet is
+    // shaded with it now, not only at the next new billet.
+    virtual void ReloadMaterialPicture() = 0;
     // Where the next queued move starts.
     virtual void SetLastQueuedPosition(const Point3& /*point*/) {}
     // The point the view last drew the tool at.

@@ -34,9 +34,8 @@ public:
     virtual void PlanViewShaded() {}
     virtual void ShowFeedRate(float /*feed*/) {}
     virtual void ShowCurrentLine(int /*line*/) {}
-    // Slice view: clear its running flag; check its "Graphics" box so the
-    // 3-D views are redrawn.
-    virtual void ClearSliceViewRunning() {}
+    // Slice view: check its "Graphics" box so the 3-D views are redrawn.
+    // (It keeps no running flag to clear: it reads ProgramRunning itself.)
     virtual void CheckGraphicsChanged() {}
     virtual void RequestFullRedraw() {}
     // The last point the display drew; nothing while no display is there.

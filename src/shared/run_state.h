@@ -42,12 +42,15 @@ struct RunState {
 void ShowRunEndMessage(RunState& run, Messenger& messenger);
 
 // The program list the main window shows during a run in place of the editor.
+// Whoever shows the list through ShowEditorAsList says how; the main window
+// shows its list itself (MainWindowParts::ShowEditorAsList) and keeps no
+// Temp.fnm.
 class ProgramListView {
 public:
     virtual ~ProgramListView() = default;
-    virtual void ClearProgramList() {}
+    virtual void ClearProgramList() = 0;
     // Makes the list visible in the editor's font.
-    virtual void ShowProgramList() {}
+    virtual void ShowProgramList() = 0;
 };
 
 // The file the list is written to in the metric program folder; kept for

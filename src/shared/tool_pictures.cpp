@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/paths.h"
+#include "shared/billet_geometry.h"
 #include "shared/current_tool.h"
 #include "shared/number_parse.h"
 #include "shared/tool_table.h"
@@ -52,7 +53,9 @@ void ShowTurningToolPictures(ToolingContext& c, const std::string& designPath) {
         p.TurnToolHolder.Height = PixelSize(h * zoom);
     }
 
-    c.Views.ClearTurnToolHolderPicture();
+    // The picture is a blank holder of the new size until the tool's own
+    // is loaded: a tool without one shows no picture of the tool before.
+    ClearTurnToolHolderPicture(p);
     p.BilletRect.Left = p.TurnToolChuck.Width;
 
     CurrentToolValues& v = s.Current;
@@ -128,7 +131,6 @@ void ShowSelectedToolImages(ToolingContext& c) {
         p.GraphicToolDiam.Height = PixelSize(static_cast<double>(v.PunchSizePixels[1]) * zoom);
     }
 
-    c.Neighbours.FindToolAndBilletParts();
     if (c.Machine.Machine.Settings.AutoToolOffsets && !c.Machine.Neighbours.MachineLinkOn())
         c.Coordinates.WorkDatum.Z = 0;
 

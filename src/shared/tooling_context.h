@@ -30,8 +30,6 @@ public:
     virtual float ToolProfileWidth() const = 0;
     // Ticks GraphicsChanged: the three-dimensional views are drawn anew.
     virtual void SetGraphicsChanged() = 0;
-    // The turning tool's picture is cleared before it is sized again.
-    virtual void ClearTurnToolHolderPicture() {}
     // The main window's tool pictures changed; the tool outlines come to
     // the front.
     virtual void ToolPicturesChanged() {}
@@ -50,7 +48,10 @@ public:
     virtual void SetCurrentToolRow(int /*row*/) {}
     // The cutter compensation's radius follows the current tool.
     virtual void SetCompensationRadius(float /*radius*/) {}
-    // The thread cycles' direction flag, which keeps a turning design scaled.
+    // The thread cycles' direction flag, which keeps an external turning
+    // design scaled. Deliberately false in the program: its thread cycles
+    // keep no such flag, so an external tool's design is drawn at its own
+    // size, as with the flag clear.
     virtual bool ThreadDirectionFlag() const { return false; }
 
     // --- main window ---
@@ -64,10 +65,6 @@ public:
     virtual void TbuttonClick() {}
     virtual bool ProgramRunning() const { return false; }
     virtual void StartRunTimers() {}
-
-    // --- design window ---
-    // Finds the designed parts of the current tool and of the billet.
-    virtual void FindToolAndBilletParts() {}
 
     // --- windows that show the tooling ---
     virtual void ToolingChanged() {}

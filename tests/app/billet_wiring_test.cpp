@@ -10,13 +10,18 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "app/machine_kind_parts.h"
 #include "app/ui/billet_parts.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program_slice_view.h"
 #include "motion/ui/bitmap_form.h"
 #include "app/program_widgets.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
+#include "platform/text_file.h"
+#include "shared/billet_settings_file.h"
 #include "shared/modal_dialog_helper.h"
 #include "shared/ui/option_tab_dlg.h"
 #include "support/copy_tree.h"
@@ -151,6 +156,42 @@ TEST_F(BilletWiring, SelectToolsShowsTheLibraryOnlyFromItsButton) {
     EXPECT_TRUE(library.isVisible());
     EXPECT_EQ(library.windowTitle(), QStringLiteral("Select Tooling"));
     library.hide();
+}
+
+// The tool library window is captioned with the SelectTools button's hint
+// as the message file words it, not with a text of its own.
+TEST_F(BilletWiring, TheLibraryWindowIsCaptionedWithTheButtonsHintFromTheMessageFile) {
+    Program.reset();
+    const std::string file = Dir.File("messages/Heiden.msg");
+    auto lines = *platform::ReadTextLines(file);
+    const auto number = std::find(lines.begin(), lines.end(), "#622");
+    ASSERT_TRUE(number != lines.end() && number + 1 != lines.end());
+    *(number + 1) = "Choose The Tooling";
+    ASSERT_TRUE(platform::WriteTextLines(file, lines));
+    Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(Program->Start());
+
+    auto* button = Find<QToolButton>(*Program, "SelectTools");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Choose The Tooling"));
+    button->click();
+    motion::TCncDisplay& library = Program->Tooling().LibraryWindow();
+    EXPECT_TRUE(library.isVisible());
+    EXPECT_EQ(library.windowTitle(), QStringLiteral("Choose The Tooling"));
+    library.hide();
+}
+
+// A billet file read on a lathe shades the billet with the picture it
+// names at once, not only at the next new billet.
+TEST_F(BilletWiring, ALatheBilletFileShadesTheBilletWithItsPictureAtOnce) {
+    Choose("FanucTurn1");
+    const motion::ShadingStore& store = Program->SliceView().Shading().Store();
+    // The shipped lathe's billet is brass.
+    ASSERT_TRUE(store.MaterialPicturePath.ends_with("Brass.bmp")) << store.MaterialPicturePath;
+    ASSERT_TRUE(platform::WriteTextLines(Dir.File("Part.set"), {"Billet Image =\\Steel.bmp"}));
+    ASSERT_TRUE(shared::LoadBilletSettings(Dir.File("Part"), Program->MachineTypeFiles()));
+    EXPECT_TRUE(Settings().BilletImageFile.ends_with("Steel.bmp")) << Settings().BilletImageFile;
+    EXPECT_EQ(store.MaterialPicturePath, Settings().BilletImageFile);
 }
 
 TEST_F(BilletWiring, TheGraphicsScreenRefusesNewBilletAndTheSettingsPages) {

@@ -18,6 +18,7 @@ public:
     void ChooseMillToolBitmapFolder() override { log_.push_back("mill designs"); }
     void ChooseTurnToolBitmapFolder() override { log_.push_back("turn designs"); }
     void ChoosePunchToolBitmapFolder() override { log_.push_back("punch designs"); }
+    std::string SelectToolsHint() const override { return "Select Tooling"; }
     void SetToolLibraryCaption(const std::string& caption) override { log_.push_back("caption " + caption); }
     void ShowToolLibraryWindow() override { log_.push_back("show window"); }
 

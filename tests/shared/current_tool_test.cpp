@@ -181,7 +181,7 @@ TEST_F(CurrentToolTest, MillingPicturesDesignAndTheToolView) {
     EXPECT_EQ(Views.Fitted.ScrollBoxHeight, 48);
     EXPECT_EQ(Views.Fitted.BitmapPanel, (PixelBox{0, 0, 12, 80}));
     EXPECT_EQ(Views.Fitted.ToolViewPanel, (PixelBox{0, 0, 72, 60}));
-    EXPECT_EQ(Around.Calls, (std::vector<std::string>{"find tool and billet parts"}));
+    EXPECT_TRUE(Around.Calls.empty());
     EXPECT_EQ(Views.Calls.front(), "graphics changed");
 
     // A tool without a design keeps the last design.
@@ -302,6 +302,33 @@ TEST_F(CurrentToolTest, TurningToolPictureSizesAndShifts) {
     ShowSelectedToolImages(Tooling);
     EXPECT_EQ(Tools.Main.TurnToolHolder.Width, PixelSize(60 / 25.4 * 3));
     EXPECT_FLOAT_EQ(Tools.Current.TurnToolShift.X, 5 / 25.4f * 3);
+}
+
+// The turning tool's picture is cleared to a blank holder of the new size
+// before the new tool's picture is loaded: a tool whose design has no
+// picture shows a blank holder, not the picture of the tool before it.
+TEST_F(CurrentToolTest, ATurningToolWithoutAPictureShowsNoneOfTheToolBefore) {
+    UseLathe();
+    Views.Record.Scale = 2;
+    Views.Record.Zoom = 1.5f;
+    SetRow(1, {"ROUGH", "0", "0", "0.8", "0", "120", "CHUCK", "60"});
+    WriteLines("Turning Tools/ROUGH.dsg", TurningDesign("EXT TURN", "60", "20"));
+    WritePicture("Turning Tools/ROUGH.bmp", 60, 20);
+    ShowSelectedToolImages(Tooling);
+    ASSERT_EQ(Tools.Main.TurnToolHolderPicture.Width(), 60);
+
+    SetRow(1, {"BARE", "0", "0", "0.8", "0", "120", "CHUCK", "60"});
+    WriteLines("Turning Tools/BARE.dsg", TurningDesign("EXT TURN", "40", "10"));
+    ShowSelectedToolImages(Tooling);
+    const PictureSlot& picture = Tools.Main.TurnToolHolderPicture;
+    EXPECT_TRUE(picture.Path.empty());
+    // The design's 40 by 10 at scale 2 and zoom 1.5: 120 by 30 pixels.
+    EXPECT_EQ(picture.Width(), 120);
+    EXPECT_EQ(picture.Height(), 30);
+    ASSERT_FALSE(picture.Image.isNull());
+    EXPECT_EQ(picture.Image.pixel(60, 15), qRgb(255, 255, 255));
+    EXPECT_EQ(Tools.Main.TurnToolHolder.Width, 120);
+    EXPECT_EQ(Tools.Main.TurnToolHolder.Height, 30);
 }
 
 TEST_F(CurrentToolTest, InternalTurningToolIsSizedByTheTable) {

@@ -29,7 +29,6 @@ public:
     void PlanViewShaded() override { Log("PlanViewShaded"); }
     void ShowFeedRate(float feed) override { Log("ShowFeedRate " + std::to_string(static_cast<int>(feed))); }
     void ShowCurrentLine(int line) override { Log("ShowCurrentLine " + std::to_string(line)); }
-    void ClearSliceViewRunning() override { Log("ClearSliceViewRunning"); }
     void CheckGraphicsChanged() override { Log("GraphicsChanged"); }
     void RequestFullRedraw() override { Log("FullRedraw"); }
     std::optional<Point3> DisplayLastPoint() const override { return displayLastPoint; }
@@ -157,7 +156,6 @@ TEST_F(FinishRunTest, CallsTheNeighboursInOrderAtTheEndOfAMillRun) {
         "EmptyMoveQueue",
         "ShowFeedRate 250",
         "ShowCurrentLine 2",
-        "ClearSliceViewRunning",
         "FullRedraw",
         "GraphicsChanged",
         "LastQueuedPosition 1,2,3",

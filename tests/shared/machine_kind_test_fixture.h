@@ -43,6 +43,8 @@ public:
     bool MachineLinkOn() const override { return LinkOn; }
     // The set-ups read no tooling file with a library line to add.
     void AddToolToLibrary() override {}
+    // The set-ups' logs follow the billet, not its shading.
+    void ReloadMaterialPicture() override {}
     int CurrentToolRow() const override { return 1; }
     float GraphicsScale() const override { return 1.0f; }
     void SetLastQueuedPosition(const Point3& p) override { log_.push_back("start " + Xyz(p.X, p.Y, p.Z)); }

@@ -49,6 +49,7 @@ TEST(NumberSetting, FileLinesAndFieldsSetTheNumbersWithTheTexts) {
     // The machine file's lines reach no neighbour.
     struct : MachineNeighbours {
         void AddToolToLibrary() override {}
+        void ReloadMaterialPicture() override {}
         int CurrentToolRow() const override { return 1; }
         float GraphicsScale() const override { return 1.0f; }
     } neighbours;

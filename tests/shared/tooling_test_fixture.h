@@ -41,7 +41,6 @@ public:
     void TbuttonClick() override { Calls.push_back("T button"); }
     bool ProgramRunning() const override { return Running; }
     void StartRunTimers() override { Calls.push_back("start run timers"); }
-    void FindToolAndBilletParts() override { Calls.push_back("find tool and billet parts"); }
     void ToolingChanged() override { ++Changes; }
 };
 
@@ -59,7 +58,6 @@ public:
     float SliceViewScale() const override { return Record.Slice; }
     float ToolProfileWidth() const override { return Record.ProfileWidth; }
     void SetGraphicsChanged() override { Calls.push_back("graphics changed"); }
-    void ClearTurnToolHolderPicture() override { Calls.push_back("clear turning tool"); }
     void ToolPicturesChanged() override { Calls.push_back("pictures changed"); }
     void FitToolView(const ToolViewFit& fit) override {
         Fitted = fit;

@@ -14,13 +14,17 @@ namespace trunovo::app {
 // picture picker, which follows the kind's tool designs.
 class ToolingParts::SelectionHost final : public ToolSelectionHost {
 public:
-    SelectionHost(ToolingParts& parts, motion::TCncDisplay& window, const shared::WindowPlace& place)
-        : parts_(parts), window_(window), place_(place) {}
+    SelectionHost(ToolingParts& parts, motion::TCncDisplay& window, const shared::WindowPlace& place,
+                  const shared::CaptionStore& captions)
+        : parts_(parts), window_(window), place_(place), captions_(captions) {}
 
     void ChooseMillToolBitmapFolder() override { Run(parts_.OnChooseMillToolBitmapFolder); }
     void ChooseTurnToolBitmapFolder() override { Run(parts_.OnChooseTurnToolBitmapFolder); }
     void ChoosePunchToolBitmapFolder() override { Run(parts_.OnChoosePunchToolBitmapFolder); }
 
+    std::string SelectToolsHint() const override {
+        return captions_.GetOr(shared::CaptionStore::Hint("TmainForm", "SelectTools"), "Select Tooling");
+    }
     void SetToolLibraryCaption(const std::string& caption) override {
         window_.setWindowTitle(platform::ToQt(caption));
     }
@@ -51,6 +55,7 @@ private:
     ToolingParts& parts_;
     motion::TCncDisplay& window_;
     const shared::WindowPlace& place_;
+    const shared::CaptionStore& captions_;
 };
 
 void ProgramToolingNeighbours::SetMainMenuVisible(const std::string& name, bool visible) {
@@ -72,7 +77,8 @@ ToolingParts::ToolingParts(AppState& app, interpreter::InterpreterState& state, 
     toolView_ = std::make_unique<motion::TToolViewForm>(context_, &window);
     views_.ToolView = toolView_.get();
     libraryWindow_ = std::make_unique<motion::TCncDisplay>(commands_, captions, &window);
-    selectionHost_ = std::make_unique<SelectionHost>(*this, *libraryWindow_, machine.Config.ToolLibraryWindow);
+    selectionHost_ =
+        std::make_unique<SelectionHost>(*this, *libraryWindow_, machine.Config.ToolLibraryWindow, captions);
     neighbours_.OnToolChange = [this] { shared::ShowSelectedToolImages(context_); };
     neighbours_.Listeners.push_back([this] {
         if (libraryWindow_->isVisible()) libraryWindow_->ShowTools();

@@ -570,6 +570,7 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnSelectJogStep = nullptr;
     kinds_->OnGraphicsSpeed = nullptr;
     kinds_->OnRefreshBilletShading = nullptr;
+    machineNeighbours_.OnReloadMaterialPicture = nullptr;
     interpreterHost_.OnReadBlkForm = nullptr;
     interpreterHost_.OnSetBlankCorner = nullptr;
     interpreterHost_.OnAddProgramTool = nullptr;
@@ -729,6 +730,9 @@ void TrunovoProgram::WireRunControls() {
         strips.Strips().SelectJogStep(metric, item);
     };
     kinds_->OnRefreshBilletShading = [this] {
+        if (sliceView_) sliceView_->Shading().RefreshBilletShading();
+    };
+    machineNeighbours_.OnReloadMaterialPicture = [this] {
         if (sliceView_) sliceView_->Shading().RefreshBilletShading();
     };
     kinds_->OnGraphicsSpeed = [this, &strips](int position) {

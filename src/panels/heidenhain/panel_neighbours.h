@@ -87,8 +87,6 @@ public:
     // The text-command link's next command ("auto", "jog"), replacing the
     // pending one.
     virtual void SetLinkNextCommand(const std::string& command) = 0;
-    // The panel's program directory shows the folder anew.
-    virtual void RefreshProgramDirectory(const std::string& /*folder*/) {}
 
     // --- the run's displays ---
     virtual void ShowSpindleSpeed(int speed) = 0;

@@ -117,7 +117,6 @@ bool ProgramGrid::ExportConversationalProgram(const std::string& newNumber, cons
     p_.Around.WriteToolingFile(base);
     p_.ProgramNumber = newNumber;
     KeepStoredText();
-    p_.Around.RefreshProgramDirectory(folder);
     p_.CurrentLine = 0;
     p_.Around.ShowCurrentLine(0);
     return true;

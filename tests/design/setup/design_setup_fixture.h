@@ -92,6 +92,7 @@ struct DesignSetupFixture : DrawingFilesFixture {
     // The design window's set-up never adds a tool to the library.
     struct DesignMachineNeighbours final : shared::MachineNeighbours {
         void AddToolToLibrary() override {}
+        void ReloadMaterialPicture() override {}
         int CurrentToolRow() const override { return 1; }
         float GraphicsScale() const override { return 1.0f; }
     };

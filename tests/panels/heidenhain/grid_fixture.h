@@ -102,7 +102,6 @@ public:
     }
     GraphicsScreen& Graphics() override { return Screen != nullptr ? *Screen : PanelNeighbours::Graphics(); }
     void SetLinkNextCommand(const std::string& command) override { Calls.push_back("NextCommand " + command); }
-    void RefreshProgramDirectory(const std::string& folder) override { Calls.push_back("Directory " + folder); }
     void ShowSpindleSpeed(int speed) override { Calls.push_back("ShowSpindleSpeed " + std::to_string(speed)); }
     void ShowCurrentLine(int line) override {
         Calls.push_back("ShowCurrentLine " + std::to_string(line));
