@@ -323,9 +323,9 @@ void ModeKeys::ButtonInchClick() {
 }
 
 void ModeKeys::ButtonRefClick() {
+    // Only the lamps: the decimals are INCH's. Taken from REF, they gave a
+    // metric panel four places (the feed "F500,0000") and took INCH's back.
     for (const Lamp lamp : {Lamp::LedRef, Lamp::LedRef155}) p_.Lamps.Set(lamp, !p_.Lamps.Lit(lamp));
-    // REF follows INCH, from the 155 keypad's lamp.
-    p_.Numbers.DecimalPlaces = p_.Lamps.Lit(Lamp::LedRef155) ? 4 : 3;
 }
 
 }  // namespace trunovo::heidenhain

@@ -367,7 +367,7 @@ TEST_F(ModeKeysTest, TheIsoDialectPlacesItsEntryPanelAndHidesTheEditLines) {
     EXPECT_TRUE(Screen.Has("SetCrtForm"));
 }
 
-TEST_F(ModeKeysTest, InchAndRefToggleTheirLampsAndTheDecimalPlaces) {
+TEST_F(ModeKeysTest, InchTogglesItsLampsAndTheDecimalPlacesRefOnlyItsLamps) {
     Keys.Press(PanelKey::ButtonInch);
     EXPECT_TRUE(Lamps.Lit(Lamp::LedInch) && Lamps.Lit(Lamp::LedInch155));
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 4);
@@ -390,12 +390,16 @@ TEST_F(ModeKeysTest, InchAndRefToggleTheirLampsAndTheDecimalPlaces) {
     EXPECT_FALSE(Lamps.Lit(Lamp::LedInch) || Lamps.Lit(Lamp::LedInch155));
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 3);
 
-    // REF from either keypad decides by the 155 keypad's lamp.
+    // REF from either keypad toggles both its lamps and leaves the
+    // decimals as INCH set them: 3, then with INCH lit 4.
     Keys.Press(PanelKey::SpeedButton60);
     EXPECT_TRUE(Lamps.Lit(Lamp::LedRef) && Lamps.Lit(Lamp::LedRef155));
-    EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 4);
-    Keys.Press(PanelKey::ButtonRef);
     EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 3);
+    Keys.Press(PanelKey::ButtonInch);
+    Keys.Press(PanelKey::ButtonRef);
+    EXPECT_FALSE(Lamps.Lit(Lamp::LedRef) || Lamps.Lit(Lamp::LedRef155));
+    EXPECT_EQ(RunCtl.numbers.DecimalPlaces, 4);
+    Keys.Press(PanelKey::ButtonInch);
     // Neither touches the mode.
     EXPECT_TRUE(LitModeLamps().empty());
     EXPECT_TRUE(RunCtl.out.Calls.empty());
