@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "shared/run_lines.h"
 #include "shared/settings_key_filter.h"
 
 namespace trunovo::app {
@@ -108,7 +109,7 @@ struct EditorNavigationParts {
     NavigationState& State;
     const AppState& App;
     int& CurrentLine;
-    const std::vector<std::string>& ProgramLines;
+    const shared::RunLines& ProgramLines;
     EditorCaret& MainEditor;
     NavigationHost& Host;
     shared::Messenger& Messenger;

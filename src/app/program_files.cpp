@@ -7,8 +7,8 @@
 #include "platform/text_file.h"
 #include "shared/file_refusal_message.h"
 #include "shared/heidenhain_line_class.h"
-#include "shared/kept_lines.h"
 #include "shared/run_state.h"
+#include "shared/setup_directives.h"
 #include "shared/shared_messages.h"
 #include "shared/word_reader.h"
 
@@ -210,15 +210,15 @@ bool ProgramFiles::LoadChosenProgram() {
     const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
     shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
     target.SetLines(*lines);
-    // The main editor may keep the run's copy itself: then the program it
-    // took is there already. Otherwise the lines are handed over, not copied.
-    if (!shared::EditorKeepsLinesIn(p_.MainEditor, p_.ProgramLines)) {
+    // The run may read the main editor's lines: then the program it took is
+    // there already. Otherwise the lines are handed over, not copied.
+    if (!p_.ProgramLines.ReadsFrom(p_.MainEditor)) {
         p_.ProgramLines = std::move(*lines);
         lines.reset();
     } else if (intoMain) {
         lines.reset();
     }
-    const std::vector<std::string>& loaded = lines ? *lines : p_.ProgramLines;
+    const shared::LinesView loaded = lines ? shared::LinesView(*lines) : shared::LinesView(p_.ProgramLines);
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
     if (intoMain) {
@@ -226,7 +226,14 @@ bool ProgramFiles::LoadChosenProgram() {
         s.SaveFileName = path;
     }
 
-    n.ReadHeaderDirectives(loaded);
+    // The directives stand in the program's first lines: those alone are
+    // handed on, not a copy of the whole program.
+    std::vector<std::string> head;
+    loaded.ForEachLine(0, [&head](std::string_view line) {
+        head.emplace_back(line);
+        return head.size() < static_cast<std::size_t>(shared::kHeaderDirectiveLines);
+    });
+    n.ReadHeaderDirectives(head);
     p_.CurrentLine = 0;
     n.SetCurrentToolRow(1);
     n.SelectLibraryItem(1);

@@ -25,6 +25,7 @@
 #include "shared/editor_lines.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "shared/run_lines.h"
 
 namespace trunovo::app {
 
@@ -166,7 +167,7 @@ struct ProgramFilesParts {
     // The students' folder (CncDir), below which control memories lie.
     const shared::ConfigurationState& Config;
     int& CurrentLine;
-    std::vector<std::string>& ProgramLines;
+    shared::RunLines& ProgramLines;
     shared::EditorLines& MainEditor;
     shared::EditorLines& SecondEditor;
     FileDialogs& Dialogs;

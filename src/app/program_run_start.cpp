@@ -5,15 +5,14 @@
 #include "interpreter/program_labels.h"
 #include "shared/cycle_definition_reset.h"
 #include "shared/heidenhain_line_class.h"
-#include "shared/kept_lines.h"
 #include "shared/machine_settings.h"
 
 namespace trunovo::app {
 
-int RunStartLine(const std::vector<std::string>& programLines, int currentLine) {
+int RunStartLine(shared::LinesView programLines, int currentLine) {
     // Bounded by the program's lines: the search walks back from its end.
     for (std::size_t i = programLines.size(); i > 0; --i) {
-        const std::string& last = programLines[i - 1];
+        const std::string last = programLines[i - 1];
         if (last.find_first_not_of(" \t\r") == std::string::npos) continue;
         const auto lastLine = static_cast<std::int64_t>(i - 1);
         if (static_cast<std::int64_t>(currentLine) > lastLine) return 0;
@@ -29,9 +28,9 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     interpreter::InterpreterState& s = c.State;
     if (c.Host.Control().Is(shared::ControlType::Siemens802DMill)) interpreter::IndexLabelLines(c);
     s.LastLineIndex = c.Editor.LineCount() - 1;
-    // An editor that keeps the run's copy itself needs no copy made (of a
-    // long program, a wait at every Cycle Start).
-    if (!shared::EditorKeepsLinesIn(c.Editor, c.Run.ProgramLines)) c.Run.ProgramLines = c.Editor.Lines();
+    // A run that reads the editor's lines needs no copy made (of a long
+    // program, a wait at every Cycle Start).
+    c.Run.ProgramLines.FollowEditor(c.Editor);
     s.ModalMotionCode = s.BlockCycleCode = s.BlockMotionCode = "G01";
     s.HelixTurns = 1;
     s.RapidRate = c.Host.Settings().EditMaxFastTraverse.Number();

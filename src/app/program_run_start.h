@@ -11,6 +11,7 @@
 
 #include "interpreter/interpreter_context.h"
 #include "shared/run_controls.h"
+#include "shared/run_lines.h"
 
 namespace trunovo::app {
 
@@ -20,7 +21,7 @@ namespace trunovo::app {
 // line that holds text therefore means the top of the program, as after
 // RESET; so does the closing END PGM line of a Heidenhain program, where a
 // run that reached it stands; any other line is kept.
-int RunStartLine(const std::vector<std::string>& programLines, int currentLine);
+int RunStartLine(shared::LinesView programLines, int currentLine);
 
 // Starts the run at State.CurrentLine.
 void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls);

@@ -310,7 +310,7 @@ void SimulationTimer::CallSubprogram() {
     sim.ReturnLine = returnLine;
     s.CalledProgramRunning = 1;
     p_.Editor.SetLines(*lines);
-    p_.Run.ProgramLines = *lines;
+    p_.Run.ProgramLines.TakeEditorLines(p_.Editor, *lines);
     // Searches and look-aheads are bounded by the program that runs.
     s.LastLineIndex = static_cast<int>(lines->size()) - 1;
     s.CurrentLine = 0;
@@ -331,7 +331,7 @@ void SimulationTimer::ReturnToMainProgram() {
         CallingProgram caller = std::move(sim.CallingPrograms.back());
         sim.CallingPrograms.pop_back();
         p_.Editor.SetLines(caller.Lines);
-        p_.Run.ProgramLines = std::move(caller.Lines);
+        p_.Run.ProgramLines.TakeEditorLines(p_.Editor, std::move(caller.Lines));
         sim.ReturnLine = caller.ReturnLine;
     }
     s.LastLineIndex = static_cast<int>(p_.Run.ProgramLines.size()) - 1;

@@ -5,7 +5,6 @@
 #include "interpreter/current_line_display.h"
 #include "interpreter/cycle_passes.h"
 #include "interpreter/heidenhain_program_end.h"
-#include "shared/kept_lines.h"
 
 namespace trunovo::interpreter {
 
@@ -82,13 +81,10 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
     // block, the working copy is repaired alone rather than emptied.
     const bool inEditor = line >= 0 && line < c.Editor.LineCount();
     const bool inRun = line >= 0 && static_cast<std::size_t>(line) < c.Run.ProgramLines.size();
-    // An editor that keeps the run's copy of its lines up to date itself
-    // needs neither a read of its line nor a write of the copy: the copy is
-    // the line, and a line written back reaches it through the editor.
-    const bool kept = inEditor && inRun && shared::EditorKeepsLinesIn(c.Editor, c.Run.ProgramLines);
-    std::string read;
-    if (!kept) read = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
-    const std::string& block = kept ? c.Run.ProgramLines[static_cast<std::size_t>(line)] : read;
+    // A run that reads the editor's lines needs no write of its own: a line
+    // written back reaches it through the editor.
+    const bool kept = inEditor && inRun && c.Run.ProgramLines.ReadsFrom(c.Editor);
+    std::string block = inEditor ? c.Editor.Line(line) : c.ProgramLine(line);
     switch (settings.DecimalPointGroup) {
         case 0:
             if (!c.Words.LacksDecimalPoint(block, settings.Decimal_Letters)) return true;
@@ -107,10 +103,10 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
             if (inRun && !kept) {
                 // The run's copy takes the editor's line as it now stands;
                 // unchanged, that is the line just read, handed over.
-                std::string& copy = c.Run.ProgramLines[static_cast<std::size_t>(line)];
-                if (!changed) copy = std::move(read);
-                else if (!inEditor) copy = std::move(repaired);
-                else copy = c.Editor.Line(line);
+                const auto at = static_cast<std::size_t>(line);
+                if (!inEditor) c.Run.ProgramLines.SetLine(at, std::move(repaired));
+                else if (changed) c.Run.ProgramLines.SetLine(at, c.Editor.Line(line));
+                else c.Run.ProgramLines.SetLine(at, std::move(block));
             }
             return true;
         }

@@ -35,20 +35,21 @@ int ListWindowLinesFor(int editorPaneHeight, int listFontHeight) {
     return shared::RoundHalfEven(editorPaneHeight / pitch) - 1;
 }
 
-ProgramListWindow ProgramListAround(const std::vector<std::string>& programLines, int n, int listWindowLines) {
+ProgramListWindow ProgramListAround(shared::LinesView programLines, int n, int listWindowLines) {
     ProgramListWindow window;
     const int h = std::clamp(listWindowLines / 2, 0, kMostListLines);
     window.Selected = h;
     window.LineNo = n;
     const std::int64_t first = static_cast<std::int64_t>(n) - h;
     const std::int64_t last = static_cast<std::int64_t>(n) + h - 1;
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (i < 0)
-            window.Items.emplace_back();
-        else if (static_cast<std::uint64_t>(i) < programLines.size())
-            window.Items.push_back(programLines[static_cast<std::size_t>(i)]);
-        else
-            break;
+    for (std::int64_t i = first; i <= last && i < 0; ++i) window.Items.emplace_back();
+    // The program's lines in the window are read one after the other.
+    std::int64_t i = std::max<std::int64_t>(first, 0);
+    if (i <= last && static_cast<std::uint64_t>(i) < programLines.size()) {
+        programLines.ForEachLine(static_cast<std::size_t>(i), [&](std::string_view line) {
+            window.Items.emplace_back(line);
+            return ++i <= last;
+        });
     }
     return window;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/run_lines.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -29,7 +31,7 @@ struct ProgramListWindow {
     int Selected = 0;
     int LineNo = 0;  // what the line-number edit shows
 };
-ProgramListWindow ProgramListAround(const std::vector<std::string>& programLines, int n, int listWindowLines);
+ProgramListWindow ProgramListAround(shared::LinesView programLines, int n, int listWindowLines);
 
 // The Heidenhain panel's program grid: rows 0 to 999 of ten cells (row 1000
 // is the block being entered). Rows the grid does not hold read as empty.

@@ -17,10 +17,11 @@ constexpr int kMsgNoEndBlock = 812;
 // The last line that holds more than blanks is END PGM; an empty program
 // started nothing that needs stopping.
 bool EndsWithEndBlockOrIsEmpty(const InterpreterContext& c) {
-    const std::vector<std::string>& lines = c.Run.ProgramLines;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->find_first_not_of(" \t") == std::string::npos) continue;
-        return shared::ClassifyConversationalLine(*line, c.Panel.LedEdit) == shared::kLineEndPgm;
+    const shared::RunLines& lines = c.Run.ProgramLines;
+    for (std::size_t i = lines.size(); i > 0; --i) {
+        const std::string line = lines[i - 1];
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        return shared::ClassifyConversationalLine(line, c.Panel.LedEdit) == shared::kLineEndPgm;
     }
     return true;
 }

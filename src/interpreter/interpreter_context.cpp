@@ -21,11 +21,10 @@ InterpreterContext::InterpreterContext(const InterpreterParts& parts)
     Words.SetAbsoluteModeTarget(&State.AbsoluteMode);
 }
 
-const std::string& InterpreterContext::ProgramLine(int index) const {
-    static const std::string kNone;
-    const auto& lines = Run.ProgramLines;
+std::string InterpreterContext::ProgramLine(int index) const {
+    const shared::RunLines& lines = Run.ProgramLines;
     return index >= 0 && static_cast<std::size_t>(index) < lines.size() ? lines[static_cast<std::size_t>(index)]
-                                                                          : kNone;
+                                                                          : std::string();
 }
 
 void InterpreterContext::StartDrawingCapture(shared::Point2 from) {

@@ -71,7 +71,7 @@ struct InterpreterContext : InterpreterParts {
     bool DrawingCapture() const { return drawingCapture_; }
 
     // The block of ProgramLines at an index; empty outside the program.
-    const std::string& ProgramLine(int index) const;
+    std::string ProgramLine(int index) const;
 
     void AddMoveCommand(const std::string& text);
     // A queued move longer than kLongestMove, or to a point that is no

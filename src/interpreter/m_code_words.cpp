@@ -147,14 +147,19 @@ namespace {
 // the number's digits used to match, so P20 could land on N200 or on a
 // comment. An M99 P jump, which matched the same way, now follows the same
 // rule, so that M99 P5 no longer lands on N50.)
-int LastBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int last, int number) {
+int LastBlockNumbered(InterpreterContext& c, shared::LinesView text, int last, int number) {
     last = std::min(last, static_cast<int>(text.size()) - 1);
     int found = -1;
-    for (int i = 0; i <= last; ++i) {
-        const std::string block = StripComment(text[static_cast<std::size_t>(i)], c.Host.Control());
+    int i = 0;
+    // The lines are walked in turn, not each found anew.
+    text.ForEachLine(0, [&](std::string_view line) {
+        if (i > last) return false;
+        const std::string block = StripComment(line, c.Host.Control());
         const std::optional<float> n = ReadWord(c.Words, 'N', block);
         if (n && shared::RoundHalfEven(*n) == number) found = i;
-    }
+        ++i;
+        return true;
+    });
     return found;
 }
 
@@ -164,7 +169,7 @@ int FindBlockNumbered(InterpreterContext& c, int number) {
     return LastBlockNumbered(c, c.Run.ProgramLines, c.State.LastLineIndex, number);
 }
 
-int FindBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int number) {
+int FindBlockNumbered(InterpreterContext& c, shared::LinesView text, int number) {
     return LastBlockNumbered(c, text, static_cast<int>(text.size()) - 1, number);
 }
 

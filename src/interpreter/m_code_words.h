@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/run_lines.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -50,6 +52,6 @@ bool McodeHasName(const std::vector<std::string>& mcodeList, std::string_view na
 // number; the last such line, -1 when there is none.
 int FindBlockNumbered(InterpreterContext& c, int number);
 // The same in any program text (a program file read ahead), up to its end.
-int FindBlockNumbered(InterpreterContext& c, const std::vector<std::string>& text, int number);
+int FindBlockNumbered(InterpreterContext& c, shared::LinesView text, int number);
 
 }  // namespace trunovo::interpreter

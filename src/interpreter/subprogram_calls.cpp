@@ -95,7 +95,7 @@ std::string CallerFile(const InterpreterContext& c, const std::string& panelProg
 
 void KeepCallerText(InterpreterContext& c, const std::string& callerFile) {
     CallerText text;
-    text.ProgramLines = c.Run.ProgramLines;
+    text.ProgramLines = c.Run.ProgramLines.Lines();
     text.EditorLines = c.Editor.Lines();
     text.Modified = c.Editor.Modified();
     text.Caret = c.Editor.Caret();
@@ -110,7 +110,7 @@ namespace {
 // return always made them.
 void RestoreCallerText(InterpreterContext& c, const CallerText& text) {
     c.Editor.SetLines(text.EditorLines);
-    c.Run.ProgramLines = text.ProgramLines;
+    c.Run.ProgramLines.TakeEditorLines(c.Editor, text.ProgramLines);
     c.State.LastLineIndex = static_cast<int>(text.ProgramLines.size()) - 1;
     c.Host.Switches().OpenProgramFile = text.File;
     c.Control.LoadProgramIntoPanel(text.File, text.ProgramLines);
@@ -169,7 +169,7 @@ void RestoreMainProgram(InterpreterContext& c) {
 
 void EnterProgramFile(InterpreterContext& c, const std::string& path, const std::vector<std::string>& lines) {
     c.Editor.SetLines(lines);
-    c.Run.ProgramLines = lines;
+    c.Run.ProgramLines.TakeEditorLines(c.Editor, lines);
     // The searches are bounded by the program that runs, which is now
     // this one.
     c.State.LastLineIndex = static_cast<int>(lines.size()) - 1;
@@ -230,16 +230,21 @@ std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_vi
     return word;
 }
 
-int FindProgramLine(const std::vector<std::string>& text, const ProgramWord& word) {
+int FindProgramLine(shared::LinesView text, const ProgramWord& word) {
     if (word.Number < 0) return -1;
     const std::string keys[] = {":" + word.NumberText, "o" + word.NumberText, "O" + word.NumberText};
-    for (std::size_t a = text.size(); a-- > 1;) {
-        const std::string& line = text[a];
+    // The last line that holds the program's number (line 0 never does);
+    // the lines are walked in turn, not each found anew.
+    int found = -1;
+    int a = 1;
+    text.ForEachLine(1, [&](std::string_view line) {
         const bool holdsKey = std::any_of(std::begin(keys), std::end(keys),
                                           [&](const std::string& key) { return line.find(key) != std::string::npos; });
-        if (holdsKey && shared::ParseProgramNumber(line) == word.Number) return static_cast<int>(a);
-    }
-    return -1;
+        if (holdsKey && shared::ParseProgramNumber(line) == word.Number) found = a;
+        ++a;
+        return true;
+    });
+    return found;
 }
 
 std::string SubprogramFilePath(const InterpreterContext& c, std::string_view numberText) {

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/run_lines.h"
+
 namespace trunovo::interpreter {
 
 struct InterpreterContext;
@@ -102,7 +104,7 @@ std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_vi
 // down to line 1 that holds ":", "o" or "O" followed by the number text and
 // whose program number is the number, so O12345 is not O1234. Line 0 is the
 // running program's own and is never taken. -1 when there is none.
-int FindProgramLine(const std::vector<std::string>& text, const ProgramWord& word);
+int FindProgramLine(shared::LinesView text, const ProgramWord& word);
 
 // Where the program file of the number lies: the control's memory folder
 // while a panel is shown, else the open dialog's folder.

@@ -22,8 +22,7 @@ long ReadsFor(std::size_t lines) { return kReadsPerLine * (static_cast<long>(lin
 
 // The line after which the run goes on: the block numbered by the M99's P
 // word, when the text holds one, else the given line.
-int LineBeforeNumberedBlock(InterpreterContext& c, std::optional<int> block, const std::vector<std::string>& text,
-                            int otherwise) {
+int LineBeforeNumberedBlock(InterpreterContext& c, std::optional<int> block, shared::LinesView text, int otherwise) {
     if (!block) return otherwise;
     const int target = FindBlockNumbered(c, text, *block);
     return target >= 0 ? target - 1 : otherwise;
@@ -31,7 +30,7 @@ int LineBeforeNumberedBlock(InterpreterContext& c, std::optional<int> block, con
 
 }  // namespace
 
-bool LookAheadProgramInEditor(InterpreterContext& c, const ProgramWord& word, const std::vector<std::string>& text) {
+bool LookAheadProgramInEditor(InterpreterContext& c, const ProgramWord& word, shared::LinesView text) {
     const int first = FindProgramLine(text, word);
     if (first < 0) return false;
     c.State.LabelLine = first;
@@ -44,7 +43,7 @@ std::optional<std::vector<std::string>> LookAheadProgramFile(InterpreterContext&
 }
 
 std::optional<LookAheadPlace> LookAheadSubprogramCall(InterpreterContext& c, std::string_view block,
-                                                      const std::vector<std::string>& text) {
+                                                      shared::LinesView text) {
     const std::optional<ProgramWord> word = ReadProgramWord(c, block);
     if (!word) return std::nullopt;
     if (LookAheadProgramInEditor(c, *word, text)) return LookAheadPlace{std::nullopt, c.State.LabelLine + 1, false};
@@ -54,7 +53,7 @@ std::optional<LookAheadPlace> LookAheadSubprogramCall(InterpreterContext& c, std
 }
 
 std::optional<LookAheadPlace> LookAheadSubprogramReturn(InterpreterContext& c, std::string_view text,
-                                                        const std::vector<std::string>& current, int returned) {
+                                                        shared::LinesView current, int returned) {
     InterpreterState& s = c.State;
     const std::optional<int> block = ReturnBlockNumber(c, text);
     const std::optional<OpenCall> call = OpenCallAt(s.SubprogramStack, returned);
@@ -102,17 +101,18 @@ void LookAheadLabelCall(InterpreterContext& c, int line) {
 }
 
 LookAheadPath::LookAheadPath(InterpreterContext& c, int firstLine)
-    : c_(c), at_{&c.Run.ProgramLines, firstLine}, maxReads_(ReadsFor(c.Run.ProgramLines.size())) {}
+    : c_(c), at_{c.Run.ProgramLines, firstLine}, maxReads_(ReadsFor(c.Run.ProgramLines.size())) {}
 
 int LookAheadPath::LastLine() const {
-    const int last = static_cast<int>(at_.Text->size()) - 1;
-    return at_.Text == &c_.Run.ProgramLines ? std::min(c_.State.LastLineIndex, last) : last;
+    const int last = static_cast<int>(at_.Text.size()) - 1;
+    return at_.Text.IsOf(c_.Run.ProgramLines) ? std::min(c_.State.LastLineIndex, last) : last;
 }
 
 const std::string* LookAheadPath::Next() {
     if (ended_ || reads_ >= maxReads_ || at_.Line < 0 || at_.Line > LastLine()) return nullptr;
     ++reads_;
-    return &(*at_.Text)[static_cast<std::size_t>(at_.Line)];
+    line_ = at_.Text[static_cast<std::size_t>(at_.Line)];
+    return &line_;
 }
 
 void LookAheadPath::Follow(std::string_view block) {
@@ -132,7 +132,7 @@ void LookAheadPath::FollowCall(std::string_view block) {
         ended_ = true;
         return;
     }
-    std::optional<LookAheadPlace> to = LookAheadSubprogramCall(c_, block, *at_.Text);
+    std::optional<LookAheadPlace> to = LookAheadSubprogramCall(c_, block, at_.Text);
     if (!to) {
         ++at_.Line;
         return;
@@ -148,11 +148,11 @@ void LookAheadPath::FollowReturn(std::string_view text) {
         // got here has no move to show, however often it runs.
         const Place back = calls_.back();
         calls_.pop_back();
-        const int before = LineBeforeNumberedBlock(c_, ReturnBlockNumber(c_, text), *back.Text, back.Line - 1);
+        const int before = LineBeforeNumberedBlock(c_, ReturnBlockNumber(c_, text), back.Text, back.Line - 1);
         at_ = {back.Text, before + 1};
         return;
     }
-    std::optional<LookAheadPlace> to = LookAheadSubprogramReturn(c_, text, *at_.Text, returned_);
+    std::optional<LookAheadPlace> to = LookAheadSubprogramReturn(c_, text, at_.Text, returned_);
     if (!to) {
         ended_ = true;
         return;
@@ -169,7 +169,7 @@ void LookAheadPath::Enter(LookAheadPlace place) {
     if (place.File) {
         files_.push_back(std::move(*place.File));
         maxReads_ += ReadsFor(files_.back().size());
-        at_.Text = &files_.back();
+        at_.Text = files_.back();
     }
     at_.Line = place.Line;
 }

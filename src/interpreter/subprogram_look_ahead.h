@@ -29,7 +29,7 @@ struct LookAheadPlace {
 // The called program in the text the look-ahead reads (the running text, or
 // a program file it went into): its first line into LabelLine; false when
 // the text does not hold it.
-bool LookAheadProgramInEditor(InterpreterContext& c, const ProgramWord& word, const std::vector<std::string>& text);
+bool LookAheadProgramInEditor(InterpreterContext& c, const ProgramWord& word, shared::LinesView text);
 // The called program's file: its lines, decoded on from line 1 as the run
 // will decode them; nothing when there is no such file (the block's own
 // call reports it).
@@ -38,7 +38,7 @@ std::optional<std::vector<std::string>> LookAheadProgramFile(InterpreterContext&
 // program's first line, or line 1 of its file; nothing when the block calls
 // nothing that can be found (the run goes on after it).
 std::optional<LookAheadPlace> LookAheadSubprogramCall(InterpreterContext& c, std::string_view block,
-                                                      const std::vector<std::string>& text);
+                                                      shared::LinesView text);
 // Where the run goes on after an M99 (the text from its M99 word on) read
 // in `current`, the text the return is made from, as the M99 rule will
 // decide it; LabelLine becomes the line after which it goes on (in the
@@ -46,7 +46,7 @@ std::optional<LookAheadPlace> LookAheadSubprogramCall(InterpreterContext& c, std
 // look-ahead has already returned from on its way: their returns are not
 // made again. Nothing when the caller's file cannot be read.
 std::optional<LookAheadPlace> LookAheadSubprogramReturn(InterpreterContext& c, std::string_view text,
-                                                        const std::vector<std::string>& current, int returned = 0);
+                                                        shared::LinesView current, int returned = 0);
 
 // A Heidenhain CALL LBL line at the line index: LabelNumber becomes its
 // label number (0 without one) and LabelLine the line after which the
@@ -68,8 +68,8 @@ public:
     LookAheadPath(const LookAheadPath&) = delete;
     LookAheadPath& operator=(const LookAheadPath&) = delete;
 
-    // The next line to decode; nothing once the path has run out of lines
-    // or out of reads.
+    // The next line to decode (good until the next call); nothing once the
+    // path has run out of lines or out of reads.
     const std::string* Next();
     // After the block last given by Next has been decoded: an M98 block
     // leads into the called program, an M99 block to where the run goes on
@@ -78,7 +78,7 @@ public:
 
 private:
     struct Place {
-        const std::vector<std::string>* Text = nullptr;
+        shared::LinesView Text;
         int Line = 0;
     };
     void FollowCall(std::string_view block);
@@ -88,6 +88,7 @@ private:
 
     InterpreterContext& c_;
     Place at_;
+    std::string line_;  // the line Next gave
     std::vector<Place> calls_;                    // where each call of the path returns to
     std::list<std::vector<std::string>> files_;  // program files the path went into (stay put)
     int returned_ = 0;

@@ -22,6 +22,7 @@
 #include "motion/drawing_import.h"
 #include "motion/motion_host.h"
 #include "motion/move_queue.h"
+#include "shared/run_lines.h"
 
 namespace trunovo::motion {
 
@@ -34,7 +35,7 @@ struct MotionParts {
     interpreter::InterpreterState& State;
     const interpreter::InterpreterHost& Host;
     // The program a run interprets (the import skips program-end lines).
-    const std::vector<std::string>& ProgramLines;
+    const shared::RunLines& ProgramLines;
     const GraphicsState& Graphics;
     const BilletCulling& Culling;
     const MotionHost& Run;
@@ -157,7 +158,7 @@ private:
     MoveQueue& queue_;
     interpreter::InterpreterState& state_;
     const interpreter::InterpreterHost& host_;
-    const std::vector<std::string>& programLines_;
+    const shared::RunLines& programLines_;
     const GraphicsState& graphics_;
     const BilletCulling& culling_;
     const MotionHost& run_;

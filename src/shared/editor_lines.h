@@ -2,7 +2,10 @@
 // A program editor as the core sees it: a list of 8-bit text lines with a
 // modified flag. The main window's editor implements it on a text widget;
 // headless runs and tests use PlainEditorLines.
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,13 @@ public:
     // A line beyond the last (or before the first) reads as empty.
     virtual std::string Line(int index) const = 0;
     virtual std::vector<std::string> Lines() const = 0;
+    // Hands the lines from `first` on to `visit`, one after the other, until
+    // it returns false or the text ends. Editors that can walk their lines
+    // without finding each anew override this.
+    virtual void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const {
+        for (int i = std::max(first, 0); i < LineCount(); ++i)
+            if (!visit(Line(i))) return;
+    }
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
     // Replaces one line (the runner's decimal-point repair); nothing for an
     // index outside the text. Editors that can change one line in place

@@ -4,7 +4,6 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/kept_lines.h"
 
 namespace trunovo::shared {
 
@@ -16,10 +15,17 @@ constexpr int kMsgSaveChangedProgram = 270;
 bool ShowEditorAsList(const EditorLines& editor, RunState& run, const std::string& metricProgramFolder,
                       ProgramListView& list, Messenger& messenger, const MessageTable& messages) {
     list.ClearProgramList();
-    if (!EditorKeepsLinesIn(editor, run.ProgramLines)) run.ProgramLines = editor.Lines();
+    run.ProgramLines.FollowEditor(editor);
     const std::string path = platform::JoinPath(metricProgramFolder, kProgramListFile);
+    // Written line by line from where the run reads them, not copied whole.
+    const auto eachLine = [&run](const platform::TextLineSink& sink) {
+        run.ProgramLines.ForEachLine(0, [&sink](std::string_view line) {
+            sink(line);
+            return true;
+        });
+    };
     const bool written =
-        !metricProgramFolder.empty() && platform::WriteTextLines(platform::RealPath(path), run.ProgramLines);
+        !metricProgramFolder.empty() && platform::WriteTextLinesFrom(platform::RealPath(path), eachLine);
     if (!written) messenger.ShowMessagePaused(messages.Text(kMsgFolderNotWritable) + "  " + path);
     list.ShowProgramList();
     return written;
@@ -32,21 +38,15 @@ void ShowRunEndMessage(RunState& run, Messenger& messenger) {
 }
 
 void BackupEditorLines(const EditorLines& editor, RunState& run) {
-    // The working copy the editor keeps is its text already: it is handed
-    // to the backup (the editor takes the called program next) rather than
-    // the text copied once more.
-    if (EditorKeepsLinesIn(editor, run.ProgramLines))
-        run.EditorBackup = std::move(run.ProgramLines);
-    else
-        run.EditorBackup = editor.Lines();
+    run.EditorBackup = editor.Lines();
     run.EditorBackedUp = true;
 }
 
 void RestoreEditorFromBackup(EditorLines& editor, RunState& run) {
     editor.SetLines(run.EditorBackup);
-    // The backup is spent: its lines become the working copy rather than
-    // stay held twice.
-    run.ProgramLines = std::move(run.EditorBackup);
+    // The backup is spent: its lines become the run's (where the run reads
+    // the editor, they are gone with the backup).
+    run.ProgramLines.TakeEditorLines(editor, std::move(run.EditorBackup));
     run.EditorBackup = {};
     run.EditorBackedUp = false;
 }

@@ -11,12 +11,13 @@
 #include "shared/editor_lines.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "shared/run_lines.h"
 
 namespace trunovo::shared {
 
 struct RunState {
-    // One block per line; during a run the same lines as the main editor.
-    std::vector<std::string> ProgramLines;
+    // One block per line; in the window, the main editor's own lines.
+    RunLines ProgramLines;
     // The main editor's lines while a called sub-program runs in their place.
     std::vector<std::string> EditorBackup;
     // The backup holds the main program: a called program runs.
@@ -58,7 +59,7 @@ public:
 inline constexpr const char* kProgramListFile = "Temp.fnm";
 
 // Empties the list, writes the editor's lines to Temp.fnm in the program
-// folder, fills ProgramLines from the editor and shows the list. A run
+// folder, has ProgramLines follow the editor and shows the list. A run
 // always decodes what the editor holds: a failed write is reported (and
 // returns false), but the lines are taken all the same, and a stale file
 // from an earlier run is never read.

@@ -32,7 +32,7 @@ protected:
     NavigationState state;
     AppState app;
     int currentLine = 0;
-    std::vector<std::string> programLines;
+    shared::RunLines programLines;
     PlainEditorCaret editor;
     RecordingNavigationHost host;
     shared::RecordingMessenger messenger;

@@ -71,7 +71,7 @@ protected:
     AppState app;
     bool secondActive = false;
     int currentLine = 0;
-    std::vector<std::string> programLines;
+    shared::RunLines programLines;
     shared::MachineTypeState machine;
     shared::ConfigurationState config;
     shared::ControlSelection control;

@@ -7,8 +7,12 @@
 #include <QTextCursor>
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/ui/editor_widget.h"
+#include "shared/run_lines.h"
 
 namespace trunovo::app {
 namespace {
@@ -56,17 +60,35 @@ TEST(EditorWidget, SetLineReplacesOneBlockInPlace) {
     EXPECT_EQ(editor.document()->findBlockByNumber(2).userState(), kMark);
 }
 
-// The lines the editor keeps for the run follow every kind of change of the
-// text, each change ending with them equal to the editor's own lines; a
-// line the change did not touch is not made anew (its text stays where it
-// was in memory).
-TEST(EditorWidget, KeptLinesFollowEveryChangeOfTheText) {
+// The run reads its lines from the editor's document itself: after every
+// kind of change of the text, the run's lines (found one by one, or walked
+// in turn from any line on) are the editor's lines as they now stand.
+TEST(EditorWidget, TheRunReadsTheTextAsItStandsAfterEveryChange) {
     EditorWidget editor;
-    std::vector<std::string> kept{"left from before"};
+    shared::RunLines run{std::vector<std::string>{"left from before"}};
     editor.SetLines({"O0001", "G01 X10.000 Y20.000 Z-1.000", "G01 X11.000 Y20.000 Z-1.000", "M30"});
-    editor.KeepLinesIn(&kept);
-    EXPECT_TRUE(editor.KeepsLinesIn(kept));
-    EXPECT_EQ(kept, editor.Lines());
+    run.ReadFrom(&editor);
+    EXPECT_TRUE(run.ReadsFrom(editor));
+    const auto walked = [&run](std::size_t first) {
+        std::vector<std::string> lines;
+        run.ForEachLine(first, [&lines](std::string_view line) {
+            lines.emplace_back(line);
+            return true;
+        });
+        return lines;
+    };
+    const auto expectRunIsTheText = [&](const std::string& name) {
+        const std::vector<std::string> text = editor.Lines();
+        EXPECT_EQ(run, text) << name;
+        ASSERT_EQ(run.size(), text.size()) << name;
+        for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(run[i], text[i]) << name << " line " << i;
+        EXPECT_EQ(walked(0), text) << name;
+        // From the second line on: all but the first (none from an empty text).
+        const std::vector<std::string> rest(text.begin() + (text.empty() ? 0 : 1), text.end());
+        EXPECT_EQ(walked(1), rest) << name;
+        EXPECT_TRUE(walked(text.size()).empty()) << name;
+    };
+    expectRunIsTheText("the program put in");
     const auto at = [&editor](int position) {
         QTextCursor cursor(editor.document());
         cursor.setPosition(position);
@@ -100,25 +122,27 @@ TEST(EditorWidget, KeptLinesFollowEveryChangeOfTheText) {
     };
     for (const auto& [name, change] : changes) {
         change();
-        EXPECT_EQ(kept, editor.Lines()) << name;
+        expectRunIsTheText(name);
     }
 
-    // A line away from the change keeps its own text.
-    editor.SetLines({"G01 X10.000 Y20.000 Z-1.000", "G01 X11.000 Y20.000 Z-1.000", "M30"});
-    const char* second = kept[1].data();
-    at(2).insertText(QStringLiteral("1"));
-    EXPECT_EQ(kept[1].data(), second);
-    EXPECT_EQ(kept[0], "G011 X10.000 Y20.000 Z-1.000");
+    // A walk ends where its reader says so.
+    editor.SetLines({"N1", "N2", "N3", "N4"});
+    std::vector<std::string> read;
+    run.ForEachLine(1, [&read](std::string_view line) {
+        read.emplace_back(line);
+        return read.size() < 2;
+    });
+    EXPECT_EQ(read, (std::vector<std::string>{"N2", "N3"}));
 
-    // Lines replaced from outside with another length are taken again.
-    kept = {"a", "b"};
-    at(0).insertText(QStringLiteral("N5 "));
-    EXPECT_EQ(kept, editor.Lines());
-
-    editor.KeepLinesIn(nullptr);
-    EXPECT_FALSE(editor.KeepsLinesIn(kept));
+    // Lines given to the run go into the editor; let go of the editor, the
+    // run holds lines of its own again and the editor keeps its text.
+    run = std::vector<std::string>{"G00 X1.", "M30"};
+    EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"G00 X1.", "M30"}));
+    run.ReadFrom(nullptr);
+    EXPECT_FALSE(run.ReadsFrom(editor));
+    EXPECT_TRUE(run.empty());
     editor.SetLines({"O0004"});
-    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(run.empty());
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ protected:
     ProgramFileState State;
     interpreter::HostSwitches Switches;
     int CurrentLine = 7;
-    Lines ProgramLines;
+    shared::RunLines ProgramLines;
     shared::PlainEditorLines Main, Second;
     ScriptedFileDialogs Dialogs;
     TestPanelRecords Records;

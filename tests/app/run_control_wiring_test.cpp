@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -193,11 +194,10 @@ TEST(RunControlWiring, CycleStartPauseResumeAndResetDriveTheProgramsRun) {
     EXPECT_EQ(program.Interpreter().CurrentLine, 0);
 }
 
-// The run decodes the lines the editor keeps as its text changes: neither
-// AUTO nor Cycle Start copies the program again (a long program's copy was
-// a wait at each), so every line the run did not change is the very string
-// it was when the program was put in; the one line the decimal-point repair
-// wrote back is the editor's new line.
+// The run decodes the editor's own lines: neither AUTO nor Cycle Start
+// copies the program (a long program's copy was a wait at each), so the run
+// reads the editor throughout; the one line the decimal-point repair wrote
+// back is the editor's new line.
 TEST(RunControlWiring, AutoAndCycleStartCopyNoLineOfTheProgram) {
     FanucMillProgram started;
     ASSERT_TRUE(started.Start());
@@ -209,10 +209,9 @@ TEST(RunControlWiring, AutoAndCycleStartCopyNoLineOfTheProgram) {
                                             "G01 X60 Y40.000 Z-3.0000000", "G01 X10.000 Y40.000 Z-3.000", "M30"};
     EditorWidget& editor = *program.Window().Editor();
     editor.SetLines(lines);
-    const std::vector<std::string>& run = program.Run().ProgramLines;
+    const shared::RunLines& run = program.Run().ProgramLines;
     ASSERT_EQ(run, lines);
-    std::vector<const char*> texts;
-    for (const std::string& line : run) texts.push_back(line.data());
+    EXPECT_TRUE(run.ReadsFrom(editor));
 
     Click(program, "AutoButton");
     Click(program, "go");
@@ -224,18 +223,43 @@ TEST(RunControlWiring, AutoAndCycleStartCopyNoLineOfTheProgram) {
 
     ASSERT_EQ(run.size(), lines.size());
     EXPECT_EQ(run[2], "G01 X60. Y40.000 Z-3.0000000");
-    EXPECT_EQ(editor.Lines(), run);
-    for (std::size_t k : {0u, 1u, 3u}) EXPECT_EQ(run[k].data(), texts[k]) << k;
+    EXPECT_EQ(run, editor.Lines());
+    for (std::size_t k : {0u, 1u, 3u}) EXPECT_EQ(run[k], lines[k]) << k;
+    EXPECT_TRUE(run.ReadsFrom(editor));
 
-    // Back in EDIT, a key typed changes the run's copy of its line alone.
+    // Back in EDIT, a key typed changes the run's line alone.
     Click(program, "EditButton");
     QTextCursor cursor(editor.document()->findBlockByNumber(3));
     cursor.insertText(QStringLiteral("N4 "));
     EXPECT_EQ(run[3], "N4 G01 X10.000 Y40.000 Z-3.000");
-    EXPECT_EQ(run[0].data(), texts[0]);
+    EXPECT_EQ(run[0], lines[0]);
     Click(program, "AutoButton");
-    EXPECT_EQ(run[0].data(), texts[0]);
-    EXPECT_EQ(editor.Lines(), run);
+    EXPECT_TRUE(run.ReadsFrom(editor));
+    EXPECT_EQ(run, editor.Lines());
+}
+
+// The program is held once, in the editor's document: the run reads it
+// there, so a change of the document is what the run reads however it was
+// made, even one nobody was told of, where a copy kept beside the document
+// would still hold the old lines.
+TEST(RunControlWiring, TheRunReadsTheProgramInTheEditorsDocument) {
+    FanucMillProgram started;
+    ASSERT_TRUE(started.Start());
+    TrunovoProgram& program = started.program;
+    EditorWidget& editor = *program.Window().Editor();
+    editor.SetLines({"G00 X0. Y0. Z2.", "G01 X10. F300.", "M30"});
+    Click(program, "AutoButton");
+    {
+        const QSignalBlocker quiet(editor.document());
+        QTextCursor cursor(editor.document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(QStringLiteral(" Y5.\nG01 X20."));
+    }
+    const auto& run = program.Run().ProgramLines;
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run[1], "G01 X10. F300. Y5.");
+    EXPECT_EQ(run[2], "G01 X20.");
+    EXPECT_EQ(run[3], "M30");
 }
 
 // M99 without a call restarts the program, as on the real control: the run

@@ -77,7 +77,7 @@ struct MotionStepsFixture {
     shared::ConfigurationState config;
     shared::MachineTypeState machine;
     interpreter::RecordInterpreterHost host{control, config, machine};
-    std::vector<std::string> programLines;
+    shared::RunLines programLines;
     GraphicsState graphics;
     BilletCulling culling;
     RecordMotionHost run;

@@ -169,7 +169,7 @@ struct ToolDrawingFixture {
                          readouts, import}};
 
     MoveQueue queue{numbers};
-    std::vector<std::string> programLines;
+    shared::RunLines programLines;
     MotionSteps steps{{queue, state, host, programLines, graphics, culling, run, drawing, import}};
 };
 

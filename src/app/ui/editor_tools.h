@@ -27,6 +27,7 @@
 #include "shared/machine_type_context.h"
 #include "shared/message_table.h"
 #include "shared/messenger.h"
+#include "shared/run_lines.h"
 
 class QAction;
 class QLineEdit;
@@ -42,7 +43,7 @@ struct EditorToolsParts {
     AppState& App;
     // The interpreter's current block and the run's copy of the program.
     int& CurrentLine;
-    const std::vector<std::string>& ProgramLines;
+    const shared::RunLines& ProgramLines;
     shared::MachineTypeState& Machine;
     const shared::ConfigurationState& Config;
     const shared::ControlSelection& Control;

@@ -21,8 +21,7 @@ EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     // the program's length would do that after every long program put in.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(platform::FixedPitchFont());
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { KeepChange(position, added); });
+    connect(document(), &QTextDocument::contentsChange, this, [this] { Q_EMIT LinesChanged(); });
 }
 
 int EditorWidget::LineCount() const {
@@ -44,6 +43,17 @@ std::vector<std::string> EditorWidget::Lines() const {
     for (QTextBlock b = document()->begin(); b.isValid() && static_cast<int>(out.size()) < count; b = b.next())
         out.push_back(platform::FromQt(b.text()));
     return out;
+}
+
+void EditorWidget::ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const {
+    const int count = LineCount();
+    if (first >= count) return;
+    std::string line;
+    QTextBlock b = document()->findBlockByNumber(std::max(first, 0));
+    for (int i = std::max(first, 0); i < count && b.isValid(); ++i, b = b.next()) {
+        line = platform::FromQt(b.text());
+        if (!visit(line)) return;
+    }
 }
 
 void EditorWidget::SetLines(const std::vector<std::string>& lines) {
@@ -71,52 +81,6 @@ void EditorWidget::SetLine(int index, const std::string& text) {
     QTextCursor cursor(document()->findBlockByNumber(index));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(platform::ToQt(text));
-}
-
-void EditorWidget::KeepLinesIn(std::vector<std::string>* lines) {
-    kept_ = lines;
-    KeepAllLines();
-}
-
-void EditorWidget::KeepAllLines() {
-    if (kept_ == nullptr) return;
-    const int count = LineCount();
-    kept_->resize(static_cast<std::size_t>(count));
-    QTextBlock b = document()->begin();
-    for (std::size_t i = 0; i < kept_->size() && b.isValid(); ++i, b = b.next()) (*kept_)[i] = platform::FromQt(b.text());
-    keptCount_ = kept_->size();
-    Q_EMIT KeptLinesChanged();
-}
-
-void EditorWidget::KeepChange(int position, int added) {
-    if (kept_ == nullptr) return;
-    const int count = LineCount();
-    // The changed text lies in the blocks from the one holding its start to
-    // the one holding its end; the blocks before and after it are the old
-    // ones, so the old lines it replaced number as many less the lines it
-    // added.
-    QTextBlock first = document()->findBlock(position);
-    QTextBlock last = document()->findBlock(position + added);
-    if (!first.isValid()) first = document()->begin();
-    if (!last.isValid()) last = document()->lastBlock();
-    const int at = first.blockNumber();
-    const int newSpan = last.blockNumber() - at + 1;
-    const int oldSpan = newSpan - (count - static_cast<int>(keptCount_));
-    if (count == 0 || keptCount_ == 0 || kept_->size() != keptCount_ || oldSpan < 1 || newSpan < 1 ||
-        at + oldSpan > static_cast<int>(keptCount_)) {
-        KeepAllLines();
-        return;
-    }
-    const auto from = kept_->begin() + at;
-    if (newSpan > oldSpan)
-        kept_->insert(from + oldSpan, static_cast<std::size_t>(newSpan - oldSpan), std::string());
-    else if (newSpan < oldSpan)
-        kept_->erase(from + newSpan, from + oldSpan);
-    QTextBlock b = first;
-    for (int k = 0; k < newSpan && b.isValid(); ++k, b = b.next())
-        (*kept_)[static_cast<std::size_t>(at + k)] = platform::FromQt(b.text());
-    keptCount_ = kept_->size();
-    Q_EMIT KeptLinesChanged();
 }
 
 bool EditorWidget::Modified() const { return document()->isModified(); }

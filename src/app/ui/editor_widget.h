@@ -2,16 +2,14 @@
 // The main program editor CncEDit1: plain text, no wrapping, 8-bit lines.
 #include <QPlainTextEdit>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "app/program_editor.h"
-#include "shared/kept_lines.h"
 
 namespace trunovo::app {
 
-class EditorWidget final : public QPlainTextEdit, public ProgramEditor, public shared::LinesKeeper {
+class EditorWidget final : public QPlainTextEdit, public ProgramEditor {
     Q_OBJECT
 public:
     explicit EditorWidget(QWidget* parent = nullptr);
@@ -19,15 +17,10 @@ public:
     int LineCount() const override;
     std::string Line(int index) const override;
     std::vector<std::string> Lines() const override;
+    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override;
     void SetLines(const std::vector<std::string>& lines) override;
     // The one block is replaced in place; the rest of the document stays.
     void SetLine(int index, const std::string& text) override;
-    // From now on `lines` holds this editor's lines, line for line: a change
-    // of the text changes the lines it touched (a key typed, one line; a
-    // program put in, all of them). The run decodes them, so the text of a
-    // long program is held here once beside the document.
-    void KeepLinesIn(std::vector<std::string>* lines);
-    bool KeepsLinesIn(const std::vector<std::string>& lines) const override { return kept_ == &lines; }
     bool Modified() const override;
     void SetModified(bool modified) override;
     int Caret() const override;
@@ -40,17 +33,8 @@ public:
     void SelectFirstLine();
 
 Q_SIGNALS:
-    // The kept lines were changed with the text.
-    void KeptLinesChanged();
-
-private:
-    void KeepChange(int position, int added);
-    void KeepAllLines();
-
-    std::vector<std::string>* kept_ = nullptr;
-    // How many lines the kept lines held after the last change seen: lines
-    // replaced from outside (another length) are taken again whole.
-    std::size_t keptCount_ = 0;
+    // The text changed: a key typed, a line put in, a program put in.
+    void LinesChanged();
 };
 
 }  // namespace trunovo::app

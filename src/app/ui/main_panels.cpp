@@ -174,7 +174,7 @@ MainPanelWidgets::MainPanelWidgets(QWidget* parent) : QWidget(parent) {
     programList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     programLines_ = new ProgramLinesModel(programList_);
     programList_->setModel(programLines_);
-    connect(mainEditor_, &EditorWidget::KeptLinesChanged, programLines_, &ProgramLinesModel::LinesChanged);
+    connect(mainEditor_, &EditorWidget::LinesChanged, programLines_, &ProgramLinesModel::LinesChanged);
     programList_->setFont(mainEditor_->font());
     // The marked block stays as plain to see while the student works
     // elsewhere in the window.
@@ -283,9 +283,9 @@ void MainPanelWidgets::ShowProgramList(std::vector<std::string> lines, int marke
     programList_->scrollTo(marked, QAbstractItemView::PositionAtCenter);
 }
 
-void MainPanelWidgets::ShowProgramListOf(const std::vector<std::string>& lines) { programLines_->ShowLinesOf(lines); }
+void MainPanelWidgets::ShowProgramListOf(const shared::RunLines& lines) { programLines_->ShowLinesOf(lines); }
 
-const std::vector<std::string>& MainPanelWidgets::ProgramListLines() const { return programLines_->Lines(); }
+shared::LinesView MainPanelWidgets::ProgramListLines() const { return programLines_->Lines(); }
 
 int MainPanelWidgets::MarkedProgramRow() const {
     const QModelIndexList marked = programList_->selectionModel()->selectedIndexes();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window_layout.h"
+#include "shared/run_lines.h"
 
 class QListView;
 class QPushButton;
@@ -61,8 +62,8 @@ public:
     void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
     // The lines as they stand, without a copy: the run's copy that the main
     // editor keeps (the list follows its changes).
-    void ShowProgramListOf(const std::vector<std::string>& lines);
-    const std::vector<std::string>& ProgramListLines() const;
+    void ShowProgramListOf(const shared::RunLines& lines);
+    shared::LinesView ProgramListLines() const;
     // The row the list marks, or -1.
     int MarkedProgramRow() const;
     // The height of one of the list's rows, in pixels.

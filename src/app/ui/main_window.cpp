@@ -388,7 +388,7 @@ void MainWindow::ShowProgramList(std::vector<std::string> lines, int markedRow) 
     client_->ShowProgramList(std::move(lines), markedRow);
 }
 
-void MainWindow::ShowProgramListOf(const std::vector<std::string>& lines) { client_->ShowProgramListOf(lines); }
+void MainWindow::ShowProgramListOf(const shared::RunLines& lines) { client_->ShowProgramListOf(lines); }
 
 void MainWindow::ApplyConfiguration(const shared::ConfigurationState& config) {
     resize(config.MainWidth > 0 ? config.MainWidth : width(), config.MainHeight > 0 ? config.MainHeight : height());

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "motion/ui/simulation_view.h"
 #include "shared/configuration.h"
+#include "shared/run_lines.h"
 #include "shared/settings_dialog.h"
 
 class QAction;
@@ -95,7 +96,7 @@ public:
     void ShowProgramList(std::vector<std::string> lines, int markedRow = -1);
     // The whole program in the list, shown from the run's copy the editor
     // keeps (no copy of its own).
-    void ShowProgramListOf(const std::vector<std::string>& lines);
+    void ShowProgramListOf(const shared::RunLines& lines);
     // Options > "Cycle Def Info": shows the cycle definition.
     std::function<void()> OnCycleDefInfo;
     // Options > "G & M Code Info": shows the last G and M codes.

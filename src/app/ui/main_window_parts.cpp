@@ -5,7 +5,6 @@
 #include "app/ui/editor_widget.h"
 #include "app/ui/main_window.h"
 #include "app/ui/tooling_parts.h"
-#include "shared/kept_lines.h"
 #include "shared/machine_type.h"
 #include "shared/single_edit_layout.h"
 #include "shared/tool_position.h"
@@ -181,9 +180,8 @@ void MainWindowParts::ShowEditorAsList() {
     // The run decodes what the list shows. Temp.fnm, the list's copy in the
     // control's program folder, waits for the Control Type menu to name
     // that folder.
-    // The editor normally keeps the run's copy itself: nothing is copied.
-    const ProgramEditor& editor = *c_.Window.Editor();
-    if (!shared::EditorKeepsLinesIn(editor, c_.Run.ProgramLines)) c_.Run.ProgramLines = editor.Lines();
+    // The run normally reads the editor's lines: nothing is copied.
+    c_.Run.ProgramLines.FollowEditor(*c_.Window.Editor());
     c_.Window.ShowProgramListOf(c_.Run.ProgramLines);
 }
 

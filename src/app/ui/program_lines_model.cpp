@@ -5,11 +5,11 @@ namespace trunovo::app {
 void ProgramLinesModel::SetLines(std::vector<std::string> lines) {
     beginResetModel();
     lines_ = std::move(lines);
-    shown_ = &lines_;
+    shown_ = nullptr;
     endResetModel();
 }
 
-void ProgramLinesModel::ShowLinesOf(const std::vector<std::string>& lines) {
+void ProgramLinesModel::ShowLinesOf(const shared::RunLines& lines) {
     beginResetModel();
     lines_ = {};
     shown_ = &lines;
@@ -17,18 +17,22 @@ void ProgramLinesModel::ShowLinesOf(const std::vector<std::string>& lines) {
 }
 
 void ProgramLinesModel::LinesChanged() {
-    if (shown_ == &lines_) return;
+    if (shown_ == nullptr) return;
     beginResetModel();
     endResetModel();
 }
 
+shared::LinesView ProgramLinesModel::Lines() const {
+    return shown_ != nullptr ? shared::LinesView(*shown_) : shared::LinesView(lines_);
+}
+
 int ProgramLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(shown_->size());
+    return parent.isValid() ? 0 : static_cast<int>(Lines().size());
 }
 
 QVariant ProgramLinesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    const std::string& line = (*shown_)[static_cast<std::size_t>(index.row())];
+    const std::string line = Lines()[static_cast<std::size_t>(index.row())];
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/run_lines.h"
+
 namespace trunovo::app {
 
 class ProgramLinesModel final : public QAbstractListModel {
@@ -15,18 +17,19 @@ public:
 
     // The lines are taken over; the old ones are given back at once.
     void SetLines(std::vector<std::string> lines);
-    // Shows `lines` where they are, without a copy; they outlive the model's
-    // use of them, and LinesChanged is called after every change of them.
-    void ShowLinesOf(const std::vector<std::string>& lines);
+    // Shows the run's lines where they are, without a copy; they outlive
+    // the model's use of them, and LinesChanged is called after every
+    // change of them.
+    void ShowLinesOf(const shared::RunLines& lines);
     void LinesChanged();
-    const std::vector<std::string>& Lines() const { return *shown_; }
+    shared::LinesView Lines() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     std::vector<std::string> lines_;
-    const std::vector<std::string>* shown_ = &lines_;
+    const shared::RunLines* shown_ = nullptr;  // nothing: lines_ are shown
 };
 
 }  // namespace trunovo::app

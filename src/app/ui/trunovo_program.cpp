@@ -57,10 +57,10 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
       window_(std::make_unique<MainWindow>(app_)) {
     // From the first file read on, a file refused names itself.
     shared::ShowFileRefusals(messages_, messenger_);
-    // The run decodes the main editor's lines, which the editor keeps in
-    // the run's copy as it changes: the program's text is held there once
-    // beside the document, never copied again for a mode switch or a run.
-    window_->Editor()->KeepLinesIn(&run_.ProgramLines);
+    // The run decodes the main editor's own lines: the program's text is
+    // held once, in the editor's document, never copied for a mode switch
+    // or a run.
+    run_.ProgramLines.ReadFrom(window_->Editor());
     cycleDefForm_ = std::make_unique<shared::TCycleDefForm>(cycleDefinition_);
     cuttingDataForm_ = std::make_unique<shared::TCuttingDataForm>(cuttingData_);
     messagePanel_ = std::make_unique<shared::TMessagePanel>(runTimers_, runControl_);
@@ -424,8 +424,8 @@ void TrunovoProgram::UseDialogs(shared::SharedDialogs& dialogs) {
 }
 
 TrunovoProgram::~TrunovoProgram() {
-    // The run's copy goes before the window.
-    window_->Editor()->KeepLinesIn(nullptr);
+    // The run stops reading the editor before the window goes.
+    run_.ProgramLines.ReadFrom(nullptr);
     // Boxes shown while the parts go are shown at once.
     linkSafeBoxes_.UseLinkExchanges(nullptr, nullptr);
     shared::StopShowingFileRefusals();
