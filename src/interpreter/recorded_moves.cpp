@@ -7,7 +7,6 @@
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
-#include "interpreter/travel_refusal.h"
 #include "shared/plane_geometry.h"
 
 namespace trunovo::interpreter {
@@ -24,25 +23,16 @@ bool IsRecordedCode(const std::string& code) {
 
 using TargetTransform = void (*)(InterpreterState&, const CycleDefinition&, float, float, float);
 
-// How a replay checks its moves: the arc check's separator, and whether a
-// move beyond the machine's travel is refused before it is queued.
-struct ReplayChecks {
-    std::string_view ArcSeparator;
-    bool Travel = false;
-};
-
 // A move of one axis alone, from where the queue stands: no transform and
-// no compensation take part. False when the run was reset.
-bool QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value, const ReplayChecks& checks) {
+// no compensation take part.
+void QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value) {
     InterpreterState& s = c.State;
-    Point3 to = c.Motion.LastQueuedPosition();
-    to.*axis = value;
-    if (checks.Travel && RefuseMoveBeyondTravel(c, to)) return false;
     s.ToolPosition.*axis = value;
     s.BlockStartPoint.*axis = value;
+    Point3 to = c.Motion.LastQueuedPosition();
+    to.*axis = value;
     c.QueueLinearMove(true, to.X, to.Y, to.Z);
     s.PreviousPosition.*axis = value;
-    return true;
 }
 
 // The radius from the centre to the move's start in the working plane. In
@@ -67,14 +57,23 @@ bool TakeArcRadius(InterpreterContext& c, std::string_view separator) {
 
 // One recorded move; false when the run was reset.
 bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform transform,
-                const ReplayChecks& checks) {
+                std::string_view separator) {
     InterpreterState& s = c.State;
     shared::WordReader& w = c.Words;
     const shared::AxisFlags& seen = s.AxisWordSeen;
     const bool movedX = seen.X != 0, movedY = seen.Y != 0, movedZ = seen.Z != 0;
-    if (s.PlaneXY && !movedX && !movedY) return QueueOneAxis(c, &Point3::Z, w.WordValue('Z', line), checks);
-    if (s.PlaneXZ && !movedX && !movedZ) return QueueOneAxis(c, &Point3::Y, w.WordValue('Y', line), checks);
-    if (!(movedY || movedZ || !s.PlaneYZ)) return QueueOneAxis(c, &Point3::X, w.WordValue('X', line), checks);
+    if (s.PlaneXY && !movedX && !movedY) {
+        QueueOneAxis(c, &Point3::Z, w.WordValue('Z', line));
+        return true;
+    }
+    if (s.PlaneXZ && !movedX && !movedZ) {
+        QueueOneAxis(c, &Point3::Y, w.WordValue('Y', line));
+        return true;
+    }
+    if (!(movedY || movedZ || !s.PlaneYZ)) {
+        QueueOneAxis(c, &Point3::X, w.WordValue('X', line));
+        return true;
+    }
     std::string code;
     w.WordText('G', line, code);
     s.BlockMotionCode = "G" + code;
@@ -87,14 +86,13 @@ bool ReplayMove(InterpreterContext& c, const std::string& line, TargetTransform 
     s.BlockStartPoint = end;
     transform(s, c.Cycle, end.X, end.Y, end.Z);
     TransformCentre(s, c.Cycle, centre.X, centre.Y, centre.Z);
-    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c, checks.ArcSeparator)) return false;
-    if (checks.Travel && RefuseMoveBeyondTravel(c, s.ToolPosition)) return false;
+    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c, separator)) return false;
     ApplyBlockMoveType(c);
     s.PreviousPosition = s.ToolPosition;
     return !s.RunAborted;
 }
 
-bool Replay(InterpreterContext& c, TargetTransform transform, const ReplayChecks& checks) {
+bool Replay(InterpreterContext& c, TargetTransform transform, std::string_view separator) {
     InterpreterState& s = c.State;
     // The list stays whole while it is replayed: the move-type step reads
     // the move after the current one from it. Nothing may be left over
@@ -103,7 +101,7 @@ bool Replay(InterpreterContext& c, TargetTransform transform, const ReplayChecks
     bool completed = true;
     for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
         s.CurrentMoveIndex = static_cast<int>(i) + 1;
-        if (!ReplayMove(c, moves[i], transform, checks)) {
+        if (!ReplayMove(c, moves[i], transform, separator)) {
             completed = false;
             break;
         }
@@ -162,15 +160,11 @@ void RecordBlockMoves(InterpreterContext& c, std::string_view block) {
 }
 
 bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator) {
-    return Replay(c, &TransformTarget, {arcCheckSeparator});
-}
-
-bool ReplayHeidenhainMoves(InterpreterContext& c) {
-    return Replay(c, &TransformTarget, {kHeidenhainArcCheckSeparator, true});
+    return Replay(c, &TransformTarget, arcCheckSeparator);
 }
 
 bool ReplayRecordedMovesAbsOnly(InterpreterContext& c) {
-    return Replay(c, &TransformTargetAbsOnly, {kFanucArcCheckSeparator, true});
+    return Replay(c, &TransformTargetAbsOnly, kFanucArcCheckSeparator);
 }
 
 }  // namespace trunovo::interpreter
