@@ -131,7 +131,7 @@ void ReplayHeidenhainBlock(InterpreterContext& c) {
     }
     shared::RestoreMachineState(s.Snapshot, s, c.Cycle);
     if (s.RecordedMoves.empty()) ApplyBlockMoveType(c);
-    else if (!ReplayHeidenhainMoves(c)) return;
+    else if (!ReplayRecordedMoves(c, kHeidenhainArcCheckSeparator)) return;
     if (s.RunAborted) return;
     CallModalCycle(c);
     RunPendingCycleCall(c);

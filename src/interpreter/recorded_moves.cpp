@@ -7,7 +7,6 @@
 #include "interpreter/coordinate_transform.h"
 #include "interpreter/interpreter_context.h"
 #include "interpreter/jog_and_limits.h"
-#include "interpreter/travel_refusal.h"
 #include "shared/number_parse.h"
 #include "shared/plane_geometry.h"
 #include "shared/word_reader.h"
@@ -46,25 +45,16 @@ Point3 RecordedPoint(const Point3& p) { return {RecordedValue(p.X), RecordedValu
 
 using TargetTransform = void (*)(InterpreterState&, const CycleDefinition&, float, float, float);
 
-// How a replay checks its moves: the arc check's separator, and whether a
-// move beyond the machine's travel is refused before it is queued.
-struct ReplayChecks {
-    std::string_view ArcSeparator;
-    bool Travel = false;
-};
-
 // A move of one axis alone, from where the queue stands: no transform and
-// no compensation take part. False when the run was reset.
-bool QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value, const ReplayChecks& checks) {
+// no compensation take part.
+void QueueOneAxis(InterpreterContext& c, float Point3::*axis, float value) {
     InterpreterState& s = c.State;
-    Point3 to = c.Motion.LastQueuedPosition();
-    to.*axis = value;
-    if (checks.Travel && RefuseMoveBeyondTravel(c, to)) return false;
     s.ToolPosition.*axis = value;
     s.BlockStartPoint.*axis = value;
+    Point3 to = c.Motion.LastQueuedPosition();
+    to.*axis = value;
     c.QueueLinearMove(true, to.X, to.Y, to.Z);
     s.PreviousPosition.*axis = value;
-    return true;
 }
 
 // The radius from the centre to the move's start in the working plane. In
@@ -89,7 +79,7 @@ bool TakeArcRadius(InterpreterContext& c, std::string_view separator) {
 
 // One recorded move; false when the run was reset.
 bool ReplayMove(InterpreterContext& c, const RecordedMove& move, TargetTransform transform,
-                const ReplayChecks& checks) {
+                std::string_view separator) {
     InterpreterState& s = c.State;
     // The reader's flags stand as after reading a word of the move: found,
     // with no comment before it. The move-type step looks at them, and the
@@ -98,9 +88,18 @@ bool ReplayMove(InterpreterContext& c, const RecordedMove& move, TargetTransform
     c.Words.CommentSeen = false;
     const shared::AxisFlags& seen = s.AxisWordSeen;
     const bool movedX = seen.X != 0, movedY = seen.Y != 0, movedZ = seen.Z != 0;
-    if (s.PlaneXY && !movedX && !movedY) return QueueOneAxis(c, &Point3::Z, move.End.Z, checks);
-    if (s.PlaneXZ && !movedX && !movedZ) return QueueOneAxis(c, &Point3::Y, move.End.Y, checks);
-    if (!(movedY || movedZ || !s.PlaneYZ)) return QueueOneAxis(c, &Point3::X, move.End.X, checks);
+    if (s.PlaneXY && !movedX && !movedY) {
+        QueueOneAxis(c, &Point3::Z, move.End.Z);
+        return true;
+    }
+    if (s.PlaneXZ && !movedX && !movedZ) {
+        QueueOneAxis(c, &Point3::Y, move.End.Y);
+        return true;
+    }
+    if (!(movedY || movedZ || !s.PlaneYZ)) {
+        QueueOneAxis(c, &Point3::X, move.End.X);
+        return true;
+    }
     s.BlockMotionCode = move.Code;
     const Point3 end = move.End;
     const Point3 centre = move.Centre;
@@ -109,14 +108,13 @@ bool ReplayMove(InterpreterContext& c, const RecordedMove& move, TargetTransform
     s.BlockStartPoint = end;
     transform(s, c.Cycle, end.X, end.Y, end.Z);
     TransformCentre(s, c.Cycle, centre.X, centre.Y, centre.Z);
-    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c, checks.ArcSeparator)) return false;
-    if (checks.Travel && RefuseMoveBeyondTravel(c, s.ToolPosition)) return false;
+    if (IsArcCode(s.BlockMotionCode) && !TakeArcRadius(c, separator)) return false;
     ApplyBlockMoveType(c);
     s.PreviousPosition = s.ToolPosition;
     return !s.RunAborted;
 }
 
-bool Replay(InterpreterContext& c, TargetTransform transform, const ReplayChecks& checks) {
+bool Replay(InterpreterContext& c, TargetTransform transform, std::string_view separator) {
     InterpreterState& s = c.State;
     // The list stays whole while it is replayed: the move-type step reads
     // the move after the current one from it. Nothing may be left over
@@ -125,7 +123,7 @@ bool Replay(InterpreterContext& c, TargetTransform transform, const ReplayChecks
     bool completed = true;
     for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
         s.CurrentMoveIndex = static_cast<int>(i) + 1;
-        if (!ReplayMove(c, moves[i], transform, checks)) {
+        if (!ReplayMove(c, moves[i], transform, separator)) {
             completed = false;
             break;
         }
@@ -220,15 +218,11 @@ void RecordBlockMoves(InterpreterContext& c, std::string_view block) {
 }
 
 bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator) {
-    return Replay(c, &TransformTarget, {arcCheckSeparator});
-}
-
-bool ReplayHeidenhainMoves(InterpreterContext& c) {
-    return Replay(c, &TransformTarget, {kHeidenhainArcCheckSeparator, true});
+    return Replay(c, &TransformTarget, arcCheckSeparator);
 }
 
 bool ReplayRecordedMovesAbsOnly(InterpreterContext& c) {
-    return Replay(c, &TransformTargetAbsOnly, {kFanucArcCheckSeparator, true});
+    return Replay(c, &TransformTargetAbsOnly, kFanucArcCheckSeparator);
 }
 
 }  // namespace trunovo::interpreter

@@ -67,12 +67,8 @@ void RecordBlockMoves(InterpreterContext& c, std::string_view block);
 // and ends the run through RESET (unless the run is post-processed).
 // Returns false when the run was reset.
 bool ReplayRecordedMoves(InterpreterContext& c, std::string_view arcCheckSeparator = kFanucArcCheckSeparator);
-// The Heidenhain conversational runner's: its separator, and a move whose
-// end lies beyond the machine's travel ends the run before it is queued
-// (RefuseMoveBeyondTravel).
-bool ReplayHeidenhainMoves(InterpreterContext& c);
-// The Heidenhain ISO decoder's: the transform that leaves incremental
-// points alone, and the travel refused as above.
+// The same with the transform that leaves incremental points alone (the
+// Heidenhain ISO decoder's).
 bool ReplayRecordedMovesAbsOnly(InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,10 @@ struct ShopStep {
 };
 
 struct ShopRun {
-    // setUp changes the run's records before its cycle start.
-    ShopRun(ControlType control, const Lines& program, const std::function<void(HeadlessRun&)>& setUp = {})
-        : run(Options(control)) {
+    ShopRun(ControlType control, const Lines& program) : run(Options(control)) {
         // The milling M codes of the shipped machine types.
         run.Machine.McodeList = {"SPINDLEON=M03", "SPINDLEREVERSE=M04", "SPINDLEOFF=M05", "COOLANTON=M08",
                                  "COOLANTOFF=M09"};
-        if (setUp) setUp(run);
         run.LoadProgram(program);
         end = run.RunToEnd();
         shared::WordReader w;
@@ -474,86 +470,6 @@ TEST(HeidenhainIsoShopProgram, AMoveAboutThePoleWithNoPoleSetInTheRunStopsTheRun
         EXPECT_TRUE(r.run.Shown.empty()) << r.Text();
         ExpectShopPoint(r.EndOfLine(5), k.x, k.y, 5);
     }
-}
-
-// The shipped milling machine's travel: X -50 to 250, Y -50 to 150, Z -100
-// to 150.
-void SetShopTravel(HeadlessRun& run) {
-    run.Machine.Values.TravelLimits = {-50, 250, -50, 150, -100, 150};
-    run.Machine.Values.TravelRanges = {300, 200, 250};
-}
-
-struct TravelShopCase {
-    Lines blocks;  // run after a rapid to (10, 10, 5); the last one moves
-    int message;   // 265 X, 266 Y, 267 Z; 0: the blocks run
-};
-
-// A move whose end lies beyond the machine's travel stops the run at its
-// block with the axis's travel message, as the linked machine refuses it,
-// before the tool moves (it used to be drawn off the table without a
-// word). Upward Z is not limited: the simulated tool parks above the
-// machine's highest Z. In supervisor mode nothing is refused.
-void ExpectTravelRefusals(ControlType control, const Lines& head, const std::vector<TravelShopCase>& cases,
-                          const Lines& tail) {
-    for (const TravelShopCase& k : cases) {
-        SCOPED_TRACE(k.blocks.back());
-        Lines program = head;
-        program.insert(program.end(), k.blocks.begin(), k.blocks.end());
-        program.insert(program.end(), tail.begin(), tail.end());
-        ShopRun r(control, program, SetShopTravel);
-        if (k.message == 0) {
-            ASSERT_EQ(r.end, RunEnd::Normal) << r.Text();
-            EXPECT_TRUE(r.run.Shown.empty()) << r.Text();
-            continue;
-        }
-        ASSERT_EQ(r.end, RunEnd::Reset) << r.Text();
-        ASSERT_EQ(r.run.Shown.size(), 1u) << r.Text();
-        EXPECT_EQ(r.run.Shown[0].rfind(r.run.Messages.Text(k.message), 0), 0u) << r.Text();
-        ASSERT_FALSE(r.steps.empty());
-        ExpectShopPoint(r.steps.back().At, 10, 10, 5);
-        for (const ShopStep& s : r.steps) EXPECT_LT(s.Line, static_cast<int>(head.size())) << r.Text();
-        ShopRun supervised(control, program, [](HeadlessRun& run) {
-            SetShopTravel(run);
-            run.Config.SupervisorMode = true;
-        });
-        EXPECT_EQ(supervised.end, RunEnd::Normal) << supervised.Text();
-    }
-}
-
-TEST_P(HeidenhainShopProgram, AMoveBeyondTheMachinesTravelStopsTheRunBeforeTheToolMoves) {
-    const Lines head = {"BEGIN PGM 3 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 F MAX"};
-    ExpectTravelRefusals(GetParam(), head,
-                         {
-                             {{"L X+260 Y+10 R0 F200"}, 265},
-                             {{"L X-60 R0 F200"}, 265},
-                             {{"L Y-60 R0 F200"}, 266},
-                             {{"L Y+160 R0 F200"}, 266},
-                             {{"L Z-110 R0 F200"}, 267},
-                             // CC X+150 Y+10: from (10, 10) radius 140, at
-                             // PA+0 the end is (290, 10).
-                             {{"CC X+150 Y+10", "CP PA+0 DR+ R0 F200"}, 265},
-                             // On the limits themselves, and up to Z 200.
-                             {{"L X+250 Y+150 R0 F200"}, 0},
-                             {{"L X-50 Y-50 Z-100 R0 F200"}, 0},
-                             {{"L Z+200 R0 F MAX"}, 0},
-                         },
-                         {"END PGM 3 MM"});
-}
-
-TEST(HeidenhainIsoShopProgram, AMoveBeyondTheMachinesTravelStopsTheRunBeforeTheToolMoves) {
-    const Lines head = {"%3 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *"};
-    ExpectTravelRefusals(ControlType::HeidenHainISO1, head,
-                         {
-                             {{"N40 G01 X+260 F200 *"}, 265},
-                             {{"N40 G01 Y-60 F200 *"}, 266},
-                             {{"N40 G01 Z-110 F200 *"}, 267},
-                             // Pole (150, 10): radius 140 from (10, 10), at
-                             // H+0 the end is (290, 10).
-                             {{"N40 I+150 J+10 *", "N50 G13 H+0 F200 *"}, 265},
-                             {{"N40 G01 X+250 Y+150 F200 *"}, 0},
-                             {{"N40 G00 Z+200 *"}, 0},
-                         },
-                         {"N99999 %3 G71 *"});
 }
 
 }  // namespace
