@@ -19,12 +19,9 @@ public:
     virtual std::string Line(int index) const = 0;
     virtual std::vector<std::string> Lines() const = 0;
     // Hands the lines from `first` on to `visit`, one after the other, until
-    // it returns false or the text ends. Editors that can walk their lines
-    // without finding each anew override this.
-    virtual void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const {
-        for (int i = std::max(first, 0); i < LineCount(); ++i)
-            if (!visit(Line(i))) return;
-    }
+    // it returns false or the text ends, each found from the one before
+    // (a search must not find every line anew from the top).
+    virtual void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const = 0;
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
     // Replaces one line (the runner's decimal-point repair); nothing for an
     // index outside the text. Editors that can change one line in place
@@ -42,6 +39,13 @@ public:
     virtual void SetCaret(int) {}
 };
 
+// ForEachLine over lines held in a list.
+inline void ForEachListedLine(const std::vector<std::string>& lines, int first,
+                              const std::function<bool(std::string_view line)>& visit) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < lines.size(); ++i)
+        if (!visit(lines[i])) return;
+}
+
 class PlainEditorLines final : public EditorLines {
 public:
     int LineCount() const override { return static_cast<int>(lines_.size()); }
@@ -49,6 +53,9 @@ public:
         return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)] : std::string();
     }
     std::vector<std::string> Lines() const override { return lines_; }
+    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override {
+        ForEachListedLine(lines_, first, visit);
+    }
     void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
     // A program read from a file is handed over rather than copied.
     void SetLines(std::vector<std::string>&& lines) { lines_ = std::move(lines); }

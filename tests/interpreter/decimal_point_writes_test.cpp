@@ -28,6 +28,9 @@ public:
         return index >= 0 && index < LineCount() ? lines_[static_cast<std::size_t>(index)] : std::string();
     }
     std::vector<std::string> Lines() const override { return lines_; }
+    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override {
+        shared::ForEachListedLine(lines_, first, visit);
+    }
     void SetLines(const std::vector<std::string>& lines) override {
         ++WholeWrites;
         lines_ = lines;
