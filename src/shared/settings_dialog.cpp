@@ -8,6 +8,7 @@
 #include "shared/mcode_list.h"
 #include "shared/run_state.h"
 #include "shared/shared_messages.h"
+#include "shared/tooling_file.h"
 
 namespace trunovo::shared {
 
@@ -218,24 +219,30 @@ void SettingsDialog::ApplyUnitsOfMeasure() {
     RereadMachineFileList();
 }
 
-void SettingsDialog::LoadUnitBilletSettings() {
+void SettingsDialog::LoadUnitBilletAndTooling() {
     MachineTypeContext& m = c_.Machine;
     const auto students = ActiveMachineBase(m);
     if (!students) return;
+    const std::string installation = platform::JoinPath(
+        m.InstallFolder, m.Machine.Folder.MachineDataPath + CutAtFirstDot(m.Config.MachineFileName));
+    auto studentsHave = [&](const char* extension) {
+        return platform::FileExists(platform::RealPath(CutBaseAtFirstDot(*students) + extension));
+    };
     // The students' copy is the one the operator saved; the installation's
     // copy stands in until there is one.
-    if (platform::FileExists(platform::RealPath(CutBaseAtFirstDot(*students) + ".set"))) {
-        LoadBilletSettings(*students, m);
-        return;
-    }
-    LoadBilletSettings(platform::JoinPath(m.InstallFolder, m.Machine.Folder.MachineDataPath +
-                                                               CutAtFirstDot(m.Config.MachineFileName)),
-                       m);
+    LoadBilletSettings(studentsHave(".set") ? *students : installation, m);
+    // The tools are measured in the units too: a lathe's chuck length
+    // kept in the other units would size the view for a billet many
+    // times the new one. The tooling load below writes the students' copy
+    // from the tools in hand where there is none, so those are the
+    // installation's of the new units.
+    if (!studentsHave(".tlg")) ReadToolingFile(installation, m);
+    c_.Neighbours.LoadToolingClick();
 }
 
 void SettingsDialog::ResetUnitDefaults() {
     MachineTypeContext& m = c_.Machine;
-    LoadUnitBilletSettings();
+    LoadUnitBilletAndTooling();
     const bool metric = m.Config.MetricUnits != 0;
     const UnitDefaults defaults = UnitDefaultsFor(metric);
     c_.Neighbours.SetFeedDefaults(defaults.Feed);

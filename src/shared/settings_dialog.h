@@ -129,7 +129,7 @@ private:
     // active name.
     void LoadNamedMachine();
     void RereadMachineFileList();
-    void LoadUnitBilletSettings();
+    void LoadUnitBilletAndTooling();
     void DeleteMachineFiles(const std::string& name);
     std::optional<int> WholeNumberOrReport(const std::string& text);
     void ReplaceEditorLines(const ProgramText& lines);

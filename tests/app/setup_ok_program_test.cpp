@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 
 #include "app/program_widgets.h"
@@ -23,6 +24,7 @@
 #include "app/ui/setup_window_parts.h"
 #include "app/ui/trunovo_program.h"
 #include "motion/ui/simulation_view.h"
+#include "platform/text_file.h"
 #include "shared/modal_dialog_helper.h"
 #include "shared/ui/setup_form.h"
 
@@ -203,6 +205,73 @@ TEST_F(SetupOkProgram, AUnitsSwitchParksClearOfTheBilletOfTheNewUnits) {
         EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
         Boxes.Clear();
     }
+}
+
+// The lathe billet as the plan view draws it, in pixels.
+struct DrawnBillet {
+    int width;
+    int height;
+    bool operator==(const DrawnBillet&) const = default;
+    friend void PrintTo(const DrawnBillet& b, std::ostream* out) { *out << b.width << " x " << b.height << " px"; }
+};
+
+DrawnBillet LatheBilletDrawn(TrunovoProgram& program) {
+    return {program.Graphics().PlanBilletWidth, program.Graphics().PlanBilletHeight};
+}
+
+// The lathe billet drawn by a program started afresh in inches.
+DrawnBillet FreshInchLatheBillet() {
+    testing::TempFolder dir;
+    platform::ScriptedResponder boxes;
+    EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, dir.Path()));
+    const std::string config = dir.File("Pellith.Cfg");
+    auto lines = platform::ReadTextLines(config);
+    EXPECT_TRUE(lines.has_value());
+    if (!lines) return {};
+    for (std::size_t k = 0; k + 1 < lines->size(); ++k)
+        if ((*lines)[k] == "UNITS") (*lines)[k + 1] = "INCHES";
+    EXPECT_TRUE(platform::WriteTextLines(config, *lines));
+    TrunovoProgram program(dir.Path(), boxes, platform::TimerMode::Manual);
+    EXPECT_TRUE(program.Start());
+    QAction* lathe = program.Window().MenuItem(QStringLiteral("FanucTurn1"));
+    EXPECT_NE(lathe, nullptr);
+    if (lathe) lathe->trigger();
+    EXPECT_EQ(program.Config().MetricUnits, 0);
+    return LatheBilletDrawn(program);
+}
+
+// A lathe switched to other units draws its billet as a start in those
+// units does, both ways. The metric and inch billets (120 x 50 mm, 5 x 2 in)
+// are drawn alike in size only when each is measured with its own tools:
+// kept from the metric tooling, the inch view would be sized for the 5 in
+// billet beside a 60 in chuck, a speck a tenth of the size.
+TEST_F(SetupOkProgram, AUnitsSwitchDrawsTheLatheBilletAsAStartInTheNewUnits) {
+    // One program at a time: the suite's waits while the inch one runs.
+    Program.reset();
+    const DrawnBillet freshInch = FreshInchLatheBillet();
+    ASSERT_GT(freshInch.width, 0);
+    Program = std::make_unique<TrunovoProgram>(Dir.Path(), Boxes, platform::TimerMode::Manual);
+    ASSERT_TRUE(Program->Start());
+    Boxes.Clear();
+    Program->Config().SupervisorPassword = shared::HashPassword("teach");
+    Choose("FanucTurn1");
+    const DrawnBillet freshMetric = LatheBilletDrawn(*Program);
+    ASSERT_GT(freshMetric.width, 0);
+
+    SetUpWith([&](shared::TSetupForm& form) {
+        TypeSupervisorPassword(form);
+        ClickUnits(form, kImperialItem);
+    });
+    ASSERT_EQ(Program->Config().MetricUnits, 0);
+    EXPECT_EQ(LatheBilletDrawn(*Program), freshInch);
+    // The new billet button draws the same billet again.
+    Trigger("NewBillet1");
+    EXPECT_EQ(LatheBilletDrawn(*Program), freshInch);
+
+    SetUpWith([&](shared::TSetupForm& form) { ClickUnits(form, kMetricItem); });
+    ASSERT_EQ(Program->Config().MetricUnits, 1);
+    EXPECT_EQ(LatheBilletDrawn(*Program), freshMetric);
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
 }
 
 }  // namespace
