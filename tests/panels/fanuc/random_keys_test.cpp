@@ -78,7 +78,9 @@ TEST(FanucRandomKeys, NoKeyOrderHidesTheTypedLineCoversTheMdiPageChangesAProgram
             const PanelWindowState& s = f.Screen(panel);
             SCOPED_TRACE("key " + std::to_string(k) + " " + key + ", address " + s.Address);
             ASSERT_LE(s.Address.size(), kAddressLineCharacters);
-            if (s.Page == ScreenPage::Prog) ASSERT_TRUE(s.AddressLineShown);
+            if (s.Page == ScreenPage::Prog) {
+                ASSERT_TRUE(s.AddressLineShown);
+            }
             ASSERT_FALSE(s.MdiPageShown && s.DirectoryListed);
             const std::map<std::string, std::string> now = StoredFiles(dir, folder);
             if (key != "DelButton") ASSERT_EQ(now, files);
