@@ -292,7 +292,9 @@ TEST_F(UnitsSwitchTest, SwitchingToInchResetsTheUnitValuesAndLoadsTheMachineTwic
     // The students' copy has no billet settings yet: the installation's stand in.
     EXPECT_EQ(Machine.Settings.EditBilletLength, "8");
     EXPECT_EQ(Machine.Settings.EditMaxX, "19.5");
-    EXPECT_EQ(Around.Calls, (Texts{"folders inch", "arc tolerance 0.01", "feeds 5", "thread lead 0.0625",
+    // The tooling of the new units is loaded with their billet: a lathe's
+    // view is sized from the billet and the tool's chuck length together.
+    EXPECT_EQ(Around.Calls, (Texts{"folders inch", "arc tolerance 0.01", "tooling", "feeds 5", "thread lead 0.0625",
                                    "arc tolerance 0.01", "jog inch 2", "show feed 5", "save as", "forget file name",
                                    "error list Milling", "fill machine list", "error list Milling",
                                    // the billet of the new units, which the park clears
@@ -317,10 +319,10 @@ TEST_F(UnitsSwitchTest, TheStudentsBilletSettingsWinAndMetricGetsItsOwnValues) {
     Dialog.SetUnitsOfMeasure(1);
     EXPECT_EQ(Config.MetricUnits, 1);
     EXPECT_EQ(Machine.Folder.MachineDataPath, "\\Metric\\Machine Tools\\Milling\\");
-    const Texts expectedStart = {"folders metric", "arc tolerance 0.1", "feeds 250", "thread lead 1",
+    const Texts expectedStart = {"folders metric", "arc tolerance 0.1", "tooling", "feeds 250", "thread lead 1",
                                  "arc tolerance 0.1", "jog metric 2", "show feed 250"};
     ASSERT_GE(Around.Calls.size(), expectedStart.size());
-    EXPECT_EQ(Texts(Around.Calls.begin(), Around.Calls.begin() + 7), expectedStart);
+    EXPECT_EQ(Texts(Around.Calls.begin(), Around.Calls.begin() + 8), expectedStart);
 }
 
 TEST_F(SettingsDialogTest, TheRs232ButtonsReshapeTheEditorsProgram) {
