@@ -1,10 +1,10 @@
 #include "shared/read_fault.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "shared/number_setting.h"
 #include "shared/message_table.h"
+#include "shared/text_tests.h"
 
 namespace trunovo::shared {
 
@@ -25,9 +25,7 @@ std::optional<int> ReadBoundedInteger(const std::string& key, std::string_view t
         while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
         const bool negative = !digits.empty() && digits.front() == '-';
         if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-        const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        });
+        const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), IsDigit);
         if (allDigits) {
             fault.Message = negative ? kMsgReadBelowMinimum : kMsgReadAboveMaximum;
             fault.Bound = std::to_string(negative ? low : high);

@@ -4,16 +4,6 @@
 
 namespace trunovo::shared {
 
-namespace {
-
-void VisitListLines(const std::vector<std::string>& lines, std::size_t first,
-                    const std::function<bool(std::string_view line)>& visit) {
-    for (std::size_t i = first; i < lines.size(); ++i)
-        if (!visit(lines[i])) return;
-}
-
-}  // namespace
-
 RunLines& RunLines::operator=(std::vector<std::string> lines) {
     if (editor_ != nullptr)
         editor_->SetLines(lines);
@@ -57,7 +47,7 @@ void RunLines::ForEachLine(std::size_t first, const std::function<bool(std::stri
         if (first < size()) editor_->ForEachLine(static_cast<int>(first), visit);
         return;
     }
-    VisitListLines(own_, first, visit);
+    ForEachListedLine(own_, static_cast<int>(first), visit);
 }
 
 std::vector<std::string> RunLines::Lines() const { return editor_ != nullptr ? editor_->Lines() : own_; }
@@ -72,7 +62,7 @@ void LinesView::ForEachLine(std::size_t first, const std::function<bool(std::str
         run_->ForEachLine(first, visit);
         return;
     }
-    VisitListLines(*list_, first, visit);
+    ForEachListedLine(*list_, static_cast<int>(first), visit);
 }
 
 }  // namespace trunovo::shared
