@@ -24,6 +24,7 @@
 #include "motion/move_queue.h"
 #include "shared/configuration.h"
 #include "shared/machine_type_context.h"
+#include "shared/run_lines.h"
 #include "shared/word_reader.h"
 
 namespace {
@@ -109,7 +110,7 @@ struct Motion {
     shared::ConfigurationState config;
     shared::MachineTypeState machine;
     interpreter::RecordInterpreterHost host{control, config, machine};
-    std::vector<std::string> programLines;
+    shared::RunLines programLines;
     motion::GraphicsState graphics;
     motion::BilletCulling culling;
     motion::RecordMotionHost run;
