@@ -5,20 +5,25 @@
 // BM_RunThroughTheWindow: AUTO, Cycle Start with the graphics speed bar at
 // its fastest, and the machine timer's ticks until the run ends: the editor
 // adaptor, the decimal-point repair, the program list and the simulation
-// timer as the window runs them. Reported: blocks per second; the 2 000 and
-// 20 000 block figures should be alike (a cost per block that grows with
-// the program's length shows as a falling figure).
+// timer as the window runs them. Reported: blocks per second from the first
+// tick to the end, and apart from it the Cycle Start click's own time (the
+// run's start, once a run at any length); the 2 000 and 20 000 block
+// figures should be alike (a cost per block that grows with the program's
+// length shows as a falling figure).
 //
 // BM_LoadAndAuto: File > Load of the raster written to a file, then AUTO.
-// Reported: the seconds of each, and the largest single step the event
-// loop could not run in (each is one step here: load and AUTO are each
-// one call into the window).
+// Reported: the seconds of each, and the longest time the event loop went
+// unserved during them, seen by a timer of no interval: it runs whenever
+// the loop is served, so the largest gap between its runs (and from the
+// click to its first run, from its last run to the end) is the longest the
+// window could not paint or serve a timer.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -104,10 +109,37 @@ struct StartedProgram {
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
+// The longest the event loop went unserved while it watched.
+class StallWatch {
+public:
+    StallWatch() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Served(); });
+    }
+    void Start() {
+        last_ = Clock::now();
+        timer_.start();
+    }
+    double Stop() {
+        timer_.stop();
+        Served();
+        return longest_;
+    }
+
+private:
+    void Served() {
+        longest_ = std::max(longest_, Seconds(last_));
+        last_ = Clock::now();
+    }
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
 void BM_RunThroughTheWindow(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
     const std::vector<std::string> raster = Raster(blocks);
-    double seconds = 0, longestTick = 0;
+    double seconds = 0, startSeconds = 0, longestTick = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
@@ -116,8 +148,10 @@ void BM_RunThroughTheWindow(benchmark::State& state) {
         p.program->Window().Editor()->SetLines(raster);
         p.Click("AutoButton");
         state.ResumeTiming();
-        const auto start = Clock::now();
+        auto start = Clock::now();
         p.Click("go");
+        startSeconds += Seconds(start);
+        start = Clock::now();
         platform::Timer& timer = p.program->Simulation().MachineTimer();
         while (p.Running()) {
             const auto tickStart = Clock::now();
@@ -128,13 +162,14 @@ void BM_RunThroughTheWindow(benchmark::State& state) {
         if (p.Running()) state.SkipWithError("the run did not end");
     }
     state.counters["blocks_per_s"] = blocks * static_cast<double>(state.iterations()) / seconds;
+    state.counters["start_ms"] = startSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["longest_tick_ms"] = longestTick * 1000;
 }
 BENCHMARK(BM_RunThroughTheWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_LoadAndAuto(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
-    double load = 0, autoSwitch = 0;
+    double load = 0, autoSwitch = 0, stall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
@@ -143,12 +178,15 @@ void BM_LoadAndAuto(benchmark::State& state) {
         FileAnswer answer(path);
         p.program->Files().UseDialogs(&answer, nullptr);
         state.ResumeTiming();
+        StallWatch watch;
+        watch.Start();
         auto start = Clock::now();
         p.program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
         load = Seconds(start);
         start = Clock::now();
         p.Click("AutoButton");
         autoSwitch = Seconds(start);
+        stall = watch.Stop();
         state.PauseTiming();
         const bool whole = p.program->Run().ProgramLines.size() == static_cast<std::size_t>(blocks) + 9;
         p.program->Files().UseDialogs(nullptr, nullptr);
@@ -163,7 +201,7 @@ void BM_LoadAndAuto(benchmark::State& state) {
     }
     state.counters["load_s"] = load;
     state.counters["auto_s"] = autoSwitch;
-    state.counters["largest_stall_s"] = std::max(load, autoSwitch);
+    state.counters["largest_stall_s"] = stall;
 }
 BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
 

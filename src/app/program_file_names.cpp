@@ -77,15 +77,15 @@ std::string WithDefaultExtension(std::string_view path, std::string_view default
     return out;
 }
 
-std::string ProgramTextToLatin1(std::string_view bytes) {
+std::string ProgramTextToLatin1(std::string bytes) {
     std::string_view text = bytes;
     const bool bom = text.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom) text.remove_prefix(3);
     // A CAM program of a million lines is plain ASCII: it is the same in
     // both, and one scan for a byte above 127 spares decoding it character
-    // by character.
+    // by character (and without a mark, copying it).
     const auto nonAscii = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-    if (nonAscii == text.end()) return std::string(text);
+    if (nonAscii == text.end()) return bom ? std::string(text) : std::move(bytes);
     std::string latin1;
     latin1.reserve(text.size());
     bool multiByte = false;

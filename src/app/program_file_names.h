@@ -53,6 +53,6 @@ using shared::TextWithName;
 // whose characters all exist in Latin-1 is converted (a leading byte-order
 // mark dropped); any other bytes are taken one character each, so no file
 // is refused for its encoding.
-std::string ProgramTextToLatin1(std::string_view bytes);
+std::string ProgramTextToLatin1(std::string bytes);
 
 }  // namespace trunovo::app

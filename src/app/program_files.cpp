@@ -74,16 +74,22 @@ void ProgramFiles::SaveIfModified() {
                            [this] { SaveMainProgramAs(); });
 }
 
-std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std::string& path) {
+std::optional<std::string> ProgramFiles::ReadProgramText(const std::string& path) {
     const std::string real = platform::RealPath(path);
-    const auto bytes = platform::ReadTextBytes(real);
+    auto bytes = platform::ReadTextBytes(real);
     if (!bytes) {
         // A refused file (too large, no regular file) has had its message
         // from the reader already.
         if (!platform::RefusalOf(real)) ShowMessage(shared::kMsgFileNotReadOrWritten, "  " + path);
         return std::nullopt;
     }
-    return platform::SplitTextLines(ProgramTextToLatin1(*bytes));
+    return ProgramTextToLatin1(std::move(*bytes));
+}
+
+std::optional<std::vector<std::string>> ProgramFiles::ReadProgramFile(const std::string& path) {
+    const std::optional<std::string> text = ReadProgramText(path);
+    if (!text) return std::nullopt;
+    return platform::SplitTextLines(*text);
 }
 
 bool ProgramFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -202,23 +208,20 @@ bool ProgramFiles::LoadChosenProgram() {
         return false;
     }
     SaveIfModified();
-    auto lines = ReadProgramFile(path);
-    if (!lines) return false;
+    std::optional<std::string> text = ReadProgramText(path);
+    if (!text) return false;
 
     // With a panel shown the program is always the main editor's; the
     // second editor takes a file only when it is the one being worked in.
     const bool intoMain = s.ActiveEditor == 0 || p_.Switches.ShowMdiPanel1;
     shared::EditorLines& target = intoMain ? p_.MainEditor : p_.SecondEditor;
-    target.SetLines(*lines);
+    // The text goes into the editor as it is, with no list of its lines
+    // made first: a long program is held once, in the editor.
+    target.SetText(*text);
     // The run may read the main editor's lines: then the program it took is
-    // there already. Otherwise the lines are handed over, not copied.
-    if (!p_.ProgramLines.ReadsFrom(p_.MainEditor)) {
-        p_.ProgramLines = std::move(*lines);
-        lines.reset();
-    } else if (intoMain) {
-        lines.reset();
-    }
-    const shared::LinesView loaded = lines ? shared::LinesView(*lines) : shared::LinesView(p_.ProgramLines);
+    // there already. Otherwise it takes the file's lines.
+    if (!p_.ProgramLines.ReadsFrom(p_.MainEditor)) p_.ProgramLines = platform::SplitTextLines(*text);
+    text.reset();
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
     if (intoMain) {
@@ -229,7 +232,7 @@ bool ProgramFiles::LoadChosenProgram() {
     // The directives stand in the program's first lines: those alone are
     // handed on, not a copy of the whole program.
     std::vector<std::string> head;
-    loaded.ForEachLine(0, [&head](std::string_view line) {
+    target.ForEachLine(0, [&head](std::string_view line) {
         head.emplace_back(line);
         return head.size() < static_cast<std::size_t>(shared::kHeaderDirectiveLines);
     });

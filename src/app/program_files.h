@@ -248,6 +248,9 @@ private:
     void BringPanelProgramsIn();
     void SaveIfModified();
     std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path);
+    // The program file's text as the editor keeps it (Latin-1), not yet
+    // cut into lines; nothing (and the message) where it cannot be read.
+    std::optional<std::string> ReadProgramText(const std::string& path);
     bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
     bool WriteEditor(const std::string& path, bool main);
     // False when the file holds a Heidenhain program of another number

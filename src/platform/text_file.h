@@ -58,6 +58,10 @@ bool WriteTextBytes(const std::string& path, std::string_view bytes);
 
 // The line rules above, for text already in memory.
 std::vector<std::string> SplitTextLines(std::string_view text);
+// The same rules a line at a time, without a list of them: the line that
+// starts at `at` goes to `line` and `at` moves past its end; false once the
+// text is used up.
+bool NextTextLine(std::string_view text, std::size_t& at, std::string_view& line);
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
 }  // namespace trunovo::platform

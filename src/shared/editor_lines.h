@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text_file.h"
+
 namespace trunovo::shared {
 
 class EditorLines {
@@ -23,6 +25,10 @@ public:
     // (a search must not find every line anew from the top).
     virtual void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const = 0;
     virtual void SetLines(const std::vector<std::string>& lines) = 0;
+    // The lines of a text as a file holds it (each ended by CR LF, CR or LF,
+    // the last perhaps by nothing), put in without a list of them made
+    // first: a long program read from a file is held once, in the editor.
+    virtual void SetText(std::string_view text) = 0;
     // Replaces one line (the runner's decimal-point repair); nothing for an
     // index outside the text. Editors that can change one line in place
     // override this.
@@ -59,6 +65,7 @@ public:
     void SetLines(const std::vector<std::string>& lines) override { lines_ = lines; }
     // A program read from a file is handed over rather than copied.
     void SetLines(std::vector<std::string>&& lines) { lines_ = std::move(lines); }
+    void SetText(std::string_view text) override { lines_ = platform::SplitTextLines(text); }
     void SetLine(int index, const std::string& text) override {
         if (index >= 0 && index < LineCount()) lines_[static_cast<std::size_t>(index)] = text;
     }

@@ -35,6 +35,7 @@ public:
         ++WholeWrites;
         lines_ = lines;
     }
+    void SetText(std::string_view text) override { SetLines(platform::SplitTextLines(text)); }
     void SetLine(int index, const std::string& text) override {
         LineWrites.push_back(index);
         if (index >= 0 && index < LineCount()) lines_[static_cast<std::size_t>(index)] = text;

@@ -13,4 +13,18 @@ void ShowBusyUntilIdle();
 // work, so that the dialog does not stay pictured over the window.
 void PaintWindowsNow();
 
+// The busy cursor for as long as this lives (work that serves the event
+// loop meanwhile, where "until idle" would end at the first slice).
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Runs what the event loop has waiting except clicks and keys, which wait
+// for the work in hand to end: windows are painted, timers run.
+void KeepWindowsAnswering();
+
 }  // namespace trunovo::platform
