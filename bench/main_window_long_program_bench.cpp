@@ -139,7 +139,7 @@ private:
 void BM_RunThroughTheWindow(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
     const std::vector<std::string> raster = Raster(blocks);
-    double seconds = 0, startSeconds = 0, longestTick = 0;
+    double seconds = 0, startSeconds = 0, firstTick = 0, lastTick = 0, endTicks = 0, longestTick = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
@@ -153,16 +153,23 @@ void BM_RunThroughTheWindow(benchmark::State& state) {
         startSeconds += Seconds(start);
         start = Clock::now();
         platform::Timer& timer = p.program->Simulation().MachineTimer();
+        bool first = true;
         while (p.Running()) {
             const auto tickStart = Clock::now();
             if (!timer.Tick()) break;
             longestTick = std::max(longestTick, Seconds(tickStart));
+            if (first) firstTick += Seconds(tickStart);
+            first = false;
+            lastTick = Seconds(tickStart);
         }
+        endTicks += lastTick;
         seconds += Seconds(start);
         if (p.Running()) state.SkipWithError("the run did not end");
     }
     state.counters["blocks_per_s"] = blocks * static_cast<double>(state.iterations()) / seconds;
     state.counters["start_ms"] = startSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["first_tick_ms"] = firstTick * 1000 / static_cast<double>(state.iterations());
+    state.counters["last_tick_ms"] = endTicks * 1000 / static_cast<double>(state.iterations());
     state.counters["longest_tick_ms"] = longestTick * 1000;
 }
 BENCHMARK(BM_RunThroughTheWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
