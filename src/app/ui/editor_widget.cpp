@@ -156,13 +156,15 @@ void EditorWidget::FillInSlices(const std::function<bool(QString& slice)>& nextS
     const platform::BusyCursor busy;
     const std::uint64_t fill = ++fills_;
     filling_ = true;
+    // As a program put in at once, the new one starts a new undo history,
+    // and neither the old one's removal nor the slices go into it.
+    document()->setUndoRedoEnabled(false);
     // The program it replaces goes first, in slices of its own.
     ClearInSlices(fill);
     if (fills_ != fill) return;
     QString slice;
     nextSlice(slice);
     setPlainText(slice);
-    document()->setUndoRedoEnabled(false);
     auto answered = std::chrono::steady_clock::now();
     while (nextSlice(slice)) {
         QTextCursor cursor(document());
