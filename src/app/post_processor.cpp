@@ -609,7 +609,7 @@ void PostProcessor::DropUnknownHead(const std::string& head) {
     // lines; anything else alone.
     const std::optional<words::CommandWord> word = words::FindCommandWord(head);
     const std::size_t lines = word ? words::LinesOf(*word) : 1;
-    p_.Out.WriteDebugLog("Post-processor: dropped the queue line \"" + head + "\"");
+    p_.Out.WriteDebugLog("Post-processor: dropped the queue line", head);
     Delete(lines);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/simulation_state.h"
 #include "motion/move_queue.h"
@@ -21,6 +22,11 @@ public:
     virtual std::size_t Count() const = 0;
     // The text of entry k (0 is the head); empty beyond the end.
     virtual std::string Line(std::size_t k) const = 0;
+    // Entry k's text when it is a line of text, as the queue holds it: empty
+    // for a typed step and beyond the end. It stays valid until the entry is
+    // deleted. A keyword run puts several lines of text a block through the
+    // consumer, which tests each against its words without copying it.
+    virtual std::string_view Text(std::size_t k) const = 0;
     // Entry k when it is a typed step; nothing for a line of text.
     virtual std::optional<motion::StepEntry> Step(std::size_t k) const = 0;
     virtual void DeleteHead() = 0;
@@ -32,6 +38,7 @@ public:
     explicit MoveQueueReader(motion::MoveQueue& queue) : queue_(queue) {}
     std::size_t Count() const override { return queue_.Count(); }
     std::string Line(std::size_t k) const override { return queue_.Line(k); }
+    std::string_view Text(std::size_t k) const override;
     std::optional<motion::StepEntry> Step(std::size_t k) const override;
     void DeleteHead() override { queue_.DeleteHead(); }
 
@@ -130,8 +137,13 @@ public:
     virtual void EnsureLayer(const std::string& /*name*/) {}
     virtual void AddDatum(const shared::Point2& /*at*/, int /*programLine*/) {}
 
-    // A queue line the simulation does not know, once as it is dropped.
-    virtual void WriteDebugLog(const std::string& /*text*/) {}
+    // A queue line a consumer drops or cannot send, once: what befell it
+    // and the line. The text the log keeps is DebugLogText(what, line), made
+    // only by a host that keeps it: a keyword run drops most of its lines.
+    virtual void WriteDebugLog(std::string_view /*what*/, std::string_view /*line*/) {}
 };
+
+// "<what> "<line>"": the debug log's text of a queue line.
+std::string DebugLogText(std::string_view what, std::string_view line);
 
 }  // namespace trunovo::app

@@ -33,8 +33,27 @@ constexpr int kManualTooling = 1;
 // The tool grid's column of a punch's first size.
 constexpr int kPunchSizeColumn = 4;
 
+constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The words found inside a longer line (a lesson's or a call's); every
+// other word is a whole line that starts with a capital.
+constexpr std::size_t kShortestInnerWord =
+    std::min({words::kCommandActive.Text.size(), words::kCallSubprogram.Text.size(),
+              words::kReturnToMainProgram.Text.size(), words::kPauseProgram.Text.size()});
+static_assert(std::all_of(words::kCommandWords.begin(), words::kCommandWords.end(),
+                          [](const words::CommandWord& word) { return IsCapital(word.Text.front()); }));
+
+// Whether the line may be a command word. Most lines of a keyword run are
+// the values of its blocks, which are none and need no test against each.
+bool MayBeCommandWord(std::string_view line) {
+    return (!line.empty() && IsCapital(line.front())) || line.size() >= kShortestInnerWord;
+}
+
+// Every line at the head is tested, twice a tick: one pass for both marks.
 bool IsStepText(std::string_view line) {
-    return shared::Contains(line, words::kFeedStep) || shared::Contains(line, words::kRapidStep);
+    static_assert(words::kFeedStep.size() == 1 && words::kRapidStep.size() == 1);
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return c == words::kFeedStep[0] || c == words::kRapidStep[0]; });
 }
 
 
@@ -45,6 +64,19 @@ std::optional<motion::StepEntry> MoveQueueReader::Step(std::size_t k) const {
     const motion::QueueEntry& entry = queue_.Entry(k);
     if (entry.Kind != motion::EntryKind::Step) return std::nullopt;
     return entry.Step;
+}
+
+std::string_view MoveQueueReader::Text(std::size_t k) const {
+    if (k >= queue_.Count()) return {};
+    const motion::QueueEntry& entry = queue_.Entry(k);
+    return entry.Kind == motion::EntryKind::Text ? std::string_view(entry.Text) : std::string_view();
+}
+
+std::string DebugLogText(std::string_view what, std::string_view line) {
+    std::string text;
+    text.reserve(what.size() + line.size() + 3);
+    text.append(what).append(" \"").append(line) += '"';
+    return text;
 }
 
 int StepBudget(const SimulationControls& controls, bool fullSpeed) {
@@ -108,15 +140,16 @@ void SimulationTimer::RunBlock() {
         p_.Runners.SimTurnMoves();
 }
 
-std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead() {
+std::optional<SimulationTimer::HeadStep> SimulationTimer::StepAtHead(
+    const std::optional<motion::StepEntry>& typed) {
     HeadStep step;
-    if (const std::optional<motion::StepEntry> typed = p_.Queue.Step(0)) {
+    if (typed) {
         step = {typed->X, typed->Y, typed->Z, typed->Feed, typed->Line, typed->Rapid, typed->Boundary, typed->Thread};
         return step;
     }
     // A step that reached the queue as text (the headless recording sink, a
     // lesson) is read word by word, as the text of a typed step would be.
-    const std::string line = Head();
+    const std::string_view line = HeadText();
     if (!IsStepText(line)) return std::nullopt;
     step.X = words_.WordValue('X', line);
     step.Y = words_.WordValue('Y', line);
@@ -135,9 +168,16 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps(std::int64_t tickStartMs)
     int rounds = 0;
     do {
         ++rounds;
-        if (p_.Queue.Count() != 0 && !p_.Queue.Step(0) && Head() == words::kEndOfSub.Text) Delete(1);
         if (p_.Queue.Count() == 0) break;
-        const std::optional<HeadStep> step = StepAtHead();
+        // The head's step is read once a round: every line of a keyword run
+        // comes through here.
+        std::optional<motion::StepEntry> typed = p_.Queue.Step(0);
+        if (!typed && HeadText() == words::kEndOfSub.Text) {
+            Delete(1);
+            if (p_.Queue.Count() == 0) break;
+            typed = p_.Queue.Step(0);
+        }
+        const std::optional<HeadStep> step = StepAtHead(typed);
         // A command line waits for the command word stage of this tick.
         if (!step) break;
 
@@ -199,9 +239,14 @@ void SimulationTimer::ShowThreadFeed(const HeadStep& step) {
 
 SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     if (p_.Queue.Count() == 0 || p_.Queue.Step(0)) return TickEnd::Go;
-    const std::string head = Head();
+    // Valid until the head is deleted: each branch reads it before.
+    const std::string_view head = HeadText();
     // A step left at the head when the budget ran out is drawn next tick.
     if (IsStepText(head)) return TickEnd::Go;
+    if (!MayBeCommandWord(head)) {
+        DropUnknownLine(head);
+        return TickEnd::Go;
+    }
 
     interpreter::InterpreterState& s = p_.State;
     // The words a lesson or a call writes are found inside a longer line;
@@ -214,7 +259,7 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
     } else if (shared::Contains(head, words::kReturnToMainProgram.Text)) {
         ReturnToMainProgram();
     } else if (shared::Contains(head, words::kPauseProgram.Text)) {
-        PauseProgram(head);
+        PauseProgram(std::string(head));
     } else if (head == words::kSiemensDatumActive.Text || head == words::kSiemensDatumNotActive.Text) {
         ApplySiemensDatumWord(p_.Sim, s, p_.Out, head == words::kSiemensDatumActive.Text);
         Delete(1);
@@ -509,12 +554,12 @@ void SimulationTimer::LorvaneDwell() {
     TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Control, p_.Clock.MonotonicMs());
 }
 
-void SimulationTimer::DropUnknownLine(const std::string& line) {
+void SimulationTimer::DropUnknownLine(std::string_view line) {
     // Nothing in the simulation reads the Morrel controller's arc; its
     // value line goes with it. Any other line is dropped alone, so that no
     // line can hold the run at the head of the queue.
     const std::size_t lines = line == words::kMorrelMachineMove.Text ? words::LinesOf(words::kMorrelMachineMove) : 1;
-    p_.Out.WriteDebugLog("Simulation: dropped an unknown queue line \"" + line + "\"");
+    p_.Out.WriteDebugLog("Simulation: dropped an unknown queue line", line);
     Delete(lines);
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/job_time.h"
 #include "app/simulation_host.h"
@@ -120,7 +121,8 @@ private:
     TickEnd ActOnCommandWord();
     void EndOfTick();
 
-    std::optional<HeadStep> StepAtHead();
+    // The step at the head: typed, the head's typed step as Step(0) gives it.
+    std::optional<HeadStep> StepAtHead(const std::optional<motion::StepEntry>& typed);
     void DrawStep();
     // A thread step's feed is its lead; every other step goes at the
     // feed of its block.
@@ -137,10 +139,12 @@ private:
     void Mcode();
     void Dwell();
     void LorvaneDwell();
-    void DropUnknownLine(const std::string& line);
+    void DropUnknownLine(std::string_view line);
 
     void Delete(std::size_t lines);
     std::string Head() const { return p_.Queue.Line(0); }
+    // The head when it is a line of text (see ConsumerQueue::Text).
+    std::string_view HeadText() const { return p_.Queue.Text(0); }
     // Value line k of the word at the head.
     float ValueNumber(std::size_t k);
     int ValueInteger(std::size_t k);

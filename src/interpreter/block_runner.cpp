@@ -101,12 +101,14 @@ bool ApplyDecimalPointPolicy(InterpreterContext& c) {
             if (changed) repaired = c.Words.AddDecimalPoints(block, true, settings.Decimal_Letters);
             if (inEditor && changed) c.Editor.SetLine(line, repaired);
             if (inRun && !kept) {
-                // The run's copy takes the editor's line as it now stands;
-                // unchanged, that is the line just read, handed over.
+                // The run's copy takes the editor's line as it now stands,
+                // or the repair where the editor does not hold it; unchanged,
+                // that is the line just read, handed over. (An unchanged line
+                // the editor did not hold used to be emptied.)
                 const auto at = static_cast<std::size_t>(line);
-                if (!inEditor) c.Run.ProgramLines.SetLine(at, std::move(repaired));
-                else if (changed) c.Run.ProgramLines.SetLine(at, c.Editor.Line(line));
-                else c.Run.ProgramLines.SetLine(at, std::move(block));
+                if (!changed) c.Run.ProgramLines.SetLine(at, std::move(block));
+                else if (inEditor) c.Run.ProgramLines.SetLine(at, c.Editor.Line(line));
+                else c.Run.ProgramLines.SetLine(at, std::move(repaired));
             }
             return true;
         }

@@ -322,7 +322,8 @@ bool RecordFanucMillBlock(InterpreterContext& c) {
 void ReplayFanucMillBlock(InterpreterContext& c) {
     shared::RestoreMachineState(c.State.Snapshot, c.State, c.Cycle);
     if (!ReplayRecordedMoves(c) || c.State.RunAborted) return;
-    DrillProgrammedHoles(c, StrippedLine(c, c.State.CurrentLine));
+    // Only a drilling cycle reads the block again: no copy for the others.
+    if (IsDrillingCode(c.State.ModalMotionCode)) DrillProgrammedHoles(c, StrippedLine(c, c.State.CurrentLine));
 }
 
 void DecodeFanucMillFamily(InterpreterContext& c) {

@@ -102,7 +102,7 @@ void StartCutterComp(InterpreterState& s, bool left) {
     s.CompStartBlock = 1;
 }
 
-void ApplyCommonGCode(InterpreterContext& c, const std::string& code, std::string_view text) {
+void ApplyCommonGCode(InterpreterContext& c, std::string_view code, std::string_view text) {
     InterpreterState& s = c.State;
     if (code == "G95" || code == "G94") {
         const bool perRevolution = code == "G95";
@@ -162,17 +162,19 @@ std::optional<std::string> TakeGCode(InterpreterContext& c, std::string_view tex
 void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
     const std::optional<std::string> taken = TakeGCode(c, text);
     if (!taken) return;
-    const std::string& code = *taken;
+    // Compared with a dozen codes in every block: as a view, each compare
+    // is a length test first.
+    const std::string_view code = *taken;
     InterpreterState& s = c.State;
     // G91.1, arc centres incremental, is how the mill reads them anyway.
-    if (code.find('.') != std::string::npos) {
-        if (code != "G91.1") RefuseDecimalCode(c, code);
+    if (code.find('.') != std::string_view::npos) {
+        if (code != "G91.1") RefuseDecimalCode(c, *taken);
         return;
     }
     const bool fanuc21iM = c.Host.Control().Is(shared::ControlType::Fanuc21iM);
 
     if (const std::optional<int> ignored = IgnoredCodeMessage(c.Host.Control(), c.Host.MetricUnits(), code))
-        NoteIgnoredCode(c, *ignored, code);
+        NoteIgnoredCode(c, *ignored, *taken);
     if (fanuc21iM && code == "G16") s.PolarMode = 1;
     if (fanuc21iM && code == "G15") s.PolarMode = 0;
     if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";
@@ -196,7 +198,7 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
         s.RapidMove = 1;
     }
     ApplyCommonGCode(c, code, text);
-    if (IsDrillingCode(code)) StartDrillingCycle(c, code, text);
+    if (IsDrillingCode(code)) StartDrillingCycle(c, *taken, text);
     if (shared::IsOneOf(code, {"G01", "G02", "G03", "G28"})) {
         s.RapidMove = 0;
         s.ModalMotionCode = s.BlockCycleCode = code;

@@ -30,7 +30,7 @@ bool IsDrillingCode(std::string_view code);
 // length offset (G43 with its H word, G49), the dwell (G04; every code
 // first ends a dwell block), absolute or incremental (G90, G91), the plane
 // (G17 to G19), compensation off (G40) and the return level (G98, G99).
-void ApplyCommonGCode(InterpreterContext& c, const std::string& code, std::string_view text);
+void ApplyCommonGCode(InterpreterContext& c, std::string_view code, std::string_view text);
 // A drilling code: message 255 when it replaces another modal cycle (not
 // while reading ahead), the block positions at rapid, the code becomes the
 // modal and cycle code, the cycle form takes the block's words, and the

@@ -18,7 +18,7 @@ namespace {
 // Seven decimals keep a recorded point exact to the float it came from.
 constexpr shared::NumberStyle kRecordedValue{7};
 
-bool IsRecordedCode(const std::string& code) {
+bool IsRecordedCode(std::string_view code) {
     return code == "G00" || code == "G01" || code == "G02" || code == "G03";
 }
 

@@ -419,7 +419,7 @@ void LinkMoveDriver::EndRunAtUnknownHead(const std::string& head) {
     // operator, and skipping it would leave the machine a block behind the
     // program: the run ends, naming the line.
     unknownHead_ = head;
-    p_.Out.WriteDebugLog("Machine link: the run ended at a queue line it cannot send \"" + head + "\"");
+    p_.Out.WriteDebugLog("Machine link: the run ended at a queue line it cannot send", head);
     p_.State.RunStatusText = Text(kMsgLinkCannotSend) + " " + head;
     p_.Neighbours.ResetRun();
     p_.Reports.ShowMessagePaused(p_.State.RunStatusText);

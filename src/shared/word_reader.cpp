@@ -211,15 +211,45 @@ bool WordReader::ValueAfterPrefix(std::string_view prefix, std::string_view text
 }
 
 bool WordReader::LacksDecimalPoint(std::string_view line, std::string_view decimalLetters) {
-    DecimalPointMissing = false;
-    // Every block of a run is checked: the scans alone, no text made.
-    for (char listed : decimalLetters) {
-        const char letter = UpperAscii(listed);
+    // Every block of a run is checked, so the line is read once for all the
+    // letters rather than searched once for each: the first occurrence of a
+    // listed letter before any comment is the word AddDecimalPoints reads,
+    // and its value runs over blanks and value characters from there.
+    std::uint32_t listed = 0;
+    char last = 0;
+    for (char c : decimalLetters) {
+        const char letter = UpperAscii(c);
         if (!IsUpperLetter(letter)) continue;
-        if (!ScanWord(Scan::KeepBlanks, letter, line) || CommentSeen) continue;
-        if (value_.find('.') == std::string::npos) DecimalPointMissing = true;
+        listed |= 1u << (letter - 'A');
+        last = letter;
     }
-    return DecimalPointMissing;
+    bool missing = false;
+    std::uint32_t seen = 0;
+    for (std::size_t i = 0; i < line.size() && !missing; ++i) {
+        const char c = line[i];
+        if (In(kTextComments, c)) break;
+        const char letter = UpperAscii(c);
+        if (!IsUpperLetter(letter)) continue;
+        const std::uint32_t bit = 1u << (letter - 'A');
+        if ((listed & bit) == 0 || (seen & bit) != 0) continue;
+        seen |= bit;
+        bool started = false;
+        bool point = false;
+        for (std::size_t j = i + 1; j < line.size(); ++j) {
+            const char v = line[j];
+            if (In(kValueChars, v)) {
+                started = true;
+                point = point || v == '.' || v == ',';
+            } else if (v != ' ') {
+                break;
+            }
+        }
+        missing = started && !point;
+    }
+    // The flags as the last letter's word scan leaves them.
+    if (last != 0) ScanWord(Scan::KeepBlanks, last, line);
+    DecimalPointMissing = missing;
+    return missing;
 }
 
 std::string WordReader::AddDecimalPoints(std::string_view line, bool apply, std::string_view decimalLetters) {

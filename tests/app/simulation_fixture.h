@@ -62,6 +62,9 @@ public:
         const Entry& e = entries_[k];
         return e.Step ? motion::StepText(*e.Step, numbers_) : e.Text;
     }
+    std::string_view Text(std::size_t k) const override {
+        return k < entries_.size() && !entries_[k].Step ? std::string_view(entries_[k].Text) : std::string_view();
+    }
     std::optional<motion::StepEntry> Step(std::size_t k) const override {
         return k < entries_.size() ? entries_[k].Step : std::nullopt;
     }
@@ -152,7 +155,9 @@ public:
         Note("AddDatum " + shared::NumberStyle{}.Fixed(at.X) + " " + shared::NumberStyle{}.Fixed(at.Y) + " L" +
              std::to_string(line));
     }
-    void WriteDebugLog(const std::string& text) override { Log.push_back(text); }
+    void WriteDebugLog(std::string_view what, std::string_view line) override {
+        Log.push_back(DebugLogText(what, line));
+    }
 
 private:
     void Note(std::string call) { Calls.push_back(std::move(call)); }

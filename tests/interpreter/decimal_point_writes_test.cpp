@@ -106,5 +106,44 @@ TEST(DecimalPointRepair, WritesBackOnlyTheLinesItChangedOneLineEach) {
     }
 }
 
+TEST(DecimalPointRepair, ALineTheEditorDoesNotHoldRunsFromTheRunsCopyRepairedOrAsItStands) {
+    // The run's copy holds four blocks, the editor only the first two; the
+    // third is empty and stepped over. The fourth is read from the run's
+    // copy: with every point it runs as it stands, without X's point it is
+    // repaired there ("X20" -> "X20."); either way the tool ends at X20 Y0
+    // (unrepaired, "X20" would be 20 thousandths).
+    const struct {
+        const char* last;
+        const char* lastAfterwards;
+    } cases[] = {{"G01 X20. Y0.", "G01 X20. Y0."}, {"G01 X20 Y0.", "G01 X20. Y0."}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.last);
+        const std::vector<std::string> program = {"G00 X0. Y0. Z1.", "G01 Z-1. F100.", "", test.last};
+        HeadlessRunOptions options;
+        options.Control = ControlType::FanucMill1;
+        options.DataFolder = TRUNOVO_DATA;
+        HeadlessRun run(RecordingMoves(options), BuiltInDecoders());
+        ASSERT_EQ(run.Machine.Settings.DecimalPointGroup, 1);
+        run.LoadProgram(program);
+        run.State.CurrentLine = 0;
+        run.CycleStart();
+        ASSERT_EQ(run.Run.ProgramLines.size(), program.size());
+
+        WriteCountingEditor editor;
+        editor.SetLines({program[0], program[1]});
+        InterpreterContext context({run.State, run.Cycle, run.Run, editor, run.Panel, run.Keys, run.Host, run.Sink(),
+                                    run, run.RunTimers, run.Messages, run.Numbers, run.Decoders});
+        for (int call = 0; call < 100 && !run.State.ProgramEndQueued && run.End == RunEnd::Running; ++call)
+            InterpretMillBlock(context);
+
+        EXPECT_TRUE(run.State.ProgramEndQueued);
+        EXPECT_TRUE(editor.LineWrites.empty());
+        EXPECT_EQ(run.Run.ProgramLines.Lines(),
+                  (std::vector<std::string>{program[0], program[1], "", test.lastAfterwards}));
+        EXPECT_FLOAT_EQ(run.State.ToolPosition.X, 20.0f);
+        EXPECT_FLOAT_EQ(run.State.ToolPosition.Y, 0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::interpreter

@@ -21,6 +21,9 @@ class ListQueue final : public app::ConsumerQueue {
 public:
     std::size_t Count() const override { return Lines.size(); }
     std::string Line(std::size_t k) const override { return k < Lines.size() ? Lines[k] : std::string(); }
+    std::string_view Text(std::size_t k) const override {
+        return k < Lines.size() ? std::string_view(Lines[k]) : std::string_view();
+    }
     std::optional<motion::StepEntry> Step(std::size_t) const override { return std::nullopt; }
     void DeleteHead() override { Lines.pop_front(); }
     void Push(std::initializer_list<std::string> lines) { Lines.insert(Lines.end(), lines); }
@@ -78,7 +81,9 @@ public:
     void ShowSelectedToolImages() override { Events.push_back("tool images"); }
     void SetupToolProfile() override { Events.push_back("tool profile"); }
     std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
-    void WriteDebugLog(const std::string& text) override { Log.push_back(text); }
+    void WriteDebugLog(std::string_view what, std::string_view line) override {
+        Log.push_back(app::DebugLogText(what, line));
+    }
     void ShowSiemensDatum(bool active, const shared::Point2& centre) override {
         Events.push_back(std::string(active ? "datum on " : "datum off ") + std::to_string(int(centre.X)) + "," +
                          std::to_string(int(centre.Y)));

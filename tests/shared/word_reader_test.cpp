@@ -419,6 +419,12 @@ TEST(AddDecimalPoints, MarksAndRepairsValuesWithoutAPoint) {
         {"G00 U1 W-2", "G00 U1. W-2.", true},
         {"M30", "M30", false},
         {"", "", false},
+        // Only a letter's first word is read, and nothing after a comment.
+        {"X10. X5", "X10. X5", false},
+        {"x10. X5", "x10. X5", false},
+        {"XX5 Y1.", "XX5 Y1.", false},  // the first X has no value
+        {"X10. ; Y5", "X10. ; Y5", false},
+        {"G01 X10 %Y5", "G01 X10. %Y5", true},
     };
     WordReader reader;
     for (const auto& c : cases) {
@@ -426,9 +432,14 @@ TEST(AddDecimalPoints, MarksAndRepairsValuesWithoutAPoint) {
         EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
         EXPECT_EQ(reader.AddDecimalPoints(c.line, false), c.line) << c.line;
         EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
-        // The check alone, as a run makes it for every block.
+        const bool found = reader.WordFound;
+        const bool comment = reader.CommentSeen;
+        // The check alone, as a run makes it for every block, leaves the
+        // flags as the repair does.
         EXPECT_EQ(reader.LacksDecimalPoint(c.line), c.missing) << c.line;
         EXPECT_EQ(reader.DecimalPointMissing, c.missing) << c.line;
+        EXPECT_EQ(reader.WordFound, found) << c.line;
+        EXPECT_EQ(reader.CommentSeen, comment) << c.line;
     }
 }
 

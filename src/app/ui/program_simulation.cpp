@@ -102,7 +102,9 @@ public:
         if (sim_.OnNewBillet) sim_.OnNewBillet();
     }
 
-    void WriteDebugLog(const std::string& text) override { qDebug().noquote() << platform::ToQt(text); }
+    void WriteDebugLog(std::string_view what, std::string_view line) override {
+        qDebug().noquote() << platform::ToQt(DebugLogText(what, line));
+    }
 
 private:
     motion::DisplayForm& Display() { return sim_.p_.Display; }

@@ -38,23 +38,35 @@ public:
     std::size_t Count() const override { return run_.QueuedLines(); }
     std::string Line(std::size_t k) const override {
         if (!run_.Options.RecordMoves) return queue_.Line(k);
+        return std::string(Text(k));
+    }
+    std::string_view Text(std::size_t k) const override {
+        if (!run_.Options.RecordMoves) return queue_.Text(k);
         const auto& lines = run_.Motion.Queue;
-        return k < lines.size() ? lines[k] : std::string();
+        return k < lines.size() ? std::string_view(lines[k]) : std::string_view();
     }
     std::optional<motion::StepEntry> Step(std::size_t k) const override {
         return run_.Options.RecordMoves ? std::nullopt : queue_.Step(k);
     }
     void DeleteHead() override {
         if (Count() == 0) return;
-        std::string line = Line(0);
-        if (const std::optional<motion::StepEntry> step = Step(0)) {
-            run_.lastStep_ = {step->X, step->Y, step->Z};
+        // A step's line is made here, once; a line of text is handed on as
+        // the queue holds it (a keyword run takes several a block).
+        const std::string* line = nullptr;
+        if (run_.Options.RecordMoves) {
+            line = &run_.Motion.Queue.front();
+        } else if (const motion::QueueEntry& entry = run_.Queue.Entry(0); entry.Kind == motion::EntryKind::Text) {
+            line = &entry.Text;
+        } else {
+            run_.lastStep_ = {entry.Step.X, entry.Step.Y, entry.Step.Z};
             run_.stepTaken_ = true;
             run_.keywordMove_.clear();
+            stepLine_ = run_.Queue.EntryText(entry);
+            line = &stepLine_;
         }
-        if (run_.Options.Keywords) TakeKeywordMove(line);
-        if (run_.OnOutputLine) run_.OnOutputLine(line);
-        run_.Keep(run_.Output, std::move(line));
+        if (run_.Options.Keywords) TakeKeywordMove(*line);
+        if (run_.OnOutputLine) run_.OnOutputLine(*line);
+        run_.Keep(run_.Output, *line);
         if (run_.Options.RecordMoves)
             run_.Motion.Queue.pop_front();
         else
@@ -64,7 +76,7 @@ public:
 private:
     // A keyword block at the head: its lines are kept as they stand, to be
     // read when the position is asked for.
-    void TakeKeywordMove(const std::string& head) {
+    void TakeKeywordMove(std::string_view head) {
         std::size_t lines = 0;
         if (head == interpreter::kFastLinear.Text || head == interpreter::kFeedLinear.Text)
             lines = app::kLinearBlockLines;
@@ -74,12 +86,27 @@ private:
             return;
         // Assigned over the last block's lines, which keep their room.
         run_.keywordMove_.resize(lines);
-        for (std::size_t k = 0; k < lines; ++k) run_.keywordMove_[k] = Line(k);
+        for (std::size_t k = 0; k < lines; ++k) CopyLine(k, run_.keywordMove_[k]);
         run_.stepTaken_ = true;
+    }
+
+    // Line(k) into out, in the room out already has.
+    void CopyLine(std::size_t k, std::string& out) const {
+        if (run_.Options.RecordMoves || k >= run_.Queue.Count()) {
+            out.assign(Text(k));
+            return;
+        }
+        const motion::QueueEntry& entry = run_.Queue.Entry(k);
+        if (entry.Kind == motion::EntryKind::Text)
+            out.assign(entry.Text);
+        else
+            out = run_.Queue.EntryText(entry);
     }
 
     HeadlessRun& run_;
     app::MoveQueueReader queue_;
+    // The text of the last step taken, whose room serves the next.
+    std::string stepLine_;
 };
 
 // The interpreter's runners, each call counted.
@@ -127,7 +154,11 @@ public:
     void ApplySpindleStop() override { interpreter::ApplySpindleStop(Spindle()); }
     void ApplyCoolantOn() override { interpreter::ApplyCoolantOn(run_.SpindleDisplay); }
     void ApplyCoolantOff() override { interpreter::ApplyCoolantOff(run_.SpindleDisplay); }
-    void WriteDebugLog(const std::string& text) override { run_.Keep(run_.DebugLog, text); }
+    // A long keyword run drops most of its lines: the text is made only
+    // when it is kept.
+    void WriteDebugLog(std::string_view what, std::string_view line) override {
+        if (run_.Options.KeepRecords) run_.DebugLog.push_back(app::DebugLogText(what, line));
+    }
     // A tool change takes the tool's values as the program does, once the
     // run stands on an installation.
     void ShowToolPictures() override {
@@ -238,7 +269,10 @@ class KeptBlock final : public app::ConsumerQueue {
 public:
     explicit KeptBlock(const std::vector<std::string>& lines) : lines_(lines) {}
     std::size_t Count() const override { return lines_.size(); }
-    std::string Line(std::size_t k) const override { return k < lines_.size() ? lines_[k] : std::string(); }
+    std::string Line(std::size_t k) const override { return std::string(Text(k)); }
+    std::string_view Text(std::size_t k) const override {
+        return k < lines_.size() ? std::string_view(lines_[k]) : std::string_view();
+    }
     std::optional<motion::StepEntry> Step(std::size_t) const override { return std::nullopt; }
     // Only read: nothing is taken off a kept block.
     void DeleteHead() override {}
