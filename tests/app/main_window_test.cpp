@@ -63,6 +63,29 @@ TEST(EditorWidget, SetLineReplacesOneBlockInPlace) {
 // The run reads its lines from the editor's document itself: after every
 // kind of change of the text, the run's lines (found one by one, or walked
 // in turn from any line on) are the editor's lines as they now stand.
+// A line read is kept for the next read of it and of the line after; a
+// change of the text anywhere, however made, is read at once.
+TEST(EditorWidget, ALineReadAgainAfterAChangeIsTheNewText) {
+    EditorWidget editor;
+    editor.SetLines({"O0001", "G00 X1.", "G01 Y2.", "M30"});
+    EXPECT_EQ(editor.Line(1), "G00 X1.");
+    editor.SetLine(1, "G00 X5.");
+    EXPECT_EQ(editor.Line(1), "G00 X5.");
+    // Typed into the document: a line put in ahead of the one read.
+    QTextCursor cursor(editor.document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("G17\n"));
+    EXPECT_EQ(editor.Line(1), "G17");
+    EXPECT_EQ(editor.Line(2), "G00 X5.");
+    // The line after the one read last, after a line taken out before it.
+    cursor = QTextCursor(editor.document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    EXPECT_EQ(editor.Line(2), "G01 Y2.");
+    EXPECT_EQ(editor.Line(3), "M30");
+    editor.document()->undo();
+    EXPECT_EQ(editor.Line(3), "G01 Y2.");
+}
+
 TEST(EditorWidget, TheRunReadsTheTextAsItStandsAfterEveryChange) {
     EditorWidget editor;
     shared::RunLines run{std::vector<std::string>{"left from before"}};

@@ -24,6 +24,8 @@ EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(platform::FixedPitchFont());
     connect(document(), &QTextDocument::contentsChange, this, [this] {
+        readIndex_ = -1;
+        readBlock_ = QTextBlock();
         if (!filling_) Q_EMIT LinesChanged();
     });
 }
@@ -36,7 +38,13 @@ int EditorWidget::LineCount() const {
 
 std::string EditorWidget::Line(int index) const {
     if (index < 0 || index >= LineCount()) return {};
-    return platform::FromQt(document()->findBlockByNumber(index).text());
+    if (index != readIndex_) {
+        readBlock_ = index == readIndex_ + 1 && readBlock_.isValid() ? readBlock_.next()
+                                                                     : document()->findBlockByNumber(index);
+        readLine_ = platform::FromQt(readBlock_.text());
+        readIndex_ = index;
+    }
+    return readLine_;
 }
 
 std::vector<std::string> EditorWidget::Lines() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The main program editor CncEDit1: plain text, no wrapping, 8-bit lines.
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include <chrono>
 #include <cstddef>
@@ -60,6 +61,12 @@ private:
     void ClearInSlices(std::uint64_t fill);
 
     std::chrono::milliseconds fillSliceTime_ = kFillSliceTime;
+    // The line read last: a run reads its block's line several times, and
+    // the next block's line is the one after it, found without a search
+    // from the top of the document. Any change of the text forgets it.
+    mutable int readIndex_ = -1;
+    mutable QTextBlock readBlock_;
+    mutable std::string readLine_;
     // Counts the programs put in: a fill served the window between slices
     // and finds a later one put in meanwhile leaves the text to it.
     std::uint64_t fills_ = 0;
