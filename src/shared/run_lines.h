@@ -38,8 +38,10 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     // The line at an index below size(). A line read from an editor is
-    // found there without a walk from the top, at the same cost at any
-    // length of program.
+    // found there without a walk from the top: the main editor keeps the
+    // line it read last and finds the next from it, and searches its
+    // document (a cost growing with the logarithm of the length) only for
+    // a line elsewhere.
     std::string operator[](std::size_t index) const;
     // Replaces one line; nothing for an index outside the lines.
     void SetLine(std::size_t index, std::string text);
