@@ -5,7 +5,7 @@
 // run. Also the 3D-VIEW's rows, drawn once a second.
 #include <benchmark/benchmark.h>
 
-#include "motion/heidenhain_screen.h"
+#include "motion/display/heidenhain_screen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/block_runner.h"
 #include "interpreter/driver/headless_run.h"
-#include "interpreter/interpreter_context.h"
-#include "interpreter/motion_sink.h"
+#include "interpreter/state/block_runner.h"
+#include "interpreter/state/interpreter_context.h"
+#include "interpreter/state/motion_sink.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "interpreter/driver/headless_run.h"
-#include "shared/control_type.h"
+#include "shared/machine/control_type.h"
 
 namespace {
 

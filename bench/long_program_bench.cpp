@@ -21,21 +21,21 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/command_words.h"
+#include "interpreter/reader/command_words.h"
 #include "interpreter/driver/headless_run.h"
-#include "motion/billet_shading.h"
-#include "motion/display_form.h"
-#include "motion/graphics_scale.h"
-#include "motion/drawing_import.h"
-#include "motion/shading_painters.h"
-#include "motion/slice_view.h"
-#include "motion/stamp_plan.h"
-#include "motion/tool_footprint.h"
+#include "motion/shading/billet_shading.h"
+#include "motion/display/display_form.h"
+#include "motion/display/graphics_scale.h"
+#include "motion/pictures/drawing_import.h"
+#include "motion/shading/shading_painters.h"
+#include "motion/slice_view/slice_view.h"
+#include "motion/billet/stamp_plan.h"
+#include "motion/tools/tool_footprint.h"
 #include "platform/random_source.h"
 #include "platform/scripted_responder.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
-#include "shared/word_reader.h"
+#include "shared/messages/messenger.h"
+#include "shared/text/number_text.h"
+#include "shared/text/word_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // pair bounds how fast the Fanuc, Siemens and Heidenhain runners can go.
 #include <benchmark/benchmark.h>
 
-#include "shared/machine_state.h"
+#include "shared/machine/machine_state.h"
 
 namespace {
 

@@ -32,14 +32,14 @@
 #include <string>
 #include <vector>
 
-#include "app/program_files.h"
-#include "app/ui/editor_widget.h"
+#include "app/ui/editor/editor_widget.h"
+#include "app/ui/editor/program_file_parts.h"
 #include "app/ui/main_window.h"
-#include "app/ui/program_file_parts.h"
-#include "app/ui/program_simulation.h"
+#include "app/ui/run/program_simulation.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
+#include "services/programs/program_files.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"
 

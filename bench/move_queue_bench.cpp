@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "motion/graphics_state.h"
-#include "motion/drawing_import.h"
-#include "motion/motion_host.h"
-#include "motion/motion_steps.h"
-#include "motion/move_queue.h"
-#include "shared/configuration.h"
-#include "shared/machine_type_context.h"
-#include "shared/run_lines.h"
-#include "shared/word_reader.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "motion/display/graphics_state.h"
+#include "motion/pictures/drawing_import.h"
+#include "motion/queue/motion_host.h"
+#include "motion/queue/motion_steps.h"
+#include "motion/queue/move_queue.h"
+#include "shared/settings/configuration.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/text/run_lines.h"
+#include "shared/text/word_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // step decision of a run.
 #include <benchmark/benchmark.h>
 
-#include "shared/plane_geometry.h"
+#include "shared/geometry/plane_geometry.h"
 
 namespace {
 

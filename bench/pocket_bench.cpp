@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "interpreter/cycles/pocket_cycles.h"
 #include "interpreter/driver/headless_run.h"
-#include "interpreter/interpreter_context.h"
-#include "interpreter/pocket_cycles.h"
+#include "interpreter/state/interpreter_context.h"
 
 namespace {
 

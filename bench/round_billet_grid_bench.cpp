@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shared/round_billet_grid.h"
+#include "shared/machine/round_billet_grid.h"
 
 namespace {
 

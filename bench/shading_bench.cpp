@@ -2,7 +2,7 @@
 // or material costs before the views can copy from them.
 #include <benchmark/benchmark.h>
 
-#include "motion/billet_shading.h"
+#include "motion/shading/billet_shading.h"
 
 namespace {
 

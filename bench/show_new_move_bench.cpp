@@ -9,16 +9,16 @@
 
 #include <string>
 
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "motion/display_form.h"
-#include "motion/graphics_state.h"
-#include "motion/drawing_import.h"
-#include "motion/motion_host.h"
-#include "motion/stamp_plan.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/machine_type_context.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "motion/display/display_form.h"
+#include "motion/display/graphics_state.h"
+#include "motion/pictures/drawing_import.h"
+#include "motion/queue/motion_host.h"
+#include "motion/billet/stamp_plan.h"
+#include "shared/settings/configuration.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_type_context.h"
 
 namespace {
 

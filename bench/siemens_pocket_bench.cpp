@@ -7,10 +7,10 @@
 // under the second a consumer tick may take.
 #include <benchmark/benchmark.h>
 
-#include "interpreter/cycle_passes.h"
+#include "interpreter/cycles/cycle_passes.h"
 #include "interpreter/driver/headless_run.h"
-#include "interpreter/interpreter_context.h"
-#include "interpreter/siemens_cycle_calls.h"
+#include "interpreter/siemens/siemens_cycle_calls.h"
+#include "interpreter/state/interpreter_context.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <cmath>
 #include <random>
 
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "motion/picture_blocks.h"
-#include "motion/slice_view.h"
-#include "motion/stamp_plan.h"
-#include "motion/tool_footprint.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "motion/billet/stamp_plan.h"
+#include "motion/pictures/picture_blocks.h"
+#include "motion/slice_view/slice_view.h"
+#include "motion/tools/tool_footprint.h"
 #include "platform/scripted_responder.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/machine_type_context.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/settings/configuration.h"
 
 namespace {
 

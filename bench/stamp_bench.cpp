@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "motion/footprint_stamp.h"
-#include "motion/stamp_plan.h"
+#include "motion/billet/footprint_stamp.h"
+#include "motion/billet/stamp_plan.h"
 
 namespace {
 

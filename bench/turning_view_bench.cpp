@@ -7,13 +7,13 @@
 // tick.
 #include <benchmark/benchmark.h>
 
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "motion/picture_blocks.h"
-#include "motion/turning_view.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/machine_type_context.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "motion/pictures/picture_blocks.h"
+#include "motion/turning/turning_view.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/settings/configuration.h"
 
 namespace {
 

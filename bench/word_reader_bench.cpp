@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/word_reader.h"
+#include "shared/text/word_reader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # trunovo_library(<name> SOURCES ... [LIBS ...])
 # One static library per layout folder; the include root is src/ so that
-# headers are named by their folder ("shared/word_reader.h").
+# headers are named by their folder ("shared/text/word_reader.h").
 function(trunovo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
+#include "shared/machine/control_type.h"
+#include "shared/settings/configuration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trunovo;

@@ -12,7 +12,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/gui_application.h"
-#include "interpreter/command_writer.h"
+#include "interpreter/reader/command_writer.h"
 #include "lessons/lesson_fixture.h"
 #include "lessons/teach_run.h"
 #include "lessons/wizard_step.h"

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "app/program_machine_neighbours.h"
+#include "app/editor/program_machine_neighbours.h"
 #include "fuzz/fuzz_input.h"
-#include "shared/billet_settings_file.h"
-#include "shared/caption_store.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/machine_file.h"
-#include "shared/machine_type_context.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
-#include "shared/tooling_file.h"
+#include "shared/machine/billet_settings_file.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_file.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/messages/caption_store.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/settings/configuration.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tooling_file.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "shared/caption_store.h"
-#include "shared/message_table.h"
+#include "shared/messages/caption_store.h"
+#include "shared/messages/message_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trunovo;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "motion/tool_profile.h"
-#include "shared/number_text.h"
-#include "shared/tool_design.h"
+#include "motion/tools/tool_profile.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_design.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace trunovo;

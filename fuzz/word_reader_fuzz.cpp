@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "shared/control_type.h"
-#include "shared/word_reader.h"
+#include "shared/machine/control_type.h"
+#include "shared/text/word_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using trunovo::shared::ControlType;

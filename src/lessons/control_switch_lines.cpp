@@ -2,7 +2,7 @@
 
 #include "lessons/script_line.h"
 #include "platform/paths.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::lessons {
 

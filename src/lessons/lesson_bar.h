@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_dialog_settings.h"
 #include "lessons/lesson_context.h"
+#include "services/programs/program_dialog_settings.h"
 
 namespace trunovo::lessons {
 

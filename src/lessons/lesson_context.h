@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/control_table.h"
-#include "app/panel_host.h"
-#include "interpreter/interpreter_host.h"
+#include "interpreter/state/interpreter_host.h"
 #include "lessons/lesson_state.h"
 #include "platform/message_boxes.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/editor_lines.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
-#include "shared/setup_directives.h"
-#include "shared/tool_table.h"
+#include "services/run/control_table.h"
+#include "services/run/panel_host.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/settings/configuration.h"
+#include "shared/settings/setup_directives.h"
+#include "shared/text/editor_lines.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_table.h"
 
 namespace trunovo::lessons {
 

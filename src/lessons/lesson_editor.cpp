@@ -3,8 +3,8 @@
 #include "lessons/script_line.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/number_text.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::lessons {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/control_table.h"
-#include "app/program_files.h"
 #include "lessons/lesson_context.h"
 #include "platform/message_boxes.h"
+#include "services/programs/program_files.h"
+#include "services/run/control_table.h"
 
 namespace trunovo::lessons {
 

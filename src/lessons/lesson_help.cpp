@@ -5,7 +5,7 @@
 
 #include "lessons/lesson_bar.h"
 #include "platform/paths.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::lessons {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/message_table.h"
-#include "shared/messenger.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
 
 namespace trunovo::lessons {
 

@@ -4,9 +4,9 @@
 // wizard's default answers and then runs the program it wrote.
 #include "lessons/lesson_bar.h"
 
-#include "app/run_control_state.h"
 #include "lessons/wizard_step.h"
 #include "platform/paths.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::lessons {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/number_text.h"
-#include "shared/text_clean.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::lessons {
 

@@ -4,7 +4,7 @@
 // the end of the line written, where typing would have left it.
 #include <string>
 
-#include "shared/editor_lines.h"
+#include "shared/text/editor_lines.h"
 
 namespace trunovo::lessons {
 

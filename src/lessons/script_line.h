@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/control_table.h"
+#include "services/run/control_table.h"
 
 namespace trunovo::lessons {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "lessons/script_line.h"
-#include "shared/number_parse.h"
-#include "shared/text_clean.h"
-#include "shared/word_reader.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::lessons {
 

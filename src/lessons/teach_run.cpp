@@ -1,10 +1,10 @@
 #include "lessons/teach_run.h"
 
-#include "interpreter/program_labels.h"
+#include "interpreter/reader/program_labels.h"
 #include "lessons/control_switch_lines.h"
 #include "lessons/script_line.h"
-#include "shared/number_parse.h"
-#include "shared/text_clean.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::lessons {
 

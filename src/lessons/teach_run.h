@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/control_table.h"
-#include "interpreter/command_writer.h"
+#include "interpreter/reader/command_writer.h"
 #include "lessons/lesson_context.h"
+#include "services/run/control_table.h"
 
 namespace trunovo::lessons {
 

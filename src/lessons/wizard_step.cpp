@@ -1,11 +1,11 @@
 #include "lessons/wizard_step.h"
 
-#include "app/n_block_renumber.h"
 #include "lessons/control_switch_lines.h"
 #include "lessons/program_text.h"
 #include "lessons/script_line.h"
 #include "lessons/setup_script.h"
-#include "shared/text_clean.h"
+#include "services/programs/n_block_renumber.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::lessons {
 

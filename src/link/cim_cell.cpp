@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/machine_type_path.h"
+#include "shared/machine/machine_type_path.h"
 
 namespace trunovo::link {
 

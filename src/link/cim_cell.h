@@ -17,8 +17,8 @@
 #include <string>
 
 #include "platform/timer.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
 
 namespace trunovo::link {
 

@@ -21,12 +21,12 @@
 #include "link/pellith_keypad.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "platform/serial_port_settings.h"
 #include "platform/timer.h"
-#include "shared/editor_lines.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/serial_port_settings.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/text/editor_lines.h"
 
 namespace trunovo::link {
 

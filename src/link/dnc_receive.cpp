@@ -1,6 +1,6 @@
 #include "link/dnc_receive.h"
 
-#include "shared/number_setting.h"
+#include "shared/settings/number_setting.h"
 
 namespace trunovo::link {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/machine_settings.h"
+#include "shared/machine/machine_settings.h"
 
 namespace trunovo::link {
 

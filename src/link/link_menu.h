@@ -5,10 +5,10 @@
 // ticks live in the records (the host's switches and the panel records);
 // the menus show them.
 #include "panels/fanuc/panel_records.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
 #include "link/mint_link_session.h"
-#include "shared/machine_settings.h"
+#include "shared/machine/machine_settings.h"
 
 namespace trunovo::link {
 

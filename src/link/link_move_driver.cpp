@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/control_table.h"
-#include "app/job_time.h"
-#include "app/keyword_blocks.h"
-#include "app/queue_word_effects.h"
-#include "interpreter/command_words.h"
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
-#include "shared/text_clean.h"
-#include "shared/text_tests.h"
+#include "interpreter/reader/command_words.h"
+#include "services/programs/keyword_blocks.h"
+#include "services/run/control_table.h"
+#include "services/run/job_time.h"
+#include "services/run/queue_word_effects.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
 
 namespace trunovo::link {
 

@@ -27,21 +27,21 @@
 #include <cstdint>
 #include <string>
 
-#include "app/keyword_blocks.h"
-#include "app/simulation_host.h"
-#include "app/simulation_state.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
 #include "link/mint_link.h"
 #include "link/mint_link_session.h"
 #include "platform/clock.h"
-#include "shared/link_alarm.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/run_state.h"
-#include "shared/run_timer_control.h"
-#include "shared/word_reader.h"
+#include "services/programs/keyword_blocks.h"
+#include "services/run/simulation_host.h"
+#include "services/run/simulation_state.h"
+#include "shared/machine/link_alarm.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/run/run_state.h"
+#include "shared/run/run_timer_control.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::link {
 

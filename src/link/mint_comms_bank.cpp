@@ -7,8 +7,8 @@
 #include "link/link_messages.h"
 #include "link/mint_frames.h"
 #include "link/mint_link.h"
-#include "shared/machine_settings.h"
-#include "shared/number_text.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::link {
 

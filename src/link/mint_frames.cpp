@@ -1,8 +1,8 @@
 #include "link/mint_frames.h"
 
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
-#include "shared/text_clean.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::link {
 

@@ -2,7 +2,7 @@
 
 #include "link/link_messages.h"
 #include "link/mint_frames.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::link {
 

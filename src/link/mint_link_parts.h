@@ -4,21 +4,21 @@
 // root builds these once; tests give recording fakes.
 #include <string>
 
-#include "app/app_state.h"
-#include "app/simulation_state.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
-#include "shared/geometry_types.h"
-#include "shared/jog_request.h"
-#include "shared/link_alarm.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
-#include "shared/run_timer_control.h"
-#include "shared/serial_port_settings.h"
-#include "shared/settings_dialog.h"
+#include "platform/serial_port_settings.h"
+#include "services/run/app_state.h"
+#include "services/run/simulation_state.h"
+#include "shared/geometry/geometry_types.h"
+#include "shared/machine/link_alarm.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/run/jog_request.h"
+#include "shared/run/run_timer_control.h"
+#include "shared/settings/settings_dialog.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::link {
 

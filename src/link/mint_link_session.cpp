@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "interpreter/jog_and_limits.h"
+#include "interpreter/state/jog_and_limits.h"
 #include "link/link_messages.h"
 #include "link/mint_frames.h"
 #include "platform/text_file.h"
-#include "shared/machine_settings.h"
+#include "shared/machine/machine_settings.h"
 
 namespace trunovo::link {
 

@@ -6,9 +6,9 @@
 #include "link/link_messages.h"
 #include "link/mint_frames.h"
 #include "link/mint_link.h"
-#include "shared/machine_settings.h"
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::link {
 

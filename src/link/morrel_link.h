@@ -17,11 +17,11 @@
 
 #include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "platform/serial_port_settings.h"
 #include "platform/timer.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/serial_port_settings.h"
-#include "shared/word_reader.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::link {
 

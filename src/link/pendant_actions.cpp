@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/jog_controls.h"
-#include "app/machine_mode.h"
-#include "app/run_control_state.h"
 #include "link/link_messages.h"
+#include "services/run/jog_controls.h"
+#include "services/run/machine_mode.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::link {
 

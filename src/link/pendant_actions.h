@@ -6,11 +6,11 @@
 // and the CIM cell start runs through it. It checks the machine mode and
 // the panels, brings a panel's program into the editor and hands over to
 // the cycle start of the panel that fits the selected control.
-#include "app/machine_actions.h"
-#include "app/run_control_context.h"
 #include "panels/fanuc/action_surroundings.h"
 #include "panels/fanuc/machine_action_service.h"
-#include "shared/link_alarm.h"
+#include "services/run/machine_actions.h"
+#include "services/run/run_control_context.h"
+#include "shared/machine/link_alarm.h"
 
 namespace trunovo::link {
 

@@ -1,6 +1,6 @@
 #include "link/port_settings_commands.h"
 
-#include "shared/serial_settings_file.h"
+#include "shared/machine/serial_settings_file.h"
 
 namespace trunovo::link {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "shared/machine_type_context.h"
-#include "shared/serial_port_settings.h"
+#include "platform/serial_port_settings.h"
+#include "shared/machine/machine_type_context.h"
 
 namespace trunovo::link {
 

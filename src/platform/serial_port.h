@@ -22,7 +22,7 @@
 #include "platform/timer.h"
 // A plain record of the ten values a settings file holds; the platform
 // only reads it.
-#include "shared/serial_port_settings.h"
+#include "platform/serial_port_settings.h"
 
 class QSerialPort;
 

@@ -14,10 +14,10 @@
 
 #include <algorithm>
 
-#include "app/program_widgets.h"
-#include "app/ui/editor_widget.h"
+#include "app/editor/program_widgets.h"
+#include "app/ui/editor/editor_widget.h"
 #include "lesson_lists.h"
-#include "app/ui/main_panels.h"
+#include "app/ui/panels/main_panels.h"
 #include "support/control_image.h"
 
 namespace trunovo::app {

@@ -18,8 +18,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/program_widgets.h"
-#include "app/ui/editor_widget.h"
+#include "app/editor/program_widgets.h"
+#include "app/ui/editor/editor_widget.h"
 #include "lessons/ui/colour_grid.h"
 #include "lessons/ui/print_lesson.h"
 #include "platform/richtext/rich_text.h"

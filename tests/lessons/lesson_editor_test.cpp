@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/scripted_file_dialogs.h"
+#include "app/editor/scripted_file_dialogs.h"
 #include "lesson_fixture.h"
 #include "lessons/lesson_editor.h"
 #include "platform/text_file.h"

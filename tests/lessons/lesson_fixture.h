@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/control_table.h"
-#include "app/panel_host.h"
 #include "lessons/lesson_context.h"
 #include "platform/scripted_responder.h"
-#include "shared/caption_store.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
+#include "services/run/control_table.h"
+#include "services/run/panel_host.h"
+#include "shared/messages/caption_store.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
 
 namespace trunovo::lessons::testing {
 

@@ -17,8 +17,8 @@
 #include <QPrinter>
 #include <QTextEdit>
 
-#include "app/program_widgets.h"
-#include "app/ui/editor_widget.h"
+#include "app/editor/program_widgets.h"
+#include "app/ui/editor/editor_widget.h"
 #include "app/ui/program_lessons.h"
 #include "lessons/lesson_help.h"
 #include "lessons/ui/cnc_help_form.h"

@@ -12,7 +12,7 @@
 
 #include "lesson_fixture.h"
 #include "platform/paths.h"
-#include "shared/caption_store.h"
+#include "shared/messages/caption_store.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::lessons::testing {

@@ -16,7 +16,7 @@
 #include <QTextList>
 #include <QToolButton>
 
-#include "app/scripted_file_dialogs.h"
+#include "app/editor/scripted_file_dialogs.h"
 #include "lessons/ui/lesson_ruler.h"
 #include "lessons/ui/print_lesson.h"
 #include "platform/richtext/rich_text.h"

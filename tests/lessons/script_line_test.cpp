@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/script_line.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::lessons {
 namespace {

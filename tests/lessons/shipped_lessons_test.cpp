@@ -7,12 +7,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-#include "app/new_billet.h"
-#include "app/program_widgets.h"
-#include "app/ui/billet_parts.h"
-#include "app/ui/editor_widget.h"
+#include "app/commands/new_billet.h"
+#include "app/editor/program_widgets.h"
+#include "app/ui/setup/billet_parts.h"
+#include "app/ui/editor/editor_widget.h"
 #include "lesson_lists.h"
-#include "app/ui/main_panels.h"
+#include "app/ui/panels/main_panels.h"
 
 namespace trunovo::app {
 namespace {

@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/program_widgets.h"
-#include "app/ui/editor_widget.h"
-#include "app/ui/main_panels.h"
+#include "app/editor/program_widgets.h"
+#include "app/ui/editor/editor_widget.h"
+#include "app/ui/panels/main_panels.h"
 #include "support/control_image.h"
 
 namespace trunovo::app {

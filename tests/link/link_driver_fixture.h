@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/simulation_host.h"
-#include "interpreter/command_words.h"
+#include "interpreter/reader/command_words.h"
 #include "link/link_messages.h"
 #include "link/link_move_driver.h"
 #include "link/mint_link_session_fixture.h"
+#include "services/run/simulation_host.h"
 
 namespace trunovo::link {
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "link/morrel_link_fixture.h"
 #include "link/ui/machine_link_form.h"
 #include "support/control_image.h"

@@ -4,7 +4,7 @@
 #include "link/link_messages.h"
 #include "link/mint_link_fixture.h"
 #include "platform/text_file.h"
-#include "shared/serial_settings_file.h"
+#include "shared/machine/serial_settings_file.h"
 #include "support/pty_peer.h"
 
 namespace trunovo::link {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cycle_buttons.h"
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "link/link_messages.h"
 #include "link/pendant_actions.h"
+#include "services/run/cycle_buttons.h"
 
 namespace trunovo::link {
 namespace {

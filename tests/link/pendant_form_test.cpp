@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "link/ui/pendant_form.h"
 #include "platform/help.h"
 #include "platform/text_file.h"

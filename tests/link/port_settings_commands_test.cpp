@@ -23,9 +23,9 @@
 #include "link/ui/com_port_options.h"
 #include "platform/paths.h"
 #include "platform/serial_port.h"
-#include "shared/machine_type_test_fixture.h"
-#include "shared/modal_dialog_helper.h"
-#include "shared/shared_messages.h"
+#include "shared/machine/machine_type_test_fixture.h"
+#include "shared/messages/modal_dialog_helper.h"
+#include "shared/messages/shared_messages.h"
 #include "support/control_image.h"
 
 namespace trunovo::link {

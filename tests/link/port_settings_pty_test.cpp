@@ -14,8 +14,8 @@
 #include "link/port_settings_commands.h"
 #include "link/ui/com_port_options.h"
 #include "platform/paths.h"
-#include "shared/machine_type_test_fixture.h"
-#include "shared/modal_dialog_helper.h"
+#include "shared/machine/machine_type_test_fixture.h"
+#include "shared/messages/modal_dialog_helper.h"
 #include "support/pty_peer.h"
 
 namespace trunovo::link {

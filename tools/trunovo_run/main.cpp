@@ -26,7 +26,7 @@
 #include <string>
 
 #include "interpreter/driver/headless_run.h"
-#include "shared/configuration.h"
+#include "shared/settings/configuration.h"
 
 namespace {
 

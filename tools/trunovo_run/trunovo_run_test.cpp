@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/golden_file.h"
+#include "interpreter/state/golden_file.h"
 #include "platform/text_file.h"
 #include "support/copy_tree.h"
 #include "support/temp_folder.h"

@@ -13,14 +13,14 @@
 
 #include <algorithm>
 
-#include "app/control_table.h"
-#include "app/jog_controls.h"
-#include "app/layout_commands.h"
-#include "app/ui/editor_widget.h"
-#include "app/ui/main_panels.h"
+#include "app/ui/editor/editor_widget.h"
+#include "app/ui/panels/main_panels.h"
 #include "motion/ui/readout_panel.h"
 #include "platform/canvas.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "services/run/control_table.h"
+#include "services/run/jog_controls.h"
+#include "services/run/layout_commands.h"
 
 namespace trunovo::app {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "motion/ui/simulation_view.h"
-#include "shared/configuration.h"
-#include "shared/run_lines.h"
-#include "shared/settings_dialog.h"
+#include "services/run/app_state.h"
+#include "shared/settings/configuration.h"
+#include "shared/settings/settings_dialog.h"
+#include "shared/text/run_lines.h"
 
 class QAction;
 class QLabel;

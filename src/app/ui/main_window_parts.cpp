@@ -1,13 +1,13 @@
 #include "app/ui/main_window_parts.h"
 
-#include "app/help_menu.h"
-#include "app/machine_kind_parts.h"
-#include "app/ui/editor_widget.h"
+#include "app/commands/help_menu.h"
+#include "app/commands/machine_kind_parts.h"
+#include "app/ui/editor/editor_widget.h"
 #include "app/ui/main_window.h"
-#include "app/ui/tooling_parts.h"
-#include "shared/machine_type.h"
-#include "shared/single_edit_layout.h"
-#include "shared/tool_position.h"
+#include "app/ui/setup/tooling_parts.h"
+#include "shared/machine/machine_type.h"
+#include "shared/settings/single_edit_layout.h"
+#include "shared/tooling/tool_position.h"
 
 namespace trunovo::app {
 

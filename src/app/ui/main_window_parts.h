@@ -9,19 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/close_sequence.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
-#include "app/window_layout.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
+#include "services/run/app_state.h"
+#include "app/commands/close_sequence.h"
+#include "app/commands/startup.h"
+#include "services/run/startup_steps.h"
+#include "services/run/window_layout.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
 #include "platform/help.h"
 #include "platform/ui/help_window.h"
 #include "platform/message_boxes.h"
-#include "shared/machine_type_context.h"
-#include "shared/run_state.h"
-#include "shared/settings_neighbours.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/run/run_state.h"
+#include "shared/settings/settings_neighbours.h"
 
 namespace trunovo::app {
 

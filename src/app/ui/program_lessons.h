@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "lessons/lesson_bar.h"
-#include "app/ui/program_file_dialogs.h"
+#include "app/ui/editor/program_file_dialogs.h"
 #include "lessons/lesson_context.h"
 #include "lessons/lesson_editor.h"
 #include "lessons/lesson_help.h"

@@ -6,17 +6,17 @@
 #include <QLocale>
 #include <QMenu>
 
-#include "app/machine_mode.h"
-#include "app/ui/editor_widget.h"
-#include "app/ui/main_panels.h"
+#include "app/ui/editor/editor_widget.h"
+#include "app/ui/editor/program_file_parts.h"
 #include "app/ui/main_window.h"
-#include "app/ui/program_file_parts.h"
-#include "app/ui/program_simulation.h"
-#include "app/ui/run_control_parts.h"
-#include "app/ui/tooling_parts.h"
+#include "app/ui/panels/main_panels.h"
+#include "app/ui/run/program_simulation.h"
+#include "app/ui/run/run_control_parts.h"
+#include "app/ui/setup/tooling_parts.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/control_type.h"
+#include "services/run/machine_mode.h"
+#include "shared/machine/control_type.h"
 
 namespace trunovo::app {
 

@@ -8,19 +8,19 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/design_trace.h"
-#include "app/interpreter_block_runners.h"
-#include "app/post_processor.h"
-#include "app/simulation_host.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "motion/move_queue.h"
+#include "app/commands/post_processor.h"
+#include "app/run/interpreter_block_runners.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "motion/queue/move_queue.h"
 #include "platform/clock.h"
 #include "platform/run_timers.h"
-#include "shared/machine_type_context.h"
-#include "shared/message_table.h"
-#include "shared/number_text.h"
+#include "services/programs/design_trace.h"
+#include "services/run/app_state.h"
+#include "services/run/simulation_host.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/messages/message_table.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::app {
 

@@ -6,7 +6,7 @@
 #include "design/autopath/ring_side.h"
 #include "design/model/model_operations.h"
 #include "design/shapes/shape_tags.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -20,8 +20,8 @@
 #include "design/toolpaths/toolpath_list.h"
 #include "design/view/drawing_redraw.h"
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
-#include "shared/number_text.h"
+#include "shared/messages/message_table.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

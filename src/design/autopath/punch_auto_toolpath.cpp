@@ -5,8 +5,8 @@
 
 #include "design/autopath/auto_toolpath.h"
 #include "design/autopath/autopath_messages.h"
-#include "shared/text_clean.h"
-#include "shared/text_tests.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
 
 namespace trunovo::design {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/text_clean.h"
-#include "shared/text_tests.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
 
 namespace trunovo::design {
 

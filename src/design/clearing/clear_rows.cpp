@@ -10,7 +10,7 @@
 #include "design/entities/entity_constructors.h"
 #include "design/extremes/shape_extremes.h"
 #include "design/model/model_operations.h"
-#include "shared/number_parse.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 namespace {

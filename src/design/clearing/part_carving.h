@@ -13,9 +13,9 @@
 #include "design/model/design_model.h"
 #include "design/panels/panel_commands.h"
 #include "design/view/drawing_redraw.h"
-#include "motion/height_grid.h"
-#include "motion/lathe_profile.h"
-#include "shared/message_table.h"
+#include "motion/billet/height_grid.h"
+#include "motion/turning/lathe_profile.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -8,7 +8,7 @@
 #include "design/intersection/intersection_kernel.h"
 #include "design/intersection/probe_scope.h"
 #include "design/model/coincident_entities.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 namespace {

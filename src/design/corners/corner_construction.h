@@ -4,7 +4,7 @@
 // more at the end when ClosedProfile is set) and append what they make
 // after the existing entities; the window repaints after them.
 #include "design/model/design_model.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -5,8 +5,8 @@
 #include "design/entities/derived_values.h"
 #include "design/intersection/entity_splitting.h"
 #include "design/intersection/intersection_kernel.h"
-#include "shared/line_geometry.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/line_geometry.h"
+#include "shared/geometry/plane_geometry.h"
 
 namespace trunovo::design {
 

@@ -13,8 +13,8 @@
 #include "design/intersection/intersection_kernel.h"
 #include "design/model/design_text.h"
 #include "design/model/pick_tests.h"
-#include "shared/line_geometry.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/line_geometry.h"
+#include "shared/geometry/plane_geometry.h"
 
 namespace trunovo::design {
 

@@ -10,8 +10,8 @@
 #include "design/entities/derived_values.h"
 #include "design/entities/entity_constructors.h"
 #include "design/intersection/intersection_kernel.h"
-#include "shared/line_geometry.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/line_geometry.h"
+#include "shared/geometry/plane_geometry.h"
 
 namespace trunovo::design {
 

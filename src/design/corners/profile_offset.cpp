@@ -13,7 +13,7 @@
 #include "design/intersection/intersection_kernel.h"
 #include "design/model/design_text.h"
 #include "design/model/model_operations.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

@@ -7,7 +7,7 @@
 // tool paths drive it headlessly and rely on the new chain being the
 // entities old count + 1 … new count, in profile order.
 #include "design/model/design_model.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -1,7 +1,7 @@
 #include "design/entities/common_stamp.h"
 
 #include "design/model/model_operations.h"
-#include "shared/number_parse.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 

@@ -4,8 +4,8 @@
 #include "design/entities/common_stamp.h"
 #include "design/entities/entity_constructors.h"
 #include "design/entities/picture_proportions.h"
-#include "shared/text_clean.h"
-#include "shared/text_tests.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
 
 namespace trunovo::design {
 

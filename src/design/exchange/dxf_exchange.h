@@ -36,12 +36,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program_files.h"
 #include "design/files/drawing_window.h"
 #include "design/model/design_model.h"
 #include "design/setup/design_folders.h"
-#include "shared/message_table.h"
-#include "shared/number_text.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -2,12 +2,12 @@
 // each entity closed by the " 0" that serves as the next one's code line.
 #include <cmath>
 
-#include "app/program_file_names.h"
 #include "design/exchange/dxf_exchange.h"
 #include "design/model/design_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/shared_messages.h"
+#include "services/programs/program_file_names.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 namespace {

@@ -15,8 +15,8 @@
 #include "design/post/cnc_number_format.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/number_parse.h"
-#include "shared/text_clean.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

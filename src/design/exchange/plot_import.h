@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_files.h"
 #include "design/model/design_model.h"
 #include "design/setup/design_folders.h"
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

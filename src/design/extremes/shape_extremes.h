@@ -10,7 +10,7 @@
 // expected misses raise no message 419 or 427. The mode and the message
 // switch are put back afterwards.
 #include "design/model/design_model.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

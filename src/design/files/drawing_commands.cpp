@@ -4,9 +4,9 @@
 #include "design/files/drawing_messages.h"
 #include "design/model/design_text.h"
 #include "design/model/model_operations.h"
-#include "app/program_file_names.h"
+#include "services/programs/program_file_names.h"
 #include "platform/paths.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

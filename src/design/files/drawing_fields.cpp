@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "shared/machine_settings.h"
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 namespace {

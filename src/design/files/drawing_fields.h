@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "design/model/geom.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
+#include "shared/messages/messenger.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -21,10 +21,10 @@
 #include "design/model/model_operations.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/machine_settings.h"
-#include "shared/number_parse.h"
-#include "shared/tooling_context.h"
-#include "shared/text_clean.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_parse.h"
+#include "shared/tooling/tooling_context.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

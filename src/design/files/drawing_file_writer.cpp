@@ -1,12 +1,12 @@
 #include <cstddef>
 
-#include "app/program_file_names.h"
 #include "design/files/drawing_fields.h"
 #include "design/files/drawing_files.h"
 #include "design/files/drawing_messages.h"
 #include "design/model/design_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "services/programs/program_file_names.h"
 
 namespace trunovo::design {
 DrawingFiles::DrawingFiles(const DrawingFilesContext& context) : c_(context) {}

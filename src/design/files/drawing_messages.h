@@ -1,7 +1,7 @@
 #pragma once
 // Message numbers the drawing files and their commands cite.
 
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 

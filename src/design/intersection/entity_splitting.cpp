@@ -5,7 +5,7 @@
 #include "design/entities/common_stamp.h"
 #include "design/entities/derived_values.h"
 #include "design/model/pick_tests.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "design/model/pick_tests.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

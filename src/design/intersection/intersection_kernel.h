@@ -9,7 +9,7 @@
 // Every routine leaves its answer in model.Intersection; entity numbers are
 // 1 to EntityCount.
 #include "design/model/design_model.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

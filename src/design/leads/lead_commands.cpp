@@ -6,7 +6,7 @@
 #include "design/entities/derived_values.h"
 #include "design/entities/entity_constructors.h"
 #include "design/model/design_text.h"
-#include "shared/geometry_types.h"
+#include "shared/geometry/geometry_types.h"
 
 namespace trunovo::design {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "design/model/model_operations.h"
 #include "design/model/selection_setters.h"
-#include "shared/number_parse.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 namespace {

@@ -26,13 +26,13 @@
 #include "design/model/toolpaths.h"
 #include "design/model/view_transform.h"
 #include "design/model/work_list.h"
-#include "shared/bitmap_groups.h"
-#include "shared/configuration.h"
-#include "shared/control_type.h"
-#include "shared/cutting_data.h"
-#include "shared/machine_state.h"
-#include "shared/messenger.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/bitmap_groups.h"
+#include "shared/geometry/plane_geometry.h"
+#include "shared/machine/control_type.h"
+#include "shared/machine/machine_state.h"
+#include "shared/messages/messenger.h"
+#include "shared/settings/configuration.h"
+#include "shared/tooling/cutting_data.h"
 
 namespace trunovo::platform {
 enum class PictureRefusal;

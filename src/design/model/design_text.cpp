@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shared/file_name_parts.h"
-#include "shared/messenger.h"
-#include "shared/number_parse.h"
+#include "shared/messages/messenger.h"
+#include "shared/settings/file_name_parts.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 

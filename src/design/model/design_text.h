@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/messenger.h"
+#include "shared/messages/messenger.h"
 
 namespace trunovo::design {
 

@@ -4,7 +4,7 @@
 // which resetting the drawing puts back.
 #include <string>
 
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

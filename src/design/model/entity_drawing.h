@@ -2,7 +2,7 @@
 // The entity table as the plane geometry's circle intersection sees it, so
 // that crossings are kept only where they lie on the real entities.
 #include "design/model/entity_store.h"
-#include "shared/geometry_drawing.h"
+#include "shared/geometry/geometry_drawing.h"
 
 namespace trunovo::design {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "design/model/fixed_text.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

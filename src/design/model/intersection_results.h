@@ -3,7 +3,7 @@
 // before it calls the kernel and reads the results right after the call; a
 // later call overwrites them, and a call that finds its input unusable (a
 // line of no length) leaves them as they were.
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

@@ -1,6 +1,6 @@
 #include "design/model/model_operations.h"
 
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

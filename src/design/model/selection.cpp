@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shared/number_text.h"
-#include "shared/text_clean.h"
-#include "shared/word_reader.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::design {
 

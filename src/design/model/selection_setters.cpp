@@ -1,6 +1,6 @@
 #include "design/model/selection_setters.h"
 
-#include "shared/number_parse.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 namespace {

@@ -1,7 +1,7 @@
 #include "design/model/view_transform.h"
 
 #include "design/model/planes.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

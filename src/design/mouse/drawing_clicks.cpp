@@ -12,7 +12,7 @@
 #include "design/model/model_operations.h"
 #include "design/mouse/drawing_mouse.h"
 #include "design/mouse/mouse_messages.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/plane_geometry.h"
 
 namespace trunovo::design {
 namespace {

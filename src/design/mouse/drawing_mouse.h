@@ -25,7 +25,7 @@
 #include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
 #include "design/view/drawing_redraw.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -7,7 +7,7 @@
 
 #include "design/mouse/drawing_mouse.h"
 #include "platform/canvas.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -4,8 +4,8 @@
 
 #include "design/model/model_operations.h"
 #include "design/post/cnc_number_format.h"
-#include "shared/plane_geometry.h"
-#include "shared/text_clean.h"
+#include "shared/geometry/plane_geometry.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "design/model/design_model.h"
 #include "design/templates/post_templates.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -1,6 +1,6 @@
 #include "design/panels/entry_panel_layout.h"
 
-#include "shared/text_tests.h"
+#include "shared/text/text_tests.h"
 
 namespace trunovo::design {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/program_file_names.h"
+#include "services/programs/program_file_names.h"
 #include "design/model/model_operations.h"
 #include "design/pictures/picture_messages.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
 #include "design/model/design_text.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "app/program_files.h"
 #include "design/clearing/part_carving.h"
 #include "design/model/design_model.h"
 #include "design/view/drawing_redraw.h"
-#include "shared/message_table.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

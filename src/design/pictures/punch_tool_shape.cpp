@@ -8,11 +8,11 @@
 #include "design/intersection/intersection_kernel.h"
 #include "design/model/pick_tests.h"
 #include "design/transform/point_transforms.h"
-#include "motion/tool_setup.h"
+#include "motion/tools/tool_setup.h"
 #include "platform/canvas.h"
-#include "shared/current_tool.h"
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/current_tool.h"
 
 namespace trunovo::design {
 namespace {

@@ -7,9 +7,9 @@
 // into spans; the spans are painted into the punch tool picture in the
 // tool row's colour and become the punch shape the billet is stamped with.
 #include "design/model/design_model.h"
-#include "motion/display_state.h"
-#include "shared/messenger.h"
-#include "shared/tool_table.h"
+#include "motion/display/display_state.h"
+#include "shared/messages/messenger.h"
+#include "shared/tooling/tool_table.h"
 
 namespace trunovo::design {
 

@@ -12,7 +12,7 @@
 #include "design/panels/panel_commands.h"
 #include "design/shapes/shape_tags.h"
 #include "platform/timer.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "shared/number_parse.h"
-#include "shared/number_text.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -8,10 +8,10 @@
 #include "design/post/cnc_number_format.h"
 #include "design/post/post_messages.h"
 #include "design/post/post_text.h"
-#include "shared/number_parse.h"
-#include "shared/text_clean.h"
-#include "shared/text_tests.h"
-#include "shared/word_reader.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::design {
 

@@ -2,10 +2,10 @@
 // What the template expander and the punch strikes work on.
 #include "design/model/design_model.h"
 #include "design/post/post_writer_neighbours.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
-#include "shared/number_text.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

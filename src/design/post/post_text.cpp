@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -5,7 +5,7 @@
 #include "design/post/cnc_number_format.h"
 #include "design/post/post_messages.h"
 #include "design/post/post_text.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 

@@ -1,7 +1,7 @@
 #include "design/setup/cnc_formats.h"
 
 #include "platform/paths.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 

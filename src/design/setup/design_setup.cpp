@@ -9,9 +9,9 @@
 #include "design/setup/unit_defaults.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/machine_data_path.h"
-#include "shared/number_parse.h"
-#include "shared/shared_messages.h"
+#include "shared/machine/machine_data_path.h"
+#include "shared/messages/shared_messages.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/post_list.h"
+#include "services/programs/post_list.h"
 #include "design/autopath/auto_toolpath.h"
 #include "design/autopath/row_generators.h"
 #include "design/clearing/clear_rows.h"
@@ -42,7 +42,7 @@
 #include "design/transform/transform_commands.h"
 #include "design/view/drawing_redraw.h"
 #include "design/window/window_commands.h"
-#include "shared/machine_type_context.h"
+#include "shared/machine/machine_type_context.h"
 
 namespace trunovo::design {
 

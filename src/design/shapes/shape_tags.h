@@ -9,7 +9,7 @@
 // profile carries the head's number as Group and SourceEntity.
 #include "design/model/design_model.h"
 #include "design/panels/panel_commands.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/design_trace.h"
 #include "design/model/design_model.h"
 #include "design/setup/design_setup.h"
 #include "design/writer/program_writer.h"
+#include "services/programs/design_trace.h"
 
 namespace trunovo::design {
 

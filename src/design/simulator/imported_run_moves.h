@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/model/design_model.h"
-#include "motion/drawing_import.h"
+#include "motion/pictures/drawing_import.h"
 
 namespace trunovo::design {
 

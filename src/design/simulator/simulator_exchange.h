@@ -12,7 +12,7 @@
 #include "design/model/design_model.h"
 #include "design/setup/design_setup.h"
 #include "design/writer/program_writer.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

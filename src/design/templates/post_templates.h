@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
-#include "shared/messenger.h"
+#include "shared/messages/message_table.h"
+#include "shared/messages/messenger.h"
 
 namespace trunovo::design {
 

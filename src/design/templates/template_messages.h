@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the post templates and the CNC screen.
 
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 

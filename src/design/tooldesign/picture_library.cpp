@@ -5,8 +5,8 @@
 #include "design/tooldesign/tooldesign_messages.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
-#include "shared/bitmap_groups.h"
-#include "shared/shared_messages.h"
+#include "shared/geometry/bitmap_groups.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 namespace {

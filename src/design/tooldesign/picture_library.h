@@ -5,17 +5,17 @@
 // for any picture file instead. The main window's tool selection points the
 // picker at the machine kind's tool designs the same way before it opens.
 //
-// The picker itself (motion/picture_picker.h) joins PickerFolder, the
+// The picker itself (motion/pictures/picture_picker.h) joins PickerFolder, the
 // chosen name and ".bmp" into the picture it places.
 #include <string>
 
-#include "app/program_files.h"
-#include "app/resource_folders.h"
 #include "design/model/design_model.h"
 #include "design/setup/design_folders.h"
-#include "motion/picture_picker.h"
-#include "shared/machine_type_context.h"
-#include "shared/message_table.h"
+#include "motion/pictures/picture_picker.h"
+#include "services/programs/program_files.h"
+#include "services/programs/resource_folders.h"
+#include "shared/machine/machine_type_context.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

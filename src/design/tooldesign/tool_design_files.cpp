@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/program_file_names.h"
 #include "design/model/design_text.h"
 #include "design/tooldesign/tooldesign_messages.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
-#include "shared/bitmap_groups.h"
-#include "shared/shared_messages.h"
+#include "services/programs/program_file_names.h"
+#include "shared/geometry/bitmap_groups.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 namespace {

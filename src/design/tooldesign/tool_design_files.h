@@ -2,7 +2,7 @@
 // The design window as the editor of tool shapes: the outline of a turning
 // tool, milling cutter or punch drawn inside a billet square is saved as a
 // tool design (".dsg"), the text the simulator reads for the tool's size and
-// cutting outline (layout in shared/tool_design.h), or as a picture (".bmp")
+// cutting outline (layout in shared/tooling/tool_design.h), or as a picture (".bmp")
 // of the drawn shape that the simulator shows as the tool.
 //
 // The header block takes its sizes from the first billet square of the
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program_files.h"
 #include "design/model/design_model.h"
 #include "design/setup/design_folders.h"
 #include "design/view/drawing_redraw.h"
-#include "shared/message_table.h"
-#include "shared/number_text.h"
-#include "shared/tool_design.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_design.h"
 
 namespace trunovo::design {
 

@@ -9,7 +9,7 @@
 #include "design/model/coincident_entities.h"
 #include "design/mouse/reverse_entity.h"
 #include "design/toolpaths/toolpath_messages.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

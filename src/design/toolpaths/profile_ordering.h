@@ -11,7 +11,7 @@
 // they run the other way, then across the linking lines of joined
 // profiles one entity at a time.
 #include "design/model/design_model.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -10,7 +10,7 @@
 #include "design/panels/panel_commands.h"
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/profile_ordering.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

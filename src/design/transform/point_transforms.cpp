@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "design/model/design_text.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

@@ -4,7 +4,7 @@
 // start of the entity the entry panel shows. The punch-tool shape builder
 // turns its outline points with RotatePointAbout as well.
 #include "design/model/design_model.h"
-#include "shared/geometry_types.h"
+#include "shared/geometry/geometry_types.h"
 
 namespace trunovo::design {
 

@@ -5,7 +5,7 @@
 // every changed entity's derived values are brought in step by its type.
 // None of them takes an undo snapshot.
 #include "design/model/design_model.h"
-#include "shared/geometry_types.h"
+#include "shared/geometry/geometry_types.h"
 
 namespace trunovo::design {
 

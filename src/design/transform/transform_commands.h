@@ -18,7 +18,7 @@
 #include "design/panels/entry_panel_layout.h"
 #include "design/view/drawing_redraw.h"
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -5,7 +5,7 @@
 #include "design/entities/derived_values.h"
 #include "design/intersection/entity_splitting.h"
 #include "design/trim/trim_commands.h"
-#include "shared/line_geometry.h"
+#include "shared/geometry/line_geometry.h"
 
 namespace trunovo::design {
 

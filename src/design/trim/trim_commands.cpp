@@ -6,7 +6,7 @@
 #include "design/intersection/intersection_kernel.h"
 #include "design/intersection/trim_messages.h"
 #include "design/model/pick_tests.h"
-#include "shared/number_setting.h"
+#include "shared/settings/number_setting.h"
 
 namespace trunovo::design {
 

@@ -11,7 +11,7 @@
 #include "design/panels/entity_values.h"
 #include "design/panels/panel_commands.h"
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

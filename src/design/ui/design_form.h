@@ -20,7 +20,7 @@
 #include "design/files/drawing_files.h"
 #include "design/setup/design_setup.h"
 #include "design/writer/program_writer.h"
-#include "shared/configuration.h"
+#include "shared/settings/configuration.h"
 
 class QAbstractButton;
 class QAction;

@@ -6,8 +6,8 @@
 #include "design/model/design_text.h"
 #include "design/view/curve_tracing.h"
 #include "design/view/screen_pixel.h"
-#include "shared/number_text.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/plane_geometry.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "design/model/design_model.h"
 #include "platform/canvas.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

@@ -9,8 +9,8 @@
 #include "design/view/curve_tracing.h"
 #include "design/view/drawing_redraw.h"
 #include "design/view/screen_pixel.h"
-#include "shared/number_parse.h"
-#include "shared/plane_geometry.h"
+#include "shared/geometry/plane_geometry.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 namespace {

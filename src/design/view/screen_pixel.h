@@ -4,7 +4,7 @@
 // handle and frame arithmetic around them can never overflow.
 #include <cstdint>
 
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 

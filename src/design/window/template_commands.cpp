@@ -1,12 +1,12 @@
 // Template files (".tpf", drawing files under another name) and the New
 // Drawing button, which starts a drawing from the template folder's
 // "New Drawing.tpf".
-#include "app/program_file_names.h"
 #include "design/files/drawing_messages.h"
 #include "design/model/design_text.h"
 #include "design/model/model_operations.h"
 #include "design/window/window_commands.h"
 #include "platform/paths.h"
+#include "services/programs/program_file_names.h"
 
 namespace trunovo::design {
 namespace {

@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "app/program_files.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
@@ -18,7 +17,8 @@
 #include "design/setup/design_window_view.h"
 #include "design/view/drawing_redraw.h"
 #include "platform/message_boxes.h"
-#include "shared/message_table.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

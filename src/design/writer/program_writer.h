@@ -19,10 +19,10 @@
 #include "design/templates/post_templates.h"
 #include "design/toolpaths/toolpath_list.h"
 #include "design/writer/program_writer_neighbours.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
-#include "shared/number_text.h"
-#include "shared/tool_table.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/message_table.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_table.h"
 
 namespace trunovo::design {
 

@@ -9,7 +9,7 @@
 #include "design/post/post_text.h"
 #include "design/writer/program_writer.h"
 #include "design/writer/writer_messages.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::design {
 namespace {

@@ -14,12 +14,12 @@
 #include <optional>
 #include <utility>
 
-#include "interpreter/interpreter_state.h"
+#include "interpreter/state/interpreter_state.h"
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/heidenhain_panel_state.h"
-#include "shared/machine_settings.h"
-#include "shared/number_text.h"
-#include "shared/tool_design.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/run/heidenhain_panel_state.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_design.h"
 
 namespace trunovo::interpreter {
 

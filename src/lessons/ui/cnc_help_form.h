@@ -11,7 +11,7 @@
 #include <string>
 
 #include "lessons/lesson_help.h"
-#include "shared/configuration.h"
+#include "shared/settings/configuration.h"
 
 class QFrame;
 class QLabel;

@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "app/program_files.h"
 #include "lessons/lesson_bar.h"
 #include "lessons/lesson_editor.h"
 #include "lessons/lesson_state.h"
 #include "platform/message_boxes.h"
-#include "shared/configuration.h"
-#include "shared/message_table.h"
+#include "services/programs/program_files.h"
+#include "shared/messages/message_table.h"
+#include "shared/settings/configuration.h"
 
 class QAction;
 class QComboBox;

@@ -13,12 +13,12 @@
 #include <map>
 #include <string>
 
-#include "app/simulation_state.h"
-#include "interpreter/machine_displays.h"
+#include "interpreter/state/machine_displays.h"
 #include "link/morrel_link.h"
-#include "motion/readout_sinks.h"
+#include "motion/display/readout_sinks.h"
 #include "panels/fanuc/machine_action_service.h"
-#include "shared/run_controls.h"
+#include "services/run/simulation_state.h"
+#include "shared/run/run_controls.h"
 
 class QCheckBox;
 class QComboBox;

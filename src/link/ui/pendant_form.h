@@ -13,11 +13,11 @@
 #include <map>
 #include <string>
 
-#include "app/simulation_state.h"
-#include "interpreter/machine_displays.h"
+#include "interpreter/state/machine_displays.h"
 #include "link/pendant_actions.h"
-#include "shared/configuration.h"
-#include "shared/run_controls.h"
+#include "services/run/simulation_state.h"
+#include "shared/run/run_controls.h"
+#include "shared/settings/configuration.h"
 
 class QPushButton;
 class QScrollBar;

@@ -7,15 +7,15 @@
 // plain or reverse one). In design mode it offers the pictures of one of
 // the design window's picture groups. The window is built once and keeps
 // its fields between showings; the records and routines are in
-// motion/picture_picker.h.
+// motion/pictures/picture_picker.h.
 #include <QDialog>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "motion/picture_picker.h"
-#include "shared/caption_store.h"
+#include "motion/pictures/picture_picker.h"
+#include "shared/messages/caption_store.h"
 
 class QCheckBox;
 class QFrame;

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "motion/tool_generators.h"
-#include "shared/caption_store.h"
-#include "shared/tool_library_commands.h"
+#include "motion/tools/tool_generators.h"
+#include "shared/messages/caption_store.h"
+#include "shared/tooling/tool_library_commands.h"
 
 class QAction;
 class QComboBox;

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "motion/heidenhain_screen.h"
+#include "motion/display/heidenhain_screen.h"
 
 namespace trunovo::motion {
 

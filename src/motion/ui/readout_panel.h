@@ -5,7 +5,7 @@
 // panels' position texts to a decimal comma.
 #include <QWidget>
 
-#include "motion/readout_sinks.h"
+#include "motion/display/readout_sinks.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "motion/plan_picture.h"
+#include "motion/pictures/plan_picture.h"
 
 namespace trunovo::motion {
 

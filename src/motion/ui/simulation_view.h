@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "motion/display_state.h"
-#include "motion/graphics_state.h"
-#include "motion/height_grid.h"
-#include "motion/motion_host.h"
-#include "motion/slice_view.h"
-#include "motion/turning_view.h"
+#include "motion/billet/height_grid.h"
+#include "motion/display/display_state.h"
+#include "motion/display/graphics_state.h"
+#include "motion/queue/motion_host.h"
+#include "motion/slice_view/slice_view.h"
+#include "motion/turning/turning_view.h"
 #include "platform/timer.h"
 
 class QPainter;

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "motion/picture_reports.h"
+#include "motion/pictures/picture_reports.h"
 #include "platform/paths.h"
 
 namespace trunovo::motion {

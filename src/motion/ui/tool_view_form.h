@@ -15,8 +15,8 @@
 #include <set>
 #include <string>
 
-#include "motion/tool_frames.h"
-#include "shared/tooling_context.h"
+#include "motion/tools/tool_frames.h"
+#include "shared/tooling/tooling_context.h"
 
 class QLabel;
 class QScrollArea;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "shared/geometry_types.h"
-#include "shared/run_controls.h"
+#include "shared/geometry/geometry_types.h"
+#include "shared/run/run_controls.h"
 
 namespace trunovo::fanuc {
 

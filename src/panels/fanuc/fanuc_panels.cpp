@@ -1,6 +1,6 @@
 #include "panels/fanuc/fanuc_panels.h"
 
-#include "interpreter/modal_codes.h"
+#include "interpreter/reader/modal_codes.h"
 
 namespace trunovo::fanuc {
 

@@ -11,17 +11,17 @@
 
 #include <QImage>
 
-#include "app/panel_programs.h"
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "interpreter/machine_displays.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "interpreter/state/machine_displays.h"
 #include "panels/fanuc/panel_records.h"
 #include "panels/fanuc/panel_steps.h"
 #include "panels/fanuc/panel_surroundings.h"
 #include "panels/fanuc/panel_window_model.h"
 #include "platform/timer.h"
-#include "shared/editor_lines.h"
-#include "shared/run_controls.h"
+#include "services/run/panel_programs.h"
+#include "shared/run/run_controls.h"
+#include "shared/text/editor_lines.h"
 
 namespace trunovo::fanuc {
 

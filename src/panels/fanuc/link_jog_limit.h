@@ -1,7 +1,7 @@
 #pragma once
 // Where a continuous jog sends a linked machine: to one end of the axis's
 // travel, chosen by the jog's direction and the axis's motion sign.
-#include "shared/machine_settings.h"
+#include "shared/machine/machine_settings.h"
 
 namespace trunovo::fanuc {
 

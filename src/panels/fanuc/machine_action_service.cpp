@@ -1,15 +1,15 @@
 #include "panels/fanuc/machine_action_service.h"
 
-#include "app/cycle_buttons.h"
-#include "app/datum_from_position.h"
-#include "app/machine_mode.h"
-#include "app/run_control_state.h"
-#include "interpreter/jog_and_limits.h"
-#include "interpreter/program_labels.h"
+#include "interpreter/reader/program_labels.h"
+#include "interpreter/state/jog_and_limits.h"
 #include "panels/fanuc/link_jog_limit.h"
 #include "panels/fanuc/mdi_entry.h"
 #include "panels/fanuc/run_state_reset.h"
-#include "shared/coordinate_resolution.h"
+#include "services/run/cycle_buttons.h"
+#include "services/run/datum_from_position.h"
+#include "services/run/machine_mode.h"
+#include "services/run/run_control_state.h"
+#include "shared/geometry/coordinate_resolution.h"
 
 namespace trunovo::fanuc {
 namespace {

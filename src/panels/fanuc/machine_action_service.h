@@ -12,15 +12,15 @@
 // keys.
 #include <functional>
 
-#include "app/machine_actions.h"
-#include "app/run_control_context.h"
-#include "interpreter/interpreter_context.h"
+#include "services/run/machine_actions.h"
+#include "services/run/run_control_context.h"
+#include "interpreter/state/interpreter_context.h"
 #include "panels/fanuc/action_surroundings.h"
 #include "panels/fanuc/machine_link_calls.h"
 #include "panels/fanuc/panel_records.h"
-#include "shared/machine_settings.h"
+#include "shared/machine/machine_settings.h"
 #include "platform/timer.h"
-#include "shared/run_controls.h"
+#include "shared/run/run_controls.h"
 
 namespace trunovo::fanuc {
 

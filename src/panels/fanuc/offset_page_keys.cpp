@@ -5,8 +5,8 @@
 
 #include "panels/fanuc/help_contexts.h"
 #include "panels/fanuc/offset_pages.h"
-#include "shared/current_tool.h"
-#include "shared/word_reader.h"
+#include "shared/text/word_reader.h"
+#include "shared/tooling/current_tool.h"
 
 namespace trunovo::fanuc {
 

@@ -6,9 +6,9 @@
 // shift page). Values reach the tables through the address line and
 // INPUT, typed ("Z-10") or measured: MESUR captures the tool position, and
 // "MX", "MY" or "MZ" with a value turns it into an offset or a work shift.
-#include "app/run_control_context.h"
 #include "panels/fanuc/machine_action_service.h"
 #include "panels/fanuc/panel_window_model.h"
+#include "services/run/run_control_context.h"
 
 namespace trunovo::fanuc {
 

@@ -10,10 +10,10 @@
 
 #include "panels/fanuc/panel_variant.h"
 #include "panels/fanuc/screen_layout.h"
-#include "shared/geometry_types.h"
-#include "shared/machine_settings.h"
-#include "shared/number_text.h"
-#include "shared/tool_table.h"
+#include "shared/geometry/geometry_types.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_text.h"
+#include "shared/tooling/tool_table.h"
 
 namespace trunovo::fanuc {
 

@@ -9,8 +9,8 @@
 #include "panels/fanuc/program_directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/fanuc_program_file.h"
-#include "shared/text_clean.h"
+#include "shared/machine/fanuc_program_file.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::fanuc {
 

@@ -7,8 +7,8 @@
 #include "panels/fanuc/program_directory.h"
 #include "panels/fanuc/program_store.h"
 #include "platform/paths.h"
-#include "shared/fanuc_program_file.h"
-#include "shared/shared_messages.h"
+#include "shared/machine/fanuc_program_file.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::fanuc {
 

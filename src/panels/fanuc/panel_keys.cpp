@@ -3,13 +3,13 @@
 #include <array>
 #include <optional>
 
-#include "app/machine_mode.h"
 #include "panels/fanuc/address_keys.h"
 #include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/help_contexts.h"
 #include "panels/fanuc/offset_page_keys.h"
 #include "panels/fanuc/program_directory.h"
 #include "panels/fanuc/word_edit_keys.h"
+#include "services/run/machine_mode.h"
 
 namespace trunovo::fanuc {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "app/run_control_context.h"
 #include "panels/fanuc/machine_action_service.h"
 #include "panels/fanuc/panel_steps.h"
 #include "panels/fanuc/panel_window_model.h"
 #include "panels/fanuc/pellith_keys.h"
+#include "services/run/run_control_context.h"
 
 namespace trunovo::fanuc {
 

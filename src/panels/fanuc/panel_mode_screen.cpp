@@ -2,7 +2,7 @@
 // screen: PanelWindowModel's operations for them. The keys' machine side
 // (the machine mode, the link, the refusals) is PanelKeys'.
 #include "panels/fanuc/panel_window_model.h"
-#include "shared/fanuc_program_file.h"
+#include "shared/machine/fanuc_program_file.h"
 
 namespace trunovo::fanuc {
 

@@ -4,7 +4,7 @@
 #include "panels/fanuc/panel_window_model.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/number_setting.h"
+#include "shared/settings/number_setting.h"
 
 namespace trunovo::fanuc {
 

@@ -5,7 +5,7 @@
 
 #include "panels/fanuc/panel_window_model.h"
 #include "panels/fanuc/program_list.h"
-#include "shared/word_reader.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::fanuc {
 

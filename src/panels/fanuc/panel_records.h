@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/machine_actions.h"
 #include "panels/fanuc/jog_group.h"
-#include "shared/geometry_types.h"
-#include "shared/run_controls.h"
+#include "services/run/machine_actions.h"
+#include "shared/geometry/geometry_types.h"
+#include "shared/run/run_controls.h"
 
 namespace trunovo::fanuc {
 

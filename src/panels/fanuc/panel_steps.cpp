@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/run_control_state.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::fanuc {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/main_view_keys.h"
-#include "motion/readout_sinks.h"
+#include "motion/display/readout_sinks.h"
 #include "panels/fanuc/panel_records.h"
 #include "platform/clock.h"
+#include "services/run/main_view_keys.h"
 
 namespace trunovo::fanuc {
 

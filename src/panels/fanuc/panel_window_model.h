@@ -14,16 +14,16 @@
 
 #include <QImage>
 
-#include "interpreter/interpreter_state.h"
-#include "interpreter/machine_displays.h"
-#include "motion/readout_sinks.h"
+#include "interpreter/state/interpreter_state.h"
+#include "interpreter/state/machine_displays.h"
+#include "motion/display/readout_sinks.h"
 #include "panels/fanuc/panel_records.h"
 #include "panels/fanuc/panel_steps.h"
 #include "panels/fanuc/panel_surroundings.h"
 #include "panels/fanuc/panel_variant.h"
 #include "panels/fanuc/panel_window_state.h"
 #include "platform/timer.h"
-#include "shared/editor_lines.h"
+#include "shared/text/editor_lines.h"
 
 namespace trunovo::fanuc {
 

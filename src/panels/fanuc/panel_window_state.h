@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "motion/readout_sinks.h"
+#include "motion/display/readout_sinks.h"
 #include "panels/fanuc/gm_help_lists.h"
 #include "panels/fanuc/offset_pages.h"
 #include "panels/fanuc/pellith_key_table.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "shared/number_setting.h"
-#include "shared/text_clean.h"
+#include "shared/settings/number_setting.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::fanuc {
 

@@ -1,6 +1,6 @@
 #include "panels/fanuc/pellith_keys.h"
 
-#include "app/run_control_state.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::fanuc {
 

@@ -5,10 +5,10 @@
 // (HOME) while it is held; every other key acts once, on its release, as
 // the panel's own key would. The keypad's state belongs to the link; the
 // panel reads and clears its release flag and its code here.
-#include "app/run_control_context.h"
 #include "panels/fanuc/machine_action_service.h"
 #include "panels/fanuc/panel_window_model.h"
 #include "panels/fanuc/pellith_key_table.h"
+#include "services/run/run_control_context.h"
 
 namespace trunovo::fanuc {
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "platform/paths.h"
-#include "shared/fanuc_program_file.h"
-#include "shared/text_clean.h"
+#include "shared/machine/fanuc_program_file.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::fanuc {
 

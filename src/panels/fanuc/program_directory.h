@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "panels/fanuc/panel_variant.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::fanuc {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::fanuc {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "panels/fanuc/panel_variant.h"
-#include "shared/editor_lines.h"
+#include "shared/text/editor_lines.h"
 
 namespace trunovo::fanuc {
 

@@ -1,9 +1,9 @@
 #include "panels/fanuc/run_state_reset.h"
 
-#include "app/program_run_start.h"
-#include "interpreter/interpreter_state.h"
-#include "shared/cycle_definition_reset.h"
-#include "shared/machine_settings.h"
+#include "interpreter/state/interpreter_state.h"
+#include "services/run/program_run_start.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/tooling/cycle_definition_reset.h"
 
 namespace trunovo::fanuc {
 

@@ -4,11 +4,11 @@
 // the modal state (kept from the last MDI block while a panel is in MDI),
 // the program taken from the editor, and the run marked as running at the
 // current line.
-#include "app/run_control_context.h"
-#include "interpreter/interpreter_context.h"
+#include "interpreter/state/interpreter_context.h"
 #include "panels/fanuc/action_surroundings.h"
 #include "panels/fanuc/machine_link_calls.h"
-#include "shared/run_controls.h"
+#include "services/run/run_control_context.h"
+#include "shared/run/run_controls.h"
 
 namespace trunovo::fanuc {
 

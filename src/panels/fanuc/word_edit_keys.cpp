@@ -6,7 +6,7 @@
 
 #include "panels/fanuc/cursor_keys.h"
 #include "panels/fanuc/program_list.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::fanuc {
 

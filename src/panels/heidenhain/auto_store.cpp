@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/word_reader.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -14,7 +14,7 @@
 
 #include "panels/heidenhain/program_grid.h"
 #include "platform/timer.h"
-#include "shared/configuration.h"
+#include "shared/settings/configuration.h"
 
 namespace trunovo::heidenhain {
 

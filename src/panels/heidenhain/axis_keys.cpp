@@ -3,7 +3,7 @@
 // mode lamp, opens the datum entry (MANUAL), a single-axis L block (EDIT)
 // or an MDI move (MDI), or takes part in the open dialogue as a field key.
 #include "panels/heidenhain/block_dialogue.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "app/datum_from_position.h"
 #include "panels/heidenhain/panel_lamps.h"
-#include "shared/coordinate_resolution.h"
-#include "shared/machine_settings.h"
-#include "shared/number_text.h"
+#include "services/run/datum_from_position.h"
+#include "shared/geometry/coordinate_resolution.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::heidenhain {
 

@@ -29,8 +29,8 @@
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/panel_neighbours.h"
 #include "panels/heidenhain/program_grid.h"
-#include "shared/heidenhain_panel_state.h"
-#include "shared/number_text.h"
+#include "shared/run/heidenhain_panel_state.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::heidenhain {
 

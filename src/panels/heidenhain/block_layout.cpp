@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "panels/heidenhain/program_grid.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/word_reader.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/word_reader.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 

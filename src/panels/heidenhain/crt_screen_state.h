@@ -4,7 +4,7 @@
 // the window is made, coloured by the dialect.
 #include <string>
 
-#include "app/panel_host.h"
+#include "services/run/panel_host.h"
 
 namespace trunovo::heidenhain {
 

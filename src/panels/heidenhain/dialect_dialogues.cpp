@@ -9,7 +9,7 @@
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/program_directory_files.h"
 #include "platform/paths.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

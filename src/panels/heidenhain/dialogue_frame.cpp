@@ -7,7 +7,7 @@
 
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/dialogue_keys.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

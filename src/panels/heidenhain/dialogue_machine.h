@@ -6,7 +6,7 @@
 // controls and windows; tests record the calls.
 #include <string>
 
-#include "shared/jog_request.h"
+#include "shared/run/jog_request.h"
 
 namespace trunovo::heidenhain {
 

@@ -3,9 +3,9 @@
 #include "panels/heidenhain/cycle_table.h"
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/mode_keys.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/jog_step.h"
-#include "shared/word_reader.h"
+#include "shared/run/jog_step.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "panels/heidenhain/panel_lamps.h"
-#include "shared/heidenhain_panel_state.h"
+#include "shared/run/heidenhain_panel_state.h"
 
 namespace trunovo::heidenhain {
 

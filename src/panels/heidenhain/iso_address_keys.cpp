@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "panels/heidenhain/iso_dialogue.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/text_positions.h"
-#include "shared/number_text.h"
-#include "shared/word_reader.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/text_positions.h"
+#include "shared/text/number_text.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

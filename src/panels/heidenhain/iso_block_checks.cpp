@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "shared/text_positions.h"
-#include "shared/word_reader.h"
+#include "shared/text/text_positions.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

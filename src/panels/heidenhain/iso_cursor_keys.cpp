@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "panels/heidenhain/graphics_screen.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/text_positions.h"
-#include "shared/word_reader.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/text_positions.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

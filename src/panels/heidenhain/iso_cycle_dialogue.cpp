@@ -9,7 +9,7 @@
 #include <array>
 
 #include "panels/heidenhain/iso_dialogue.h"
-#include "shared/text_positions.h"
+#include "shared/text/text_positions.h"
 
 namespace trunovo::heidenhain {
 

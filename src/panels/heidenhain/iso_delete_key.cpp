@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "shared/heidenhain_line_class.h"
-#include "shared/text_clean.h"
-#include "shared/text_positions.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_positions.h"
 
 namespace trunovo::heidenhain {
 

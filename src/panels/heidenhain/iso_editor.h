@@ -22,7 +22,7 @@
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/panel_neighbours.h"
 #include "panels/heidenhain/program_grid.h"
-#include "shared/heidenhain_panel_state.h"
+#include "shared/run/heidenhain_panel_state.h"
 
 namespace trunovo::heidenhain {
 

@@ -2,12 +2,12 @@
 // digits type it, ENT makes the first block with that N word the current
 // line (0 the start line) and DEL gives up. The line-number GOTO that the
 // conversational dialects open is taken here too.
-#include "interpreter/current_line_display.h"
+#include "interpreter/state/current_line_display.h"
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/iso_dialogue.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/number_setting.h"
-#include "shared/word_reader.h"
+#include "shared/settings/number_setting.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "panels/heidenhain/iso_dialogue.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/text_positions.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/text_positions.h"
 
 namespace trunovo::heidenhain {
 

@@ -1,7 +1,7 @@
 #include "panels/heidenhain/iso_line_wrap.h"
 
 #include "panels/heidenhain/iso_edit_state.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::heidenhain {
 

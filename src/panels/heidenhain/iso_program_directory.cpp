@@ -8,7 +8,7 @@
 #include "panels/heidenhain/program_directory_files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

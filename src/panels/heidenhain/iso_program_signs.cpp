@@ -1,6 +1,6 @@
 #include "panels/heidenhain/iso_program_signs.h"
 
-#include "shared/word_reader.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

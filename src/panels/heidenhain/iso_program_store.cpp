@@ -12,9 +12,9 @@
 #include "panels/heidenhain/program_directory_files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/shared_messages.h"
-#include "shared/word_reader.h"
+#include "shared/messages/shared_messages.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "panels/heidenhain/iso_dialogue.h"
-#include "shared/text_positions.h"
+#include "shared/text/text_positions.h"
 
 namespace trunovo::heidenhain {
 

@@ -4,9 +4,9 @@
 // the typed word is put back into the block when the cursor moves on.
 #include "panels/heidenhain/iso_editor.h"
 
-#include "shared/text_clean.h"
-#include "shared/text_positions.h"
-#include "shared/word_reader.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_positions.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "panels/heidenhain/panel_keys.h"
-#include "shared/heidenhain_panel_state.h"
+#include "shared/run/heidenhain_panel_state.h"
 
 namespace trunovo::heidenhain {
 

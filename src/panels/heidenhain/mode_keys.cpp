@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/machine_mode.h"
-#include "app/run_control_state.h"
 #include "panels/heidenhain/iso_editor.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/jog_step.h"
+#include "services/run/machine_mode.h"
+#include "services/run/run_control_state.h"
+#include "shared/run/jog_step.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/run_control_context.h"
 #include "panels/heidenhain/crt_screen.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/panel_neighbours.h"
 #include "panels/heidenhain/program_grid.h"
-#include "shared/heidenhain_panel_state.h"
-#include "shared/number_text.h"
+#include "services/run/run_control_context.h"
+#include "shared/run/heidenhain_panel_state.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::heidenhain {
 

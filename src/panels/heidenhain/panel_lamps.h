@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shared/heidenhain_panel_state.h"
+#include "shared/run/heidenhain_panel_state.h"
 
 namespace trunovo::heidenhain {
 

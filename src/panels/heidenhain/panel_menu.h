@@ -9,7 +9,7 @@
 
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
-#include "shared/heidenhain_panel_state.h"
+#include "shared/run/heidenhain_panel_state.h"
 
 namespace trunovo::heidenhain {
 

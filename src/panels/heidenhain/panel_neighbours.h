@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panels/heidenhain/graphics_screen.h"
-#include "shared/control_type.h"
+#include "shared/machine/control_type.h"
 
 namespace trunovo::heidenhain {
 

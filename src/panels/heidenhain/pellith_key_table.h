@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/main_view_keys.h"
+#include "services/run/main_view_keys.h"
 
 namespace trunovo::heidenhain {
 

@@ -9,9 +9,9 @@
 // at once), as the on-screen key would be pressed.
 #include <cstdint>
 
-#include "app/main_view_keys.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/pellith_key_table.h"
+#include "services/run/main_view_keys.h"
 
 namespace trunovo::heidenhain {
 

@@ -10,8 +10,8 @@
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/program_directory_files.h"
 #include "platform/paths.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

@@ -1,7 +1,7 @@
 #include "panels/heidenhain/program_grid.h"
 
-#include "shared/heidenhain_line_class.h"
-#include "shared/word_reader.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/word_reader.h"
 
 namespace trunovo::heidenhain {
 

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter/current_line_display.h"
+#include "interpreter/state/current_line_display.h"
 #include "panels/heidenhain/iso_edit_state.h"
 #include "panels/heidenhain/panel_neighbours.h"
-#include "shared/heidenhain_panel_state.h"
-#include "shared/number_text.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
+#include "shared/run/heidenhain_panel_state.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::heidenhain {
 

@@ -1,7 +1,7 @@
 #include "panels/heidenhain/program_keys.h"
 
 #include "panels/heidenhain/program_directory_files.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

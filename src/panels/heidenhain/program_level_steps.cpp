@@ -6,11 +6,11 @@
 #include "panels/heidenhain/block_dialogue.h"
 #include "panels/heidenhain/dialogue_keys.h"
 #include "panels/heidenhain/mode_keys.h"
-#include "shared/heidenhain_line_class.h"
-#include "shared/jog_step.h"
-#include "shared/number_parse.h"
-#include "shared/number_setting.h"
-#include "shared/text_clean.h"
+#include "shared/run/jog_step.h"
+#include "shared/settings/number_setting.h"
+#include "shared/text/heidenhain_line_class.h"
+#include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::heidenhain {
 

@@ -7,7 +7,7 @@
 
 #include "panels/heidenhain/program_grid.h"
 #include "platform/paths.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::heidenhain {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shared/caption_store.h"
+#include "shared/messages/caption_store.h"
 
 namespace trunovo::shared {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shared/dialog_answers.h"
+#include "shared/settings/dialog_answers.h"
 
 class QLabel;
 class QPushButton;

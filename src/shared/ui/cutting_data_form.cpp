@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/cutting_data_layout.h"
+#include "shared/tooling/cutting_data_layout.h"
 
 namespace trunovo::shared {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/cutting_data.h"
+#include "shared/tooling/cutting_data.h"
 
 class QLabel;
 class QLineEdit;

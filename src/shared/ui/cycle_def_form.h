@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/cycle_definition.h"
+#include "shared/tooling/cycle_definition.h"
 
 class QButtonGroup;
 class QCheckBox;

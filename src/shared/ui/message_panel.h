@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/run_timers.h"
-#include "shared/run_timer_control.h"
+#include "shared/run/run_timer_control.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/dialog_answers.h"
+#include "shared/settings/dialog_answers.h"
 
 class QLabel;
 class QLineEdit;

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/text_clean.h"
+#include "shared/text/text_clean.h"
 #include "shared/ui/caption_applier.h"
 
 namespace trunovo::shared {

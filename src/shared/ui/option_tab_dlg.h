@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/caption_store.h"
-#include "shared/settings_dialog.h"
-#include "shared/settings_key_filter.h"
+#include "shared/messages/caption_store.h"
+#include "shared/settings/settings_dialog.h"
+#include "shared/settings/settings_key_filter.h"
 
 class QButtonGroup;
 class QCheckBox;

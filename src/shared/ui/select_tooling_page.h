@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "shared/tool_pages.h"
+#include "shared/tooling/tool_pages.h"
 
 class QLabel;
 class QListWidget;

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "shared/caption_store.h"
-#include "shared/setup_window.h"
+#include "shared/messages/caption_store.h"
+#include "shared/settings/setup_window.h"
 
 class QButtonGroup;
 class QCheckBox;

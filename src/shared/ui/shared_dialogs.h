@@ -11,8 +11,8 @@
 
 #include "platform/message_boxes.h"
 #include "platform/ui/qt_message_boxes.h"
-#include "shared/caption_store.h"
-#include "shared/dialog_answers.h"
+#include "shared/messages/caption_store.h"
+#include "shared/settings/dialog_answers.h"
 #include "shared/ui/caption_applier.h"
 #include "shared/ui/confirm_form.h"
 #include "shared/ui/error_form.h"

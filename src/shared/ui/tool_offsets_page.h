@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "shared/caption_store.h"
-#include "shared/tool_pages.h"
+#include "shared/messages/caption_store.h"
+#include "shared/tooling/tool_pages.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,8 +3,8 @@
 // grid of 60 x 40 cells 50 high and a lathe profile of 60 columns of
 // outer value 10, at 2 pixels per millimetre, with no billet shift.
 #include "design/clearing/part_carving.h"
-#include "motion/height_grid.h"
-#include "motion/lathe_profile.h"
+#include "motion/billet/height_grid.h"
+#include "motion/turning/lathe_profile.h"
 
 namespace trunovo::design {
 

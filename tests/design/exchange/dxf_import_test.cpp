@@ -6,7 +6,7 @@
 #include "design/exchange/exchange_fixture.h"
 #include "design/model/model_operations.h"
 #include "platform/text_file.h"
-#include "shared/number_parse.h"
+#include "shared/text/number_parse.h"
 
 namespace trunovo::design {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "design/files/drawing_files_fixture.h"
-#include "interpreter/golden_file.h"
+#include "interpreter/state/golden_file.h"
 
 namespace trunovo::design {
 namespace {

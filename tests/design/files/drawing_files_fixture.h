@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_file_dialogs.h"
+#include "app/editor/scripted_file_dialogs.h"
 #include "design/design_model_fixture.h"
 #include "design/files/drawing_files.h"
 #include "platform/scripted_responder.h"

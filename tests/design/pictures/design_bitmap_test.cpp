@@ -11,14 +11,14 @@
 
 #include <vector>
 
-#include "app/scripted_file_dialogs.h"
+#include "app/editor/scripted_file_dialogs.h"
 #include "design/clearing/clearing_fixture.h"
 #include "design/clearing/part_carving.h"
 #include "design/pictures/design_bitmap.h"
 #include "design/pictures/picture_messages.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
-#include "shared/shared_messages.h"
+#include "shared/messages/shared_messages.h"
 
 namespace trunovo::design {
 namespace {

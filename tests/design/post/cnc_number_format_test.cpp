@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::design {
 namespace {

@@ -12,7 +12,7 @@
 #include "design/files/drawing_files_fixture.h"
 #include "design/setup/design_setup.h"
 #include "platform/paths.h"
-#include "shared/machine_type_context.h"
+#include "shared/machine/machine_type_context.h"
 
 namespace trunovo::design {
 

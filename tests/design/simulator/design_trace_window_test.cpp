@@ -8,7 +8,7 @@
 // 25 above the billet (y = 80 - 10 + 5 = 75).
 #include <gtest/gtest.h>
 
-#include "app/post_processor_fixture.h"
+#include "app/commands/post_processor_fixture.h"
 #include "design/simulator/design_trace_window.h"
 #include "design/writer/writer_fixture.h"
 #include "platform/text_file.h"

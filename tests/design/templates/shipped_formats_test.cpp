@@ -13,7 +13,7 @@
 #include "design/setup/cnc_formats.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/cutting_data_layout.h"
+#include "shared/tooling/cutting_data_layout.h"
 
 namespace trunovo::design {
 namespace {

@@ -6,8 +6,8 @@
 #include "design/tooldesign/picture_library.h"
 #include "design/tooldesign/tool_design_fixture.h"
 #include "platform/picture.h"
-#include "shared/bitmap_groups.h"
-#include "shared/shared_messages.h"
+#include "shared/geometry/bitmap_groups.h"
+#include "shared/messages/shared_messages.h"
 #include "support/claimed_bmp.h"
 
 namespace trunovo::design {

@@ -7,7 +7,7 @@
 #include "design/tooldesign/tool_design_fixture.h"
 #include "platform/paths.h"
 #include "platform/picture.h"
-#include "shared/bitmap_groups.h"
+#include "shared/geometry/bitmap_groups.h"
 
 namespace trunovo::design {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "design/tooldesign/tool_design_fixture.h"
-#include "motion/tool_profile.h"
+#include "motion/tools/tool_profile.h"
 #include "platform/paths.h"
-#include "shared/bitmap_groups.h"
+#include "shared/geometry/bitmap_groups.h"
 
 namespace trunovo::design {
 namespace {

@@ -9,7 +9,7 @@
 #include "design/design_model_fixture.h"
 #include "design/view/drawing_redraw.h"
 #include "platform/canvas.h"
-#include "shared/message_table.h"
+#include "shared/messages/message_table.h"
 
 namespace trunovo::design {
 

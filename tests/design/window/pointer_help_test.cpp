@@ -5,7 +5,7 @@
 
 #include "design/window/pointer_help.h"
 #include "platform/text_file.h"
-#include "shared/bitmap_groups.h"
+#include "shared/geometry/bitmap_groups.h"
 
 namespace trunovo::design {
 namespace {

@@ -13,10 +13,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/syntax_check.h"
+#include "app/editor/syntax_check.h"
 #include "design/writer/turning_drawing.h"
 #include "design/writer/writer_fixture.h"
-#include "shared/syntax_checker.h"
+#include "shared/text/syntax_checker.h"
 
 namespace trunovo::design {
 namespace {

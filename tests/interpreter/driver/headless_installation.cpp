@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "app/control_table.h"
-#include "app/machine_actions.h"
-#include "app/program_files.h"
-#include "app/startup_steps.h"
-#include "app/switch_panel_fields.h"
-#include "interpreter/spindle_coolant.h"
+#include "app/panels/switch_panel_fields.h"
+#include "interpreter/reader/spindle_coolant.h"
 #include "platform/paths.h"
-#include "shared/billet_settings_file.h"
-#include "shared/machine_data_path.h"
-#include "shared/machine_file.h"
-#include "shared/machine_type.h"
-#include "shared/text_clean.h"
-#include "shared/tool_pictures.h"
-#include "shared/tool_position.h"
-#include "shared/tooling_file.h"
+#include "services/programs/program_files.h"
+#include "services/run/control_table.h"
+#include "services/run/machine_actions.h"
+#include "services/run/startup_steps.h"
+#include "shared/machine/billet_settings_file.h"
+#include "shared/machine/machine_data_path.h"
+#include "shared/machine/machine_file.h"
+#include "shared/machine/machine_type.h"
+#include "shared/text/text_clean.h"
+#include "shared/tooling/tool_pictures.h"
+#include "shared/tooling/tool_position.h"
+#include "shared/tooling/tooling_file.h"
 
 namespace trunovo::interpreter {
 

@@ -2,19 +2,19 @@
 
 #include "interpreter/driver/headless_installation.h"
 
-#include "app/interpreter_block_runners.h"
-#include "app/keyword_blocks.h"
-#include "app/program_run_start.h"
-#include "app/run_end_switches.h"
-#include "interpreter/current_line_display.h"
-#include "interpreter/reset_interpreter.h"
-#include "interpreter/spindle_coolant.h"
-#include "interpreter/subprogram_calls.h"
+#include "app/run/interpreter_block_runners.h"
+#include "app/run/run_end_switches.h"
+#include "interpreter/reader/spindle_coolant.h"
+#include "interpreter/reader/subprogram_calls.h"
+#include "interpreter/state/current_line_display.h"
+#include "interpreter/state/reset_interpreter.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/file_refusal_message.h"
-#include "shared/finish_run.h"
-#include "shared/setup_directives.h"
+#include "services/programs/keyword_blocks.h"
+#include "services/run/program_run_start.h"
+#include "shared/messages/file_refusal_message.h"
+#include "shared/run/finish_run.h"
+#include "shared/settings/setup_directives.h"
 
 namespace trunovo::interpreter {
 

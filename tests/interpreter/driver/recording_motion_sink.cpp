@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interpreter/contour_capture.h"
+#include "interpreter/moves/contour_capture.h"
 
 namespace trunovo::interpreter {
 

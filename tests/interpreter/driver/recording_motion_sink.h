@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/interpreter_host.h"
-#include "interpreter/interpreter_state.h"
-#include "interpreter/motion_sink.h"
-#include "shared/number_text.h"
+#include "interpreter/state/interpreter_host.h"
+#include "interpreter/state/interpreter_state.h"
+#include "interpreter/state/motion_sink.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::interpreter {
 

@@ -17,10 +17,10 @@
 #include <string>
 
 #include "interpreter/driver/headless_run.h"
-#include "interpreter/fanuc_test_fixture.h"
-#include "shared/caption_store.h"
-#include "shared/machine_settings.h"
-#include "shared/message_table.h"
+#include "interpreter/fanuc/fanuc_test_fixture.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/messages/caption_store.h"
+#include "shared/messages/message_table.h"
 #include "shared/ui/caption_applier.h"
 #include "support/control_image.h"
 

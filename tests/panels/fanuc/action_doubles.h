@@ -9,7 +9,7 @@
 
 #include "panels/fanuc/action_surroundings.h"
 #include "panels/fanuc/machine_link_calls.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 
 namespace trunovo::testing {}
 

@@ -4,9 +4,9 @@
 // switch of the 0M family and the refusal during a run.
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
-#include "app/machine_mode.h"
-#include "app/run_control_state.h"
+#include "app/run/run_control_fixture.h"
+#include "services/run/machine_mode.h"
+#include "services/run/run_control_state.h"
 #include "panels/fanuc/link_jog_limit.h"
 
 namespace trunovo::fanuc {

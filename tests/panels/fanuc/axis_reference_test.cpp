@@ -4,8 +4,8 @@
 // back, and the lathe's diameter question.
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
-#include "app/run_control_state.h"
+#include "app/run/run_control_fixture.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::fanuc {
 namespace {

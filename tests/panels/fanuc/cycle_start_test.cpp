@@ -5,9 +5,9 @@
 // billet, and the feed hold.
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
-#include "app/run_control_state.h"
+#include "app/run/run_control_fixture.h"
 #include "panels/fanuc/run_state_reset.h"
+#include "services/run/run_control_state.h"
 
 namespace trunovo::fanuc {
 namespace {

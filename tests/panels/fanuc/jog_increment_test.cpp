@@ -2,7 +2,7 @@
 // index outside the group, and the link window's field (not for the 0T).
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "panels/fanuc/jog_group.h"
 
 namespace trunovo::fanuc {

@@ -7,11 +7,11 @@
 #include <array>
 #include <memory>
 
-#include "app/machine_mode.h"
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "panels/fanuc/panel_keys.h"
 #include "panels/fanuc/panel_keys_fixture.h"
 #include "panels/fanuc/panel_window_fixture.h"
+#include "services/run/machine_mode.h"
 
 namespace trunovo::fanuc {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/run_control_state.h"
+#include "services/run/run_control_state.h"
 #include "panels/fanuc/panel_keys_fixture.h"
 #include "platform/text_file.h"
 #include "platform/paths.h"

@@ -2,7 +2,7 @@
 // and speed only while no program runs, and message 212 during a linked run.
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 
 namespace trunovo::fanuc {
 namespace {

@@ -2,7 +2,7 @@
 // keys on the run controls' records.
 #include <gtest/gtest.h>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "panels/fanuc/panel_variant.h"
 
 namespace trunovo::fanuc {

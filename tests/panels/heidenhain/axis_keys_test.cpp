@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "panels/heidenhain/dialogue_rig.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "panels/heidenhain/grid_fixture.h"
 #include "platform/text_file.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::heidenhain::testing {

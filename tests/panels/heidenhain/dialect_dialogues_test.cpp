@@ -17,7 +17,7 @@
 #include "panels/heidenhain/dialogue_rig.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::heidenhain::testing {

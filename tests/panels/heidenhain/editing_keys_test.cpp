@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "panels/heidenhain/dialogue_rig.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/heidenhain/grid_fixture.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "panels/heidenhain/iso_rig.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panels/heidenhain/iso_rig.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 namespace {

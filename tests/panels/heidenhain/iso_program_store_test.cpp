@@ -16,7 +16,7 @@
 #include "panels/heidenhain/iso_program_signs.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::heidenhain::testing {

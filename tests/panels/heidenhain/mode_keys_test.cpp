@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_control_fixture.h"
+#include "app/run/run_control_fixture.h"
 #include "panels/heidenhain/grid_fixture.h"
 #include "panels/heidenhain/mode_keys.h"
 

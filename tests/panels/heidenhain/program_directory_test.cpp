@@ -13,7 +13,7 @@
 #include "panels/heidenhain/dialogue_rig.h"
 #include "panels/heidenhain/program_directory_files.h"
 #include "platform/paths.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 

@@ -8,7 +8,7 @@
 #include "panels/heidenhain/grid_fixture.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "shared/number_text.h"
+#include "shared/text/number_text.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::heidenhain::testing {

@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "interpreter/machine_displays.h"
+#include "interpreter/state/machine_displays.h"
 #include "panels/fanuc/panel_window_model.h"
 #include "panels/fanuc/ui/screen_text.h"
 

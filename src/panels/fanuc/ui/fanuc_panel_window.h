@@ -11,7 +11,7 @@
 #include <QFont>
 #include <QMainWindow>
 
-#include "interpreter/machine_displays.h"
+#include "interpreter/state/machine_displays.h"
 #include "panels/fanuc/panel_window_model.h"
 #include "panels/fanuc/ui/character_screen.h"
 

@@ -20,7 +20,7 @@
 #include "panels/heidenhain/ui/crt_form.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
 #include "platform/paths.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 
 namespace trunovo::heidenhain {
 

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "app/panel_host.h"
-#include "interpreter/current_line_display.h"
-#include "motion/readout_sinks.h"
+#include "interpreter/state/current_line_display.h"
+#include "motion/display/readout_sinks.h"
 #include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/crt_screen.h"
 #include "panels/heidenhain/crt_screen_state.h"
 #include "panels/heidenhain/key_dispatcher.h"
 #include "panels/heidenhain/panel_lamps.h"
 #include "panels/heidenhain/program_grid.h"
+#include "services/run/panel_host.h"
 
 class QAbstractButton;
 class QAction;

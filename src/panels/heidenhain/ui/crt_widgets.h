@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/panel_host.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "services/run/panel_host.h"
 
 namespace trunovo::heidenhain {
 

@@ -19,7 +19,7 @@
 #include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/grid_fixture.h"
 #include "panels/heidenhain/ui/crt_form.h"
-#include "shared/heidenhain_line_class.h"
+#include "shared/text/heidenhain_line_class.h"
 #include "support/temp_folder.h"
 #include "support/text_ink.h"
 

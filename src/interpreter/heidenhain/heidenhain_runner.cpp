@@ -1,0 +1,145 @@
+#include "interpreter/heidenhain/heidenhain_runner.h"
+
+#include <climits>
+#include <string>
+
+#include "interpreter/heidenhain/heidenhain_block_executor.h"
+#include "interpreter/heidenhain/heidenhain_corners.h"
+#include "interpreter/heidenhain/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain/heidenhain_m_codes.h"
+#include "interpreter/moves/recorded_moves.h"
+#include "interpreter/reader/block_move_type.h"
+#include "interpreter/reader/program_labels.h"
+#include "interpreter/reader/subprogram_look_ahead.h"
+#include "interpreter/state/interpreter_context.h"
+#include "shared/text/heidenhain_line_class.h"
+
+namespace trunovo::interpreter {
+
+namespace {
+
+int LineAfter(int line) { return line < INT_MAX ? line + 1 : line; }
+
+int ClassOfLine(const InterpreterContext& c, int line) {
+    return shared::ClassifyConversationalLine(c.ProgramLine(line), c.Panel.LedEdit);
+}
+
+// The line is copied: a block may load another program in its place.
+void ExecuteLine(InterpreterContext& c, int line, bool lookAhead) {
+    const std::string text = c.ProgramLine(line);
+    ExecuteHeidenhainBlock(c, text, lookAhead);
+}
+
+// BEGIN PGM, END PGM and CALL PGM name a program: their words are the
+// name, never M words. (A program named M30 used to end at its first line,
+// one named M4 started the spindle reversed.)
+bool NamesAProgram(int lineClass) {
+    return lineClass == shared::kLineBeginPgm || lineClass == shared::kLineEndPgm ||
+           lineClass == shared::kLineCallPgm;
+}
+
+// Every M word of the line, left to right, up to a comment: a word in a
+// comment is no word. (Each "M" of the whole line used to be read, so an
+// M30 in a comment ended the program.)
+void ApplyBlockMWords(InterpreterContext& c, int line) {
+    if (NamesAProgram(ClassOfLine(c, line))) return;
+    const std::string text = StripComment(c.ProgramLine(line), c.Host.Control());
+    const std::string_view words(text);
+    for (std::size_t at = words.find('M'); at != std::string_view::npos; at = words.find('M', at + 1))
+        ApplyHeidenhainMCode(c, words.substr(at));
+}
+
+// Reads the block after the current one ahead. A CALL LBL leads to the
+// first block after its label; a label that no LBL line carries leads
+// nowhere, so the block after the call is read. Exactly one block is read.
+void LookAheadOneBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    int line = LineAfter(s.CurrentLine);
+    if (ClassOfLine(c, line) == shared::kLineCallLabel) {
+        s.LabelLine = line;
+        LookAheadLabelCall(c, line);
+        line = LineAfter(s.LabelLine);
+    }
+    ExecuteLine(c, line, true);
+}
+
+// The block and the one after its rounding or chamfer line; the M words of
+// the block are not acted on.
+void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
+    InterpreterState& s = c.State;
+    s.AxisWordSeen = {};
+    ExecuteLine(c, first, false);
+    if (s.RunAborted) return;
+    shared::SaveMachineState(s, c.Cycle, s.Snapshot);
+    s.AxisWordSeen = {};
+    ConversationalCorner corner = BeginCorner(s);
+    const int cornerLine = LineAfter(first);
+    ExecuteLine(c, LineAfter(cornerLine), true);
+    corner.End = {s.ToolPosition.X, s.ToolPosition.Y};
+    RecordConversationalCorner(c, c.ProgramLine(cornerLine), cornerClass, corner);
+}
+
+void RecordPlainBlock(InterpreterContext& c, int first) {
+    InterpreterState& s = c.State;
+    s.AxisWordSeen = {};
+    ExecuteLine(c, first, false);
+    // A pole and the block it serves run together.
+    if (!s.RunAborted && ClassOfLine(c, first) == shared::kLinePole) {
+        s.CurrentLine = LineAfter(s.CurrentLine);
+        ExecuteLine(c, s.CurrentLine, false);
+    }
+    // A refused block ends the run where it stands.
+    if (s.RunAborted) return;
+    ApplyBlockMWords(c, s.CurrentLine);
+
+    shared::SaveMachineState(s, c.Cycle, s.Snapshot);
+    s.AxisWordSeen = {};
+    s.BlockStartPoint = s.ToolPosition;
+    const shared::MachineState& kept = s.Snapshot.Machine;
+    const shared::AxisFlags& moved = kept.AxisWordSeen;
+    if (MovedInPlane(s, moved)) LookAheadOneBlock(c);
+    if (!(moved.X || moved.Y || moved.Z)) return;
+    RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
+    RecordMoveAhead(s);
+}
+
+void RunPendingCycleCall(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    if (!s.CycleCallPending) return;
+    s.CycleCallPending = 0;
+    RunHeidenhainCycleCall(c);
+}
+
+}  // namespace
+
+void RecordHeidenhainBlock(InterpreterContext& c) {
+    const int first = c.State.CurrentLine;
+    const int nextClass = ClassOfLine(c, LineAfter(first));
+    if (nextClass == shared::kLineRounding || nextClass == shared::kLineChamfer)
+        RecordCornerBlock(c, first, nextClass);
+    else
+        RecordPlainBlock(c, first);
+}
+
+void ReplayHeidenhainBlock(InterpreterContext& c) {
+    InterpreterState& s = c.State;
+    // A block refused as it ran recorded nothing, and RESET has put the
+    // state where the machine stands: there is nothing to put back.
+    if (s.RunAborted) {
+        s.RecordedMoves.clear();
+        return;
+    }
+    shared::RestoreMachineState(s.Snapshot, s, c.Cycle);
+    if (s.RecordedMoves.empty()) ApplyBlockMoveType(c);
+    else if (!ReplayRecordedMoves(c, kHeidenhainArcCheckSeparator)) return;
+    if (s.RunAborted) return;
+    CallModalCycle(c);
+    RunPendingCycleCall(c);
+}
+
+void DecodeHeidenhainBlock(InterpreterContext& c) {
+    RecordHeidenhainBlock(c);
+    ReplayHeidenhainBlock(c);
+}
+
+}  // namespace trunovo::interpreter

@@ -1,0 +1,7 @@
+#include "interpreter/state/interpreter_state.h"
+
+namespace trunovo::interpreter {
+
+float StartFeed(bool metric) { return metric ? kMetricStartFeed : kInchStartFeed; }
+
+}  // namespace trunovo::interpreter

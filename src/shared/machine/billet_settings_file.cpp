@@ -1,0 +1,140 @@
+#include "shared/machine/billet_settings_file.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shared/machine/machine_type_path.h"
+#include "shared/settings/settings_line_limit.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_clean.h"
+#include "shared/text/text_tests.h"
+
+namespace trunovo::shared {
+
+namespace {
+
+// The material folder below the installation folder.
+constexpr const char* kMaterialFolder = "Material";
+
+void ReadSize(std::string_view value, const char* whenEmpty, NumberSetting& edit) {
+    edit = value.empty() || value == "0" ? std::string(whenEmpty) : std::string(value);
+}
+
+void ReadDragValue(std::string_view value, int& kept) {
+    if (!IsBlank(value)) kept = RoundHalfEven(SettingNumber(value));
+}
+
+const std::vector<std::string>& PictureList(const MachineTypeContext& c) {
+    if (c.Config.TurningMode) return c.Machine.BilletPictures.Turn;
+    if (c.Control.Is(ControlType::CNCGravik)) return c.Machine.BilletPictures.Punch;
+    return c.Machine.BilletPictures.Mill;
+}
+
+// A picture name as the file holds it: a separator and a plain file name.
+bool IsPictureName(std::string_view value) {
+    while (!value.empty() && (value.front() == '\\' || value.front() == '/')) value.remove_prefix(1);
+    return platform::IsPlainName(value);
+}
+
+void ReadBilletImage(std::string_view fileValue, MachineTypeContext& c) {
+    const std::string folder = BilletPictureFolder(c);
+    std::string value(fileValue);
+    // The file names the picture with a leading "\"; a bare name gets one.
+    if (!value.empty() && value.front() != '\\' && value.front() != '/') value.insert(0, "\\");
+    const auto& list = PictureList(c);
+    // Without a list of pictures there is nothing better to fall back to
+    // than the name the file gives.
+    if (!IsPictureName(value) || (!list.empty() && !platform::FileExists(folder + value)))
+        value = "\\" + (list.empty() ? std::string() : list.front()) + ".bmp";
+    MachineSettings& s = c.Machine.Settings;
+    s.BilletImageFile = folder + value;
+    if (c.Config.TurningMode) c.Neighbours.ReloadMaterialPicture();
+    const std::size_t dot = value.find('.');
+    s.MaterialName = value.size() > 1 ? value.substr(1, dot == std::string::npos ? std::string::npos : dot - 1) : "";
+}
+
+}  // namespace
+
+std::string BilletPictureFolder(const MachineTypeContext& c) {
+    return platform::JoinPath(c.InstallFolder,
+                              std::string(kMaterialFolder) + "\\" + MachineKindFolder(c.Config, c.Control));
+}
+
+std::vector<std::string> BuildBilletSettingsLines(const MachineSettings& s, const std::string& machineType) {
+    std::vector<std::string> out = {
+        "BilletLength  =" + s.EditBilletLength,
+        "BilletWidth   =" + s.EditBilletWidth,
+        "BilletDepth   =" + s.EditBilletDepth,
+        "Billet X Shift   =" + s.EditBilletX,
+        "Billet Y Shift   =" + s.EditBilletY,
+        "Billet Z Shift   =" + s.EditBilletZ,
+        "DRAGBILLETW   =" + std::to_string(s.DragBilletWidth),
+        "DRAGBILLETH   =" + std::to_string(s.DragBilletHeight),
+        "DRAGBILLETL   =" + std::to_string(s.DragBilletLeft),
+        "Tooling File =" + machineType,
+    };
+    if (s.ChuckFace) out.emplace_back("CHUCKFACE");
+    if (s.EndOfBar) out.emplace_back("ENDOFBAR");
+    out.emplace_back(s.UnitsOfMeasure1 == 1 ? "METRIC" : "IMPERIAL");
+    out.emplace_back(s.RoundBillet ? "ROUNDBILLET" : "RECTBILLET");
+    const std::size_t slash = s.BilletImageFile.rfind('\\');
+    out.push_back("Billet Image =" +
+                  (slash == std::string::npos ? s.BilletImageFile : s.BilletImageFile.substr(slash)));
+    return out;
+}
+
+void ReadBilletLine(std::string_view line, MachineTypeContext& c) {
+    const std::size_t equals = line.find('=');
+    const std::string key = UpperAscii(line.substr(0, equals));
+    const std::string_view value = equals == std::string_view::npos ? line : line.substr(equals + 1);
+    const auto has = [&](const char* k) { return key.find(k) != std::string::npos; };
+    MachineSettings& s = c.Machine.Settings;
+
+    if (has("BILLETLENGTH")) ReadSize(value, "100", s.EditBilletLength);
+    if (has("BILLETWIDTH")) ReadSize(value, "100", s.EditBilletWidth);
+    if (has("BILLETDEPTH")) ReadSize(value, "10", s.EditBilletDepth);
+    if (has("BILLET X SHIFT")) s.EditBilletX = std::string(value);
+    if (has("BILLET Y SHIFT")) s.EditBilletY = std::string(value);
+    if (has("BILLET Z SHIFT")) s.EditBilletZ = std::string(value);
+    if (has("DRAGBILLETW")) ReadDragValue(value, s.DragBilletWidth);
+    if (has("DRAGBILLETH")) ReadDragValue(value, s.DragBilletHeight);
+    if (has("DRAGBILLETL")) ReadDragValue(value, s.DragBilletLeft);
+    if (has("ENDOFBAR")) {
+        s.EndOfBar = true;
+        s.ChuckFace = false;
+    }
+    if (has("CHUCKFACE")) {
+        s.ChuckFace = true;
+        s.EndOfBar = false;
+    }
+    if (has("ROUNDBILLET")) s.RoundBillet = true;
+    if (has("RECTBILLET")) s.RoundBillet = false;
+    if (has("BILLET IMAGE")) ReadBilletImage(value, c);
+}
+
+bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
+    MachineSettings& s = c.Machine.Settings;
+    s.RoundBillet = false;
+    s.ChuckFace = false;
+    s.EndOfBar = true;
+    const std::string cut = CutBaseAtFirstDot(base);
+    const std::string path = platform::RealPath(cut + ".set");
+    const auto lines = platform::FileExists(path) ? platform::ReadTextLines(path) : std::nullopt;
+    if (!lines) {
+        // The whole name: without its extension the student cannot tell
+        // which file of the program's set is missing.
+        c.Messenger.ShowMessagePaused(cut + ".set  Does not exist");
+        return false;
+    }
+    if (!SettingsLinesFit(*lines, path, c)) return false;
+    for (const std::string& line : *lines) ReadBilletLine(line, c);
+    c.Neighbours.BringJogBoxToFront(s.UnitsOfMeasure1 == 1);
+    return true;
+}
+
+bool WriteBilletSettingsFile(const std::string& base, MachineTypeContext& c) {
+    const std::string path = platform::RealPath(CutBaseAtFirstDot(base) + ".set");
+    return WriteSettingsLines(path, BuildBilletSettingsLines(c.Machine.Settings, c.Config.MachineFileName), c.Messages,
+                              c.Messenger);
+}
+
+}  // namespace trunovo::shared

@@ -1,0 +1,29 @@
+#pragma once
+// Paths of a machine type's files, and writing settings files with the one
+// message a failed write shows.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/machine/machine_type_context.h"
+
+namespace trunovo::shared {
+
+// CncDir + MachineDataPath + name + extension as a real path, with
+// MachineDataPath rebuilt first and the name cut at its first ".". Nothing
+// when the cut name is not a single plain name.
+std::optional<std::string> MachineTypeFile(MachineTypeContext& c, std::string_view name,
+                                           std::string_view extension);
+// The same path as text, for a message about a name that was refused.
+std::string MachineTypeFileText(const MachineTypeContext& c, std::string_view name, std::string_view extension);
+
+// Writes the lines, replacing the file whole; a failed write shows message
+// 286 with the path and returns false.
+bool WriteSettingsLines(const std::string& path, const std::vector<std::string>& lines, const MessageTable& messages,
+                        Messenger& messenger);
+// A machine-type file that is written for a name that is not a plain name:
+// message 286 with the path the name would have given; nothing is written.
+void ReportRefusedName(const MachineTypeContext& c, std::string_view name, std::string_view extension);
+
+}  // namespace trunovo::shared

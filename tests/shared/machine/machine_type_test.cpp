@@ -1,0 +1,162 @@
+#include "shared/machine/machine_type.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shared/geometry/coordinate_resolution.h"
+#include "shared/machine/billet_settings_file.h"
+#include "shared/machine/machine_file.h"
+#include "shared/machine/machine_type_test_fixture.h"
+#include "shared/tooling/tooling_file.h"
+#include "support/copy_tree.h"
+
+namespace trunovo::shared {
+namespace {
+
+TEST(SaveMachineSettings, WritesTheFourFilesAndReadsBackFromAFolderWithADotInItsPath) {
+    MachineTypeFixture writer;
+    writer.Config.CncDir = writer.Dir.File("my.data");
+    writer.Config.MachineFileName = "Mill.v2";
+    ASSERT_TRUE(platform::MakeFolders(writer.Dir.File("my.data/Metric/Machine Tools/Milling")));
+    MachineSettings& s = writer.Machine.Settings;
+    s.EditMaxX = "321";
+    s.EditBilletLength = "75";
+    s.EditXaxisShift = "2.5";
+    writer.Machine.Tools.SetCell(4, 1, "BORE");
+    writer.Machine.LinkPort.Baud = 19200;
+
+    const auto base = ActiveMachineBase(writer.Context);
+    ASSERT_TRUE(base.has_value());
+    EXPECT_NE(base->find("my.data"), std::string::npos);
+    ASSERT_TRUE(SaveMachineSettings(*base, writer.Context));
+    EXPECT_EQ(writer.Neighbours.Calls, std::vector<std::string>{"jog metric"});
+    EXPECT_TRUE(writer.Shown.Texts.empty());
+    const auto names = platform::ListFolder(writer.Dir.File("my.data/Metric/Machine Tools/Milling"), "*");
+    EXPECT_EQ(names, (std::vector<std::string>{"Mill.dnc", "Mill.Mch", "Mill.set", "Mill.tlg"}));
+    EXPECT_EQ(platform::ListFolder(writer.Dir.File(""), "*", platform::ListWhat::Files), std::vector<std::string>{});
+
+    MachineTypeFixture reader;
+    reader.Config.CncDir = writer.Config.CncDir;
+    ASSERT_TRUE(LoadMachineType("Mill", reader.Context));
+    const std::string readBase = *ActiveMachineBase(reader.Context);
+    ASSERT_TRUE(LoadBilletSettings(readBase, reader.Context));
+    ASSERT_TRUE(ReadToolingFile(readBase, reader.Context));
+    EXPECT_EQ(reader.Machine.Settings.EditMaxX, "321");
+    EXPECT_EQ(reader.Machine.Settings.EditBilletLength, "75");
+    EXPECT_EQ(reader.Machine.Settings.EditXaxisShift, "2.5");
+    EXPECT_EQ(reader.Machine.Tools.Cell(4, 1), "BORE");
+    EXPECT_EQ(reader.Machine.LinkPort.Baud, 19200);
+    EXPECT_TRUE(reader.Shown.Texts.empty());
+}
+
+TEST(SaveMachineSettings, TheActiveMachineIsSavedOnlyOnceLoadedAndOnlyUnderAPlainName) {
+    MachineTypeFixture f;
+    EXPECT_TRUE(SaveActiveMachineSettings(f.Context));  // nothing loaded: nothing to save
+    EXPECT_TRUE(platform::ListFolder(f.Dir.Path(), "*", platform::ListWhat::Folders).empty());
+
+    f.Machine.MachineLoaded = true;
+    f.Config.MachineFileName = "a\\b";
+    EXPECT_FALSE(SaveActiveMachineSettings(f.Context));
+    ASSERT_EQ(f.Shown.Texts.size(), 1u);
+    EXPECT_EQ(f.Shown.Texts[0].rfind(f.Messages.Text(286), 0), 0u);
+}
+
+// The machine type's own save (a control switch, a close, the settings
+// dialog's OK) writes its billet, machine and port files but leaves the
+// standard tooling file as it was, byte for byte.
+TEST(SaveMachineSettings, TheActiveMachinesSaveLeavesItsToolingFileAlone) {
+    MachineTypeFixture f;
+    f.Config.CncDir = f.Dir.File("data");
+    f.Config.MachineFileName = "Mill";
+    ASSERT_TRUE(platform::MakeFolders(f.Dir.File("data/Metric/Machine Tools/Milling")));
+    const std::string tooling = f.Dir.File("data/Metric/Machine Tools/Milling/Mill.tlg");
+    const std::vector<std::string> standard = {"X axis shift =0", "TOOLING NOV98", "Tool 1", "SLOTDRILL", "   5.000",
+                                               "  10.000", "TOOL LIBRARY"};
+    ASSERT_TRUE(platform::WriteTextLines(tooling, standard));
+    f.Machine.MachineLoaded = true;
+    f.Machine.Tools.SetCell(1, 1, "ENDMILL");
+    f.Machine.Tools.SetCell(1, 3, "  16.000");
+    f.Machine.Settings.EditBilletLength = "75";
+    ASSERT_TRUE(SaveActiveMachineSettings(f.Context));
+    EXPECT_EQ(platform::ReadTextLines(tooling), standard);
+    EXPECT_TRUE(platform::FileExists(f.Dir.File("data/Metric/Machine Tools/Milling/Mill.set")));
+    EXPECT_TRUE(platform::FileExists(f.Dir.File("data/Metric/Machine Tools/Milling/Mill.Mch")));
+}
+
+std::vector<std::string> AllFiles(const std::string& root) {
+    std::vector<std::string> out;
+    QDirIterator it(QString::fromStdString(root), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) out.push_back(it.next().toStdString());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(ShippedMachineData, EveryKindAndUnitLoadsWithoutAMessage) {
+    struct Case {
+        std::uint8_t metric, turning;
+        ControlType control;
+        const char* machine;
+    };
+    const Case cases[] = {
+        {1, 0, ControlType::FanucMill1, "Milling"},  {1, 1, ControlType::FanucTurn1, "Turning"},
+        {1, 0, ControlType::CNCGravik, "Punch"},     {0, 0, ControlType::Siemens802DMill, "Milling"},
+        {0, 1, ControlType::EmcoTurn242, "Turning"}, {0, 0, ControlType::CNCGravik, "Punch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.machine) + (c.metric ? " metric" : " inch"));
+        MachineTypeFixture f;
+        // A copy, so that a load that wrongly wrote a file could not touch the source tree.
+        for (const char* top : {"Metric", "Inches", "SyntaxChecker"})
+            ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, f.Dir.Path()));
+        const auto before = AllFiles(f.Dir.Path());
+        f.Config.MetricUnits = c.metric;
+        f.Config.TurningMode = c.turning;
+        f.Control.Checked = c.control;
+        f.Config.MachineFileName = c.machine;
+        f.Machine.Settings.UnitsOfMeasure1 = c.metric;
+
+        ASSERT_TRUE(MachineDataFolderExists(f.Context));
+        EXPECT_TRUE(IsMachineFileListed(f.Context));
+        LoadActiveMachineType(f.Context);
+
+        EXPECT_TRUE(f.Shown.Texts.empty()) << f.Shown.Texts.front();
+        EXPECT_EQ(f.Config.MachineFileName, c.machine);
+        EXPECT_EQ(AllFiles(f.Dir.Path()), before);
+        const MachineTypeState& m = f.Machine;
+        EXPECT_GT(m.Syntax.GcodeCfgCount(), 3);
+        EXPECT_TRUE(m.Syntax.SyntaxButtonEnabled);
+        EXPECT_FALSE(m.McodeList.empty());
+        EXPECT_FALSE(m.ToolLibraryList.empty());
+        EXPECT_FALSE(m.Tools.Cell(1, 1).empty());
+        EXPECT_GT(m.Values.TravelRanges.X, 0);
+        EXPECT_GT(m.Values.RapidRate, 0);
+        EXPECT_EQ(m.Settings.SyntaxCheckerEdit, c.machine);
+        EXPECT_EQ(m.Settings.UnitsOfMeasure1, c.metric);
+        EXPECT_EQ(m.Settings.MaterialName, c.turning                             ? "Brass"
+                                           : c.control == ControlType::CNCGravik ? "Steel"
+                                                                                 : "Aluminium");
+        EXPECT_EQ(f.Neighbours.Calls.back(), c.metric ? "jog metric" : "jog inch");
+    }
+}
+
+TEST(MachineTypeState, StartValues) {
+    const MachineTypeState m;
+    EXPECT_EQ(m.Folder.MachineToolsFolder, "McTools");
+    EXPECT_EQ(m.Values.MaxSpindleSpeed, 5000);
+    EXPECT_FLOAT_EQ(m.Values.CutterRadius, 10);
+    EXPECT_EQ(m.Values.ToolRadiusPixels, 10);
+    EXPECT_EQ(m.Values.ToolFolders, (std::array<std::string, 4>{"\\Milling Tools\\", "\\Milling Tools",
+                                                                "\\Milling Chucks\\", "\\Milling Chucks"}));
+    EXPECT_EQ(m.Settings.EditMaxFastTraverse, "5000");
+    EXPECT_TRUE(m.Settings.AutoToolOffsets);
+    const CoordinateState c;
+    EXPECT_EQ(c.AbsoluteMode, 1);
+    EXPECT_EQ(c.OffsetRow, 1);
+    EXPECT_EQ(NumberStyle{}.DecimalPlaces, 3);
+}
+
+}  // namespace
+}  // namespace trunovo::shared
