@@ -4,7 +4,7 @@
 // same tick; the four controller-type items choose one type at a time. The
 // ticks live in the records (the host's switches and the panel records);
 // the menus show them.
-#include "panels/fanuc/panel_records.h"
+#include "panels/fanuc/model/panel_records.h"
 #include "interpreter/state/interpreter_host.h"
 #include "interpreter/state/interpreter_state.h"
 #include "link/mint_link_session.h"

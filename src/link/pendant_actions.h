@@ -6,8 +6,8 @@
 // and the CIM cell start runs through it. It checks the machine mode and
 // the panels, brings a panel's program into the editor and hands over to
 // the cycle start of the panel that fits the selected control.
-#include "panels/fanuc/action_surroundings.h"
-#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine/action_surroundings.h"
+#include "panels/fanuc/machine/machine_action_service.h"
 #include "services/run/machine_actions.h"
 #include "services/run/run_control_context.h"
 #include "shared/machine/link_alarm.h"

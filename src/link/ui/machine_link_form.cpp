@@ -17,7 +17,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "panels/fanuc/jog_group.h"
+#include "panels/fanuc/machine/jog_group.h"
 #include "platform/ui/refresh_while_shown.h"
 
 namespace trunovo::link {

@@ -16,7 +16,7 @@
 #include "interpreter/state/machine_displays.h"
 #include "link/morrel_link.h"
 #include "motion/display/readout_sinks.h"
-#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine/machine_action_service.h"
 #include "services/run/simulation_state.h"
 #include "shared/run/run_controls.h"
 

@@ -10,7 +10,7 @@
 #include "interpreter/state/interpreter_context.h"
 #include "interpreter/state/motion_sink.h"
 #include "panels/fanuc/action_doubles.h"
-#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine/machine_action_service.h"
 #include "services/run/run_control_context.h"
 #include "shared/machine/control_type.h"
 #include "shared/machine/machine_type_context.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/panels/heidenhain_program_fixture.h"
+#include "app/panels/heidenhain/heidenhain_program_fixture.h"
 #include "app/editor/program_widgets.h"
 #include "app/ui/about_box.h"
 #include "app/ui/editor/editor_tools.h"
@@ -38,8 +38,8 @@
 #include "app/ui/run/run_control_parts.h"
 #include "app/ui/setup/setup_window_parts.h"
 #include "lessons/control_switch_lines.h"
-#include "panels/fanuc/fanuc_panels.h"
-#include "panels/heidenhain/program_grid.h"
+#include "panels/fanuc/model/fanuc_panels.h"
+#include "panels/heidenhain/program/program_grid.h"
 #include "platform/paths.h"
 #include "shared/machine/machine_type.h"
 #include "shared/run/run_controls.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "panels/fanuc/action_surroundings.h"
-#include "panels/fanuc/machine_link_calls.h"
+#include "panels/fanuc/machine/action_surroundings.h"
+#include "panels/fanuc/machine/machine_link_calls.h"
 #include "shared/text/number_text.h"
 
 namespace trunovo::testing {}

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/run/run_control_fixture.h"
-#include "panels/fanuc/panel_keys.h"
+#include "panels/fanuc/keys/panel_keys.h"
 #include "panels/fanuc/panel_window_fixture.h"
 #include "services/run/machine_mode.h"
 

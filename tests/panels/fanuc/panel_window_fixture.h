@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "panels/fanuc/panel_window_model.h"
-#include "panels/fanuc/screen_layout.h"
+#include "panels/fanuc/model/panel_window_model.h"
+#include "panels/fanuc/screen/screen_layout.h"
 
 namespace trunovo::fanuc::testing {
 

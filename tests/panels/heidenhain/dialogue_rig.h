@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "panels/heidenhain/block_dialogue.h"
-#include "panels/heidenhain/editing_keys.h"
+#include "panels/heidenhain/dialogue/block_dialogue.h"
+#include "panels/heidenhain/dialogue/editing_keys.h"
 #include "panels/heidenhain/grid_fixture.h"
-#include "panels/heidenhain/iso_cursor_keys.h"
-#include "panels/heidenhain/iso_dialogue.h"
-#include "panels/heidenhain/program_keys.h"
+#include "panels/heidenhain/iso/iso_cursor_keys.h"
+#include "panels/heidenhain/iso/iso_dialogue.h"
+#include "panels/heidenhain/program/program_keys.h"
 
 namespace trunovo::heidenhain::testing {
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "panels/heidenhain/panel_neighbours.h"
-#include "panels/heidenhain/program_grid.h"
+#include "panels/heidenhain/program/program_grid.h"
+#include "panels/heidenhain/screen/panel_neighbours.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 

@@ -13,7 +13,7 @@
 #include "interpreter/driver/headless_run.h"
 #include "interpreter/state/reset_interpreter.h"
 #include "panels/fanuc/action_doubles.h"
-#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine/machine_action_service.h"
 #include "services/run/cycle_buttons.h"
 #include "services/run/run_reset.h"
 #include "shared/machine/machine_settings.h"

@@ -20,7 +20,7 @@
 #include "services/run/panel_programs.h"
 #include "services/programs/program_files.h"
 #include "app/ui/editor/program_file_dialogs.h"
-#include "panels/heidenhain/program_grid.h"
+#include "panels/heidenhain/program/program_grid.h"
 #include "interpreter/state/interpreter_host.h"
 #include "interpreter/state/interpreter_state.h"
 #include "platform/message_boxes.h"

@@ -10,7 +10,7 @@
 
 #include "link/mint_link.h"
 #include "link/mint_link_session.h"
-#include "panels/fanuc/machine_link_calls.h"
+#include "panels/fanuc/machine/machine_link_calls.h"
 
 namespace trunovo::app {
 

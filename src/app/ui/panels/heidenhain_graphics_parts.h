@@ -21,7 +21,7 @@
 #include "motion/display/heidenhain_screen.h"
 #include "motion/slice_view/slice_view.h"
 #include "motion/ui/form_3d_graphics.h"
-#include "panels/heidenhain/graphics_screen.h"
+#include "panels/heidenhain/screen/graphics_screen.h"
 #include "platform/timer.h"
 #include "shared/messages/message_table.h"
 #include "shared/run/heidenhain_panel_state.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/heidenhain/program_grid.h"
+#include "panels/heidenhain/program/program_grid.h"
 #include "services/run/panel_programs.h"
 
 namespace trunovo::app {

@@ -5,7 +5,7 @@
 #include "app/ui/editor/editor_widget.h"
 #include "app/ui/panels/main_panels.h"
 #include "interpreter/state/run_control.h"
-#include "panels/heidenhain/iso_program_signs.h"
+#include "panels/heidenhain/iso/iso_program_signs.h"
 #include "shared/machine/billet_settings_file.h"
 #include "shared/machine/machine_type.h"
 #include "shared/run/run_state.h"

@@ -9,7 +9,7 @@
 
 #include "app/ui/run/program_simulation.h"
 #include "motion/display/display_form.h"
-#include "panels/fanuc/action_surroundings.h"
+#include "panels/fanuc/machine/action_surroundings.h"
 #include "platform/message_boxes.h"
 
 namespace trunovo::app {

@@ -20,7 +20,7 @@
 #include "interpreter/state/run_timers.h"
 #include "motion/display/display_form.h"
 #include "motion/queue/motion_steps.h"
-#include "panels/fanuc/machine_action_service.h"
+#include "panels/fanuc/machine/machine_action_service.h"
 #include "platform/message_boxes.h"
 #include "platform/timer.h"
 #include "services/run/app_state.h"

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "panels/fanuc/address_keys.h"
+#include "panels/fanuc/keys/address_keys.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::fanuc {

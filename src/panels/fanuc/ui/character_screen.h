@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "interpreter/state/machine_displays.h"
-#include "panels/fanuc/panel_window_model.h"
+#include "panels/fanuc/model/panel_window_model.h"
 #include "panels/fanuc/ui/screen_text.h"
 
 namespace trunovo::fanuc {

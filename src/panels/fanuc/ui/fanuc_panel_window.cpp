@@ -13,7 +13,7 @@
 
 #include <utility>
 
-#include "panels/fanuc/panel_steps.h"
+#include "panels/fanuc/model/panel_steps.h"
 #include "panels/fanuc/ui/key_panels.h"
 
 namespace trunovo::fanuc {

@@ -12,7 +12,7 @@
 #include <QMainWindow>
 
 #include "interpreter/state/machine_displays.h"
-#include "panels/fanuc/panel_window_model.h"
+#include "panels/fanuc/model/panel_window_model.h"
 #include "panels/fanuc/ui/character_screen.h"
 
 class QAction;

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "panels/fanuc/panel_variant.h"
+#include "panels/fanuc/model/panel_variant.h"
 
 namespace trunovo::fanuc {
 

@@ -14,9 +14,9 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "panels/heidenhain/crt_geometry.h"
-#include "panels/heidenhain/entry_field.h"
-#include "panels/heidenhain/help_contexts.h"
+#include "panels/heidenhain/dialogue/entry_field.h"
+#include "panels/heidenhain/screen/crt_geometry.h"
+#include "panels/heidenhain/screen/help_contexts.h"
 #include "panels/heidenhain/ui/crt_widgets.h"
 #include "platform/ui/declared_fonts.h"
 

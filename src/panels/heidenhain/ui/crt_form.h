@@ -20,12 +20,12 @@
 
 #include "interpreter/state/current_line_display.h"
 #include "motion/display/readout_sinks.h"
-#include "panels/heidenhain/crt_geometry.h"
-#include "panels/heidenhain/crt_screen.h"
-#include "panels/heidenhain/crt_screen_state.h"
-#include "panels/heidenhain/key_dispatcher.h"
-#include "panels/heidenhain/panel_lamps.h"
-#include "panels/heidenhain/program_grid.h"
+#include "panels/heidenhain/keys/key_dispatcher.h"
+#include "panels/heidenhain/keys/panel_lamps.h"
+#include "panels/heidenhain/program/program_grid.h"
+#include "panels/heidenhain/screen/crt_geometry.h"
+#include "panels/heidenhain/screen/crt_screen.h"
+#include "panels/heidenhain/screen/crt_screen_state.h"
 #include "services/run/panel_host.h"
 
 class QAbstractButton;

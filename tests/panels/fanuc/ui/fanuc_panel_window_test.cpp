@@ -21,13 +21,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "panels/fanuc/address_keys.h"
-#include "panels/fanuc/cursor_keys.h"
+#include "panels/fanuc/keys/address_keys.h"
+#include "panels/fanuc/keys/cursor_keys.h"
+#include "panels/fanuc/keys/word_edit_keys.h"
 #include "panels/fanuc/panel_window_fixture.h"
 #include "panels/fanuc/ui/control_image.h"
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 #include "panels/fanuc/ui/screen_text.h"
-#include "panels/fanuc/word_edit_keys.h"
 #include "platform/ui/printing.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"

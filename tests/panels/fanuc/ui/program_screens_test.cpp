@@ -4,7 +4,7 @@
 // cursor's word, each with its texts and its control image.
 #include <gtest/gtest.h>
 
-#include "panels/fanuc/address_keys.h"
+#include "panels/fanuc/keys/address_keys.h"
 #include "panels/fanuc/ui/panel_on_screen.h"
 
 namespace trunovo::fanuc::testing {

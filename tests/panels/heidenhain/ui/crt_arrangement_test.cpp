@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "panels/heidenhain/crt_geometry.h"
 #include "panels/heidenhain/grid_fixture.h"
+#include "panels/heidenhain/screen/crt_geometry.h"
 #include "panels/heidenhain/ui/crt_form.h"
 #include "shared/text/heidenhain_line_class.h"
 #include "support/temp_folder.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "panels/heidenhain/grid_fixture.h"
-#include "panels/heidenhain/iso_editor.h"
+#include "panels/heidenhain/iso/iso_editor.h"
 #include "panels/heidenhain/ui/crt_form.h"
 #include "support/text_ink.h"
 
