@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "interpreter/state/run_timers.h"
+#include "interpreter/state/interpreter_run_timers.h"
 #include "platform/run_timers.h"
 
 #include "link/link_driver_fixture.h"

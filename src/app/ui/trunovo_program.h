@@ -49,7 +49,7 @@
 #include "design/simulator/imported_run_moves.h"
 #include "interpreter/state/interpreter_host.h"
 #include "interpreter/state/interpreter_state.h"
-#include "interpreter/state/run_timers.h"
+#include "interpreter/state/interpreter_run_timers.h"
 #include "interpreter/ui/g_and_m_code_form.h"
 #include "link/cim_cell.h"
 #include "link/pendant_actions.h"

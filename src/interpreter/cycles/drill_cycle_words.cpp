@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/state/interpreter_context.h"
 

@@ -10,7 +10,7 @@
 #include "interpreter/cycles/cycle_kinds.h"
 #include "interpreter/cycles/cycle_passes.h"
 #include "interpreter/cycles/pocket_cycles.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/coordinate_transform.h"
 #include "interpreter/reader/block_move_type.h"
 #include "interpreter/reader/block_words.h"

@@ -6,7 +6,7 @@
 #include "interpreter/cycles/cycle_passes.h"
 #include "interpreter/cycles/pocket_cycles.h"
 #include "interpreter/cycles/pocket_moves.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/coordinate_transform.h"
 #include "interpreter/state/interpreter_context.h"
 

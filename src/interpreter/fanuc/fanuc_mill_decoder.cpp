@@ -10,7 +10,7 @@
 #include "interpreter/fanuc/fanuc_corners.h"
 #include "interpreter/fanuc/mill_block_words.h"
 #include "interpreter/moves/arc_centre_from_radius.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/recorded_moves.h"
 #include "interpreter/reader/block_move_type.h"
 #include "interpreter/reader/block_words.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/look_ahead_commands.h"
 #include "interpreter/state/interpreter_context.h"

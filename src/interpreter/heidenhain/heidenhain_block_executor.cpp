@@ -6,7 +6,7 @@
 #include "interpreter/reader/block_move_type.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/moves/compensate_corner.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/heidenhain/heidenhain_move_words.h"
 #include "interpreter/heidenhain/heidenhain_polar_moves.h"
 #include "interpreter/heidenhain/heidenhain_program_blocks.h"

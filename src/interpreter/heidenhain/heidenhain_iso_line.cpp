@@ -7,7 +7,7 @@
 #include "interpreter/heidenhain/heidenhain_iso_moves.h"
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/dwell.h"
 #include "interpreter/reader/program_labels.h"

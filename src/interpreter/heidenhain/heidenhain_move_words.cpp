@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/number_parse.h"

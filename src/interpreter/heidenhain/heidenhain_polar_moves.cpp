@@ -5,8 +5,8 @@
 
 #include "interpreter/heidenhain/heidenhain_move_words.h"
 #include "interpreter/heidenhain/heidenhain_tangent_check.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/compensate_corner.h"
-#include "interpreter/moves/coordinate_resolution.h"
 #include "interpreter/moves/move_tangent_angle.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/state/interpreter_context.h"

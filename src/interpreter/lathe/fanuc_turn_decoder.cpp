@@ -9,7 +9,7 @@
 #include "interpreter/lathe/lathe_corners.h"
 #include "interpreter/lathe/lathe_moves.h"
 #include "interpreter/lathe/lathe_thread_cycles.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/m_code_words.h"
 #include "interpreter/reader/program_labels.h"

@@ -7,8 +7,8 @@
 
 #include "interpreter/lathe/lathe_moves.h"
 #include "interpreter/moves/arc_geometry.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/compensate_corner.h"
-#include "interpreter/moves/coordinate_resolution.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/state/interpreter_context.h"

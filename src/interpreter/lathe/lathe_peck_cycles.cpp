@@ -8,7 +8,7 @@
 
 #include "interpreter/lathe/lathe_cycle_steps.h"
 #include "interpreter/lathe/lathe_moves.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/dwell.h"
 #include "interpreter/reader/feed_change.h"

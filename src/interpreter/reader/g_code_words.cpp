@@ -6,7 +6,7 @@
 #include <string>
 
 #include "interpreter/reader/block_words.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/state/current_line_display.h"
 #include "interpreter/cycles/drill_cycle_words.h"
 #include "interpreter/reader/ignored_codes.h"

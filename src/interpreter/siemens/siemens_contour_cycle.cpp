@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "interpreter/cycles/cycle_passes.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/contour_drawing.h"
-#include "interpreter/moves/coordinate_resolution.h"
 #include "interpreter/moves/coordinate_transform.h"
 #include "interpreter/siemens/siemens_block_words.h"
 #include "interpreter/siemens/siemens_cycle_fields.h"

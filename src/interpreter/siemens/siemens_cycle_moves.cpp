@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/coordinate_transform.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/number_text.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/dwell.h"
 #include "interpreter/reader/spindle_coolant.h"
 #include "interpreter/siemens/siemens_cycle_fields.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "interpreter/moves/arc_centre_from_radius.h"
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/g_code_words.h"
 #include "interpreter/reader/program_labels.h"

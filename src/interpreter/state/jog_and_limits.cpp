@@ -1,6 +1,6 @@
 #include "interpreter/state/jog_and_limits.h"
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/state/interpreter_context.h"
 

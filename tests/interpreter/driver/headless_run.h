@@ -34,7 +34,7 @@
 #include "interpreter/state/interpreter_state.h"
 #include "interpreter/state/machine_displays.h"
 #include "interpreter/state/run_control.h"
-#include "interpreter/state/run_timers.h"
+#include "interpreter/state/interpreter_run_timers.h"
 #include "motion/display/graphics_state.h"
 #include "motion/pictures/drawing_import.h"
 #include "motion/queue/motion_host.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/coordinate_transform.h"
 #include "interpreter/state/interpreter_state.h"
 #include "shared/tooling/cycle_definition.h"

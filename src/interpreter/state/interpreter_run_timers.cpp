@@ -1,4 +1,4 @@
-#include "interpreter/state/run_timers.h"
+#include "interpreter/state/interpreter_run_timers.h"
 
 namespace trunovo::interpreter {
 

@@ -1,4 +1,4 @@
-#include "interpreter/moves/coordinate_resolution.h"
+#include "interpreter/moves/axis_resolvers.h"
 
 namespace trunovo::interpreter {
 
