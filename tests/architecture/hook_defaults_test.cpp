@@ -307,7 +307,7 @@ TEST(HookDefaults, NoInterfaceGrowsAVirtualWithADefaultBody) {
 
     std::set<std::string> listed;
     {
-        std::ifstream list(tests / "shared" / "hook_defaults.txt");
+        std::ifstream list(tests / "architecture" / "hook_defaults.txt");
         ASSERT_TRUE(list.good());
         std::string line;
         while (std::getline(list, line)) {

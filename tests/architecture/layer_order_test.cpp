@@ -39,18 +39,20 @@ std::optional<int> RankOf(const std::string& relative) {
     return it->second;
 }
 
-// What is wrong with one include of one file, or nothing: both paths are
-// relative to src/.
-std::optional<std::string> IncludeFault(const std::string& from, const std::string& to) {
+// Why a file or library of `from` may not use one of `to` ("from the
+// higher layer X", "from its sibling layer X", or a folder with no layer),
+// or nothing where the order allows it: both paths are relative to src/.
+// An include and a link are told with the same words.
+std::optional<std::string> LayerFault(const std::string& from, const std::string& to) {
     const std::string fromTop = TopFolder(from);
     const std::string toTop = TopFolder(to);
     if (fromTop == toTop) return std::nullopt;
     const auto fromRank = RankOf(from);
     const auto toRank = RankOf(to);
-    if (!fromRank) return "the folder " + fromTop + " has no declared layer";
-    if (!toRank) return "the folder " + toTop + " has no declared layer";
-    if (*toRank > *fromRank) return "includes " + to + " from the higher layer " + toTop;
-    if (*toRank == *fromRank) return "includes " + to + " from its sibling layer " + toTop;
+    if (!fromRank) return ", and the folder " + fromTop + " has no declared layer";
+    if (!toRank) return ", and the folder " + toTop + " has no declared layer";
+    if (*toRank > *fromRank) return " from the higher layer " + toTop;
+    if (*toRank == *fromRank) return " from its sibling layer " + toTop;
     return std::nullopt;
 }
 
@@ -79,8 +81,8 @@ std::vector<std::string> UpwardIncludes(const fs::path& root) {
             } else {
                 continue;
             }
-            if (const auto fault = IncludeFault(from, to)) {
-                faults.push_back(from + ":" + std::to_string(number) + ": " + *fault);
+            if (const auto fault = LayerFault(from, to)) {
+                faults.push_back(from + ":" + std::to_string(number) + ": includes " + to + *fault);
             }
         }
     }
@@ -121,8 +123,8 @@ std::vector<std::string> UpwardLinks(const std::map<std::string, Library>& libra
         for (const auto& lib : library.libs) {
             const auto found = libraries.find(lib);
             if (found == libraries.end()) continue;
-            if (const auto fault = IncludeFault(library.folder + "/", found->second.folder + "/")) {
-                faults.push_back(name + " links " + lib + ": " + *fault);
+            if (const auto fault = LayerFault(library.folder + "/", found->second.folder + "/")) {
+                faults.push_back(name + " links " + lib + *fault);
             }
         }
     }
@@ -196,7 +198,7 @@ TEST(LayerOrder, NamesALibraryThatLinksAHigherOne) {
     ASSERT_EQ(libraries.size(), 5u);
     EXPECT_EQ(libraries.at("trunovo_fanuc").libs, (std::vector<std::string>{"trunovo_services", "trunovo_app"}));
     EXPECT_EQ(UpwardLinks(libraries),
-              std::vector<std::string>{"trunovo_fanuc links trunovo_app: includes app/ from the higher layer app"});
+              std::vector<std::string>{"trunovo_fanuc links trunovo_app from the higher layer app"});
 }
 
 }  // namespace
