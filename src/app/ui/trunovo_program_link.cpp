@@ -1,33 +1,19 @@
-// The composition root, wiring the machine links: ports, pendant, Morrel and DNC links, the Mint link and its window.
+// The composition root, wiring the machine links: ports, pendant, Morrel and
+// DNC links, the Mint link and its window.
 #include "app/ui/trunovo_program.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabWidget>
-#include <algorithm>
 
-#include "app/run/simulation_timer.h"
-#include "app/ui/run/run_control_strips.h"
-#include "services/run/control_table.h"
-#include "services/run/cycle_buttons.h"
 #include "app/commands/help_menu.h"
-#include "services/run/run_control_state.h"
-#include "app/commands/tool_profile_setup.h"
-#include "app/ui/design/design_tool_window.h"
-#include "app/ui/editor/editor_widget.h"
+#include "app/run/simulation_timer.h"
 #include "app/ui/main_window.h"
-#include "design/pictures/punch_tool_shape.h"
-#include "interpreter/state/reset_interpreter.h"
+#include "app/ui/run/run_control_strips.h"
 #include "motion/ui/bitmap_form.h"
-#include "motion/ui/readout_panel.h"
-#include "platform/decimal_separator.h"
-#include "platform/screen.h"
-#include "shared/tooling/current_tool.h"
-#include "shared/messages/file_refusal_message.h"
+#include "services/run/cycle_buttons.h"
+#include "services/run/run_control_state.h"
 #include "shared/machine/machine_link_file.h"
-#include "shared/machine/machine_type.h"
-#include "shared/tooling/tool_position.h"
 
 namespace trunovo::app {
 
