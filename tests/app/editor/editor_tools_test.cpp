@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "app/editor/finish_check.h"
 #include "app/ui/about_box.h"
 #include "app/ui/editor/editor_widget.h"
 #include "app/ui/main_window.h"
@@ -96,6 +97,7 @@ TEST_F(EditorToolsTest, CheckShowsTheFaultAndSelectsTheFaultyLine) {
     currentLine = 3;
     app.MachineMode = 2;
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(platform::FromQt(Panel().SyntaxEdit()->text()), "X " + messages.Text(581) + "  999.000");
     EXPECT_EQ(Editor().textCursor().selectedText(), QStringLiteral("G01 X2000"));
     EXPECT_EQ(currentLine, 0);
@@ -103,10 +105,12 @@ TEST_F(EditorToolsTest, CheckShowsTheFaultAndSelectsTheFaultyLine) {
 
     Editor().SetLines({"G01 X10"});
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(Panel().SyntaxEdit()->text(), QStringLiteral("No errors found"));
     Editor().SetLines({});
     Panel().SyntaxEdit()->clear();
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(Panel().SyntaxEdit()->text(), QStringLiteral("No errors found"));
 
     Click(Panel().SynTaxExit());
@@ -122,17 +126,20 @@ TEST_F(EditorToolsTest, CheckNamesACodeTheRunPassesOver) {
     Click(tools->SyntaxButton());
     Editor().SetLines({"G01 X10", "G20", "G01 X20", "G20"});
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(platform::FromQt(Panel().SyntaxEdit()->text()), messages.Text(783) + " G20");
     EXPECT_EQ(Editor().textCursor().block().blockNumber(), 1);
     EXPECT_EQ(Editor().textCursor().selectedText(), QStringLiteral("G20"));
 
     Editor().SetLines({"G01 X10", "G20", "G01 X2000"});
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(platform::FromQt(Panel().SyntaxEdit()->text()), "X " + messages.Text(581) + "  999.000");
 
     // The machine's own units say nothing.
     Editor().SetLines({"G21", "G01 X10"});
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(Panel().SyntaxEdit()->text(), QStringLiteral("No errors found"));
 }
 
@@ -144,6 +151,7 @@ TEST_F(EditorToolsTest, CheckIsRefusedWhileAProgramRuns) {
     app.ProgramRunning = true;
     app.MachineMode = 2;
     Click(Panel().CheckButton());
+    FinishCheck(*tools);
     EXPECT_EQ(messenger.Texts, (std::vector<std::string>{messages.Text(160)}));
     EXPECT_EQ(Panel().SyntaxEdit()->text(), QStringLiteral("earlier result"));
     EXPECT_EQ(app.MachineMode, 2);
@@ -295,6 +303,7 @@ TEST(EditorToolsInTheProgram, ShowTheShippedTextsAndCheckWithTheMachinesRules) {
     program.Window().Editor()->SetLines({"N10 G00 X10", "N20 G01 G00 X5"});
     tools.SyntaxButton()->click();
     tools.CheckPanelWindow().CheckButton()->click();
+    FinishCheck(tools);
     EXPECT_EQ(tools.CheckPanelWindow().SyntaxEdit()->text(), QStringLiteral("Duplicate G code group"));
     EXPECT_EQ(program.Window().Editor()->textCursor().selectedText(), QStringLiteral("N20 G01 G00 X5"));
 }

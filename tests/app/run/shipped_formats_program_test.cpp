@@ -25,6 +25,7 @@
 #include "app/ui/panels/check_panel.h"
 #include "app/ui/editor/editor_tools.h"
 #include "app/ui/editor/editor_widget.h"
+#include "app/editor/finish_check.h"
 #include "app/ui/main_window.h"
 #include "app/ui/trunovo_program.h"
 #include "design/entities/entity_constructors.h"
@@ -180,6 +181,10 @@ protected:
         EditorTools& tools = Program().Tools();
         QTest::mouseClick(tools.SyntaxButton(), Qt::LeftButton);
         QTest::mouseClick(tools.CheckPanelWindow().CheckButton(), Qt::LeftButton);
+        // A check goes on in slices of so many milliseconds between the
+        // window's events; on a loaded machine a short program takes more
+        // than one.
+        FinishCheck(tools);
         const std::string result = tools.CheckPanelWindow().SyntaxEdit()->text().toStdString();
         QTest::mouseClick(tools.CheckPanelWindow().SynTaxExit(), Qt::LeftButton);
         return result;
