@@ -103,9 +103,8 @@ TEST(IsoExt, EntStoresTheEditorFromItsPercentLineSignedAsTheNumberedFile) {
     EXPECT_EQ(t.CurrentLine, 0);
     EXPECT_FALSE(t.Panel.DialogueOpen);
 
-    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "Paused Message 213",
-                                 "LoadBilletSettings /programs/Plate.iso", "ReadToolingFile /programs/Plate.iso",
-                                 "NewBillet"};
+    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "LoadBilletSettings /programs/Plate.iso",
+                                 "ReadToolingFile /programs/Plate.iso", "NewBillet", "Paused Message 213"};
     ASSERT_GE(t.Around.Calls.size(), expectedFirst.size());
     EXPECT_EQ(Lines(t.Around.Calls.begin(), t.Around.Calls.begin() + 6), expectedFirst);
     EXPECT_TRUE(t.Around.Has("SaveMachineSettings " + t.Base("5")));
