@@ -30,7 +30,11 @@ bool EndsWithEndBlockOrIsEmpty(const InterpreterContext& c) {
 
 void StopAfterProgramWithoutEndBlock(InterpreterContext& c) {
     const HostSwitches& switches = c.Host.Switches();
-    if (!c.Control.Panels().HeidenhainPanelVisible || switches.PostProcess || EndsWithEndBlockOrIsEmpty(c)) return;
+    // A block typed in MDI (or MANUAL) is no program: it ends where it
+    // ends and leaves the spindle as its own M words say.
+    if (!c.Control.Panels().HeidenhainPanelVisible || switches.PostProcess || c.Panel.EnteredBlockRun ||
+        EndsWithEndBlockOrIsEmpty(c))
+        return;
     c.State.CurrentLine = static_cast<int>(c.Run.ProgramLines.size()) - 1;
     EmitMCode(c, "SPINDLEOFF", "M05");
     if (switches.ParameterMode || switches.ToolPath) return;

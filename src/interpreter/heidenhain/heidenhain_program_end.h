@@ -8,7 +8,9 @@
 // row, a program whose end was never keyed) stops the spindle as M05
 // would, and the student is told why the run ended there: left alone, the
 // run ended silently with the tool in the work and the spindle turning.
-// A program run from the main editor without the panel ends as before.
+// A program run from the main editor without the panel ends as before, and
+// so does the one block typed in MDI, MANUAL or HAND WHEEL and run by
+// Cycle Start: it is no program and its M words alone govern the spindle.
 namespace trunovo::interpreter {
 
 struct InterpreterContext;

@@ -13,6 +13,10 @@ struct HeidenhainPanelState {
     // Lamps (lit = the key's mode is on).
     bool LedEdit = false;
     bool LedMdi = false;
+    // The run is the one block typed outside EDIT (MDI, MANUAL, HAND
+    // WHEEL) that Cycle Start made the editor's only line: not a program,
+    // so it has no end block to reach.
+    bool EnteredBlockRun = false;
     // The standard keypad's INCH lamp: a BEGIN PGM or END PGM line read
     // into the panel lights it for INCH and puts it out for MM.
     bool LedInch = false;

@@ -315,11 +315,14 @@ void HeidenhainPanelParts::ShowIsoPage(int line) {
 }
 
 void HeidenhainPanelParts::TakeEnteredBlock() {
+    // Every Cycle Start says afresh whether it runs a typed block.
+    c_.Panel.EnteredBlockRun = false;
     if (!c_.Host.Switches().ShowMdiPanel1 || !window_ || !window_->isVisible()) return;
     using heidenhain::Lamp;
     if (!lamps_.Lit(Lamp::LedMdi) && !lamps_.Lit(Lamp::LedIncJog) && !lamps_.Lit(Lamp::LedManual)) return;
     around_->SetEditorLines({grid_->State().MdiBlockText});
     c_.State.CurrentLine = 0;
+    c_.Panel.EnteredBlockRun = true;
 }
 
 void HeidenhainPanelParts::UseModeKeys(RunControlContext& run, shared::NumberStyle& numbers,

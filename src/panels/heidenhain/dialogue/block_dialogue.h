@@ -251,6 +251,10 @@ private:
     // EXT's ENT on the 145: the editor's program laid out from row 1,
     // nothing saved.
     void TakeEditorProgram145();
+    // Once EXT's read has laid the editor's program out: says it was read
+    // into the control, unless rows were left out (the read has said that
+    // already, and it is what the student must read first).
+    void SayEditorProgramReadIn();
     // The control keeps every block as it is entered: before the directory
     // loads or makes another program, the one it leaves is stored under
     // its own number (the control's memory when it has none) if it has

@@ -119,6 +119,7 @@ void BlockDialogue::TakeEditorProgram145() {
     ProgramGrid& grid = p_.Grid;
     grid.ClearCrtGrid();
     grid.LayOutLines(p_.Around.EditorLines(), 1);
+    SayEditorProgramReadIn();
     grid.KeepStoredText();
     grid.SetCurrentLine(0);
     p_.Around.ShowCurrentLine(0);

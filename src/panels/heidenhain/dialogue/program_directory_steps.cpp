@@ -232,7 +232,6 @@ bool BlockDialogue::ExtConfirmation(PanelKey) {
     }
     if (!around.AskConfirm(around.MessageText(kMsgExtReadIn))) return close();
     around.HideMainEditor();
-    around.ShowMessagePaused(around.MessageText(kMsgExtReadDone));
     // The billet and tools of the program last opened; without one there
     // are no files to read, and the billet as it stands is rebuilt.
     const std::string program = around.OpenedProgramFile();
@@ -242,6 +241,10 @@ bool BlockDialogue::ExtConfirmation(PanelKey) {
     }
     around.NewBillet1Click();
     return true;
+}
+
+void BlockDialogue::SayEditorProgramReadIn() {
+    if (p_.Grid.LinesNotTaken() == 0) p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgExtReadDone));
 }
 
 void BlockDialogue::ExtTransferStep(PanelKey sender) {
@@ -288,6 +291,7 @@ void BlockDialogue::TakeEditorProgram() {
         around.ClearPrompt();
         return;
     }
+    SayEditorProgramReadIn();
     grid.CopyGridToEditor();
 
     // The program's number names its file: a header with none, or one that

@@ -123,16 +123,19 @@ void BlockDialogue::GotoStep(PanelKey sender) {
     ProgramGrid& grid = p_.Grid;
     if (sender == K::Button1) return SetEntry(Entry() + p_.Keys.DigitChar());
     if (!IsEnt(sender)) return;
+    bool outside = false;
     if (!Entry().empty()) {
         // A row beyond the grid, or a text that is no whole number, keeps
-        // the cursor where it is.
+        // the cursor where it is, and the student is told why.
         const std::optional<int> row = SettingInteger(Entry());
-        if (row && *row >= 0 && *row < kGotoLimit) grid.SetCurrentLine(*row);
+        outside = !(row && *row >= 0 && *row < kGotoLimit);
+        if (!outside) grid.SetCurrentLine(*row);
         p_.Around.ShowCurrentLine(grid.CurrentLine());
         SetEntry("");
     }
     p_.Around.ClearPrompt();
     shared::ResetCrtScreen(p_.Panel);
+    if (outside) grid.ShowCrtError(kMsgRowNotInProgram);
 }
 
 // --- the jog increment --------------------------------------------------------------------------

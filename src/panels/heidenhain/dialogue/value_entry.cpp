@@ -13,6 +13,8 @@ namespace {
 
 using K = PanelKey;
 
+constexpr std::size_t kLongestMCodeDigits = 2;
+
 bool IsAxis(char c) { return c == 'X' || c == 'Y' || c == 'Z'; }
 
 // The last X, Y or Z of the cell, or the letter given.
@@ -130,6 +132,9 @@ void BlockDialogue::SortEntry(PanelKey sender, int fieldCell, int nextStep, int 
         return edited(fromEntry());
     }
     if (sender == K::Button1 && fieldLetter != "DR" && !letterOnly) {
+        // M codes run from M0 to M99: a third digit names none (M8040 was
+        // taken and stored), so the key is refused as any that does not fit.
+        if (fieldLetter == "M" && Entry().size() >= kLongestMCodeDigits) return Refuse();
         SetEntry(Entry() + p_.Keys.DigitChar());
         return edited(fromEntry());
     }

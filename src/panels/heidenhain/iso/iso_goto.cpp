@@ -50,24 +50,27 @@ void IsoDialogue::IsoGotoStep(PanelKey key) {
     if (!IsAnyEnt(key)) return;
 
     const std::string typed = panel.LcdPanel;
+    bool found = true;
     if (NamesBlockZero(typed)) {
         grid.SetCurrentLine(0);
     } else if (!typed.empty()) {
         // The N word as written: "0030" finds N0030, not N30. No match
-        // leaves the current line where it is.
+        // leaves the current line where it is, and says so.
         const std::vector<std::string>& list = grid.State().IsoList;
         shared::WordReader words;
         std::string number;
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        found = false;
+        for (std::size_t i = 0; i < list.size() && !found; ++i) {
             if (!words.WordText('N', list[i], number) || number != typed) continue;
             grid.SetCurrentLine(static_cast<int>(i));
-            break;
+            found = true;
         }
     }
     dialogue_.LcdPanelChange("");
     p_.Around.ClearPrompt();
     p_.Around.ShowCurrentLine(grid.CurrentLine());
     shared::ResetCrtScreen(panel);
+    if (!found) grid.ShowCrtError(kMsgRowNotInProgram);
 }
 
 void IsoDialogue::LineNumberGotoStep() {

@@ -90,6 +90,8 @@ void IsoDialogue::StoreEditorProgram() {
     around.SetEditorLines(lines);
     std::vector<std::string>& list = grid.State().IsoList;
     list.assign(lines.begin() + start, lines.end());
+    // The ISO list has no row limit: the whole program is read in.
+    p_.Around.ShowMessagePaused(p_.Around.MessageText(kMsgExtReadDone));
 
     // The number names the file: none, or one that reaches into another
     // folder, keeps the program in the control but writes nothing.

@@ -41,6 +41,8 @@ inline constexpr int kMsgUnusableProgramName = 148;
 // count); a store of such a cut program over its file is refused.
 inline constexpr int kMsgRowsNotTaken = 818;
 inline constexpr int kMsgCutProgramNotStored = 819;
+// GOTO to a row (or an ISO block number) the program does not hold.
+inline constexpr int kMsgRowNotInProgram = 821;
 
 // The control's memory program in its folder, and its settings' base name.
 inline constexpr const char* kMemoryFile = "Memory.Clt";

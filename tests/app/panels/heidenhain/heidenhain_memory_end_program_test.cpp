@@ -5,10 +5,16 @@
 // there with the spindle turning and no word); Store Memory leaves the
 // whole file as it was. A memory of exactly a thousand rows runs to its END
 // PGM and is stored unchanged.
+// An MDI block on the conversational panels (145, 155, 355), typed key by
+// key, has no end block either and needs none: Cycle Start runs it and the
+// spindle is left as its M words say (M3 keeps it turning, no word about an
+// end block); a program run from the same panel that runs off its last row
+// is still told and stops the spindle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,10 +31,45 @@ constexpr int kMsgRowsLeftOut = 818;
 constexpr int kMsgCutNotStored = 819;
 constexpr int kMsgRunWithoutEndBlock = 812;
 
-class HeidenhainMemoryEndProgram : public testing::HeidenhainProgramFixture {
+// The whole program with no control's panel yet: a conversational panel is
+// shown over a memory of the test's own, and its runs end as a student's do.
+class HeidenhainPanelEndProgram : public testing::HeidenhainProgramFixture {
 protected:
-    HeidenhainMemoryEndProgram() : HeidenhainProgramFixture("FanucMill1") {}
+    HeidenhainPanelEndProgram() : HeidenhainProgramFixture("FanucMill1") {}
 
+    // The memory written into the control's folder ("Heid155"), then the
+    // panel of the Control Type menu's item shown over it.
+    void ShowPanelOver(const char* controlItem, const char* folder, const Lines& memory) {
+        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, folder, Dir.Path()));
+        ASSERT_TRUE(platform::WriteTextLines(MemoryFile(folder), memory));
+        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
+        Program->Window().MenuItem(QString::fromLatin1(controlItem))->trigger();
+        ASSERT_TRUE(Program->HeidenhainParts().Window().isVisible());
+    }
+    void Press(const std::string& keys) { testing::PressPanelKeys(Program->HeidenhainParts().Window(), keys); }
+    std::string MemoryFile(const char* folder) {
+        return platform::RealPath(Dir.File(std::string(folder) + "/Memory.Clt"));
+    }
+    bool Said(int message) {
+        const Lines said = Boxes.Texts();
+        const std::string text = Program->Messages().Text(message);
+        for (const std::string& box : said)
+            if (box.rfind(text, 0) == 0) return true;
+        return false;
+    }
+    // Cycle Start (the program in the panel's AUTO, the typed block in
+    // MDI), then the machine's ticks until the run stops.
+    void RunPanelProgram() {
+        Click(*Program, "go");
+        ASSERT_TRUE(Program->App().ProgramRunning);
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        for (int tick = 0; tick < 400000 && Program->App().ProgramRunning && timer.Tick();) ++tick;
+        EXPECT_FALSE(Program->App().ProgramRunning);
+    }
+};
+
+class HeidenhainMemoryEndProgram : public HeidenhainPanelEndProgram {
+protected:
     // A memory of `lines` lines in the form the grid writes its rows: the
     // frame, a tool, the spindle on above the work, then the tool down to
     // Z-1 and short feed moves, and at the end STOP M30 and END PGM.
@@ -41,32 +82,10 @@ protected:
         program.push_back(std::to_string(lines - 1) + " END PGM 9 MM");
         return program;
     }
-    // The memory written into the 155's folder, then the panel shown over it.
     void ShowPanelOver(const Lines& memory) {
-        ASSERT_TRUE(trunovo::testing::CopyFolderTree(TRUNOVO_DATA, "Heid155", Dir.Path()));
-        ASSERT_TRUE(platform::WriteTextLines(MemoryFile(), memory));
-        Program->Window().MenuItem(QStringLiteral("ShowMdiPanel1"))->trigger();
-        Program->Window().MenuItem(QStringLiteral("HeidenHain155"))->trigger();
-        ASSERT_TRUE(Program->HeidenhainParts().Window().isVisible());
+        HeidenhainPanelEndProgram::ShowPanelOver("HeidenHain155", "Heid155", memory);
     }
-    void Press(const std::string& keys) { testing::PressPanelKeys(Program->HeidenhainParts().Window(), keys); }
-    std::string MemoryFile() { return platform::RealPath(Dir.File("Heid155/Memory.Clt")); }
-    bool Said(int message) {
-        const Lines said = Boxes.Texts();
-        const std::string text = Program->Messages().Text(message);
-        for (const std::string& box : said)
-            if (box.rfind(text, 0) == 0) return true;
-        return false;
-    }
-    // Cycle Start in the panel's AUTO, then the machine's ticks until the
-    // run stops.
-    void RunPanelProgram() {
-        Click(*Program, "go");
-        ASSERT_TRUE(Program->App().ProgramRunning);
-        platform::Timer& timer = Program->Simulation().MachineTimer();
-        for (int tick = 0; tick < 400000 && Program->App().ProgramRunning && timer.Tick();) ++tick;
-        EXPECT_FALSE(Program->App().ProgramRunning);
-    }
+    std::string MemoryFile() { return HeidenhainPanelEndProgram::MemoryFile("Heid155"); }
 };
 
 TEST_F(HeidenhainMemoryEndProgram, ACutMemoryRunsToItsLastRowSaysSoAndStopsTheSpindle) {
@@ -156,6 +175,76 @@ TEST_F(HeidenhainMemoryEndProgram, ARunAndAGotoShowTheRowsOncePerTickAndPerKey) 
     EXPECT_EQ(lastRow, 0);
     simulation.OnShowHeidenhainDisplay = toWindow;
 }
+
+struct MdiDialect {
+    const char* Name;
+    const char* ControlItem;
+    const char* Folder;
+    // MDI, then L X+50 R0 F250 M3 on the dialect's own keys.
+    const char* MdiKeys;
+    const char* AutoKey;
+    // A memory that runs off its last row: the spindle on, then a feed
+    // move to X+20, and no END PGM, STOP M02 or M30.
+    Lines Memory;
+};
+
+void PrintTo(const MdiDialect& d, std::ostream* os) { *os << d.Name; }
+
+const MdiDialect kMdiDialects[] = {
+    {"145", "Heidenhain145", "Heid145",
+     "Buttonmdi xbutton button5 button0 ButtonEnt ButtonEnt button2 button5 button0 ButtonEnt button3 ButtonEnt",
+     "ButtonAutoRun",
+     {"1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+0 Y+0 Z+5 R0 F MAX M03", "4 L X+20 R0 F500"}},
+    {"155", "HeidenHain155", "Heid155",
+     "ButtonMdi155 ButtonX155 button5_155 button0_155 ButtonEnt155 ButtonEnt155 button2_155 button5_155 "
+     "button0_155 ButtonEnt155 button3_155 ButtonEnt155",
+     "ButtonRun155",
+     {"0 BEGIN PGM 9 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+0 Y+0 Z+5 R0 F MAX M03",
+      "4 L X+20 R0 F500"}},
+    {"355", "HeidenHain355", "Heid355",
+     "ButtonMdi155 ButtonX155 button5_155 button0_155 ButtonEnt155 ButtonEnt155 button2_155 button5_155 "
+     "button0_155 ButtonEnt155 button3_155 ButtonEnt155",
+     "ButtonRun155",
+     {"0 BEGIN PGM 9 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+0 Y+0 Z+5 R0 F MAX M03",
+      "4 L X+20 R0 F500"}},
+};
+
+class HeidenhainMdiRunProgram : public HeidenhainPanelEndProgram,
+                                public ::testing::WithParamInterface<MdiDialect> {
+protected:
+    float WorkX() const {
+        const interpreter::InterpreterState& s = Program->Interpreter();
+        return s.ToolPosition.X - s.WorkDatum.X;
+    }
+};
+
+TEST_P(HeidenhainMdiRunProgram, AnMdiBlockKeepsItsSpindleAndAProgramRunOffItsLastRowIsStillTold) {
+    const MdiDialect& d = GetParam();
+    ShowPanelOver(d.ControlItem, d.Folder, d.Memory);
+    Boxes.Clear();
+
+    // MDI: the block typed key by key, then Cycle Start.
+    Press(d.MdiKeys);
+    ASSERT_FALSE(Program->HeidenhainPanel().DialogueOpen);
+    RunPanelProgram();
+    EXPECT_FALSE(Said(kMsgRunWithoutEndBlock)) << ::testing::PrintToString(Boxes.Texts());
+    EXPECT_EQ(Program->Interpreter().SpindleRunning, 1);
+    EXPECT_NEAR(WorkX(), 50, 1e-3);
+
+    // The same panel's program in AUTO: it runs off its last row, which
+    // is said, and the spindle its M03 started is stopped.
+    Boxes.Clear();
+    Press(d.AutoKey);
+    RunPanelProgram();
+    EXPECT_TRUE(Said(kMsgRunWithoutEndBlock)) << ::testing::PrintToString(Boxes.Texts());
+    EXPECT_EQ(Program->Interpreter().SpindleRunning, 0);
+    EXPECT_NEAR(WorkX(), 20, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, HeidenhainMdiRunProgram, ::testing::ValuesIn(kMdiDialects),
+                         [](const ::testing::TestParamInfo<MdiDialect>& info) {
+                             return std::string("Heidenhain") + info.param.Name;
+                         });
 
 }  // namespace
 }  // namespace trunovo::app

@@ -476,5 +476,32 @@ TEST(BlockDialoguePathBlocks, BlocksTypedOutsideEditBecomeMdiBlockText) {
     }
 }
 
+// An M field takes what an M code can be, M0 to M99: a third digit is
+// refused (M8040 used to be taken, stored and cut at the screen's edge),
+// and the field keeps its two digits for ENT.
+TEST(BlockDialoguePathBlocks, AnMFieldRefusesAThirdDigit) {
+    struct Case {
+        const char* Name;
+        ControlType Dialect;
+        Lamp Mode;
+        const char* Keys;
+        const char* Stored;  // the STOP row's M cell, or the MDI block
+    };
+    const Case cases[] = {
+        {"STOP on the 155", ControlType::HeidenHain155, Lamp::LedEdit, "ButtonStop155 8 0 4 0 ButtonEnt155", "M80"},
+        {"STOP on the 355", ControlType::HeidenHain355, Lamp::LedEdit, "ButtonStop155 8 0 4 0 ButtonEnt155", "M80"},
+        {"an MDI move", ControlType::HeidenHain155, Lamp::LedMdi,
+         "ButtonX155 1 0 ButtonEnt155 ButtonEnt155 1 0 0 ButtonEnt155 3 0 4 ButtonEnt155", " X+  10.000R0F100M30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DialogueRig t(c.Mode, c.Dialect);
+        t.Keyin(c.Keys);
+        EXPECT_TRUE(t.Refused());
+        EXPECT_EQ(c.Mode == Lamp::LedMdi ? t.Grid.State().MdiBlockText : t.RowCell(1, 9), c.Stored);
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::heidenhain

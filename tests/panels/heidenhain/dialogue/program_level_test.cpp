@@ -79,18 +79,21 @@ TEST(ProgramLevelDialogues, TheBlkFormKeyOpensOnlyInEditWithNothingOpenOutsideIs
     EXPECT_EQ(d.Panel.DialogueKind, shared::kDialogueProgramDirectory);
 }
 
+// A row past the grid is said to be none of the program's (it used to
+// leave the cursor without a word).
 TEST(ProgramLevelDialogues, GotoMovesTheCursorOnlyToARowOfTheGrid) {
     struct Case {
         const char* Keys;
         int Line;
         bool Shown;
+        bool NotInProgram = false;
     };
     const Case cases[] = {
         {"2 5 ButtonEnt155", 25, true},
         {"0 ButtonEnt", 0, true},
         {"9 9 8 ButtonEnt155", 998, true},
-        {"9 9 9 ButtonEnt155", 7, true},
-        {"1 2 3 4 5 6 7 8 9 0 1 2 ButtonEnt155", 7, true},
+        {"9 9 9 ButtonEnt155", 7, true, true},
+        {"1 2 3 4 5 6 7 8 9 0 1 2 ButtonEnt155", 7, true, true},
         // An empty entry only closes the dialogue.
         {"ButtonEnt155", 7, false},
     };
@@ -102,6 +105,7 @@ TEST(ProgramLevelDialogues, GotoMovesTheCursorOnlyToARowOfTheGrid) {
         t.Keyin(c.Keys);
         EXPECT_EQ(t.CurrentLine, c.Line);
         EXPECT_EQ(t.Around.Has("ShowCurrentLine " + std::to_string(c.Line)), c.Shown);
+        EXPECT_EQ(t.Around.Has("CrtError Message 821"), c.NotInProgram);
         EXPECT_FALSE(t.Panel.DialogueOpen);
         EXPECT_FALSE(t.Panel.LcdPanel155Visible);
         EXPECT_EQ(t.Panel.LcdPanel, "");

@@ -103,9 +103,8 @@ TEST(IsoExt, EntStoresTheEditorFromItsPercentLineSignedAsTheNumberedFile) {
     EXPECT_EQ(t.CurrentLine, 0);
     EXPECT_FALSE(t.Panel.DialogueOpen);
 
-    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "Paused Message 213",
-                                 "LoadBilletSettings /programs/Plate.iso", "ReadToolingFile /programs/Plate.iso",
-                                 "NewBillet"};
+    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "LoadBilletSettings /programs/Plate.iso",
+                                 "ReadToolingFile /programs/Plate.iso", "NewBillet", "Paused Message 213"};
     ASSERT_GE(t.Around.Calls.size(), expectedFirst.size());
     EXPECT_EQ(Lines(t.Around.Calls.begin(), t.Around.Calls.begin() + 6), expectedFirst);
     EXPECT_TRUE(t.Around.Has("SaveMachineSettings " + t.Base("5")));
@@ -307,11 +306,19 @@ TEST(IsoDirectory, ENTWithNothingToNameIsRefusedAndMakesNoFile) {
 
 const Lines kGotoProgram = {"%1 G71 *", "N10 G00 X+0 *", "N30 G01 X+10 *", "N0030 G01 Y+5 *", "N9999 %1 G71 *"};
 
+// A number no block has (N44, or N1500 past the program's end) leaves the
+// cursor and says the row is not in the program (it used to say nothing).
 TEST(IsoGoto, EntGoesToTheBlockWithTheNWordAsTyped) {
-    const std::pair<const char*, int> cases[] = {
-        {"3 0", 2}, {"0 0 3 0", 3}, {"0", 0}, {"0 0 0", 0}, {"9 9 9 9", 4}, {"4 4", 1}, {"", 1},
+    struct Case {
+        const char* digits;
+        int line;
+        bool notInProgram;
     };
-    for (const auto& [digits, line] : cases) {
+    const Case cases[] = {
+        {"3 0", 2, false},     {"0 0 3 0", 3, false}, {"0", 0, false},  {"0 0 0", 0, false},
+        {"9 9 9 9", 4, false}, {"4 4", 1, true},      {"1 5 0 0", 1, true}, {"", 1, false},
+    };
+    for (const auto& [digits, line, notInProgram] : cases) {
         SCOPED_TRACE(digits);
         IsoStoreRig t;
         t.List() = kGotoProgram;
@@ -323,6 +330,7 @@ TEST(IsoGoto, EntGoesToTheBlockWithTheNWordAsTyped) {
         t.Keyin(std::string(digits) + " ISOEnt");
         EXPECT_EQ(t.CurrentLine, line);
         EXPECT_TRUE(t.Around.Has("ShowCurrentLine " + std::to_string(line)));
+        EXPECT_EQ(t.Around.Has("CrtError Message 821"), notInProgram);
         EXPECT_FALSE(t.Panel.DialogueOpen);
         EXPECT_NE(t.Panel.DialogueKind, shared::kDialogueGoto);
     }

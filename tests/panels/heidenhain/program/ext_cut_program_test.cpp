@@ -3,6 +3,9 @@
 // while the editor keeps the whole program and nothing is saved under the
 // program's number (the cut copy used to replace the editor's program and
 // be written over the number's file). A program that fits is saved whole.
+// What the student reads first is what the read truly did: the lines left
+// out (and, where the read would store, that nothing was stored), never
+// "read into the control" over it; a program that fits is said read in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,12 +24,21 @@ using Lines = std::vector<std::string>;
 struct CutExtRig : DialogueRig {
     ::trunovo::testing::TempFolder Students;
 
-    CutExtRig() {
+    explicit CutExtRig(shared::ControlType dialect = shared::ControlType::HeidenHain155)
+        : DialogueRig(Lamp::LedEdit, dialect) {
         Around.CncDir = Students.Path();
         Around.Confirms = true;
         Around.Texts[818] = "ROWS NOT TAKEN:";
         Around.Texts[819] = "NOT STORED";
+        Around.Texts[213] = "READ IN";
         Students.WriteBytes("Heid155/.keep", "");
+    }
+    // The boxes shown, in order.
+    Lines Boxes() const {
+        Lines boxes;
+        for (const std::string& call : Around.Calls)
+            if (call.rfind("Paused ", 0) == 0 || call.rfind("Plain ", 0) == 0) boxes.push_back(call);
+        return boxes;
     }
     std::string File(const std::string& name) const {
         return platform::RealPath(platform::JoinPath(Students.Path(), "\\Heid155\\" + name));
@@ -63,6 +75,37 @@ TEST(ExtCutProgram, AProgramLongerThanTheGridStaysWholeInTheEditorAndIsNotSaved)
     const Lines saved = platform::ReadTextLines(f.File("12.HEI")).value_or(Lines{});
     ASSERT_EQ(saved.size(), 1000u);
     EXPECT_EQ(saved.back(), "999 END PGM 12 MM");
+}
+
+TEST(ExtCutProgram, TheBoxesSayWhatTheReadDidAndTheFirstSaysItTrue) {
+    // The 145's program has no frame and its rows start at 1: 1 200 lines
+    // leave 201 out; the others' 1 200 lines leave 200.
+    Lines long145;
+    for (int k = 1; k <= 1200; ++k) long145.push_back(std::to_string(k) + " L X+" + std::to_string(k % 7) + " R0 F100");
+    const Lines short145(long145.begin(), long145.begin() + 10);
+    struct Case {
+        const char* Name;
+        shared::ControlType Dialect;
+        Lines Program;
+        Lines Boxes;
+    };
+    const Case cases[] = {
+        {"155, too long", shared::ControlType::HeidenHain155, CutExtRig::Program(1198),
+         {"Paused ROWS NOT TAKEN: 200", "Paused NOT STORED"}},
+        {"355, too long", shared::ControlType::HeidenHain355, CutExtRig::Program(1198),
+         {"Paused ROWS NOT TAKEN: 200", "Paused NOT STORED"}},
+        {"145, too long", shared::ControlType::Heidenhain145, long145, {"Paused ROWS NOT TAKEN: 201"}},
+        {"155, fits", shared::ControlType::HeidenHain155, CutExtRig::Program(10), {"Paused READ IN"}},
+        {"145, fits", shared::ControlType::Heidenhain145, short145, {"Paused READ IN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CutExtRig t(c.Dialect);
+        t.Around.Editor = c.Program;
+        t.Keyin(c.Dialect == shared::ControlType::Heidenhain145 ? "ButtonExt ButtonEnt" : "ButtonExt155 ButtonEnt155");
+        EXPECT_EQ(t.Boxes(), c.Boxes);
+        EXPECT_FALSE(t.Panel.DialogueOpen);
+    }
 }
 
 // The panel switched off hands its program back to the editor the set-up

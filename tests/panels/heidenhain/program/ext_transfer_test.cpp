@@ -43,13 +43,13 @@ TEST(ExtTransfer, AProgramWithoutHeaderIsTakenInAfterAGeneratedOneAndSavedAs0000
     EXPECT_EQ(t.Panel.DialogueKind, shared::kDialogueExtTransfer);
     t.Keyin("ButtonEnt155");
 
-    // The confirmation, the billet of the program last opened, then the
-    // missing header said in a plain box.
-    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "Paused Message 213",
-                                 "LoadBilletSettings /programs/Bracket.hei", "ReadToolingFile /programs/Bracket.hei",
-                                 "NewBillet", "Plain NO BEGIN PGM"};
+    // The confirmation, the billet of the program last opened, the missing
+    // header said in a plain box, then the program said read in.
+    const Lines expectedFirst = {"Ask Message 207", "HideMainEditor", "LoadBilletSettings /programs/Bracket.hei",
+                                 "ReadToolingFile /programs/Bracket.hei", "NewBillet", "Plain NO BEGIN PGM"};
     ASSERT_GE(t.Around.Calls.size(), expectedFirst.size());
-    EXPECT_EQ(Lines(t.Around.Calls.begin(), t.Around.Calls.begin() + 7), expectedFirst);
+    EXPECT_EQ(Lines(t.Around.Calls.begin(), t.Around.Calls.begin() + 6), expectedFirst);
+    EXPECT_EQ(t.Around.Count("Paused Message 213"), 1);
 
     EXPECT_EQ(t.RowCell(0, 1), "BEGIN ");
     EXPECT_EQ(t.RowCell(0, 2), "PGM 00001");
