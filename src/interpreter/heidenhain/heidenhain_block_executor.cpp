@@ -192,10 +192,10 @@ bool IsProgramBlock(int lineClass) {
 // A Q parameter, or a block of no known kind, as its own line runs (read
 // ahead it is only looked at; the refusal comes when it runs). True when
 // the run was stopped. (Both used to run as nothing: "L X+Q1" moved as if
-// the word were not there, APPR and DEP were dropped without a word.)
-bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, int lineClass) {
-    const std::string words = StripComment(line, c.Host.Control());
-    if (HoldsQParameter(words)) {
+// the word were not there, APPR and DEP were dropped without a word.) A
+// program's name ("BEGIN PGM Q1 MM", "CALL PGM Q1") is no word of a block.
+bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, const std::string& words, int lineClass) {
+    if (!NamesAProgram(lineClass) && HoldsQParameter(words)) {
         RefuseBlock(c, kMsgQParameterRefused, line);
         return true;
     }
@@ -208,12 +208,33 @@ bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, int li
 
 }  // namespace
 
+bool NamesAProgram(int lineClass) {
+    return lineClass == shared::kLineBeginPgm || lineClass == shared::kLineEndPgm ||
+           lineClass == shared::kLineCallPgm;
+}
+
+int ClassifyHeidenhainBlock(const InterpreterContext& c, const std::string& line) {
+    const std::string words = StripComment(line, c.Host.Control());
+    if (IsStructureLine(words)) return shared::kLineUnknown;
+    const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
+    // "M5 M9", "L M03": a straight block without an end point. (Refused as a
+    // block of no known kind, such a line stopped programs that ran before.)
+    if (lineClass == shared::kLineUnknown && IsMWordLine(words)) return shared::kLineStraight;
+    return lineClass;
+}
+
 void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
-    const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
+    const std::string words = StripComment(line, c.Host.Control());
+    // A structure line is a heading, whatever words its text holds.
+    if (IsStructureLine(words)) {
+        c.Panel.DialogueKind = shared::kLineUnknown;
+        return;
+    }
+    const int lineClass = ClassifyHeidenhainBlock(c, line);
     c.Panel.DialogueKind = lineClass;
-    if (!lookAhead && RefuseUnrunnableLine(c, line, lineClass)) return;
+    if (!lookAhead && RefuseUnrunnableLine(c, line, words, lineClass)) return;
     if (!lookAhead && RefuseMoveWithoutPole(c, line, lineClass)) return;
 
     if (IsProgramBlock(lineClass)) {

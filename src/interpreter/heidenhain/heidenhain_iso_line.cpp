@@ -181,10 +181,18 @@ void ApplyIsoMCode(InterpreterContext& c, std::string_view text) {
 void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    const std::string words = StripComment(line, c.Host.Control());
+    // A structure line ("N40 * - ROUGH Q1 POCKET") is a heading, whatever
+    // words its text holds.
+    if (IsStructureLine(words)) {
+        s.IsoLineKind = kIsoOrdinaryLine;
+        return;
+    }
     // This control runs no Q parameters: "D00 Q1 P01 +40" or "X+Q1" would
     // otherwise run as if the word were not there. Refused as the block
-    // runs; read ahead it is only looked at.
-    if (!lookAhead && HoldsQParameter(StripComment(line, c.Host.Control()))) {
+    // runs; read ahead it is only looked at. The program's name in its
+    // "%" lines ("%Q1 G71 *") is no word of a block.
+    if (!lookAhead && !Contains(words, '%') && HoldsQParameter(words)) {
         RefuseBlock(c, kMsgQParameterRefused, line);
         return;
     }

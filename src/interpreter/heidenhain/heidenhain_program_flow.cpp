@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/look_ahead_commands.h"
 #include "interpreter/reader/program_labels.h"
@@ -123,12 +122,12 @@ void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
         ShowCallRefused(c);
         return;
     }
-    // A lettered name is no program of this control: the run stops at it.
-    if (called.find_first_not_of("0123456789") != std::string_view::npos) {
-        RefuseBlock(c, kMsgUnknownBlockRefused, line);
-        return;
-    }
-    const std::optional<std::string> name = ReadWordText(c.Words, 'M', line);
+    // A lettered name ("CALL PGM Q1", "CALL PGM PART2") is the program's
+    // name as written; a number is read as the M word's value after "PGM".
+    // (A lettered name used to stop the run as a block of no known kind.)
+    const bool lettered = called.find_first_not_of("0123456789") != std::string_view::npos;
+    const std::optional<std::string> name =
+        lettered ? std::optional<std::string>(std::string(called)) : ReadWordText(c.Words, 'M', line);
     if (!name) return;
     const HostSwitches& switches = c.Host.Switches();
     const std::string& folder = switches.ShowMdiPanel1 ? switches.ControlMemoryFolder : switches.OpenDialogFolder;

@@ -1,0 +1,215 @@
+// Programs in the shapes shop and CAM programs for the real Heidenhain
+// controls take, run headless from cycle start to their end, each checked
+// against where its blocks must end by hand, what must be queued and what
+// must be said: lines of M words, names and structure lines that read
+// like Q parameters. The conversational rows run on the 145, the 155 and
+// the 355 (one runner serves all three), the ISO rows on the ISO control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "interpreter/heidenhain/heidenhain_refusals.h"
+#include "interpreter/heidenhain/heidenhain_shop_run.h"
+
+namespace trunovo::interpreter {
+namespace {
+
+using shared::ControlType;
+using testing::ShopRun;
+using testing::ShopStep;
+using Lines = std::vector<std::string>;
+
+enum class Dialect { Conversational, Iso };
+
+// Where the block on a line ends (its last step).
+struct OutsideEnd {
+    int Line;
+    float X, Y, Z;
+};
+
+// A text shown: the message's text between the two parts.
+struct OutsideShown {
+    const char* Before;
+    int Message;
+    const char* After;
+};
+
+struct OutsideCase {
+    const char* What;
+    Dialect Kind;
+    Lines Program;
+    RunEnd End;
+    std::vector<OutsideEnd> Ends;
+    // Points some step must reach (a hole's bottom).
+    std::vector<OutsideEnd> Reached;
+    // Lines no step may carry (blocks that must not run).
+    std::vector<int> Unrun;
+    // The MCODE actions queued, all of them, in order.
+    Lines Actions;
+    std::vector<OutsideShown> Shown;
+};
+
+constexpr int kMsgProgramNotFound = 226;
+
+std::vector<ControlType> ControlsOf(Dialect kind) {
+    if (kind == Dialect::Iso) return {ControlType::HeidenHainISO1};
+    return {ControlType::Heidenhain145, ControlType::HeidenHain155, ControlType::HeidenHain355};
+}
+
+// The action names of the MCODE records, in the order queued.
+Lines QueuedActions(const ShopRun& r) {
+    Lines actions;
+    const Lines& out = r.run.Output;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i)
+        if (out[i] == "MCODE") actions.push_back(out[i + 1]);
+    return actions;
+}
+
+void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
+    ShopRun r(control, k.Program);
+    ASSERT_EQ(r.end, k.End) << r.Text();
+    Lines shown;
+    for (const OutsideShown& s : k.Shown) shown.push_back(s.Before + r.run.Messages.Text(s.Message) + s.After);
+    EXPECT_EQ(r.run.Shown, shown) << r.Text();
+    for (const OutsideEnd& e : k.Ends) {
+        SCOPED_TRACE(e.Line);
+        const Point3 at = r.EndOfLine(e.Line);
+        EXPECT_NEAR(at.X, e.X, 2e-3f) << r.Text();
+        EXPECT_NEAR(at.Y, e.Y, 2e-3f);
+        EXPECT_NEAR(at.Z, e.Z, 2e-3f);
+    }
+    for (const OutsideEnd& e : k.Reached) {
+        const bool reached = std::any_of(r.steps.begin(), r.steps.end(), [&](const ShopStep& s) {
+            return std::fabs(s.At.X - e.X) < 2e-3f && std::fabs(s.At.Y - e.Y) < 2e-3f && std::fabs(s.At.Z - e.Z) < 2e-3f;
+        });
+        EXPECT_TRUE(reached) << e.X << " " << e.Y << " " << e.Z << "\n" << r.Text();
+    }
+    for (const int line : k.Unrun) EXPECT_TRUE(r.StepsOfLine(line).empty()) << line << "\n" << r.Text();
+    EXPECT_EQ(QueuedActions(r), k.Actions) << r.Text();
+}
+
+// The head every conversational row starts with: the tool over (10, 10) at
+// Z+5 with the spindle on (line 3).
+Lines Head(std::initializer_list<std::string> more) {
+    Lines program = {"BEGIN PGM 20 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX M3"};
+    program.insert(program.end(), more.begin(), more.end());
+    return program;
+}
+
+// The pecking cycle of the rows that drill: set-up 2, depth -10, one peck,
+// F100 (lines 4 to 9).
+Lines Drilling(std::initializer_list<std::string> more) {
+    Lines program = Head({"CYCL DEF 1.0 PECKING", "CYCL DEF 1.1 SET UP 2", "CYCL DEF 1.2 DEPTH -10",
+                          "CYCL DEF 1.3 PECKG 10", "CYCL DEF 1.4 DWELL 0", "CYCL DEF 1.5 F 100"});
+    program.insert(program.end(), more.begin(), more.end());
+    return program;
+}
+
+// A line of M words, with or without a bare L, R0, FMAX or F, runs its M
+// words and moves nothing; the run goes on to its end. (Each stopped the
+// run as a block of no known kind.) Names, comments and structure lines
+// hold no words of a block: a Q1 there is no Q parameter, an M30 or RND
+// there acts on nothing. (Each Q1 refused the program.)
+const OutsideCase kMWordsAndNames[] = {
+    {"M5 M9, M8 and L M03 lines",
+     Dialect::Conversational,
+     Head({"M8", "L X+20 Y+20 R0 F200", "M5 M9", "L Z+50 R0 FMAX", "L M03", "L X+30 Y+20 R0 F200",
+           "END PGM 20 MM"}),
+     RunEnd::Normal,
+     {{3, 10, 10, 5}, {5, 20, 20, 5}, {7, 20, 20, 50}, {9, 30, 20, 50}},
+     {},
+     {4, 6, 8},
+     {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF", "SPINDLEON"},
+     {}},
+    {"block numbers before the M words, an F word beside them",
+     Dialect::Conversational,
+     {"0 BEGIN PGM 20 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+10 Y+10 Z+5 R0 FMAX",
+      "4 L R0 F MAX M3", "5 L F250 M8", "6 L X+20 R0", "7 M5 M9", "8 END PGM 20 MM"},
+     RunEnd::Normal,
+     {{6, 20, 10, 5}},
+     {},
+     {4, 5, 7},
+     {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF"},
+     {}},
+    {"L M30 ends the program there",
+     Dialect::Conversational,
+     Head({"L X+20 Y+20 R0 F200", "L M30", "L X+50 Y+50 R0 F200", "END PGM 20 MM"}),
+     RunEnd::Normal,
+     {{4, 20, 20, 5}},
+     {},
+     {6},
+     {"SPINDLEON", "SPINDLEOFF"},
+     {}},
+    // L FMAX M99 drills once where the tool stands, (10, 10); a bare M89
+    // drills there and after each move in the plane: (20, 10), (20, 30).
+    {"L FMAX M99 and a bare M89 call the cycle",
+     Dialect::Conversational,
+     Drilling({"L Z+2 R0 FMAX", "L FMAX M99", "L X+20 Y+10 R0 FMAX", "M89", "L Y+30 R0 FMAX",
+               "L Z+50 R0 FMAX", "END PGM 20 MM"}),
+     RunEnd::Normal,
+     {{12, 20, 10, 2}, {14, 20, 30, 2}},
+     {{0, 10, 10, -10}, {0, 20, 10, -10}, {0, 20, 30, -10}},
+     {},
+     {"SPINDLEON"},
+     {}},
+    {"Q1 in the program's name",
+     Dialect::Conversational,
+     {"BEGIN PGM Q1 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX",
+      "L X+20 R0 F200", "END PGM Q1 MM"},
+     RunEnd::Normal,
+     {{4, 20, 10, 5}},
+     {},
+     {},
+     {},
+     {}},
+    // The structure lines read as Q1, an M30 and a rounding: the run passes
+    // them by and cuts the square corner at (20, 10).
+    {"structure lines",
+     Dialect::Conversational,
+     Head({"* - ROUGH Q1 POCKET", "L X+20 R0 F200", "* - RND R5 Q1 M30", "L Y+30 R0 F200", "* - Q1 NOTE",
+           "END PGM 20 MM"}),
+     RunEnd::Normal,
+     {{5, 20, 10, 5}, {7, 20, 30, 5}},
+     {},
+     {},
+     {"SPINDLEON"},
+     {}},
+    // The program Q1 is not in the folder: said as any program that is not
+    // there, and the run goes on after the call.
+    {"CALL PGM Q1",
+     Dialect::Conversational,
+     Head({"CALL PGM Q1", "L X+20 R0 F200", "END PGM 20 MM"}),
+     RunEnd::Normal,
+     {{5, 20, 10, 5}},
+     {},
+     {},
+     {"SPINDLEON"},
+     {{"PGM Q1 ", kMsgProgramNotFound, ""}}},
+    {"ISO: Q1 in the program's name, a structure line, a line of M words",
+     Dialect::Iso,
+     {"%Q1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+      "N40 * - ROUGH Q1 POCKET M30", "N50 G01 X+20 F200 *", "N60 M05 M09 *", "N70 G00 Z+50 *",
+      "N99999 %Q1 G71 *"},
+     RunEnd::Normal,
+     {{3, 10, 10, 5}, {5, 20, 10, 5}, {7, 20, 10, 50}},
+     {},
+     {},
+     {"SPINDLEON", "SPINDLEOFF", "COOLANTOFF"},
+     {}},
+};
+
+TEST(HeidenhainOutsidePrograms, LinesOfMWordsRunAndNamesAndStructureLinesHoldNoWords) {
+    for (const OutsideCase& k : kMWordsAndNames) {
+        for (const ControlType control : ControlsOf(k.Kind)) {
+            SCOPED_TRACE(std::string(k.What) + " on control " + std::to_string(static_cast<int>(control)));
+            ExpectOutsideRun(control, k);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::interpreter
