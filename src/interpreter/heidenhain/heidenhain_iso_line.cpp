@@ -189,12 +189,15 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
         return;
     }
     // This control runs no Q parameters: "D00 Q1 P01 +40" or "X+Q1" would
-    // otherwise run as if the word were not there. Refused as the block
-    // runs; read ahead it is only looked at. The program's name in its
-    // "%" lines ("%Q1 G71 *") is no word of a block.
-    if (!lookAhead && !Contains(words, '%') && HoldsQParameter(words)) {
-        RefuseBlock(c, kMsgQParameterRefused, line);
-        return;
+    // otherwise run as if the word were not there; nor the newer cycles
+    // (G200) or blocks of other controls' words (APPR LT ... LEN10), which
+    // moved as if their words were not there. Refused as the block runs;
+    // read ahead it is only looked at.
+    if (!lookAhead) {
+        if (const int message = IsoRefusalMessage(words)) {
+            RefuseBlock(c, message, line);
+            return;
+        }
     }
     s.IsoLineKind = ClassifyIsoLine(c, line);
     if (s.IsoLineKind == kIsoDefinitionLine) {

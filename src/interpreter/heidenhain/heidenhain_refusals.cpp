@@ -48,6 +48,8 @@ bool IsFeedNumber(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 // R0, FMAX or an F word with its value.
 bool IsWordBesideMWords(std::string_view word) {
     if (word == "R0") return true;
@@ -85,6 +87,24 @@ bool IsMWordLine(std::string_view words) {
         }
     }
     return (mWord || straight) && !feedLetter;
+}
+
+int IsoRefusalMessage(std::string_view words) {
+    if (words.find('%') != std::string_view::npos || IsStructureLine(words)) return 0;
+    if (HoldsQParameter(words)) return kMsgQParameterRefused;
+    for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+        if (!shared::IsAsciiLetter(words[at])) continue;
+        // The axes a G28 mirrors stand as letters alone, written together too
+        // ("G28 XY").
+        const std::size_t run = std::min(words.size(), words.find_first_not_of(kLetters, at)) - at;
+        if (run > 1 && words.substr(at, run).find_first_not_of("XYZ") != std::string_view::npos)
+            return kMsgUnknownBlockRefused;
+        if (words[at] != 'G') continue;
+        const std::size_t digits = words.find_first_not_of("0123456789", at + 1);
+        const std::size_t count = (digits == std::string_view::npos ? words.size() : digits) - at - 1;
+        if (count > 2) return words[at + 1] == '2' && count == 3 ? kMsgUnknownCycleRefused : kMsgUnknownBlockRefused;
+    }
+    return 0;
 }
 
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block) {

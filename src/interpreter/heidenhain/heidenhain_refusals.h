@@ -43,6 +43,14 @@ bool IsStructureLine(std::string_view words);
 // without an end point: it sets its feed and runs its M words.
 bool IsMWordLine(std::string_view words);
 
+// Why the words of an ISO block (its comment left out) are refused, or 0
+// when they run: a Q parameter (794); a G word of three digits, which this
+// control's codes never have, a cycle (G200, 796) or another code (795);
+// two letters together, which is no address word (APPR, LEN, CYCL: 795).
+// The "%" lines, which name the program, and structure lines are never
+// refused.
+int IsoRefusalMessage(std::string_view words);
+
 // The message with the block's text after it; RESET ends the run.
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block);
 

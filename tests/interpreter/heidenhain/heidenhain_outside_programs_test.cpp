@@ -33,9 +33,9 @@ struct OutsideEnd {
 
 // A text shown: the message's text between the two parts.
 struct OutsideShown {
-    const char* Before;
+    std::string Before;
     int Message;
-    const char* After;
+    std::string After;
 };
 
 struct OutsideCase {
@@ -207,6 +207,60 @@ TEST(HeidenhainOutsidePrograms, LinesOfMWordsRunAndNamesAndStructureLinesHoldNoW
         for (const ControlType control : ControlsOf(k.Kind)) {
             SCOPED_TRACE(std::string(k.What) + " on control " + std::to_string(static_cast<int>(control)));
             ExpectOutsideRun(control, k);
+        }
+    }
+}
+
+// One line of bad or doubtful input in a program that puts the tool at
+// (10, 10, 5) (line 3), then moves to (20, 20) (line 5): on the 145, 155
+// and 355 the conversational line, on the ISO control its counterpart.
+// Either the program runs to its end, past the line, or it stops at the
+// line with the message that names it, and nothing from the line on moves.
+struct BadLine {
+    const char* Conversational;
+    const char* Iso;
+    int Message;  // 0: runs
+    Lines Actions;  // the MCODE actions the line queues
+};
+
+const BadLine kBadLines[] = {
+    {"M5 M9", "N40 M05 M09 *", 0, {"SPINDLEOFF", "COOLANTOFF"}},
+    {"L M03", "N40 G01 M03 *", 0, {"SPINDLEON"}},
+    {"L FMAX M99", "N40 G00 M99 *", 0, {}},
+    {"BEGIN PGM Q1 MM", "%Q1 G71 *", 0, {}},
+    {"* - Q1 NOTE", "N40 * - Q1 NOTE", 0, {}},
+    {"STOP", "N40 M00 *", 0, {}},
+    {"Q1 = 40", "N40 D00 Q1 P01 +40 *", kMsgQParameterRefused, {}},
+    {"L X+Q1", "N40 G01 X+Q1 *", kMsgQParameterRefused, {}},
+    {"APPR LT X+20 Y+0 LEN10 RL F200", "N40 APPR LT X+20 Y+0 LEN10 RL F200 *", kMsgUnknownBlockRefused, {}},
+    {"CYCL DEF 200 DRILLING", "N40 G200 *", kMsgUnknownCycleRefused, {}},
+};
+
+TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
+    const Lines conversational[] = {
+        {"BEGIN PGM 3 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX"},
+        {"L X+20 Y+20 R0 F200", "END PGM 3 MM"}};
+    const Lines iso[] = {{"%3 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *"},
+                         {"N50 G01 X+20 Y+20 F200 *", "N99999 %3 G71 *"}};
+    for (const BadLine& k : kBadLines) {
+        for (const Dialect kind : {Dialect::Conversational, Dialect::Iso}) {
+            const Lines* parts = kind == Dialect::Iso ? iso : conversational;
+            const std::string line = kind == Dialect::Iso ? k.Iso : k.Conversational;
+            Lines program = parts[0];
+            program.push_back(line);
+            program.insert(program.end(), parts[1].begin(), parts[1].end());
+            OutsideCase c{"", kind, program, RunEnd::Normal, {{5, 20, 20, 5}}, {}, {}, k.Actions, {}};
+            if (k.Message != 0) {
+                c.End = RunEnd::Reset;
+                c.Ends = {{3, 10, 10, 5}};
+                c.Unrun = {4, 5};
+                // The refusal names the block after two blanks.
+                c.Shown = {{"", k.Message, "  " + line}};
+            }
+            for (const ControlType control : ControlsOf(kind)) {
+                SCOPED_TRACE(line + " on control " + std::to_string(static_cast<int>(control)));
+                ExpectOutsideRun(control, c);
+            }
         }
     }
 }
