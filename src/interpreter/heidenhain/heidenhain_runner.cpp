@@ -6,6 +6,7 @@
 #include "interpreter/heidenhain/heidenhain_block_executor.h"
 #include "interpreter/heidenhain/heidenhain_corners.h"
 #include "interpreter/heidenhain/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/recorded_moves.h"
@@ -73,6 +74,7 @@ void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
 
 void RecordPlainBlock(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
+    const Point3 start = s.BlockStartPoint;
     s.AxisWordSeen = {};
     ExecuteLine(c, first, false);
     // A pole and the block it serves run together.
@@ -82,6 +84,9 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     }
     // A refused block ends the run where it stands.
     if (s.RunAborted) return;
+    const std::string& ran = c.ProgramLine(s.CurrentLine);
+    const float sweep = ConversationalPolarSweep(c, ran, ClassOfLine(c, s.CurrentLine));
+    if (RefuseHelixTurns(c, sweep, ran)) return;
     ApplyBlockMWords(c, s.CurrentLine);
 
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -91,6 +96,7 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     const shared::AxisFlags& moved = kept.AxisWordSeen;
     if (MovedInPlane(s, moved)) LookAheadOneBlock(c);
     if (!(moved.X || moved.Y || moved.Z)) return;
+    RecordWholeHelixTurns(s, start, sweep);
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
     RecordMoveAhead(s);
 }

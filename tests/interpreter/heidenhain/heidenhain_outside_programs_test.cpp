@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/heidenhain/heidenhain_shop_run.h"
 
@@ -38,11 +39,20 @@ struct OutsideShown {
     std::string After;
 };
 
+// An arc about a centre cut by the block on a line: every step on the
+// circle, Z going from StartZ to EndZ in step with the degrees turned
+// (counted from the step before the line's first), anticlockwise positive.
+struct OutsideHelix {
+    int Line;
+    float CentreX, CentreY, Radius;
+    float StartZ, EndZ, Degrees;
+};
+
 struct OutsideCase {
     const char* What;
     Dialect Kind;
     Lines Program;
-    RunEnd End;
+    RunEnd End = RunEnd::Normal;
     std::vector<OutsideEnd> Ends;
     // Points some step must reach (a hole's bottom).
     std::vector<OutsideEnd> Reached;
@@ -51,6 +61,7 @@ struct OutsideCase {
     // The MCODE actions queued, all of them, in order.
     Lines Actions;
     std::vector<OutsideShown> Shown;
+    std::vector<OutsideHelix> Helices;
 };
 
 constexpr int kMsgProgramNotFound = 226;
@@ -67,6 +78,22 @@ Lines QueuedActions(const ShopRun& r) {
     for (std::size_t i = 0; i + 1 < out.size(); ++i)
         if (out[i] == "MCODE") actions.push_back(out[i + 1]);
     return actions;
+}
+
+void ExpectHelix(const ShopRun& r, const OutsideHelix& h) {
+    SCOPED_TRACE("helix on line " + std::to_string(h.Line));
+    const auto first = std::find_if(r.steps.begin(), r.steps.end(), [&](const ShopStep& s) { return s.Line == h.Line; });
+    ASSERT_TRUE(first != r.steps.end() && first != r.steps.begin()) << r.Text();
+    float angle = std::atan2((first - 1)->At.Y - h.CentreY, (first - 1)->At.X - h.CentreX);
+    float turned = 0;
+    for (auto s = first; s != r.steps.end() && s->Line == h.Line; ++s) {
+        EXPECT_NEAR(std::hypot(s->At.X - h.CentreX, s->At.Y - h.CentreY), h.Radius, 0.01f);
+        const float next = std::atan2(s->At.Y - h.CentreY, s->At.X - h.CentreX);
+        turned += std::remainder(next - angle, 2 * shared::kPi) * 180 / shared::kPi;
+        angle = next;
+        EXPECT_NEAR(s->At.Z, h.StartZ + (h.EndZ - h.StartZ) * turned / h.Degrees, 0.02f) << turned;
+    }
+    EXPECT_NEAR(turned, h.Degrees, 0.5f);
 }
 
 void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
@@ -90,6 +117,7 @@ void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
     }
     for (const int line : k.Unrun) EXPECT_TRUE(r.StepsOfLine(line).empty()) << line << "\n" << r.Text();
     EXPECT_EQ(QueuedActions(r), k.Actions) << r.Text();
+    for (const OutsideHelix& h : k.Helices) ExpectHelix(r, h);
 }
 
 // The head every conversational row starts with: the tool over (10, 10) at
@@ -98,6 +126,12 @@ Lines Head(std::initializer_list<std::string> more) {
     Lines program = {"BEGIN PGM 20 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX M3"};
     program.insert(program.end(), more.begin(), more.end());
     return program;
+}
+
+// A helix about the pole (70, 40) from PA 0 at Z+0: the arc on line 6.
+Lines Helix(const std::string& arc) {
+    return {"BEGIN PGM 5 MM", "TOOL DEF 1 L+0 R+0", "TOOL CALL 1 Z S1000", "CC X+70 Y+40", "LP PR+20 PA+0 R0 FMAX",
+            "L Z+0 R0 F500", arc, "L Z+10 R0 FMAX", "END PGM 5 MM"};
 }
 
 // The pecking cycle of the rows that drill: set-up 2, depth -10, one peck,
@@ -109,101 +143,119 @@ Lines Drilling(std::initializer_list<std::string> more) {
     return program;
 }
 
-// A line of M words, with or without a bare L, R0, FMAX or F, runs its M
-// words and moves nothing; the run goes on to its end. (Each stopped the
-// run as a block of no known kind.) Names, comments and structure lines
-// hold no words of a block: a Q1 there is no Q parameter, an M30 or RND
-// there acts on nothing. (Each Q1 refused the program.)
-const OutsideCase kMWordsAndNames[] = {
-    {"M5 M9, M8 and L M03 lines",
-     Dialect::Conversational,
-     Head({"M8", "L X+20 Y+20 R0 F200", "M5 M9", "L Z+50 R0 FMAX", "L M03", "L X+30 Y+20 R0 F200",
-           "END PGM 20 MM"}),
-     RunEnd::Normal,
-     {{3, 10, 10, 5}, {5, 20, 20, 5}, {7, 20, 20, 50}, {9, 30, 20, 50}},
-     {},
-     {4, 6, 8},
-     {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF", "SPINDLEON"},
-     {}},
-    {"block numbers before the M words, an F word beside them",
-     Dialect::Conversational,
-     {"0 BEGIN PGM 20 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+10 Y+10 Z+5 R0 FMAX",
-      "4 L R0 F MAX M3", "5 L F250 M8", "6 L X+20 R0", "7 M5 M9", "8 END PGM 20 MM"},
-     RunEnd::Normal,
-     {{6, 20, 10, 5}},
-     {},
-     {4, 5, 7},
-     {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF"},
-     {}},
-    {"L M30 ends the program there",
-     Dialect::Conversational,
-     Head({"L X+20 Y+20 R0 F200", "L M30", "L X+50 Y+50 R0 F200", "END PGM 20 MM"}),
-     RunEnd::Normal,
-     {{4, 20, 20, 5}},
-     {},
-     {6},
-     {"SPINDLEON", "SPINDLEOFF"},
-     {}},
+// The programs, each with what must come of it by hand. Every row failed
+// on the code before its mend.
+const OutsideCase kOutsidePrograms[] = {
+    // Item: a line of M words, with or without a bare L, R0, FMAX or F,
+    // runs its M words and moves nothing; the run goes on to its end. (Each
+    // stopped the run as a block of no known kind.)
+    {.What = "M5 M9, M8 and L M03 lines",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"M8", "L X+20 Y+20 R0 F200", "M5 M9", "L Z+50 R0 FMAX", "L M03", "L X+30 Y+20 R0 F200",
+                      "END PGM 20 MM"}),
+     .Ends = {{3, 10, 10, 5}, {5, 20, 20, 5}, {7, 20, 20, 50}, {9, 30, 20, 50}},
+     .Unrun = {4, 6, 8},
+     .Actions = {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF", "SPINDLEON"}},
+    {.What = "block numbers before the M words, an F word beside them",
+     .Kind = Dialect::Conversational,
+     .Program = {"0 BEGIN PGM 20 MM", "1 TOOL DEF 1 L+0 R+5", "2 TOOL CALL 1 Z S1000", "3 L X+10 Y+10 Z+5 R0 FMAX",
+                 "4 L R0 F MAX M3", "5 L F250 M8", "6 L X+20 R0", "7 M5 M9", "8 END PGM 20 MM"},
+     .Ends = {{6, 20, 10, 5}},
+     .Unrun = {4, 5, 7},
+     .Actions = {"SPINDLEON", "COOLANTON", "SPINDLEOFF", "COOLANTOFF"}},
+    {.What = "L M30 ends the program there",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+20 Y+20 R0 F200", "L M30", "L X+50 Y+50 R0 F200", "END PGM 20 MM"}),
+     .Ends = {{4, 20, 20, 5}},
+     .Unrun = {6},
+     .Actions = {"SPINDLEON", "SPINDLEOFF"}},
     // L FMAX M99 drills once where the tool stands, (10, 10); a bare M89
     // drills there and after each move in the plane: (20, 10), (20, 30).
-    {"L FMAX M99 and a bare M89 call the cycle",
-     Dialect::Conversational,
-     Drilling({"L Z+2 R0 FMAX", "L FMAX M99", "L X+20 Y+10 R0 FMAX", "M89", "L Y+30 R0 FMAX",
-               "L Z+50 R0 FMAX", "END PGM 20 MM"}),
-     RunEnd::Normal,
-     {{12, 20, 10, 2}, {14, 20, 30, 2}},
-     {{0, 10, 10, -10}, {0, 20, 10, -10}, {0, 20, 30, -10}},
-     {},
-     {"SPINDLEON"},
-     {}},
-    {"Q1 in the program's name",
-     Dialect::Conversational,
-     {"BEGIN PGM Q1 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX",
-      "L X+20 R0 F200", "END PGM Q1 MM"},
-     RunEnd::Normal,
-     {{4, 20, 10, 5}},
-     {},
-     {},
-     {},
-     {}},
+    {.What = "L FMAX M99 and a bare M89 call the cycle",
+     .Kind = Dialect::Conversational,
+     .Program = Drilling({"L Z+2 R0 FMAX", "L FMAX M99", "L X+20 Y+10 R0 FMAX", "M89", "L Y+30 R0 FMAX",
+                          "L Z+50 R0 FMAX", "END PGM 20 MM"}),
+     .Ends = {{12, 20, 10, 2}, {14, 20, 30, 2}},
+     .Reached = {{0, 10, 10, -10}, {0, 20, 10, -10}, {0, 20, 30, -10}},
+     .Actions = {"SPINDLEON"}},
+
+    // Item: names, comments and structure lines hold no words of a block:
+    // a Q1 there is no Q parameter, an M30 or RND there acts on nothing.
+    // (Each Q1 refused the program.)
+    {.What = "Q1 in the program's name",
+     .Kind = Dialect::Conversational,
+     .Program = {"BEGIN PGM Q1 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L X+10 Y+10 Z+5 R0 FMAX",
+                 "L X+20 R0 F200", "END PGM Q1 MM"},
+     .Ends = {{4, 20, 10, 5}}},
     // The structure lines read as Q1, an M30 and a rounding: the run passes
     // them by and cuts the square corner at (20, 10).
-    {"structure lines",
-     Dialect::Conversational,
-     Head({"* - ROUGH Q1 POCKET", "L X+20 R0 F200", "* - RND R5 Q1 M30", "L Y+30 R0 F200", "* - Q1 NOTE",
-           "END PGM 20 MM"}),
-     RunEnd::Normal,
-     {{5, 20, 10, 5}, {7, 20, 30, 5}},
-     {},
-     {},
-     {"SPINDLEON"},
-     {}},
+    {.What = "structure lines",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"* - ROUGH Q1 POCKET", "L X+20 R0 F200", "* - RND R5 Q1 M30", "L Y+30 R0 F200",
+                      "* - Q1 NOTE", "END PGM 20 MM"}),
+     .Ends = {{5, 20, 10, 5}, {7, 20, 30, 5}},
+     .Actions = {"SPINDLEON"}},
     // The program Q1 is not in the folder: said as any program that is not
     // there, and the run goes on after the call.
-    {"CALL PGM Q1",
-     Dialect::Conversational,
-     Head({"CALL PGM Q1", "L X+20 R0 F200", "END PGM 20 MM"}),
-     RunEnd::Normal,
-     {{5, 20, 10, 5}},
-     {},
-     {},
-     {"SPINDLEON"},
-     {{"PGM Q1 ", kMsgProgramNotFound, ""}}},
-    {"ISO: Q1 in the program's name, a structure line, a line of M words",
-     Dialect::Iso,
-     {"%Q1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
-      "N40 * - ROUGH Q1 POCKET M30", "N50 G01 X+20 F200 *", "N60 M05 M09 *", "N70 G00 Z+50 *",
-      "N99999 %Q1 G71 *"},
-     RunEnd::Normal,
-     {{3, 10, 10, 5}, {5, 20, 10, 5}, {7, 20, 10, 50}},
-     {},
-     {},
-     {"SPINDLEON", "SPINDLEOFF", "COOLANTOFF"},
-     {}},
+    {.What = "CALL PGM Q1",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"CALL PGM Q1", "L X+20 R0 F200", "END PGM 20 MM"}),
+     .Ends = {{5, 20, 10, 5}},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"PGM Q1 ", kMsgProgramNotFound, ""}}},
+    {.What = "ISO: Q1 in the program's name, a structure line, a line of M words",
+     .Kind = Dialect::Iso,
+     .Program = {"%Q1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+                 "N40 * - ROUGH Q1 POCKET M30", "N50 G01 X+20 F200 *", "N60 M05 M09 *", "N70 G00 Z+50 *",
+                 "N99999 %Q1 G71 *"},
+     .Ends = {{3, 10, 10, 5}, {5, 20, 10, 5}, {7, 20, 10, 50}},
+     .Actions = {"SPINDLEON", "SPINDLEOFF", "COOLANTOFF"}},
+
+    // Item: an incremental polar angle beyond a full turn turns that many
+    // degrees. About the pole (70, 40) from PA 0, (90, 40), at Z+0: IPA+720
+    // IZ-4 is two turns, Z-2 after the first and Z-4 at the end, back at
+    // (90, 40); IPA+450 IZ-5 a turn and a quarter to PA 90, (70, 60). (Each
+    // was cut as one turn or a quarter, at the whole depth.)
+    {.What = "CP IPA+720 IZ-4: two turns",
+     .Kind = Dialect::Conversational,
+     .Program = Helix("CP IPA+720 IZ-4 DR+ R0 F500"),
+     .Ends = {{6, 90, 40, -4}},
+     .Helices = {{6, 70, 40, 20, 0, -4, 720}}},
+    {.What = "CP IPA-720 IZ-4 DR-: two turns clockwise",
+     .Kind = Dialect::Conversational,
+     .Program = Helix("CP IPA-720 IZ-4 DR- R0 F500"),
+     .Ends = {{6, 90, 40, -4}},
+     .Helices = {{6, 70, 40, 20, 0, -4, -720}}},
+    {.What = "CP IPA+450 IZ-5: a turn and a quarter",
+     .Kind = Dialect::Conversational,
+     .Program = Helix("CP IPA+450 IZ-5 DR+ R0 F500"),
+     .Ends = {{6, 70, 60, -5}},
+     .Helices = {{6, 70, 40, 20, 0, -5, 450}}},
+    {.What = "ISO G13 G91 H+720 Z-4: two turns",
+     .Kind = Dialect::Iso,
+     .Program = {"%5 G71 *", "N10 G99 T1 L+0 R+0 *", "N20 T1 G17 S1000 *", "N30 I+70 J+40 *",
+                 "N40 G10 R+20 H+0 *", "N50 G01 Z+0 F500 *", "N60 G13 G91 H+720 Z-4 *",
+                 "N70 G90 G00 Z+10 *", "N99999 %5 G71 *"},
+     .Ends = {{6, 90, 40, -4}},
+     .Helices = {{6, 70, 40, 20, 0, -4, 720}}},
+    {.What = "ISO G12 G91 H-450 Z-5: a turn and a quarter clockwise",
+     .Kind = Dialect::Iso,
+     .Program = {"%5 G71 *", "N10 G99 T1 L+0 R+0 *", "N20 T1 G17 S1000 *", "N30 I+70 J+40 *",
+                 "N40 G10 R+20 H+0 *", "N50 G01 Z+0 F500 *", "N60 G12 G91 H-450 Z-5 *",
+                 "N70 G90 G00 Z+10 *", "N99999 %5 G71 *"},
+     .Ends = {{6, 70, 20, -5}},
+     .Helices = {{6, 70, 40, 20, 0, -5, -450}}},
+    // A mistyped angle of more than 1000 turns stops the run at the block.
+    {.What = "CP IPA+400000: too many turns",
+     .Kind = Dialect::Conversational,
+     .Program = Helix("CP IPA+400000 IZ-4 DR+ R0 F500"),
+     .End = RunEnd::Reset,
+     .Unrun = {6, 7},
+     .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}}},
 };
 
-TEST(HeidenhainOutsidePrograms, LinesOfMWordsRunAndNamesAndStructureLinesHoldNoWords) {
-    for (const OutsideCase& k : kMWordsAndNames) {
+TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
+    for (const OutsideCase& k : kOutsidePrograms) {
         for (const ControlType control : ControlsOf(k.Kind)) {
             SCOPED_TRACE(std::string(k.What) + " on control " + std::to_string(static_cast<int>(control)));
             ExpectOutsideRun(control, k);
@@ -249,7 +301,7 @@ TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
             Lines program = parts[0];
             program.push_back(line);
             program.insert(program.end(), parts[1].begin(), parts[1].end());
-            OutsideCase c{"", kind, program, RunEnd::Normal, {{5, 20, 20, 5}}, {}, {}, k.Actions, {}};
+            OutsideCase c{.What = "", .Kind = kind, .Program = program, .Ends = {{5, 20, 20, 5}}, .Actions = k.Actions};
             if (k.Message != 0) {
                 c.End = RunEnd::Reset;
                 c.Ends = {{3, 10, 10, 5}};

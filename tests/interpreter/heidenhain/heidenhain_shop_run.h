@@ -18,6 +18,7 @@ namespace trunovo::interpreter::testing {
 // step that ends its block.
 struct ShopStep {
     Point3 At;
+    float Feed = 0;
     int Line = 0;
     bool BlockEnd = false;
 };
@@ -34,6 +35,7 @@ struct ShopRun {
             if (line.empty() || (line[0] != '*' && line[0] != '!')) continue;
             ShopStep step;
             step.At = {w.WordValue('X', line), w.WordValue('Y', line), w.WordValue('Z', line)};
+            step.Feed = w.WordValue('F', line);
             step.Line = static_cast<int>(std::lround(w.WordValue('L', line)));
             step.BlockEnd = line.size() > 1 && line[1] == line[0];
             steps.push_back(step);
