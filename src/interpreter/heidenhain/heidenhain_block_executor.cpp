@@ -7,6 +7,7 @@
 #include "interpreter/reader/block_words.h"
 #include "interpreter/moves/compensate_corner.h"
 #include "interpreter/moves/axis_resolvers.h"
+#include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_move_words.h"
 #include "interpreter/heidenhain/heidenhain_polar_moves.h"
 #include "interpreter/heidenhain/heidenhain_program_blocks.h"
@@ -69,6 +70,7 @@ void ExecuteStraightMove(InterpreterContext& c, const std::string& line, int lin
     ResolveHeidenhainAxisWord(c, line, 'X');
     ResolveHeidenhainAxisWord(c, line, 'Y');
     ResolveHeidenhainAxisWord(c, line, 'Z');
+    PlaceOnMachinePositions(c, line, MachineDatumOf(StripComment(line, c.Host.Control())));
     if (lineClass == shared::kLineSingleAxisX) s.SingleAxisXBlock = 1;
     if (lineClass == shared::kLineSingleAxisY) s.SingleAxisYBlock = 1;
 
@@ -175,6 +177,21 @@ void ExecuteTangentArc(InterpreterContext& c, const std::string& line, bool look
     ComputeTangentArc(s, s.BlockStartPoint.X, s.BlockStartPoint.Y, s.ToolPosition.X, s.ToolPosition.Y);
 }
 
+// The blocks whose path is set by a pole or a centre, not by their end
+// point alone.
+bool MovesAboutAPoint(int lineClass) {
+    switch (lineClass) {
+        case shared::kLinePole:
+        case shared::kLineCircle:
+        case shared::kLineCircleRadius:
+        case shared::kLineTangentArc:
+        case shared::kLinePolarLine:
+        case shared::kLinePolarCircle:
+        case shared::kLinePolarTangent: return true;
+        default: return false;
+    }
+}
+
 bool IsProgramBlock(int lineClass) {
     switch (lineClass) {
         case shared::kLineToolDef:
@@ -236,6 +253,7 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
     c.Panel.DialogueKind = lineClass;
     if (!lookAhead && RefuseUnrunnableLine(c, line, words, lineClass)) return;
     if (!lookAhead && RefuseMoveWithoutPole(c, line, lineClass)) return;
+    if (!lookAhead && RefuseMachinePositionOffStraight(c, line, !MovesAboutAPoint(lineClass))) return;
 
     if (IsProgramBlock(lineClass)) {
         if (lookAhead || !ExecuteHeidenhainProgramBlock(c, lineClass, line)) return;

@@ -5,6 +5,7 @@
 #include "interpreter/heidenhain/heidenhain_iso_definitions.h"
 #include "interpreter/heidenhain/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain/heidenhain_iso_moves.h"
+#include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/axis_resolvers.h"
@@ -231,7 +232,12 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
     if (s.CompCancelBlock && lookAhead) return;
     if (!lookAhead && s.IsoLineKind == kIsoLabelCallLine) IsoLabelCall(c, line);
     if (!lookAhead && s.IsoLineKind == kIsoLabelMarkLine) IsoLabelEnd(c, line);
-    if (s.IsoLineKind == kIsoOrdinaryLine) DecodeIsoOrdinaryBlock(c, line, lookAhead);
+    if (s.IsoLineKind == kIsoOrdinaryLine) {
+        const bool straight = IsOneOf(s.ModalMotionCode, {"G00", "G01"});
+        if (!lookAhead && RefuseMachinePositionOffStraight(c, line, straight)) return;
+        DecodeIsoOrdinaryBlock(c, line, lookAhead);
+        if (straight) PlaceOnMachinePositions(c, line, MachineDatumOf(words));
+    }
 
     if (!lookAhead) {
         for (std::size_t at = line.find('M', mFrom); at != std::string::npos; at = line.find('M', at + 1))

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "interpreter/heidenhain/heidenhain_helix_turns.h"
+#include "interpreter/heidenhain/heidenhain_m_codes.h"
+#include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/heidenhain/heidenhain_shop_run.h"
 
@@ -52,6 +54,9 @@ struct OutsideCase {
     const char* What;
     Dialect Kind;
     Lines Program;
+    // On the shipped installation (machine file, billet) rather than the
+    // run's defaults.
+    bool Installed = false;
     RunEnd End = RunEnd::Normal;
     std::vector<OutsideEnd> Ends;
     // Points some step must reach (a hole's bottom).
@@ -97,7 +102,7 @@ void ExpectHelix(const ShopRun& r, const OutsideHelix& h) {
 }
 
 void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
-    ShopRun r(control, k.Program);
+    ShopRun r(control, k.Program, k.Installed);
     ASSERT_EQ(r.end, k.End) << r.Text();
     Lines shown;
     for (const OutsideShown& s : k.Shown) shown.push_back(s.Before + r.run.Messages.Text(s.Message) + s.After);
@@ -252,6 +257,64 @@ const OutsideCase kOutsidePrograms[] = {
      .End = RunEnd::Reset,
      .Unrun = {6, 7},
      .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}}},
+
+    // Item: M91 positions count from the machine's reference point, M92
+    // from its tool-change position, both from the shipped machine file
+    // (Milling.Mch: home and tool change at X240 Y140 Z140, travel from
+    // X-50 Y-50 Z-100) on its shipped 20 mm billet. The simulated work runs
+    // from the far end of the travel (the parked tool at X300 Y200 Z230):
+    // machine Z 140 - 10 = 130 is work Z 130 + 100 - 20 = 210, a retract
+    // above the blank; M92 X+0 Y+0 Z-10 is machine (240, 140, 130), work
+    // (290, 190, 210). (M91 and M92 were passed over: Z-10 plunged into the
+    // blank and the next move went sideways through it.)
+    {.What = "a CAM program beginning L Z-10 R0 FMAX M91, M92 at its end",
+     .Kind = Dialect::Conversational,
+     .Program = {"BEGIN PGM 1 MM", "TOOL DEF 1 L+0 R+5", "TOOL CALL 1 Z S1000", "L Z-10 R0 FMAX M91",
+                 "L X+0 Y+0 R0 FMAX M3", "L Z+2 R0 FMAX", "L Z-10 R0 FMAX M92", "L X+0 Y+0 R0 FMAX M92",
+                 "END PGM 1 MM"},
+     .Installed = true,
+     .Ends = {{3, 300, 200, 210}, {4, 0, 0, 210}, {5, 0, 0, 2}, {6, 0, 0, 210}, {7, 290, 190, 210}},
+     .Actions = {"SPINDLEON"}},
+    {.What = "ISO: G00 Z-10 M91, M92 at its end",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G40 G90 Z-10 M91 *",
+                 "N40 X+0 Y+0 M03 *", "N50 Z+2 *", "N60 Z-10 M92 *", "N70 X+0 Y+0 M92 *", "N99999 %1 G71 *"},
+     .Installed = true,
+     .Ends = {{3, 300, 200, 210}, {4, 0, 0, 210}, {5, 0, 0, 2}, {6, 0, 0, 210}, {7, 290, 190, 210}},
+     .Actions = {"SPINDLEON"}},
+    // An arc or a polar move has no machine position to go to: the run
+    // stops at it.
+    {.What = "M91 on a polar line",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"CC X+0 Y+0", "LP PR+10 PA+0 R0 FMAX M91", "L X+20 Y+20 R0 F200", "END PGM 20 MM"}),
+     .End = RunEnd::Reset,
+     .Unrun = {5, 6},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  LP PR+10 PA+0 R0 FMAX M91"}}},
+    {.What = "ISO: M92 on an arc",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
+                 "N40 G02 X+20 Y+0 R+10 F200 M92 *", "N50 G01 X+20 Y+20 *", "N99999 %1 G71 *"},
+     .End = RunEnd::Reset,
+     .Unrun = {4, 5},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  N40 G02 X+20 Y+0 R+10 F200 M92 *"}}},
+    // An M code neither the control nor the machine acts on is said, once
+    // a run, and the run goes on; M13 is the spindle and the coolant on.
+    // (Such a code was dropped without a word; M13 started nothing.)
+    {.What = "M120 said once, M13 spindle and coolant",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+20 R0 F200 M120", "L Y+20 R0 F200 M120", "L Z+50 R0 FMAX M5 M9", "M13",
+                      "END PGM 20 MM"}),
+     .Ends = {{4, 20, 10, 5}, {5, 20, 20, 5}, {6, 20, 20, 50}},
+     .Actions = {"SPINDLEON", "SPINDLEOFF", "COOLANTOFF", "SPINDLEON", "COOLANTON"},
+     .Shown = {{"", kMsgUnknownMCode, " M120"}}},
+    {.What = "ISO: M120 said once",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M13 *",
+                 "N40 G01 X+20 F200 M120 *", "N50 Y+20 M120 *", "N99999 %1 G71 *"},
+     .Ends = {{4, 20, 10, 5}, {5, 20, 20, 5}},
+     .Actions = {"SPINDLEON", "COOLANTON"},
+     .Shown = {{"", kMsgUnknownMCode, " M120"}}},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
@@ -273,6 +336,9 @@ struct BadLine {
     const char* Iso;
     int Message;  // 0: runs
     Lines Actions;  // the MCODE actions the line queues
+    float EndZ = 5;  // where the move after the line ends in Z
+    // On the shipped installation, for a line that reads its machine file.
+    bool Installed = false;
 };
 
 const BadLine kBadLines[] = {
@@ -286,6 +352,8 @@ const BadLine kBadLines[] = {
     {"L X+Q1", "N40 G01 X+Q1 *", kMsgQParameterRefused, {}},
     {"APPR LT X+20 Y+0 LEN10 RL F200", "N40 APPR LT X+20 Y+0 LEN10 RL F200 *", kMsgUnknownBlockRefused, {}},
     {"CYCL DEF 200 DRILLING", "N40 G200 *", kMsgUnknownCycleRefused, {}},
+    // A retract to the shipped machine's Z 130 (see the M91 rows above).
+    {"L Z-10 FMAX M91", "N40 G00 Z-10 M91 *", 0, {}, 210, true},
 };
 
 TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
@@ -301,7 +369,12 @@ TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
             Lines program = parts[0];
             program.push_back(line);
             program.insert(program.end(), parts[1].begin(), parts[1].end());
-            OutsideCase c{.What = "", .Kind = kind, .Program = program, .Ends = {{5, 20, 20, 5}}, .Actions = k.Actions};
+            OutsideCase c{.What = "",
+                          .Kind = kind,
+                          .Program = program,
+                          .Installed = k.Installed,
+                          .Ends = {{5, 20, 20, k.EndZ}},
+                          .Actions = k.Actions};
             if (k.Message != 0) {
                 c.End = RunEnd::Reset;
                 c.Ends = {{3, 10, 10, 5}};

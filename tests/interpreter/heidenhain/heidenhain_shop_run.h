@@ -24,7 +24,11 @@ struct ShopStep {
 };
 
 struct ShopRun {
-    ShopRun(shared::ControlType control, const std::vector<std::string>& program) : run(Options(control)) {
+    // Installed: the shipped installation as the program's start-up takes
+    // it (machine file, billet, tools); otherwise the run's defaults.
+    ShopRun(shared::ControlType control, const std::vector<std::string>& program, bool installed = false)
+        : run(Options(control)) {
+        if (installed) EXPECT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
         // The milling M codes of the shipped machine types.
         run.Machine.McodeList = {"SPINDLEON=M03", "SPINDLEREVERSE=M04", "SPINDLEOFF=M05", "COOLANTON=M08",
                                  "COOLANTOFF=M09"};
