@@ -7,6 +7,7 @@
 #include "interpreter/reader/look_ahead_commands.h"
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/reader/subprogram_calls.h"
+#include "interpreter/state/block_runner.h"
 #include "interpreter/state/current_line_display.h"
 #include "interpreter/state/interpreter_context.h"
 #include "platform/paths.h"
@@ -109,6 +110,10 @@ void EndHeidenhainProgram(InterpreterContext& c) {
         }
     }
     c.Commands.AddEndOfSub();
+    // The main program's END PGM ends the run: the label sections written
+    // after it run only when called. (The run went on through them, so the
+    // last section ran once more than it was called.)
+    if (!call) QueueProgramEnd(c);
 }
 
 void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {

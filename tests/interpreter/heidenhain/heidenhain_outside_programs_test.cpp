@@ -315,6 +315,16 @@ const OutsideCase kOutsidePrograms[] = {
      .Ends = {{4, 20, 10, 5}, {5, 20, 20, 5}},
      .Actions = {"SPINDLEON", "COOLANTON"},
      .Shown = {{"", kMsgUnknownMCode, " M120"}}},
+
+    // Item: the main program's END PGM ends the run; the label section
+    // written after it runs only when called. Four calls of IX+10 from X+0
+    // end at X+40. (The run went on past END PGM into the section: X+50.)
+    {.What = "a label section after END PGM",
+     .Kind = Dialect::Conversational,
+     .Program = {"BEGIN PGM 7 MM", "TOOL DEF 1 L+0 R+0", "TOOL CALL 1 Z S1000", "L X+0 Y+0 Z+5 R0 FMAX",
+                 "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "END PGM 7 MM", "LBL 5",
+                 "L IX+10 R0 F200", "LBL 0"},
+     .Ends = {{10, 40, 0, 5}}},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
