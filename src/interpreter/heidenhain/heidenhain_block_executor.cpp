@@ -7,6 +7,7 @@
 #include "interpreter/reader/block_words.h"
 #include "interpreter/moves/compensate_corner.h"
 #include "interpreter/moves/axis_resolvers.h"
+#include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_move_words.h"
 #include "interpreter/heidenhain/heidenhain_polar_moves.h"
 #include "interpreter/heidenhain/heidenhain_program_blocks.h"
@@ -69,6 +70,7 @@ void ExecuteStraightMove(InterpreterContext& c, const std::string& line, int lin
     ResolveHeidenhainAxisWord(c, line, 'X');
     ResolveHeidenhainAxisWord(c, line, 'Y');
     ResolveHeidenhainAxisWord(c, line, 'Z');
+    PlaceOnMachinePositions(c, line, MachineDatumOf(StripComment(line, c.Host.Control())));
     if (lineClass == shared::kLineSingleAxisX) s.SingleAxisXBlock = 1;
     if (lineClass == shared::kLineSingleAxisY) s.SingleAxisYBlock = 1;
 
@@ -175,6 +177,21 @@ void ExecuteTangentArc(InterpreterContext& c, const std::string& line, bool look
     ComputeTangentArc(s, s.BlockStartPoint.X, s.BlockStartPoint.Y, s.ToolPosition.X, s.ToolPosition.Y);
 }
 
+// The blocks whose path is set by a pole or a centre, not by their end
+// point alone.
+bool MovesAboutAPoint(int lineClass) {
+    switch (lineClass) {
+        case shared::kLinePole:
+        case shared::kLineCircle:
+        case shared::kLineCircleRadius:
+        case shared::kLineTangentArc:
+        case shared::kLinePolarLine:
+        case shared::kLinePolarCircle:
+        case shared::kLinePolarTangent: return true;
+        default: return false;
+    }
+}
+
 bool IsProgramBlock(int lineClass) {
     switch (lineClass) {
         case shared::kLineToolDef:
@@ -192,10 +209,10 @@ bool IsProgramBlock(int lineClass) {
 // A Q parameter, or a block of no known kind, as its own line runs (read
 // ahead it is only looked at; the refusal comes when it runs). True when
 // the run was stopped. (Both used to run as nothing: "L X+Q1" moved as if
-// the word were not there, APPR and DEP were dropped without a word.)
-bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, int lineClass) {
-    const std::string words = StripComment(line, c.Host.Control());
-    if (HoldsQParameter(words)) {
+// the word were not there, APPR and DEP were dropped without a word.) A
+// program's name ("BEGIN PGM Q1 MM", "CALL PGM Q1") is no word of a block.
+bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, const std::string& words, int lineClass) {
+    if (!NamesAProgram(lineClass) && HoldsQParameter(words)) {
         RefuseBlock(c, kMsgQParameterRefused, line);
         return true;
     }
@@ -208,13 +225,35 @@ bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, int li
 
 }  // namespace
 
+bool NamesAProgram(int lineClass) {
+    return lineClass == shared::kLineBeginPgm || lineClass == shared::kLineEndPgm ||
+           lineClass == shared::kLineCallPgm;
+}
+
+int ClassifyHeidenhainBlock(const InterpreterContext& c, const std::string& line) {
+    const std::string words = StripComment(line, c.Host.Control());
+    if (IsStructureLine(words)) return shared::kLineUnknown;
+    const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
+    // "M5 M9", "L M03": a straight block without an end point. (Refused as a
+    // block of no known kind, such a line stopped programs that ran before.)
+    if (lineClass == shared::kLineUnknown && IsMWordLine(words)) return shared::kLineStraight;
+    return lineClass;
+}
+
 void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
-    const int lineClass = shared::ClassifyConversationalLine(line, c.Panel.LedEdit);
+    const std::string words = StripComment(line, c.Host.Control());
+    // A structure line is a heading, whatever words its text holds.
+    if (IsStructureLine(words)) {
+        c.Panel.DialogueKind = shared::kLineUnknown;
+        return;
+    }
+    const int lineClass = ClassifyHeidenhainBlock(c, line);
     c.Panel.DialogueKind = lineClass;
-    if (!lookAhead && RefuseUnrunnableLine(c, line, lineClass)) return;
+    if (!lookAhead && RefuseUnrunnableLine(c, line, words, lineClass)) return;
     if (!lookAhead && RefuseMoveWithoutPole(c, line, lineClass)) return;
+    if (!lookAhead && RefuseMachinePositionOffStraight(c, line, !MovesAboutAPoint(lineClass))) return;
 
     if (IsProgramBlock(lineClass)) {
         if (lookAhead || !ExecuteHeidenhainProgramBlock(c, lineClass, line)) return;

@@ -19,4 +19,14 @@ struct InterpreterContext;
 // reverses the sense of the block's arc.
 void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead);
 
+// The class the runner takes the line for: the line classes' own, except
+// that a structure line ("* - ...") is of no kind and a line of M words
+// ("M5 M9", "L M03", "L FMAX M99") is a straight block without an end
+// point.
+int ClassifyHeidenhainBlock(const InterpreterContext& c, const std::string& line);
+
+// BEGIN PGM, END PGM and CALL PGM name a program: their words are the
+// name, never M words or Q parameters.
+bool NamesAProgram(int lineClass);
+
 }  // namespace trunovo::interpreter

@@ -5,6 +5,7 @@
 #include "interpreter/heidenhain/heidenhain_iso_definitions.h"
 #include "interpreter/heidenhain/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain/heidenhain_iso_moves.h"
+#include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/axis_resolvers.h"
@@ -181,12 +182,23 @@ void ApplyIsoMCode(InterpreterContext& c, std::string_view text) {
 void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
-    // This control runs no Q parameters: "D00 Q1 P01 +40" or "X+Q1" would
-    // otherwise run as if the word were not there. Refused as the block
-    // runs; read ahead it is only looked at.
-    if (!lookAhead && HoldsQParameter(StripComment(line, c.Host.Control()))) {
-        RefuseBlock(c, kMsgQParameterRefused, line);
+    const std::string words = StripComment(line, c.Host.Control());
+    // A structure line ("N40 * - ROUGH Q1 POCKET") is a heading, whatever
+    // words its text holds.
+    if (IsStructureLine(words)) {
+        s.IsoLineKind = kIsoOrdinaryLine;
         return;
+    }
+    // This control runs no Q parameters: "D00 Q1 P01 +40" or "X+Q1" would
+    // otherwise run as if the word were not there; nor the newer cycles
+    // (G200) or blocks of other controls' words (APPR LT ... LEN10), which
+    // moved as if their words were not there. Refused as the block runs;
+    // read ahead it is only looked at.
+    if (!lookAhead) {
+        if (const int message = IsoRefusalMessage(words)) {
+            RefuseBlock(c, message, line);
+            return;
+        }
     }
     s.IsoLineKind = ClassifyIsoLine(c, line);
     if (s.IsoLineKind == kIsoDefinitionLine) {
@@ -220,7 +232,12 @@ void DecodeIsoLine(InterpreterContext& c, const std::string& line, bool lookAhea
     if (s.CompCancelBlock && lookAhead) return;
     if (!lookAhead && s.IsoLineKind == kIsoLabelCallLine) IsoLabelCall(c, line);
     if (!lookAhead && s.IsoLineKind == kIsoLabelMarkLine) IsoLabelEnd(c, line);
-    if (s.IsoLineKind == kIsoOrdinaryLine) DecodeIsoOrdinaryBlock(c, line, lookAhead);
+    if (s.IsoLineKind == kIsoOrdinaryLine) {
+        const bool straight = IsOneOf(s.ModalMotionCode, {"G00", "G01"});
+        if (!lookAhead && RefuseMachinePositionOffStraight(c, line, straight)) return;
+        DecodeIsoOrdinaryBlock(c, line, lookAhead);
+        if (straight) PlaceOnMachinePositions(c, line, MachineDatumOf(words));
+    }
 
     if (!lookAhead) {
         for (std::size_t at = line.find('M', mFrom); at != std::string::npos; at = line.find('M', at + 1))

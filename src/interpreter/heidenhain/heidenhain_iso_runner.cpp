@@ -6,6 +6,7 @@
 
 #include "interpreter/heidenhain/heidenhain_corners.h"
 #include "interpreter/heidenhain/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain/heidenhain_iso_line.h"
 #include "interpreter/moves/recorded_moves.h"
@@ -102,10 +103,15 @@ void RecordIsoCorner(InterpreterContext& c, int first) {
 
 void RecordIsoBlock(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
+    const Point3 start = s.BlockStartPoint;
+    const bool absoluteBefore = s.AbsoluteMode != 0;
     s.AxisWordSeen = {};
     DecodeIsoLineAt(c, first, false);
     // A refused block ends the run where it stands.
     if (s.RunAborted) return;
+    const std::string line = c.ProgramLine(first);
+    const float sweep = IsoPolarSweep(c, line, absoluteBefore);
+    if (RefuseHelixTurns(c, sweep, line)) return;
     // The kept state starts the next block where this one ends.
     s.BlockStartPoint = s.ToolPosition;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -114,6 +120,7 @@ void RecordIsoBlock(InterpreterContext& c, int first) {
     const shared::AxisFlags& moved = kept.AxisWordSeen;
     if (MovedInPlane(s, moved)) LookAheadIsoBlocks(c, first);
     if (!(moved.X || moved.Y || moved.Z)) return;
+    RecordWholeHelixTurns(s, start, sweep);
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
     RecordMoveAhead(s);
 }

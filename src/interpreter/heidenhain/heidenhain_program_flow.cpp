@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
-#include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/look_ahead_commands.h"
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/reader/subprogram_calls.h"
+#include "interpreter/state/block_runner.h"
 #include "interpreter/state/current_line_display.h"
 #include "interpreter/state/interpreter_context.h"
 #include "platform/paths.h"
@@ -110,6 +110,10 @@ void EndHeidenhainProgram(InterpreterContext& c) {
         }
     }
     c.Commands.AddEndOfSub();
+    // The main program's END PGM ends the run: the label sections written
+    // after it run only when called. (The run went on through them, so the
+    // last section ran once more than it was called.)
+    if (!call) QueueProgramEnd(c);
 }
 
 void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
@@ -123,12 +127,12 @@ void CallHeidenhainProgram(InterpreterContext& c, const std::string& line) {
         ShowCallRefused(c);
         return;
     }
-    // A lettered name is no program of this control: the run stops at it.
-    if (called.find_first_not_of("0123456789") != std::string_view::npos) {
-        RefuseBlock(c, kMsgUnknownBlockRefused, line);
-        return;
-    }
-    const std::optional<std::string> name = ReadWordText(c.Words, 'M', line);
+    // A lettered name ("CALL PGM Q1", "CALL PGM PART2") is the program's
+    // name as written; a number is read as the M word's value after "PGM".
+    // (A lettered name used to stop the run as a block of no known kind.)
+    const bool lettered = called.find_first_not_of("0123456789") != std::string_view::npos;
+    const std::optional<std::string> name =
+        lettered ? std::optional<std::string>(std::string(called)) : ReadWordText(c.Words, 'M', line);
     if (!name) return;
     const HostSwitches& switches = c.Host.Switches();
     const std::string& folder = switches.ShowMdiPanel1 ? switches.ControlMemoryFolder : switches.OpenDialogFolder;

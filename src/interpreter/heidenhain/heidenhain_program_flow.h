@@ -25,7 +25,7 @@ void EndLabelSection(InterpreterContext& c, const std::string& line);
 // repeated or ended it.
 bool CallLabel(InterpreterContext& c, const std::string& line);
 // END PGM: the return from a called program, when one is open; "END OF SUB"
-// is queued in every case.
+// is queued in every case, and the main program's END PGM ends the run.
 void EndHeidenhainProgram(InterpreterContext& c);
 // CALL PGM.
 void CallHeidenhainProgram(InterpreterContext& c, const std::string& line);

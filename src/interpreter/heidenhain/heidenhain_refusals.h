@@ -30,6 +30,27 @@ bool HoldsQParameter(std::string_view words);
 // no blocks and are passed over as before.
 bool IsUnknownConversationalBlock(std::string_view words);
 
+// Whether the words are a structure line ("* - ROUGHING", "12 * - Q1
+// POCKET"; "N40 * - ..." in the ISO dialect): after the block number they
+// begin with "*". Its text is a heading, never words of a block: no Q
+// parameter, no M word and no block kind is read in it.
+bool IsStructureLine(std::string_view words);
+
+// Whether the words are a line of M words alone ("M5 M9", "L M03",
+// "L FMAX M99", "L R0 F MAX M30", "M89"), or a bare L with its feed
+// ("L F200"): after the block number only M words, with a bare L, R0, FMAX
+// (or F MAX) or an F word beside them. Such a line is a straight block
+// without an end point: it sets its feed and runs its M words.
+bool IsMWordLine(std::string_view words);
+
+// Why the words of an ISO block (its comment left out) are refused, or 0
+// when they run: a Q parameter (794); a G word of three digits, which this
+// control's codes never have, a cycle (G200, 796) or another code (795);
+// two letters together, which is no address word (APPR, LEN, CYCL: 795).
+// The "%" lines, which name the program, and structure lines are never
+// refused.
+int IsoRefusalMessage(std::string_view words);
+
 // The message with the block's text after it; RESET ends the run.
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block);
 

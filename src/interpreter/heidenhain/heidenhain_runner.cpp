@@ -6,7 +6,9 @@
 #include "interpreter/heidenhain/heidenhain_block_executor.h"
 #include "interpreter/heidenhain/heidenhain_corners.h"
 #include "interpreter/heidenhain/heidenhain_cycle_call.h"
+#include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_m_codes.h"
+#include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/recorded_moves.h"
 #include "interpreter/reader/block_move_type.h"
 #include "interpreter/reader/program_labels.h"
@@ -20,9 +22,7 @@ namespace {
 
 int LineAfter(int line) { return line < INT_MAX ? line + 1 : line; }
 
-int ClassOfLine(const InterpreterContext& c, int line) {
-    return shared::ClassifyConversationalLine(c.ProgramLine(line), c.Panel.LedEdit);
-}
+int ClassOfLine(const InterpreterContext& c, int line) { return ClassifyHeidenhainBlock(c, c.ProgramLine(line)); }
 
 // The line is copied: a block may load another program in its place.
 void ExecuteLine(InterpreterContext& c, int line, bool lookAhead) {
@@ -30,20 +30,13 @@ void ExecuteLine(InterpreterContext& c, int line, bool lookAhead) {
     ExecuteHeidenhainBlock(c, text, lookAhead);
 }
 
-// BEGIN PGM, END PGM and CALL PGM name a program: their words are the
-// name, never M words. (A program named M30 used to end at its first line,
-// one named M4 started the spindle reversed.)
-bool NamesAProgram(int lineClass) {
-    return lineClass == shared::kLineBeginPgm || lineClass == shared::kLineEndPgm ||
-           lineClass == shared::kLineCallPgm;
-}
-
 // Every M word of the line, left to right, up to a comment: a word in a
 // comment is no word. (Each "M" of the whole line used to be read, so an
-// M30 in a comment ended the program.)
+// M30 in a comment ended the program.) A program's name and a structure
+// line hold no M words.
 void ApplyBlockMWords(InterpreterContext& c, int line) {
-    if (NamesAProgram(ClassOfLine(c, line))) return;
     const std::string text = StripComment(c.ProgramLine(line), c.Host.Control());
+    if (NamesAProgram(ClassOfLine(c, line)) || IsStructureLine(text)) return;
     const std::string_view words(text);
     for (std::size_t at = words.find('M'); at != std::string_view::npos; at = words.find('M', at + 1))
         ApplyHeidenhainMCode(c, words.substr(at));
@@ -81,6 +74,7 @@ void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
 
 void RecordPlainBlock(InterpreterContext& c, int first) {
     InterpreterState& s = c.State;
+    const Point3 start = s.BlockStartPoint;
     s.AxisWordSeen = {};
     ExecuteLine(c, first, false);
     // A pole and the block it serves run together.
@@ -90,6 +84,9 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     }
     // A refused block ends the run where it stands.
     if (s.RunAborted) return;
+    const std::string& ran = c.ProgramLine(s.CurrentLine);
+    const float sweep = ConversationalPolarSweep(c, ran, ClassOfLine(c, s.CurrentLine));
+    if (RefuseHelixTurns(c, sweep, ran)) return;
     ApplyBlockMWords(c, s.CurrentLine);
 
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -99,6 +96,7 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     const shared::AxisFlags& moved = kept.AxisWordSeen;
     if (MovedInPlane(s, moved)) LookAheadOneBlock(c);
     if (!(moved.X || moved.Y || moved.Z)) return;
+    RecordWholeHelixTurns(s, start, sweep);
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
     RecordMoveAhead(s);
 }

@@ -476,8 +476,6 @@ TEST(HeidenhainProgramCalls, AMissingProgramIsShownAndTheRunGoesOn) {
 // with a path or an absolute name is refused with message 785 and the
 // block, and the run goes on after it as after a program that is not there
 // (the tool goes on to Y+30 from X+0); so is a drive name ("TNC:\12.H").
-// A lettered name ("ABC") is no program of this control and stops the run
-// with 795 (it used to run as a polar line, for the "LP" of "CALLPGMABC").
 // The program 12 that
 // lies outside the program folder (one level up, moving X by 99) is never
 // opened: no file is read at all.
@@ -493,7 +491,6 @@ TEST(HeidenhainProgramCalls, ACallByAPathOrAnAbsoluteNameIsRefusedAndOpensNothin
         {"2 CALL PGM @ABSOLUTE", 785, RunEnd::Normal},
         {"2 CALL PGM", 785, RunEnd::Normal},
         {"2 CALL PGM TNC:\\12.H", 785, RunEnd::Normal},
-        {"2 CALL PGM ABC", 795, RunEnd::Reset},
     };
     for (const auto& k : cases) {
         FlowRun f;
@@ -507,9 +504,7 @@ TEST(HeidenhainProgramCalls, ACallByAPathOrAnAbsoluteNameIsRefusedAndOpensNothin
         SCOPED_TRACE(call);
         const Lines main = {"0 BEGIN PGM 1 MM", "1 L X+0 Y+0 Z+0 R0 F200", call, "3 L Y+30", "4 END PGM 1 MM"};
         EXPECT_EQ(f.Run(main, "progs/1.hei"), k.end);
-        // A refusal that stops the run names the block after two blanks.
-        const std::string gap = k.message == 795 ? "  " : " ";
-        EXPECT_EQ(f.run.Shown, (Lines{f.run.Messages.Text(k.message) + gap + call}));
+        EXPECT_EQ(f.run.Shown, (Lines{f.run.Messages.Text(k.message) + " " + call}));
         EXPECT_EQ(f.run.ProgramFilesRead, Lines{});
         EXPECT_EQ(Count(f.run.Output, "PGM CALL"), 0u);
         EXPECT_TRUE(f.run.State.SubprogramStack.empty());
@@ -526,6 +521,34 @@ TEST(HeidenhainProgramCalls, ACallByAPathOrAnAbsoluteNameIsRefusedAndOpensNothin
     EXPECT_EQ(f.run.ProgramFilesRead, Lines{f.folder.File("progs/12.hei")});
     EXPECT_FLOAT_EQ(f.run.State.ToolPosition.X, 5.0f);
     EXPECT_TRUE(f.run.Shown.empty());
+}
+
+// A lettered name is the program's name as written, "Q1" no Q parameter:
+// CALL PGM Q1 runs the folder's Q1 (X moves by 5, then Y+30); a lettered
+// program that is not there is said as a numbered one is, and the run
+// goes on after the call. (A lettered name used to stop the run as a block
+// of no known kind, and "Q1" as a Q parameter before that.)
+TEST(HeidenhainProgramCalls, ALetteredNameCallsTheProgramOfThatName) {
+    FlowRun f;
+    f.Write("progs/Q1.hei", {"0 BEGIN PGM Q1 MM", "1 L IX+5", "2 END PGM Q1 MM"});
+    f.run.Host.Switches().OpenDialogFolder = f.folder.File("progs");
+    EXPECT_EQ(f.Run({"0 BEGIN PGM 1 MM", "1 L X+0 Y+0 Z+0 R0 F200", "2 CALL PGM Q1", "3 L Y+30", "4 END PGM 1 MM"},
+                    "progs/1.hei"),
+              RunEnd::Normal);
+    EXPECT_EQ(f.run.ProgramFilesRead, Lines{f.folder.File("progs/Q1.hei")});
+    EXPECT_TRUE(f.run.Shown.empty());
+    EXPECT_NEAR(f.run.State.ToolPosition.X, 5.0f, 1e-4f);
+    EXPECT_NEAR(f.run.State.ToolPosition.Y, 30.0f, 1e-4f);
+
+    FlowRun missing;
+    missing.run.Host.Switches().OpenDialogFolder = missing.folder.File("progs");
+    EXPECT_EQ(missing.Run({"0 BEGIN PGM 1 MM", "1 L X+0 Y+0 Z+0 R0 F200", "2 CALL PGM ABC", "3 L Y+30",
+                           "4 END PGM 1 MM"},
+                          "progs/1.hei"),
+              RunEnd::Normal);
+    EXPECT_EQ(missing.run.Shown, Lines{"PGM ABC " + missing.run.Messages.Text(226)});
+    EXPECT_NEAR(missing.run.State.ToolPosition.X, 0.0f, 1e-4f);
+    EXPECT_NEAR(missing.run.State.ToolPosition.Y, 30.0f, 1e-4f);
 }
 
 TEST(HeidenhainProgramCalls, AnEndWhoseReturnFileIsGoneShowsItAndStays) {

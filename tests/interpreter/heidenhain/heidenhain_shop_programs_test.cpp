@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/driver/headless_run.h"
+#include "interpreter/heidenhain/heidenhain_shop_run.h"
 #include "interpreter/heidenhain/heidenhain_pole_check.h"
 #include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/heidenhain/heidenhain_tangent_check.h"
@@ -21,61 +21,11 @@ namespace trunovo::interpreter {
 namespace {
 
 using shared::ControlType;
+using testing::ShopRun;
+using testing::ShopStep;
 using Lines = std::vector<std::string>;
 
 constexpr float kShopDegree = 3.14159265f / 180;
-
-// One step line of the move queue: "*" feed, "!" rapid, doubled on the
-// step that ends its block.
-struct ShopStep {
-    Point3 At;
-    int Line = 0;
-    bool BlockEnd = false;
-};
-
-struct ShopRun {
-    ShopRun(ControlType control, const Lines& program) : run(Options(control)) {
-        // The milling M codes of the shipped machine types.
-        run.Machine.McodeList = {"SPINDLEON=M03", "SPINDLEREVERSE=M04", "SPINDLEOFF=M05", "COOLANTON=M08",
-                                 "COOLANTOFF=M09"};
-        run.LoadProgram(program);
-        end = run.RunToEnd();
-        shared::WordReader w;
-        for (const std::string& line : run.Output) {
-            if (line.empty() || (line[0] != '*' && line[0] != '!')) continue;
-            ShopStep step;
-            step.At = {w.WordValue('X', line), w.WordValue('Y', line), w.WordValue('Z', line)};
-            step.Line = static_cast<int>(std::lround(w.WordValue('L', line)));
-            step.BlockEnd = line.size() > 1 && line[1] == line[0];
-            steps.push_back(step);
-        }
-    }
-    static HeadlessRunOptions Options(ControlType control) {
-        HeadlessRunOptions options;
-        options.Control = control;
-        options.DataFolder = TRUNOVO_DATA;
-        return options;
-    }
-    std::vector<ShopStep> StepsOfLine(int line) const {
-        std::vector<ShopStep> of;
-        for (const ShopStep& s : steps)
-            if (s.Line == line) of.push_back(s);
-        return of;
-    }
-    // Where the block on the line ended (its last step).
-    Point3 EndOfLine(int line) const {
-        const std::vector<ShopStep> of = StepsOfLine(line);
-        return of.empty() ? Point3{-999, -999, -999} : of.back().At;
-    }
-    bool Queued(const std::string& text) const {
-        return std::find(run.Output.begin(), run.Output.end(), text) != run.Output.end();
-    }
-    std::string Text() const { return ::testing::PrintToString(run.Shown) + "\n" + run.OutputText(); }
-
-    HeadlessRun run;
-    RunEnd end = RunEnd::Running;
-    std::vector<ShopStep> steps;
-};
 
 void ExpectShopPoint(const Point3& p, float x, float y, float z, float tolerance = 2e-3f) {
     EXPECT_NEAR(p.X, x, tolerance);
