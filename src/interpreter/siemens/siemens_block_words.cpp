@@ -91,6 +91,7 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     InterpreterState& s = c.State;
     s.CipBlock = 0;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    s.FrameWordsBlock = 0;
     if (IsIgnoredSiemensBlock(original)) return;
     c.Words.CommentSeen = false;
     std::string block = IsCipBlock(c, original) ? RewriteCipBlock(c, original) : original;
@@ -121,7 +122,8 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     TakeToolRadius(c, block, 'D');
     if (!s.LookAheadRunning && MatchLabelCall(c, block)) FindNamedProgramInEditor(c, block);
     ApplyMWordsOf(c, block);
-    if (!shiftBlock) ResolveMoveOf(c, block, line);
+    // A code the 802D does not set coordinates with moves nothing either.
+    if (!shiftBlock && !s.FrameWordsBlock) ResolveMoveOf(c, block, line);
     PrepareTangentArc(c, line);
     ReverseArcForOneMirror(s, c.Cycle);
 }

@@ -26,7 +26,7 @@ using testing::DrawnEntity;
 using testing::LineEntity;
 using testing::RecordingContourDrawing;
 
-constexpr float kPi = 3.14159265f;
+using shared::kPi;
 
 // A move of the cycle's call line (L2) as the consumer took it.
 struct Move {
