@@ -18,6 +18,7 @@
 #include "interpreter/state/interpreter_context.h"
 #include "shared/machine/machine_settings.h"
 #include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
 namespace trunovo::interpreter {
@@ -221,7 +222,9 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
     TakeCornerBase(s, line);
     if (SkippedByTurnBlockDelete(c, text)) return;
     c.Words.CommentSeen = false;
-    const std::string block = StripComment(text, c.Host.Control());
+    // Its letters in upper case: every word and code is read alike in
+    // either case.
+    const std::string block = shared::UpperAscii(StripComment(text, c.Host.Control()));
     // Data setting is not simulated: said, and the block passed over.
     if (IsG28Variant(variant) && shared::Contains(block, "G10")) {
         NoteIgnoredCode(c, kMsgCoordinateCodeIgnored, "G10");
