@@ -566,15 +566,16 @@ TEST_F(Driver, AnArcResendsTheRateOnlyWhenItsFeedChangedAndGoesByItsPlane) {
 }
 
 // A linked run's job time is its programmed time, counted as the simulation
-// counts its steps: the travel of the three axes added together, over the
-// rate. (It stayed at 0 after a linked run, and so did the printed page's.)
+// counts its steps: the length of each move sent, over the rate. (It
+// stayed at 0 after a linked run, and so did the printed page's.)
 TEST_F(Driver, TheJobTimeGoesOnByEachMoveSentAtItsProgrammedRate) {
     State.RapidRate = 5000;
     Sim.TimedStep = {0, 0, 0};
-    // Rapid to X10 Y20 Z5: 35 mm at 5000 mm/min, 0.42 s. Down to Z-1 at
-    // F100: 6 mm, 3.6 s. Along to X40: 30 mm, 18 s. A quarter turn
-    // anticlockwise about X40 Y30 (radius 10) from below the centre to its
-    // right: 10 mm along X and 10 along Y, 12 s. 34.02 s in all.
+    // Rapid to X10 Y20 Z5: the root of 10^2 + 20^2 + 5^2, 22.913 mm at
+    // 5000 mm/min, 0.275 s. Down to Z-1 at F100: 6 mm, 3.6 s. Along to X40:
+    // 30 mm, 18 s. A quarter turn anticlockwise about X40 Y30 (radius 10)
+    // from below the centre to its right: 15.708 mm along the arc, 9.425 s.
+    // 31.30 s in all.
     Queue.Push({"FASTLINEAR", "  10.000", "  20.000", "   5.000", "5000", "1"});
     Queue.Push({"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", " 100.000", "2"});
     Queue.Push({"FEEDLINEAR", "  40.000", "  20.000", "  -1.000", " 100.000", "3"});
@@ -586,8 +587,8 @@ TEST_F(Driver, TheJobTimeGoesOnByEachMoveSentAtItsProgrammedRate) {
         Tick();
     }
     EXPECT_TRUE(Queue.Lines.empty());
-    EXPECT_NEAR(Sim.JobSeconds, 34.02f, 0.01f);
-    EXPECT_EQ(Sim.JobTimeText, "0min 34secs");
+    EXPECT_NEAR(Sim.JobSeconds, 31.30f, 0.01f);
+    EXPECT_EQ(Sim.JobTimeText, "0min 31secs");
     EXPECT_NEAR(Sim.TimedStep.X, 50.0f, 1e-4f);
     EXPECT_NEAR(Sim.TimedStep.Y, 30.0f, 1e-4f);
 }

@@ -149,6 +149,8 @@ std::optional<std::string> SyntaxChecker::IgnoredCodeNote(std::string_view edito
         const std::string code = interpreter::GCodeText(std::stoi(words.substr(g + 1, end - g - 1)));
         if (const std::optional<int> message = interpreter::IgnoredCodeMessage(control_, options_.MetricUnits, code))
             return messages_.Text(*message) + " " + code;
+        if (const std::optional<int> message = interpreter::IgnoredCoordinateCode(control_, options_.UseG54Datum, code))
+            return messages_.Text(*message) + " " + code;
     }
     return std::nullopt;
 }

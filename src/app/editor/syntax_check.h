@@ -29,6 +29,9 @@ struct SyntaxCheckOptions {
     // The machine's units: a units code that names the others is passed
     // over by the run, and the check says so.
     bool MetricUnits = true;
+    // The machine file's "USE G54": a Fanuc mill without it passes G92
+    // over, and the check says so.
+    bool UseG54Datum = false;
 };
 
 class SyntaxChecker {

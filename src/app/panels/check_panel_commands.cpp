@@ -54,7 +54,7 @@ void CheckPanelCommands::CheckButtonClick() {
     checker_ = std::make_unique<SyntaxChecker>(
         p_.Machine.Syntax, p_.Machine.Tools, p_.Control, p_.Messages, p_.Messenger,
         SyntaxCheckOptions{settings.UseNblocks, settings.Remove_Line_End_Character, p_.DecimalSeparator,
-                           p_.Config.MetricUnits != 0});
+                           p_.Config.MetricUnits != 0, settings.UseG54});
     nextLine_ = 0;
     checkedLineCount_ = p_.Editor.LineCount();
     // A sub-program's lines are taken unnumbered wherever its end stands:

@@ -545,6 +545,9 @@ void SimulationTimer::Dwell() {
         p_.State.DwellBlock = 0;
         return;
     }
+    // The machine waits as long as the program says, whatever the
+    // simulation shortens: the job clock counts the programmed dwell.
+    if (std::isfinite(seconds)) p_.Sim.JobSeconds += seconds;
     std::int64_t length = std::llabs(static_cast<long long>(shared::RoundHalfEven(seconds * 1000.0)));
     if (length > kLongestDwellMs) length = kShortenedDwellMs;
     StartDwell(length, p_.Messages.Text(kMsgDwell));

@@ -6,8 +6,19 @@
 #include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
 #include "interpreter/state/interpreter_context.h"
+#include "shared/geometry/coordinate_resolution.h"
 
 namespace trunovo::interpreter {
+
+std::optional<float> ReadRepeatCount(InterpreterContext& c, std::string_view block) {
+    if (const std::optional<float> k = ReadWord(c.Words, 'K', block)) return k;
+    // The 0M (and the Mint mill after it) counts repeats with L; on the
+    // Siemens an L word is a call.
+    const shared::ControlSelection& control = c.Host.Control();
+    const bool lRepeats = control.Is(shared::ControlType::FanucMill1) || control.Is(shared::ControlType::Fanuc21iM) ||
+                          control.Is(shared::ControlType::MintControl);
+    return lRepeats ? ReadWord(c.Words, 'L', block) : std::nullopt;
+}
 
 void ReadDrillCycleWords(InterpreterContext& c, std::string_view block, bool newCycle) {
     InterpreterState& s = c.State;
@@ -33,10 +44,16 @@ void ReadDrillCycleWords(InterpreterContext& c, std::string_view block, bool new
         form.SetUpClearance = c.Numbers.Fixed(*r);
         s.DrillRLevel = ResolveZ(s, c.Host.Tools(), IsAbsoluteWord('R', block, s.AbsoluteMode) != 0, *r);
     } else if (fresh) {
+        // No R word: the R level is the initial level, and the clearance
+        // (the R level's height above the programmed zero, from which the
+        // G90 depth counts) is that level's own. (It used to be left as it
+        // was, 0 on a fresh run, so that Z-0.195 from Z1. stopped at 0.805.)
         s.DrillRLevel = s.PreviousPosition.Z;
+        form.SetUpClearance = c.Numbers.Fixed(s.DrillRLevel - s.WorkDatum.Z - s.DatumShift.Z -
+                                              shared::ToolLengthOffset(s, c.Host.Tools()));
     }
     s.CycleModeActive = 1;
-    const std::optional<float> holes = ReadWord(w, 'K', block);
+    const std::optional<float> holes = ReadRepeatCount(c, block);
     form.NoofDRilledHoles = holes ? std::to_string(shared::RoundHalfEven(*holes)) : "1";
     if (const std::optional<std::string> feed = ReadWordText(w, 'F', block)) form.FeedrateforPecking = *feed;
 }

@@ -29,10 +29,11 @@ constexpr float kChipBreak = 1.0f;
 constexpr float kReentryMetric = 0.6f;
 constexpr float kReentryInch = 0.0236220472f;  // 0.6 mm
 // Bounds that no program reaches on purpose: a peck of a thousandth on a
-// deep hole, or a K word of millions, ends with the full depth or the last
-// hole the control itself takes.
+// deep hole ends with the full depth; a repeat count (K, L) past the
+// control's own limit is refused.
 constexpr int kMostPecks = 10'000;
-constexpr int kMostHoles = 9'999;
+// A repeat count (K or L) past kMostCycleRepeats: the cycle is not run.
+constexpr int kMsgRepeatCountOverLimit = 814;
 
 // A Z move over the hole. A move to where the tool already stands queues
 // nothing: G99 leaves the tool at the R level it has just reached.
@@ -201,8 +202,19 @@ void DrillProgrammedHoles(InterpreterContext& c, std::string_view block) {
     // K counts for its own block only, and each block steps by its own X
     // and Y; the depths are the cycle's words as this block leaves them.
     if (s.CycleModeActive && !IsDrillingCode(s.BlockCycleCode)) ReadDrillCycleWords(c, block, false);
+    // K0 (L0) keeps the cycle's words and drills nothing; a count past the
+    // control's own limit is refused, as is a row of incremental repeats
+    // that would leave the travel, before a hole is drilled. (The count
+    // used to be cut to 1 to 9999 without a word.)
+    const int holes = shared::RoundHalfEven(FormValue(c.Cycle.NoofDRilledHoles));
+    if (holes <= 0) return;
+    if (holes > kMostCycleRepeats) {
+        RefuseCycle(c, kMsgRepeatCountOverLimit);
+        return;
+    }
     if (RefuseDrillCycle(c)) return;
-    const int holes = std::clamp(shared::RoundHalfEven(FormValue(c.Cycle.NoofDRilledHoles)), 1, kMostHoles);
+    const float steps = s.AbsoluteMode ? 0.0f : static_cast<float>(holes - 1);
+    if (RefuseCycleBeyondTravel(c, steps * s.HoleStep.X, steps * s.HoleStep.Y, 0)) return;
     StartCycle(c, ProgrammedHolePasses(c, holes));
 }
 

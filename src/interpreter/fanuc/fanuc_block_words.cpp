@@ -7,14 +7,24 @@
 #include "interpreter/reader/m_code_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::interpreter {
 
+std::size_t FindWordLetter(std::string_view text, char letter, std::size_t from) {
+    const char upper = shared::UpperAscii(letter);
+    for (std::size_t at = from; at < text.size(); ++at)
+        if (shared::UpperAscii(text[at]) == upper) return at;
+    return std::string_view::npos;
+}
+
+// (The scans used to find the upper-case letter alone, so that on the lathe
+// "g01 x20. f0.1" went on at the rapid before it.)
 void ApplyGWords(InterpreterContext& c, const std::string& block, GWordHandler handler, char letter) {
     const std::string_view text(block);
     c.Words.CommentSeen = false;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t at = text.find(letter, from);
+        const std::size_t at = FindWordLetter(text, letter, from);
         if (at == std::string_view::npos) break;
         c.Words.WordValue(letter, text.substr(from));
         if (c.Words.CommentSeen) break;
@@ -39,7 +49,8 @@ void ApplySpindleWord(InterpreterContext& c, const std::string& block, char lett
 
 void ApplyMWords(InterpreterContext& c, const std::string& block) {
     const std::string_view text(block);
-    for (std::size_t at = text.find('M'); at != std::string_view::npos; at = text.find('M', at + 1))
+    for (std::size_t at = FindWordLetter(text, 'M'); at != std::string_view::npos;
+         at = FindWordLetter(text, 'M', at + 1))
         ApplyMCodeWord(c, text.substr(at), text);
 }
 

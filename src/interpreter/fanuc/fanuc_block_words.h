@@ -12,6 +12,10 @@ struct InterpreterContext;
 // from that word to the end of the block.
 using GWordHandler = void (*)(InterpreterContext& c, std::string_view text);
 
+// Where the letter stands from `from` on, in either case: a word's letter
+// is read in upper or lower case alike (g01 is G01). npos when it does not.
+std::size_t FindWordLetter(std::string_view text, char letter, std::size_t from = 0);
+
 // Every G word of the block, left to right, goes to the handler with the
 // rest of the block from it; the scan stops at the first G word that lies
 // in a comment.

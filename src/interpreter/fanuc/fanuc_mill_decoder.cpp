@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "interpreter/cycles/drill_cycle_words.h"
 #include "interpreter/cycles/drill_cycles.h"
 #include "interpreter/cycles/pocket_macro.h"
 #include "interpreter/fanuc/fanuc_block_words.h"
@@ -200,6 +201,17 @@ void ResolveAxisWords(InterpreterContext& c, const std::string& block) {
         s.ToolPosition = s.BlockStartPoint;
         return;
     }
+    // A cycle block repeated 0 times (K0, L0) keeps the cycle's words and
+    // neither positions nor drills; one repeated more often than the
+    // control takes is refused before it positions.
+    if (IsDrillingCode(code)) {
+        const std::optional<float> repeats = ReadRepeatCount(c, block);
+        const int count = repeats ? shared::RoundHalfEven(*repeats) : 1;
+        if (count <= 0 || count > kMostCycleRepeats) {
+            s.ToolPosition = s.BlockStartPoint;
+            return;
+        }
+    }
     if (IsStraightCode(code) || code == "G28" || IsCycleCode(code))
         ResolveStraightMove(c, block, code);
     else if (code == "G02" || code == "G03")
@@ -308,6 +320,7 @@ bool RecordFanucMillBlock(InterpreterContext& c) {
 
     s.LookAheadRunning = 0;
     DecodeFanucMillBlock(c, block);
+    s.RunBlockSetsFrame = s.FrameWordsBlock;
     const Point2 start{s.BlockStartPoint.X, s.BlockStartPoint.Y};
     s.BlockStartPoint = s.ToolPosition;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -323,7 +336,7 @@ void ReplayFanucMillBlock(InterpreterContext& c) {
     shared::RestoreMachineState(c.State.Snapshot, c.State, c.Cycle);
     if (!ReplayRecordedMoves(c) || c.State.RunAborted) return;
     // Only a drilling cycle reads the block again: no copy for the others.
-    if (IsDrillingCode(c.State.ModalMotionCode)) DrillProgrammedHoles(c, StrippedLine(c, c.State.CurrentLine));
+    if (IsDrillingCode(c.State.ModalMotionCode) && !c.State.RunBlockSetsFrame) DrillProgrammedHoles(c, StrippedLine(c, c.State.CurrentLine));
 }
 
 void DecodeFanucMillFamily(InterpreterContext& c) {

@@ -11,12 +11,14 @@
 #include "interpreter/lathe/lathe_thread_cycles.h"
 #include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/reader/block_words.h"
+#include "interpreter/reader/ignored_codes.h"
 #include "interpreter/reader/m_code_words.h"
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/state/block_runner.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/machine/machine_settings.h"
 #include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
 namespace trunovo::interpreter {
@@ -220,10 +222,17 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
     TakeCornerBase(s, line);
     if (SkippedByTurnBlockDelete(c, text)) return;
     c.Words.CommentSeen = false;
-    const std::string block = StripComment(text, c.Host.Control());
-    if (IsG28Variant(variant) && shared::Contains(block, "G10")) return;
+    // Its letters in upper case: every word and code is read alike in
+    // either case.
+    const std::string block = shared::UpperAscii(StripComment(text, c.Host.Control()));
+    // Data setting is not simulated: said, and the block passed over.
+    if (IsG28Variant(variant) && shared::Contains(block, "G10")) {
+        NoteIgnoredCode(c, kMsgCoordinateCodeIgnored, "G10");
+        return;
+    }
 
     const std::string modalBefore = s.ModalMotionCode;
+    s.FrameWordsBlock = 0;
     ApplyGWords(c, block, IsG28Variant(variant) ? ApplyTurnGCode : ApplyTurnGCodeG92);
     // The thread cycle takes its second block too, after its last pass.
     if (s.ModalMotionCode == "G76") {
@@ -252,7 +261,9 @@ void DecodeTurnBlockIn(TurnVariant variant, InterpreterContext& c, const std::st
         ApplyTurnToolWord(c, block, !IsG28Variant(variant), 'T');
     }
     ApplyMWords(c, block);
-    if (s.StopAllQueued) return;
+    // A code the lathe does not set coordinates with: its axis words are
+    // no move. (G52 X10. Z5. used to be read as the motion in force.)
+    if (s.StopAllQueued || s.FrameWordsBlock) return;
     ApplyDiameterOffsetWord(c, block);
     ApplyCycleValues(c, block, variant);
     ApplyMoveWords(c, block, variant);

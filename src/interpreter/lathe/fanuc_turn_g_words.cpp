@@ -33,6 +33,11 @@ void ApplyTurnGCodeOf(InterpreterContext& c, std::string_view text, bool g92IsTh
 
     if (const std::optional<int> ignored = IgnoredCodeMessage(c.Host.Control(), c.Host.MetricUnits(), code))
         NoteIgnoredCode(c, *ignored, code);
+    if (const std::optional<int> coordinate =
+            IgnoredCoordinateCode(c.Host.Control(), c.Host.Values().UseG54Datum != 0, code)) {
+        NoteIgnoredCode(c, *coordinate, code);
+        s.FrameWordsBlock = 1;
+    }
     if (code == "G99") ApplyTurnFeedMode(c, true);
     if (code == "G98") ApplyTurnFeedMode(c, false);
     s.DwellBlock = 0;

@@ -15,6 +15,7 @@ namespace {
 struct PlaneTransform {
     double OffsetA = 0, OffsetB = 0;  // taken away first, added back last
     double ScaleA = 1, ScaleB = 1;
+    double ScaleCentreA = 0, ScaleCentreB = 0;  // the point the scaling keeps in place
     bool MirrorA = false, MirrorB = false;
     double CentreA = 0, CentreB = 0;  // the rotation centre, about which the point turns
     double AngleDegrees = 0;
@@ -34,8 +35,8 @@ float Stored(double value, bool rounded) { return rounded ? RoundToTenThousandth
 Point2 Apply(const PlaneTransform& t, float first, float second) {
     // Mirroring negates and scaling multiplies, so their order does not
     // change the value.
-    double a = (first - t.OffsetA) * t.ScaleA;
-    double b = (second - t.OffsetB) * t.ScaleB;
+    double a = (first - t.OffsetA - t.ScaleCentreA) * t.ScaleA + t.ScaleCentreA;
+    double b = (second - t.OffsetB - t.ScaleCentreB) * t.ScaleB + t.ScaleCentreB;
     if (t.MirrorA) a = -a;
     if (t.MirrorB) b = -b;
     a -= t.CentreA;
@@ -75,6 +76,8 @@ Point2 XYPlane(const InterpreterState& s, const CycleDefinition& cycle, bool mir
     t.OffsetB = static_cast<double>(s.WorkDatum.Y) + s.DatumShift.Y;
     t.ScaleA = s.ScaleX;
     t.ScaleB = s.ScaleY;
+    t.ScaleCentreA = s.ScaleCentre.X;
+    t.ScaleCentreB = s.ScaleCentre.Y;
     t.MirrorA = mirror && cycle.MirrorOnX;
     t.MirrorB = mirror && cycle.MirrorOnY;
     t.CentreA = s.RotationCentre.X;

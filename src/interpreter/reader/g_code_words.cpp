@@ -61,6 +61,23 @@ void ApplyRotation(InterpreterContext& c, std::string_view text) {
     // there: G68 X10 Y0 R90 from (0,0) made a rapid to (10,-10).)
 }
 
+// G51: X and Y name the point the scaling keeps in place (the work zero
+// when the block names none), an incremental word counted from where the
+// tool stands; the block moves nothing. (The centre used to be read and
+// dropped, so that the part grew about the work zero.)
+void ApplyScaling(InterpreterContext& c, std::string_view text) {
+    InterpreterState& s = c.State;
+    if (const auto p = ReadWord(c.Words, 'P', text)) s.ScaleX = s.ScaleY = *p;
+    s.ScalingActive = 1;
+    s.FrameWordsBlock = 1;
+    const auto centre = [&](char letter, float from) {
+        const std::optional<float> value = ReadWord(c.Words, letter, text);
+        if (!value) return 0.0f;
+        return IsAbsoluteWord(letter, text, s.AbsoluteMode) ? *value : from + *value;
+    };
+    s.ScaleCentre = {centre('X', s.ProgrammedPosition.X), centre('Y', s.ProgrammedPosition.Y)};
+}
+
 // The Auto Tool Offsets box unchecked: the length offset is added.
 std::uint8_t ManualToolOffsets(const InterpreterContext& c) { return c.Host.Settings().AutoToolOffsets ? 0 : 1; }
 
@@ -175,18 +192,24 @@ void ApplyGCodeWord(InterpreterContext& c, std::string_view text) {
 
     if (const std::optional<int> ignored = IgnoredCodeMessage(c.Host.Control(), c.Host.MetricUnits(), code))
         NoteIgnoredCode(c, *ignored, *taken);
+    // A block that sets or shifts coordinates moves nothing, whether the
+    // control acts on its code or only says it does not. (G92 on a machine
+    // without its datum option, and G52 on the 0M, used to be read as the
+    // motion in force: a rapid to the preset point.)
+    if (const std::optional<int> coordinate =
+            IgnoredCoordinateCode(c.Host.Control(), c.Host.Values().UseG54Datum != 0, code)) {
+        NoteIgnoredCode(c, *coordinate, *taken);
+        s.FrameWordsBlock = 1;
+    }
     if (fanuc21iM && code == "G16") s.PolarMode = 1;
     if (fanuc21iM && code == "G15") s.PolarMode = 0;
     if (fanuc21iM && code == "G52") s.ModalMotionCode = "G52";
-    if (code == "G51") {
-        if (const auto p = ReadWord(c.Words, 'P', text)) s.ScaleX = s.ScaleY = *p;
-        s.ScalingActive = 1;
-        // X, Y and Z of a G51 block name the scaling centre, no move.
-        s.FrameWordsBlock = 1;
-    }
+    if (code == "G51") ApplyScaling(c, text);
     if (code == "G50") {
         s.ScalingActive = 0;
         s.ScaleX = s.ScaleY = 1;
+        s.ScaleCentre = {};
+        s.FrameWordsBlock = 1;
     }
     if (code == "G69") {
         s.RotationActive = 0;

@@ -19,6 +19,21 @@ std::optional<int> IgnoredCodeMessage(const shared::ControlSelection& control, b
     return std::nullopt;
 }
 
+std::optional<int> IgnoredCoordinateCode(const shared::ControlSelection& control, bool useG54Datum,
+                                         std::string_view code) {
+    using shared::ControlType;
+    const bool mill21i = control.Is(ControlType::Fanuc21iM);
+    const bool fanucMill = control.Is(ControlType::FanucMill1) || mill21i || control.Is(ControlType::MintControl);
+    const bool fanucLathe = control.Is(ControlType::FanucTurn1) || control.Is(ControlType::Fanuc21iT);
+    const bool siemensMill = control.Is(ControlType::Siemens802DMill);
+    bool ignored = false;
+    if (fanucMill) ignored = code == "G10" || (code == "G52" && !mill21i) || (code == "G92" && !useG54Datum);
+    if (fanucLathe) ignored = code == "G10" || code == "G51" || code == "G52";
+    if (siemensMill) ignored = code == "G10" || code == "G50" || code == "G51" || code == "G92";
+    if (!ignored) return std::nullopt;
+    return kMsgCoordinateCodeIgnored;
+}
+
 void NoteIgnoredCode(InterpreterContext& c, int message, const std::string& code) {
     InterpreterState& s = c.State;
     if (s.LookAheadRunning) return;

@@ -20,6 +20,7 @@ constexpr int kMsgShortProgramWord = 145;
 constexpr int kMsgCallByPath = 785;
 constexpr int kMsgTooManyOpenCalls = 143;
 constexpr int kMsgNotFound = 226;
+constexpr int kMsgNotAProgramNumber = 815;
 
 constexpr std::size_t kProgramNumberDigits = 4;
 constexpr std::size_t kEntriesPerCall = 3;
@@ -208,6 +209,11 @@ void RepeatOrEndLabelCall(InterpreterState& s, int back) {
 
 std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block) {
     const std::optional<std::string> p = ReadWordText(c.Words, 'P', block);
+    // P12.34 names no program: said so, rather than looking for "2.34".
+    if (p && !p->empty() && !AllDigits(*p)) {
+        ShowMessage(c, c.Messages.Text(kMsgNotAProgramNumber) + " P" + *p);
+        return std::nullopt;
+    }
     if (!p || p->size() < kProgramNumberDigits) {
         ShowMessage(c, c.Messages.Text(kMsgShortProgramWord));
         return std::nullopt;

@@ -96,8 +96,9 @@ struct ProgramWord {
 };
 
 // P1234 with L n, or P n1234: n runs; none, 0 or less: one run. A P word
-// shorter than four characters, or none, shows message 145 (not while the
-// look-ahead reads) and gives nothing.
+// shorter than four characters, or none, shows message 145, and one that is
+// not all digits (P12.34) message 815 with the word (not while the
+// look-ahead reads); either gives nothing.
 std::optional<ProgramWord> ReadProgramWord(InterpreterContext& c, std::string_view block);
 
 // The first line of the program in the text: the last line from the end

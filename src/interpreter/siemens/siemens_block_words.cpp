@@ -14,6 +14,7 @@
 #include "interpreter/state/interpreter_context.h"
 #include "platform/paths.h"
 #include "shared/text/number_parse.h"
+#include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
 namespace trunovo::interpreter {
@@ -34,8 +35,8 @@ bool IsStraightMoveCode(std::string_view code) {
 std::string ApplyGWordsOf(InterpreterContext& c, const std::string& block) {
     const std::string_view text(block);
     std::size_t frameFrom = 0;
-    for (std::size_t at = text.find('G'); at != std::string_view::npos && at + 1 < text.size();
-         at = text.find('G', at + 1)) {
+    for (std::size_t at = FindWordLetter(text, 'G'); at != std::string_view::npos && at + 1 < text.size();
+         at = FindWordLetter(text, 'G', at + 1)) {
         const std::optional<float> value = ReadWord(c.Words, 'G', text.substr(at));
         if (c.Words.CommentSeen) break;
         if (!value) continue;
@@ -62,7 +63,8 @@ void CallProgramFile(InterpreterContext& c, const std::string& number, int line)
 
 void ApplyMWordsOf(InterpreterContext& c, const std::string& block) {
     const std::string_view text(block);
-    for (std::size_t at = text.find('M'); at != std::string_view::npos; at = text.find('M', at + 1))
+    for (std::size_t at = FindWordLetter(text, 'M'); at != std::string_view::npos;
+         at = FindWordLetter(text, 'M', at + 1))
         ApplySiemensMCodeWord(c, text.substr(at));
 }
 
@@ -91,6 +93,7 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     InterpreterState& s = c.State;
     s.CipBlock = 0;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
+    s.FrameWordsBlock = 0;
     if (IsIgnoredSiemensBlock(original)) return;
     c.Words.CommentSeen = false;
     std::string block = IsCipBlock(c, original) ? RewriteCipBlock(c, original) : original;
@@ -121,7 +124,8 @@ void DecodeSiemensBlockWords(InterpreterContext& c, const std::string& original,
     TakeToolRadius(c, block, 'D');
     if (!s.LookAheadRunning && MatchLabelCall(c, block)) FindNamedProgramInEditor(c, block);
     ApplyMWordsOf(c, block);
-    if (!shiftBlock) ResolveMoveOf(c, block, line);
+    // A code the 802D does not set coordinates with moves nothing either.
+    if (!shiftBlock && !s.FrameWordsBlock) ResolveMoveOf(c, block, line);
     PrepareTangentArc(c, line);
     ReverseArcForOneMirror(s, c.Cycle);
 }
@@ -134,7 +138,7 @@ std::optional<float> KeyedValue(InterpreterContext& c, std::string_view key, std
 }
 
 bool IsIgnoredSiemensBlock(std::string_view block) {
-    return HasBlockDeleteMark(block) || shared::Contains(block, "MSG");
+    return HasBlockDeleteMark(block) || shared::Contains(shared::UpperAscii(block), "MSG");
 }
 
 bool MatchLabelCall(InterpreterContext& c, std::string_view block) {

@@ -3,6 +3,7 @@
 
 #include "interpreter/reader/block_words.h"
 #include "interpreter/reader/g_code_words.h"
+#include "interpreter/reader/ignored_codes.h"
 #include "interpreter/siemens/siemens_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/text_tests.h"
@@ -15,6 +16,10 @@ void ApplySiemensGCodeWord(InterpreterContext& c, std::string_view text) {
     const std::string& code = *taken;
     InterpreterState& s = c.State;
 
+    if (const std::optional<int> coordinate = IgnoredCoordinateCode(c.Host.Control(), false, code)) {
+        NoteIgnoredCode(c, *coordinate, code);
+        s.FrameWordsBlock = 1;
+    }
     if (code == "G16") s.PolarMode = 1;
     if (code == "G15") s.PolarMode = 0;
     if (shared::IsOneOf(code, {"G52", "G110", "G111", "G112"})) s.ModalMotionCode = code;

@@ -122,9 +122,12 @@ struct FanucMillState {
     std::uint8_t LookAheadRunning = 0;  // following blocks are decoded to see ahead
     std::uint8_t ToolCallSeen = 0;      // the block held M06
     std::uint8_t PolarMode = 0;         // 21i-M G16
-    // The block sets a frame (G68, G51): its axis words are the frame's
-    // centre, and the tool does not move.
+    // The block sets a frame (G68, G51) or sets or shifts coordinates (G50,
+    // G92, G52, G10): its axis words are no move, and the tool does not move.
     std::uint8_t FrameWordsBlock = 0;
+    // The same of the block being run, kept past the look-ahead: such a
+    // block drills no hole of the cycle in force either.
+    std::uint8_t RunBlockSetsFrame = 0;
     float PolarRadius = 0;
     float PolarAngle = 0;  // radians
     Point2 LocalShift;     // G52, in program values; origin of polar coordinates

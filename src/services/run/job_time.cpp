@@ -26,8 +26,10 @@ std::optional<float> RamStepSeconds(const SimulationState& sim, const interprete
 
 void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
                 const shared::Point3& to, bool rapid, float feedRate, bool punch) {
-    const float d = std::fabs(to.X - sim.TimedStep.X) + std::fabs(to.Y - sim.TimedStep.Y) +
-                    std::fabs(to.Z - sim.TimedStep.Z);
+    // The length of the step, the straight line between its ends. (The
+    // travel of the three axes used to be added together, so that a
+    // diagonal took up to half as long again as its length at the feed.)
+    const float d = std::hypot(to.X - sim.TimedStep.X, to.Y - sim.TimedStep.Y, to.Z - sim.TimedStep.Z);
     const auto atRapidRate = [&] { return s.RapidRate > 0 ? d / s.RapidRate * 60.0f : 0.0f; };
     float seconds = 0;
     const std::optional<float> ram = punch ? RamStepSeconds(sim, s, to) : std::nullopt;

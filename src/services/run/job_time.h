@@ -26,8 +26,8 @@ std::optional<float> RamStepSeconds(const SimulationState& sim, const interprete
                                     const shared::Point3& to);
 
 // The move from sim.TimedStep to `to` is added to the job time, which is
-// shown when its text changed: the travel of the three axes added
-// together, at the rapid rate for a rapid move, else at the feed given
+// shown when its text changed: the step's length (the straight line
+// between its ends), at the rapid rate for a rapid move, else at the feed given
 // (per minute, or per revolution at the spindle's speed; a feed of 0 per
 // minute goes at the rapid rate); on a punch press a step of the ram as its
 // share of the stroke. The caller moves TimedStep on.

@@ -63,6 +63,7 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     s.ModalRoundingRadius = 5;
     s.ReturnToInitialLevel = 1;
     s.ScaleX = s.ScaleY = 1;
+    s.ScaleCentre = {};
     s.RotationAngle = 0;
     s.RotationCentre = {};
     s.PolarPole = {};

@@ -59,6 +59,9 @@ struct MachineState {
     std::uint8_t ModalCycleCall = 0;
     float ScaleX = 1;
     float ScaleY = 1;
+    // The point (program coordinates) that a G51 scales about; it stays
+    // where it is while everything else moves toward or away from it.
+    Point2 ScaleCentre;
     Point3 RotationCentre;
     // The Siemens pole (G110 to G112): the centre of polar moves only; a
     // frame rotation turns about the work zero whatever the pole.

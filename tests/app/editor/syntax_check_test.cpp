@@ -222,6 +222,14 @@ TEST_P(SyntaxCheck, NamesTheFirstCodeTheRunPassesOver) {
         {"G41 on the 21i-T", ControlType::Fanuc21iT, false, {"G41 G01 X20 F100"}, 0, Msg(784) + " G41"},
         {"G42 on a mill", ControlType::FanucMill1, true, {"G42 G01 X20 F100"}, std::nullopt, ""},
         {"G20 on the Siemens mill", ControlType::Siemens802DMill, true, {"G20 G01 X20 F100"}, std::nullopt, ""},
+        // Codes that set or shift coordinates where the control or the
+        // machine does not: G92 on a mill without "USE G54", G52 on the 0M,
+        // G10 and G52 on a lathe.
+        {"G92 on the shipped 0M", ControlType::FanucMill1, true, {"G00 X10", "G92 X0 Y0"}, 1, Msg(813) + " G92"},
+        {"G52 on the 0M", ControlType::FanucMill1, true, {"g52 x5."}, 0, Msg(813) + " G52"},
+        {"G52 on the 21i-M", ControlType::Fanuc21iM, true, {"G52 X5."}, std::nullopt, ""},
+        {"G10 on the 0T", ControlType::FanucTurn1, true, {"G00 X10", "G10 P1 X10."}, 1, Msg(813) + " G10"},
+        {"G52 on the 21i-T", ControlType::Fanuc21iT, true, {"G52 X10."}, 0, Msg(813) + " G52"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +240,14 @@ TEST_P(SyntaxCheck, NamesTheFirstCodeTheRunPassesOver) {
         EXPECT_EQ(checker.NoteLine, c.line);
         EXPECT_EQ(checker.NoteText, c.note);
         EXPECT_EQ(checker.SyntaxErrorText, "");
+    }
+    // With the machine's datum option G92 is the preset: nothing to name.
+    control.Checked = ControlType::FanucMill1;
+    {
+        SyntaxChecker checker(machine.Syntax, machine.Tools, control, messages, messenger,
+                              {false, "%", GetParam().separator, true, true});
+        EXPECT_EQ(checker.CheckLines({"G92 X0 Y0"}), std::nullopt);
+        EXPECT_EQ(checker.NoteLine, std::nullopt);
     }
     // A fault is named and the note is not.
     control.Checked = ControlType::FanucMill1;

@@ -165,9 +165,10 @@ float Number(const std::string& text) { return std::stof(text); }
 
 // The slot program's job time by hand: the feed moves Z5 to Z-2 and X20 to
 // X106, 93 mm at 60 mm/min, 93 s; the rapids from the start at X300 Y200
-// Z230 to X20 Y20 Z5 and from Z-2 up to Z5, axis by axis 685 + 7 mm at the
-// machine's 3000 mm/min, 13.84 s: 106.84 s in all.
-constexpr double kSlotSeconds = 93.0 + (685.0 + 7.0) / 3000.0 * 60.0;
+// Z230 to X20 Y20 Z5 (the root of 280^2 + 180^2 + 225^2, 401.778 mm) and
+// from Z-2 up to Z5 (7 mm) at the machine's 3000 mm/min, 8.18 s: 101.18 s
+// in all.
+constexpr double kSlotSeconds = 93.0 + (401.778 + 7.0) / 3000.0 * 60.0;
 
 TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     StartAsMainDoes();
@@ -206,7 +207,7 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
     const float rapid = Program->Interpreter().RapidRate;
     ASSERT_FLOAT_EQ(rapid, 3000);
     EXPECT_NEAR(Program->Simulation().State().JobSeconds, kSlotSeconds, 1.0);
-    EXPECT_EQ(Program->Simulation().State().JobTimeText, "1min 47secs");
+    EXPECT_EQ(Program->Simulation().State().JobTimeText, "1min 41secs");
 
     // The slot is cut into the billet along Y20 and nowhere else: the plan
     // picture's cells there are lower than the untouched top.
@@ -262,19 +263,20 @@ TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTu
 
 // RESET in the middle of the slot's feed block stops the run on that block;
 // Cycle Start then goes on from it and the job goes on with its time, so
-// the run ends with the whole job's time (kSlotSeconds, 1min 47secs; the
+// the run ends with the whole job's time (kSlotSeconds, 1min 41secs; the
 // slot's block names its feed, as a block a run goes on from must). A
 // second RESET, with nothing running, puts the program back to its start:
 // the run then times a new job from 0. From the stop at X60 Y20 Z-2 that job
-// is the rapid to X20 Y20 Z5 (40 + 7 mm) and the closing Z5 (7 mm) at
-// 3000 mm/min, 1.08 s, and the 93 s of feed: 94.08 s, 1min 34secs.
+// is the rapid to X20 Y20 Z5 (the root of 40^2 + 7^2, 40.608 mm) and the
+// closing Z5 (7 mm) at 3000 mm/min, 0.95 s, and the 93 s of feed: 93.95 s,
+// 1min 34secs.
 TEST_F(StudentFirstHour, ResetMidRunThenCycleStartGoesOnWithTheJobTime) {
     struct ResetCase {
         int resets;
         int startLine;  // the block Cycle Start goes on from
         const char* jobTime;
     };
-    for (const ResetCase r : {ResetCase{1, 2, "1min 47secs"}, ResetCase{2, 0, "1min 34secs"}}) {
+    for (const ResetCase r : {ResetCase{1, 2, "1min 41secs"}, ResetCase{2, 0, "1min 34secs"}}) {
         SCOPED_TRACE(r.resets);
         StartAsMainDoes();
         TypeProgram({"G00 X20 Y20 Z5", "G01 Z-2 F60", "G01 X106 F60", "G00 Z5", "M30"});
@@ -307,19 +309,20 @@ TEST_F(StudentFirstHour, ResetMidRunThenCycleStartGoesOnWithTheJobTime) {
 // on a side of the profile (N60, X10 to X90 with its own F200; N90, Y70
 // down to Y10 with neither G01 nor F), then Cycle Start: the run goes on
 // from there and its job time is the whole job's, as without the RESET. By
-// hand, rapids axis by axis at 3000 mm/min: N40 from home X300 Y200 Z230,
-// 290 + 190 + 225 mm, 14.1 s; N50 7 mm at F100, 4.2 s; the four sides
-// 80 + 60 + 80 + 60 mm at F200, 84 s; N100 up 7 mm, 0.14 s; the holes: to
-// X30 Y40 50 mm and down to R2 3 mm, 1.06 s, each hole 12 mm at F100 and
-// 12 mm back, 7.44 s, to the next 20 mm, 0.4 s twice; N170 up 48 mm,
-// 0.96 s: 127.58 s in all.
+// hand, each move's length, rapids at 3000 mm/min: N40 from home X300
+// Y200 Z230, the root of 290^2 + 190^2 + 225^2, 413.31 mm, 8.266 s; N50 7 mm
+// at F100, 4.2 s; the four sides 80 + 60 + 80 + 60 mm at F200, 84 s; N100
+// up 7 mm, 0.14 s; the holes: to X30 Y40 the root of 20^2 + 30^2, 36.056 mm,
+// and down to R2 3 mm, 0.781 s, each hole 12 mm at F100 and 12 mm back,
+// 7.44 s, to the next 20 mm, 0.4 s twice; N170 up 48 mm, 0.96 s: 121.467 s
+// in all.
 TEST_F(StudentFirstHour, ResetOnALaterBlockThenCycleStartTimesTheWholeJob) {
     const std::vector<std::string> program = {
         "O1000", "N10 G21 G17 G40 G80 G90", "N20 T1 M06", "N30 S1200 M03", "N40 G00 X10. Y10. Z5.",
         "N50 G01 Z-2. F100.", "N60 X90. F200.", "N70 Y70.", "N80 X10.", "N90 Y10.", "N100 G00 Z5.",
         "N110 T3 M06", "N120 S1500 M03", "N130 G99 G81 X30. Y40. R2. Z-10. F100.", "N140 X50.", "N150 X70.",
         "N160 G80", "N170 G00 Z50. M05", "N180 M30"};
-    constexpr double kJobSeconds = 14.1 + 4.2 + 84 + 0.14 + 1.06 + 3 * 7.44 + 2 * 0.4 + 0.96;
+    constexpr double kJobSeconds = 8.266 + 4.2 + 84 + 0.14 + 0.781 + 3 * 7.44 + 2 * 0.4 + 0.96;
     struct ResetPlace {
         const char* block;  // none: no RESET
         std::function<bool(const shared::Point3&)> reached;

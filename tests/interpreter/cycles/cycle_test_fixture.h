@@ -25,7 +25,8 @@ struct SinkMove {
 };
 
 struct CycleFixture : FanucFixture {
-    explicit CycleFixture(float cutterRadius = 5) {
+    explicit CycleFixture(float cutterRadius = 5, shared::ControlType control = shared::ControlType::FanucMill1)
+        : FanucFixture(control) {
         run.Machine.Values.CutterRadius = cutterRadius;
         run.State.ModalMotionCode = run.State.BlockMotionCode = "G00";
         run.State.RapidMove = 1;

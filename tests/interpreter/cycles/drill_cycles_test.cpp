@@ -13,6 +13,7 @@
 #include "interpreter/cycles/cycle_form_readers.h"
 #include "interpreter/cycles/cycle_test_fixture.h"
 #include "interpreter/reader/dwell.h"
+#include "shared/machine/machine_settings.h"
 
 namespace trunovo::interpreter {
 namespace {
@@ -188,8 +189,8 @@ TEST(DrillProgrammedHoles, RepeatsHolesByTheirCountAndStep) {
         {"a block of the cycle without X, Y, Z or R drills nothing",
          {"G90 G00 X0 Y0 Z10.", "G99 G81 X10. R2. Z-5. F100.", "F80.", "G80", "M30"},
          {{10, 0}}},
-        {"a K of millions stops at the control's largest count",
-         {"G90 G00 X0 Y0 Z10.", "G99 G81 X10. R2. Z-5. K99999999 F100.", "G80", "M30"},
+        {"the control's largest count is drilled",
+         {"G90 G00 X0 Y0 Z10.", "G99 G81 X10. R2. Z-5. K9999 F100.", "G80", "M30"},
          std::vector<std::pair<float, float>>(9999, {10.0f, 0.0f})},
     };
     for (const HoleCase& t : cases) {
@@ -249,6 +250,91 @@ TEST(CycleFormReaders, TheThreeDimensionalLineMovesWhereTheFormSays) {
     EXPECT_EQ(FormNumber(""), std::nullopt);
     EXPECT_EQ(FormNumber(" 2.5e1"), 25);
     EXPECT_EQ(FormNumber("abc"), 0);
+}
+
+// The repeat count: L on the 0M (K too), K on the 21i-M (L too); 0 drills
+// nothing and moves nothing; a count past 9999, or a row of incremental
+// repeats longer than the travel, is refused before anything moves.
+TEST(DrillProgrammedHoles, RepeatCountLettersAndLimits) {
+    using shared::ControlType;
+    constexpr int kMsgRepeatCountOverLimit = 814;
+    constexpr int kMsgCycleBeyondTravel = 736;
+    struct RepeatCase {
+        const char* name;
+        ControlType control;
+        const char* block;
+        std::vector<std::pair<float, float>> holes;  // where the tool feeds down
+        int refusal;  // the message, 0 for none
+    };
+    using Holes = std::vector<std::pair<float, float>>;
+    const Holes three = {{10, 0}, {20, 0}, {30, 0}};
+    const RepeatCase cases[] = {
+        {"L3 on the 0M", ControlType::FanucMill1, "G91 G81 X10. Z-5. R-3. L3 F100.", three, 0},
+        {"K3 on the 0M", ControlType::FanucMill1, "G91 G81 X10. Z-5. R-3. K3 F100.", three, 0},
+        {"K3 on the 21i-M", ControlType::Fanuc21iM, "G91 G81 X10. Z-5. R-3. K3 F100.", three, 0},
+        {"L3 on the 21i-M", ControlType::Fanuc21iM, "G91 G81 X10. Z-5. R-3. L3 F100.", three, 0},
+        {"L1", ControlType::FanucMill1, "G91 G81 X10. Z-5. R-3. L1 F100.", {{10, 0}}, 0},
+        {"L0", ControlType::FanucMill1, "G91 G81 X10. Z-5. R-3. L0 F100.", {}, 0},
+        {"K0", ControlType::Fanuc21iM, "G91 G81 X10. Z-5. R-3. K0 F100.", {}, 0},
+        {"a huge L", ControlType::FanucMill1, "G91 G81 X10. Z-5. R-3. L99999999 F100.", {}, kMsgRepeatCountOverLimit},
+        {"a huge K", ControlType::Fanuc21iM, "G91 G81 X10. Z-5. R-3. K1000000 F100.", {}, kMsgRepeatCountOverLimit},
+        {"one past the limit", ControlType::Fanuc21iM, "G90 G81 X10. Z-5. R2. K10000 F100.", {},
+         kMsgRepeatCountOverLimit},
+        {"a row past the travel", ControlType::FanucMill1, "G91 G81 X100. Z-5. R-3. L999 F100.", {},
+         kMsgCycleBeyondTravel},
+    };
+    for (const RepeatCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        CycleFixture f(5, t.control);
+        shared::ApplyTravelValues(f.run.Machine.Settings, f.run.Machine.Values);
+        ASSERT_GT(f.run.Machine.Values.TravelRanges.X, 0);
+        f.Program({"G90 G00 X0 Y0 Z10.", t.block, "G90 G80", "M30"});
+        f.RunProgram();
+        Holes holes;
+        for (const testing::SinkMove& m : f.Moves())
+            if (m.Kind == "FEED") holes.emplace_back(m.X, m.Y);
+        EXPECT_EQ(holes, t.holes);
+        if (t.refusal != 0) {
+            ASSERT_EQ(f.run.Shown.size(), 1u);
+            EXPECT_EQ(f.run.Shown[0], f.run.Messages.Text(t.refusal));
+            // Nothing but the move to the start point; a row too long for
+            // the travel is found once the tool stands over its first hole.
+            EXPECT_EQ(f.Moves().size(), t.refusal == kMsgRepeatCountOverLimit ? 1u : 2u);
+        } else {
+            EXPECT_TRUE(f.run.Shown.empty());
+        }
+        // A count of 0 does not even position over the hole.
+        if (t.holes.empty() && t.refusal == 0) {
+            EXPECT_EQ(f.Moves().size(), 1u);
+        }
+    }
+}
+
+// Without an R word the R level is the initial level: in G90 the hole ends
+// at its Z, in G91 its Z below that level. From Z1.: G90 Z-0.195 ends at
+// -0.195; G91 Z-3. at 1 - 3 = -2.
+TEST(DrillProgrammedHoles, WithoutRTheRLevelIsTheInitialLevel) {
+    struct LevelCase {
+        const char* name;
+        Lines program;
+        Lines zMoves;
+    };
+    const LevelCase cases[] = {
+        // The move to Z1., the one over the hole, the hole, and back.
+        {"G90", {"G90 G00 X0 Y0 Z1.", "G82 X5. Y5. Z-0.195 P100 F100.", "G80", "M30"}, {"R1", "R1", "F-0.195", "R1"}},
+        {"G91", {"G90 G00 X0 Y0 Z1.", "G91 G81 X5. Z-3. F100.", "G90 G80", "M30"}, {"R1", "R1", "F-2", "R1"}},
+        // An R word given is the R level, as before.
+        {"G90 with R",
+         {"G90 G00 X0 Y0 Z10.", "G81 X5. Z-2. R1. F100.", "G80", "M30"},
+         {"R10", "R10", "R1", "F-2", "R1", "R10"}},
+    };
+    for (const LevelCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        CycleFixture f;
+        f.Program(t.program);
+        f.RunProgram();
+        EXPECT_EQ(f.ZMoves(), t.zMoves);
+    }
 }
 
 }  // namespace

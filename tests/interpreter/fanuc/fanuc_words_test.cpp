@@ -479,7 +479,8 @@ TEST(DecodeFanucMillBlock, DatumShiftsWithTheMachinesDatumOption) {
     FanucFixture without;
     DecodeFanucMillBlock(without.c, "G92 X10. Y0");
     EXPECT_FLOAT_EQ(without.run.State.DatumShift.X, 0);
-    EXPECT_FLOAT_EQ(without.run.State.ToolPosition.X, 10);  // an ordinary move
+    // Without the option the machine has no use for G92: no move either.
+    EXPECT_FLOAT_EQ(without.run.State.ToolPosition.X, without.run.State.BlockStartPoint.X);
 }
 
 }  // namespace

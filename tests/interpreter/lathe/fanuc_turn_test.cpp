@@ -78,8 +78,9 @@ TEST(FanucTurnVariants, EachRuleFollowsTheReferenceSetting) {
     const Case cases[] = {
         {"G28 variant: a G10 block does nothing", "G28", {"G10 X20. Z5."},
          [](TurnFixture& t) { EXPECT_TRUE(t.Moves().empty()); }},
-        {"G92 variant: a G10 block moves", "G92", {"G10 X20. Z5."},
-         [](TurnFixture& t) { EXPECT_EQ(t.Moves(), Lines{"FEED X10.000 Y0.000 Z5.000"}); }},
+        // Data setting moves nothing in either variant.
+        {"G92 variant: a G10 block does nothing", "G92", {"G10 X20. Z5."},
+         [](TurnFixture& t) { EXPECT_TRUE(t.Moves().empty()); }},
         {"G28 variant: a block that starts with \",\" takes no corner", "G28",
          {",G01 X20. Z-10. R2.", "X40."},
          [](TurnFixture& t) {

@@ -336,7 +336,8 @@ TEST(StockRemovalAllowance, TheXFinishingAllowanceIsOnTheDiameter) {
 // travel range 110 - -10 on the diameter, 300 less the 120 billet in Z),
 // where the tool stands at cycle start. G99 and S1200: F0.25 is 300 mm/min;
 // after T0202 and S1600 the contour's F0.1 is 160 mm/min. The job clock
-// counts a move's travel on each axis. Radii below.
+// counts each move's length, the straight line between its ends. Radii
+// below.
 // G71 U2 R0.5 / U0.4 W0.1: the capture keeps a step more than half the cut
 // (1) in X from the last kept one; the lathe draws a step per mm of axis
 // travel: kept (10, 2), (11.5, -1.5), on the taper (16 steps of 0.375) X
@@ -346,15 +347,16 @@ TEST(StockRemovalAllowance, TheXFinishingAllowanceIsOnTheDiameter) {
 // 28.875 + 27 + 25.125 + 23.25 + 3.5 = 279.5 mm. The allowance pass at
 // F0.25: 1.9 + 4 + 18 + 16 + 15 + 8 = 62.9 mm. Together 342.4 mm at 300:
 // 68.48 s. G70 at 160: 2 + 4 + 18 + 16 + 15 + 8 = 63 mm, 23.63 s.
-// Rapids: to X52 Z2 212; the passes' ins and outs 328 (their returns 275,
-// the retracts 16.25 + 4.5, the steps in 2.9 + 26.25 + 3.1); back after the
-// allowance pass 47.1; N150, N180, N200 72 each; G70 in 16 and back 47;
-// the G28 home 140: 1006.1 mm, 30.18 s. In all 122.3 s (at the contour's
-// F0.1 the roughing alone took 171 s more).
+// Rapids: to X52 Z2, the passes' ins and outs (their returns 275, the
+// retracts 16.25 + 4.5, the steps in 2.9 + 26.25 + 3.1), back after the
+// allowance pass, N150, N180 and N200, G70 in and back, and the G28 home:
+// 906 mm along their straight lines (1006.1 mm axis by axis, as the clock
+// used to count them), 27.18 s. In all 119.3 s (at the contour's F0.1 the
+// roughing alone took 171 s more).
 // (The control itself would cut seven passes of 2 on the radius, 229.8 mm,
 // about 110 s in all: the capture's half-cut rule makes two passes more.)
 TEST(StockRemovalFeed, TheShippedRoughAndFinishIsTimedAtTheCyclesFeed) {
-    constexpr double kHandSeconds = 68.48 + 23.63 + 30.18;
+    constexpr double kHandSeconds = 68.48 + 23.63 + 27.18;
     HeadlessRunOptions options;
     options.Control = shared::ControlType::FanucTurn1;
     options.KeepRecords = false;
@@ -362,7 +364,7 @@ TEST(StockRemovalFeed, TheShippedRoughAndFinishIsTimedAtTheCyclesFeed) {
     ASSERT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
     ASSERT_TRUE(run.LoadProgramFile(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0T/Rough and finish.fnl"));
     ASSERT_EQ(run.RunToEnd(), RunEnd::Normal);
-    EXPECT_NEAR(run.Sim.JobSeconds, kHandSeconds, 0.1 * kHandSeconds);
+    EXPECT_NEAR(run.Sim.JobSeconds, kHandSeconds, 0.05 * kHandSeconds);
 }
 
 // G70 alone: the contour once, without allowances, then back to where the

@@ -182,8 +182,8 @@ TEST(CompensationEnd, TheMoveBeforeTheCancelEndsOnItsNormal) {
 // Blocks that set a frame (rotation, scaling, a local shift) take their
 // axis words as the frame's centre or shift: the tool stays where it is.
 //  - G68 X10 Y0 R90: (20, 0) turned a quarter about (10, 0) is (10, 10).
-//  - G51 P2 scales about the work zero (the block's X and Y are no move):
-//    X20 becomes X40.
+//  - G51 X10 Y0 P2 scales about (10, 0) (the block's X and Y are no
+//    move): X20, 10 from the centre, becomes 20 from it, X30.
 //  - 21i-M G52 X10 Y5 moves the origin of polar coordinates only: the
 //    block moves nothing and X20 Y0 stays (20, 0).
 TEST(FrameBlocks, TheirAxisWordsMoveNothing) {
@@ -195,7 +195,7 @@ TEST(FrameBlocks, TheirAxisWordsMoveNothing) {
         {"G51",
          ControlType::FanucMill1,
          {"N10 G90 G17 G00 X0 Y0 Z5.", "N20 G51 X10. Y0 P2.", "N30 G01 X20. Y0 F100.", "N40 G50", "M30"},
-         {"! (0.000, 0.000, 5.000)", "* (40.000, 0.000, 5.000)"}},
+         {"! (0.000, 0.000, 5.000)", "* (30.000, 0.000, 5.000)"}},
         {"G52",
          ControlType::Fanuc21iM,
          {"N10 G90 G17 G00 X0 Y0 Z5.", "N20 G52 X10. Y5.", "N30 G01 X20. Y0 F100.", "M30"},

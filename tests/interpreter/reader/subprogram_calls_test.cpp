@@ -86,15 +86,18 @@ TEST(SubprogramCall, TheProgramWordGivesTheNumberAndTheRuns) {
         bool read;
         int number;
         int repeats;
+        std::string shown;  // after the message, when it is not read
     };
     const Case cases[] = {
-        {"M98 P1234", true, 1234, 0},          {"M98 P1234 L3", true, 1234, 2},
-        {"M98 P1234 L0", true, 1234, 0},       {"M98 P1234 L-2", true, 1234, 0},
-        {"M98 P21234", true, 1234, 1},         {"M98 P01234 L5", true, 1234, 0},
-        {"M98 P0012", true, 12, 0},            {"M98 P1234.5", true, -1, 0},
-        {"M98 P-1234", true, -1, 0},           {"M98 P99999999999991234", true, -1, 0},
-        {"M98 P123", false, 0, 0},             {"M98", false, 0, 0},
-        {"M98 (P1234)", false, 0, 0},
+        {"M98 P1234", true, 1234, 0, ""},          {"M98 P1234 L3", true, 1234, 2, ""},
+        {"M98 P1234 L0", true, 1234, 0, ""},       {"M98 P1234 L-2", true, 1234, 0, ""},
+        {"M98 P21234", true, 1234, 1, ""},         {"M98 P01234 L5", true, 1234, 0, ""},
+        {"M98 P0012", true, 12, 0, ""},            {"M98 P99999999999991234", true, -1, 0, ""},
+        // Not a program number: said with the word, no program is looked for.
+        {"M98 P12.34", false, 0, 0, "815 P12.34"}, {"M98 P1234.5", false, 0, 0, "815 P1234.5"},
+        {"M98 P-1234", false, 0, 0, "815 P-1234"},
+        {"M98 P123", false, 0, 0, "145"},          {"M98", false, 0, 0, "145"},
+        {"M98 (P1234)", false, 0, 0, "145"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.block);
@@ -102,7 +105,10 @@ TEST(SubprogramCall, TheProgramWordGivesTheNumberAndTheRuns) {
         const std::optional<ProgramWord> word = ReadProgramWord(f.c, k.block);
         ASSERT_EQ(word.has_value(), k.read);
         if (!k.read) {
-            EXPECT_EQ(f.run.Shown, Lines{f.run.Messages.Text(145)});
+            const std::size_t blank = k.shown.find(' ');
+            const std::string text = f.run.Messages.Text(std::stoi(k.shown.substr(0, blank))) +
+                                     (blank == std::string::npos ? "" : k.shown.substr(blank));
+            EXPECT_EQ(f.run.Shown, Lines{text});
             continue;
         }
         EXPECT_EQ(word->Number, k.number);
@@ -111,7 +117,6 @@ TEST(SubprogramCall, TheProgramWordGivesTheNumberAndTheRuns) {
     }
 }
 
-// How often a called program runs, in the text and from a file alike.
 TEST(SubprogramRuns, LAndAPrefixBothGiveTheNumberOfRuns) {
     struct Case {
         const char* call;
@@ -283,16 +288,17 @@ TEST(SubprogramFile, ACallerFileThatIsGoneIsShownAndTheRunGoesOn) {
 TEST(SubprogramCall, CallsThatCannotBeMadeAreShownOnceAndTheRunGoesOn) {
     struct Case {
         const char* call;
-        std::string shown;  // empty: message 145
+        std::string shown;  // empty: message 145; the P word alone: message 815 and the word
     };
-    const Case cases[] = {{"M98 P12", ""}, {"M98", ""}, {"M98 P1234", "PGM 1234 "}, {"M98 P1234.5", "PGM 34.5 "},
-                          {"M98 P21235 L4", "PGM 1235 "}};
+    const Case cases[] = {{"M98 P12", ""},           {"M98", ""}, {"M98 P1234", "PGM 1234 "},
+                          {"M98 P1234.5", "P1234.5"}, {"M98 P12.34", "P12.34"}, {"M98 P21235 L4", "PGM 1235 "}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.call);
         SubprogramRun f;
         ASSERT_EQ(f.Run({"O0001", k.call, "G00 X1.", "M30"}, "MAIN.FNM"), RunEnd::Normal);
-        const std::string expected =
-            k.shown.empty() ? f.run.Messages.Text(145) : k.shown + f.run.Messages.Text(226);
+        const std::string expected = k.shown.empty()      ? f.run.Messages.Text(145)
+                                     : k.shown.rfind("PGM", 0) != 0 ? f.run.Messages.Text(815) + " " + k.shown
+                                                         : k.shown + f.run.Messages.Text(226);
         EXPECT_EQ(f.run.Shown, Lines{expected});
         EXPECT_EQ(f.Blocks(), (Lines{"O0001", k.call, "G00 X1.", "M30"}));
         EXPECT_TRUE(f.run.State.SubprogramStack.empty());

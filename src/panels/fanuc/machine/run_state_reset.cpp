@@ -74,6 +74,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.MoveIsArc = 0;
     s.CycleModeActive = 0;
     s.ScaleX = s.ScaleY = 1;
+    s.ScaleCentre = {};
     // The datum shift of the last run ends with it: the base of incremental
     // words is taken without it (the shift is cleared just below).
     s.ProgrammedPosition = {at.X - s.WorkDatum.X, at.Y - s.WorkDatum.Y, at.Z - s.WorkDatum.Z};
