@@ -10,6 +10,7 @@
 #include "design/entities/entity_constructors.h"
 #include "design/extremes/shape_extremes.h"
 #include "design/model/model_operations.h"
+#include "design/shapes/shape_tags.h"
 #include "shared/text/number_parse.h"
 
 namespace trunovo::design {
@@ -123,6 +124,12 @@ std::optional<RowBounds> PartModelBounds(DesignModel& m) {
 }
 
 }  // namespace
+
+bool IsClearingPass(const DesignModel& model, int n) {
+    if (!model.Entities.IsEntity(n)) return false;
+    const TGeom& g = model.Geom(n);
+    return g.Group != 0 && g.Group != n && g.SourceEntity == 0 && g.AutoMark == auto_mark::None;
+}
 
 bool UseTurningRows(const ProfileExtremes& e) {
     return std::fabs(e.ProfileMaxX - e.ProfileMinX) > std::fabs(e.ProfileMaxY - e.ProfileMinY) / 2;

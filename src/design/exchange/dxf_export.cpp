@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/exchange/dxf_exchange.h"
+#include "design/exchange/dxf_messages.h"
 #include "design/model/design_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -13,6 +14,8 @@ namespace trunovo::design {
 namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
+// The section's head and the file's end around no entity.
+constexpr std::size_t kEmptyDxfLines = 8;
 
 }  // namespace
 
@@ -65,6 +68,13 @@ std::vector<std::string> DxfExchange::DxfFileLines(bool wholeDrawing) const {
 
 void DxfExchange::ExportDXFClick(bool wholeDrawing) {
     DxfOutputList = DxfFileLines(wholeDrawing);
+    // A part of nothing would be a file of no entity, written without a
+    // word: said instead, and no file is asked for.
+    if (!wholeDrawing && DxfOutputList.size() == kEmptyDxfLines) {
+        DxfOutputList.clear();
+        ShowMessage(kMsgNothingSelectedToExport, "");
+        return;
+    }
     app::FileDialogRequest request;
     request.Kind = app::FileDialogKind::SaveDxf;
     request.InitialFolder = platform::RealPath(c_.Defaults.SaveDxfDialog.InitialFolder);

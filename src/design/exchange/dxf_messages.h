@@ -1,6 +1,7 @@
 #pragma once
 // Message numbers the DXF import cites: a refused file (the first text,
-// then what was wrong and where), and the report of what an import left.
+// then what was wrong and where), and the report of what an import left;
+// and the export's word for a part of nothing.
 
 namespace trunovo::design {
 
@@ -24,5 +25,7 @@ inline constexpr int kMsgDxfNothingRead = 799;
 inline constexpr int kMsgDxfDoubled = 800;
 inline constexpr int kMsgDxfZeroLengthLines = 801;
 inline constexpr int kMsgDxfNotInPlane = 802;
+
+inline constexpr int kMsgNothingSelectedToExport = 822;
 
 }  // namespace trunovo::design

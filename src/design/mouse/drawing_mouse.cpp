@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "design/model/model_operations.h"
 #include "design/mouse/mouse_messages.h"
@@ -21,6 +22,9 @@ bool EditSelectOrOffset(const DrawingModeState& modes) {
 
 // The picture item the tool button makes for each picture group.
 constexpr int kPictureToolOfGroup[] = {22, 24, 20, 21, 19, 19, 23};
+
+// A hand that clicks moves the mouse a pixel or two; further is a drag.
+constexpr int kDragPixels = 3;
 
 }  // namespace
 
@@ -90,6 +94,7 @@ void DrawingMouse::BeginDrawingPress(QImage& image, int x, int y, MouseButton bu
     if ((modes.IsDown(ModeButton::DrawGeom) || modes.WindowSelecting) && k.PointValid) {
         BeginRubberBand(image, x, y);
         if (!modes.FirstPointTaken) {
+            firstPress_ = {x, y};
             modes.FirstPointTaken = true;
             c_.Entry.SetupEntryPanel();
             modes.ClickStage = 1;
@@ -151,6 +156,14 @@ void DrawingMouse::Image1MouseUp(QImage& image, MouseButton button, int x, int y
         return;
     }
     clickSelection_ = ClickSelection::None;
+    if (DraggedPictureFrame(button, x, y)) {
+        // The frame dragged out is the item: its second corner is the
+        // point under the release, taken as the drag took it, and the item
+        // is placed now rather than left waiting for another click.
+        PickByMode(m, x, y);
+        SnapMousePoint(image, x, y);
+        modes.ClickStage = 2;
+    }
     HandleDrawingClick(image, x, y, button);
     if (modes.IsDown(ModeButton::SelectGeom) || modes.IsDown(ModeButton::OffsetGeom)) {
         const int n = m.Clicks.PickedEntity;
@@ -160,6 +173,14 @@ void DrawingMouse::Image1MouseUp(QImage& image, MouseButton button, int x, int y
         }
     }
     if (modes.IsDown(ModeButton::Zoom)) ZoomToBilletSquare(image);
+}
+
+bool DrawingMouse::DraggedPictureFrame(MouseButton button, int x, int y) const {
+    const DrawingModeState& modes = c_.Model.Modes;
+    const int tool = modes.DrawTool;
+    return button == MouseButton::Left && modes.IsDown(ModeButton::DrawGeom) && modes.FirstPointTaken &&
+           modes.ClickStage == 1 && tool >= draw_tool::FirstPicture && tool <= draw_tool::LastPicture &&
+           (std::abs(x - firstPress_.X) > kDragPixels || std::abs(y - firstPress_.Y) > kDragPixels);
 }
 
 void DrawingMouse::ReleaseOnGroup() {
@@ -203,12 +224,21 @@ void DrawingMouse::ZoomToBilletSquare(QImage& image) {
 // ---- Tool buttons.
 
 void DrawingMouse::ChooseTool(int tool) {
+    // Another tool: a point the last one took is not the new one's first,
+    // nor is a selection window still open the new tool's business.
+    DropPendingPoints();
     c_.Model.Modes.DrawTool = tool;
     c_.Entry.SetupEntryPanel();
     EnsureDrawMode();
 }
 
+void DrawingMouse::DropPendingPoints() {
+    c_.Model.Modes.EndDrawing();
+    c_.Model.Modes.WindowSelecting = false;
+}
+
 void DrawingMouse::ClipArtButtonClick() {
+    DropPendingPoints();
     c_.Model.Modes.DrawTool = draw_tool::ClipArt;
     c_.Entry.SetupEntryPanel();
     c_.Plots.ChooseClipArt();

@@ -137,6 +137,7 @@ public:
 
 private:
     void ChooseTool(int tool);
+    void DropPendingPoints();
     void Repaint(QImage& image);
     // The preview of the current tool from RubberStart to RubberEnd.
     void DrawPreview(QImage& image, platform::PenMode mode);
@@ -156,11 +157,16 @@ private:
     void ReleaseOnGroup();
     void ZoomToBilletSquare(QImage& image);
     shared::Point2 SnapGridPoint(shared::Point2 mouse) const;
+    // A picture item's frame dragged out from the press that took its
+    // first point and let go elsewhere.
+    bool DraggedPictureFrame(MouseButton button, int x, int y) const;
 
     DrawingMouseContext c_;
     DesignWindowView noWindow_;
     DesignWindowView* window_ = &noWindow_;
     ClickSelection clickSelection_ = ClickSelection::None;
+    // Where the press that took the first point of a drawing was.
+    ImagePixel firstPress_;
 };
 
 }  // namespace trunovo::design

@@ -25,6 +25,9 @@ bool ErasedatumClick(DesignModel& model) {
 }
 
 void ModeButtons::Click(ModeButton button) {
+    // A selection window let go where it began waits for no one in another
+    // mode: left standing it would take the next mode's clicks.
+    c_.Model.Modes.WindowSelecting = false;
     switch (button) {
         case ModeButton::DrawGeom: return DrawGeomClick();
         case ModeButton::EditGeom: return EditGeomClick();
@@ -63,6 +66,8 @@ void ModeButtons::SelectGeomClick() {
 void ModeButtons::OffsetGeomClick() {
     DesignModel& m = c_.Model;
     m.Modes.Down = ModeButton::OffsetGeom;
+    // Offset clicks pick entities: no drawing goes on under them.
+    m.Modes.EndDrawing();
     // Trim works between the picked entities here as in Select mode.
     m.Intersection.Mode = {false, true, false};
     m.Corners.CornerDistance = 10;

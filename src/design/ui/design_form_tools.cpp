@@ -31,7 +31,10 @@ void DesignForm::BuildDrawingTools() {
         button->setCheckable(true);
         group->addButton(button);
         connect(button, &QPushButton::clicked, this, [this, &mouse, click = click] {
+            // A new tool drops a drawing in progress: its preview goes too.
+            const bool pending = c_.Model.Modes.FirstPointTaken || c_.Model.Modes.WindowSelecting;
             (mouse.*click)();
+            if (pending) Redraw();
             SetModeCursor();
             ShowEntryPanel();
         });

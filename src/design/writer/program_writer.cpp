@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "design/clearing/clear_rows.h"
 #include "design/post/post_text.h"
 #include "design/toolpaths/profile_ordering.h"
 #include "design/toolpaths/toolpath_messages.h"
@@ -41,8 +42,11 @@ void ProgramWriter::ShowFirstGap() {
         const bool closed = m.Entities.IsEntity(first) && EndMeetsStart(m, a, first);
         chainStart = i + 1;
         // Anything else beside them (a fast traverse, a lead, a cycle)
-        // takes the tool across on its own terms.
-        if (!IsCut(m.Geom(a).GeomType) || !IsCut(m.Geom(b).GeomType) || (profiles && closed)) continue;
+        // takes the tool across on its own terms, and the passes of a
+        // clearing are apart on purpose.
+        if (!IsCut(m.Geom(a).GeomType) || !IsCut(m.Geom(b).GeomType) || (profiles && closed) ||
+            IsClearingPass(m, a) || IsClearingPass(m, b))
+            continue;
         const auto point = [this](shared::Point2 p) {
             return "(" + c_.Numbers.Fixed(p.X) + ", " + c_.Numbers.Fixed(p.Y) + ")";
         };

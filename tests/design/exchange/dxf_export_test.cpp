@@ -3,6 +3,7 @@
 // trip through the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -121,6 +122,33 @@ TEST_F(DxfExportTest, TheSaveDialogWritesTheFileWholeAndACancelWritesNothing) {
     EXPECT_FALSE(platform::FileExists(Dir.File("no folder/part.dxf")));
     ASSERT_FALSE(Messages.Texts.empty());
     EXPECT_EQ(Messages.Texts.back(), "The file cannot be read or written:  " + Dir.File("no folder/part.dxf"));
+}
+
+// The part is what is selected: with nothing selected that the format
+// holds (nothing at all, or only a tool picture) it is said, no file is
+// asked for and none is written. The whole drawing is written all the same.
+TEST_F(DxfExportTest, APartOfNothingSelectedIsSaidAndWritesNoFile) {
+    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 815));
+    Table.RaduvaVoridova[814] = "Nothing selected";
+    AddTraverse(Model, {0, 0}, {10, 0});
+    AddToolBitmapItem(Model, 20, 20, 30, 30);
+    const std::string file = Dir.File("part.dxf");
+    for (const bool pictureSelected : {false, true}) {
+        SCOPED_TRACE(pictureSelected ? "a tool picture selected" : "nothing selected");
+        Model.Geom(Model.EntityCount()).Selected = pictureSelected;
+        Messages.Texts.clear();
+        FileDialogs.Requests.clear();
+        FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+        Dxf.ExportDXFClick(false);
+        EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Nothing selected"});
+        EXPECT_TRUE(FileDialogs.Requests.empty());
+        EXPECT_FALSE(platform::FileExists(file));
+        EXPECT_TRUE(Dxf.DxfOutputList.empty());
+        FileDialogs.Answers.clear();
+    }
+    FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+    Dxf.ExportDXFClick(true);
+    EXPECT_TRUE(platform::FileExists(file));
 }
 
 TEST_F(DxfExportTest, AnExportedDrawingImportsBackAsTheSameGeometry) {

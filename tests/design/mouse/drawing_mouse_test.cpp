@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "design/entities/entity_constructors.h"
@@ -251,6 +252,66 @@ TEST_F(DrawingMouseTest, PictureItemsFollowThePlaneTheGroupAndADesignedToolSize)
     // Each item took the next tool number.
     EXPECT_EQ(Model.Geom(2).ToolNumber, "1");
     EXPECT_EQ(Model.Geom(3).ToolNumber, "2");
+}
+
+// A tool picture dragged out is placed where its frame shows at the
+// release, as two clicks at the frame's corners place it; a drag that ends
+// where it began places nothing. Whatever a drawing tool was waiting for,
+// choosing another tool or mode starts afresh: one click of the Line tool
+// then draws nothing from a point the last tool took.
+TEST_F(DrawingMouseTest, ADraggedToolIsPlacedAsItsFrameShowsAndAnotherModeDropsAPendingPoint) {
+    const shared::Point2 corner{10, 10}, far{30, 20};
+    Setup.Mouse().ToolDesignClick();
+    Click(corner);
+    Click(far);
+    ASSERT_EQ(Model.EntityCount(), 1);
+    const TGeom clicked = Last();
+
+    Setup.Mouse().ToolDesignClick();
+    Move(Pixel(corner));
+    Press(Pixel(corner));
+    for (int k = 1; k <= 10; ++k) Move(Pixel({corner.X + (far.X - corner.X) * k / 10, corner.Y + (far.Y - corner.Y) * k / 10}));
+    Release(Pixel(far));
+    ASSERT_EQ(Model.EntityCount(), 2);
+    ExpectPoint(Last().Start(), clicked.StartX, clicked.StartY, "dragged start");
+    ExpectPoint(Last().End(), clicked.EndX, clicked.EndY, "dragged end");
+    EXPECT_EQ(Last().GeomType, clicked.GeomType);
+    EXPECT_FALSE(Model.Modes.FirstPointTaken);
+
+    // Dragged away and back: nothing, and nothing waits.
+    Setup.Mouse().ToolDesignClick();
+    Move(Pixel(corner));
+    Press(Pixel(corner));
+    Move(Pixel(far));
+    Move(Pixel(corner));
+    Release(Pixel(corner));
+    Setup.Mouse().LineButtonClick();
+    Click(shared::Point2{20, 20});
+    EXPECT_EQ(Model.EntityCount(), 2);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the Line button", [] {}},
+        {"Offset mode", [this] { Mode(ModeButton::OffsetGeom); }},
+        {"Select mode", [this] { Mode(ModeButton::SelectGeom); }},
+        {"Edit mode", [this] { Mode(ModeButton::EditGeom); }},
+        {"the Square button", [this] { Setup.Mouse().SquareButtonClick(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Mode(ModeButton::DrawGeom);
+        Setup.Mouse().ToolDesignClick();
+        const int before = Model.EntityCount();
+        Click(corner);  // the tool's first corner, waiting
+        change();
+        Setup.Mouse().LineButtonClick();
+        Click(shared::Point2{20, 20});
+        EXPECT_EQ(Model.EntityCount(), before);
+        Click(shared::Point2{40, 30});
+        ASSERT_EQ(Model.EntityCount(), before + 1);
+        EXPECT_EQ(Last().GeomType, geom_type::LinearTraverse);
+        ExpectPoint(Last().Start(), 20, 20, "line start");
+        ExpectPoint(Last().End(), 40, 30, "line end");
+    }
 }
 
 TEST_F(DrawingMouseTest, EditClicksSelectOneSelectClicksToggleOffsetClicksStepTheSide) {

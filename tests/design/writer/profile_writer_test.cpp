@@ -4,6 +4,8 @@
 // profiles, and the tool item's data, messages and missing templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design/writer/writer_fixture.h"
 
 namespace trunovo::design {
@@ -259,6 +261,37 @@ TEST_F(ProfileWriter, AGapInAProfileIsSaidWithItsPlace) {
         WriteListed();
         EXPECT_EQ(Messages.Texts, c.Said);
     }
+}
+
+// Auto Toolpath clears a pocket in passes, each cut on its own with its
+// own move to its start: none of them is a gap, and a whole program of the
+// pocket is written without the gap warning. (Pocket 20..60, a tool 10 wide:
+// the ring 5 in, the rows 5 apart from x = 25.)
+TEST_F(ProfileWriter, AnAutoToolpathPocketIsWrittenWithoutAGap) {
+    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 804));
+    Table.RaduvaVoridova[803] = "Gap:";
+    Table.RaduvaVoridova[548] = "Delete the existing toolpaths first?";
+    const std::vector<int> sides{Line(20, 20, 60, 20), Line(60, 20, 60, 60), Line(60, 60, 20, 60),
+                                 Line(20, 60, 20, 20)};
+    for (int n : sides) Model.Geom(n).EndDepth = -3;
+    ListItems({sides[0]});
+    Model.Geom(sides[0]).Selected = 1;
+    Model.Geom(sides[0]).OffsetSide = 2;
+    ASSERT_TRUE(Setup.Shapes().Inside3dButtonClick());
+    const int tool = Tool("1", 0, -3, -1);
+    Model.Geom(tool).Selected = 1;
+    Setup.AutoPaths().AutoToolpathClick();
+    ASSERT_FALSE(Model.Paths.ToolPathListBox.Items.empty());
+
+    Messages.Texts.clear();
+    Writer.CreateFullProgramClick();
+    // (The fixture format has no template for every block a whole program
+    // asks for; what it lacks is said, and is no gap.)
+    for (const std::string& said : Messages.Texts) EXPECT_NE(said.rfind("Gap:", 0), 0u) << said;
+    // The passes are all there, each from its own start, and the ring.
+    const ProgramLines& main = Main();
+    for (const char* start : {"(NEXT)G00X30.Y25.", "(NEXT)G00X35.Y25.", "(NEXT)G00X50.Y25.", "X55.Y55."})
+        EXPECT_NE(std::find(main.begin(), main.end(), start), main.end()) << start;
 }
 
 }  // namespace
