@@ -48,14 +48,6 @@ namespace {
 using namespace trunovo;
 using Clock = std::chrono::steady_clock;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The raster of bench/make_raster.py, line for line.
 std::vector<std::string> Raster(int blocks) {
     std::vector<std::string> lines = {"O0149",       "G21 G90 G17", "T1 M06",
@@ -91,7 +83,6 @@ private:
 
 struct StartedProgram {
     StartedProgram() {
-        Application();
         testing::CopyInstallation(TRUNOVO_DATA, dir.Path());
         program = std::make_unique<app::TrunovoProgram>(dir.Path(), boxes, platform::TimerMode::Manual);
         program->Start();
@@ -217,3 +208,16 @@ void BM_LoadAndAuto(benchmark::State& state) {
 BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+
+// The application lives in main, so that it is gone before the program's
+// own globals (Qt's among them) are torn down at exit: one kept in a
+// function's static outlived them and crashed the exit after the figures,
+// and a script that reads the exit status saw a failure.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
