@@ -22,6 +22,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -47,14 +50,6 @@ namespace {
 
 using namespace trunovo;
 using Clock = std::chrono::steady_clock;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The raster of bench/make_raster.py, line for line.
 std::vector<std::string> Raster(int blocks) {
@@ -91,7 +86,6 @@ private:
 
 struct StartedProgram {
     StartedProgram() {
-        Application();
         testing::CopyInstallation(TRUNOVO_DATA, dir.Path());
         program = std::make_unique<app::TrunovoProgram>(dir.Path(), boxes, platform::TimerMode::Manual);
         program->Start();
@@ -216,4 +210,84 @@ void BM_LoadAndAuto(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
 
+// BM_EditTheWidestLine: the main editor alone, shown, holding the raster
+// with a comment added to one of its first lines (the widest line); the
+// caret at that line's end. Timed: one key each, with the window's own
+// work after it (laying out and painting what it shows): a character
+// typed there, BackSpace, and Return inside the line. Reported: the
+// milliseconds of each and the memory the three left behind.
+long ResidentKb() {
+    long kb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+        std::fclose(status);
+    }
+    return kb;
+}
+
+void BM_EditTheWidestLine(benchmark::State& state) {
+    const int blocks = static_cast<int>(state.range(0));
+    std::vector<std::string> raster = Raster(blocks);
+    raster[8] += " (THE WIDEST LINE OF THE PROGRAM, A COMMENT)";
+    double typed = 0, backSpace = 0, newLine = 0;
+    long keptKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::EditorWidget editor;
+        editor.resize(600, 400);
+        editor.show();
+        editor.SetLines(raster);
+        const auto toWidestLine = [&editor] {
+            QTextCursor cursor(editor.document()->findBlockByNumber(8));
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            editor.setTextCursor(cursor);
+            editor.ensureCursorVisible();
+            QCoreApplication::processEvents();
+        };
+        toWidestLine();
+        const long before = ResidentKb();
+        const auto key = [&editor](int code, const QString& text) {
+            const auto start = Clock::now();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(&editor, &press);
+            QCoreApplication::processEvents();
+            return Seconds(start);
+        };
+        state.ResumeTiming();
+        typed += key(Qt::Key_X, QStringLiteral("X"));
+        backSpace += key(Qt::Key_Backspace, {});
+        backSpace += key(Qt::Key_Backspace, {});
+        state.PauseTiming();
+        toWidestLine();
+        editor.moveCursor(QTextCursor::StartOfBlock);
+        editor.moveCursor(QTextCursor::NextWord);
+        state.ResumeTiming();
+        newLine += key(Qt::Key_Return, QStringLiteral("\r"));
+        state.PauseTiming();
+        keptKb = ResidentKb() - before;
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["type_ms"] = typed * 1000 / n;
+    state.counters["backspace_ms"] = backSpace * 1000 / (2 * n);
+    state.counters["return_ms"] = newLine * 1000 / n;
+    state.counters["kept_mb"] = static_cast<double>(keptKb) / 1024;
+}
+BENCHMARK(BM_EditTheWidestLine)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
+
+// The application lives in main, so that it is gone before the program's
+// own globals (Qt's among them) are torn down at exit: one kept in a
+// function's static outlived them and crashed the exit after the figures,
+// and a script that reads the exit status saw a failure.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,6 +26,8 @@
 #include <string>
 
 #include "interpreter/driver/headless_run.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "shared/settings/configuration.h"
 
 namespace {
@@ -132,7 +134,13 @@ int main(int argc, char** argv) {
     }
     // The machine label has chosen the dialect by the machine type's name.
     if (args.Euromac) run.State.PunchEuromacDialect = 1;
-    if (!run.LoadProgramFile(args.Program)) return Usage("cannot read " + args.Program);
+    // A file the reader refuses (too large, no regular file) has had its
+    // message already; the command line was right, so no usage follows.
+    if (!run.LoadProgramFile(args.Program)) {
+        if (!platform::RefusalOf(platform::RealPath(args.Program)))
+            std::fprintf(stderr, "trunovo-run: cannot read %s\n", args.Program.c_str());
+        return kCannotRun;
+    }
     // Called program files lie beside the program, as in the control's
     // program folder that the program was opened from.
     const std::string folder = std::filesystem::path(args.Program).parent_path().string();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -499,6 +500,26 @@ TEST(TrunovoRun, RefusesWhatCannotRun) {
     const ChildRun bare = RunTool({"--control", "FANUC0M", "--data", empty.Path(), program}, empty);
     EXPECT_EQ(bare.Status, 2);
     EXPECT_NE(bare.Err.find("message file"), std::string::npos) << bare.Err;
+}
+
+// A program file that cannot be read is no fault of the command line: the
+// reader's own message (or "cannot read") is all that is said, without the
+// usage after it.
+TEST(TrunovoRun, AProgramThatCannotBeReadIsToldWithoutTheUsage) {
+    Installation shipped;
+    // Sparse: the reader refuses it by its size, before reading a byte.
+    const std::string huge = shipped.Program("Huge.fnm", {"M30"});
+    std::filesystem::resize_file(huge, platform::kLargestReadFile + 1);
+    const ChildRun refused = shipped.Run(huge);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_NE(refused.Err.find("(64 MB)"), std::string::npos) << refused.Err;
+    EXPECT_EQ(refused.Err.find("usage:"), std::string::npos) << refused.Err;
+    EXPECT_EQ(refused.Err.find("cannot read"), std::string::npos) << refused.Err;
+
+    const ChildRun missing = shipped.Run(shipped.dir.File("Missing.fnm"));
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("cannot read"), std::string::npos) << missing.Err;
+    EXPECT_EQ(missing.Err.find("usage:"), std::string::npos) << missing.Err;
 }
 
 }  // namespace

@@ -27,6 +27,24 @@ constexpr int kMsgLoadedForFanucPanel = 192;
 constexpr int kMsgLoadedForHeidenhainPanel = 193;
 constexpr int kMsgNoPrinter = 438;
 constexpr int kMsgOverwriteFile = 504;
+constexpr int kMsgProgramLineTooLong = 823;
+
+// The longest line a program file may hold for the editor. A block with a
+// long comment fits many times over; a file with a line far longer is no
+// part program (a log or a data dump whose line ends were lost), and the
+// editor and the program list laying out that one line froze the window
+// for a minute and took gigabytes.
+constexpr std::size_t kLongestProgramLine = 4096;
+
+// The number (from 1) of the first line longer than the limit; 0 when
+// every line fits.
+std::size_t FirstOverlongLine(std::string_view text) {
+    std::size_t at = 0;
+    std::string_view line;
+    for (std::size_t number = 1; platform::NextTextLine(text, at, line); ++number)
+        if (line.size() > kLongestProgramLine) return number;
+    return 0;
+}
 
 constexpr int kEditMode = 0;
 
@@ -207,9 +225,15 @@ bool ProgramFiles::LoadChosenProgram() {
         p_.Messenger.ShowMessagePaused(shared::FileRefusalText(p_.Messages, path, *why));
         return false;
     }
-    SaveIfModified();
+    // Read and looked at before the question about the program in the
+    // editor: a file refused leaves that program as it is.
     std::optional<std::string> text = ReadProgramText(path);
     if (!text) return false;
+    if (const std::size_t line = FirstOverlongLine(*text); line > 0) {
+        ShowMessage(kMsgProgramLineTooLong, "  " + path + "  (line " + std::to_string(line) + ")");
+        return false;
+    }
+    SaveIfModified();
 
     // With a panel shown the program is always the main editor's; the
     // second editor takes a file only when it is the one being worked in.

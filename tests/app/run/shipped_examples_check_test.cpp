@@ -58,7 +58,7 @@ const ExampleFolder kFolders[] = {
 
 // The program files of the folder (not of its sub-folders: those hold the
 // lessons' worked examples, which are no programs of the control).
-std::vector<std::string> ProgramFiles(const std::string& folder, const std::string& extension) {
+std::vector<std::string> ExampleProgramFiles(const std::string& folder, const std::string& extension) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path().string());
@@ -91,7 +91,7 @@ TEST(ShippedExamplesCheck, EveryExamplePassesItsOwnControlsCheck) {
         ASSERT_GT(run.Machine.Syntax.GcodeCfgCount(), 0);
         const shared::MachineSettings& settings = run.Machine.Settings;
         shared::RecordingMessenger conversions;
-        const std::vector<std::string> files = ProgramFiles(examples + f.folder, f.extension);
+        const std::vector<std::string> files = ExampleProgramFiles(examples + f.folder, f.extension);
         EXPECT_FALSE(files.empty());
         for (const std::string& file : files) {
             SCOPED_TRACE(file);

@@ -493,6 +493,28 @@ TEST_F(ProgramFilesTest, LoadReadsAnyLineEndsAndBytes) {
     }
 }
 
+// A file with a line far longer than any block is no program: it is
+// refused with a message naming it and the line, before the question about
+// the program in the editor, which stays. A line at the limit loads.
+TEST_F(ProgramFilesTest, AFileWithALineFarLongerThanAnyBlockIsRefused) {
+    Main.SetLines({"TYPED"});
+    Main.SetModified(true);
+    const std::string atLimit(4096, 'X');
+    const std::string over = "O0001\r\nG00 X1\r\n(" + std::string(4096, 'A') + "\r\nM30\r\n";
+    const std::string refused = Write("CncFiles/Fanuc0M/dump.fnm", over);
+    Choose(refused);
+    EXPECT_FALSE(Files.LoadCncProgram1Click());
+    EXPECT_EQ(Main.Lines(), Lines{"TYPED"});
+    EXPECT_TRUE(Main.Modified());
+    EXPECT_TRUE(Boxes.Texts().empty());
+    EXPECT_EQ(CallsFrom("message"), (Lines{Message(821, "  " + refused + "  (line 3)"), "font"}));
+
+    Choose(Write("CncFiles/Fanuc0M/long.fnm", "O0001\n" + atLimit + "\n"));
+    Boxes.QueueYesNo(false);
+    ASSERT_TRUE(Files.LoadCncProgram1Click());
+    EXPECT_EQ(Main.Lines(), (Lines{"O0001", atLimit}));
+}
+
 TEST_F(ProgramFilesTest, EditFileLoadsATextFileAndHandsItsNameToSaveFile) {
     // A name that is not there: message 154, a blank and the path.
     Choose(Path("gone.set"), 4);

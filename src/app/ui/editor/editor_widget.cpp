@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include "app/ui/editor/widening_text_layout.h"
 #include "platform/memory_release.h"
 #include "platform/text_file.h"
 #include "platform/ui/busy_cursor.h"
@@ -16,6 +18,10 @@ namespace trunovo::app {
 
 EditorWidget::EditorWidget(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CncEDit1"));
+    // A long program's widest line edited must not lay out every line.
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new WideningTextLayout(text));
+    setDocument(text);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Whenever the text area's width changes, Qt lays out every line of the
     // document anew (a second or more and a hundred megabytes for a CAM

@@ -6,6 +6,7 @@ void ProgramLinesModel::SetLines(std::vector<std::string> lines) {
     beginResetModel();
     lines_ = std::move(lines);
     shown_ = nullptr;
+    rows_ = -1;
     endResetModel();
 }
 
@@ -13,12 +14,14 @@ void ProgramLinesModel::ShowLinesOf(const shared::RunLines& lines) {
     beginResetModel();
     lines_ = {};
     shown_ = &lines;
+    rows_ = -1;
     endResetModel();
 }
 
 void ProgramLinesModel::LinesChanged() {
     if (shown_ == nullptr) return;
     beginResetModel();
+    rows_ = -1;
     endResetModel();
 }
 
@@ -27,7 +30,9 @@ shared::LinesView ProgramLinesModel::Lines() const {
 }
 
 int ProgramLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(Lines().size());
+    if (parent.isValid()) return 0;
+    if (rows_ < 0) rows_ = static_cast<int>(Lines().size());
+    return rows_;
 }
 
 QVariant ProgramLinesModel::data(const QModelIndex& index, int role) const {

@@ -30,6 +30,11 @@ public:
 private:
     std::vector<std::string> lines_;
     const shared::RunLines* shown_ = nullptr;  // nothing: lines_ are shown
+    // The number of rows, kept until the lines change: the view asks it for
+    // every row it places and every index it makes, and the run's lines
+    // count them in the editor each time (a pause at AUTO in proportion to
+    // the program's length). Negative: not yet counted.
+    mutable int rows_ = -1;
 };
 
 }  // namespace trunovo::app
