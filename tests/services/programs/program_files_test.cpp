@@ -507,7 +507,7 @@ TEST_F(ProgramFilesTest, AFileWithALineFarLongerThanAnyBlockIsRefused) {
     EXPECT_EQ(Main.Lines(), Lines{"TYPED"});
     EXPECT_TRUE(Main.Modified());
     EXPECT_TRUE(Boxes.Texts().empty());
-    EXPECT_EQ(CallsFrom("message"), (Lines{Message(821, "  " + refused + "  (line 3)"), "font"}));
+    EXPECT_EQ(CallsFrom("message"), (Lines{Message(823, "  " + refused + "  (line 3)"), "font"}));
 
     Choose(Write("CncFiles/Fanuc0M/long.fnm", "O0001\n" + atLimit + "\n"));
     Boxes.QueueYesNo(false);
