@@ -132,8 +132,13 @@ void RefreshLessonList(LessonBarParts& p);
 // The lesson engine shown: the root's topics and the first lesson.
 void LessonFormShow(LessonBarParts& p);
 // Loads the chosen lesson: script by level, notes, picture; at level 1
-// its program into the emptied main editor.
+// its program into the emptied main editor, after the question about a
+// changed program there (Cancel loads nothing).
 void LoadChosenLesson(LessonBarParts& p);
+// A teach lesson's program is about to take the main editor's place: a
+// program the student changed is stored (Yes), dropped (No) or kept
+// (Cancel), as a new program asks. True when it may be replaced.
+bool MayReplaceEditorProgram(LessonBarParts& p);
 // The supervisor's commands: topic folders and lesson pages.
 void StoreLessonClick(LessonBarParts& p);
 void DeleteLessonClick(LessonBarParts& p);

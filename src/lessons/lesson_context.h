@@ -90,6 +90,8 @@ public:
     virtual bool LessonEditorVisible() const { return false; }
     // The main window's second editor emptied.
     virtual void ClearSecondEditor() {}
+    // Save As of the main editor's program; true when it was stored.
+    virtual bool SaveProgramAs() = 0;
     // The lesson editor opened for writing lessons: EDIT mode, the
     // pendant's override back to 100 per cent, and in supervisor mode the
     // editor shown (which loads the first lesson).

@@ -8,6 +8,7 @@
 #include "lessons/teach_run.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/run/run_state.h"
 
 namespace trunovo::lessons {
 
@@ -138,7 +139,15 @@ void LessonFormShow(LessonBarParts& p) {
     RefreshTopicList(p);
 }
 
+bool MayReplaceEditorProgram(LessonBarParts& p) {
+    LessonContext& c = p.Lesson;
+    return shared::MayReplaceModified(c.Editor, c.Switches.ShowMdiPanel1, c.Boxes, c.Messages,
+                                      [&c] { return c.Neighbours.SaveProgramAs(); });
+}
+
 void LoadChosenLesson(LessonBarParts& p) {
+    // Nothing of the lesson is taken while the student keeps the program.
+    if (TeachLevel(p) && !MayReplaceEditorProgram(p)) return;
     LessonState& lesson = p.Lesson.Lesson;
     const std::string script = LessonFile(p, TeachLevel(p) ? ".exm" : ".tch");
     const auto lines = script.empty() ? std::nullopt : platform::ReadTextLines(script);

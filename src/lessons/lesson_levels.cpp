@@ -106,6 +106,12 @@ void WriteButtonClick(LessonBarParts& p) {
 }
 
 void LorvaneButtonClick(LessonBarParts& p) {
+    // Asked before the level changes, so that Cancel leaves the student at
+    // the level they were at, with their program.
+    if (!MayReplaceEditorProgram(p)) {
+        p.Lesson.Neighbours.ShowLessonBar();
+        return;
+    }
     // A teach lesson's tools come with their offsets.
     if (!p.Lesson.Config.SupervisorMode) p.Lesson.Settings.AutoToolOffsets = true;
     p.Lesson.Lesson.LessonAuthoring = false;
@@ -129,7 +135,9 @@ void ResetToWriteLevel(LessonBarParts& p) {
     p.Lesson.Neighbours.SingleEditLayout();
     bar.HelpCaption = "QUENWICK";
     FillTopicFolders(p);
-    if (down == LevelButton::Write)
+    // A student who keeps a changed program goes on at the wizard level,
+    // which leaves the editor alone.
+    if (down == LevelButton::Write || !MayReplaceEditorProgram(p))
         WriteButtonClick(p);
     else
         LorvaneButtonClick(p);

@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "app/editor/program_widgets.h"
+#include "app/editor/scripted_file_dialogs.h"
+#include "platform/text_file.h"
 #include "app/ui/editor/editor_widget.h"
 #include "lesson_lists.h"
 #include "app/ui/panels/main_panels.h"
@@ -139,6 +141,45 @@ TEST_F(LessonBarProgram, ATeachLessonFillsTheEditorAndItsRunShowsTheLessonsTexts
     Click(*Program, "WriteButton");
     EXPECT_EQ(Program->Host().Switches().LevelGroup, 2);
     EXPECT_FALSE(Panel("EditData")->isHidden());
+}
+
+// A student types a program, opens the calculator strip and presses Teach:
+// the lesson does not take the typed lines without the question File > New
+// asks; Cancel keeps them at the wizard level, Yes stores them first.
+TEST_F(LessonBarProgram, TeachAsksBeforeTheLessonTakesTheStudentsTypedProgram) {
+    EditorWidget& editor = *Program->Window().Editor();
+    editor.setFocus();
+    QTest::keyClicks(&editor, "G00 X10 Y10");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, "G01 Z-1 F100");
+    const Lines typed{"G00 X10 Y10", "G01 Z-1 F100"};
+    ASSERT_EQ(editor.Lines(), typed);
+    ASSERT_TRUE(editor.Modified());
+    Click(*Program, "CalcButton");
+
+    Boxes.QueueYesNoCancel(platform::Answer::Cancel);
+    Click(*Program, "LorvaneButton");
+    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(270)});
+    EXPECT_EQ(editor.Lines(), typed);
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(Program->Host().Switches().LevelGroup, 2);
+    EXPECT_TRUE(Find<QAbstractButton>(*Program, "WriteButton")->isChecked());
+    EXPECT_FALSE(Find<QAbstractButton>(*Program, "LorvaneButton")->isChecked());
+    EXPECT_FALSE(Panel("EditData")->isHidden());
+
+    ScriptedFileDialogs dialogs;
+    const std::string path = Dir.File("CncFiles/Fanuc0M/typed.fnm");
+    dialogs.Answers.push_back(FileDialogChoice{path, 2});
+    Program->Files().UseDialogs(&dialogs, nullptr);
+    Boxes.Clear();
+    Boxes.QueueYesNoCancel(platform::Answer::Yes);
+    Click(*Program, "LorvaneButton");
+    Program->Files().UseDialogs(nullptr, nullptr);
+    EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(270)});
+    EXPECT_EQ(platform::ReadTextLines(path), std::optional<Lines>(typed));
+    EXPECT_EQ(Program->Host().Switches().LevelGroup, 1);
+    PickFromList(Lessons(), "Holes");
+    EXPECT_EQ(editor.Lines(), (Lines{"G00 X10 Y10 Z5 ", "G01 Z-2 F100 ", "M30"}));
 }
 
 TEST_F(LessonBarProgram, AControlSwitchAtTheTeachLevelKeepsItWithTheNewControlsLessons) {

@@ -4,6 +4,9 @@
 // timer that enters a wizard's defaults and then starts the run.
 #include "lessons/lesson_bar.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "lesson_fixture.h"
@@ -429,6 +432,88 @@ TEST(LessonLevels, AControlSwitchShowsTheNewControlsTopicsAtTheStudentsLevel) {
         // The teach lesson of the new control is in the editor.
         EXPECT_EQ(f.Program(), k.levelAfter == kLevelTeach ? Lines{"G00 X40 Z2"} : Lines{});
     }
+}
+
+TEST(LessonLevels, TeachAsksBeforeItsLessonReplacesAChangedProgramAndCancelKeepsProgramAndLevel) {
+    using platform::Answer;
+    struct Case {
+        const char* what;
+        bool modified, panelShown;
+        std::optional<Answer> answer;  // nothing: no question
+        bool saveSucceeds;
+        bool lessonLoaded;
+    };
+    const Case cases[] = {
+        {"unchanged", false, false, std::nullopt, true, true},
+        {"panel keeps it", true, true, std::nullopt, true, true},
+        {"yes, stored", true, false, Answer::Yes, true, true},
+        {"yes, save dialog cancelled", true, false, Answer::Yes, false, false},
+        {"no", true, false, Answer::No, true, true},
+        {"cancel", true, false, Answer::Cancel, true, false},
+    };
+    const Lines mine{"G00 X10 Y10", "G01 Z-1 F100"};
+    for (const Case& k : cases) {
+        BarFixture f;
+        f.Put("Drilling/Holes.tch");
+        f.Put("Drilling/Holes.exm", "G00 X1\r\n");
+        f.Run(FillTopicFolders);
+        f.Editor.SetLines(mine);
+        f.Editor.SetModified(k.modified);
+        f.Switches.ShowMdiPanel1 = k.panelShown;
+        f.Neighbours.SaveSucceeds = k.saveSucceeds;
+        if (k.answer) f.Boxes.QueueYesNoCancel(*k.answer);
+        f.Boxes.Clear();
+        f.Neighbours.Calls.clear();
+        f.Run(LorvaneButtonClick);
+        EXPECT_EQ(f.Shown(), k.answer ? Lines{f.Text(270)} : Lines{}) << k.what;
+        const bool saved = std::count(f.Neighbours.Calls.begin(), f.Neighbours.Calls.end(), "save as") > 0;
+        EXPECT_EQ(saved, k.answer == Answer::Yes) << k.what;
+        EXPECT_EQ(f.Program(), k.lessonLoaded ? Lines{"G00 X1"} : mine) << k.what;
+        EXPECT_EQ(f.Switches.LevelGroup, k.lessonLoaded ? kLevelTeach : kLevelWizard) << k.what;
+        EXPECT_EQ(f.Bar.Down, k.lessonLoaded ? LevelButton::Teach : LevelButton::Write) << k.what;
+        EXPECT_EQ(f.Bar.DataEntryShown, !k.lessonLoaded) << k.what;
+        if (!k.lessonLoaded) {
+            EXPECT_TRUE(f.Editor.Modified()) << k.what;
+        }
+    }
+}
+
+TEST(LessonLevels, AtTheTeachLevelAnotherLessonOrAControlSwitchAsksAboutTheChangedLessonProgram) {
+    BarFixture f;
+    f.Put("Drilling/Holes.exm", "G00 X1\r\n");
+    f.Put("Drilling/Other.exm", "G00 X2\r\n");
+    f.Dir.WriteBytes("cncfiles/Fanuc0T/Quenwick/Facing/Face.exm", "G00 X40 Z2\r\n");
+    f.Run(FillTopicFolders);
+    f.Run(LorvaneButtonClick);
+    ASSERT_EQ(f.Program(), Lines{"G00 X1"});
+    // The student works on the lesson's program, then picks another lesson.
+    f.Editor.SetLines({"G00 X1", "G01 X5 F100"});
+    f.Editor.SetModified(true);
+    f.Bar.LessonText = "Other";
+    f.Boxes.QueueYesNoCancel(platform::Answer::Cancel);
+    f.Run(CNCComboBoxClick);
+    EXPECT_EQ(f.Shown(), Lines{f.Text(270)});
+    EXPECT_EQ(f.Program(), (Lines{"G00 X1", "G01 X5 F100"}));
+    EXPECT_EQ(f.LessonScript, Lines{"G00 X1"});
+
+    // A control switch kept at the teach level: Cancel keeps the program and
+    // shows the new control's lessons at the wizard level instead.
+    f.Boxes.Clear();
+    f.Boxes.QueueYesNoCancel(platform::Answer::Cancel);
+    f.Folders = kFanuc0T;
+    f.Run(ResetToWriteLevel);
+    EXPECT_EQ(f.Shown(), Lines{f.Text(270)});
+    EXPECT_EQ(f.Program(), (Lines{"G00 X1", "G01 X5 F100"}));
+    EXPECT_EQ(f.Switches.LevelGroup, kLevelWizard);
+    EXPECT_EQ(f.Bar.Down, LevelButton::Write);
+    EXPECT_EQ(f.Bar.Topics, Lines{"Facing"});
+
+    // No drops it, once: the lesson comes in with one question.
+    f.Boxes.Clear();
+    f.Boxes.QueueYesNoCancel(platform::Answer::No);
+    f.Run(LorvaneButtonClick);
+    EXPECT_EQ(f.Shown(), Lines{f.Text(270)});
+    EXPECT_EQ(f.Program(), Lines{"G00 X40 Z2"});
 }
 
 // --- the lessons menu -----------------------------------------------------

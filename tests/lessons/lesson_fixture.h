@@ -50,6 +50,10 @@ public:
     void DualEditLayout() override { Calls.push_back("dual edit"); }
     void CycleStart() override { Calls.push_back("cycle start"); }
     void ClearSecondEditor() override { Calls.push_back("clear second editor"); }
+    bool SaveProgramAs() override {
+        Calls.push_back("save as");
+        return SaveSucceeds;
+    }
     void SwitchOffTemplateBlockNumbering() override { ++BlockNumberingSwitchedOff; }
 
     std::vector<std::string> Calls;
@@ -57,6 +61,7 @@ public:
     // Buttons that show another text than the built-in one.
     std::map<LessonButton, std::string> Renamed;
     bool LoadSucceeds = true;
+    bool SaveSucceeds = true;
     int BlockNumberingSwitchedOff = 0;
     bool Running = false;
 };

@@ -154,8 +154,14 @@ struct ShippedLessons : StartedProgramTest {
                 EXPECT_TRUE(SpindleRan) << where << " (wizard): the spindle never ran";
                 ExpectCutAsTheNotesSay(topic + "/" + lesson, where + " (wizard)");
 
-                // The teach lesson with its messages.
+                // The teach lesson with its messages. The wizard's program
+                // is unsaved work: Teach asks before it goes, and No drops it.
+                EXPECT_TRUE(Boxes.Texts().empty()) << where << " (wizard)" << ::testing::PrintToString(Boxes.Texts());
+                Boxes.Clear();
+                Boxes.QueueYesNoCancel(platform::Answer::No);
                 Click(*Program, "LorvaneButton");
+                EXPECT_EQ(Boxes.Texts(), Lines{Program->Messages().Text(270)}) << where;
+                Boxes.Clear();
                 PickFromList(lessons, lesson);
                 NewBillet();
                 EXPECT_FALSE(Program->Window().Editor()->Lines().empty()) << where;

@@ -295,6 +295,8 @@ void ProgramLessons::CycleStart() { p_.ControlStrips().Strips().Run(app::GoClick
 
 void ProgramLessons::ClearSecondEditor() { p_.Window().Panels()->SecondEditor()->SetLines({}); }
 
+bool ProgramLessons::SaveProgramAs() { return p_.Files().Files().SaveMainProgramAs(); }
+
 void ProgramLessons::ShowLessonBar() {
     // The answer field and its two buttons show at the wizard level only.
     MainPanels& panels = p_.App().Layout.Panels;

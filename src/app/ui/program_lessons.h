@@ -138,6 +138,7 @@ public:
     void DualEditLayout() override;
     void CycleStart() override;
     void ClearSecondEditor() override;
+    bool SaveProgramAs() override;
     void ShowLessonBar() override;
     void OpenLessonAuthoring() override;
     bool LessonEditorVisible() const override { return LessonEditorShown(); }

@@ -63,4 +63,19 @@ void SaveIfModified(const EditorLines& editor, bool panelShown, platform::Messag
     if (boxes.AskYesNo(messages.Text(kMsgSaveChangedProgram)) && saveAs) saveAs();
 }
 
+bool MayReplaceModified(EditorLines& editor, bool panelShown, platform::MessageBoxes& boxes,
+                        const MessageTable& messages, const std::function<bool()>& saveAs) {
+    if (!editor.Modified() || panelShown) return true;
+    switch (boxes.AskYesNoCancel(messages.Text(kMsgSaveChangedProgram))) {
+        case platform::Answer::Yes:
+            if (!saveAs || !saveAs()) return false;
+            // Stored: nothing of it is lost when it is replaced.
+            editor.SetModified(false);
+            return true;
+        case platform::Answer::No: editor.SetModified(false); return true;
+        case platform::Answer::Cancel: break;
+    }
+    return false;
+}
+
 }  // namespace trunovo::shared

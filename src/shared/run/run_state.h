@@ -83,4 +83,12 @@ bool SaveEditorText(const std::string& path, bool main, const EditorLines& mainE
 void SaveIfModified(const EditorLines& editor, bool panelShown, platform::MessageBoxes& boxes,
                     const MessageTable& messages, const std::function<void()>& saveAs);
 
+// The same question for a command the user may still call off, with
+// Cancel beside Yes and No: Yes runs Save As, No drops the changes (the
+// editor counts as unchanged from then on), Cancel keeps them. True when
+// the command may replace the program; false on Cancel and when Save As
+// stored nothing (its dialog was cancelled or the file not written).
+bool MayReplaceModified(EditorLines& editor, bool panelShown, platform::MessageBoxes& boxes,
+                        const MessageTable& messages, const std::function<bool()>& saveAs);
+
 }  // namespace trunovo::shared

@@ -65,8 +65,15 @@ public:
         Calls.push_back("ask " + std::to_string(caption) + " " + std::to_string(prompt) + " " + answer);
         return Answer;
     }
+    bool AskConfirm(int question, const std::string& about) override {
+        Calls.push_back("confirm " + std::to_string(question) + "  " + about);
+        return NextAnswer();
+    }
     bool AskConfirm(int question) override {
         Calls.push_back("confirm " + std::to_string(question));
+        return NextAnswer();
+    }
+    bool NextAnswer() {
         if (!Answers.empty()) {
             const bool answer = Answers.front();
             Answers.erase(Answers.begin());

@@ -75,6 +75,9 @@ public:
         return c_.Boxes.AskText(c_.Messages.Text(caption), c_.Messages.Text(prompt), answer);
     }
     bool AskConfirm(int question) override { return c_.Boxes.AskYesNo(c_.Messages.Text(question)); }
+    bool AskConfirm(int question, const std::string& about) override {
+        return c_.Boxes.AskYesNo(c_.Messages.Text(question) + "  " + about);
+    }
 
     void SelectHelpFile(const std::string& name) override { c_.WindowParts.Help().SelectFile(name); }
     void ShowHelpContents() override { c_.WindowParts.Help().ShowContents(); }
@@ -202,7 +205,10 @@ void FanucPanelParts::HideWindow(Panel panel) {
 }
 
 void FanucPanelParts::SetProgramList(Panel panel, const std::vector<std::string>& lines) {
-    panels_->Model(panel).LoadProgramList(lines);
+    fanuc::PanelWindowModel& model = panels_->Model(panel);
+    model.LoadProgramList(lines);
+    // The control memory or a lesson's program: no stored program's file.
+    model.ProgramFiledAs("");
 }
 
 void FanucPanelParts::FanucEditClick(Panel panel) {

@@ -58,6 +58,8 @@ void PanelWindowModel::StoreEditorProgram() {
         a.ShowMessagePaused(kMsgNothingToStore);
         return;
     }
+    // The program it replaces keeps what was typed into it.
+    if (!KeepChangedProgram()) return;
     if (stored.EditorRewritten) p_.Editor.SetLines(stored.EditorLines);
     s_.ProgramList = std::move(stored.List);
     s_.MdiProgramInList = false;
@@ -73,6 +75,7 @@ void PanelWindowModel::StoreEditorProgram() {
     // become a file name.
     const bool written = IsProgramNumberText(name) && shared::WriteProgramFile(path, s_.ProgramList);
     if (!written) a.ShowMessagePaused(shared::kMsgFileNotReadOrWritten, platform::RealPath(path));
+    ProgramFiledAs(written ? path : std::string());
     const std::string settings = platform::JoinPath(ProgramFolder(), name);
     if (v.Series21i) {
         if (written) a.SaveMachineSettings(settings);

@@ -100,7 +100,7 @@ bool WordEditKeys::InsertWord() {
     const int line = Line();
     const bool edit = m_.Keys().SelectedModeKey == ModeKey::Edit;
     if (edit && !word.empty() && word.front() == 'O' && (!ZeroSeries() || line == 0 || line == 1)) {
-        StartNewProgram(word);
+        if (m_.KeepChangedProgram()) StartNewProgram(word);
         return true;
     }
     if (word.empty() || !WordInsertOpen()) return false;
@@ -135,10 +135,12 @@ void WordEditKeys::StartNewProgram(const std::string& word) {
     std::string number = word.substr(0, eob);
     while (number.size() < kProgramNumberLength) number.insert(1, "0");
     const bool withEob = eob != npos;
-    // The program held before goes without a question: a stored copy stays
-    // in its file.
+    // The program held before has been kept (KeepChangedProgram). The new
+    // one is filed under its number, unless that number's file holds
+    // another program already.
     s.ProgramList = {withEob ? number + " ;" : number, "%"};
     s.MdiProgramInList = false;
+    m_.ProgramFiledAs(m_.FreeProgramFile(number));
     // With its end of block the cursor stands on it, ready for the first
     // block.
     s.WordColumn = withEob ? ColumnAfter(number) + 1 : 1;

@@ -68,6 +68,8 @@ public:
     virtual std::optional<std::string> AskText(int caption, int prompt, const std::string& answer) = 0;
     // A yes/no question; true for yes.
     virtual bool AskConfirm(int question) = 0;
+    // The question, two blanks and what it is about (a program file).
+    virtual bool AskConfirm(int question, const std::string& about) = 0;
 
     // --- a stored program loaded by number ---
     // The billet settings and the tooling beside a program file (path's

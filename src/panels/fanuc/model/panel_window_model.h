@@ -200,7 +200,9 @@ public:
     // editor's lines respaced as the panel shows them.
     void CopyEditorToPanel();
     // A program list loaded whole, line for line (the control memory, a
-    // called program file); the page shows it from its first line.
+    // called program file); the page shows it from its first line. The
+    // program stays filed as it was (a run's calls come and go through
+    // here); the caller says where a new one is filed (ProgramFiledAs).
     void LoadProgramList(std::vector<std::string> lines);
     // OUTPUT/START: the list joined back into the main editor. From the
     // 0 panels' own key after a question and with the report; any other
@@ -272,6 +274,19 @@ public:
     // The panel's own program, which a store writes under its name: the
     // main program, also while the MDI program stands in the list.
     const std::vector<std::string>& MainProgramList() const;
+    // Before another program takes the list: what was typed into the main
+    // program is kept, as a control keeps its memory, by writing it to its
+    // program file (or, for a program that has none, to the file of its O
+    // number where no other program is stored). Where it cannot be kept the
+    // user is asked whether to drop it; false when they keep it, and the
+    // key then changes nothing.
+    bool KeepChangedProgram();
+    // The main program now stands as file holds it ("" for none).
+    void ProgramFiledAs(const std::string& file);
+    // The file a program of this name may be kept in: its number's file in
+    // the program folder while no program is stored there; "" for a name
+    // that is no program number (or the 21i MDI program's) or is taken.
+    std::string FreeProgramFile(const std::string& name) const;
 
     // --- program page ---
     // The page around a block (in AUTO the page follows the block), the

@@ -104,6 +104,13 @@ struct PanelWindowState {
     bool MdiProgramInList = false;
     bool MainProgramKept = false;
     std::vector<std::string> KeptMainProgram;
+    // The main program as its file holds it, and that file (empty while
+    // the program has none: it came from the editor or the control memory,
+    // or its number belonged to another stored program when it was
+    // begun). What differs from it has been typed on the panel since, and
+    // is kept before another program takes the list.
+    std::vector<std::string> FiledProgram;
+    std::string FiledProgramFile;
     // The 0 panels' MDI data page.
     bool MdiPageShown = false;
     // The 0 panels' G/M code lists, their first line shown, and whether

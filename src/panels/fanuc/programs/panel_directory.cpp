@@ -150,9 +150,19 @@ bool PanelWindowModel::LoadProgramByNumber() {
         }
         // The 0T starts a new program under the number; the key goes on
         // with the address line as it is.
-        if (v.Id == Panel::Fanuc0T && number) ShowLoadedProgram({s_.Address});
+        if (v.Id == Panel::Fanuc0T && number) {
+            if (!KeepChangedProgram()) return true;
+            ShowLoadedProgram({s_.Address});
+            ProgramFiledAs(FreeProgramFile(s_.Address));
+        }
         LeaveDirectoryPage();
         return false;
+    }
+    // Kept before the file is read: loading the program's own number again
+    // brings back what was typed, as the control's memory holds it.
+    if (!KeepChangedProgram()) {
+        Refresh();
+        return true;
     }
     const std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
     if (!lines) {
@@ -166,6 +176,7 @@ bool PanelWindowModel::LoadProgramByNumber() {
     }
     s_.ProgramList = *lines;
     s_.MdiProgramInList = false;
+    ProgramFiledAs(path);
     a.LoadBilletSettings(path);
     a.ReadToolingFile(path);
     if (!v.Series21i) a.UpdateToolPosition();
@@ -183,6 +194,42 @@ void PanelWindowModel::ShowLoadedProgram(std::vector<std::string> lines) {
     s_.ProgramList = std::move(lines);
     s_.MdiProgramInList = false;
     CursorToProgramStart();
+}
+
+namespace {
+
+// A program without the empty lines at its end: the 0 panels' cursor keys
+// keep an empty line after the current one, which is no change to keep.
+std::vector<std::string> WithoutEmptyEnd(std::vector<std::string> lines) {
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+bool PanelWindowModel::KeepChangedProgram() {
+    const std::vector<std::string> program = WithoutEmptyEnd(MainProgramList());
+    if (program == WithoutEmptyEnd(s_.FiledProgram)) return true;
+    // A program without a file of its own gets its O number's file, never
+    // one that holds another program.
+    const std::string file = s_.FiledProgramFile.empty() ? FreeProgramFile(s_.ProgramName) : s_.FiledProgramFile;
+    if (!file.empty() && shared::WriteProgramFile(file, program)) {
+        ProgramFiledAs(file);
+        return true;
+    }
+    const std::string about = !file.empty() ? file : !s_.ProgramName.empty() ? s_.ProgramName : std::string("O");
+    return p_.Around.AskConfirm(kMsgChangedProgramNotKept, about);
+}
+
+std::string PanelWindowModel::FreeProgramFile(const std::string& name) const {
+    if (!IsProgramNumberText(name) || (p_.Variant.Series21i && IsMdiProgramName(name))) return {};
+    const std::string file = platform::RealPath(ProgramPath(name));
+    return platform::FileExists(file) ? std::string() : file;
+}
+
+void PanelWindowModel::ProgramFiledAs(const std::string& file) {
+    s_.FiledProgram = MainProgramList();
+    s_.FiledProgramFile = file.empty() ? std::string() : platform::RealPath(file);
 }
 
 // --- DELETE -------------------------------------------------------------------------

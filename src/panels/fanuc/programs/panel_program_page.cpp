@@ -36,6 +36,7 @@ std::string IndexBlockLabel(int line) {
 void PanelWindowModel::CopyEditorToPanel() {
     s_.ProgramList = CopyEditorIntoList(p_.Editor);
     s_.MdiProgramInList = false;
+    ProgramFiledAs("");
     Refresh();
 }
 

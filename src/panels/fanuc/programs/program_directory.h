@@ -19,6 +19,8 @@ inline constexpr int kDirectoryNamesPerLine = 6;
 // not there.
 inline constexpr int kMsgProgramNotFound = 158;
 inline constexpr int kMsgFileNotFound = 154;
+// Typed changes to the panel's program that cannot be kept: drop them?
+inline constexpr int kMsgChangedProgramNotKept = 824;
 // The help contexts of the 0 panels' PRGR key and of DELETE (0 panels and
 // 21i-T).
 inline constexpr int kHelpPrgrKey = 6100;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "panels/fanuc/panel_window_fixture.h"
 #include "panels/fanuc/programs/program_directory.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 #include "support/temp_folder.h"
 
 namespace trunovo::fanuc {
@@ -54,6 +56,13 @@ std::string Number(int n) {
     char text[8];
     std::snprintf(text, sizeof text, "O%04d", n);
     return text;
+}
+
+// The lines without the empty ones the 0 panels keep after the current
+// line.
+Lines WithoutEmptyEnd(Lines lines) {
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
 }
 
 bool OnDisk(const ::trunovo::testing::TempFolder& dir, const std::string& relative) {
@@ -561,6 +570,125 @@ TEST(Fanuc21iMdiProgram, AnMdiProgramThatCannotBeWrittenIsSaidWithItsPath) {
     EXPECT_EQ(calls[0], "message 732  " + m.Dir.File(m.MdiFile()));
     // The main program is back all the same.
     EXPECT_EQ(m.Model().ProgramList(), m.Main);
+}
+
+// What is typed into a program on the panel stays in the control's memory
+// when another program is loaded by number, begun under a new number or
+// stored from the editor: it is in the program's file when the program is
+// loaded again. A program nobody changed is not written.
+struct TypedPrograms {
+    explicit TypedPrograms(Panel panel) : Id(panel) {
+        parts().Around.Students = Dir.Path();
+        parts().Around.Control = ControlFolderOf(panel);
+        // LF endings: a file written again would have CR LF.
+        Dir.WriteBytes(FolderOnDisk(panel) + "O2000" + Extension(), "O2000 ;\nG00 X0. ;\nM30 ;\n");
+        Dir.WriteBytes(FolderOnDisk(panel) + "O3002" + Extension(), "O3002 ;\nG00 X5. ;\nM30 ;\n");
+        f.Model(panel).FormShow();
+        f.keys.ModeKeyClick(panel, ModeKey::Edit);
+        if (VariantOf(panel).Series21i) return;
+        // The 0 panels take a number on the directory page.
+        if (!f.Screen(panel).DirectoryListed) f.keys.KeyClick(panel, "PRGRButton");
+    }
+    testing::PanelKeysFixture::PanelParts& parts() { return f.Parts(Id); }
+    std::string Extension() const { return VariantOf(Id).ProgramExtension; }
+    std::string File(const std::string& name) const { return Dir.File(FolderOnDisk(Id) + name + Extension()); }
+    std::string Bytes(const std::string& name) const { return Dir.ReadBytes(FolderOnDisk(Id) + name + Extension()); }
+    Lines Program() { return WithoutEmptyEnd(f.Model(Id).ProgramList()); }
+    // Number + cursor down, from the directory page on the 0 panels.
+    void Load(const std::string& number) {
+        if (!VariantOf(Id).Series21i && !f.Screen(Id).DirectoryListed) f.keys.KeyClick(Id, "PRGRButton");
+        Key(number, "ArrowDown");
+    }
+    void Key(const std::string& address, const char* key) {
+        f.Screen(Id).Address = address;
+        f.keys.KeyClick(Id, key);
+    }
+    // The cursor to the second line and a word inserted there.
+    void TypeWord(const std::string& word) {
+        f.keys.KeyClick(Id, "ArrowDown");
+        Key(word, "InsrtButton");
+    }
+    std::vector<std::string> Questions() {
+        std::vector<std::string> asked;
+        for (const std::string& call : f.Parts(Id).Around.Calls)
+            if (call.rfind("confirm", 0) == 0) asked.push_back(call);
+        return asked;
+    }
+
+    ::trunovo::testing::TempFolder Dir;
+    Panel Id;
+    testing::PanelKeysFixture f;
+};
+
+TEST(FanucProgramKeys, BlocksTypedIntoAProgramStayInTheMemoryWhenAnotherProgramIsLoaded) {
+    for (const Panel panel : kAllPanels) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        TypedPrograms t(panel);
+        t.Load("O2000");
+        ASSERT_EQ(t.Program(), (Lines{"O2000 ;", "G00 X0. ;", "M30 ;"}));
+        t.TypeWord("M08");
+        const Lines typed = t.Program();
+        ASSERT_NE(typed, (Lines{"O2000 ;", "G00 X0. ;", "M30 ;"})) << "the word went in";
+        t.Load("O3002");
+        ASSERT_EQ(t.Program(), (Lines{"O3002 ;", "G00 X5. ;", "M30 ;"}));
+        // Read to its end, which changes nothing.
+        for (int down = 0; down < 4; ++down) t.f.keys.KeyClick(panel, "ArrowDown");
+        t.Load("O2000");
+        EXPECT_EQ(t.Program(), typed);
+        EXPECT_EQ(platform::ReadTextLines(t.File("O2000")), std::optional<Lines>(typed));
+        // O3002 was only read: its file is as it was.
+        EXPECT_EQ(t.Bytes("O3002"), "O3002 ;\nG00 X5. ;\nM30 ;\n");
+
+        // A new program begun by its number on the program page: the
+        // typed one stays too, and so does the new one's first block.
+        t.TypeWord("M09");
+        if (!VariantOf(panel).Series21i && t.f.Screen(panel).DirectoryListed) t.f.keys.KeyClick(panel, "PRGRButton");
+        t.f.keys.KeyClick(panel, "ArrowUp");
+        const Lines again = t.Program();
+        t.Key("O4000", "InsrtButton");
+        ASSERT_EQ(t.Program().front().substr(0, 5), "O4000");
+        EXPECT_EQ(platform::ReadTextLines(t.File("O2000")), std::optional<Lines>(again));
+        t.Key("G00", "InsrtButton");
+        const Lines begun = t.Program();
+        t.Load("O3002");
+        EXPECT_EQ(platform::ReadTextLines(t.File("O4000")), std::optional<Lines>(begun));
+        EXPECT_TRUE(t.Questions().empty()) << ::testing::PrintToString(t.Questions());
+    }
+}
+
+TEST(FanucProgramKeys, TheZeroTsNewProgramByNumberKeepsTheTypedOneToo) {
+    TypedPrograms t(Panel::Fanuc0T);
+    t.Load("O2000");
+    t.TypeWord("M08");
+    const Lines typed = t.Program();
+    t.Load("O999");
+    EXPECT_EQ(t.Program(), Lines{"O999"});
+    EXPECT_EQ(platform::ReadTextLines(t.File("O2000")), std::optional<Lines>(typed));
+}
+
+TEST(FanucProgramKeys, ATypedProgramThatCannotBeKeptUnderItsNumberIsDroppedOnlyAfterYes) {
+    for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc21iT}) {
+        SCOPED_TRACE(VariantOf(panel).Caption);
+        TypedPrograms t(panel);
+        // The control memory's program is O3002, and a stored program of
+        // that number is another: it is not written over.
+        t.f.Model(panel).LoadProgramList({"O3002 ;", "G01 X1. ;"});
+        t.f.Model(panel).ProgramFiledAs("");
+        if (!VariantOf(panel).Series21i && t.f.Screen(panel).DirectoryListed) t.f.keys.KeyClick(panel, "PRGRButton");
+        t.TypeWord("M08");
+        const Lines typed = t.Program();
+        t.parts().Around.Answers = {false};
+        t.Load("O2000");
+        EXPECT_EQ(t.Questions(), Lines{"confirm 824  O3002"});
+        EXPECT_EQ(t.Program(), typed);
+        EXPECT_EQ(t.Bytes("O3002"), "O3002 ;\nG00 X5. ;\nM30 ;\n");
+        t.parts().Around.Calls.clear();
+        t.parts().Around.Answers = {true};
+        t.Load("O2000");
+        EXPECT_EQ(t.Questions(), Lines{"confirm 824  O3002"});
+        EXPECT_EQ(t.Program(), (Lines{"O2000 ;", "G00 X0. ;", "M30 ;"}));
+        EXPECT_EQ(t.Bytes("O3002"), "O3002 ;\nG00 X5. ;\nM30 ;\n");
+    }
 }
 
 TEST(FanucProgramKeys, PrgrDeleteAndTheCursorKeysReachTheDirectoryFromThePanelsKeys) {
