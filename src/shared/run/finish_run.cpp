@@ -25,6 +25,17 @@ void WaitWithDwellPanel(RunEndContext& run, int ms, const std::string& text) {
     run.Hooks.HideDwellPanel();
 }
 
+namespace {
+
+void ShowEndStatus(RunEndContext& run, const RunEndSwitches& switches, int ms, const std::string& text) {
+    if (switches.EndedByReset)
+        run.Hooks.ShowRunStatus(text, ms);
+    else
+        WaitWithDwellPanel(run, ms, text);
+}
+
+}  // namespace
+
 void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
     CoordinateState& machine = run.Machine;
     RunEndValues& values = run.Values;
@@ -84,9 +95,9 @@ void FinishRun(RunEndContext& run, const RunEndSwitches& switches) {
     }
 
     if (run.Run.MdiMode)
-        WaitWithDwellPanel(run, kEndOfOperationMs, kEndOfOperationText);
+        ShowEndStatus(run, switches, kEndOfOperationMs, kEndOfOperationText);
     else if (!switches.ParameterMode && switches.LevelGroup != 0)
-        WaitWithDwellPanel(run, kRunStatusMs, values.RunStatusText);
+        ShowEndStatus(run, switches, kRunStatusMs, values.RunStatusText);
 
     machine.DatumShift = {};
     values.DwellBlock = 0;

@@ -48,6 +48,10 @@ struct RunEndSwitches {
     bool Vuzu328Link = false;    // the main window's machine-link menu item
     bool LessonWindowVisible = false;
     bool View3d = true;
+    // RESET ended the run: its status is shown without a wait, so that the
+    // run is over when RESET returns and a second RESET soon after finds
+    // nothing running (the rewind), never the same run still ending.
+    bool EndedByReset = false;
 };
 
 struct RunEndContext {

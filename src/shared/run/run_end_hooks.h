@@ -44,6 +44,9 @@ public:
     // The main window's dwell panel.
     virtual void ShowDwellPanel(const std::string& /*text*/) {}
     virtual void HideDwellPanel() {}
+    // The text in the dwell panel for ms without waiting: the panel goes
+    // when the time is up or the next run starts.
+    virtual void ShowRunStatus(const std::string& text, int /*ms*/) { ShowDwellPanel(text); }
     virtual void SendFeedPerMinute() {}
     virtual void ShowModalCodes() {}
     // Runs the EDIT key and holds it down.

@@ -96,6 +96,17 @@ protected:
         ASSERT_TRUE(RunToEnd());
     }
 
+    // The slot program typed, AUTO, Cycle Start, then "1": single block.
+    void StartTheSlotInSingleBlock() {
+        StartAsMainDoes();
+        TypeProgram(kSlotProgram);
+        Press("AutoButton");
+        // The step buttons are offered while the mouse is over Cycle Start.
+        QTest::mouseMove(Find<QAbstractButton>(*Program, "go"));
+        Press("go");
+        Press("SingleStepButton");
+    }
+
     // The plan picture's pixel of a program position (the billet's lower
     // left corner is program X0 Y0 with the shipped settings).
     platform::CanvasPoint PlanPixel(double x, double y) const {
@@ -226,13 +237,7 @@ TEST_F(StudentFirstHour, TypesAProgramAndRunsItWithAutoAndCycleStart) {
 // RESET leaves the mark on that block (the interpreter had read the next
 // one already); "1" pressed again goes back to the automatic run.
 TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTurnsItOff) {
-    StartAsMainDoes();
-    TypeProgram(kSlotProgram);
-    Press("AutoButton");
-    // The step buttons are offered while the mouse is over Cycle Start.
-    QTest::mouseMove(Find<QAbstractButton>(*Program, "go"));
-    Press("go");
-    Press("SingleStepButton");
+    StartTheSlotInSingleBlock();
     ASSERT_TRUE(Program->Simulation().Controls().SingleBlock);
     platform::Timer& timer = Program->Simulation().MachineTimer();
     const auto tickUntilStopped = [&timer] {
@@ -259,6 +264,52 @@ TEST_F(StudentFirstHour, SingleBlockStopsOnABlockThatResetKeepsAndTheLitButtonTu
     EXPECT_FALSE(Program->Simulation().Controls().SingleBlock);
     EXPECT_FALSE(single->isChecked());
     EXPECT_TRUE(Find<QAbstractButton>(*Program, "AutoStep")->isChecked());
+}
+
+// Single block, stopped on the slot's feed block, RESET pressed twice in
+// quick succession: the first ends the run before it returns (its status,
+// "Program reset" at the wizard level a new program starts on, stands in
+// the dwell panel without the program waiting on it), so the second is the
+// rewind: the program back at its first block. A second press that came
+// while the end of the run waited (as the wait let it) was taken for a
+// second RESET of the same run and the rewind was lost. The status goes
+// when its two seconds are up.
+TEST_F(StudentFirstHour, ASecondResetSoonAfterTheFirstInSingleBlockRewinds) {
+    StartTheSlotInSingleBlock();
+    platform::Timer& timer = Program->Simulation().MachineTimer();
+    for (int stop = 0; stop < 2; ++stop) {
+        for (int ticks = 0; ticks < 20000 && timer.Enabled(); ++ticks) timer.Tick();
+        if (stop == 0) Press("go");
+    }
+    ASSERT_TRUE(Program->App().ProgramRunning);
+    ASSERT_EQ(MarkedText(), "G01 X106.");
+
+    // The user's second press, as soon as the program handles events again.
+    platform::ManualClock& endClock = dynamic_cast<platform::ManualClock&>(Program->Simulation().RunEndClock());
+    int pressesInWaits = 0;
+    endClock.OnWait = [&](int) {
+        ++pressesInWaits;
+        Press("ResetButton");
+    };
+    const std::int64_t before = endClock.MonotonicMs();
+    Press("ResetButton");
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_EQ(endClock.MonotonicMs(), before);
+    if (pressesInWaits == 0) Press("ResetButton");
+    endClock.OnWait = nullptr;
+    EXPECT_EQ(pressesInWaits, 0);
+    EXPECT_FALSE(Program->App().ProgramRunning);
+    EXPECT_EQ(Program->Interpreter().CurrentLine, 0);
+    EXPECT_TRUE(MarkedText().starts_with("G00 X20")) << MarkedText();
+
+    QLabel* status = Program->Window().DwellPanel();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text().toStdString(), Program->Messages().Text(246));
+    ASSERT_TRUE(Program->Simulation().RunStatusTimer().Tick());
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_FALSE(Program->Simulation().RunStatusTimer().Enabled());
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
 }
 
 // RESET in the middle of the slot's feed block stops the run on that block;

@@ -128,7 +128,7 @@ public:
     }
     void KeepJobFrom(std::optional<int> line) override { sim_.state_.JobGoesOnAt = line; }
     void ResetInterpreter() override { interpreter::ResetInterpreter(sim_.context_); }
-    void FinishRun() override { sim_.FinishRun(); }
+    void FinishRun() override { sim_.FinishRun(true); }
     void LinkStopClick() override {
         if (sim_.OnLinkStopClick) sim_.OnLinkStopClick();
     }
@@ -139,6 +139,7 @@ private:
 
 ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
     : p_(parts),
+      statusTimer_("RunStatusTimer", shared::kRunStatusMs, parts.Timers.MachineTimer.Mode()),
       context_({p_.State, p_.Cycle, p_.Run, Editor(), p_.Panel, p_.Keys, p_.Host, p_.Motion, *this,
                 p_.RunTimers, p_.Messages, p_.Numbers, decoders_}),
       reader_(p_.Queue),
@@ -153,6 +154,7 @@ ProgramSimulation::ProgramSimulation(const ProgramSimulationParts& parts)
     timer_ = std::make_unique<SimulationTimer>(SimulationParts{
         reader_, p_.State, p_.Run, Editor(), p_.Machine, p_.Host, p_.Culling, state_, controls_, panel_,
         p_.Messages, p_.Numbers, clock_, *this, runners_, *host_});
+    statusTimer_.SetCallback([this] { RunStatusTimerTimer(); });
     p_.Timers.MachineTimer.SetCallback([this] {
         // The panels show where a tick ends: one repaint a tick, not one
         // for every block the tick runs through.
@@ -264,7 +266,7 @@ void ProgramSimulation::SetProgramRunning(bool running) {
     p_.App.ProgramRunning = running;
 }
 
-void ProgramSimulation::FinishRun() {
+void ProgramSimulation::FinishRun(bool byReset) {
     // The end of a run may wait with its caption shown, and events are
     // handled meanwhile: no tick may come into the run it is ending.
     p_.RunTimers.StopRunTimers();
@@ -274,7 +276,9 @@ void ProgramSimulation::FinishRun() {
     p_.Display.Values.SiemensDatumActive = false;
     interpreter::RestoreMainProgram(context_);
     shared::RunEndContext context = EndContext();
-    shared::FinishRun(context, EndSwitches());
+    shared::RunEndSwitches switches = EndSwitches();
+    switches.EndedByReset = byReset;
+    shared::FinishRun(context, switches);
     if (OnRunEnded) OnRunEnded();
 }
 
@@ -312,6 +316,19 @@ void ProgramSimulation::ShowDwellPanel(const std::string& text) {
 void ProgramSimulation::HideDwellPanel() {
     panel_.Visible = false;
     ShowPanel();
+}
+
+void ProgramSimulation::ShowRunStatus(const std::string& text, int ms) {
+    ShowDwellPanel(text);
+    statusTimer_.SetInterval(ms);
+    statusTimer_.SetEnabled(false);
+    statusTimer_.SetEnabled(true);
+}
+
+void ProgramSimulation::RunStatusTimerTimer() {
+    statusTimer_.SetEnabled(false);
+    // A run started since has the panel for its own dwells and pauses.
+    if (!p_.App.ProgramRunning) HideDwellPanel();
 }
 
 void ProgramSimulation::ShowPanel() { p_.Window.ShowDwellPanel(panel_.Visible, panel_.Caption); }

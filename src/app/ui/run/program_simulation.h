@@ -205,6 +205,9 @@ public:
     void SetLastQueuedPosition(const shared::Point3& position) override { p_.Motion.SetLastQueuedPosition(position); }
     void ShowDwellPanel(const std::string& text) override;
     void HideDwellPanel() override;
+    void ShowRunStatus(const std::string& text, int ms) override;
+    // Hides the status a RESET left in the dwell panel once its time is up.
+    platform::Timer& RunStatusTimer() { return statusTimer_; }
     void SendFeedPerMinute() override {
         if (OnSendFeedPerMinute) OnSendFeedPerMinute();
     }
@@ -251,8 +254,9 @@ public:
         return OnCommentViewCommand && OnCommentViewCommand(line);
     }
 
-    // The end of the run, as the timer and RESET end it.
-    void FinishRun();
+    // The end of the run, as the timer and RESET end it. A RESET's end
+    // shows the run's status without waiting for it.
+    void FinishRun(bool byReset = false);
     void StopAllControlPanels(int line);
 
     // The spindle and coolant as the run's M codes and the main window's
@@ -288,6 +292,7 @@ private:
 
     // The window switches the end of a run reads.
     shared::RunEndSwitches EndSwitches() const;
+    void RunStatusTimerTimer();
 
     shared::EditorLines& Editor();
     interpreter::SpindleCoolantParts SpindleParts();
@@ -301,6 +306,7 @@ private:
     // waits are: a test drives the run and must not sleep through it; the
     // events posted meanwhile are still handled.
     platform::ManualClock manualEndClock_;
+    platform::Timer statusTimer_;
     interpreter::DecoderTable decoders_ = interpreter::BuiltInDecoders();
     SimulationControls controls_;
     SimulationState state_;
