@@ -29,9 +29,13 @@ float AxisSetting(int axis, const shared::NumberSetting& x, const shared::Number
 void MintLink::WriteSetting(const std::string& location, const std::string& value, const std::string& command) {
     const std::string written = value + " " + command;
     const auto last = settings_.find(location);
-    if (last != settings_.end() && last->second == written) return;
+    if (cut_ || (last != settings_.end() && last->second == written)) return;
     WriteCommsBank(location, value, command);
-    settings_[location] = written;
+    // A write the stop cut in half is not what the controller holds.
+    if (cut_)
+        settings_.erase(location);
+    else
+        settings_[location] = written;
 }
 
 void MintLink::SendControlMode(int mode) {
@@ -109,7 +113,8 @@ bool MintLink::SendToolChange(const std::string& tool) {
         return false;
     }
     WriteCommsBank("07", tool, "01,07");
-    StartCommandWait();
+    // A command word the stop dropped is never carried out: nothing to wait for.
+    if (!cut_) StartCommandWait();
     return true;
 }
 
@@ -117,7 +122,7 @@ void MintLink::SendBufferSize() { WriteCommsBank("20", p_.Buffer.SizeText, "01,2
 
 void MintLink::SendMCode(const std::string& code) {
     WriteCommsBank("18", code, "01,18");
-    StartCommandWait();
+    if (!cut_) StartCommandWait();
 }
 
 }  // namespace trunovo::link

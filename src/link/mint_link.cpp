@@ -75,6 +75,12 @@ void MintLink::StopMotion() {
     motionHeld_ = true;
     ForgetSettings();
     if (!Linked()) return;
+    if (sender_.InExchange() && !cut_) {
+        cut_ = true;
+        // Ahead of whatever the stop's asker keeps for after the spell (the
+        // RESET itself), whose own writes go.
+        sender_.AfterExchange([this] { cut_ = false; });
+    }
     // Straight onto the line: through the sender it would wait for the
     // exchange in progress, and a block being sent may hold that for long.
     p_.Port.PutBytes(WriteFrameBytes(Group(), "", "ST"));
@@ -84,6 +90,7 @@ void MintLink::StopMotion() {
 
 void MintLink::SendWriteFrame(int axis, const std::string& data, const std::string& mnemonic) {
     sender_.Exchange([this, axis, data, mnemonic] {
+        if (cut_) return;
         // Checked as the frame goes, not when it was asked for: a move
         // prepared, or held, before a stop must not follow the stop.
         if (IsMotionFrame(mnemonic)) {

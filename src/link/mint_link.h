@@ -10,6 +10,7 @@
 // ScaleFactor × UnitFactor, and rates in counts per second. Rounding is to
 // the nearest integer, halves to the even neighbour.
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,11 +83,25 @@ public:
     // running), a jog, an axis move, homing.
     // A run that is still running (its end kept for after a block) is no
     // start: it leaves motion held.
+    // A stop inside the start's own spell (see RunStart) has cancelled that
+    // start: it allows nothing.
     void AllowMotion() {
-        if (ProgramRunning()) return;
+        if (ProgramRunning() || cut_) return;
         motionHeld_ = false;
         ForgetSettings();
     }
+    // A Cycle Start, with the writes it makes before its run counts as
+    // running, as one busy spell of the link: a RESET clicked in one of its
+    // frame waits stops the machine at once, cancels the rest of the start
+    // (see Cut) and ends the run once the start is over.
+    void RunStart(const std::function<void()>& start) { sender_.Busy(start); }
+    // A stop came while an exchange or a busy spell was in progress (a
+    // click handled in a frame's wait): what that spell still asks to write
+    // is dropped, not finished, until it is over. A comms-bank write whose
+    // location went before the stop never gets its command word, so the
+    // machine does not carry out an M code, a tool change or a speed after
+    // the stop; nor does the rest of a block or of a start go.
+    bool Cut() const { return cut_; }
     bool MotionHeld() const { return motionHeld_; }
     // Motion frames dropped while motion was held.
     int DroppedMotionFrames() const { return droppedMotion_; }
@@ -215,6 +230,7 @@ private:
     bool replyEnded_ = false;
     std::string refusal_;
     bool motionHeld_ = false;
+    bool cut_ = false;
     int droppedMotion_ = 0;
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.

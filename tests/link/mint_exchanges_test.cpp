@@ -63,8 +63,10 @@ TEST_F(MintExchanges, TextCommandsEmptyTheReplyAndHoldThePoll) {
 // gives the controller its 50 ms): "ST" is on the line at once, ahead of the
 // second frame of that write, and no motion frame goes after it, whether it
 // was asked for before the stop (held during the wait), inside the same
-// wait, or later; the other frames still go. Only a start outside a run
-// lets the machine move again.
+// wait, or later. The write the stop cut in half is dropped, not finished
+// (its command word would make the controller act); frames asked for once
+// it is over still go. Only a start outside a run lets the machine move
+// again.
 TEST_F(MintExchanges, AStopGoesAtOnceAndHoldsEveryMotionFrameUntilTheUserStarts) {
     struct Motion {
         const char* name;
@@ -95,7 +97,7 @@ TEST_F(MintExchanges, AStopGoesAtOnceAndHoldsEveryMotionFrameUntilTheUserStarts)
         motion.send(Link);
         Link.SendFeedPerMinute();
         EXPECT_EQ(TakeFrames(),
-                  (std::vector<std::string>{"W MB6 03,1000", "W ST6", "W MB6 01,3", "W MB6 21,0", "W MB6 01,0"}));
+                  (std::vector<std::string>{"W MB6 03,1000", "W ST6", "W MB6 21,0", "W MB6 01,0"}));
         EXPECT_TRUE(Link.MotionHeld());
         // A start while a run still counts as running is no start.
         App.ProgramRunning = true;

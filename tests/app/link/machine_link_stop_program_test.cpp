@@ -192,6 +192,99 @@ TEST_F(PtyLinkStop, NoMotionFrameFollowsAResetAtAnyMomentOfTheRun) {
     EXPECT_TRUE(unannouncedMoves.empty()) << ::testing::PrintToString(unannouncedMoves);
 }
 
+// A frame that makes the machine act: motion, homing, the command word that
+// carries out an M code or a tool change, a spindle speed.
+bool Acts(const std::string& frame) {
+    if (PtyMachineLinkRun::IsMove(frame) || frame.rfind("W HM", 0) == 0) return true;
+    for (const char* word : {"W MB6 01,18", "W MB6 01,07", "W MB6 01,4", "W MB6 01,26"})
+        if (frame == word) return true;
+    return frame.rfind("W MB6 04,", 0) == 0 || frame.rfind("W MB6 26,", 0) == 0;
+}
+
+// "ST" is the first frame written after the stop, and nothing acts after it.
+std::vector<std::string> StopFaults(const std::vector<std::string>& after) {
+    std::vector<std::string> faults;
+    const auto write = std::find_if(after.begin(), after.end(), [](const std::string& f) { return f.rfind("W", 0) == 0; });
+    if (write == after.end() || *write != kStop)
+        faults.push_back("first frame written after the stop is " + (write == after.end() ? std::string("none") : *write));
+    for (const std::string& f : after)
+        if (Acts(f)) faults.push_back("acts after the stop: " + f);
+    return faults;
+}
+
+// RESET clicked inside the wait of each write a Cycle Start makes before its
+// run counts as running (the surface speed off, feed per minute): the start
+// is cancelled with "ST" the next frame and nothing acting after it, and the
+// next Cycle Start runs the program.
+TEST_F(PtyLinkStop, AResetInsideTheWritesOfACycleStartCancelsTheStart) {
+    std::vector<std::string> faults;
+    for (int moment = 1; moment <= 4; ++moment) {
+        const std::string name = "RESET in the wait of start write " + std::to_string(moment);
+        if (Running()) Click(program, "ResetButton");
+        Click(program, "ResetButton");
+        program.Window().Editor()->SetLines(program_);
+        Click(program, "AutoButton");
+        NewFrames();
+        std::size_t from = 0;
+        int wait = 0;
+        bool pressed = false;
+        LinkClock().OnWait = [&](int) {
+            if (pressed || ++wait != moment) return;
+            pressed = true;
+            from = FrameCount();
+            Click(program, "ResetButton");
+        };
+        Click(program, "go");
+        LinkClock().OnWait = nullptr;
+        if (!pressed) {
+            faults.push_back(name + ": the start wrote fewer frames");
+            continue;
+        }
+        for (int round = 0; round < 20; ++round) Round();
+        LateTicks();
+        if (HasFatalFailure()) return;
+        if (Running()) faults.push_back(name + ": the run goes on");
+        for (const std::string& f : StopFaults(FramesSince(from))) faults.push_back(name + ": " + f);
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    // The user starts again: the program runs and cuts.
+    StartFromTheTop();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> moves;
+    for (int round = 0; round < 40 && Running(); ++round) {
+        Round();
+        for (const std::string& m : NewMoves()) moves.push_back(m);
+    }
+    EXPECT_GE(moves.size(), 3u) << ::testing::PrintToString(moves);
+}
+
+// RESET inside the wait after the location of an M code (the spindle's
+// M03): its command word is dropped, not sent after "ST", and so is the
+// spindle speed that follows it; the run ends.
+TEST_F(PtyLinkStop, AResetInsideAnMcodeWriteDropsItsCommandWord) {
+    StartFromTheTop();
+    if (HasFatalFailure()) return;
+    std::size_t from = 0;
+    bool pressed = false;
+    const std::size_t start = FrameCount();
+    LinkClock().OnWait = [&](int) {
+        if (pressed) return;
+        const std::vector<std::string> frames = FramesSince(start);
+        if (frames.empty() || frames.back() != "W MB6 18,03") return;
+        pressed = true;
+        from = FrameCount();
+        Click(program, "ResetButton");
+    };
+    for (int round = 0; round < 100 && Running() && !pressed; ++round) Round();
+    LinkClock().OnWait = nullptr;
+    ASSERT_TRUE(pressed);
+    LateTicks();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(Running());
+    const std::vector<std::string> faults = StopFaults(FramesSince(from));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << ::testing::PrintToString(FramesSince(from));
+}
+
 // What the controller's end of the line sends in place of an answer.
 struct BadLine {
     const char* Name;

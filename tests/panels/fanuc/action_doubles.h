@@ -60,6 +60,7 @@ public:
     void ShowJogIncValue(const std::string& text) override { Note("JogIncValue " + text); }
     void ClearCommsArray() override { Note("ClearCommsArray"); }
     void SetLinkReady() override { Note("SetLinkReady"); }
+    void RunStart(const std::function<void()>& start) override { start(); }
 };
 
 class RecordingSurroundings final : public ActionSurroundings, public CallLog {

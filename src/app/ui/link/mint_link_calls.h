@@ -67,6 +67,12 @@ public:
     // the session itself (no command outstanding, ProgramSimulation's
     // LinkReady), not from a flag a reset could leave stale.
     void SetLinkReady() override {}
+    void RunStart(const std::function<void()>& start) override {
+        if (link_)
+            link_->RunStart(start);
+        else
+            start();
+    }
 
     // The text-command link's window and queue, once the program has them.
     std::function<void(const std::string& text)> OnShowJogIncValue;

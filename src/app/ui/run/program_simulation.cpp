@@ -253,8 +253,9 @@ void ProgramSimulation::ResetButtonClick(bool fromResetKey) {
 void ProgramSimulation::ResetButtonClick(ResetSender sender) {
     // Never the end of a run inside one of the link's frame waits: the
     // block being sent would go on after it, and every poll would wait
-    // for the end's panel.
-    if (p_.App.ProgramRunning && OnLinkStopBeforeReset &&
+    // for the end's panel. Nor a rewind inside a Cycle Start's waits,
+    // before its run counts as running: the start would go on and cut.
+    if (OnLinkStopBeforeReset &&
         OnLinkStopBeforeReset([this, sender] { ResetButtonClick(sender); }))
         return;
     ResetSteps steps(*this);

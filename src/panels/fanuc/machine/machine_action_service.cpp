@@ -311,6 +311,12 @@ void MachineActionService::CycleStartClick(Sender sender) {
 
 void MachineActionService::SharedCycleStartClick(Sender sender) {
     if (c_ == nullptr) return;
+    // The start's writes to a linked controller wait, and a RESET clicked in
+    // one of those waits cancels the start: it must not be lost to it.
+    p_.Link.RunStart([this, sender] { StartCycle(sender); });
+}
+
+void MachineActionService::StartCycle(Sender sender) {
     app::RunControlContext& c = *c_;
     const interpreter::HostSwitches& switches = c.Host.Switches();
     panels_[Panel::Fanuc0M].HelpContext = kHelpCycleStart;

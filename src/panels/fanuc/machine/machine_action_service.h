@@ -178,6 +178,8 @@ public:
     void AxisButtonClick(int axis) override { AxisButtonClick(app::Sender::MainWindow, axis); }
 
 private:
+    // The shared cycle start's own work, run as one start of the link.
+    void StartCycle(app::Sender sender);
     bool LinkOn() const;
     bool Lathe() const;
     // Message 160 while a program runs: hand moves would mix with its steps.

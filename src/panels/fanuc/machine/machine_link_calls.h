@@ -5,6 +5,7 @@
 // a cycle start resets.
 // The program implements it on the Mint controller's link (MintLinkCalls),
 // and tests record the calls.
+#include <functional>
 #include <string>
 
 namespace trunovo::fanuc {
@@ -37,6 +38,9 @@ public:
     virtual void ClearCommsArray() = 0;
     // The controller counts as ready for the next M code.
     virtual void SetLinkReady() = 0;
+    // A Cycle Start with the writes it makes to the controller: a stop
+    // asked for in one of their waits cancels the rest of it.
+    virtual void RunStart(const std::function<void()>& start) = 0;
 };
 
 }  // namespace trunovo::fanuc

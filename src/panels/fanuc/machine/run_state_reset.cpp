@@ -121,16 +121,18 @@ void ResetRunState(const RunStateResetParts& p) {
     s.CallerTexts.clear();
     s.LabelCallStack.clear();
     interpreter::DropCycle(s);
-    if (link) {
-        p.Link.SendCssOff();
-        p.Link.SendFeedPerMinute();
-    }
     s.ReturnToInitialLevel = 1;
     sim.StepLine = sim.LastShownLine = s.CurrentLine;
     s.StopAllQueued = 0;
     s.ProgramEndQueued = 0;
     c.Out.ShowCurrentLine(s.CurrentLine);
     c.Control.SetProgramRunning(true);
+    // Written once the run counts as running: a feed hold clicked in their
+    // waits holds the run instead of finding none to hold.
+    if (link) {
+        p.Link.SendCssOff();
+        p.Link.SendFeedPerMinute();
+    }
     sim.ReturnLine = 0;
     s.RunAborted = 0;
     p.Around.SetLastEmittedLinearZ(kNoEmittedLinearZ);
