@@ -325,6 +325,37 @@ const OutsideCase kOutsidePrograms[] = {
                  "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "END PGM 7 MM", "LBL 5",
                  "L IX+10 R0 F200", "LBL 0"},
      .Ends = {{10, 40, 0, 5}}},
+
+    // Item: a block that will be refused stops the run before a corner or
+    // compensation of the block before it is built toward it: neither the
+    // rounding nor the compensated leg before "L X+Q1 Y+50" is cut, only
+    // the move to (10, 10, 5). (The rounding was cut toward X+0, Q1 read as
+    // nothing, before the run stopped.)
+    {.What = "a rounding before a refused block",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+50 Y+10 R0 F200", "RND R10", "L X+Q1 Y+50", "L X+0 Y+50", "END PGM 20 MM"}),
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6, 7},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}}},
+    {.What = "a compensated block before a refused block",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+50 Y+10 RL F200", "L X+Q1 Y+50", "L X+0 Y+50 R0", "END PGM 20 MM"}),
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}}},
+    {.What = "ISO: a rounding before a refused block",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
+                 "N40 G01 X+50 Y+10 F200 *", "N50 G25 R10 *", "N60 G01 X+Q1 Y+50 *", "N70 G01 X+0 Y+50 *",
+                 "N99999 %1 G71 *"},
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6, 7},
+     .Shown = {{"", kMsgQParameterRefused, "  N60 G01 X+Q1 Y+50 *"}}},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
