@@ -113,9 +113,14 @@ void RefuseBlock(InterpreterContext& c, int message, const std::string& block) {
 }
 
 void RefuseBlockAt(InterpreterContext& c, int message, const std::string& block, int line) {
-    c.Control.ShowMessagePaused(c.Messages.Text(message) + "  " + block);
+    // The refused block is shown while its message is up, and again once
+    // RESET has ended the run (which shows the program's first line; the
+    // next Cycle Start begins there). (The list showed the last block cut,
+    // then the first line.)
     ShowCurrentLine(c, line);
+    c.Control.ShowMessagePaused(c.Messages.Text(message) + "  " + block);
     c.Control.ResetButtonClick(false);
+    ShowCurrentLine(c, line);
 }
 
 bool EndOfProgramQueued(const InterpreterContext& c) {

@@ -67,6 +67,9 @@ struct OutsideCase {
     Lines Actions;
     std::vector<OutsideShown> Shown;
     std::vector<OutsideHelix> Helices;
+    // The refused block's line: the program list shows it while the message
+    // is up and after the run has ended.
+    int RefusedLine = -1;
 };
 
 constexpr int kMsgProgramNotFound = 226;
@@ -123,6 +126,10 @@ void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
     for (const int line : k.Unrun) EXPECT_TRUE(r.StepsOfLine(line).empty()) << line << "\n" << r.Text();
     EXPECT_EQ(QueuedActions(r), k.Actions) << r.Text();
     for (const OutsideHelix& h : k.Helices) ExpectHelix(r, h);
+    if (k.RefusedLine >= 0) {
+        EXPECT_EQ(r.ListAtMessage, k.RefusedLine);
+        EXPECT_EQ(r.ListShown(), k.RefusedLine);
+    }
 }
 
 // The head every conversational row starts with: the tool over (10, 10) at
@@ -256,7 +263,8 @@ const OutsideCase kOutsidePrograms[] = {
      .Program = Helix("CP IPA+400000 IZ-4 DR+ R0 F500"),
      .End = RunEnd::Reset,
      .Unrun = {6, 7},
-     .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}}},
+     .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}},
+     .RefusedLine = 6},
 
     // Item: M91 positions count from the machine's reference point, M92
     // from its tool-change position, both from the shipped machine file
@@ -290,14 +298,16 @@ const OutsideCase kOutsidePrograms[] = {
      .End = RunEnd::Reset,
      .Unrun = {5, 6},
      .Actions = {"SPINDLEON"},
-     .Shown = {{"", kMsgMachinePositionNotStraight, "  LP PR+10 PA+0 R0 FMAX M91"}}},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  LP PR+10 PA+0 R0 FMAX M91"}},
+     .RefusedLine = 5},
     {.What = "ISO: M92 on an arc",
      .Kind = Dialect::Iso,
      .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
                  "N40 G02 X+20 Y+0 R+10 F200 M92 *", "N50 G01 X+20 Y+20 *", "N99999 %1 G71 *"},
      .End = RunEnd::Reset,
      .Unrun = {4, 5},
-     .Shown = {{"", kMsgMachinePositionNotStraight, "  N40 G02 X+20 Y+0 R+10 F200 M92 *"}}},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  N40 G02 X+20 Y+0 R+10 F200 M92 *"}},
+     .RefusedLine = 4},
     // An M code neither the control nor the machine acts on is said, once
     // a run, and the run goes on; M13 is the spindle and the coolant on.
     // (Such a code was dropped without a word; M13 started nothing.)
@@ -338,7 +348,8 @@ const OutsideCase kOutsidePrograms[] = {
      .Ends = {{3, 10, 10, 5}},
      .Unrun = {4, 5, 6, 7},
      .Actions = {"SPINDLEON"},
-     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}}},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}},
+     .RefusedLine = 6},
     {.What = "a compensated block before a refused block",
      .Kind = Dialect::Conversational,
      .Program = Head({"L X+50 Y+10 RL F200", "L X+Q1 Y+50", "L X+0 Y+50 R0", "END PGM 20 MM"}),
@@ -346,7 +357,8 @@ const OutsideCase kOutsidePrograms[] = {
      .Ends = {{3, 10, 10, 5}},
      .Unrun = {4, 5, 6},
      .Actions = {"SPINDLEON"},
-     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}}},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}},
+     .RefusedLine = 5},
     {.What = "ISO: a rounding before a refused block",
      .Kind = Dialect::Iso,
      .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
@@ -355,7 +367,8 @@ const OutsideCase kOutsidePrograms[] = {
      .End = RunEnd::Reset,
      .Ends = {{3, 10, 10, 5}},
      .Unrun = {4, 5, 6, 7},
-     .Shown = {{"", kMsgQParameterRefused, "  N60 G01 X+Q1 Y+50 *"}}},
+     .Shown = {{"", kMsgQParameterRefused, "  N60 G01 X+Q1 Y+50 *"}},
+     .RefusedLine = 6},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
@@ -422,6 +435,7 @@ TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
                 c.Unrun = {4, 5};
                 // The refusal names the block after two blanks.
                 c.Shown = {{"", k.Message, "  " + line}};
+                c.RefusedLine = 4;
             }
             for (const ControlType control : ControlsOf(kind)) {
                 SCOPED_TRACE(line + " on control " + std::to_string(static_cast<int>(control)));
