@@ -70,6 +70,9 @@ struct OutsideCase {
     // The refused block's line: the program list shows it while the message
     // is up and after the run has ended.
     int RefusedLine = -1;
+    // Every step of the line that goes down in Z, at this feed (a drill's
+    // plunge).
+    OutsideEnd PlungeFeed{-1, 0, 0, 0};
 };
 
 constexpr int kMsgProgramNotFound = 226;
@@ -126,6 +129,18 @@ void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
     for (const int line : k.Unrun) EXPECT_TRUE(r.StepsOfLine(line).empty()) << line << "\n" << r.Text();
     EXPECT_EQ(QueuedActions(r), k.Actions) << r.Text();
     for (const OutsideHelix& h : k.Helices) ExpectHelix(r, h);
+    if (k.PlungeFeed.Line >= 0) {
+        int plunges = 0;
+        Point3 before = r.steps.empty() ? Point3{} : r.steps.front().At;
+        for (const ShopStep& s : r.steps) {
+            if (s.Line == k.PlungeFeed.Line && s.At.Z < before.Z - 1e-4f) {
+                EXPECT_NEAR(s.Feed, k.PlungeFeed.X, 1e-3f) << s.At.Z << "\n" << r.Text();
+                ++plunges;
+            }
+            before = s.At;
+        }
+        EXPECT_GT(plunges, 0) << r.Text();
+    }
     if (k.RefusedLine >= 0) {
         EXPECT_EQ(r.ListAtMessage, k.RefusedLine);
         EXPECT_EQ(r.ListShown(), k.RefusedLine);
@@ -369,6 +384,35 @@ const OutsideCase kOutsidePrograms[] = {
      .Unrun = {4, 5, 6, 7},
      .Shown = {{"", kMsgQParameterRefused, "  N60 G01 X+Q1 Y+50 *"}},
      .RefusedLine = 6},
+
+    // Item: the ISO drilling cycles drill at their own feed, P05, as the
+    // conversational cycle drills at its F: every plunge of the hole at
+    // (10, 10) to Z-5 goes at F100, though F700 is modal. (They plunged at
+    // F700.)
+    {.What = "ISO G83 drills at P05",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+3 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+                 "N40 G01 Z+2 F700 *", "N50 G83 P01 +2 P02 -5 P03 -5 P04 +0 P05 +100 *", "N60 G79 *",
+                 "N70 G00 Z+50 *", "N99999 %1 G71 *"},
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {6, 100, 0, 0}},
+    {.What = "ISO G84 taps at P05",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+3 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+                 "N40 G01 Z+2 F700 *", "N50 G84 P01 +2 P02 -5 P03 +0 P04 +0 P05 +100 *", "N60 G79 *",
+                 "N70 G00 Z+50 *", "N99999 %1 G71 *"},
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {6, 100, 0, 0}},
+    {.What = "the conversational pecking cycle drills at its F",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L Z+2 R0 F700", "CYCL DEF 1.0 PECKING", "CYCL DEF 1.1 SET UP 2", "CYCL DEF 1.2 DEPTH -5",
+                      "CYCL DEF 1.3 PECKG 5", "CYCL DEF 1.4 DWELL 0", "CYCL DEF 1.5 F 100", "CYCL CALL",
+                      "L Z+50 R0 FMAX", "END PGM 20 MM"}),
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {11, 100, 0, 0}},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
