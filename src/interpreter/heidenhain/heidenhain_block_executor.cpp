@@ -28,8 +28,10 @@ namespace {
 
 using shared::Contains;
 
-// Feeds at or above these are the rapid traverse: a conversational program
-// has no rapid word of its own.
+// The feeds that are the rapid traverse: a conversational program has no
+// rapid word of its own. In metric work F999, the panel's highest feed,
+// and any feed at or above the machine's rapid rate; in inch work any feed
+// above 40.
 constexpr float kMetricRapidFeed = 999;
 constexpr float kInchRapidFeedAbove = 40;
 
@@ -59,8 +61,11 @@ bool HasMaximumFeed(const InterpreterContext& c, const std::string& line) {
 void ChooseRapidOrFeed(InterpreterContext& c, const std::string& line) {
     InterpreterState& s = c.State;
     const bool metric = c.Host.Settings().UnitsOfMeasure1 == 1;
-    const bool rapid = (metric ? s.FeedRate >= kMetricRapidFeed : s.FeedRate > kInchRapidFeedAbove) ||
-                       HasMaximumFeed(c, line);
+    // Feeds between F999 and the rapid rate, as CAM programs write them
+    // (F1500), are feeds. (Every metric feed from 999 on was the rapid
+    // traverse, so a raster at F1500 was cut, and timed, at the rapid rate.)
+    const bool metricRapid = s.FeedRate == kMetricRapidFeed || (s.RapidRate > 0 && s.FeedRate >= s.RapidRate);
+    const bool rapid = (metric ? metricRapid : s.FeedRate > kInchRapidFeedAbove) || HasMaximumFeed(c, line);
     s.RapidMove = rapid ? 1 : 0;
     s.ModalMotionCode = rapid ? "G00" : "G01";
 }

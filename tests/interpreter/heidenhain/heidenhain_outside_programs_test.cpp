@@ -73,6 +73,8 @@ struct OutsideCase {
     // Every step of the line that goes down in Z, at this feed (a drill's
     // plunge).
     OutsideEnd PlungeFeed{-1, 0, 0, 0};
+    // The job time the run ends with, in seconds; none when negative.
+    float JobSeconds = -1;
 };
 
 constexpr int kMsgProgramNotFound = 226;
@@ -141,6 +143,7 @@ void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
         }
         EXPECT_GT(plunges, 0) << r.Text();
     }
+    if (k.JobSeconds >= 0) EXPECT_NEAR(r.run.Sim.JobSeconds, k.JobSeconds, 0.5f);
     if (k.RefusedLine >= 0) {
         EXPECT_EQ(r.ListAtMessage, k.RefusedLine);
         EXPECT_EQ(r.ListShown(), k.RefusedLine);
@@ -159,6 +162,16 @@ Lines Head(std::initializer_list<std::string> more) {
 Lines Helix(const std::string& arc) {
     return {"BEGIN PGM 5 MM", "TOOL DEF 1 L+0 R+0", "TOOL CALL 1 Z S1000", "CC X+70 Y+40", "LP PR+20 PA+0 R0 FMAX",
             "L Z+0 R0 F500", arc, "L Z+10 R0 FMAX", "END PGM 5 MM"};
+}
+
+// A raster of 10 080 mm of feed moves at F1500 from (0, 0, 0): 50 times
+// 100 along X, 0.8 along Y, 100 back and 0.8 along Y; then up to Z+50.
+Lines Raster() {
+    Lines program = {"BEGIN PGM 9 MM", "TOOL DEF 1 L+0 R+3", "TOOL CALL 1 Z S1000", "L X+0 Y+0 Z+0 R0 FMAX"};
+    for (int pass = 0; pass < 50; ++pass)
+        program.insert(program.end(), {"L IX+100 R0 F1500", "L IY+0.8", "L IX-100", "L IY+0.8"});
+    program.insert(program.end(), {"L Z+50 R0 FMAX", "END PGM 9 MM"});
+    return program;
 }
 
 // The pecking cycle of the rows that drill: set-up 2, depth -10, one peck,
@@ -413,6 +426,19 @@ const OutsideCase kOutsidePrograms[] = {
      .Reached = {{0, 10, 10, -5}},
      .Actions = {"SPINDLEON"},
      .PlungeFeed = {11, 100, 0, 0}},
+
+    // Item: the job time of feed moves is their length at their feed. On
+    // the shipped mill (rapid rate 3000) from the parked tool at (300, 200,
+    // 230): the approach, 300 + 200 + 230 = 730 mm as the job clock adds
+    // the axes, at 3000 is 14.6 s; the raster, 10 080 mm at F1500, 403.2 s;
+    // the 50 mm up at 3000, 1 s: 418.8 s, 6 min 59 s. (F1500 was the rapid
+    // traverse, as every feed from F999 on: 3 min 42 s.)
+    {.What = "the job time of a raster at F1500",
+     .Kind = Dialect::Conversational,
+     .Program = Raster(),
+     .Installed = true,
+     .Ends = {{203, 0, 80, 0}, {204, 0, 80, 50}},
+     .JobSeconds = 418.8f},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
