@@ -7,6 +7,7 @@
 #include "interpreter/reader/block_words.h"
 #include "interpreter/moves/compensate_corner.h"
 #include "interpreter/moves/axis_resolvers.h"
+#include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_machine_positions.h"
 #include "interpreter/heidenhain/heidenhain_move_words.h"
 #include "interpreter/heidenhain/heidenhain_polar_moves.h"
@@ -27,8 +28,10 @@ namespace {
 
 using shared::Contains;
 
-// Feeds at or above these are the rapid traverse: a conversational program
-// has no rapid word of its own.
+// The feeds that are the rapid traverse: a conversational program has no
+// rapid word of its own. In metric work F999, the panel's highest feed,
+// and any feed at or above the machine's rapid rate; in inch work any feed
+// above 40.
 constexpr float kMetricRapidFeed = 999;
 constexpr float kInchRapidFeedAbove = 40;
 
@@ -58,8 +61,11 @@ bool HasMaximumFeed(const InterpreterContext& c, const std::string& line) {
 void ChooseRapidOrFeed(InterpreterContext& c, const std::string& line) {
     InterpreterState& s = c.State;
     const bool metric = c.Host.Settings().UnitsOfMeasure1 == 1;
-    const bool rapid = (metric ? s.FeedRate >= kMetricRapidFeed : s.FeedRate > kInchRapidFeedAbove) ||
-                       HasMaximumFeed(c, line);
+    // Feeds between F999 and the rapid rate, as CAM programs write them
+    // (F1500), are feeds. (Every metric feed from 999 on was the rapid
+    // traverse, so a raster at F1500 was cut, and timed, at the rapid rate.)
+    const bool metricRapid = s.FeedRate == kMetricRapidFeed || (s.RapidRate > 0 && s.FeedRate >= s.RapidRate);
+    const bool rapid = (metric ? metricRapid : s.FeedRate > kInchRapidFeedAbove) || HasMaximumFeed(c, line);
     s.RapidMove = rapid ? 1 : 0;
     s.ModalMotionCode = rapid ? "G00" : "G01";
 }
@@ -206,23 +212,6 @@ bool IsProgramBlock(int lineClass) {
     }
 }
 
-// A Q parameter, or a block of no known kind, as its own line runs (read
-// ahead it is only looked at; the refusal comes when it runs). True when
-// the run was stopped. (Both used to run as nothing: "L X+Q1" moved as if
-// the word were not there, APPR and DEP were dropped without a word.) A
-// program's name ("BEGIN PGM Q1 MM", "CALL PGM Q1") is no word of a block.
-bool RefuseUnrunnableLine(InterpreterContext& c, const std::string& line, const std::string& words, int lineClass) {
-    if (!NamesAProgram(lineClass) && HoldsQParameter(words)) {
-        RefuseBlock(c, kMsgQParameterRefused, line);
-        return true;
-    }
-    if (lineClass == shared::kLineUnknown && IsUnknownConversationalBlock(words)) {
-        RefuseBlock(c, kMsgUnknownBlockRefused, line);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool NamesAProgram(int lineClass) {
@@ -240,6 +229,23 @@ int ClassifyHeidenhainBlock(const InterpreterContext& c, const std::string& line
     return lineClass;
 }
 
+// Q parameters and blocks of no known kind used to run as nothing: "L X+Q1"
+// moved as if the word were not there, APPR and DEP were dropped without a
+// word. A program's name ("BEGIN PGM Q1 MM", "CALL PGM Q1") is no word of a
+// block.
+int HeidenhainRefusalOf(InterpreterContext& c, const std::string& line) {
+    const std::string words = StripComment(line, c.Host.Control());
+    if (IsStructureLine(words)) return 0;
+    const int lineClass = ClassifyHeidenhainBlock(c, line);
+    if (!NamesAProgram(lineClass) && HoldsQParameter(words)) return kMsgQParameterRefused;
+    if (lineClass == shared::kLineUnknown && IsUnknownConversationalBlock(words)) return kMsgUnknownBlockRefused;
+    if (UsesPole(lineClass) && !c.State.PoleSetInRun) return kMsgNoPoleInRun;
+    if (MovesAboutAPoint(lineClass) && MachineDatumOf(words) != MachineDatum::None)
+        return kMsgMachinePositionNotStraight;
+    if (ExceedsHelixTurns(ConversationalPolarSweep(c, line, lineClass))) return kMsgTooManyHelixTurns;
+    return 0;
+}
+
 void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool lookAhead) {
     InterpreterState& s = c.State;
     s.CompStartNoX = s.CompStartNoY = s.CompStartBlock = 0;
@@ -251,9 +257,14 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
     }
     const int lineClass = ClassifyHeidenhainBlock(c, line);
     c.Panel.DialogueKind = lineClass;
-    if (!lookAhead && RefuseUnrunnableLine(c, line, words, lineClass)) return;
-    if (!lookAhead && RefuseMoveWithoutPole(c, line, lineClass)) return;
-    if (!lookAhead && RefuseMachinePositionOffStraight(c, line, !MovesAboutAPoint(lineClass))) return;
+    // Refused as its own line runs; read ahead it is only looked at (the
+    // runner asks HeidenhainRefusalOf before it reads a block ahead).
+    if (!lookAhead) {
+        if (const int message = HeidenhainRefusalOf(c, line)) {
+            RefuseBlock(c, message, line);
+            return;
+        }
+    }
 
     if (IsProgramBlock(lineClass)) {
         if (lookAhead || !ExecuteHeidenhainProgramBlock(c, lineClass, line)) return;

@@ -25,6 +25,13 @@ void ExecuteHeidenhainBlock(InterpreterContext& c, const std::string& line, bool
 // point.
 int ClassifyHeidenhainBlock(const InterpreterContext& c, const std::string& line);
 
+// The message the line is refused with when it runs, or 0 when it runs: a
+// Q parameter, a block of no known kind, a move about the pole with no
+// pole set in this run, M91 or M92 off a straight block, a helix of too
+// many turns. (Found before the line runs, also while the block before it
+// is read ahead.)
+int HeidenhainRefusalOf(InterpreterContext& c, const std::string& line);
+
 // BEGIN PGM, END PGM and CALL PGM name a program: their words are the
 // name, never M words or Q parameters.
 bool NamesAProgram(int lineClass);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/axis_resolvers.h"
 #include "interpreter/moves/recorded_moves.h"
 #include "interpreter/reader/block_words.h"
@@ -43,11 +42,7 @@ float IsoPolarSweep(InterpreterContext& c, const std::string& line, bool absolut
     return std::fabs(*h);
 }
 
-bool RefuseHelixTurns(InterpreterContext& c, float degrees, const std::string& line) {
-    if (!(std::fabs(degrees) / kFullTurn > kMostHelixTurns)) return false;
-    RefuseBlock(c, kMsgTooManyHelixTurns, line);
-    return true;
-}
+bool ExceedsHelixTurns(float degrees) { return std::fabs(degrees) / kFullTurn > kMostHelixTurns; }
 
 void RecordWholeHelixTurns(InterpreterState& s, const Point3& start, float degrees) {
     const shared::MachineState& kept = s.Snapshot.Machine;

@@ -26,9 +26,9 @@ float ConversationalPolarSweep(InterpreterContext& c, const std::string& line, i
 // the block started in.
 float IsoPolarSweep(InterpreterContext& c, const std::string& line, bool absoluteBefore);
 
-// Whether the degrees are more turns than one block makes: the run is
-// stopped at the line with its message.
-bool RefuseHelixTurns(InterpreterContext& c, float degrees, const std::string& line);
+// Whether the degrees are more turns than one block makes (refused with
+// kMsgTooManyHelixTurns).
+bool ExceedsHelixTurns(float degrees);
 
 // Records the whole turns before the last piece of the block kept in the
 // snapshot, an arc in the XY plane from start: full circles about its

@@ -94,11 +94,14 @@ void ApplyIsoDefinitionBlock(InterpreterContext& c, const std::string& line) {
     if (code == "G54") ShiftIsoDatum(c, line);
     ApplyIsoBlankCorner(c, code, line);
     if (code == "G99") DefineIsoToolRadius(c, line);
+    // P05 is the feed the cycle drills at, as the conversational cycle's F
+    // row is. (It went into the pockets' feed, so the holes were drilled at
+    // whatever feed was modal.)
     if (code == "G83") {
         SelectCycle(c, CycleKind::Pecking);
         SetIsoDepthParameters(c, line);
         SetIsoParameter(c, line, 4, form.DwellTimeinSecs);
-        SetIsoParameter(c, line, 5, form.FeedRate);
+        SetIsoParameter(c, line, 5, form.FeedrateforPecking);
     }
     if (code == "G84") {
         // One peck to the full depth.
@@ -107,7 +110,7 @@ void ApplyIsoDefinitionBlock(InterpreterContext& c, const std::string& line) {
         SetIsoParameter(c, line, 2, form.TotalHoleDepth);
         SetIsoParameter(c, line, 2, form.PeckingDepth);
         SetIsoParameter(c, line, 4, form.DwellTimeinSecs);
-        SetIsoParameter(c, line, 5, form.FeedRate);
+        SetIsoParameter(c, line, 5, form.FeedrateforPecking);
     }
     if (code == "G74" || code == "G75" || code == "G76") {
         SelectCycle(c, code == "G74" ? CycleKind::Slot : CycleKind::Pocket);

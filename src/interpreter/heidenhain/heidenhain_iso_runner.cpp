@@ -9,9 +9,11 @@
 #include "interpreter/heidenhain/heidenhain_helix_turns.h"
 #include "interpreter/heidenhain/heidenhain_iso_labels.h"
 #include "interpreter/heidenhain/heidenhain_iso_line.h"
+#include "interpreter/heidenhain/heidenhain_refusals.h"
 #include "interpreter/moves/recorded_moves.h"
 #include "interpreter/reader/block_move_type.h"
 #include "interpreter/reader/block_words.h"
+#include "interpreter/reader/program_labels.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/text_tests.h"
 
@@ -45,10 +47,24 @@ bool EndsIsoWalk(const InterpreterState& s, int line) {
     return EndsIsoLookAhead(s) || s.StopAllQueued || s.CycleCallPending || line >= s.LastLineIndex;
 }
 
+// A block that will be refused when it runs (a Q parameter, another
+// control's words, a newer cycle) stops the run before it is read ahead
+// for a corner or under compensation, so that no corner or compensated
+// end of the blocks before it is cut toward it. True when stopped.
+bool RefuseIsoBlockAhead(InterpreterContext& c, int line) {
+    if (EndOfProgramQueued(c)) return false;
+    const std::string text = c.ProgramLine(line);
+    const int message = IsoRefusalMessage(StripComment(text, c.Host.Control()));
+    if (message == 0) return false;
+    RefuseBlockAt(c, message, text, line);
+    return true;
+}
+
 // A called section is read ahead from the line after its mark, on the same
 // terms; the walk ends there, at the latest at the program's last line.
 void LookAheadIsoSection(InterpreterContext& c, int mark) {
     for (int line = IsoLineAfter(mark);; line = IsoLineAfter(line)) {
+        if (c.State.CutterCompActive && RefuseIsoBlockAhead(c, line)) return;
         DecodeIsoLineAt(c, line, true);
         if (EndsIsoWalk(c.State, line)) return;
     }
@@ -59,6 +75,7 @@ void LookAheadIsoBlocks(InterpreterContext& c, int first) {
     // The walk ends at the program's last line whatever the lines hold.
     for (int i = 1;; ++i) {
         const int line = IsoLineAfter(first, i);
+        if (s.CutterCompActive && RefuseIsoBlockAhead(c, line)) return;
         DecodeIsoLineAt(c, line, true);
         // A call is followed into its section. The call of a label that no
         // mark carries moves nothing; the walk reads on after it.
@@ -83,6 +100,7 @@ void RecordIsoCorner(InterpreterContext& c, int first) {
 
     ConversationalCorner corner = BeginCorner(s);
     const std::string cornerLine = c.ProgramLine(IsoLineAfter(first));
+    if (RefuseIsoBlockAhead(c, IsoLineAfter(first, 2))) return;
     DecodeIsoLineAt(c, IsoLineAfter(first, 2), true);
     corner.End = {s.ToolPosition.X, s.ToolPosition.Y};
 
@@ -111,7 +129,10 @@ void RecordIsoBlock(InterpreterContext& c, int first) {
     if (s.RunAborted) return;
     const std::string line = c.ProgramLine(first);
     const float sweep = IsoPolarSweep(c, line, absoluteBefore);
-    if (RefuseHelixTurns(c, sweep, line)) return;
+    if (ExceedsHelixTurns(sweep)) {
+        RefuseBlock(c, kMsgTooManyHelixTurns, line);
+        return;
+    }
     // The kept state starts the next block where this one ends.
     s.BlockStartPoint = s.ToolPosition;
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -119,7 +140,7 @@ void RecordIsoBlock(InterpreterContext& c, int first) {
     const shared::MachineState& kept = s.Snapshot.Machine;
     const shared::AxisFlags& moved = kept.AxisWordSeen;
     if (MovedInPlane(s, moved)) LookAheadIsoBlocks(c, first);
-    if (!(moved.X || moved.Y || moved.Z)) return;
+    if (s.RunAborted || !(moved.X || moved.Y || moved.Z)) return;
     RecordWholeHelixTurns(s, start, sweep);
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
     RecordMoveAhead(s);

@@ -13,12 +13,6 @@ bool UsesPole(int lineClass) {
            lineClass == shared::kLinePolarCircle || lineClass == shared::kLinePolarTangent;
 }
 
-bool RefuseMoveWithoutPole(InterpreterContext& c, const std::string& line, int lineClass) {
-    if (!UsesPole(lineClass) || c.State.PoleSetInRun) return false;
-    RefuseBlock(c, kMsgNoPoleInRun, line);
-    return true;
-}
-
 namespace {
 
 bool MovesAboutIsoPole(InterpreterContext& c, const std::string& line) {

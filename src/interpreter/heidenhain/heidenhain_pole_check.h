@@ -17,9 +17,8 @@ inline constexpr int kMsgNoIsoPoleInRun = 781;
 // Whether the block of that class is measured from the pole.
 bool UsesPole(int lineClass);
 
-// True when the block needs the pole and no CC has run in this run: the
-// message with the block's text, and RESET ends the run.
-bool RefuseMoveWithoutPole(InterpreterContext& c, const std::string& line, int lineClass);
+// A block of such a class while no CC has run in this run is refused with
+// kMsgNoPoleInRun (HeidenhainRefusalOf).
 
 // The same for an ISO block, once its G words and pole words have acted:
 // a polar line (G10, G11) with R or H, a polar arc (G12, G13, G15, G16)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interpreter/reader/command_words.h"
 #include "interpreter/state/current_line_display.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/text/text_tests.h"
@@ -108,9 +109,24 @@ int IsoRefusalMessage(std::string_view words) {
 }
 
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block) {
+    RefuseBlockAt(c, message, block, c.State.CurrentLine);
+}
+
+void RefuseBlockAt(InterpreterContext& c, int message, const std::string& block, int line) {
+    // The refused block is shown while its message is up, and again once
+    // RESET has ended the run (which shows the program's first line; the
+    // next Cycle Start begins there). (The list showed the last block cut,
+    // then the first line.)
+    ShowCurrentLine(c, line);
     c.Control.ShowMessagePaused(c.Messages.Text(message) + "  " + block);
-    ShowCurrentLine(c, c.State.CurrentLine);
     c.Control.ResetButtonClick(false);
+    ShowCurrentLine(c, line);
+}
+
+bool EndOfProgramQueued(const InterpreterContext& c) {
+    const std::vector<std::string>& held = c.State.BlockCommands;
+    return c.State.StopAllQueued ||
+           std::find(held.begin(), held.end(), kStopAllMovement.Text) != held.end();
 }
 
 }  // namespace trunovo::interpreter

@@ -51,7 +51,13 @@ bool IsMWordLine(std::string_view words);
 // refused.
 int IsoRefusalMessage(std::string_view words);
 
-// The message with the block's text after it; RESET ends the run.
+// The message with the block's text after it; RESET ends the run. The
+// block is the one on CurrentLine, or on the line given.
 void RefuseBlock(InterpreterContext& c, int message, const std::string& block);
+void RefuseBlockAt(InterpreterContext& c, int message, const std::string& block, int line);
+
+// Whether the block being run has queued the end of the program (M02, M30):
+// nothing after it runs, so nothing after it is refused.
+bool EndOfProgramQueued(const InterpreterContext& c);
 
 }  // namespace trunovo::interpreter

@@ -42,6 +42,21 @@ void ApplyBlockMWords(InterpreterContext& c, int line) {
         ApplyHeidenhainMCode(c, words.substr(at));
 }
 
+// A block that will be refused when it runs stops the run before it is
+// read ahead for a corner or under compensation: read ahead, it would give
+// the block before it the corner or the compensated end it leads to, cut
+// before the run stops. (A rounding was cut toward "L X+Q1 Y+50" read with
+// Q1 as 0.) Without either, the block before it is cut as written and the
+// run stops when the refused block runs. True when stopped.
+bool RefuseBlockAhead(InterpreterContext& c, int line) {
+    if (EndOfProgramQueued(c)) return false;
+    const std::string text = c.ProgramLine(line);
+    const int message = HeidenhainRefusalOf(c, text);
+    if (message == 0) return false;
+    RefuseBlockAt(c, message, text, line);
+    return true;
+}
+
 // Reads the block after the current one ahead. A CALL LBL leads to the
 // first block after its label; a label that no LBL line carries leads
 // nowhere, so the block after the call is read. Exactly one block is read.
@@ -53,6 +68,7 @@ void LookAheadOneBlock(InterpreterContext& c) {
         LookAheadLabelCall(c, line);
         line = LineAfter(s.LabelLine);
     }
+    if (s.CutterCompActive && RefuseBlockAhead(c, line)) return;
     ExecuteLine(c, line, true);
 }
 
@@ -67,6 +83,7 @@ void RecordCornerBlock(InterpreterContext& c, int first, int cornerClass) {
     s.AxisWordSeen = {};
     ConversationalCorner corner = BeginCorner(s);
     const int cornerLine = LineAfter(first);
+    if (RefuseBlockAhead(c, LineAfter(cornerLine))) return;
     ExecuteLine(c, LineAfter(cornerLine), true);
     corner.End = {s.ToolPosition.X, s.ToolPosition.Y};
     RecordConversationalCorner(c, c.ProgramLine(cornerLine), cornerClass, corner);
@@ -84,9 +101,7 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     }
     // A refused block ends the run where it stands.
     if (s.RunAborted) return;
-    const std::string& ran = c.ProgramLine(s.CurrentLine);
-    const float sweep = ConversationalPolarSweep(c, ran, ClassOfLine(c, s.CurrentLine));
-    if (RefuseHelixTurns(c, sweep, ran)) return;
+    const float sweep = ConversationalPolarSweep(c, c.ProgramLine(s.CurrentLine), ClassOfLine(c, s.CurrentLine));
     ApplyBlockMWords(c, s.CurrentLine);
 
     shared::SaveMachineState(s, c.Cycle, s.Snapshot);
@@ -95,7 +110,7 @@ void RecordPlainBlock(InterpreterContext& c, int first) {
     const shared::MachineState& kept = s.Snapshot.Machine;
     const shared::AxisFlags& moved = kept.AxisWordSeen;
     if (MovedInPlane(s, moved)) LookAheadOneBlock(c);
-    if (!(moved.X || moved.Y || moved.Z)) return;
+    if (s.RunAborted || !(moved.X || moved.Y || moved.Z)) return;
     RecordWholeHelixTurns(s, start, sweep);
     RecordContourMove(s, kept.BlockMotionCode, kept.ToolPosition, kept.ArcCentre);
     RecordMoveAhead(s);

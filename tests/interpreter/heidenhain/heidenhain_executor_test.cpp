@@ -21,12 +21,17 @@ TEST(HeidenhainWords, AFeedAtTheUnitsRapidLimitIsTheRapidTraverse) {
         float modalFeed;
         const char* line;
         const char* code;
+        float rapidRate = 3000;  // the machine's, as the shipped mill's
     };
     const Case cases[] = {
         {true, 200, "L X+100 R0 F998", "G01"},  {true, 200, "L X+100 R0 F999", "G00"},
         {false, 2, "L X+100 R0 F40", "G01"},    {false, 2, "L X+100 R0 F41", "G00"},
-        {true, 1000, "L X+100 R0", "G00"},      {true, 998, "L X+100 R0", "G01"},
+        {true, 999, "L X+100 R0", "G00"},       {true, 998, "L X+100 R0", "G01"},
         {false, 41, "X+100 R0", "G00"},
+        // A feed above 999 and below the rapid rate is a feed (it was the
+        // rapid traverse); from the rapid rate on it is the rapid traverse.
+        {true, 200, "L X+100 R0 F1500", "G01"}, {true, 1000, "L X+100 R0", "G01"},
+        {true, 200, "L X+100 R0 F3000", "G00"}, {true, 200, "L X+100 R0 F2500", "G00", 2500},
         // F MAX is the rapid traverse of its own block.
         {true, 200, "L X+100 R0 F MAX M3", "G00"},
     };
@@ -34,6 +39,7 @@ TEST(HeidenhainWords, AFeedAtTheUnitsRapidLimitIsTheRapidTraverse) {
         SCOPED_TRACE(k.line);
         HeidenhainFixture f;
         f.run.Machine.Settings.UnitsOfMeasure1 = k.metric ? 1 : 0;
+        f.run.State.RapidRate = k.rapidRate;
         f.run.State.FeedRate = k.modalFeed;
         f.ExecuteFrom({}, k.line);
         const InterpreterState& s = f.run.State;

@@ -189,7 +189,7 @@ TEST(HeidenhainIsoDefinitions, CycleBlocksFillTheFormFromTheirParameters) {
     EXPECT_EQ(form.TotalHoleDepth, "-20");
     EXPECT_EQ(form.PeckingDepth, "-20");
     EXPECT_EQ(form.DwellTimeinSecs, "+1");
-    EXPECT_EQ(form.FeedRate, "+100");
+    EXPECT_EQ(form.FeedrateforPecking, "+100");
 
     f.Define("N20 G76 P01 +2 P02 -10 P03 -5 X+40 Y+30 *");
     EXPECT_EQ(form.SelectedCycle, f.run.Messages.Text(86));

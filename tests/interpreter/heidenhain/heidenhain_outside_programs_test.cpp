@@ -67,6 +67,14 @@ struct OutsideCase {
     Lines Actions;
     std::vector<OutsideShown> Shown;
     std::vector<OutsideHelix> Helices;
+    // The refused block's line: the program list shows it while the message
+    // is up and after the run has ended.
+    int RefusedLine = -1;
+    // Every step of the line that goes down in Z, at this feed (a drill's
+    // plunge).
+    OutsideEnd PlungeFeed{-1, 0, 0, 0};
+    // The job time the run ends with, in seconds; none when negative.
+    float JobSeconds = -1;
 };
 
 constexpr int kMsgProgramNotFound = 226;
@@ -123,6 +131,23 @@ void ExpectOutsideRun(ControlType control, const OutsideCase& k) {
     for (const int line : k.Unrun) EXPECT_TRUE(r.StepsOfLine(line).empty()) << line << "\n" << r.Text();
     EXPECT_EQ(QueuedActions(r), k.Actions) << r.Text();
     for (const OutsideHelix& h : k.Helices) ExpectHelix(r, h);
+    if (k.PlungeFeed.Line >= 0) {
+        int plunges = 0;
+        Point3 before = r.steps.empty() ? Point3{} : r.steps.front().At;
+        for (const ShopStep& s : r.steps) {
+            if (s.Line == k.PlungeFeed.Line && s.At.Z < before.Z - 1e-4f) {
+                EXPECT_NEAR(s.Feed, k.PlungeFeed.X, 1e-3f) << s.At.Z << "\n" << r.Text();
+                ++plunges;
+            }
+            before = s.At;
+        }
+        EXPECT_GT(plunges, 0) << r.Text();
+    }
+    if (k.JobSeconds >= 0) EXPECT_NEAR(r.run.Sim.JobSeconds, k.JobSeconds, 0.5f);
+    if (k.RefusedLine >= 0) {
+        EXPECT_EQ(r.ListAtMessage, k.RefusedLine);
+        EXPECT_EQ(r.ListShown(), k.RefusedLine);
+    }
 }
 
 // The head every conversational row starts with: the tool over (10, 10) at
@@ -137,6 +162,16 @@ Lines Head(std::initializer_list<std::string> more) {
 Lines Helix(const std::string& arc) {
     return {"BEGIN PGM 5 MM", "TOOL DEF 1 L+0 R+0", "TOOL CALL 1 Z S1000", "CC X+70 Y+40", "LP PR+20 PA+0 R0 FMAX",
             "L Z+0 R0 F500", arc, "L Z+10 R0 FMAX", "END PGM 5 MM"};
+}
+
+// A raster of 10 080 mm of feed moves at F1500 from (0, 0, 0): 50 times
+// 100 along X, 0.8 along Y, 100 back and 0.8 along Y; then up to Z+50.
+Lines Raster() {
+    Lines program = {"BEGIN PGM 9 MM", "TOOL DEF 1 L+0 R+3", "TOOL CALL 1 Z S1000", "L X+0 Y+0 Z+0 R0 FMAX"};
+    for (int pass = 0; pass < 50; ++pass)
+        program.insert(program.end(), {"L IX+100 R0 F1500", "L IY+0.8", "L IX-100", "L IY+0.8"});
+    program.insert(program.end(), {"L Z+50 R0 FMAX", "END PGM 9 MM"});
+    return program;
 }
 
 // The pecking cycle of the rows that drill: set-up 2, depth -10, one peck,
@@ -256,7 +291,8 @@ const OutsideCase kOutsidePrograms[] = {
      .Program = Helix("CP IPA+400000 IZ-4 DR+ R0 F500"),
      .End = RunEnd::Reset,
      .Unrun = {6, 7},
-     .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}}},
+     .Shown = {{"", kMsgTooManyHelixTurns, "  CP IPA+400000 IZ-4 DR+ R0 F500"}},
+     .RefusedLine = 6},
 
     // Item: M91 positions count from the machine's reference point, M92
     // from its tool-change position, both from the shipped machine file
@@ -290,14 +326,16 @@ const OutsideCase kOutsidePrograms[] = {
      .End = RunEnd::Reset,
      .Unrun = {5, 6},
      .Actions = {"SPINDLEON"},
-     .Shown = {{"", kMsgMachinePositionNotStraight, "  LP PR+10 PA+0 R0 FMAX M91"}}},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  LP PR+10 PA+0 R0 FMAX M91"}},
+     .RefusedLine = 5},
     {.What = "ISO: M92 on an arc",
      .Kind = Dialect::Iso,
      .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
                  "N40 G02 X+20 Y+0 R+10 F200 M92 *", "N50 G01 X+20 Y+20 *", "N99999 %1 G71 *"},
      .End = RunEnd::Reset,
      .Unrun = {4, 5},
-     .Shown = {{"", kMsgMachinePositionNotStraight, "  N40 G02 X+20 Y+0 R+10 F200 M92 *"}}},
+     .Shown = {{"", kMsgMachinePositionNotStraight, "  N40 G02 X+20 Y+0 R+10 F200 M92 *"}},
+     .RefusedLine = 4},
     // An M code neither the control nor the machine acts on is said, once
     // a run, and the run goes on; M13 is the spindle and the coolant on.
     // (Such a code was dropped without a word; M13 started nothing.)
@@ -325,6 +363,82 @@ const OutsideCase kOutsidePrograms[] = {
                  "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "CALL LBL 5", "END PGM 7 MM", "LBL 5",
                  "L IX+10 R0 F200", "LBL 0"},
      .Ends = {{10, 40, 0, 5}}},
+
+    // Item: a block that will be refused stops the run before a corner or
+    // compensation of the block before it is built toward it: neither the
+    // rounding nor the compensated leg before "L X+Q1 Y+50" is cut, only
+    // the move to (10, 10, 5). (The rounding was cut toward X+0, Q1 read as
+    // nothing, before the run stopped.)
+    {.What = "a rounding before a refused block",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+50 Y+10 R0 F200", "RND R10", "L X+Q1 Y+50", "L X+0 Y+50", "END PGM 20 MM"}),
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6, 7},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}},
+     .RefusedLine = 6},
+    {.What = "a compensated block before a refused block",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L X+50 Y+10 RL F200", "L X+Q1 Y+50", "L X+0 Y+50 R0", "END PGM 20 MM"}),
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6},
+     .Actions = {"SPINDLEON"},
+     .Shown = {{"", kMsgQParameterRefused, "  L X+Q1 Y+50"}},
+     .RefusedLine = 5},
+    {.What = "ISO: a rounding before a refused block",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+5 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 *",
+                 "N40 G01 X+50 Y+10 F200 *", "N50 G25 R10 *", "N60 G01 X+Q1 Y+50 *", "N70 G01 X+0 Y+50 *",
+                 "N99999 %1 G71 *"},
+     .End = RunEnd::Reset,
+     .Ends = {{3, 10, 10, 5}},
+     .Unrun = {4, 5, 6, 7},
+     .Shown = {{"", kMsgQParameterRefused, "  N60 G01 X+Q1 Y+50 *"}},
+     .RefusedLine = 6},
+
+    // Item: the ISO drilling cycles drill at their own feed, P05, as the
+    // conversational cycle drills at its F: every plunge of the hole at
+    // (10, 10) to Z-5 goes at F100, though F700 is modal. (They plunged at
+    // F700.)
+    {.What = "ISO G83 drills at P05",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+3 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+                 "N40 G01 Z+2 F700 *", "N50 G83 P01 +2 P02 -5 P03 -5 P04 +0 P05 +100 *", "N60 G79 *",
+                 "N70 G00 Z+50 *", "N99999 %1 G71 *"},
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {6, 100, 0, 0}},
+    {.What = "ISO G84 taps at P05",
+     .Kind = Dialect::Iso,
+     .Program = {"%1 G71 *", "N10 G99 T1 L+0 R+3 *", "N20 T1 G17 S1000 *", "N30 G00 G90 X+10 Y+10 Z+5 M03 *",
+                 "N40 G01 Z+2 F700 *", "N50 G84 P01 +2 P02 -5 P03 +0 P04 +0 P05 +100 *", "N60 G79 *",
+                 "N70 G00 Z+50 *", "N99999 %1 G71 *"},
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {6, 100, 0, 0}},
+    {.What = "the conversational pecking cycle drills at its F",
+     .Kind = Dialect::Conversational,
+     .Program = Head({"L Z+2 R0 F700", "CYCL DEF 1.0 PECKING", "CYCL DEF 1.1 SET UP 2", "CYCL DEF 1.2 DEPTH -5",
+                      "CYCL DEF 1.3 PECKG 5", "CYCL DEF 1.4 DWELL 0", "CYCL DEF 1.5 F 100", "CYCL CALL",
+                      "L Z+50 R0 FMAX", "END PGM 20 MM"}),
+     .Reached = {{0, 10, 10, -5}},
+     .Actions = {"SPINDLEON"},
+     .PlungeFeed = {11, 100, 0, 0}},
+
+    // Item: the job time of feed moves is their length at their feed. On
+    // the shipped mill (rapid rate 3000) from the parked tool at (300, 200,
+    // 230): the approach, 300 + 200 + 230 = 730 mm as the job clock adds
+    // the axes, at 3000 is 14.6 s; the raster, 10 080 mm at F1500, 403.2 s;
+    // the 50 mm up at 3000, 1 s: 418.8 s, 6 min 59 s. (F1500 was the rapid
+    // traverse, as every feed from F999 on: 3 min 42 s.)
+    {.What = "the job time of a raster at F1500",
+     .Kind = Dialect::Conversational,
+     .Program = Raster(),
+     .Installed = true,
+     .Ends = {{203, 0, 80, 0}, {204, 0, 80, 50}},
+     .JobSeconds = 418.8f},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
@@ -391,6 +505,7 @@ TEST(HeidenhainOutsidePrograms, EachBadLineRunsOrStopsTheRunWithItsMessage) {
                 c.Unrun = {4, 5};
                 // The refusal names the block after two blanks.
                 c.Shown = {{"", k.Message, "  " + line}};
+                c.RefusedLine = 4;
             }
             for (const ControlType control : ControlsOf(kind)) {
                 SCOPED_TRACE(line + " on control " + std::to_string(static_cast<int>(control)));

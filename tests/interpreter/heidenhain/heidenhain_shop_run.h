@@ -26,9 +26,15 @@ struct ShopStep {
 struct ShopRun {
     // Installed: the shipped installation as the program's start-up takes
     // it (machine file, billet, tools); otherwise the run's defaults.
+    // The main window's program list is shown: ListAtMessage keeps the line
+    // it showed when the last message came up.
     ShopRun(shared::ControlType control, const std::vector<std::string>& program, bool installed = false)
         : run(Options(control)) {
         if (installed) EXPECT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
+        run.View.ProgramListVisible = true;
+        run.OnMessage = [this](const std::string&) {
+            ListAtMessage = run.ProgramLists.empty() ? -1 : run.ProgramLists.back().LineNo;
+        };
         // The milling M codes of the shipped machine types.
         run.Machine.McodeList = {"SPINDLEON=M03", "SPINDLEREVERSE=M04", "SPINDLEOFF=M05", "COOLANTON=M08",
                                  "COOLANTOFF=M09"};
@@ -67,7 +73,11 @@ struct ShopRun {
     }
     std::string Text() const { return ::testing::PrintToString(run.Shown) + "\n" + run.OutputText(); }
 
+    // The line the program list showed last, -1 before it showed any.
+    int ListShown() const { return run.ProgramLists.empty() ? -1 : run.ProgramLists.back().LineNo; }
+
     HeadlessRun run;
+    int ListAtMessage = -1;
     RunEnd end = RunEnd::Running;
     std::vector<ShopStep> steps;
 };
