@@ -70,4 +70,53 @@ void BM_ArcAfterFortyZoomSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcAfterFortyZoomSteps)->Unit(benchmark::kMillisecond);
 
+// A large imported drawing: 50,000 lines and arcs over the image, as a DXF
+// of a real part brings them. Zoom and pan must answer within 0.1 s.
+void FillLargeDrawing(design::DesignModel& m) {
+    for (int k = 0; k < 50000; ++k) {
+        const auto x = static_cast<float>(k % 250) * 0.8f;
+        const auto y = static_cast<float>(k / 250) * 0.6f;
+        if (k % 4 == 3) {
+            m.Modes.DrawTool = 10;
+            design::AddArcBy2Points(m, {x, y}, {x + 0.5f, y + 0.4f});
+        } else {
+            m.Modes.DrawTool = 2;
+            design::AddTraverse(m, {x, y}, {x + 0.7f, y + 0.5f});
+        }
+    }
+}
+
+// One zoom click (in, then out, so the view stays put).
+void BM_ZoomClickLargeDrawing(benchmark::State& state) {
+    RedrawBench b;
+    FillLargeDrawing(b.Model);
+    b.Redraw.DrawGeomButtonClick(b.Image);
+    bool in = true;
+    for (auto _ : state) {
+        b.Redraw.ZoomAboutCentre(b.Image, in ? 1 / 0.75f : 0.75f);
+        in = !in;
+        benchmark::DoNotOptimize(b.Image.constBits());
+    }
+}
+BENCHMARK(BM_ZoomClickLargeDrawing)->Unit(benchmark::kMillisecond);
+
+// A pan drag of 50 motion events and its release: the time of the whole
+// drag, and the counter the seconds of one motion.
+void BM_PanDragLargeDrawing(benchmark::State& state) {
+    RedrawBench b;
+    FillLargeDrawing(b.Model);
+    b.Redraw.DrawGeomButtonClick(b.Image);
+    int sign = 1;
+    for (auto _ : state) {
+        b.Redraw.BeginPan(600, 400);
+        for (int k = 1; k <= 50; ++k) b.Redraw.PanView(b.Image, 600 + sign * 4 * k, 400 + sign * 2 * k);
+        b.Redraw.EndPan(b.Image);
+        sign = -sign;
+        benchmark::DoNotOptimize(b.Image.constBits());
+    }
+    state.counters["motion_s"] =
+        benchmark::Counter(50, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PanDragLargeDrawing)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,6 +3,7 @@
 // A panel's closed height is its header's; open, it reaches 2 pixels below
 // its last control.
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
@@ -39,9 +40,17 @@ QWidget* RadioGroup(QWidget* parent, const char* name, const char* title, std::i
     auto* group = new QGroupBox(QString::fromLatin1(title), parent);
     group->setObjectName(QString::fromLatin1(name));
     int y = 16;
+    // The panel is narrow: a caption that does not fit at the window's font
+    // is set a little smaller rather than cut off.
+    const int room = kInner - 6;
     for (const char* item : items) {
         auto* radio = new QRadioButton(QString::fromLatin1(item), group);
-        radio->setGeometry(6, y, kInner - 12, 18);
+        radio->setGeometry(3, y, room, 18);
+        QFont font = radio->font();
+        while (radio->sizeHint().width() > room && font.pointSizeF() > 6) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            radio->setFont(font);
+        }
         y += 18;
     }
     group->setGeometry(3, top, kInner, y + 4);

@@ -102,7 +102,10 @@ public:
     shared::Point2 ScreenToDrawing(int x, int y, const QImage& target) const;
     // The pixel of a drawing point: the view transform, then the flips.
     platform::CanvasPoint DrawingToScreen(shared::Point2 p, const QImage& target) const;
-    // Pan mode: the drawing follows the mouse from its last position.
+    // Pan mode: the drawing follows the mouse from its last position. While
+    // the view is dragged the picture drawn at the press is moved with it
+    // (a large drawing cannot be drawn afresh at every motion of the
+    // mouse); the release draws it afresh once.
     void BeginPan(int x, int y);
     void PanView(QImage& target, int x, int y);
     void EndPan(QImage& target);
@@ -142,6 +145,10 @@ private:
     ScreenRect pictureRect_;
     // The grid spacing in drawing units last read as a number.
     float gridStep_ = 10;
+    // The picture as the pan found it, and the drawing point then under its
+    // top-left pixel; empty while no view is dragged.
+    QImage panPicture_;
+    shared::Point2 panCorner_;
 };
 
 }  // namespace trunovo::design

@@ -109,22 +109,37 @@ void DrawingRedraw::BeginPan(int x, int y) {
     display_.Panning = true;
     display_.PanLastX = x;
     display_.PanLastY = y;
+    panPicture_ = QImage();
 }
 
 void DrawingRedraw::PanView(QImage& target, int x, int y) {
     if (x == display_.PanLastX && y == display_.PanLastY) return;
+    if (panPicture_.isNull() && !target.isNull()) {
+        // No grid while the view is dragged: a picture that shows one is
+        // drawn once without it first.
+        if (display_.Gridon) DrawGeomButtonClick(target);
+        panPicture_ = target.copy();
+        panCorner_ = ScreenToDrawing(0, 0, target);
+    }
     ViewTransform& v = c_.Model.View;
     v.ViewOffsetX = ClampToInt32(std::int64_t{v.ViewOffsetX} +
                                  std::int64_t{v.PanSignX} * (std::int64_t{display_.PanLastX} - x));
     v.ViewOffsetY = ClampToInt32(std::int64_t{v.ViewOffsetY} + (std::int64_t{display_.PanLastY} - y));
     display_.PanLastX = x;
     display_.PanLastY = y;
-    DrawGeomButtonClick(target);
+    if (!c_.DesignReady || target.isNull() || panPicture_.isNull()) return;
+    // The picture moves as far as the view did: to where the drawing point
+    // of its corner now lies.
+    const platform::CanvasPoint corner = DrawingToScreen(panCorner_, target);
+    platform::Canvas canvas(&target);
+    canvas.Clear(platform::kWhite);
+    canvas.Draw(corner.X, corner.Y, panPicture_);
 }
 
 void DrawingRedraw::EndPan(QImage& target) {
     if (!display_.Panning) return;
     display_.Panning = false;
+    panPicture_ = QImage();
     // The grid returns.
     DrawGeomButtonClick(target);
 }

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -86,6 +87,19 @@ TEST_F(DesignFormTest, AHeaderOpensItsPanelBelowItsLastControlAfterFoldingTheOth
     Click("Layer");
     EXPECT_FALSE(Form.PanelOpen(MenuPanel::Layer));
     EXPECT_EQ(Form.Panel(MenuPanel::Layer)->height(), DesignForm::kHeaderHeight);
+}
+
+// The Setup panel's picture kinds read whole at the window's opening size:
+// none of them is cut short ("External Tur...").
+TEST_F(DesignFormTest, TheSetupPanelsPictureKindsShowTheirWholeCaptions) {
+    const auto* group = Form.Control<QGroupBox>("BitMapGroup");
+    ASSERT_NE(group, nullptr);
+    const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 7);
+    for (const QRadioButton* item : items) {
+        EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+        EXPECT_LE(item->geometry().right(), group->contentsRect().right()) << item->text().toStdString();
+    }
 }
 
 TEST_F(DesignFormTest, PlaneButtonsAndMenuShowTheRefusedPlanesProperButton) {

@@ -153,6 +153,37 @@ TEST_F(ViewFitTest, PanMovesTheDrawingWithTheMouseInEveryPlane) {
     }
 }
 
+// While the view is dragged the picture of the press moves with the
+// mouse and nothing is drawn afresh (the handles keep the places of the
+// last drawing); the release draws once, where the view now is.
+TEST_F(ViewFitTest, APanDragMovesThePictureAndTheReleaseDrawsItAfresh) {
+    Model.View.ViewZoom = 10;
+    Model.View.ViewOffsetX = 100;
+    Model.View.ViewOffsetY = 100;
+    Model.View.PanSignX = -1;
+    // A line along drawing row 0 from x 0 to 10: pixel row 300 − 100 = 200,
+    // from x 100 to 200.
+    const int line = AddLine(geom_type::LinearTraverse, 0, 0, 10, 0, kBlack, drawing_plane::XY);
+    Repaint();
+    ASSERT_EQ(PixelAt(150, 200), kBlack);
+    const ScreenRect handle = Model.Geom(line).HandleRects[2];
+    Redraw.BeginPan(50, 50);
+    // 30 motions of one pixel right and one down: the drawing follows.
+    for (int k = 1; k <= 30; ++k) Redraw.PanView(Image, 50 + k, 50 + k);
+    EXPECT_EQ(Model.View.ViewOffsetX, 130);
+    EXPECT_EQ(Model.View.ViewOffsetY, 70);
+    EXPECT_EQ(PixelAt(150, 200), kWhite);
+    EXPECT_EQ(PixelAt(180, 230), kBlack);
+    EXPECT_EQ(PixelAt(225, 230), kBlack);
+    EXPECT_EQ(Model.Geom(line).HandleRects[2].Left, handle.Left);
+    EXPECT_EQ(Model.Geom(line).HandleRects[2].Top, handle.Top);
+    Redraw.EndPan(Image);
+    EXPECT_EQ(Model.Geom(line).HandleRects[2].Left, handle.Left + 30);
+    EXPECT_EQ(Model.Geom(line).HandleRects[2].Top, handle.Top + 30);
+    EXPECT_EQ(PixelAt(225, 230), kBlack);
+    EXPECT_EQ(PixelAt(150, 200), kWhite);
+}
+
 TEST_F(ViewFitTest, AGridFinerThanFivePixelsIsRefusedWithMessage421) {
     Model.Settings.GridValue = "10";
     Redraw.Display().Gridon = true;
