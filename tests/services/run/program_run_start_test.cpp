@@ -1,0 +1,80 @@
+// The line a run starts at: the current line, or the top of the program
+// where the current line stands after the last line holding text or on a
+// Heidenhain program's closing END PGM line.
+#include "services/run/program_run_start.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/text/editor_lines.h"
+#include "shared/text/run_lines.h"
+
+namespace trunovo::app {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(RunStartLine, KeepsTheCurrentLineUnlessItStandsPastTheLastBlock) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        int current;
+        int start;
+    };
+    const Case cases[] = {
+        {"a block", {"G00 X0", "G01 X1", "M30"}, 1, 1},
+        {"the last block", {"G00 X0", "M30"}, 1, 1},
+        {"blank lines after the last block", {"G00 X0", "M30", "", " \t"}, 3, 0},
+        {"a blank line between blocks", {"G00 X0", "", "M30"}, 1, 1},
+        {"past the end", {"G00 X0", "M30"}, 5, 0},
+        {"no block at all", {"", "  ", ""}, 1, 0},
+        {"an empty program", {}, 0, 0},
+        {"before the top", {"G00 X0"}, -1, -1},
+        {"before the top of a blank program", {"", ""}, -1, 0},
+        {"the closing END PGM", {"0 BEGIN PGM 12 MM", "1 L X+10 R0 F100", "2 END PGM 12 MM", ""}, 2, 0},
+        {"a line before the closing END PGM", {"0 BEGIN PGM 12 MM", "1 L X+10 R0 F100", "2 END PGM 12 MM"}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RunStartLine(c.lines, c.current), c.start);
+    }
+}
+
+// An editor that counts the lines found one by one (each a search of the
+// document in the main editor) apart from those handed on in turn.
+class CountingEditor final : public shared::EditorLines {
+public:
+    int LineCount() const override { return lines_.LineCount(); }
+    std::string Line(int index) const override {
+        ++Searched;
+        return lines_.Line(index);
+    }
+    std::vector<std::string> Lines() const override { return lines_.Lines(); }
+    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override {
+        lines_.ForEachLine(first, visit);
+    }
+    void SetLines(const std::vector<std::string>& lines) override { lines_.SetLines(lines); }
+    void SetText(std::string_view text) override { lines_.SetText(text); }
+    bool Modified() const override { return false; }
+    void SetModified(bool) override {}
+
+    mutable long Searched = 0;
+
+private:
+    shared::PlainEditorLines lines_;
+};
+
+TEST(RunStartLine, AMillionBlankLinesAreWalkedInTurnNotSearchedOneByOne) {
+    CountingEditor editor;
+    editor.SetLines(Lines(1000000, ""));
+    shared::RunLines run;
+    run.ReadFrom(&editor);
+    EXPECT_EQ(RunStartLine(run, 0), 0);
+    EXPECT_EQ(RunStartLine(run, 999999), 0);
+    EXPECT_LE(editor.Searched, 2);
+}
+
+}  // namespace
+}  // namespace trunovo::app
