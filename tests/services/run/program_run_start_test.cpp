@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/text/editor_lines.h"
 #include "shared/text/run_lines.h"
+#include "support/counting_editor_lines.h"
 
 namespace trunovo::app {
 namespace {
@@ -42,32 +42,8 @@ TEST(RunStartLine, KeepsTheCurrentLineUnlessItStandsPastTheLastBlock) {
     }
 }
 
-// An editor that counts the lines found one by one (each a search of the
-// document in the main editor) apart from those handed on in turn.
-class CountingEditor final : public shared::EditorLines {
-public:
-    int LineCount() const override { return lines_.LineCount(); }
-    std::string Line(int index) const override {
-        ++Searched;
-        return lines_.Line(index);
-    }
-    std::vector<std::string> Lines() const override { return lines_.Lines(); }
-    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override {
-        lines_.ForEachLine(first, visit);
-    }
-    void SetLines(const std::vector<std::string>& lines) override { lines_.SetLines(lines); }
-    void SetText(std::string_view text) override { lines_.SetText(text); }
-    bool Modified() const override { return false; }
-    void SetModified(bool) override {}
-
-    mutable long Searched = 0;
-
-private:
-    shared::PlainEditorLines lines_;
-};
-
 TEST(RunStartLine, AMillionBlankLinesAreWalkedInTurnNotSearchedOneByOne) {
-    CountingEditor editor;
+    testing::CountingEditorLines editor;
     editor.SetLines(Lines(1000000, ""));
     shared::RunLines run;
     run.ReadFrom(&editor);
