@@ -1,6 +1,7 @@
 #include "services/run/program_run_start.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "interpreter/reader/program_labels.h"
 #include "shared/machine/machine_settings.h"
@@ -9,19 +10,32 @@
 
 namespace trunovo::app {
 
+namespace {
+
+bool BlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+}  // namespace
+
 int RunStartLine(shared::LinesView programLines, int currentLine) {
-    // Bounded by the program's lines: the search walks back from its end.
-    for (std::size_t i = programLines.size(); i > 0; --i) {
-        const std::string last = programLines[i - 1];
-        if (last.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const auto lastLine = static_cast<std::int64_t>(i - 1);
-        if (static_cast<std::int64_t>(currentLine) > lastLine) return 0;
-        // A conversational Heidenhain program that ran to its END PGM
-        // stands there; it starts again from its top, as after M30.
-        if (currentLine == lastLine && shared::ClassifyConversationalLine(last, false) == shared::kLineEndPgm) return 0;
-        return currentLine;
-    }
-    return 0;
+    // The current line stands before the program's last non-blank line, on
+    // it, or after it (or there is none). The lines after it are walked
+    // forward to the first non-blank one, as the editor hands them on
+    // without a search for each: a million blank lines read back from the
+    // end, each found anew, held AUTO for half a second.
+    bool laterBlock = false;
+    const std::size_t next = currentLine < 0 ? 0 : static_cast<std::size_t>(currentLine) + 1;
+    programLines.ForEachLine(next, [&laterBlock](std::string_view line) {
+        laterBlock = !BlankLine(line);
+        return !laterBlock;
+    });
+    if (laterBlock) return currentLine;
+    if (currentLine < 0 || static_cast<std::size_t>(currentLine) >= programLines.size()) return 0;
+    const std::string current = programLines[static_cast<std::size_t>(currentLine)];
+    if (BlankLine(current)) return 0;
+    // A conversational Heidenhain program that ran to its END PGM stands
+    // there; it starts again from its top, as after M30.
+    if (shared::ClassifyConversationalLine(current, false) == shared::kLineEndPgm) return 0;
+    return currentLine;
 }
 
 void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls) {

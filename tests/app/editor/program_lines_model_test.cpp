@@ -10,34 +10,11 @@
 #include <vector>
 
 #include "app/ui/editor/program_lines_model.h"
-#include "shared/text/editor_lines.h"
 #include "shared/text/run_lines.h"
+#include "support/counting_editor_lines.h"
 
 namespace trunovo::app {
 namespace {
-
-// An editor that counts how often it is asked its number of lines.
-class CountingEditor final : public shared::EditorLines {
-public:
-    int LineCount() const override {
-        ++Counted;
-        return lines_.LineCount();
-    }
-    std::string Line(int index) const override { return lines_.Line(index); }
-    std::vector<std::string> Lines() const override { return lines_.Lines(); }
-    void ForEachLine(int first, const std::function<bool(std::string_view line)>& visit) const override {
-        lines_.ForEachLine(first, visit);
-    }
-    void SetLines(const std::vector<std::string>& lines) override { lines_.SetLines(lines); }
-    void SetText(std::string_view text) override { lines_.SetText(text); }
-    bool Modified() const override { return false; }
-    void SetModified(bool) override {}
-
-    mutable long Counted = 0;
-
-private:
-    shared::PlainEditorLines lines_;
-};
 
 std::vector<std::string> Raster(int count) {
     std::vector<std::string> lines;
@@ -60,7 +37,7 @@ struct ShownList {
 
 TEST(ProgramLinesModel, AutoAsksTheEditorItsLineCountOnlyAfterAChange) {
     constexpr int kLines = 100000;
-    CountingEditor editor;
+    testing::CountingEditorLines editor;
     editor.SetLines(Raster(kLines));
     shared::RunLines run;
     run.ReadFrom(&editor);
