@@ -9,9 +9,8 @@
 
 namespace trunovo::lessons {
 
-// Messages of the print window: no printer, the job time's label, the
-// title's words and the job details' heading.
-inline constexpr int kMsgNoPrinter = 438;
+// Messages of the print window: the job time's label, the title's words
+// and the job details' heading.
 inline constexpr int kMsgMachiningTime = 606;
 inline constexpr int kMsgPrintTitle = 626;
 inline constexpr int kMsgJobDetails = 627;

@@ -58,7 +58,6 @@ public:
     }
     std::string Message(int number) const override { return "message " + std::to_string(number); }
     void ShowMessagePaused(const std::string& text) override { Shown.push_back(text); }
-    bool PrintersAvailable() const override { return Printers; }
     std::vector<std::string> ToolLibrary() const override { return Tools; }
     int ToolLibraryListHeight() const override { return 150; }
     QSize ToolPicturePanel() const override { return QSize(50, 40); }
@@ -82,7 +81,6 @@ public:
 
     Lines Program = {"G00 X10 Y10", "M30"};
     Lines Tools = {"T1 Slot drill", "T2 Centre drill"};
-    bool Printers = true;
     Lines Shown;
     int Fetched = 0;
 };
@@ -153,12 +151,10 @@ TEST_F(PrintFormTest, TheGraphicsPagePrintsIntoAPdf) {
     EXPECT_EQ(MemoLines(Form.Toollist()), (Lines{"T1 SLOT DRILL", "T2 CENTRE DRILL"}));
     const std::string pdf = Dir.File("page.pdf");
     Form.OnPrintPage = [&](QWidget& page) { platform::PrintWindowToPdf(pdf, page, ""); };
-    Sources.Printers = false;
     Form.PrintGraphics1Click();
-    EXPECT_EQ(Sources.Shown, Lines{"message 438"});
-    EXPECT_FALSE(platform::FileExists(pdf));
-    Sources.Printers = true;
-    Form.PrintGraphics1Click();
+    // The program's printing asks where (a printer or a PDF file): the
+    // window refuses nothing for want of a printer.
+    EXPECT_TRUE(Sources.Shown.empty());
     const auto text = trunovo::testing::PdfText(pdf);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     std::size_t at = 0;
@@ -179,13 +175,9 @@ TEST_F(PrintFormTest, TheListingPrintsTheProgramUnderItsNameIntoAPdf) {
         title = job;
         platform::PrintTextLinesToPdf(pdf, lines, font);
     };
-    Sources.Printers = false;
     Form.PrintCncProgram1Click();
-    EXPECT_EQ(Sources.Shown, Lines{"message 438"});
-    EXPECT_TRUE(printed.empty());
-    Sources.Printers = true;
-    Form.PrintCncProgram1Click();
-    EXPECT_EQ(Sources.Fetched, 2);  // the editor brought up to date each time
+    EXPECT_TRUE(Sources.Shown.empty());
+    EXPECT_EQ(Sources.Fetched, 1);  // the editor brought up to date first
     EXPECT_EQ(printed, (Lines{"", "", "", "      G00 X10 Y10", "      M30"}));
     EXPECT_EQ(title, "Holes.nc");
     const auto text = trunovo::testing::PdfText(pdf);

@@ -9,6 +9,7 @@
 #include "design/pictures/punch_tool_shape.h"
 #include "motion/ui/readout_panel.h"
 #include "shared/tooling/current_tool.h"
+#include "motion/pictures/run_trace.h"
 
 namespace trunovo::app {
 
@@ -89,7 +90,11 @@ void TrunovoProgram::WireProgramFiles() {
     files.OnClearPartZoom = [this] {
         if (views_) views_->ClearPartZoom();
     };
-    files.OnResetViewsForLoad = files.OnClearPartZoom;
+    files.OnResetViewsForLoad = [this] {
+        // The path of the run before is not the loaded program's.
+        motion::ClearRunTrace(display_.Display);
+        if (views_) views_->ClearPartZoom();
+    };
     files.OnProgramLoaded = [this] { ShowNothingRun(); };
     files.GraphicsAreFlipped = [this] { return views_ && views_->GraphicsFlipped(); };
     // A loaded program's billet is seen from the depth its plan height

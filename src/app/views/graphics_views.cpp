@@ -1,4 +1,5 @@
 #include "app/views/graphics_views.h"
+#include "motion/pictures/run_trace.h"
 #include "services/run/app_messages.h"
 
 #include <cmath>
@@ -212,6 +213,8 @@ void ButtonToolPathClick(GraphicsViewsContext& c) {
     c.Host.DrawGraphicsTimerTimer();
     c.Display.GraphicToolDiam.Visible = false;
     c.Culling.ToolPathDrawing = true;
+    // The whole run, also what it drew before a view switch or a zoom.
+    motion::DrawRunTrace(c.Display, c.Graphics);
 }
 
 void ButtonSideViewClick(GraphicsViewsContext& c) {

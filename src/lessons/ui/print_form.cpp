@@ -188,20 +188,13 @@ void TPrintForm::ComposeMainPicture(const QColor& background) {
     panel->show();
 }
 
+// Without a printer the program's printing offers a PDF file instead.
 void TPrintForm::PrintGraphics1Click() {
-    if (!sources_.PrintersAvailable()) {
-        sources_.ShowMessagePaused(sources_.Message(kMsgNoPrinter));
-        return;
-    }
     if (OnPrintPage) OnPrintPage(*body_);
 }
 
 void TPrintForm::PrintCncProgram1Click() {
     const std::vector<std::string> program = sources_.ProgramLines();
-    if (!sources_.PrintersAvailable()) {
-        sources_.ShowMessagePaused(sources_.Message(kMsgNoPrinter));
-        return;
-    }
     // The listing is put together here, not in the second editor, which
     // may hold the post-processor's output.
     if (OnPrintListing) OnPrintListing(ListingLines(program), sources_.EditorFont(), sources_.JobTitle());

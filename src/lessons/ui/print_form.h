@@ -36,7 +36,6 @@ public:
     virtual JobDetails Details() const = 0;
     virtual std::string Message(int number) const = 0;
     virtual void ShowMessagePaused(const std::string& text) = 0;
-    virtual bool PrintersAvailable() const = 0;
     // The tool library's lines, the height of its list, the size of the
     // tool library window's picture panel, and each tool's picture as that
     // window draws it when the tool is selected there.

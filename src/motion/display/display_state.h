@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 
@@ -101,6 +102,16 @@ struct DisplayState {
     platform::CanvasPoint TraceStart;
     // The next drawing starts a new trace (set by the view switches).
     bool TraceRestart = true;
+    // The last run's tool path on the billet, in program units from its
+    // corner, whatever view it ran in: the tool-path view draws it whole
+    // when it is entered or zoomed. Each point with the pen of the step
+    // that reached it.
+    struct TracePoint {
+        float X = 0, Y = 0;
+        bool Rapid = false;
+    };
+    std::vector<TracePoint> RunTrace;
+    bool RunTraceOpen = false;  // a run's points go on being added
     // The stamp's cell and the tip's depth in side pixels, for the views.
     int ToolPixelColumn = 0;
     int ToolPixelRow = 0;

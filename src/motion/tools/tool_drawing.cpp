@@ -7,6 +7,7 @@
 
 #include "motion/billet/footprint_stamp.h"
 #include "motion/display/graphics_scale.h"
+#include "motion/pictures/run_trace.h"
 #include "motion/pictures/trace_line.h"
 #include "shared/text/number_text.h"
 
@@ -108,10 +109,10 @@ void ToolDrawing::Draw(const Point3& billet, Source source) {
     const GraphicsState& g = p_.Graphics;
     const double scale = g.GraphicsScale;
 
-    const int px = Rounded(billet.X * scale);
-    const int py = Sum(g.PlanBilletHeight, -static_cast<std::int64_t>(Rounded(billet.Y * scale)));
-    d.ToolScreen = {Sum(Rounded(px * static_cast<double>(d.ZoomScale)), d.BilletRect.Left),
-                    Sum(Rounded(py * static_cast<double>(d.ZoomScale)), d.BilletRect.Top)};
+    int px = 0, py = 0;
+    PlanPixelOf(g, billet.X, billet.Y, px, py);
+    d.ToolScreen = PlanScreenPoint(d, px, py);
+    if (source == Source::Program) RecordRunTrace(billet);
     if (d.TraceRestart) {
         d.TraceStart = d.ToolScreen;
         d.TraceRestart = false;
@@ -154,9 +155,7 @@ void ToolDrawing::MoveSideViewTool(int px, int toolZpx) {
 void ToolDrawing::DrawTrace(Source source) {
     const interpreter::HostSwitches& switches = p_.Host.Switches();
     if (switches.ParameterMode || !p_.Run.ProgramRunning()) return;
-    // Each move with its own pen: the interpreter has decoded blocks ahead
-    // of the one drawn, so its RapidMove may already be the next block's.
-    const bool rapid = source == Source::Program && stepRapid_ != nullptr ? *stepRapid_ : p_.State.RapidMove != 0;
+    const bool rapid = source == Source::Program ? StepRapid() : p_.State.RapidMove != 0;
     int rapidColour = platform::kBlack;
     if (source == Source::Program) {
         if (!p_.Culling.ToolPathDrawing || Punch()) return;
@@ -169,6 +168,22 @@ void ToolDrawing::DrawTrace(Source source) {
     image.SetPenColour(colour);
     DrawTraceLine(image, p_.Display.TraceStart, p_.Display.ToolScreen, colour,
                   rapid ? TraceStyle::DashDot : TraceStyle::Solid);
+}
+
+bool ToolDrawing::StepRapid() const {
+    // Each move with its own pen: the interpreter has decoded blocks ahead
+    // of the one drawn, so its RapidMove may already be the next block's.
+    return stepRapid_ != nullptr ? *stepRapid_ : p_.State.RapidMove != 0;
+}
+
+void ToolDrawing::RecordRunTrace(const Point3& billet) {
+    DisplayState& d = p_.Display;
+    if (p_.Run.ProgramRunning() && !p_.Host.Switches().ParameterMode && !Punch() && !DrawingImportRun()) {
+        // A run's path starts where the tool stood.
+        if (!d.RunTraceOpen && lastBillet_) AddRunTracePoint(d, lastBillet_->X, lastBillet_->Y, false);
+        AddRunTracePoint(d, billet.X, billet.Y, StepRapid());
+    }
+    lastBillet_ = billet;
 }
 
 void ToolDrawing::PlaceToolShapes(Source source) {

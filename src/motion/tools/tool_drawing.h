@@ -6,6 +6,8 @@
 // entities. It draws into the display record and moves no window; the
 // views repaint from that record, and the simulation and graphics timers
 // decide when.
+#include <optional>
+
 #include "interpreter/state/interpreter_host.h"
 #include "interpreter/state/interpreter_state.h"
 #include "motion/billet/cut_state.h"
@@ -76,6 +78,10 @@ private:
     void Draw(const shared::Point3& billet, Source source);
     void MoveSideViewTool(int px, int toolZpx);
     void DrawTrace(Source source);
+    // The step's point into the run's path, which the tool-path view draws
+    // whole when it is entered.
+    void RecordRunTrace(const shared::Point3& billet);
+    bool StepRapid() const;
     void PlaceToolShapes(Source source);
     void DrawPunchWork(const shared::Point3& billet, int toolZpx);
     void AddHitEntities(const shared::Point3& billet);
@@ -87,6 +93,7 @@ private:
     MoveDrawing* turning_ = nullptr;
     const int* lastShownLine_ = nullptr;
     const bool* stepRapid_ = nullptr;
+    std::optional<shared::Point3> lastBillet_;
 };
 
 }  // namespace trunovo::motion

@@ -53,6 +53,8 @@ enum class FileDialogKind {
     SaveTooling,       // SaveTooling
     SaveShapePicture,  // SaveDialogBitmap
     OpenMisc,          // OpenMiscDialog
+    // The PDF file printing goes into on a computer without a printer.
+    SavePdf,
 };
 
 struct FileDialogFilter {

@@ -46,7 +46,7 @@ public:
     virtual void HideDwellPanel() {}
     // The text in the dwell panel for ms without waiting: the panel goes
     // when the time is up or the next run starts.
-    virtual void ShowRunStatus(const std::string& text, int /*ms*/) { ShowDwellPanel(text); }
+    virtual void ShowRunStatus(const std::string& text, int ms) = 0;
     virtual void SendFeedPerMinute() {}
     virtual void ShowModalCodes() {}
     // Runs the EDIT key and holds it down.

@@ -585,6 +585,59 @@ TEST_F(StudentFirstHour, TheToolPathViewDrawsEachMoveWithItsOwnPen) {
     }
 }
 
+// TP shows the whole run's path whenever it is pressed: the slot (X20 to
+// X106 along Y20) is drawn blue along all its length, at the scale of the
+// moment, though the run went half-way along it in one view and ended in
+// another, or zoomed in the tool-path view half-way. Before, the picture
+// started afresh at each switch or zoom: the path ended at the switch's
+// point, and TP pressed after the run showed the part without a path.
+TEST_F(StudentFirstHour, TheToolPathViewShowsTheWholeRunAfterViewSwitchesAndZooms) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> halfWay;  // pressed with the tool at X60
+        std::vector<const char*> atEnd;    // pressed after the run
+    };
+    const Case cases[] = {
+        {"3D, plan and zooms during the run, TP after it", {"ButtonPlanView", "ExtraScaleUp", "ExtraScaleDown"},
+         {"ButtonToolPath"}},
+        {"TP zoomed during the run, TP again after it", {"ButtonToolPath", "ExtraScaleUp"}, {"ButtonToolPath"}},
+        {"TP, side view during the run, TP again after it", {"ButtonToolPath", "ButtonSideView"},
+         {"ButtonToolPath"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAsMainDoes();
+        TypeProgram(kSlotProgram);
+        Press("AutoButton");
+        Press("go");
+        platform::Timer& timer = Program->Simulation().MachineTimer();
+        motion::SimulationView* view = Program->Window().Simulation();
+        const auto halfWay = [this] {
+            return MarkedText().starts_with("G01 X106") && Program->Simulation().State().LastStep.X >= 60;
+        };
+        for (int ticks = 0; ticks < 200000 && !halfWay() && timer.Tick(); ++ticks)
+            if (view && ticks % 3 == 0) view->Refresh();
+        ASSERT_TRUE(halfWay());
+        for (const char* button : c.halfWay) Press(button);
+        ASSERT_TRUE(RunToEnd());
+        for (const char* button : c.atEnd) Press(button);
+        if (view) view->Refresh();
+        ASSERT_EQ(Program->MachineKinds().Views().Views.Pressed, shared::ViewButton::ToolPath);
+
+        const platform::CanvasPoint from = PlanPixel(20, 20), to = PlanPixel(106, 20);
+        ASSERT_LT(from.X + 8, to.X);
+        const platform::Canvas& image = Program->Display().Display.Image4;
+        // Both halves of the slot, before and after X60.
+        const int middle = PlanPixel(60, 20).X;
+        int before = 0, after = 0;
+        for (int x = from.X + 2; x <= to.X - 2; ++x)
+            if (image.Pixel(x, from.Y) == platform::kBlue) (x < middle ? before : after)++;
+        EXPECT_GT(before, (middle - from.X) / 2) << after;
+        EXPECT_GT(after, (to.X - middle) / 2) << before;
+        Program.reset();
+    }
+}
+
 // A tool change moves no tool: the tool-path view draws no line for it. A
 // change before the first move, and one after the first cut (a run begun
 // after another run, whose last point was elsewhere), leave the straight

@@ -187,6 +187,8 @@ public:
         DwellPanel.Visible = true;
     }
     void HideDwellPanel() override { DwellPanel.Visible = false; }
+    // No clock hides it: the status stays for the test to read.
+    void ShowRunStatus(const std::string& text, int /*ms*/) override { ShowDwellPanel(text); }
 
     // --- program files: each read is kept ---
     std::optional<std::vector<std::string>> ReadProgramFile(const std::string& path) override {

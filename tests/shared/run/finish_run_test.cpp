@@ -35,6 +35,9 @@ public:
     void SetLastQueuedPosition(const Point3& p) override { Log("LastQueuedPosition " + Text(p)); }
     void ShowDwellPanel(const std::string& text) override { Log("Dwell " + text); }
     void HideDwellPanel() override { Log("HideDwell"); }
+    void ShowRunStatus(const std::string& text, int ms) override {
+        Log("Status " + text + " for " + std::to_string(ms));
+    }
     void SendFeedPerMinute() override { Log("SendFeedPerMinute"); }
     void ShowModalCodes() override { Log("ShowModalCodes"); }
     void HoldEditKeyDown() override { Log("EditKeyDown"); }
@@ -207,6 +210,7 @@ TEST_F(FinishRunTest, ShowsTheEndOfTheRunInTheDwellPanelForAsLongAsTheModeAsks) 
         bool mdi, parameterMode;
         int level;
         std::vector<std::string> dwell;  // the dwell-panel calls, in order
+        bool reset = false;              // RESET ended the run: no wait
     };
     const Case cases[] = {
         {true, false, 0, {"Dwell End of operation", "Wait 1000", "HideDwell"}},
@@ -214,17 +218,23 @@ TEST_F(FinishRunTest, ShowsTheEndOfTheRunInTheDwellPanelForAsLongAsTheModeAsks) 
         {false, false, 2, {"Dwell Program end", "Wait 2000", "HideDwell"}},
         {false, false, 0, {}},
         {false, true, 3, {}},
+        {true, false, 0, {"Status End of operation for 1000"}, true},
+        {false, false, 2, {"Status Program end for 2000"}, true},
+        {false, false, 0, {}, true},
     };
     for (const Case& c : cases) {
         hooks.calls.clear();
         run.MdiMode = c.mdi;
         switches.ParameterMode = c.parameterMode;
         switches.LevelGroup = c.level;
+        switches.EndedByReset = c.reset;
         Finish();
 
         std::vector<std::string> dwell;
         for (const std::string& call : hooks.calls)
-            if (call.rfind("Dwell", 0) == 0 || call.rfind("Wait", 0) == 0 || call == "HideDwell") dwell.push_back(call);
+            if (call.rfind("Dwell", 0) == 0 || call.rfind("Wait", 0) == 0 || call == "HideDwell" ||
+                call.rfind("Status", 0) == 0)
+                dwell.push_back(call);
         EXPECT_EQ(dwell, c.dwell) << "mdi " << c.mdi << " level " << c.level;
     }
     EXPECT_EQ(clock.MonotonicMs(), 1000 + 1000 + 2000);

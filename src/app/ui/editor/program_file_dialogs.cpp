@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/paths.h"
 #include "platform/ui/busy_cursor.h"
@@ -78,7 +79,7 @@ std::optional<FileDialogChoice> QtFileDialogs::RunDialog(const FileDialogRequest
     const bool save = request.Kind == FileDialogKind::SaveProgram || request.Kind == FileDialogKind::SaveTextFile ||
                       request.Kind == FileDialogKind::StoreDrawing || request.Kind == FileDialogKind::SaveNotes ||
                       request.Kind == FileDialogKind::SaveDxf || request.Kind == FileDialogKind::SaveBitmap ||
-                      request.Kind == FileDialogKind::SaveTemplate;
+                      request.Kind == FileDialogKind::SaveTemplate || request.Kind == FileDialogKind::SavePdf;
     FolderOpeningFileDialog dialog(parent_);
     // The design window's tool designs and shape pictures are saved too.
     const bool designSave =
@@ -87,7 +88,8 @@ std::optional<FileDialogChoice> QtFileDialogs::RunDialog(const FileDialogRequest
     // A name that does not exist is the command's to report, and Save As
     // asks its own question before it overwrites.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A print into a PDF file has no question of its own: the dialog asks.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, request.Kind != FileDialogKind::SavePdf);
     QStringList filters;
     for (const FileDialogFilter& f : request.Filters) filters << QtFilterText(f);
     dialog.setNameFilters(filters);
@@ -113,7 +115,8 @@ std::optional<FileDialogChoice> QtFileDialogs::RunDialog(const FileDialogRequest
                             index >= 0 ? static_cast<int>(index) + 1 : request.FilterIndex};
 }
 
-QtEditorDialogs::QtEditorDialogs(QWidget* parent) : parent_(parent) {}
+QtEditorDialogs::QtEditorDialogs(QWidget* parent, FileDialogs& files, std::function<bool()> printers)
+    : parent_(parent), files_(files), printers_(std::move(printers)) {}
 
 QtEditorDialogs::~QtEditorDialogs() = default;
 
@@ -124,7 +127,7 @@ std::optional<QFont> QtEditorDialogs::ChooseFont(const QFont& start) {
     return font;
 }
 
-bool QtEditorDialogs::PrintersAvailable() const { return platform::PrintersAvailable(); }
+bool QtEditorDialogs::PrintersAvailable() const { return printers_ ? printers_() : platform::PrintersAvailable(); }
 
 void QtEditorDialogs::ShowPrinterSetup() {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
@@ -133,28 +136,45 @@ void QtEditorDialogs::ShowPrinterSetup() {
     dialog.exec();
 }
 
-bool QtEditorDialogs::AskWhereToPrint() {
+bool QtEditorDialogs::AskWhereToPrint(const std::string& title) {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
+    if (!PrintersAvailable()) return AskPdfFile(title);
     QPrintDialog dialog(printer_.get(), parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool QtEditorDialogs::AskPdfFile(const std::string& title) {
+    FileDialogRequest request;
+    request.Kind = FileDialogKind::SavePdf;
+    // Named after the program, as the print dialog's file would be.
+    const std::string base = std::filesystem::path(title).stem().string();
+    request.FileName = (base.empty() ? std::string("Trunovo") : base) + ".pdf";
+    request.Filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    request.DefaultExtension = ".pdf";
+    const std::optional<FileDialogChoice> choice = files_.Run(request);
+    if (!choice || choice->FileName.empty()) return false;
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(platform::PathToQt(choice->FileName));
+    return true;
+}
+
 void QtEditorDialogs::PrintProgram(const std::vector<std::string>& lines, const QFont& font,
                                    const std::string& title) {
-    if (!AskWhereToPrint()) return;
+    if (!AskWhereToPrint(title)) return;
     printer_->setDocName(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
     platform::PrintTextLines(*printer_, lines, font);
 }
 
 void QtEditorDialogs::PrintWindow(QWidget& window, const std::string& caption) {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
-    // The file an earlier print went into is not written over unasked.
-    if (!printer_->outputFileName().isEmpty() && !AskWhereToPrint()) return;
+    // The file an earlier print went into is not written over unasked;
+    // without a printer the print goes into a file named first.
+    if ((!printer_->outputFileName().isEmpty() || !PrintersAvailable()) && !AskWhereToPrint(caption)) return;
     platform::PrintWindow(*printer_, window, caption);
 }
 
 void QtEditorDialogs::PrintPage(QWidget& page) {
-    if (!AskWhereToPrint()) return;
+    if (!AskWhereToPrint(std::string())) return;
     platform::PrintWindow(*printer_, page, std::string());
 }
 

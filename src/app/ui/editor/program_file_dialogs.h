@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,9 +56,13 @@ private:
     FileDialogs* instead_ = nullptr;
 };
 
+// With a printer set up on the computer, printing asks through the print
+// dialog; without one (Qt prints into a PDF file with none) it asks for the
+// PDF file through the file dialogs. printers: whether the computer has a
+// printer; the system's answer when empty.
 class QtEditorDialogs final : public EditorDialogs {
 public:
-    explicit QtEditorDialogs(QWidget* parent);
+    QtEditorDialogs(QWidget* parent, FileDialogs& files, std::function<bool()> printers = {});
     ~QtEditorDialogs() override;
     std::optional<QFont> ChooseFont(const QFont& start) override;
     bool PrintersAvailable() const override;
@@ -67,12 +72,16 @@ public:
     void PrintPage(QWidget& page) override;
 
 private:
-    // The print dialog on the printer set up; false when it is cancelled.
-    // It names the file a print to a file goes into, and asks before it
-    // overwrites one.
-    bool AskWhereToPrint();
+    // The print dialog on the printer set up, or without a printer the
+    // PDF file's name (offered after the title); false when it is
+    // cancelled. It names the file a print to a file goes into, and asks
+    // before it overwrites one.
+    bool AskWhereToPrint(const std::string& title);
+    bool AskPdfFile(const std::string& title);
 
     QPointer<QWidget> parent_;
+    FileDialogs& files_;
+    std::function<bool()> printers_;
     // The printer set up by Printer Set Up, which printing uses.
     std::unique_ptr<QPrinter> printer_;
 };

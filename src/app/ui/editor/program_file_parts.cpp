@@ -61,8 +61,8 @@ constexpr MenuItem kEditItems[] = {
 ProgramFileParts::ProgramFileParts(const ProgramFilePartsContext& context)
     : c_(context),
       qtFileDialogs_(std::make_unique<QtFileDialogs>(&context.Window)),
-      qtEditorDialogs_(std::make_unique<QtEditorDialogs>(&context.Window)),
       dialogs_(std::make_unique<Dialogs>(*qtFileDialogs_)),
+      qtEditorDialogs_(std::make_unique<QtEditorDialogs>(&context.Window, *dialogs_)),
       editorDialogs_(qtEditorDialogs_.get()) {
     panelRecordPrograms_ = std::make_unique<RecordedPanelPrograms>(panelRecords_, MainEditor());
     panels_ = std::make_unique<HeidenhainGridPrograms>(*panelRecordPrograms_, c_.HeidenhainGrid);

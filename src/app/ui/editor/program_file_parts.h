@@ -172,8 +172,9 @@ private:
     std::unique_ptr<RecordedPanelPrograms> panelRecordPrograms_;
     std::unique_ptr<PanelPrograms> panels_;
     std::unique_ptr<QtFileDialogs> qtFileDialogs_;
-    std::unique_ptr<QtEditorDialogs> qtEditorDialogs_;
     std::unique_ptr<Dialogs> dialogs_;
+    // Asks for a PDF file through dialogs_, which tests script.
+    std::unique_ptr<QtEditorDialogs> qtEditorDialogs_;
     EditorDialogs* editorDialogs_ = nullptr;
     std::unique_ptr<ProgramFiles> files_;
     QPointer<QLabel> title_;

@@ -49,7 +49,6 @@ std::string ProgramPrintPage::Message(int number) const { return p_.Messages().T
 
 void ProgramPrintPage::ShowMessagePaused(const std::string& text) { p_.Simulation().ShowMessagePaused(text); }
 
-bool ProgramPrintPage::PrintersAvailable() const { return p_.Files().PrintersAvailable(); }
 
 std::vector<std::string> ProgramPrintPage::ToolLibrary() const { return p_.MachineType().ToolLibraryList; }
 

@@ -19,7 +19,6 @@ public:
     lessons::JobDetails Details() const override;
     std::string Message(int number) const override;
     void ShowMessagePaused(const std::string& text) override;
-    bool PrintersAvailable() const override;
     std::vector<std::string> ToolLibrary() const override;
     int ToolLibraryListHeight() const override;
     QSize ToolPicturePanel() const override;

@@ -14,6 +14,7 @@
 #include "interpreter/reader/subprogram_calls.h"
 #include "interpreter/state/current_line_display.h"
 #include "interpreter/state/reset_interpreter.h"
+#include "motion/pictures/run_trace.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "services/run/program_run_start.h"
 #include "shared/tooling/tool_pictures.h"
@@ -280,6 +281,7 @@ void ProgramSimulation::FinishRun(bool byReset) {
     shared::RunEndSwitches switches = EndSwitches();
     switches.EndedByReset = byReset;
     shared::FinishRun(context, switches);
+    motion::CloseRunTrace(p_.Display.Display);
     if (OnRunEnded) OnRunEnded();
 }
 

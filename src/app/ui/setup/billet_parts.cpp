@@ -21,6 +21,7 @@
 #include "motion/shading/billet_shading.h"
 #include "motion/shading/material_colours.h"
 #include "motion/ui/bitmap_form.h"
+#include "motion/pictures/run_trace.h"
 #include "services/programs/resource_folders.h"
 #include "shared/tooling/tool_pictures.h"
 #include "shared/tooling/tool_position.h"
@@ -214,7 +215,12 @@ void BilletParts::FillDesignPickerList() {
 
 // --- the views' records ---
 
-void BilletParts::SetToolPathDrawing(bool on) { c_.Culling.ToolPathDrawing = on; }
+void BilletParts::SetToolPathDrawing(bool on) {
+    c_.Culling.ToolPathDrawing = on;
+    // The milling tool-path view entered again (a zoom, a new billet's
+    // views) shows the whole last run.
+    if (on && !TurningMode()) motion::DrawRunTrace(c_.Display.Display, c_.Graphics);
+}
 
 void BilletParts::StopPartOff() { c_.Display.Cut.PartOffPending = false; }
 
