@@ -73,6 +73,7 @@ bool MintLink::IsMotionFrame(const std::string& mnemonic) {
 
 void MintLink::StopMotion() {
     motionHeld_ = true;
+    kept_.clear();
     ForgetSettings();
     if (!Linked()) return;
     if (sender_.InExchange() && !cut_) {
@@ -98,6 +99,10 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
                 ++droppedMotion_;
                 return;
             }
+            if (s_.Paused && ProgramRunning()) {
+                if (kept_.size() < kMostKept) kept_.push_back({axis, data, mnemonic});
+                return;
+            }
             if (mnemonic == "VA" || mnemonic == "CA") {
                 s_.RoomReported = false;
                 roomAsked_ = false;
@@ -108,6 +113,12 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
         sender_.Wait(kWriteFrameWaitMs);
         ReleaseRunTimers();
     });
+}
+
+void MintLink::SendKeptMoves() {
+    std::vector<KeptFrame> kept;
+    kept.swap(kept_);
+    for (const KeptFrame& f : kept) SendWriteFrame(f.Axis, f.Data, f.Mnemonic);
 }
 
 void MintLink::HoldRunTimers() {

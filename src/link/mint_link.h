@@ -102,6 +102,14 @@ public:
     // machine does not carry out an M code, a tool change or a speed after
     // the stop; nor does the rest of a block or of a start go.
     bool Cut() const { return cut_; }
+
+    // --- the feed hold ---
+    // Motion frames a run asks for while it is held (a hold clicked inside
+    // a block being sent) are kept, in order, and go once the run is
+    // resumed, after its rate: the machine does not move under a hold, and
+    // the block is not lost. A stop drops them.
+    void SendKeptMoves();
+    std::size_t KeptMoves() const { return kept_.size(); }
     bool MotionHeld() const { return motionHeld_; }
     // Motion frames dropped while motion was held.
     int DroppedMotionFrames() const { return droppedMotion_; }
@@ -231,6 +239,13 @@ private:
     std::string refusal_;
     bool motionHeld_ = false;
     bool cut_ = false;
+    struct KeptFrame {
+        int Axis;
+        std::string Data, Mnemonic;
+    };
+    // A block's frames at most: an arc's centre and move, a feed's rate.
+    static constexpr std::size_t kMostKept = 16;
+    std::vector<KeptFrame> kept_;
     int droppedMotion_ = 0;
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
