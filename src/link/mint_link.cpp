@@ -110,7 +110,7 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
         }
         HoldRunTimers();
         p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
-        sender_.Wait(kWriteFrameWaitMs);
+        if (!streaming_ || (mnemonic != "VA" && mnemonic != "CA")) sender_.Wait(kWriteFrameWaitMs);
         ReleaseRunTimers();
     });
 }
@@ -187,6 +187,26 @@ void MintLink::Timer1Timer() {
         s_.EndOfAction = true;
         s_.PollLapses = 0;
     }
+}
+
+bool MintLink::AskForRoom(int mostMs) {
+    const std::int64_t until = p_.Clock.MonotonicMs() + mostMs;
+    bool asked = false;
+    // An answer already on its way says nothing of the last move: it is
+    // waited for, then the question goes.
+    for (int step = 0; step < 4; ++step) {
+        if (s_.EndOfAction) {
+            if (asked) return true;
+            Timer1Timer();
+            // The poll skips its tick while the mouse is held on a view.
+            if (s_.EndOfAction) return false;
+            asked = true;
+        }
+        const std::int64_t left = until - p_.Clock.MonotonicMs();
+        if (left <= 0) return false;
+        sender_.WaitFor(static_cast<int>(left), [this] { return s_.EndOfAction; });
+    }
+    return asked && s_.EndOfAction;
 }
 
 void MintLink::Comms1TimerTimer() {

@@ -128,6 +128,15 @@ public:
     // running and the tick keeps its pace (restarted by every frame, the
     // next tick came a whole interval after the block's last frame).
     void SetDriverTicking(bool on) { driverTicking_ = on; }
+    // The driver streams the moves that follow a buffered move within one
+    // tick. A streamed move's frame is not followed by a write frame's
+    // 50 ms: the controller's answer to the request that follows it
+    // (AskForRoom) says when it has taken it.
+    void SetStreaming(bool on) { streaming_ = on; }
+    // Asks the controller's status now, as the poll does (once an answer
+    // already on its way has come), and waits for the answer, at most
+    // mostMs. False when none came in that time.
+    bool AskForRoom(int mostMs);
     // Stops the run timers for a frame's wait, and starts them after it,
     // unless the driver's tick is sending.
     void HoldRunTimers();
@@ -253,6 +262,7 @@ private:
     // The value last written to each setting's location, with its command.
     std::map<std::string, std::string> settings_;
     bool driverTicking_ = false;
+    bool streaming_ = false;
     // The poll's turn to ask the command wait's location.
     bool commandTurn_ = false;
 };
