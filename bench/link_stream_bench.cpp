@@ -1,8 +1,9 @@
 // Blocks per second that the link's driver sends to a controller played on
 // a pseudo-terminal, with the frames' real waits (50 ms after every write
-// frame). The protocol sets the floor: a feed move is five write frames,
-// so at least 250 ms, and the driver takes one block per tick. A figure
-// well below four blocks a second means a wait has crept in.
+// frame). The protocol sets the floor: a first feed move is five write
+// frames, so at least 250 ms; a feed move after a feed move is its one
+// frame and the controller's answer. A figure well below four blocks a
+// second means a wait has crept in.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -96,17 +97,16 @@ BENCHMARK(BM_LinkStreamFeedMoves)->Unit(benchmark::kMillisecond)->Iterations(2)-
 // the end of the program: 1 stands for a controller that never waits for
 // the link.
 //
-// 200 moves of 1 mm at F300 are 200 x 0.2 s = 40 s programmed. A write
-// frame gives the controller 50 ms, so a feed move can take no less than
-// its one "VA" frame; moves of 0.2 s leave the link room to keep the
-// controller's buffer fed.
+// 200 moves of 1 mm at F300 are 200 x 0.2 s = 40 s programmed; at F3000
+// they are 200 x 20 ms = 4 s, each move far shorter than the driver's
+// 200 ms tick: the link keeps the controller's buffer fed only by sending
+// the moves that follow one another while the controller reports room.
 constexpr int kShortMoves = 200;
 constexpr float kShortMoveMm = 1.0f;
-constexpr float kShortMoveFeed = 300.0f;
 constexpr int kAxesStepMs = 5;
 
 struct ShortMoves : trunovo::link::DriverSurroundings {
-    ShortMoves() {
+    explicit ShortMoves(float feed) {
         Host.Switches().MachineLink = false;
         Port.SetDevicePath(Peer.SlavePath());
         Port.OnDataAvailable = [this](int count) { Session.DataAvailable(count); };
@@ -123,7 +123,7 @@ struct ShortMoves : trunovo::link::DriverSurroundings {
         Ok = Ok && Session.LinkMachine();
         for (int k = 0; k < kShortMoves; ++k) {
             const std::string x = std::to_string(k % 2 == 0 ? kShortMoveMm : 0.0f);
-            Runners.Blocks.push_back({"FEEDLINEAR", x, "0", "0", std::to_string(kShortMoveFeed), std::to_string(k + 1)});
+            Runners.Blocks.push_back({"FEEDLINEAR", x, "0", "0", std::to_string(feed), std::to_string(k + 1)});
         }
         Runners.Blocks.push_back({"STOP ALL MOVEMENT", "REWIND TAPE"});
         QObject::connect(&Axes, &QTimer::timeout, [this] { MoveAxes(); });
@@ -176,13 +176,15 @@ struct ShortMoves : trunovo::link::DriverSurroundings {
     double Written = 0, CountsPerSecond = 0, Due = 0;
 };
 
+// The argument is the feed, millimetres a minute.
 void BM_LinkShortFeedMovesAtTheirPace(benchmark::State& state) {
     BenchApplication();
-    const double programmed = kShortMoves * kShortMoveMm / kShortMoveFeed * 60.0;
+    const auto feed = static_cast<float>(state.range(0));
+    const double programmed = kShortMoves * kShortMoveMm / feed * 60.0;
     double taken = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<ShortMoves>();
+        auto run = std::make_unique<ShortMoves>(feed);
         if (!run->Ok) {
             state.SkipWithError("no pseudo-terminal, or the link did not come up");
             return;
@@ -199,6 +201,6 @@ void BM_LinkShortFeedMovesAtTheirPace(benchmark::State& state) {
     state.counters["taken_over_programmed"] = taken / programmed;
     state.counters["blocks_per_second"] = (kShortMoves + 1) / taken;
 }
-BENCHMARK(BM_LinkShortFeedMovesAtTheirPace)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LinkShortFeedMovesAtTheirPace)->Arg(300)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

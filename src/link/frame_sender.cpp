@@ -52,6 +52,14 @@ void FrameSender::Busy(const std::function<void()>& work) {
     SendHeld();
 }
 
+void FrameSender::WaitFor(int ms, const std::function<bool()>& done) {
+    const bool wasWaiting = waiting_;
+    waiting_ = true;
+    clock_.WaitFor(ms, done);
+    waiting_ = wasWaiting;
+    SendHeld();
+}
+
 void FrameSender::Wait(int ms) {
     const bool wasWaiting = waiting_;
     waiting_ = true;

@@ -33,6 +33,8 @@ public:
     // Waits with the event loop running; exchanges asked for meanwhile
     // are held.
     void Wait(int ms);
+    // The same, ended as soon as done() holds.
+    void WaitFor(int ms, const std::function<bool()>& done);
     // Runs the work as a busy spell: exchanges inside it run as ever, the
     // calls kept with AfterExchange run once it (and any exchange) is over.
     void Busy(const std::function<void()>& work);

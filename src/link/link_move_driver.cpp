@@ -28,6 +28,16 @@ constexpr std::size_t kNextStepThreadValues = 6;
 // An arc's job time is counted along chords of a degree at most.
 constexpr float kJobTimeChordRadians = shared::kPi / 180.0f;
 constexpr int kMostJobTimeChords = 3600;
+// One tick streams this many moves, for this long at most: the event loop
+// runs in every wait, and a tick that overruns its interval is followed by
+// the next at once.
+constexpr int kMostStreamedMoves = 200;
+constexpr std::int64_t kMostStreamMs = 5000;
+// The controller answers a status request within this, or the move is left
+// to the poll and the next tick.
+constexpr int kRoomAnswerMs = 50;
+// Between two status requests while the buffer is full.
+constexpr int kFullBufferAskMs = 2;
 
 bool Is(const std::string& line, const words::CommandWord& word) { return line == word.Text; }
 
@@ -72,7 +82,42 @@ void LinkMoveDriver::Tick() {
         p_.Neighbours.ShowAlarm(kUnsafeAlarm);
         return;
     }
+    // A feed move after a feed move streams from the tick's first block on:
+    // the answer that StreamMoves waits for gives the controller its time.
+    const bool streaming = p_.Link.State().FeedMoveMode && StreamableHead();
+    p_.Link.SetStreaming(streaming);
     Dispatch();
+    p_.Link.SetStreaming(false);
+    StreamMoves();
+}
+
+void LinkMoveDriver::StreamMoves() {
+    if (!p_.Host.Switches().MachineLink) return;
+    const MintLinkState& link = p_.Link.State();
+    const std::int64_t until = p_.Clock.MonotonicMs() + kMostStreamMs;
+    for (int n = 0; n < kMostStreamedMoves; ++n) {
+        // Only after a buffered move, while the run goes on.
+        if (link.RoomReported || !p_.App.ProgramRunning || p_.Link.MotionHeld() || !StreamableHead()) return;
+        bool room = false;
+        while (!room && p_.Clock.MonotonicMs() < until) {
+            if (!p_.Link.AskForRoom(kRoomAnswerMs)) return;
+            room = !link.BufferFull;
+            if (!room) p_.Link.Sender().Wait(kFullBufferAskMs);
+        }
+        // A stop, a hold or a fault in a wait is seen here.
+        if (!room || Waiting() || !StreamableHead()) return;
+        p_.Link.SetStreaming(true);
+        Dispatch();
+        p_.Link.SetStreaming(false);
+    }
+}
+
+bool LinkMoveDriver::StreamableHead() {
+    if (p_.Queue.Count() == 0) RefillQueue();
+    if (p_.Queue.Count() == 0) return false;
+    const std::string head = Line(0);
+    if (Is(head, words::kFeedLinear)) return Holds(app::kLinearBlockLines) && p_.Link.State().FeedMoveMode;
+    return head == words::kArc && Holds(app::kArcBlockLines);
 }
 
 // The waits of a tick, in this order.

@@ -6,8 +6,11 @@
 // tick either waits (for a dwell, a busy controller, idle axes, the
 // command wait, an alarm) or takes ONE block from the head of the queue and
 // turns it into frames and comms-bank writes. Feed moves and arcs stream
-// into the controller's buffer while it has room; a rapid move, and the
-// first feed move after one, wait until all axes are idle.
+// into the controller's buffer while it has room: those that follow a
+// buffered move go in the same tick, each once the controller has answered
+// that it has room (one a tick held a run of short moves to five a second,
+// the machine idle between them). A rapid move, and the first feed move
+// after one, wait until all axes are idle.
 //
 // The switch of program files a sub-program call and its return make, the
 // brackets of a cycle that works about its own centre and a punch
@@ -130,6 +133,10 @@ private:
     bool Waiting();
     void RefillQueue();
     void Dispatch();
+    // The feed moves and arcs that follow a buffered move, while the
+    // controller reports room.
+    void StreamMoves();
+    bool StreamableHead();
 
     // --- blocks ---
     void StopAllMovement();

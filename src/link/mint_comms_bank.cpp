@@ -44,6 +44,8 @@ void MintLink::SendControlMode(int mode) {
 
 void MintLink::SendFastTraverseRate() {
     s_.FastTraverse = true;
+    // A held run keeps the rate of its hold; the resume writes this one.
+    if (s_.Paused && ProgramRunning()) return;
     const shared::MachineSettings& m = Settings();
     const float rate = ProgramRunning() ? m.EditMaxFastTraverse.Number()
                                         : AxisSetting(p_.Jog.JogAxisIndex, m.JogOnX, m.JogOnY, m.JogOnZ);
@@ -56,6 +58,7 @@ void MintLink::SendFastTraverseRate() {
 
 void MintLink::SendFeedRate() {
     s_.FastTraverse = false;
+    if (s_.Paused && ProgramRunning()) return;
     const shared::MachineSettings& m = Settings();
     const float limitRate = ProgramRunning() ? m.EditMaxFastTraverse.Number()
                                              : AxisSetting(p_.Jog.JogAxisIndex, m.FeedOnX, m.FeedOnY, m.FeedOnZ);

@@ -73,6 +73,7 @@ bool MintLink::IsMotionFrame(const std::string& mnemonic) {
 
 void MintLink::StopMotion() {
     motionHeld_ = true;
+    kept_.clear();
     ForgetSettings();
     if (!Linked()) return;
     if (sender_.InExchange() && !cut_) {
@@ -98,6 +99,10 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
                 ++droppedMotion_;
                 return;
             }
+            if (s_.Paused && ProgramRunning()) {
+                if (kept_.size() < kMostKept) kept_.push_back({axis, data, mnemonic});
+                return;
+            }
             if (mnemonic == "VA" || mnemonic == "CA") {
                 s_.RoomReported = false;
                 roomAsked_ = false;
@@ -105,9 +110,15 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
         }
         HoldRunTimers();
         p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
-        sender_.Wait(kWriteFrameWaitMs);
+        if (!streaming_ || (mnemonic != "VA" && mnemonic != "CA")) sender_.Wait(kWriteFrameWaitMs);
         ReleaseRunTimers();
     });
+}
+
+void MintLink::SendKeptMoves() {
+    std::vector<KeptFrame> kept;
+    kept.swap(kept_);
+    for (const KeptFrame& f : kept) SendWriteFrame(f.Axis, f.Data, f.Mnemonic);
 }
 
 void MintLink::HoldRunTimers() {
@@ -176,6 +187,26 @@ void MintLink::Timer1Timer() {
         s_.EndOfAction = true;
         s_.PollLapses = 0;
     }
+}
+
+bool MintLink::AskForRoom(int mostMs) {
+    const std::int64_t until = p_.Clock.MonotonicMs() + mostMs;
+    bool asked = false;
+    // An answer already on its way says nothing of the last move: it is
+    // waited for, then the question goes.
+    for (int step = 0; step < 4; ++step) {
+        if (s_.EndOfAction) {
+            if (asked) return true;
+            Timer1Timer();
+            // The poll skips its tick while the mouse is held on a view.
+            if (s_.EndOfAction) return false;
+            asked = true;
+        }
+        const std::int64_t left = until - p_.Clock.MonotonicMs();
+        if (left <= 0) return false;
+        sender_.WaitFor(static_cast<int>(left), [this] { return s_.EndOfAction; });
+    }
+    return asked && s_.EndOfAction;
 }
 
 void MintLink::Comms1TimerTimer() {

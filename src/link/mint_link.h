@@ -102,6 +102,14 @@ public:
     // machine does not carry out an M code, a tool change or a speed after
     // the stop; nor does the rest of a block or of a start go.
     bool Cut() const { return cut_; }
+
+    // --- the feed hold ---
+    // Motion frames a run asks for while it is held (a hold clicked inside
+    // a block being sent) are kept, in order, and go once the run is
+    // resumed, after its rate: the machine does not move under a hold, and
+    // the block is not lost. A stop drops them.
+    void SendKeptMoves();
+    std::size_t KeptMoves() const { return kept_.size(); }
     bool MotionHeld() const { return motionHeld_; }
     // Motion frames dropped while motion was held.
     int DroppedMotionFrames() const { return droppedMotion_; }
@@ -120,6 +128,15 @@ public:
     // running and the tick keeps its pace (restarted by every frame, the
     // next tick came a whole interval after the block's last frame).
     void SetDriverTicking(bool on) { driverTicking_ = on; }
+    // The driver streams the moves that follow a buffered move within one
+    // tick. A streamed move's frame is not followed by a write frame's
+    // 50 ms: the controller's answer to the request that follows it
+    // (AskForRoom) says when it has taken it.
+    void SetStreaming(bool on) { streaming_ = on; }
+    // Asks the controller's status now, as the poll does (once an answer
+    // already on its way has come), and waits for the answer, at most
+    // mostMs. False when none came in that time.
+    bool AskForRoom(int mostMs);
     // Stops the run timers for a frame's wait, and starts them after it,
     // unless the driver's tick is sending.
     void HoldRunTimers();
@@ -231,6 +248,13 @@ private:
     std::string refusal_;
     bool motionHeld_ = false;
     bool cut_ = false;
+    struct KeptFrame {
+        int Axis;
+        std::string Data, Mnemonic;
+    };
+    // A block's frames at most: an arc's centre and move, a feed's rate.
+    static constexpr std::size_t kMostKept = 16;
+    std::vector<KeptFrame> kept_;
     int droppedMotion_ = 0;
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
@@ -238,6 +262,7 @@ private:
     // The value last written to each setting's location, with its command.
     std::map<std::string, std::string> settings_;
     bool driverTicking_ = false;
+    bool streaming_ = false;
     // The poll's turn to ask the command wait's location.
     bool commandTurn_ = false;
 };

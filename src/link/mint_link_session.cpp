@@ -410,7 +410,8 @@ bool MintLinkSession::StopBeforeReset(std::function<void()> reset) {
 }
 
 void MintLinkSession::PauseClick() {
-    link_.WriteCommsBank("03", "0", "01,3");
+    // As a setting: the resume's rate differs from it and is written.
+    link_.WriteSetting("03", "0", "01,3");
     link_.State().Paused = true;
 }
 
@@ -420,6 +421,7 @@ void MintLinkSession::StartClick() {
         link_.SendFastTraverseRate();
     else
         link_.SendFeedRate();
+    link_.SendKeptMoves();
 }
 
 void MintLinkSession::ShowLinkLine() {

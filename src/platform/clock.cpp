@@ -27,6 +27,19 @@ TimeOfDay SystemClock::Now() const {
     return {t.hour(), t.minute(), t.second(), t.msec()};
 }
 
+void SystemClock::WaitFor(int ms, const std::function<bool()>& done) {
+    if (ms <= 0 || done()) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    // Looked at every millisecond: a reply read in between ends the wait.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    look.start(1);
+    loop.exec();
+}
+
 void SystemClock::Wait(int ms) {
     if (ms <= 0) return;
     QEventLoop loop;

@@ -19,6 +19,8 @@ public:
     // Returns after ms milliseconds; events (timers, paints, input) go on
     // being handled meanwhile.
     virtual void Wait(int ms) = 0;
+    // As Wait, but returns as soon as done() holds.
+    virtual void WaitFor(int ms, const std::function<bool()>& done) = 0;
 };
 
 class SystemClock final : public Clock {
@@ -27,6 +29,7 @@ public:
     std::int64_t MonotonicMs() const override;
     TimeOfDay Now() const override;
     void Wait(int ms) override;
+    void WaitFor(int ms, const std::function<bool()>& done) override;
 };
 
 class ManualClock final : public Clock {
@@ -39,6 +42,9 @@ public:
         if (OnWait) OnWait(ms);
     }
     std::function<void(int ms)> OnWait;
+    // Nothing comes in a manual wait but what the test's OnWait brings: the
+    // wait is one wait, whatever it waits for.
+    void WaitFor(int ms, const std::function<bool()>& /*done*/) override { Wait(ms); }
     void Advance(int ms) { if (ms > 0) ms_ += ms; }
     void SetTimeOfDay(TimeOfDay t) { time_ = t; }
 

@@ -486,8 +486,10 @@ TEST_F(Driver, BetweenTwoFeedMovesNoUnchangedSettingIsWrittenAgain) {
         Tick();
         EXPECT_TRUE(Queue.Lines.empty());
         EXPECT_EQ(TakeFrames(), step.frames);
-        // 50 ms after each write frame, on the manual clock.
-        EXPECT_EQ(Clock.Waits.size() - waits, step.frames.size());
+        // 50 ms after each write frame, on the manual clock, but the move:
+        // a feed move after a feed move streams, and the answer to the
+        // request that follows it gives the controller its time.
+        EXPECT_EQ(Clock.Waits.size() - waits, step.frames.size() - 1);
         EXPECT_TRUE(Timers.Calls.empty()) << ::testing::PrintToString(Timers.Calls);
     }
 }

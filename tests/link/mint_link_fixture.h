@@ -77,6 +77,7 @@ public:
         if (OnWait) OnWait();
         if (RunEvents) QCoreApplication::processEvents();
     }
+    void WaitFor(int ms, const std::function<bool()>& /*done*/) override { Wait(ms); }
     bool RunEvents = false;
     void Advance(int ms) { ms_ += ms; }
     std::vector<int> Waits;

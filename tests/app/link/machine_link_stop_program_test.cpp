@@ -12,6 +12,7 @@
 
 #include "app/link/machine_link_fixture.h"
 #include "link/link_messages.h"
+#include "link/link_move_driver.h"
 #include "link/mint_link.h"
 
 namespace trunovo::app {
@@ -625,6 +626,121 @@ TEST_F(PtyLinkStopDuring, EachFaultDuringAnArcADwellAndAToolChangeEndsTheRunWith
         }
     }
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(unannouncedMoves.empty()) << ::testing::PrintToString(unannouncedMoves);
+}
+
+// What comes inside the wait after one frame of the exchange: the user's
+// RESET, Cycle Stop or feed hold, or the controller falling silent or
+// answering garbage from then on.
+enum class Act { Reset, CycleStop, FeedHold, Silent, Garbage };
+
+const char* Name(Act act) {
+    switch (act) {
+        case Act::Reset: return "RESET";
+        case Act::CycleStop: return "Cycle Stop";
+        case Act::FeedHold: return "feed hold";
+        case Act::Silent: return "silence";
+        case Act::Garbage: return "garbage";
+    }
+    return "";
+}
+
+// Each act inside the wait after every frame written from the Cycle Start
+// click on: the start's own writes, the spindle's M code and its command
+// wait, the arc, the dwell, the tool change and its command wait, the feed
+// moves held for buffer room. A stop or a fault: "ST" is the first frame
+// written after it, nothing acts after it and the run ends. A feed hold:
+// nothing moves while it holds, and Resume takes the run on to its end.
+TEST_F(PtyLinkStopDuring, EachStopAndFaultAtEveryFrameFromTheCycleStartClickOn) {
+    const std::string end = program.Messages().Text(link::kMsgLinkEndOfProgram);
+    const auto prepare = [&] {
+        if (Running()) Click(program, "ResetButton");
+        Click(program, "ResetButton");
+        Recover();
+        program.Window().Editor()->SetLines(program_);
+        Click(program, "AutoButton");
+        NewFrames();
+        program.Interpreter().RunStatusText.clear();
+    };
+    // The run once through, to count the frames' waits from the click on.
+    int waits = 0;
+    prepare();
+    LinkClock().OnWait = [&](int) { ++waits; };
+    Click(program, "go");
+    for (int round = 0; round < 600 && Running(); ++round) TimedRound();
+    LinkClock().OnWait = nullptr;
+    ASSERT_FALSE(Running());
+    ASSERT_GT(waits, 20);
+    ASSERT_EQ(program.Interpreter().RunStatusText.rfind(end, 0), 0u) << program.Interpreter().RunStatusText;
+
+    std::vector<std::string> faults;
+    int acted = 0;
+    for (int moment = 1; moment <= waits; ++moment) {
+        for (Act act : {Act::Reset, Act::CycleStop, Act::FeedHold, Act::Silent, Act::Garbage}) {
+            // The controller's faults every third frame: each takes its time-out.
+            if ((act == Act::Silent || act == Act::Garbage) && moment % 3 != (act == Act::Silent ? 1 : 2)) continue;
+            const std::string name = std::string(Name(act)) + " after frame " + std::to_string(moment);
+            std::size_t from = 0;
+            bool done = false, atTheEnd = false;
+            int wait = 0;
+            prepare();
+            LinkClock().OnWait = [&](int) {
+                if (done || ++wait != moment) return;
+                done = true;
+                // The end of the program is under way: no run to stop.
+                atTheEnd = !Running() || program.Interpreter().RunStatusText.rfind(end, 0) == 0;
+                if (atTheEnd) return;
+                from = FrameCount();
+                switch (act) {
+                    case Act::Reset: Click(program, "ResetButton"); break;
+                    case Act::CycleStop: Click(program, "stop"); break;
+                    case Act::FeedHold: Click(program, "PauseButton"); break;
+                    // From the end of the round it came in: the round waits
+                    // for the poll's answer.
+                    case Act::Silent: break;
+                    case Act::Garbage: peer.Send("\x01#q?!~ garbage\x03"); break;
+                }
+            };
+            Click(program, "go");
+            for (int round = 0; round < 600 && Running() && !done; ++round) TimedRound();
+            if (HasFatalFailure()) return;
+            if (!done || atTheEnd) {
+                LinkClock().OnWait = nullptr;
+                continue;
+            }
+            ++acted;
+            if (act == Act::Silent) silent = true;
+            if (act == Act::FeedHold) {
+                // Held for a while: the poll goes on, nothing moves.
+                for (int round = 0; round < 20; ++round) TimedRound();
+                LinkClock().OnWait = nullptr;
+                const std::vector<std::string> held = FramesSince(from);
+                for (const std::string& f : held)
+                    if (IsMove(f)) faults.push_back(name + ": moves under the hold: " + f);
+                if (!Running()) faults.push_back(name + ": the hold ended the run");
+                Click(program, "StartButton");
+                for (int round = 0; round < 600 && Running(); ++round) TimedRound();
+                if (Running()) faults.push_back(name + ": the run does not end after Resume");
+                if (program.Interpreter().RunStatusText.rfind(end, 0) != 0)
+                    faults.push_back(name + ": after Resume the run ended with " + program.Interpreter().RunStatusText);
+                continue;
+            }
+            for (int lapse = 0; lapse < 80 && Running(); ++lapse) LateTick(250);
+            for (int lapse = 0; lapse < 10; ++lapse) LateTick(250);
+            LinkClock().OnWait = nullptr;
+            if (Running()) faults.push_back(name + ": the run goes on");
+            std::vector<std::string> after = FramesSince(from);
+            // A fault is seen a little after it comes: from the stop it makes.
+            if (act == Act::Silent || act == Act::Garbage) {
+                const auto stop = std::find(after.begin(), after.end(), kStop);
+                if (stop == after.end()) faults.push_back(name + ": no ST");
+                after.erase(after.begin(), stop);
+            }
+            for (const std::string& f : StopFaults(after)) faults.push_back(name + ": " + f);
+        }
+    }
+    EXPECT_GE(acted, waits * 3 / 2);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " " << ::testing::PrintToString(faults);
     EXPECT_TRUE(unannouncedMoves.empty()) << ::testing::PrintToString(unannouncedMoves);
 }
 

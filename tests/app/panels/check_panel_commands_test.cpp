@@ -37,6 +37,7 @@ public:
     std::int64_t MonotonicMs() const override { return ++ms_; }
     platform::TimeOfDay Now() const override { return {}; }
     void Wait(int) override {}
+    void WaitFor(int, const std::function<bool()>&) override {}
 
 private:
     mutable std::int64_t ms_ = 0;

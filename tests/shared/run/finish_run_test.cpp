@@ -76,6 +76,7 @@ public:
         ms_ += ms;
         log_.Log("Wait " + std::to_string(ms));
     }
+    void WaitFor(int ms, const std::function<bool()>& /*done*/) override { Wait(ms); }
 
 private:
     RecordingHooks& log_;
