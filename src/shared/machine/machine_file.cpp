@@ -358,6 +358,12 @@ bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
         c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgFileNotFound) + "  " + wanted);
         return false;
     }
+    // A line too long to be the program's: the file is not read at all,
+    // the machine before stays, and the file is not written over unasked.
+    if (!SettingsLinesFit(*lines, *path, c)) {
+        MarkNotReadWhole(*path, c);
+        return false;
+    }
     c.Config.MachineFileName = name;
     c.Neighbours.ShowMachineLabel(c.Messages.Text(kMsgMachineLabel) + "  " + name);
     if (const std::optional<std::string> fault = MachineFileFault(*lines, c)) {
@@ -367,10 +373,6 @@ bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
         MarkNotReadWhole(*path, c);
         for (const std::string& line : DefaultMachineLines(name, *path, c))
             ReadMachineLine(line, c.Machine.Settings, c.Machine.Values, c.Neighbours);
-        // Lines too long to be the program's are not read at all.
-        if (std::any_of(lines->begin(), lines->end(),
-                        [](const std::string& line) { return line.size() > kLongestSettingsLine; }))
-            lines->clear();
     }
     for (const std::string& line : *lines) ReadMachineLine(line, c.Machine.Settings, c.Machine.Values, c.Neighbours);
     BoundToolCount(*path, c);

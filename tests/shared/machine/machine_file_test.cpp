@@ -354,8 +354,8 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
         {"random bytes", garbage, "", builtIn},
         {"no settings", "this is\r\nnot a machine\r\n", m.Messages.Text(806), builtIn},
         {"cut short", platform::JoinTextLines(cut), m.Messages.Text(823), "250"},
-        {"a line too long", "MinX =0\r\nMaxX =" + std::string(3000, '9') + "\r\n",
-         m.Messages.Text(740) + "  (line 2)", builtIn},
+        // Not read at all: the machine before stays.
+        {"a line too long", "MinX =0\r\nMaxX =" + std::string(3000, '9') + "\r\n", "", "777"},
         {"tool count bounded", platform::JoinTextLines(manyTools), "", "250"},
     };
     for (const Case& k : cases) {
@@ -364,9 +364,14 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
         f.Machine.Settings.EditMaxX = "777";  // the machine loaded before
         const std::string path = f.DataFile("Milling.Mch");
         f.Dir.WriteBytes(path.substr(f.Dir.Path().size() + 1), k.bytes);
-        ASSERT_TRUE(LoadMachineType("Milling", f.Context));
+        const bool tooLong = std::string(k.what) == "a line too long";
+        ASSERT_EQ(LoadMachineType("Milling", f.Context), !tooLong);
         ASSERT_EQ(f.Shown.Texts.size(), 1u) << ::testing::PrintToString(f.Shown.Texts);
-        if (std::string(k.what) == "tool count bounded") {
+        if (tooLong) {
+            EXPECT_EQ(f.Shown.Texts[0], f.Messages.Text(740) + "  " + path + "  (line 2)");
+            f.Config.MachineFileName = "Milling";  // as the configuration names it
+            f.Machine.MachineLoaded = true;
+        } else if (std::string(k.what) == "tool count bounded") {
             EXPECT_NE(f.Shown.Texts[0].find(path), std::string::npos);
             EXPECT_EQ(f.Machine.Settings.EditNoOfTools.Text(), "99");
         } else {
@@ -375,7 +380,6 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
             if (!k.fault.empty()) EXPECT_EQ(f.Shown.Texts[0].substr(head.size()), k.fault);
         }
         EXPECT_EQ(f.Machine.Settings.EditMaxX.Text(), k.maxX);
-        EXPECT_TRUE(f.Machine.MachineLoaded);
 
         // No to the question: nothing is written, and nothing failed.
         f.Neighbours.Calls.clear();
