@@ -44,6 +44,11 @@ StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& s
         c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgConfigurationDamaged) + "  " + configPath + "  " +
                                       c.Messages.Text(*fault));
         shared::LoadSettings({}, screen, c.Config);
+        // Nothing of the user's layout is known: the window is laid out
+        // from the screen, as on a first start, with the editor beside the
+        // graphics as the shipped configuration has it.
+        shared::LayOutFromScreen(c.Config, screen);
+        c.Config.EditorBelow = false;
         // The defaults name no control: the program starts on the shipped
         // one, whose set-up picks a machine of its kind.
         c.Config.LastControl = shared::ControlKeyword(shared::ControlType::FanucMill1);

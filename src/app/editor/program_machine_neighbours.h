@@ -36,6 +36,9 @@ public:
         if (OnSelectLinkController) OnSelectLinkController(type);
     }
 
+    // Unasked (the headless run) is no: nothing is written over a file
+    // that was not read whole without a yes.
+    bool AskYesNo(const std::string& question) override { return OnAskYesNo && OnAskYesNo(question); }
     void AddToolToLibrary() override {
         if (OnAddToolToLibrary) OnAddToolToLibrary();
     }
@@ -70,6 +73,7 @@ public:
     float GraphicsScale() const override { return graphics_.GraphicsScale; }
 
     std::function<void(const std::string&)> OnMachineLabel;
+    std::function<bool(const std::string&)> OnAskYesNo;
     // The tool library's "Add Tool To Library"; unset where no library
     // window stands (the headless run).
     std::function<void()> OnAddToolToLibrary;

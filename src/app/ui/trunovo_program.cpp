@@ -96,6 +96,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         window_->ShowMachineLabel(text);
         machine_.PunchEuromacDialect = PunchEuromacDialectOf(control_, text);
     };
+    machineNeighbours_.OnAskYesNo = [this](const std::string& question) { return boxes_.AskYesNo(question); };
     windowParts_ = std::make_unique<MainWindowParts>(MainWindowPartsContext{
         app_, context_, boxes_, machine_, interpreterHost_, settingsNeighbours_, machineTypeContext_, *kinds_,
         *tooling_, run_, *window_});
@@ -323,6 +324,7 @@ TrunovoProgram::~TrunovoProgram() {
     settingsNeighbours_.OnNewBillet = nullptr;
     machineNeighbours_.UseSimulationView(nullptr, nullptr);
     machineNeighbours_.OnMachineLabel = nullptr;
+    machineNeighbours_.OnAskYesNo = nullptr;
     settingsNeighbours_.OnSetupWindowVisible = nullptr;
     settingsNeighbours_.OnFillMachineFileList = nullptr;
     windowParts_->OnShowAbout = nullptr;

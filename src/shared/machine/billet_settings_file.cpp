@@ -1,5 +1,7 @@
 #include "shared/machine/billet_settings_file.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine/machine_type_path.h"
@@ -125,7 +127,27 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
         c.Messenger.ShowMessagePaused(cut + ".set  Does not exist");
         return false;
     }
-    if (!SettingsLinesFit(*lines, path, c)) return false;
+    if (!SettingsLinesFit(*lines, path, c)) {
+        MarkNotReadWhole(path, c);
+        return false;
+    }
+    // A file with no billet setting in it (empty, or not a settings file)
+    // is named; the billet stays as it was, and the file as it is.
+    const bool blank = std::all_of(lines->begin(), lines->end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
+    const bool billet = std::any_of(lines->begin(), lines->end(), [](const std::string& line) {
+        const std::string key = UpperAscii(std::string_view(line).substr(0, line.find('=')));
+        return key.find("BILLET") != std::string::npos || key.find("ENDOFBAR") != std::string::npos ||
+               key.find("CHUCKFACE") != std::string::npos || key.find("TOOLING FILE") != std::string::npos ||
+               key == "METRIC" || key == "IMPERIAL";
+    });
+    if (blank || !billet) {
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgSettingsFileDamaged) + "  " + path + "  " +
+                                      c.Messages.Text(blank ? kMsgFileEmpty : kMsgFileWithoutSettings));
+        MarkNotReadWhole(path, c);
+        return false;
+    }
     for (const std::string& line : *lines) ReadBilletLine(line, c);
     c.Neighbours.BringJogBoxToFront(s.UnitsOfMeasure1 == 1);
     return true;
@@ -133,6 +155,7 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
 
 bool WriteBilletSettingsFile(const std::string& base, MachineTypeContext& c) {
     const std::string path = platform::RealPath(CutBaseAtFirstDot(base) + ".set");
+    if (!MayWriteOver(path, c)) return true;
     return WriteSettingsLines(path, BuildBilletSettingsLines(c.Machine.Settings, c.Config.MachineFileName), c.Messages,
                               c.Messenger);
 }

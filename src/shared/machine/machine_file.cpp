@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgMachineLabel = 654;
+constexpr int kMsgMachineFileDamaged = 822;
+constexpr int kMsgMachineFileCut = 823;
 
 using S = MachineSettings;
 
@@ -268,14 +270,61 @@ bool WriteMachineFile(const std::string& name, MachineTypeContext& c) {
         ReportRefusedName(c, name, ".Mch");
         return false;
     }
+    // A file not read whole stays as it is unless the user says otherwise;
+    // keeping it is no failure.
+    if (!MayWriteOver(*path, c)) return true;
     return WriteSettingsLines(*path, BuildMachineFileLines(c.Machine.Settings), c.Messages, c.Messenger);
 }
 
 namespace {
 
+bool HoldsMachineKey(std::string_view line) {
+    const std::string keyPart = UpperAscii(line.substr(0, line.find('=')));
+    return std::any_of(std::begin(kReadKeys), std::end(kReadKeys),
+                       [&](const ReadKey& key) { return keyPart.find(key.Key) != std::string::npos; });
+}
+
+bool HoldsKey(const std::string& line, const char* key) {
+    return UpperAscii(line.substr(0, line.find('='))).find(key) != std::string::npos;
+}
+
+// What keeps a machine file from being read whole, said as the end of the
+// damage message; nothing for a sound file. Every machine file the program
+// writes begins with its MinX line and ends with its NBLOCKINCREMENT line:
+// one that begins so and lacks the end was cut short. (A short file written
+// by hand, with a few settings of its own, is read as before.)
+std::optional<std::string> MachineFileFault(const std::vector<std::string>& lines, MachineTypeContext& c) {
+    const bool blank = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
+    if (blank) return c.Messages.Text(kMsgFileEmpty);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].size() > kLongestSettingsLine)
+            return c.Messages.Text(kMsgSettingsLineTooLong) + "  (line " + std::to_string(i + 1) + ")";
+    if (std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return HoldsMachineKey(line); }))
+        return c.Messages.Text(kMsgFileWithoutSettings);
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") != std::string::npos;
+    });
+    const bool ended =
+        std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return HoldsKey(line, "NBLOCKINCREMENT"); });
+    if (HoldsKey(*first, "MINX") && !ended) return c.Messages.Text(kMsgMachineFileCut);
+    return std::nullopt;
+}
+
+// The machine's defaults for a file not read whole: the installation's own
+// file of the machine where it has a sound one, else the built-in values.
+std::vector<std::string> DefaultMachineLines(const std::string& name, const std::string& damaged,
+                                             MachineTypeContext& c) {
+    const std::string shipped = RealFilePath(c.InstallFolder, c.Machine.Folder.MachineDataPath + name + ".Mch");
+    if (shipped != damaged && platform::FileExists(shipped))
+        if (const auto lines = platform::ReadTextLines(shipped); lines && !MachineFileFault(*lines, c)) return *lines;
+    return BuildMachineFileLines(MachineSettings{});
+}
+
 // The tool table has its rows, the first a heading: a machine file may not
 // promise more tools than that. A larger count is cut to it, and the file
-// and its line are named.
+// and its line are named; the file was not read whole.
 void BoundToolCount(const std::string& path, MachineTypeContext& c) {
     constexpr int kMostTools = kToolTableRows - 1;
     NumberSetting& count = c.Machine.Settings.EditNoOfTools;
@@ -284,6 +333,7 @@ void BoundToolCount(const std::string& path, MachineTypeContext& c) {
         path, {{"Maximum Number of Tools", count.Text(), kMsgReadAboveMaximum, std::to_string(kMostTools)}},
         c.Messages));
     count = std::to_string(kMostTools);
+    MarkNotReadWhole(path, c);
 }
 
 }  // namespace
@@ -308,10 +358,22 @@ bool LoadMachineType(const std::string& requested, MachineTypeContext& c) {
         c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgFileNotFound) + "  " + wanted);
         return false;
     }
-    if (!SettingsLinesFit(*lines, *path, c)) return false;
-
+    // A line too long to be the program's: the file is not read at all,
+    // the machine before stays, and the file is not written over unasked.
+    if (!SettingsLinesFit(*lines, *path, c)) {
+        MarkNotReadWhole(*path, c);
+        return false;
+    }
     c.Config.MachineFileName = name;
     c.Neighbours.ShowMachineLabel(c.Messages.Text(kMsgMachineLabel) + "  " + name);
+    if (const std::optional<std::string> fault = MachineFileFault(*lines, c)) {
+        // The machine runs on its defaults, and what the file holds of its
+        // own (a file cut short) over them; the file stays as it is.
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgMachineFileDamaged) + "  " + *path + "  " + *fault);
+        MarkNotReadWhole(*path, c);
+        for (const std::string& line : DefaultMachineLines(name, *path, c))
+            ReadMachineLine(line, c.Machine.Settings, c.Machine.Values, c.Neighbours);
+    }
     for (const std::string& line : *lines) ReadMachineLine(line, c.Machine.Settings, c.Machine.Values, c.Neighbours);
     BoundToolCount(*path, c);
     ApplyTravelValues(c.Machine.Settings, c.Machine.Values);

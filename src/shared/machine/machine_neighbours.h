@@ -29,6 +29,10 @@ public:
     virtual void SelectLinkController(LinkController /*type*/) {}
     virtual void CloseSerialPort(SerialPortRole /*port*/) {}
 
+    // --- questions ---
+    // A yes/no question; true for yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
+
     // --- tool library ---
     // "Add Tool To Library", run for an empty library line of a tooling file;
     // it does nothing until start-up has finished.

@@ -42,6 +42,10 @@ struct MachineTypeState {
     // A machine file has been read since start: only then are there
     // settings of a machine type to save.
     bool MachineLoaded = false;
+    // Files of the machine type read but not whole (damaged, or a value in
+    // them out of bounds and not taken), by real path: the settings in use
+    // are not what they hold, so none is written over without a yes.
+    std::vector<std::string> FilesNotReadWhole;
 };
 
 struct MachineTypeContext {

@@ -1,5 +1,7 @@
 #include "shared/machine/machine_type_path.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/messages/shared_messages.h"
@@ -7,6 +9,21 @@
 namespace trunovo::shared {
 
 namespace {
+constexpr int kMsgWriteOverFileNotReadWhole = 824;
+}
+
+void MarkNotReadWhole(const std::string& path, MachineTypeContext& c) {
+    std::vector<std::string>& files = c.Machine.FilesNotReadWhole;
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+}
+
+bool MayWriteOver(const std::string& path, MachineTypeContext& c) {
+    std::vector<std::string>& files = c.Machine.FilesNotReadWhole;
+    const auto found = std::find(files.begin(), files.end(), path);
+    if (found == files.end()) return true;
+    if (!c.Neighbours.AskYesNo(c.Messages.Text(kMsgWriteOverFileNotReadWhole) + "  " + path)) return false;
+    files.erase(found);
+    return true;
 }
 
 std::optional<std::string> MachineTypeFile(MachineTypeContext& c, std::string_view name,

@@ -22,6 +22,18 @@ std::string MachineTypeFileText(const MachineTypeContext& c, std::string_view na
 // 286 with the path and returns false.
 bool WriteSettingsLines(const std::string& path, const std::vector<std::string>& lines, const MessageTable& messages,
                         Messenger& messenger);
+// What the damage messages of the machine-type files say is wrong, after
+// the file's path; and the message of a damaged settings file.
+inline constexpr int kMsgFileEmpty = 805;
+inline constexpr int kMsgFileWithoutSettings = 806;
+inline constexpr int kMsgSettingsFileDamaged = 825;
+
+// The file (a real path) was read but not whole: it is remembered until a
+// yes lets a write replace it.
+void MarkNotReadWhole(const std::string& path, MachineTypeContext& c);
+// True when the settings may be written to path: always, unless it was not
+// read whole; then only after a yes to the question, which names the file.
+bool MayWriteOver(const std::string& path, MachineTypeContext& c);
 // A machine-type file that is written for a name that is not a plain name:
 // message 286 with the path the name would have given; nothing is written.
 void ReportRefusedName(const MachineTypeContext& c, std::string_view name, std::string_view extension);

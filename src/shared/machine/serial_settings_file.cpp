@@ -1,5 +1,7 @@
 #include "shared/machine/serial_settings_file.h"
 
+#include <algorithm>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/machine/machine_type_path.h"
@@ -39,6 +41,7 @@ bool WritePortSettings(SerialPortRole role, const std::string& name, MachineType
         ReportRefusedName(c, name, Extension(role));
         return false;
     }
+    if (!MayWriteOver(*path, c)) return true;
     return WriteSettingsLines(*path, BuildSerialSettingsLines(Port(role, c)), c.Messages, c.Messenger);
 }
 
@@ -49,8 +52,22 @@ bool ReadPortSettings(SerialPortRole role, const std::string& name, MachineTypeC
     if (!platform::FileExists(*path) && !WritePortSettings(role, name, c)) return false;
     const auto lines = platform::ReadTextLines(*path);
     if (!lines) return false;
+    const bool blank = std::all_of(lines->begin(), lines->end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") == std::string::npos;
+    });
+    if (blank) {
+        // An empty file sets nothing: the port keeps its values, and the
+        // file is not written over with them without a yes.
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgSettingsFileDamaged) + "  " + *path + "  " +
+                                      c.Messages.Text(kMsgFileEmpty));
+        MarkNotReadWhole(*path, c);
+        return true;
+    }
     const std::vector<ReadFault> faults = ApplySerialSettingsLines(*lines, Port(role, c));
-    if (!faults.empty()) c.Messenger.ShowMessagePaused(ReadFaultText(*path, faults, c.Messages));
+    if (!faults.empty()) {
+        c.Messenger.ShowMessagePaused(ReadFaultText(*path, faults, c.Messages));
+        MarkNotReadWhole(*path, c);
+    }
     return true;
 }
 

@@ -302,14 +302,17 @@ void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& s
             if (line == key.key) key.apply(lines[i + 1]);
     }
 
-    if (s.ScreenChanged) {
-        s.RememberedMainHeight = s.MainHeight = screen.Height - 40;
-        s.RememberedMainWidth = s.MainWidth = screen.Width;
-        s.EditorDividerX = s.MainWidth / 2;
-        s.EditorDividerY = s.MainHeight / 2;
-        s.SingleEditWidth = s.MainWidth;
-        s.SingleEditHeight = s.MainHeight;
-    }
+    if (s.ScreenChanged) LayOutFromScreen(s, screen);
+}
+
+void LayOutFromScreen(ConfigurationState& s, const ScreenGeometry& screen) {
+    s.ScreenChanged = true;
+    s.RememberedMainHeight = s.MainHeight = screen.Height - 40;
+    s.RememberedMainWidth = s.MainWidth = screen.Width;
+    s.EditorDividerX = s.MainWidth / 2;
+    s.EditorDividerY = s.MainHeight / 2;
+    s.SingleEditWidth = s.MainWidth;
+    s.SingleEditHeight = s.MainHeight;
 }
 
 std::vector<ReadFault> BoundConfigurationSizes(ConfigurationState& s, const ScreenGeometry& screen) {

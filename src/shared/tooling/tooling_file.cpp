@@ -87,7 +87,10 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
     const auto read = platform::ReadTextLines(path);
     if (!read) return false;
     const std::vector<std::string>& lines = *read;
-    if (!SettingsLinesFit(lines, path, c)) return false;
+    if (!SettingsLinesFit(lines, path, c)) {
+        MarkNotReadWhole(path, c);
+        return false;
+    }
     MachineSettings& s = c.Machine.Settings;
 
     // The work shifts count only above the header line.
@@ -103,7 +106,10 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
         if (key.find("Z AXIS SHIFT") != std::string::npos) s.EditZaxisShift = value;
     }
     if (header == lines.size()) {
-        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgNoToolingLine));
+        // Named, so that the user can tell which file; it is not written
+        // over without a yes.
+        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgNoToolingLine) + "  " + path);
+        MarkNotReadWhole(path, c);
         return false;
     }
 
@@ -140,6 +146,7 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
                                                         {{"TOOL LIBRARY lines", std::to_string(count),
                                                           kMsgReadAboveMaximum, std::to_string(kMostLibraryLines)}},
                                                         c.Messages));
+            MarkNotReadWhole(path, c);
         }
         const std::size_t end = at + std::min(count, static_cast<std::size_t>(kMostLibraryLines));
         for (; at < end; ++at) {
@@ -160,6 +167,7 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
 
 bool WriteToolingFile(const std::string& base, MachineTypeContext& c) {
     const std::string path = platform::RealPath(CutBaseAtFirstDot(base) + ".tlg");
+    if (!MayWriteOver(path, c)) return true;
     return WriteSettingsLines(path, BuildToolingLines(c), c.Messages, c.Messenger);
 }
 

@@ -23,6 +23,7 @@
 #include "app/ui/panels/main_panels.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
+#include "platform/screen.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "services/run/run_control_state.h"
@@ -182,6 +183,16 @@ TEST_F(ProgramFixture, ADamagedConfigurationIsNamedAndWrittenOverOnlyWhenTheUser
         EXPECT_EQ(Program->Config().TurningMode, 0);
         EXPECT_TRUE(Program->Control().Is(shared::ControlType::FanucMill1));
         EXPECT_EQ(Program->Config().MachineFileName, "Milling");
+        // The window laid out from the screen, as on a first start: the
+        // editor and the graphics side by side.
+        const platform::ScreenSize screen = platform::PrimaryScreenSize();
+        EXPECT_EQ(Program->Config().MainWidth, screen.Width);
+        EXPECT_EQ(Program->Config().EditorDividerX, screen.Width / 2);
+        MainPanelWidgets* panels = Program->Window().Panels();
+        EXPECT_TRUE(panels->SimPanel()->isVisible());
+        EXPECT_GT(panels->SimPanel()->width(), screen.Width / 4);
+        EXPECT_GT(panels->SimPanel()->x(), panels->Panel("Cncedit")->geometry().left());
+        EXPECT_GT(panels->Panel("Cncedit")->width(), screen.Width / 4);
 
         Boxes.Clear();
         Boxes.QueueYesNo(d.writeOver);  // write over the damaged file?

@@ -91,6 +91,7 @@ struct DesignSetupFixture : DrawingFilesFixture {
 
     // The design window's set-up never adds a tool to the library.
     struct DesignMachineNeighbours final : shared::MachineNeighbours {
+        bool AskYesNo(const std::string&) override { return false; }
         void AddToolToLibrary() override {}
         void ReloadMaterialPicture() override {}
         int CurrentToolRow() const override { return 1; }

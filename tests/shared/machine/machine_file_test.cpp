@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <random>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "shared/machine/machine_type.h"
 #include "shared/machine/machine_type_test_fixture.h"
 
 namespace trunovo::shared {
@@ -320,6 +323,90 @@ TEST(LoadMachineType, NoMachineFileAtAllKeepsTheSettingsAndNamesTheFile) {
     ASSERT_EQ(f.Shown.Texts.size(), 1u);
     EXPECT_EQ(f.Shown.Texts[0], f.Messages.Text(154) + "  " + f.DataFile("Milling.Mch"));
     EXPECT_TRUE(f.Neighbours.Calls.empty());
+}
+
+// A machine file that cannot be read whole is said with its path, the
+// machine goes on with its defaults (the installation's sound file of the
+// machine, else the built-in values), and the file is written over only
+// after a yes: at Set Up OK, at the close, by any save of the settings.
+TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKeptUntilAYes) {
+    const std::vector<std::string> shipped =
+        *platform::ReadTextLines(std::string(TRUNOVO_DATA) + "/Metric/Machine Tools/Milling/Milling.Mch");
+    std::string garbage;
+    std::mt19937 random(159);
+    for (int k = 0; k < 4000; ++k) garbage.push_back(static_cast<char>(random() & 0xFF));
+    std::vector<std::string> cut(shipped.begin(), shipped.begin() + 20);
+    std::vector<std::string> manyTools = shipped;
+    for (std::string& line : manyTools)
+        if (line.rfind("Maximum Number of Tools", 0) == 0) line = "Maximum Number of Tools =2000000000";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        // The end of the damage message; empty for a file read with a
+        // value out of bounds, which has its own message.
+        std::string fault;
+        std::string maxX;  // the MaxX in use after the load
+    };
+    MachineTypeFixture m;
+    const std::string builtIn = MachineSettings{}.EditMaxX.Text();
+    const Case cases[] = {
+        {"empty", "", m.Messages.Text(805), builtIn},
+        {"random bytes", garbage, "", builtIn},
+        {"no settings", "this is\r\nnot a machine\r\n", m.Messages.Text(806), builtIn},
+        {"cut short", platform::JoinTextLines(cut), m.Messages.Text(823), "250"},
+        // Not read at all: the machine before stays.
+        {"a line too long", "MinX =0\r\nMaxX =" + std::string(3000, '9') + "\r\n", "", "777"},
+        {"tool count bounded", platform::JoinTextLines(manyTools), "", "250"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        MachineTypeFixture f;
+        f.Machine.Settings.EditMaxX = "777";  // the machine loaded before
+        const std::string path = f.DataFile("Milling.Mch");
+        f.Dir.WriteBytes(path.substr(f.Dir.Path().size() + 1), k.bytes);
+        const bool tooLong = std::string(k.what) == "a line too long";
+        ASSERT_EQ(LoadMachineType("Milling", f.Context), !tooLong);
+        ASSERT_EQ(f.Shown.Texts.size(), 1u) << ::testing::PrintToString(f.Shown.Texts);
+        if (tooLong) {
+            EXPECT_EQ(f.Shown.Texts[0], f.Messages.Text(740) + "  " + path + "  (line 2)");
+            f.Config.MachineFileName = "Milling";  // as the configuration names it
+            f.Machine.MachineLoaded = true;
+        } else if (std::string(k.what) == "tool count bounded") {
+            EXPECT_NE(f.Shown.Texts[0].find(path), std::string::npos);
+            EXPECT_EQ(f.Machine.Settings.EditNoOfTools.Text(), "99");
+        } else {
+            const std::string head = f.Messages.Text(822) + "  " + path + "  ";
+            EXPECT_EQ(f.Shown.Texts[0].substr(0, head.size()), head);
+            if (!k.fault.empty()) EXPECT_EQ(f.Shown.Texts[0].substr(head.size()), k.fault);
+        }
+        EXPECT_EQ(f.Machine.Settings.EditMaxX.Text(), k.maxX);
+
+        // No to the question: nothing is written, and nothing failed.
+        f.Neighbours.Calls.clear();
+        EXPECT_TRUE(SaveActiveMachineSettings(f.Context));
+        const std::string question = "ask " + f.Messages.Text(824) + "  " + path;
+        EXPECT_EQ(std::count(f.Neighbours.Calls.begin(), f.Neighbours.Calls.end(), question), 1);
+        EXPECT_EQ(f.Dir.ReadBytes(path.substr(f.Dir.Path().size() + 1)), k.bytes);
+        // Yes: the settings in use are written, and asked about no more.
+        f.Neighbours.Answers = {true};
+        EXPECT_TRUE(WriteMachineFile("Milling", f.Context));
+        EXPECT_EQ(f.ReadDataLines("Milling.Mch"), BuildMachineFileLines(f.Machine.Settings));
+        f.Neighbours.Calls.clear();
+        EXPECT_TRUE(WriteMachineFile("Milling", f.Context));
+        EXPECT_TRUE(f.Neighbours.Calls.empty());
+    }
+}
+
+TEST(LoadMachineType, ADamagedFileInTheStudentsTreeTakesTheInstallationsMachineAsItsDefaults) {
+    MachineTypeFixture f;
+    ::trunovo::testing::TempFolder students;
+    f.Config.CncDir = students.Path();
+    f.WriteDataLines("Milling.Mch", {"MinX =0", "MaxX =321", "NBLOCKINCREMENT =5"});  // the installation's
+    students.WriteBytes("Metric/Machine Tools/Milling/Milling.Mch", "");
+    ASSERT_TRUE(LoadMachineType("Milling", f.Context));
+    EXPECT_EQ(f.Machine.Settings.EditMaxX.Text(), "321");
+    ASSERT_EQ(f.Shown.Texts.size(), 1u);
+    EXPECT_NE(f.Shown.Texts[0].find(students.File("Metric/Machine Tools/Milling/Milling.Mch")), std::string::npos);
 }
 
 TEST(WriteMachineFile, ANameWithASeparatorIsRefusedAndNothingIsWritten) {

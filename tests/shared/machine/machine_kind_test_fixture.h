@@ -39,6 +39,10 @@ public:
     explicit LoggingMachineNeighbours(CallLog& log) : log_(log) {}
     bool LinkOn = false;
     void ShowMachineLabel(const std::string& text) override { log_.push_back("label " + text); }
+    bool AskYesNo(const std::string& question) override {
+        log_.push_back("ask " + question);
+        return false;
+    }
     void BringJogBoxToFront(bool /*metric*/) override { log_.push_back("jog box"); }
     bool MachineLinkOn() const override { return LinkOn; }
     // The set-ups read no tooling file with a library line to add.

@@ -4,6 +4,9 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/geometry/coordinate_resolution.h"
@@ -139,6 +142,55 @@ TEST(ShippedMachineData, EveryKindAndUnitLoadsWithoutAMessage) {
                                            : c.control == ControlType::CNCGravik ? "Steel"
                                                                                  : "Aluminium");
         EXPECT_EQ(f.Neighbours.Calls.back(), c.metric ? "jog metric" : "jog inch");
+    }
+}
+
+// Each file of the shipped milling machine, emptied or filled with random
+// bytes in turn (the machine file also cut short): its load names the file,
+// the machine goes on, and saving the settings (as Set Up OK and the close
+// do) and the tooling leaves the file byte for byte as it was, unless the
+// user says yes to writing over it.
+TEST(ShippedMachineData, ADamagedFileIsNamedAndKeptByteForByteUnlessTheUserSaysYes) {
+    std::string garbage;
+    std::mt19937 random(1590);
+    for (int k = 0; k < 3000; ++k) garbage.push_back(static_cast<char>(random() & 0xFF));
+    const std::string folder = "Metric/Machine Tools/Milling/";
+    const std::string machine = *platform::ReadTextBytes(std::string(TRUNOVO_DATA) + "/" + folder + "Milling.Mch");
+    struct Damage {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Damage> damages = {{"emptied", ""}, {"random bytes", garbage}};
+    for (const char* file : {"Milling.Mch", "Milling.set", "Milling.tlg", "Milling.dnc", "Milling.dnf"}) {
+        std::vector<Damage> tried = damages;
+        if (std::string(file) == "Milling.Mch") tried.push_back({"cut short", machine.substr(0, machine.size() / 2)});
+        for (const Damage& d : tried) {
+            SCOPED_TRACE(std::string(file) + " " + d.what);
+            MachineTypeFixture f;
+            for (const char* top : {"Metric", "SyntaxChecker"})
+                ASSERT_TRUE(testing::CopyFolderTree(TRUNOVO_DATA, top, f.Dir.Path()));
+            f.Dir.WriteBytes(folder + file, d.bytes);
+            const std::string path = platform::RealPath(f.Dir.File(folder + file));
+            ASSERT_TRUE(MachineDataFolderExists(f.Context));
+            LoadActiveMachineType(f.Context);
+            EXPECT_TRUE(std::any_of(f.Shown.Texts.begin(), f.Shown.Texts.end(),
+                                    [&](const std::string& text) { return text.find(path) != std::string::npos; }))
+                << ::testing::PrintToString(f.Shown.Texts);
+            EXPECT_EQ(f.Config.MachineFileName, "Milling");
+            EXPECT_GT(f.Machine.Values.TravelRanges.X, 0);
+
+            EXPECT_TRUE(SaveActiveMachineSettings(f.Context));
+            const auto base = ActiveMachineBase(f.Context);
+            ASSERT_TRUE(base.has_value());
+            EXPECT_TRUE(WriteToolingFile(*base, f.Context));
+            EXPECT_EQ(f.Dir.ReadBytes(folder + file), d.bytes);
+            // A yes writes the settings in use over it.
+            f.Neighbours.Answers = {true, true, true, true};
+            EXPECT_TRUE(SaveMachineSettings(*base, f.Context));
+            if (std::string(file) != "Milling.dnf") {
+                EXPECT_NE(f.Dir.ReadBytes(folder + file), d.bytes);
+            }
+        }
     }
 }
 

@@ -23,6 +23,15 @@ public:
     float Scale = 1.0f;
 
     void ShowMachineLabel(const std::string& text) override { Calls.push_back("label " + text); }
+    // Recorded; answered from Answers in turn, then no.
+    bool AskYesNo(const std::string& question) override {
+        Calls.push_back("ask " + question);
+        if (Answers.empty()) return false;
+        const bool answer = Answers.front();
+        Answers.erase(Answers.begin());
+        return answer;
+    }
+    std::vector<bool> Answers;
     void BringJogBoxToFront(bool metric) override { Calls.push_back(metric ? "jog metric" : "jog inch"); }
     bool MachineLinkOn() const override { return LinkOn; }
     void SelectLinkController(LinkController type) override {

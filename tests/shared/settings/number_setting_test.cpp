@@ -48,6 +48,7 @@ TEST(NumberSetting, FileLinesAndFieldsSetTheNumbersWithTheTexts) {
     MachineValues values;
     // The machine file's lines reach no neighbour.
     struct : MachineNeighbours {
+        bool AskYesNo(const std::string&) override { return false; }
         void AddToolToLibrary() override {}
         void ReloadMaterialPicture() override {}
         int CurrentToolRow() const override { return 1; }

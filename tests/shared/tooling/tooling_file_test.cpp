@@ -107,7 +107,9 @@ TEST(ToolingFile, WithoutAToolingLineShows67AndKeepsTheTable) {
     f.Machine.ToolLibraryList = {"kept"};
     f.WriteTlg({"X axis shift =4", "tooling nov98", "Tool 1", "NEW"});
     EXPECT_FALSE(ReadToolingFile(f.Base(), f.Context));
-    EXPECT_EQ(f.Shown.Texts, std::vector<std::string>{f.Messages.Text(67)});
+    ASSERT_EQ(f.Shown.Texts.size(), 1u);
+    EXPECT_EQ(f.Shown.Texts[0].rfind(f.Messages.Text(67) + "  ", 0), 0u);
+    EXPECT_TRUE(f.Shown.Texts[0].ends_with(".tlg"));
     EXPECT_EQ(f.Machine.Tools.Cell(1, 1), "KEPT");
     EXPECT_EQ(f.Machine.ToolLibraryList, std::vector<std::string>{"kept"});
     EXPECT_EQ(f.Machine.Settings.EditXaxisShift, "4");  // found before the end
