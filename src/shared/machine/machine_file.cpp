@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kMsgFileNotFound = 154;
 constexpr int kMsgMachineLabel = 654;
-constexpr int kMsgMachineFileDamaged = 822;
-constexpr int kMsgMachineFileCut = 823;
+constexpr int kMsgMachineFileDamaged = 826;
+constexpr int kMsgMachineFileCut = 827;
 
 using S = MachineSettings;
 

@@ -9,7 +9,7 @@
 namespace trunovo::shared {
 
 namespace {
-constexpr int kMsgWriteOverFileNotReadWhole = 824;
+constexpr int kMsgWriteOverFileNotReadWhole = 828;
 }
 
 void MarkNotReadWhole(const std::string& path, MachineTypeContext& c) {

@@ -26,7 +26,7 @@ bool WriteSettingsLines(const std::string& path, const std::vector<std::string>&
 // the file's path; and the message of a damaged settings file.
 inline constexpr int kMsgFileEmpty = 805;
 inline constexpr int kMsgFileWithoutSettings = 806;
-inline constexpr int kMsgSettingsFileDamaged = 825;
+inline constexpr int kMsgSettingsFileDamaged = 829;
 
 // The file (a real path) was read but not whole: it is remembered until a
 // yes lets a write replace it.

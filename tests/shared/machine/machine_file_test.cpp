@@ -353,7 +353,7 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
         {"empty", "", m.Messages.Text(805), builtIn},
         {"random bytes", garbage, "", builtIn},
         {"no settings", "this is\r\nnot a machine\r\n", m.Messages.Text(806), builtIn},
-        {"cut short", platform::JoinTextLines(cut), m.Messages.Text(823), "250"},
+        {"cut short", platform::JoinTextLines(cut), m.Messages.Text(827), "250"},
         // Not read at all: the machine before stays.
         {"a line too long", "MinX =0\r\nMaxX =" + std::string(3000, '9') + "\r\n", "", "777"},
         {"tool count bounded", platform::JoinTextLines(manyTools), "", "250"},
@@ -375,7 +375,7 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
             EXPECT_NE(f.Shown.Texts[0].find(path), std::string::npos);
             EXPECT_EQ(f.Machine.Settings.EditNoOfTools.Text(), "99");
         } else {
-            const std::string head = f.Messages.Text(822) + "  " + path + "  ";
+            const std::string head = f.Messages.Text(826) + "  " + path + "  ";
             EXPECT_EQ(f.Shown.Texts[0].substr(0, head.size()), head);
             if (!k.fault.empty()) EXPECT_EQ(f.Shown.Texts[0].substr(head.size()), k.fault);
         }
@@ -384,7 +384,7 @@ TEST(LoadMachineType, ADamagedFileIsSaidTheMachineRunsOnDefaultsAndTheFileIsKept
         // No to the question: nothing is written, and nothing failed.
         f.Neighbours.Calls.clear();
         EXPECT_TRUE(SaveActiveMachineSettings(f.Context));
-        const std::string question = "ask " + f.Messages.Text(824) + "  " + path;
+        const std::string question = "ask " + f.Messages.Text(828) + "  " + path;
         EXPECT_EQ(std::count(f.Neighbours.Calls.begin(), f.Neighbours.Calls.end(), question), 1);
         EXPECT_EQ(f.Dir.ReadBytes(path.substr(f.Dir.Path().size() + 1)), k.bytes);
         // Yes: the settings in use are written, and asked about no more.
