@@ -211,8 +211,10 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps(std::int64_t tickStartMs)
         }
         ShowThreadFeed(*step);
         DrawStep();
-        AddJobTime(sim, p_.State, p_.Out, sim.LastStep, sim.RapidStep, step->Thread ? step->Feed : p_.State.FeedRate,
-                   Punch());
+        // Each step at the feed it was queued with: a cycle's plunges and
+        // cuts share its line but not its feed. (The feed shown, taken at
+        // the line's first step, used to time every step of the line.)
+        AddJobTime(sim, p_.State, p_.Out, sim.LastStep, sim.RapidStep, step->Feed, Punch());
         // At the pendant's lowest position the feed is held: the step stays
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);

@@ -1,0 +1,140 @@
+// The job time of every shipped milling and turning example, as the
+// simulation's clock adds it up while it draws, against the figure worked
+// from the example's own moves as the run queued them (arcs as the short
+// steps they are cut into): each one's length, the straight line between
+// its ends, over its feed (per minute; on a lathe per revolution at the
+// spindle speed the program set) or over the machine's rapid rate, and
+// every dwell. (The clock used to add the travel of the three axes, up to
+// half as long again on a diagonal, and counted no dwell.)
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interpreter/driver/headless_run.h"
+
+namespace trunovo::interpreter {
+namespace {
+
+using shared::ControlType;
+
+struct ShippedExample {
+    ControlType control;
+    const char* file;  // under CncFiles
+    bool inch;
+    bool lathe;
+};
+
+struct ExampleJobFigure {
+    double seconds = 0;
+    int moves = 0;
+    std::string speeds;  // the spindle speeds met, for a failure's message
+};
+
+HeadlessRunOptions ShippedExampleOptions(const ShippedExample& example) {
+    HeadlessRunOptions options;
+    options.Control = example.control;
+    options.Metric = !example.inch;
+    return options;
+}
+
+bool LoadExampleForJobTime(HeadlessRun& run, const ShippedExample& example) {
+    if (run.LoadInstallation({TRUNOVO_DATA, "", example.inch}) != "") return false;
+    return run.LoadProgramFile(std::string(TRUNOVO_DATA) + "/CncFiles/" + example.file);
+}
+
+double JobStepLength(const shared::Point3& a, const shared::Point3& b) {
+    const double dx = a.X - b.X, dy = a.Y - b.Y, dz = a.Z - b.Z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The sum over the steps the run's moves were cut into, in the order the
+// consumer took them, from where the tool stood at cycle start; a feed
+// per revolution at the speed the last spindle word set.
+ExampleJobFigure JobFigureFromSteps(const HeadlessRun& run, const ShippedExample& example, shared::Point3 at) {
+    ExampleJobFigure figure;
+    const double rapid = run.State.RapidRate;
+    double speed = 0;
+    const std::vector<std::string>& lines = run.Output;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line == "NEW SPINDLE SPEED" && i + 1 < lines.size()) {
+            speed = std::strtod(lines[i + 1].c_str(), nullptr);
+            figure.speeds += " " + std::to_string(static_cast<int>(speed));
+            continue;
+        }
+        if (line == "DWELL" && i + 1 < lines.size()) {
+            const double seconds = std::strtod(lines[i + 1].c_str(), nullptr);
+            if (seconds > 0) figure.seconds += seconds;
+            continue;
+        }
+        if (line.empty() || (line[0] != '*' && line[0] != '!')) continue;
+        const bool isRapid = line[0] == '!';
+        const std::size_t x = line.find('X');
+        shared::Point3 to;
+        int number = 0;
+        float feed = 0;
+        if (x == std::string::npos ||
+            std::sscanf(line.c_str() + x, "X%fY%fZ%fL%dF%f", &to.X, &to.Y, &to.Z, &number, &feed) != 5)
+            continue;
+        const double length = JobStepLength(at, to);
+        const double rate = isRapid ? rapid : example.lathe ? feed * speed : feed;
+        if (length > 0 && rate > 0) figure.seconds += length / rate * 60.0;
+        at = to;
+        ++figure.moves;
+    }
+    return figure;
+}
+
+// Not here: the coded turning examples (Pin, Knob), which cut at a
+// constant surface speed, whose spindle speed follows the diameter, and
+// the punch examples, whose clock times strikes.
+TEST(ShippedJobTimes, AreTheSumOfTheirMovesOverTheirFeeds) {
+    const ShippedExample examples[] = {
+        {ControlType::FanucMill1, "Fanuc0M/Profile and holes.fnm", false, false},
+        {ControlType::Fanuc21iM, "Fanuc21iM/Chamfered frame.fnm", false, false},
+        {ControlType::FanucTurn1, "Fanuc0T/Shaft.fnl", false, true},
+        {ControlType::FanucTurn1, "Fanuc0T/Rough and finish.fnl", false, true},
+        {ControlType::FanucTurn1, "Fanuc0T/Groove and thread.fnl", false, true},
+        {ControlType::FanucTurn1, "Inches/Fanuc0T/Shaft.fnl", true, true},
+        {ControlType::FanucTurn1, "Inches/Fanuc0T/Rough and finish.fnl", true, true},
+        {ControlType::FanucTurn1, "Inches/Fanuc0T/Groove and thread.fnl", true, true},
+        {ControlType::Fanuc21iT, "Fanuc21iT/Flange.fnl", false, true},
+        {ControlType::Fanuc21iT, "Inches/Fanuc21iT/Flange.fnl", true, true},
+        {ControlType::Siemens802DMill, "Siemens 802D Mill/Example.cnc", false, false},
+        {ControlType::Siemens802DMill, "Siemens 802D Mill/Drilling.cnc", false, false},
+        {ControlType::Siemens802DMill, "Siemens 802D Mill/Pockets.cnc", false, false},
+        {ControlType::Siemens802DMill, "Siemens 802D Mill/Spigots.cnc", false, false},
+        {ControlType::Siemens802DMill, "Siemens 802D Mill/Contour.cnc", false, false},
+        {ControlType::Heidenhain145, "Heid145/Example.hei", false, false},
+        {ControlType::Heidenhain145, "Heid145/Pockets.hei", false, false},
+        {ControlType::HeidenHain155, "Heid155/Example.hei", false, false},
+        {ControlType::HeidenHain155, "Heid155/Pockets.hei", false, false},
+        {ControlType::HeidenHain355, "Heid355/Example.hei", false, false},
+        {ControlType::HeidenHain355, "Heid355/Pockets.hei", false, false},
+        {ControlType::Heidenhain145, "Inches/Heid145/Example.hei", true, false},
+        {ControlType::HeidenHain155, "Inches/Heid155/Pockets.hei", true, false},
+        {ControlType::HeidenHain355, "Inches/Heid355/Example.hei", true, false},
+        {ControlType::HeidenHainISO1, "HeidIS0/Example.iso", false, false},
+        {ControlType::HeidenHainISO1, "Inches/HeidIS0/Example.iso", true, false},
+    };
+    for (const ShippedExample& example : examples) {
+        SCOPED_TRACE(example.file);
+        HeadlessRun run(ShippedExampleOptions(example));
+        ASSERT_TRUE(LoadExampleForJobTime(run, example));
+        const shared::Point3 start = run.State.ToolPosition;
+        EXPECT_EQ(run.RunToEnd(), RunEnd::Normal);
+        const ExampleJobFigure figure = JobFigureFromSteps(run, example, start);
+        ASSERT_GT(figure.moves, 0);
+        ASSERT_GT(figure.seconds, 0);
+        EXPECT_NEAR(run.Sim.JobSeconds, figure.seconds, 0.05 * figure.seconds)
+            << figure.moves << " steps, speeds" << figure.speeds;
+    }
+}
+
+}  // namespace
+}  // namespace trunovo::interpreter
