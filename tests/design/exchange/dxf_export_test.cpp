@@ -11,6 +11,7 @@
 
 #include "design/entities/derived_values.h"
 #include "design/entities/entity_constructors.h"
+#include "design/exchange/dxf_messages.h"
 #include "design/exchange/exchange_fixture.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -128,8 +129,9 @@ TEST_F(DxfExportTest, TheSaveDialogWritesTheFileWholeAndACancelWritesNothing) {
 // holds (nothing at all, or only a tool picture) it is said, no file is
 // asked for and none is written. The whole drawing is written all the same.
 TEST_F(DxfExportTest, APartOfNothingSelectedIsSaidAndWritesNoFile) {
-    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), 815));
-    Table.RaduvaVoridova[814] = "Nothing selected";
+    const std::size_t number = kMsgNothingSelectedToExport;
+    Table.RaduvaVoridova.resize(std::max<std::size_t>(Table.RaduvaVoridova.size(), number + 1));
+    Table.RaduvaVoridova[number] = "Nothing selected";
     AddTraverse(Model, {0, 0}, {10, 0});
     AddToolBitmapItem(Model, 20, 20, 30, 30);
     const std::string file = Dir.File("part.dxf");

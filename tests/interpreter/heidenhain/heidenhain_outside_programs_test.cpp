@@ -429,16 +429,16 @@ const OutsideCase kOutsidePrograms[] = {
 
     // Item: the job time of feed moves is their length at their feed. On
     // the shipped mill (rapid rate 3000) from the parked tool at (300, 200,
-    // 230): the approach, 300 + 200 + 230 = 730 mm as the job clock adds
-    // the axes, at 3000 is 14.6 s; the raster, 10 080 mm at F1500, 403.2 s;
-    // the 50 mm up at 3000, 1 s: 418.8 s, 6 min 59 s. (F1500 was the rapid
+    // 230): the approach, a straight line of sqrt(300² + 200² + 230²) =
+    // 427.67 mm, at 3000 is 8.55 s; the raster, 10 080 mm at F1500, 403.2 s;
+    // the 50 mm up at 3000, 1 s: 412.75 s, 6 min 53 s. (F1500 was the rapid
     // traverse, as every feed from F999 on: 3 min 42 s.)
     {.What = "the job time of a raster at F1500",
      .Kind = Dialect::Conversational,
      .Program = Raster(),
      .Installed = true,
      .Ends = {{203, 0, 80, 0}, {204, 0, 80, 50}},
-     .JobSeconds = 418.8f},
+     .JobSeconds = 412.75f},
 };
 
 TEST(HeidenhainOutsidePrograms, EachProgramRunsAsWrittenOrStopsNamingTheBlock) {
