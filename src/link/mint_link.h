@@ -259,6 +259,8 @@ private:
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
     bool roomAsked_ = false;
+    // A stream's question for room is waiting for its answer.
+    bool askingForRoom_ = false;
     // The value last written to each setting's location, with its command.
     std::map<std::string, std::string> settings_;
     bool driverTicking_ = false;

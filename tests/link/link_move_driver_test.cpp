@@ -529,6 +529,37 @@ TEST_F(Driver, AfterAMoveNothingMoreGoesUntilALaterAnswerSaysThereIsRoom) {
     }
 }
 
+// The poll's 100 ms timer ticks inside the waits of a stream too. One that
+// ticked just after the answer to the stream's question came asked again
+// from inside the wait: its question was held until the wait was over, the
+// wait ran out for an answer that could not come, and the stream stopped
+// with the controller's buffer running dry until the next tick.
+TEST_F(Driver, APollTickInsideTheWaitForAStreamsAnswerLeavesTheStreamGoing) {
+    Report(0x90);
+    Link.State().EndOfAction = true;
+    Link.State().FeedMoveMode = true;
+    const Lines far = {"FEEDLINEAR", "  11.000", "  20.000", "  -1.000", " 300.000", "9"};
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Queue.Lines.insert(Queue.Lines.end(), far.begin(), far.end());
+    Queue.Lines.insert(Queue.Lines.end(), kFeed.begin(), kFeed.end());
+    // Each question is answered in the wait that follows it (moving, room
+    // in the buffer), and the poll's timer ticks right after the answer.
+    Clock.OnWait = [this] {
+        const Lines frames = testing::DescribeMintFrames(Line.Sent);
+        if (frames.empty() || frames.back() != "R ZZ6") return;
+        Link.DecodeStatusByte(0x90);
+        Link.State().EndOfAction = true;
+        Link.Timer1Timer();
+    };
+    Tick();
+    Clock.OnWait = nullptr;
+    Lines moves;
+    for (const std::string& frame : TakeFrames())
+        if (frame.rfind("W VA6", 0) == 0) moves.push_back(frame);
+    EXPECT_EQ(moves, (Lines{"W VA6 2000,4000,-200", "W VA6 2200,4000,-200", "W VA6 2000,4000,-200"}));
+    EXPECT_TRUE(Queue.Lines.empty());
+}
+
 TEST_F(Driver, PerRevolutionFeedAndSingleBlock) {
     State.FeedPerRevolution = 1;
     Controls.SingleBlock = true;
