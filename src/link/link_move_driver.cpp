@@ -294,13 +294,17 @@ void LinkMoveDriver::FeedChange() {
 void LinkMoveDriver::Mcode() {
     const std::string keyword = Line(1);
     const std::string code = Line(2);
-    p_.Link.SendMCode(McodeDigits(code));
+    // The end of a program stops the spindle again after the program's own
+    // M05: a spindle already stopped is not told twice, nor the operator
+    // asked twice to switch it off.
+    const bool stoppedAlready = keyword == words::kSpindleOffKeyword && p_.Link.SpindleStopWritten();
+    if (!stoppedAlready) p_.Link.SendMCode(McodeDigits(code));
     SetLineNumber(shared::RemoveBlanks(Line(3)));
     p_.Out.ShowCurrentLine(p_.State.CurrentLine - 1);
     // Taken before the operator is asked anything, so that no tick finds
     // the block again while a panel is open.
     Remove(words::LinesOf(words::kMcode));
-    SpindleAndCoolant(keyword);
+    if (!stoppedAlready) SpindleAndCoolant(keyword);
 }
 
 void LinkMoveDriver::SpindleAndCoolant(const std::string& keyword) {

@@ -288,6 +288,47 @@ TEST_F(Driver, AnMcodeGoesToLocation18WithItsLineAndThenActsByItsKeyword) {
     EXPECT_TRUE(TakeFrames().empty());
 }
 
+// A program's M05 and then its end, which stops the spindle too, wrote the
+// stop and its command word twice. A stop is written again only after a
+// start, or in a new run.
+TEST_F(Driver, TheSpindleStopIsWrittenOnceUntilTheSpindleStartsOrANewRunBegins) {
+    const Lines m05 = {"MCODE", "SPINDLEOFF", "M05", "12"};
+    const Lines stop = {"W MB6 18,05", "W MB6 01,18"};
+    struct Step {
+        const char* name;
+        Lines block;
+        Lines frames;
+        std::function<void(Driver&)> before;
+    } steps[] = {
+        {"the program's M05", m05, stop, nullptr},
+        {"the end's M05", m05, {}, nullptr},
+        {"M08 between", {"MCODE", "COOLANTON", "M08", "12"}, {"W MB6 18,08", "W MB6 01,18"}, nullptr},
+        {"M05 after M08", m05, {}, nullptr},
+        {"M03", {"MCODE", "SPINDLEON", "M03", "12"},
+         {"W MB6 18,03", "W MB6 01,18", "W MB6 04,1200", "W MB6 01,4"}, nullptr},
+        {"M05 after M03", m05, stop, nullptr},
+        {"M05 in a new run", m05, stop, [](Driver& d) {
+             d.App.ProgramRunning = false;
+             d.UserStart();
+         }},
+        {"M05 after a stop and a new start", m05, stop, [](Driver& d) {
+             d.Link.StopMotion();
+             d.UserStart();
+         }},
+    };
+    Settings().SpindleGroup = 1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) step.before(*this);
+        TakeFrames();
+        Link.Comms1Timer().SetEnabled(false);
+        Queue.Lines.assign(step.block.begin(), step.block.end());
+        Tick();
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_EQ(TakeFrames(), step.frames);
+    }
+}
+
 // --- tool changes ----------------------------------------------------------------
 
 TEST_F(Driver, AnAutomaticToolChangeSendsTheTwoDigitRowAndWaitsForTheChanger) {
