@@ -181,6 +181,21 @@ TEST_F(Driver, AnEmptyQueueAsksTheInterpreterForOneBlockOnlyWhileACycleRunsFreel
     App.ProgramRunning = true;
 }
 
+// A program that opens with a long comment (the shipped examples do) read
+// one line a tick, each queuing nothing: 25 lines sent nothing for five
+// seconds after Cycle Start. The lines that queue nothing are read on in
+// the same tick, and the first block they reach goes in it.
+TEST_F(Driver, LinesThatQueueNothingAreReadOnInTheSameTick) {
+    Cycle.CycleActive = true;
+    Runners.Blocks.assign(25, Lines{});
+    Runners.Blocks.push_back(kFeedChange);
+    Runners.Blocks.push_back(kFeedChange);
+    Tick();
+    EXPECT_EQ(Runners.Calls.size(), 26u);
+    EXPECT_EQ(Out.Feeds, std::vector<float>{100.0f});
+    EXPECT_EQ(Runners.Blocks.size(), 1u);
+}
+
 // --- the end of the program --------------------------------------------------
 
 TEST_F(Driver, TheProgramEndsOnlyWithStopAllMovementAloneInTheQueueOnIdleAxes) {
