@@ -33,6 +33,8 @@ constexpr int kMostJobTimeChords = 3600;
 // the next at once.
 constexpr int kMostStreamedMoves = 200;
 constexpr std::int64_t kMostStreamMs = 5000;
+// Program lines that queue nothing, read in one tick at most.
+constexpr int kMostQuietLines = 100;
 // The controller answers a status request within this, or the move is left
 // to the poll and the next tick.
 constexpr int kRoomAnswerMs = 50;
@@ -72,8 +74,12 @@ void LinkMoveDriver::Tick() {
     if (p_.Queue.Count() == 0) {
         // The block the interpreter queues goes in the same tick: a tick
         // spent on the refill alone left every other tick of a run of
-        // short moves idle.
+        // short moves idle. Lines that queue nothing (comments, words the
+        // interpreter keeps) are read on in the same tick too: a program
+        // that opens with a long comment sent nothing for seconds, one
+        // line a tick.
         RefillQueue();
+        for (int n = 1; n < kMostQuietLines && p_.Queue.Count() == 0 && p_.App.ProgramRunning; ++n) RefillQueue();
         if (p_.Queue.Count() == 0 || !p_.App.ProgramRunning || Waiting()) return;
     }
     if (p_.Alarms.UnSafe) {
@@ -294,13 +300,17 @@ void LinkMoveDriver::FeedChange() {
 void LinkMoveDriver::Mcode() {
     const std::string keyword = Line(1);
     const std::string code = Line(2);
-    p_.Link.SendMCode(McodeDigits(code));
+    // The end of a program stops the spindle again after the program's own
+    // M05: a spindle already stopped is not told twice, nor the operator
+    // asked twice to switch it off.
+    const bool stoppedAlready = keyword == words::kSpindleOffKeyword && p_.Link.SpindleStopWritten();
+    if (!stoppedAlready) p_.Link.SendMCode(McodeDigits(code));
     SetLineNumber(shared::RemoveBlanks(Line(3)));
     p_.Out.ShowCurrentLine(p_.State.CurrentLine - 1);
     // Taken before the operator is asked anything, so that no tick finds
     // the block again while a panel is open.
     Remove(words::LinesOf(words::kMcode));
-    SpindleAndCoolant(keyword);
+    if (!stoppedAlready) SpindleAndCoolant(keyword);
 }
 
 void LinkMoveDriver::SpindleAndCoolant(const std::string& keyword) {

@@ -125,6 +125,7 @@ void MintLink::SendBufferSize() { WriteCommsBank("20", p_.Buffer.SizeText, "01,2
 
 void MintLink::SendMCode(const std::string& code) {
     WriteCommsBank("18", code, "01,18");
+    if (code == "03" || code == "04" || code == "05") spindleStopWritten_ = code == "05" && !cut_;
     if (!cut_) StartCommandWait();
 }
 

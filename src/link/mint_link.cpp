@@ -156,6 +156,11 @@ void MintLink::SetPosZClick() {
 
 void MintLink::Timer1Timer() {
     if (p_.Neighbours.MouseHeldOnGraphics()) return;
+    // Asked inside the wait for a stream's answer, the poll's question is
+    // held until the wait is over, and the answer it waits for never
+    // comes: each time, the stream stopped and the controller ran dry
+    // until the next tick. That question is the poll's.
+    if (askingForRoom_ && sender_.Waiting()) return;
     const std::int64_t now = p_.Clock.MonotonicMs();
     s_.PollTime = now;
     if (s_.EndOfAction) {
@@ -204,7 +209,9 @@ bool MintLink::AskForRoom(int mostMs) {
         }
         const std::int64_t left = until - p_.Clock.MonotonicMs();
         if (left <= 0) return false;
+        askingForRoom_ = true;
         sender_.WaitFor(static_cast<int>(left), [this] { return s_.EndOfAction; });
+        askingForRoom_ = false;
     }
     return asked && s_.EndOfAction;
 }

@@ -122,7 +122,12 @@ public:
     // short feed moves rewrote the same four frames before every move,
     // and the controller waited for them.
     void WriteSetting(const std::string& location, const std::string& value, const std::string& command);
-    void ForgetSettings() { settings_.clear(); }
+    void ForgetSettings() {
+        settings_.clear();
+        spindleStopWritten_ = false;
+    }
+    // The last spindle word written since the run began was the stop (M05).
+    bool SpindleStopWritten() const { return spindleStopWritten_; }
     // The driver's tick is sending a block: its own guard keeps a second
     // tick out while a frame waits, so the frames leave the run timers
     // running and the tick keeps its pace (restarted by every frame, the
@@ -259,6 +264,9 @@ private:
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
     bool roomAsked_ = false;
+    bool spindleStopWritten_ = false;
+    // A stream's question for room is waiting for its answer.
+    bool askingForRoom_ = false;
     // The value last written to each setting's location, with its command.
     std::map<std::string, std::string> settings_;
     bool driverTicking_ = false;

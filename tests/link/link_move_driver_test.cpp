@@ -181,6 +181,21 @@ TEST_F(Driver, AnEmptyQueueAsksTheInterpreterForOneBlockOnlyWhileACycleRunsFreel
     App.ProgramRunning = true;
 }
 
+// A program that opens with a long comment (the shipped examples do) read
+// one line a tick, each queuing nothing: 25 lines sent nothing for five
+// seconds after Cycle Start. The lines that queue nothing are read on in
+// the same tick, and the first block they reach goes in it.
+TEST_F(Driver, LinesThatQueueNothingAreReadOnInTheSameTick) {
+    Cycle.CycleActive = true;
+    Runners.Blocks.assign(25, Lines{});
+    Runners.Blocks.push_back(kFeedChange);
+    Runners.Blocks.push_back(kFeedChange);
+    Tick();
+    EXPECT_EQ(Runners.Calls.size(), 26u);
+    EXPECT_EQ(Out.Feeds, std::vector<float>{100.0f});
+    EXPECT_EQ(Runners.Blocks.size(), 1u);
+}
+
 // --- the end of the program --------------------------------------------------
 
 TEST_F(Driver, TheProgramEndsOnlyWithStopAllMovementAloneInTheQueueOnIdleAxes) {
@@ -286,6 +301,47 @@ TEST_F(Driver, AnMcodeGoesToLocation18WithItsLineAndThenActsByItsKeyword) {
     Tick();
     EXPECT_EQ(Queue.Count(), 4u);
     EXPECT_TRUE(TakeFrames().empty());
+}
+
+// A program's M05 and then its end, which stops the spindle too, wrote the
+// stop and its command word twice. A stop is written again only after a
+// start, or in a new run.
+TEST_F(Driver, TheSpindleStopIsWrittenOnceUntilTheSpindleStartsOrANewRunBegins) {
+    const Lines m05 = {"MCODE", "SPINDLEOFF", "M05", "12"};
+    const Lines stop = {"W MB6 18,05", "W MB6 01,18"};
+    struct Step {
+        const char* name;
+        Lines block;
+        Lines frames;
+        std::function<void(Driver&)> before;
+    } steps[] = {
+        {"the program's M05", m05, stop, nullptr},
+        {"the end's M05", m05, {}, nullptr},
+        {"M08 between", {"MCODE", "COOLANTON", "M08", "12"}, {"W MB6 18,08", "W MB6 01,18"}, nullptr},
+        {"M05 after M08", m05, {}, nullptr},
+        {"M03", {"MCODE", "SPINDLEON", "M03", "12"},
+         {"W MB6 18,03", "W MB6 01,18", "W MB6 04,1200", "W MB6 01,4"}, nullptr},
+        {"M05 after M03", m05, stop, nullptr},
+        {"M05 in a new run", m05, stop, [](Driver& d) {
+             d.App.ProgramRunning = false;
+             d.UserStart();
+         }},
+        {"M05 after a stop and a new start", m05, stop, [](Driver& d) {
+             d.Link.StopMotion();
+             d.UserStart();
+         }},
+    };
+    Settings().SpindleGroup = 1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.before) step.before(*this);
+        TakeFrames();
+        Link.Comms1Timer().SetEnabled(false);
+        Queue.Lines.assign(step.block.begin(), step.block.end());
+        Tick();
+        EXPECT_TRUE(Queue.Lines.empty());
+        EXPECT_EQ(TakeFrames(), step.frames);
+    }
 }
 
 // --- tool changes ----------------------------------------------------------------
@@ -527,6 +583,37 @@ TEST_F(Driver, AfterAMoveNothingMoreGoesUntilALaterAnswerSaysThereIsRoom) {
         EXPECT_TRUE(Queue.Lines.empty());
         EXPECT_FALSE(TakeFrames().empty());
     }
+}
+
+// The poll's 100 ms timer ticks inside the waits of a stream too. One that
+// ticked just after the answer to the stream's question came asked again
+// from inside the wait: its question was held until the wait was over, the
+// wait ran out for an answer that could not come, and the stream stopped
+// with the controller's buffer running dry until the next tick.
+TEST_F(Driver, APollTickInsideTheWaitForAStreamsAnswerLeavesTheStreamGoing) {
+    Report(0x90);
+    Link.State().EndOfAction = true;
+    Link.State().FeedMoveMode = true;
+    const Lines far = {"FEEDLINEAR", "  11.000", "  20.000", "  -1.000", " 300.000", "9"};
+    Queue.Lines.assign(kFeed.begin(), kFeed.end());
+    Queue.Lines.insert(Queue.Lines.end(), far.begin(), far.end());
+    Queue.Lines.insert(Queue.Lines.end(), kFeed.begin(), kFeed.end());
+    // Each question is answered in the wait that follows it (moving, room
+    // in the buffer), and the poll's timer ticks right after the answer.
+    Clock.OnWait = [this] {
+        const Lines frames = testing::DescribeMintFrames(Line.Sent);
+        if (frames.empty() || frames.back() != "R ZZ6") return;
+        Link.DecodeStatusByte(0x90);
+        Link.State().EndOfAction = true;
+        Link.Timer1Timer();
+    };
+    Tick();
+    Clock.OnWait = nullptr;
+    Lines moves;
+    for (const std::string& frame : TakeFrames())
+        if (frame.rfind("W VA6", 0) == 0) moves.push_back(frame);
+    EXPECT_EQ(moves, (Lines{"W VA6 2000,4000,-200", "W VA6 2200,4000,-200", "W VA6 2000,4000,-200"}));
+    EXPECT_TRUE(Queue.Lines.empty());
 }
 
 TEST_F(Driver, PerRevolutionFeedAndSingleBlock) {
