@@ -34,10 +34,23 @@ QRgb DepthShade(int average, std::int64_t depth, int bandHeight) {
     return PixelOf(ShadeColour(average, darkest - kDepthDarkening * fraction));
 }
 
+void CutShades::MakeTables() {
+    floorShades_.clear();
+    wallShades_.clear();
+    if (bandHeight_ <= 0 || bandHeight_ > kMostTabledBand) return;
+    for (int depth = 0; depth <= bandHeight_; ++depth) {
+        floorShades_.push_back(DepthShade(floor_, depth, bandHeight_));
+        wallShades_.push_back(DepthShade(wall_, depth, bandHeight_));
+    }
+}
+
 void CutShades::Update(const QImage& cutSurface, const QImage& sideFaces, int bandHeight) {
+    const bool changed = !made_ || bandHeight != bandHeight_ || cutSurface.cacheKey() != floorKey_ ||
+                         sideFaces.cacheKey() != wallKey_;
     bandHeight_ = bandHeight;
     if (!made_ || cutSurface.cacheKey() != floorKey_) floor_ = MeanColour(cutSurface);
     if (!made_ || sideFaces.cacheKey() != wallKey_) wall_ = MeanColour(sideFaces);
+    if (changed) MakeTables();
     floorKey_ = cutSurface.cacheKey();
     wallKey_ = sideFaces.cacheKey();
     made_ = true;

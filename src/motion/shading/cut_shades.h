@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QRgb>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace trunovo::motion {
 
@@ -38,16 +40,27 @@ class CutShades {
 public:
     // The floor of a cut leaving height material (depth bandHeight -
     // height).
-    QRgb Floor(std::int64_t height) const { return DepthShade(floor_, bandHeight_ - height, bandHeight_); }
+    QRgb Floor(std::int64_t height) const { return Shade(floorShades_, floor_, height); }
     // The wall of a cut at height above the billet's bottom.
-    QRgb Wall(std::int64_t height) const { return DepthShade(wall_, bandHeight_ - height, bandHeight_); }
+    QRgb Wall(std::int64_t height) const { return Shade(wallShades_, wall_, height); }
 
     // From the cut-surface and the side-face pictures, for a band of
     // material bandHeight pixels high.
     void Update(const QImage& cutSurface, const QImage& sideFaces, int bandHeight);
 
 private:
+    // A pass over a rough surface asks for a shade per run and per wall
+    // row: each depth's shade is worked out once, when the averages or the
+    // band change (a band too high for a table is worked out each time).
+    static constexpr int kMostTabledBand = 1 << 16;
+    QRgb Shade(const std::vector<QRgb>& table, int average, std::int64_t height) const {
+        if (table.empty()) return DepthShade(average, bandHeight_ - height, bandHeight_);
+        return table[static_cast<std::size_t>(std::clamp<std::int64_t>(bandHeight_ - height, 0, bandHeight_))];
+    }
+    void MakeTables();
+
     int floor_ = 0, wall_ = 0, bandHeight_ = 0;
+    std::vector<QRgb> floorShades_, wallShades_;
     std::int64_t floorKey_ = 0, wallKey_ = 0;
     bool made_ = false;
 };

@@ -2,6 +2,7 @@
 // plan picture, each built from runs of equal height along a plan row (one
 // copy per run, not per cell).
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -35,7 +36,17 @@ void FillWall(const Pixels& target, std::int64_t x1, std::int64_t x2, std::int64
               std::int64_t shift, const CutShades& shades) {
     from = std::max(from, -shift);
     to = std::min(to, target.Height - shift);
-    for (std::int64_t y = from; y < to; ++y) FillBlock(target, x1, y + shift, x2, y + shift + 1, shades.Wall(base - y));
+    // Clipped once for all the rows: on a rough surface a wall is a pixel
+    // or two wide and a few rows high, and a fill per row cost more than
+    // its pixels.
+    x1 = std::max<std::int64_t>(x1, 0);
+    x2 = std::min<std::int64_t>(x2, target.Width);
+    if (x2 <= x1) return;
+    for (std::int64_t y = from; y < to; ++y) {
+        QRgb* row = target.Bits + (y + shift) * target.Stride;
+        const QRgb pixel = shades.Wall(base - y);
+        for (std::int64_t x = x1; x < x2; ++x) row[x] = pixel;
+    }
 }
 
 // t := t + step, kept in single precision as the band's row offset is.
@@ -43,13 +54,16 @@ void GrowOffset(float& t, double step) { t = static_cast<float>(static_cast<doub
 
 }  // namespace
 
-std::int32_t TForm3dSlices::CellHeight(int column, int row) const {
-    const std::int32_t cell = p_.Grid.At(column, row);
+inline std::int32_t TForm3dSlices::HeightOfCell(std::int32_t cell) const {
     if (cell == p_.Graphics.SideBilletHeight) return Geometry.BandHeight;
     // No billet stands this many pixels high; held there, the sums of
     // places and heights cannot overflow.
     constexpr std::int64_t kTallest = 1 << 24;
     return static_cast<std::int32_t>(std::min<std::int64_t>(std::abs(static_cast<std::int64_t>(cell)), kTallest));
+}
+
+inline std::int32_t TForm3dSlices::CellHeight(int column, int row) const {
+    return HeightOfCell(p_.Grid.At(column, row));
 }
 
 int TForm3dSlices::FirstRunColumn() const {
@@ -66,9 +80,13 @@ template <typename Visit>
 void TForm3dSlices::WalkRuns(int i, Visit&& visit) const {
     int l = FirstRunColumn();
     const int last = LastRunColumn();
-    std::int32_t o = CellHeight(l, i);
+    // The columns walked lie within the grid's allocation: a row inside it
+    // is read straight from its cells.
+    const std::int32_t* const cells = i >= 0 && i < p_.Grid.Rows() ? p_.Grid.Row(i) : nullptr;
+    const auto height = [&](int j) { return cells != nullptr ? HeightOfCell(cells[j]) : CellHeight(j, i); };
+    std::int32_t o = height(l);
     for (int j = l; j <= last; ++j) {
-        const std::int32_t x = CellHeight(j, i);
+        const std::int32_t x = height(j);
         if (x == o && j != last) continue;
         visit(l, j, o);
         l = j;
@@ -89,9 +107,12 @@ void TForm3dSlices::WalkWalls(int i, int l, int j, std::int32_t o, Visit&& visit
     const int end = static_cast<int>(std::min<std::int64_t>(j, static_cast<std::int64_t>(p_.Grid.Width()) + shift));
     if (first >= end) return;
     int start = first;
-    std::int32_t front = CellHeight(first - shift, i + 1);
+    // Columns [first - shift, end - shift) of the row in front lie within
+    // the grid: read straight from its cells.
+    const std::int32_t* const cells = p_.Grid.Row(i + 1);
+    std::int32_t front = HeightOfCell(cells[first - shift]);
     for (int c = first + 1; c <= end; ++c) {
-        const std::int32_t next = c < end ? CellHeight(c - shift, i + 1) : front;
+        const std::int32_t next = c < end ? HeightOfCell(cells[c - shift]) : front;
         if (c < end && next == front) continue;
         if (front < o) visit(start, c, front);
         start = c;
@@ -100,11 +121,24 @@ void TForm3dSlices::WalkWalls(int i, int l, int j, std::int32_t o, Visit&& visit
 }
 
 void TForm3dSlices::CollectRuns(int i, std::vector<Run>& runs) const {
-    runs.clear();
     if (i < 0 || i >= p_.Grid.Height()) return;
     const double shift = static_cast<double>(i) * Geometry.ObliqueShift;
+    // A run's place is shift + l rounded half to even. Rounded once per row
+    // instead: the shift's whole part plus the column, one more when its
+    // fraction is over a half. Adding the column can move the sum by no
+    // more than a rounding error, which decides nothing unless the fraction
+    // lies at a half or within a hair of it; then each place is rounded as
+    // the sum.
+    constexpr double kSafeShift = 1 << 30;
+    constexpr double kNearHalf = 1e-6;
+    const double whole = std::floor(shift);
+    const bool byRow = std::fabs(shift) < kSafeShift && std::fabs(shift - whole - 0.5) > kNearHalf;
+    const std::int64_t rowPlace = byRow ? static_cast<std::int64_t>(whole) + (shift - whole > 0.5 ? 1 : 0) : 0;
     WalkRuns(i, [&](int l, int j, std::int32_t o) {
-        runs.push_back({l, j, o, RoundHalfEven(shift + l) + Geometry.OriginX});
+        const std::int64_t place = rowPlace + l;
+        const int v = byRow && place <= std::numeric_limits<std::int32_t>::max() ? static_cast<int>(place)
+                                                                                : RoundHalfEven(shift + l);
+        runs.push_back({l, j, o, v + Geometry.OriginX});
     });
 }
 
@@ -148,8 +182,9 @@ void TForm3dSlices::PlanPassRuns(const PassRows& rows, int sourceWidth, int sour
         if (into == 0) continue;
         const std::int32_t base = rows.Base[row];
         const std::size_t first = passRuns_.size();
-        CollectRuns(i, scratchRuns_);
-        for (Run run : scratchRuns_) {
+        CollectRuns(i, passRuns_);
+        for (std::size_t k = first; k < passRuns_.size(); ++k) {
+            Run& run = passRuns_[k];
             const int from = std::clamp(run.V, 0, width);
             const int to = static_cast<int>(
                 std::clamp<std::int64_t>(static_cast<std::int64_t>(run.V) + (run.J - run.L), 0, width));
@@ -160,7 +195,6 @@ void TForm3dSlices::PlanPassRuns(const PassRows& rows, int sourceWidth, int sour
                 covered = std::max(covered, meets ? coverTop_[c] : std::numeric_limits<std::int32_t>::max());
             }
             run.Covered = covered;
-            passRuns_.push_back(run);
         }
         passRowRuns_[row] = {first, passRuns_.size() - first};
         if ((into & behindInto_[row]) != behindInto_[row]) continue;

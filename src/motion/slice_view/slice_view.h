@@ -192,6 +192,7 @@ public:
 private:
     // A cell's height: BandHeight for the uncut value, else its magnitude.
     std::int32_t CellHeight(int column, int row) const;
+    std::int32_t HeightOfCell(std::int32_t cell) const;
     // The first column a row's runs start at.
     int FirstRunColumn() const;
     // The last column the runs walk to, held within the grid's allocation.
@@ -238,6 +239,7 @@ private:
         int V = 0;
         std::int32_t Covered = std::numeric_limits<std::int32_t>::max();
     };
+    // Appends the runs of plan row i.
     void CollectRuns(int i, std::vector<Run>& runs) const;
     // What one band pass draws. Rows are the band's pixel rows [Top,
     // Bottom): a plan row whose pixels miss them is passed over, and its
@@ -297,7 +299,7 @@ private:
         std::size_t First = 0, Count = 0;
     };
     PassRows passRows_;
-    std::vector<Run> passRuns_, scratchRuns_;
+    std::vector<Run> passRuns_;
     std::vector<RowRuns> passRowRuns_;
     std::vector<unsigned> behindInto_;
     // Per column of TempImage, the picture rows [top, bottom) the rows
