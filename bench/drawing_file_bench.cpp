@@ -71,20 +71,16 @@ BENCHMARK(BM_ReadDrawing)->Unit(benchmark::kMillisecond);
 void MarkPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
-double PeakMemory() {
+// A memory figure of /proc/self/status ("VmHWM:", "VmRSS:") in bytes.
+double StatusBytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024;
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) * 1024;
     return 0;
 }
-double ResidentMemory() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024;
-    return 0;
-}
+double PeakMemory() { return StatusBytes("VmHWM:"); }
+double ResidentMemory() { return StatusBytes("VmRSS:"); }
 
 // A large imported drawing (61,000 lines and arcs, a file of about 40 MB):
 // loading it must not take many times the file in memory, and the memory
