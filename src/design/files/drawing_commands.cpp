@@ -207,7 +207,6 @@ void DrawingFiles::LoadDrawingClick() {
         m.Clicks.IgnoreNextClick = false;
         ResetWriterNumbers(m);
         ResetDrawing();
-        window_->ShowBusy();
         ReadDrawingFile(*file, 0, true);
         ActivateDatumForPlane(m);
         window_->ResizeDesignImages();
@@ -255,7 +254,6 @@ void DrawingFiles::AppendDrawingClick() {
     const auto file = ChooseDrawingToOpen();
     if (!file) return;
     c_.Model.Clicks.IgnoreNextClick = false;
-    window_->ShowBusy();
     ReadDrawingFile(*file, c_.Model.EntityCount(), true);
     window_->Redraw();
 }

@@ -69,7 +69,6 @@ bool DrawingFiles::WriteDrawingFile(const std::string& path, bool silent) {
     if (!silent && platform::FileExists(real) &&
         !c_.Boxes.AskYesNo(app::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
         return false;
-    if (!silent) window_->ShowBusy();
     // Written as it is made: a drawing of many entities is never held as a
     // list of its lines and a joined copy besides.
     if (platform::WriteTextLinesFrom(real, [this](const platform::TextLineSink& put) { EmitDrawingFile(put); }))

@@ -21,9 +21,6 @@ public:
     virtual void CentreView() {}
     // Mouse input on the drawing image, off while a file command runs.
     virtual void EnableDrawingInput(bool /*enabled*/) {}
-    // A drawing file is about to be read or written, which for a large
-    // drawing takes seconds: the busy cursor until the window is idle.
-    virtual void ShowBusy() {}
     // The drawing area's size in pixels; the origin goes to its middle.
     virtual int DrawingAreaWidth() const { return 0; }
     virtual int DrawingAreaHeight() const { return 0; }

@@ -20,7 +20,6 @@
 #include "design/ui/drawing_image.h"
 #include "design/ui/form_widgets.h"
 #include "design/window/pointer_help.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::design {
@@ -322,13 +321,6 @@ void DesignForm::CentreClick() {
 }
 
 void DesignForm::EnableDrawingInput(bool enabled) { image_->setEnabled(enabled); }
-
-void DesignForm::ShowBusy() {
-    platform::ShowBusyUntilIdle();
-    // The file dialog that just closed must not stay pictured over the
-    // drawing while the file is read.
-    platform::PaintWindowsNow();
-}
 
 void DesignForm::CloseDesignWindow() { hide(); }
 
