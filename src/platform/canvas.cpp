@@ -77,12 +77,18 @@ Canvas::Canvas(int width, int height, int colour) : image_(&owned_) { SetSize(wi
 
 Canvas::Canvas(QImage* image) : image_(image ? image : &owned_) {}
 
+Canvas::~Canvas() = default;
+
+void Canvas::EndPainter() const { runPainter_.reset(); }
+
 void Canvas::SetSize(int width, int height, int colour) {
+    EndPainter();
     *image_ = QImage(ClampSide(width), ClampSide(height), QImage::Format_RGB32);
     Clear(colour);
 }
 
 void Canvas::Clear(int colour) {
+    EndPainter();
     if (!image_->isNull()) image_->fill(ToQColor(colour));
 }
 
@@ -129,12 +135,31 @@ void Canvas::LineTo(int x, int y) {
     penPos_ = {x, y};
     if (image_->isNull()) return;
     if (penMode_ == PenMode::NotXor) {
+        EndPainter();
         NotXorLine(from.X, from.Y, x, y);
         return;
     }
-    QPainter painter(image_);
-    SetUpPainter(painter, true, false);
-    painter.drawLine(from.X, from.Y, x, y);
+    // A line whose box lies off the image leaves no pixel: a zoomed-in
+    // drawing is mostly such lines.
+    const std::int64_t reach = penWidth_ + 1;
+    if (std::max<std::int64_t>(from.X, x) + reach < 0 || std::max<std::int64_t>(from.Y, y) + reach < 0 ||
+        std::min<std::int64_t>(from.X, x) - reach >= Width() || std::min<std::int64_t>(from.Y, y) - reach >= Height()) {
+        return;
+    }
+    if (!lineRun_) {
+        QPainter painter(image_);
+        SetUpPainter(painter, true, false);
+        painter.drawLine(from.X, from.Y, x, y);
+        return;
+    }
+    if (!runPainter_ || runPenColour_ != penColour_ || runPenWidth_ != penWidth_ || runPenStyle_ != penStyle_) {
+        if (!runPainter_) runPainter_ = std::make_unique<QPainter>(image_);
+        SetUpPainter(*runPainter_, true, false);
+        runPenColour_ = penColour_;
+        runPenWidth_ = penWidth_;
+        runPenStyle_ = penStyle_;
+    }
+    runPainter_->drawLine(from.X, from.Y, x, y);
 }
 
 namespace {
@@ -181,6 +206,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) { DrawOutlined(x1, y1, x2
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) { DrawOutlined(x1, y1, x2, y2, true); }
 
 void Canvas::DrawOutlined(int x1, int y1, int x2, int y2, bool ellipse) {
+    EndPainter();
     const QRect r = CornerRect(x1, y1, x2, y2);
     if (image_->isNull() || r.isEmpty()) return;
     QPainter painter(image_);
@@ -195,6 +221,7 @@ void Canvas::DrawOutlined(int x1, int y1, int x2, int y2, bool ellipse) {
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    EndPainter();
     const QRect r = CornerRect(x1, y1, x2, y2);
     if (image_->isNull() || r.isEmpty()) return;
     const ArcAngles a = ArcAnglesOf(x1, y1, x2, y2, x3, y3, x4, y4);
@@ -204,6 +231,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
+    EndPainter();
     if (image_->isNull() || points.empty()) return;
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -214,6 +242,7 @@ void Canvas::Polygon(const std::vector<CanvasPoint>& points) {
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+    EndPainter();
     const QRect r = CornerRect(x1, y1, x2, y2);
     if (image_->isNull() || r.isEmpty()) return;
     QPainter painter(image_);
@@ -232,6 +261,7 @@ QFont MakeFont(const std::string& name, int size, bool bold) {
 }  // namespace
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
+    EndPainter();
     if (image_->isNull() || text.empty() || !qGuiApp) return;
     const QFont font = MakeFont(fontName_, fontSize_, fontBold_);
     const QFontMetrics metrics(font);
@@ -257,11 +287,13 @@ int Canvas::TextHeight(const std::string&) const {
 }
 
 int Canvas::Pixel(int x, int y) const {
+    EndPainter();
     if (!image_->valid(x, y)) return -1;
     return FromQColor(image_->pixelColor(x, y));
 }
 
 void Canvas::SetPixel(int x, int y, int colour) {
+    EndPainter();
     if (!image_->valid(x, y)) return;
     if (penMode_ == PenMode::NotXor) {
         image_->setPixel(x, y, NotXorPixel(image_->pixel(x, y), ToQColor(colour).rgb()));
@@ -271,6 +303,7 @@ void Canvas::SetPixel(int x, int y, int colour) {
 }
 
 void Canvas::FloodFill(int x, int y, int borderColour) {
+    EndPainter();
     if (!image_->valid(x, y)) return;
     const QRgb border = ToQColor(borderColour).rgb() & 0x00FFFFFFu;
     const QRgb fill = ToQColor(brushColour_).rgb() | 0xFF000000u;
@@ -312,12 +345,14 @@ void Canvas::FloodFill(int x, int y, int borderColour) {
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
+    EndPainter();
     if (image_->isNull() || picture.isNull()) return;
     QPainter painter(image_);
     painter.drawImage(QPoint(x, y), picture);
 }
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) {
+    EndPainter();
     const QRect r = CornerRect(x1, y1, x2, y2);
     if (image_->isNull() || picture.isNull() || r.isEmpty()) return;
     QPainter painter(image_);
@@ -326,6 +361,7 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) 
 }
 
 void Canvas::DrawTransparent(int x, int y, const QImage& picture) {
+    EndPainter();
     if (image_->isNull() || picture.isNull()) return;
     const QImage source = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
                               ? picture

@@ -5,6 +5,7 @@
 // 16711680 blue), negative colours name system colours, and rectangles and
 // ellipses take two corners with the right and bottom edge left out.
 // Shapes are drawn without antialiasing, so pixels can be probed in tests.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
     Canvas(int width, int height, int colour = kWhite);
     // Draws into image, which must outlive the canvas.
     explicit Canvas(QImage* image);
+    ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -70,8 +72,14 @@ public:
     // A side kept within 0 .. kMaxSide.
     static constexpr int ClampSide(int pixels) { return pixels < 0 ? 0 : pixels > kMaxSide ? kMaxSide : pixels; }
 
-    QImage& Image() { return *image_; }
-    const QImage& Image() const { return *image_; }
+    QImage& Image() {
+        EndPainter();
+        return *image_;
+    }
+    const QImage& Image() const {
+        EndPainter();
+        return *image_;
+    }
     int Width() const { return image_->width(); }
     int Height() const { return image_->height(); }
     // New size, filled with colour; the old picture is dropped.
@@ -100,6 +108,17 @@ public:
     void LineTo(int x, int y);
     void Line(int x1, int y1, int x2, int y2);
     CanvasPoint PenPosition() const { return penPos_; }
+    // A redraw of tens of thousands of entities is mostly short lines, and
+    // opening a painter costs more than drawing one: between these two calls
+    // the lines drawn in Copy mode share one painter, which any other canvas
+    // call ends first (and the next line opens again), so the picture is the
+    // same. Whoever paints the image other than through this canvas ends the
+    // run before.
+    void BeginLineRun() { lineRun_ = true; }
+    void EndLineRun() {
+        EndPainter();
+        lineRun_ = false;
+    }
 
     // Outlined with the pen and filled with the brush.
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -141,6 +160,7 @@ public:
 
 private:
     void SetUpPainter(QPainter& painter, bool pen, bool brush) const;
+    void EndPainter() const;
     void DrawOutlined(int x1, int y1, int x2, int y2, bool ellipse);
     // The line drawn into a mask, then every covered pixel not-XORed.
     void NotXorLine(int x1, int y1, int x2, int y2);
@@ -158,6 +178,11 @@ private:
     int fontColour_ = kBlack;
     bool fontBold_ = false;
     CanvasPoint penPos_;
+    // The painter a line run keeps open, and the pen it was set up with.
+    mutable std::unique_ptr<QPainter> runPainter_;
+    bool lineRun_ = false;
+    int runPenColour_ = 0, runPenWidth_ = 0;
+    PenStyle runPenStyle_ = PenStyle::Solid;
 };
 
 }  // namespace trunovo::platform

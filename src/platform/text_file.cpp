@@ -137,6 +137,61 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t la
 
 std::optional<std::string> ReadTextBytes(const std::string& path) { return ReadFileBytes(path, kLargestReadFile); }
 
+TextLineReader::TextLineReader(const std::string& path, std::size_t largest) : path_(path), largest_(largest) {
+    if (path.empty()) return;
+    const QFileInfo info(PathToQt(path));
+    if (!info.exists()) return;
+    if (const std::optional<FileRefusal> why = RefusalOfInfo(info, largest)) {
+        RefuseFile(path, *why);
+        return;
+    }
+    auto file = std::make_unique<QFile>(info.filePath());
+    if (file->open(QIODevice::ReadOnly)) file_ = std::move(file);
+}
+
+TextLineReader::~TextLineReader() = default;
+
+void TextLineReader::Fill() {
+    piece_.erase(0, at_);
+    at_ = 0;
+    char bytes[64 * 1024];
+    const qint64 got = file_->read(bytes, sizeof bytes);
+    if (got <= 0) {
+        failed_ = got < 0;
+        end_ = true;
+        return;
+    }
+    // Bounded even when the file grew since it was looked at.
+    total_ += static_cast<std::size_t>(got);
+    if (total_ > largest_) {
+        RefuseFile(path_, FileRefusal::TooLarge);
+        failed_ = end_ = true;
+        return;
+    }
+    piece_.append(bytes, static_cast<std::size_t>(got));
+}
+
+bool TextLineReader::Next(std::string& line) {
+    if (!file_ || failed_) return false;
+    for (;;) {
+        const std::size_t end = piece_.find_first_of("\r\n", at_);
+        // A CR at the end of the piece may be the first half of CR LF.
+        const bool whole = end != std::string::npos && (end + 1 < piece_.size() || piece_[end] == '\n' || end_);
+        if (whole) {
+            line.assign(piece_, at_, end - at_);
+            at_ = end + ((piece_[end] == '\r' && end + 1 < piece_.size() && piece_[end + 1] == '\n') ? 2 : 1);
+            return true;
+        }
+        if (end_) {
+            if (failed_ || at_ >= piece_.size()) return false;
+            line.assign(piece_, at_);
+            at_ = piece_.size();
+            return true;
+        }
+        Fill();
+    }
+}
+
 namespace {
 
 // Writes beside the file through fill and renames the result over it once

@@ -10,10 +10,13 @@
 // The paths given here are real paths (see platform/paths.h: RealPath).
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class QFile;
 
 namespace trunovo::platform {
 
@@ -54,6 +57,36 @@ void SetFileRefusalReport(FileRefusalReport report);
 std::optional<FileRefusal> RefusalOf(const std::string& path, std::size_t largest = kLargestReadFile);
 // The same with the limit above.
 std::optional<std::string> ReadTextBytes(const std::string& path);
+// The lines of a file by the rules above, one at a time as they are asked
+// for, so a large file (a drawing of many entities) is never held whole:
+// only a piece of the file is in memory. The file is refused (and reported)
+// as ReadFileBytes refuses it.
+class TextLineReader {
+public:
+    TextLineReader(const std::string& path, std::size_t largest);
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // False when the file is missing, refused or cannot be opened.
+    bool IsOpen() const { return file_ != nullptr; }
+    // The next line into line; false at the end of the file, or once a
+    // read failed or the file grew past the limit (Failed()).
+    bool Next(std::string& line);
+    bool Failed() const { return failed_; }
+
+private:
+    void Fill();
+
+    std::unique_ptr<QFile> file_;
+    std::string path_;
+    std::size_t largest_ = 0;
+    std::string piece_;
+    std::size_t at_ = 0;
+    std::size_t total_ = 0;
+    bool end_ = false;
+    bool failed_ = false;
+};
 bool WriteTextBytes(const std::string& path, std::string_view bytes);
 
 // The line rules above, for text already in memory.

@@ -281,6 +281,59 @@ TEST(CanvasPen, NotXorTwiceGivesThePictureBackByteForByte) {
     EXPECT_EQ(canvas.Image(), before);
 }
 
+TEST(CanvasPen, LinesOfALineRunGiveTheSamePictureAsLinesDrawnOneByOne) {
+    // A run shares one painter among its lines; every pen change, other
+    // shape, pixel read, fill or not-XOR line in between must come out as
+    // it does without the run, lines far off the image included.
+    auto draw = [](Canvas& canvas) {
+        canvas.MoveTo(-500, -500);
+        canvas.LineTo(30, 20);
+        canvas.LineTo(70, 5);
+        canvas.SetPenColour(kRed);
+        canvas.SetPenStyle(PenStyle::Dash);
+        canvas.Line(0, 30, 79, 30);
+        canvas.Line(0, 31, 79, 31);
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.SetPenWidth(3);
+        canvas.Line(5, 45, 75, 55);
+        canvas.Line(-100000, 58, -90000, 58);
+        canvas.Line(-3, -3, -1, -1);
+        canvas.SetPenWidth(1);
+        canvas.SetPenColour(kBlack);
+        canvas.MoveTo(10, 35);
+        canvas.LineTo(25, 35);
+        canvas.LineTo(25, 42);
+        canvas.LineTo(10, 42);
+        canvas.LineTo(10, 35);
+        canvas.SetBrushColour(kLime);
+        canvas.FloodFill(15, 38, kBlack);
+        EXPECT_EQ(canvas.Pixel(30, 20), kBlack);
+        canvas.SetBrushColour(kWhite);
+        canvas.Ellipse(50, 35, 60, 45);
+        canvas.Line(50, 35, 60, 45);
+        canvas.SetPenMode(PenMode::NotXor);
+        canvas.Line(0, 20, 79, 20);
+        canvas.SetPenMode(PenMode::Copy);
+        canvas.SetPenStyle(PenStyle::Dot);
+        canvas.Line(0, 20, 79, 25);
+        canvas.Line(79, 59, 200000, 59);
+    };
+    Canvas plain(80, 60);
+    draw(plain);
+    QImage image(80, 60, QImage::Format_RGB32);
+    Canvas run(&image);
+    run.Clear(kWhite);
+    run.BeginLineRun();
+    draw(run);
+    EXPECT_EQ(run.Image(), plain.Image());
+    run.Line(0, 0, 10, 0);
+    run.EndLineRun();
+    // Once the run has ended the image may be painted directly.
+    EXPECT_EQ(run.Pixel(1, 0), kBlack);  // dotted: 3 on, 3 off
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::black));
+    ExpectPixels(plain, {{15, 38, kLime}, {5, 30, kRed}, {20, 30, kWhite}});
+}
+
 TEST(CanvasFloodFill, FillsUpToTheBorderColourOnly) {
     Canvas canvas(30, 20);
     canvas.Rectangle(5, 5, 20, 15);  // black outline, white inside

@@ -20,12 +20,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(TextFile, ReadsEveryLineEndWithoutAPhantomLastLine) {
-    struct Case {
-        std::string bytes;
-        Lines lines;
-    };
-    const Case cases[] = {
+struct LineCase {
+    std::string bytes;
+    Lines lines;
+};
+std::vector<LineCase> LineEndCases() {
+    return {
         {"", {}},
         {"G00 X0", {"G00 X0"}},
         {"G00 X0\r\n", {"G00 X0"}},
@@ -38,13 +38,58 @@ TEST(TextFile, ReadsEveryLineEndWithoutAPhantomLastLine) {
         {"\n\r", {"", ""}},  // LF then CR is two line ends
         {std::string("\xE4\xFF\0z\r\n", 6), {std::string("\xE4\xFF\0z", 4)}},
     };
+}
+
+TEST(TextFile, ReadsEveryLineEndWithoutAPhantomLastLine) {
     testing::TempFolder temp;
-    for (const auto& c : cases) {
+    for (const auto& c : LineEndCases()) {
         temp.WriteBytes("in.txt", c.bytes);
         const auto lines = ReadTextLines(temp.File("in.txt"));
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.lines) << "bytes: " << c.bytes;
     }
+}
+
+Lines ReadByLine(TextLineReader& reader) {
+    Lines lines;
+    std::string line;
+    while (reader.Next(line)) lines.push_back(line);
+    return lines;
+}
+
+// The reader that hands out one line at a time follows the same rules,
+// also where a line end or a line straddles the pieces it reads the file
+// in (64 KiB).
+TEST(TextFile, ALineReaderGivesTheLinesOfAWholeRead) {
+    std::vector<LineCase> cases = LineEndCases();
+    const std::string piece(65535, 'x');
+    cases.push_back({piece + "\r\ny", {piece, "y"}});
+    cases.push_back({piece + "\ry\r", {piece, "y"}});
+    cases.push_back({piece + "\r", {piece}});
+    cases.push_back({piece + "x\r\n\r\n", {piece + "x", ""}});
+    const std::string longLine(200001, 'z');
+    cases.push_back({"a\n" + longLine + "\nb", {"a", longLine, "b"}});
+    testing::TempFolder temp;
+    for (const auto& c : cases) {
+        temp.WriteBytes("in.txt", c.bytes);
+        TextLineReader reader(temp.File("in.txt"), kLargestReadFile);
+        ASSERT_TRUE(reader.IsOpen());
+        EXPECT_EQ(ReadByLine(reader), c.lines) << "bytes: " << c.bytes.substr(0, 40);
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_EQ(ReadTextLines(temp.File("in.txt")), std::optional<Lines>(c.lines));
+    }
+    // What a whole read refuses the line reader refuses, without blocking
+    // on a pipe.
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(temp.File("zero.drf"))));
+    ASSERT_EQ(::mkfifo(temp.File("pipe.drf").c_str(), 0600), 0);
+    temp.WriteBytes("ten.txt", "0123456789");
+    for (const std::string& refused : {temp.File("zero.drf"), temp.File("pipe.drf"), temp.File("missing.drf"),
+                                       temp.Path(), std::string()}) {
+        EXPECT_FALSE(TextLineReader(refused, kLargestReadFile).IsOpen()) << refused;
+    }
+    EXPECT_FALSE(TextLineReader(temp.File("ten.txt"), 9).IsOpen());
+    TextLineReader ten(temp.File("ten.txt"), 10);
+    EXPECT_EQ(ReadByLine(ten), Lines{"0123456789"});
 }
 
 TEST(TextFile, ReadingWhatIsNoFileGivesNothing) {

@@ -1,3 +1,8 @@
+#include <string_view>
+
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
 #include "design/entities/entity_constructors.h"
 #include "design/files/drawing_fields.h"
 #include "design/files/drawing_files.h"
@@ -5,6 +10,7 @@
 #include "design/model/design_text.h"
 #include "design/model/model_operations.h"
 #include "services/programs/program_file_names.h"
+#include "platform/memory_release.h"
 #include "platform/paths.h"
 #include "shared/text/text_clean.h"
 
@@ -86,26 +92,34 @@ void DrawingFiles::ResetDrawing() {
     window_->Redraw();
 }
 
-std::vector<std::string> DrawingFiles::KeptContent() const {
+std::string DrawingFiles::KeptContent() const {
     const DesignModel& m = c_.Model;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    // Each line with its length first, so that no two lists of lines give
+    // the same stream.
+    const auto add = [&digest](std::string_view line) {
+        const std::string size = std::to_string(line.size()) + ":";
+        digest.addData(QByteArrayView(size.data(), static_cast<qsizetype>(size.size())));
+        digest.addData(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    };
     // Every code, whatever the machine kind: a switch of kind changes what
     // a file would hold, not the drawing.
     const std::vector<int>& codes = RecordCodes(true);
-    std::vector<std::string> lines;
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
         if (g.Erased || IsDatum(g)) continue;
-        lines.emplace_back(kNewGeomLine);
+        add(kNewGeomLine);
         for (const int code : codes)
-            if (code != kSelectedCode) lines.push_back(FieldText(g, code, c_.Numbers));
+            if (code != kSelectedCode) add(FieldText(g, code, c_.Numbers));
     }
     const ToolpathStore& paths = m.Paths;
     for (int i = 0; i <= paths.LastToolpath(); ++i) {
         const Ttoolpath& path = paths.Toolpaths[static_cast<std::size_t>(i)];
-        lines.push_back(path.Name);
-        lines.insert(lines.end(), path.Items.Lines.begin(), path.Items.Lines.end());
+        add(path.Name);
+        for (const std::string& item : path.Items.Lines) add(item);
     }
-    return lines;
+    const QByteArray result = digest.result();
+    return std::string(result.constData(), static_cast<std::size_t>(result.size()));
 }
 
 bool DrawingFiles::HasUnsavedEntities() const {
@@ -127,7 +141,7 @@ void DrawingFiles::MarkDrawingKept() {
 
 bool DrawingFiles::MayThrowAwayDrawing() {
     if (!HasUnsavedEntities()) return true;
-    std::vector<std::string> content = KeptContent();
+    std::string content = KeptContent();
     if (letGo_ && *letGo_ == content) return true;
     switch (c_.Boxes.AskYesNoCancel(c_.Messages.Text(kMsgStoreUnsavedDrawing))) {
         case platform::Answer::Yes: return StoreDrawingClick();
@@ -200,6 +214,8 @@ void DrawingFiles::LoadDrawingClick() {
         m.Settings.DrawingName = ExtractFileTitle(*file);
         drawingFile_ = *file;
         MarkDrawingKept();
+        // What the read and the old drawing freed goes back to the system.
+        platform::ReturnFreedMemory();
         window_->CentreView();
     }
     window_->EnableDrawingInput(true);
@@ -230,6 +246,7 @@ bool DrawingFiles::StoreDrawingClick() {
     drawingFile_ = file;
     c_.Model.Settings.DrawingName = ExtractFileTitle(file);
     MarkDrawingKept();
+    platform::ReturnFreedMemory();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,24 +70,61 @@ bool PictureInItsPlace(const std::string& file, const std::string& drawing, cons
                        [&file](const std::string& folder) { return platform::IsInsideFolder(file, folder); });
 }
 
+// The file's lines as the reader looks at them, by their number from the
+// start: read from the file as far as the reader looks ahead, and let go
+// once it has moved past them, so that a large drawing is never held whole
+// in memory beside the entities made from it.
+class LineWindow {
+public:
+    explicit LineWindow(platform::TextLineReader& file) : file_(file) {}
+
+    // Whether the file has line i.
+    bool Has(std::size_t i) {
+        while (first_ + lines_.size() <= i) {
+            std::string line;
+            if (!file_.Next(line)) return false;
+            lines_.push_back(std::move(line));
+        }
+        return true;
+    }
+    // Line i, which Has(i) found and Forget has not let go.
+    const std::string& operator[](std::size_t i) const { return lines_[i - first_]; }
+    // The number of lines of the whole file (the rest is read to count it).
+    std::size_t Count() {
+        std::string line;
+        std::size_t count = first_ + lines_.size();
+        while (file_.Next(line)) ++count;
+        return count;
+    }
+    // The lines before line i are not looked at again.
+    void Forget(std::size_t i) {
+        for (; first_ < i && !lines_.empty(); ++first_) lines_.pop_front();
+    }
+
+private:
+    platform::TextLineReader& file_;
+    std::deque<std::string> lines_;
+    std::size_t first_ = 0;
+};
+
 class DrawingFileReader {
 public:
     DrawingFileReader(DesignModel& model, const PictureFolderWords& folders, const std::string& path,
-                      const std::vector<std::string>& lines, int startCount)
-        : m_(model), folders_(folders), path_(path), lines_(lines), startCount_(startCount) {}
+                      platform::TextLineReader& file, int startCount)
+        : m_(model), folders_(folders), path_(path), lines_(file), startCount_(startCount) {}
 
     // False when the read ended on damage (reported).
     bool Read(bool readSettings) {
         std::size_t i = ReadLayers();
         if (!ReadRecords(i)) return false;
         if (!readSettings) return true;
-        if (i >= lines_.size()) return IndexError(i);  // no "ENDOFGEOM"
+        if (!lines_.Has(i)) return IndexError(i);  // no "ENDOFGEOM"
         if (!ReadSettings(i)) return false;
         return ReadToolpaths(i);
     }
 
 private:
-    std::size_t Count() const { return lines_.size(); }
+    bool Has(std::size_t i) { return lines_.Has(i); }
 
     void Report(std::size_t line, const std::string& what) {
         m_.Messages().ShowMessagePaused(path_ + ", line " + std::to_string(line + 1) + ": " + what);
@@ -106,7 +144,8 @@ private:
         m_.ListOfLayers.Items.clear();
         m_.ListOfLayers.ItemIndex = -1;
         std::size_t i = 0;
-        for (; i < Count(); ++i) {
+        for (; Has(i); ++i) {
+            lines_.Forget(i);
             if (lines_[i] == kNewGeomLine || lines_[i] == kEndOfGeomLine) break;
             EnsureLayer(m_, lines_[i]);
         }
@@ -115,7 +154,8 @@ private:
 
     // On return i is the "ENDOFGEOM" line, or the end of the file.
     bool ReadRecords(std::size_t& i) {
-        while (i < Count() && lines_[i] == kNewGeomLine) {
+        while (Has(i) && lines_[i] == kNewGeomLine) {
+            lines_.Forget(i);
             if (m_.EntityCount() >= kMaxDrawingEntities) {
                 Report(i, "more than " + std::to_string(kMaxDrawingEntities) + " entities");
                 return false;
@@ -123,10 +163,10 @@ private:
             const int before = m_.EntityCount();
             const int n = m_.Entities.AddGeom();
             ++i;
-            while (i < Count() && lines_[i] != kNewGeomLine && lines_[i] != kEndOfGeomLine) {
+            while (Has(i) && lines_[i] != kNewGeomLine && lines_[i] != kEndOfGeomLine) {
                 const std::optional<int> code = shared::SettingInteger(lines_[i]);
                 if (!code) return DropRecord(before, NotInteger(i));
-                if (i + 1 >= Count()) return DropRecord(before, IndexError(i + 1));
+                if (!Has(i + 1)) return DropRecord(before, IndexError(i + 1));
                 const FieldRead read = StoreField(m_.Geom(n), *code, lines_[i + 1], m_.Messages());
                 if (read == FieldRead::NotInteger) return DropRecord(before, NotInteger(i + 1));
                 if (read == FieldRead::Stored && *code == 15) EnsureLayer(m_, m_.Geom(n).Layer);
@@ -155,8 +195,9 @@ private:
     // i is the "ENDOFGEOM" line; on return the line after the settings.
     bool ReadSettings(std::size_t& i) {
         const std::size_t end = i;
+        lines_.Forget(end);
         auto line = [&](std::size_t k) -> const std::string& { return lines_[end + k]; };
-        if (end + 9 >= Count()) return IndexError(Count());
+        if (!Has(end + 9)) return IndexError(lines_.Count());
         DrawingSettings& s = m_.Settings;
         s.GridValue = line(1);
         s.SnapValue = line(2);
@@ -169,10 +210,10 @@ private:
         s.GapCheck = line(8);
         s.CNCtype = line(9);
         i = end + 10;
-        if (i < Count() && lines_[i] == kMultipartLine) {
+        if (Has(i) && lines_[i] == kMultipartLine) {
             s.MultiParts = true;
             ++i;
-        } else if (i < Count() && lines_[i] == kNotMultipartLine) {
+        } else if (Has(i) && lines_[i] == kNotMultipartLine) {
             s.MultiParts = false;
             ++i;
         }
@@ -191,25 +232,26 @@ private:
     }
 
     bool ReadToolpaths(std::size_t i) {
-        if (Count() - i < 2 || !IsNewToolPath(lines_[i])) return true;
+        if (!Has(i + 1) || !IsNewToolPath(lines_[i])) return true;
         ToolpathStore& paths = m_.Paths;
         // A replacing read replaces the tool paths; an appended drawing's
         // join those there (a name already present gathers both).
         if (startCount_ == 0) paths.Clear();
         Ttoolpath* current = nullptr;
-        while (i < Count()) {
+        while (Has(i)) {
+            lines_.Forget(i);
             if (IsNewToolPath(lines_[i])) {
-                if (i + 1 >= Count()) return IndexError(i + 1);
+                if (!Has(i + 1)) return IndexError(i + 1);
                 paths.ToolPathedit = lines_[i + 1];
                 FindOrAddToolpath(paths);
                 current = &paths.Toolpaths[static_cast<std::size_t>(paths.CurrentToolpath)];
                 i += 2;
                 // Older files have no such line; the next line is then the
                 // first entity number.
-                if (i < Count() && lines_[i] == kUseSubroutineLine) {
+                if (Has(i) && lines_[i] == kUseSubroutineLine) {
                     current->UseSubroutine = 1;
                     ++i;
-                } else if (i < Count() && lines_[i] == kNoSubroutineLine) {
+                } else if (Has(i) && lines_[i] == kNoSubroutineLine) {
                     current->UseSubroutine = 0;
                     ++i;
                 }
@@ -224,7 +266,7 @@ private:
     DesignModel& m_;
     const PictureFolderWords& folders_;
     const std::string& path_;
-    const std::vector<std::string>& lines_;
+    LineWindow lines_;
     const int startCount_;
 };
 
@@ -241,15 +283,21 @@ bool DrawingFiles::ReadDrawingFile(const std::string& path, int startCount, bool
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
         return false;
     }
-    const auto lines = platform::FolderExists(real) ? std::nullopt : platform::ReadTextLines(real);
-    if (!lines) {
+    // Read as a stream: a large drawing's file is never in memory whole.
+    platform::TextLineReader file(platform::FolderExists(real) ? std::string() : real, kMaxDrawingFileBytes);
+    const auto notRead = [&] {
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
         return false;
-    }
+    };
+    if (!file.IsOpen()) return notRead();
     DesignModel& m = c_.Model;
     m.Entities.DropEntitiesAfter(std::clamp(startCount, 0, m.EntityCount()));
-    DrawingFileReader reader(m, c_.Folders, path, *lines, m.EntityCount());
-    return reader.Read(readSettings);
+    DrawingFileReader reader(m, c_.Folders, path, file, m.EntityCount());
+    const bool read = reader.Read(readSettings);
+    // A read that failed part way keeps the complete records before it,
+    // as a damaged file does, and says the file was not read.
+    if (file.Failed()) return notRead();
+    return read;
 }
 
 }  // namespace trunovo::design

@@ -156,12 +156,13 @@ private:
     std::optional<std::string> ChooseDrawingToOpen();
     // What a question before throwing the drawing away compares: the
     // records of the live entities (their selection left out) and the
-    // tool paths.
-    std::vector<std::string> KeptContent() const;
+    // tool paths, as a digest of their lines (a large drawing's lines kept
+    // whole after every store would hold as much memory as the drawing).
+    std::string KeptContent() const;
 
-    std::vector<std::string> keptContent_;
+    std::string keptContent_;
     // The drawing the user chose to let go of in the running command.
-    std::optional<std::vector<std::string>> letGo_;
+    std::optional<std::string> letGo_;
     std::string drawingFile_;
 
     DrawingFilesContext c_;

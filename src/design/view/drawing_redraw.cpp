@@ -109,11 +109,13 @@ void DrawingRedraw::DrawToolPictures(Canvas& canvas) {
 void DrawingRedraw::DrawVectorEntities(Canvas& canvas, bool outline) {
     const DesignModel& m = c_.Model;
     const int plane = ButtonPlane();
+    canvas.BeginLineRun();
     for (int n = 1; n <= m.EntityCount(); ++n) {
         const TGeom& g = m.Geom(n);
         if (g.Plane != plane || g.Hidden || g.Erased) continue;
         DrawEntity(canvas, n, outline);
     }
+    canvas.EndLineRun();
 }
 
 void DrawingRedraw::DrawEntity(Canvas& canvas, int n, bool outline) {
