@@ -43,6 +43,8 @@ public:
     // The help system's contents, a context, and closing the help.
     void ShowContents();
     void ShowContext(int context);
+    // The page at an anchor of its own (an id in the page).
+    void ShowAnchor(const std::string& anchor) { Open(anchor); }
     void Quit();
 
     // The companion shown for the help file in force, if there is one.

@@ -1,6 +1,6 @@
 // The lesson help window in the whole program, on a copy of the installation
 // whose Fanuc 0M folder holds a lesson with notes and a picture: G M Help
-// (the button and the Help menu's item) shows and hides it with the
+// (the data-entry strip's button) shows and hides it with the
 // lesson's notes and picture, the supervisor gets the lesson editor with
 // it, the level captions it, File > Print prints the notes while it shows,
 // and the window against its control image.
@@ -89,10 +89,10 @@ TEST_F(LessonHelpProgram, GMHelpShowsTheLessonsNotesUnderItsPictureAndHidesThemA
     help.resize(100, 500);
     EXPECT_EQ(help.BitMapHelp()->geometry(), QRect(0, 0, 100, 50));
     EXPECT_EQ(help.Editor()->geometry(), QRect(0, 50, 100, 450));
-    // The student is no author; the Help menu's item hides the window.
+    // The student is no author; the button again hides the window.
     EXPECT_FALSE(Program->Lessons().State().LessonAuthoring);
     EXPECT_FALSE(Program->Lessons().Editor().isVisible());
-    Trigger("GMHelp1");
+    Click(*Program, "GMHelpButton");
     EXPECT_FALSE(help.isVisible());
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }

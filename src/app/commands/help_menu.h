@@ -2,8 +2,11 @@
 // The main window's help: the help file follows the machine kind when the
 // window is activated, and the help menu's items open the contents of the
 // product's or the overview's help.
+#include <string>
+
 #include "platform/help.h"
 #include "services/run/app_state.h"
+#include "shared/machine/control_type.h"
 
 namespace trunovo::app {
 
@@ -14,6 +17,12 @@ void FormActivate(const AppState& app, bool turningMode, platform::Help& help);
 void Trunovo1Click(bool turningMode, platform::Help& help);
 // Help > "Trunovo Overview".
 void TrunovoOverviewClick(platform::Help& help);
+// The overview's section on the G and M codes (and words) the control
+// reads; a control without one of its own gets the sections' head.
+std::string GAndMCodeAnchor(const shared::ControlSelection& control);
+// Help > "&G M Help": that section of the overview. The lesson notes have
+// their own button, G M Help on the data-entry strip.
+void GMHelp1Click(const shared::ControlSelection& control, platform::Help& help);
 // F1 or Help in the machine link window "Vuzu328": its own page.
 void Vuzu328HelpClick(platform::Help& help);
 // F1 in the text-command link's window "CNC CONTROL PANEL": its own page.

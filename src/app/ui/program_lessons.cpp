@@ -10,6 +10,7 @@
 #include "services/run/cycle_buttons.h"
 #include "services/run/jog_controls.h"
 #include "services/run/machine_mode.h"
+#include "app/commands/help_menu.h"
 #include "app/commands/post_processor.h"
 #include "app/ui/editor/editor_tools.h"
 #include "app/ui/editor/editor_widget.h"
@@ -71,14 +72,17 @@ void ProgramLessons::BuildHelpWindow() {
     help_->OnHelp = [this](int context) {
         p_.WindowParts().ShowHelp(p_.Config().TurningMode != 0 ? "Lathrix" : "Trunovo", context);
     };
-    // The G M Help button of the data-entry strip and the Help menu's item.
+    // The G M Help button of the data-entry strip: the lesson's notes. The
+    // Help menu's item of that name opens the current control's G and M
+    // codes in the help (the notes were no help where no lesson is chosen).
     if (auto* button = qobject_cast<QAbstractButton*>(p_.Window().Panels()->Panel("GMHelpButton")))
         QObject::connect(button, &QAbstractButton::clicked, help_.data(), [this] { GMHelpButtonClick(); });
     if (QMenu* menu = p_.Window().Menu(QStringLiteral("Help1"))) {
         QAction* item = new QAction(QStringLiteral("&G M Help"), menu);
         item->setObjectName(QStringLiteral("GMHelp1"));
         menu->insertAction(menu->actions().isEmpty() ? nullptr : menu->actions().constFirst(), item);
-        QObject::connect(item, &QAction::triggered, help_.data(), [this] { GMHelpButtonClick(); });
+        QObject::connect(item, &QAction::triggered, help_.data(),
+                         [this] { GMHelp1Click(p_.Control(), p_.WindowParts().Help()); });
     }
 }
 

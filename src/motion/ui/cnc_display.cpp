@@ -107,7 +107,18 @@ TCncDisplay::TCncDisplay(shared::ToolLibraryCommands& commands, shared::CaptionS
     auto* ok = new QPushButton(QStringLiteral("OK"), body_);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(kButtonLeft, kHeight - kButtonHeight - 8, kButtonWidth, kButtonHeight);
+    toolStopNote_ = new QLabel(body_);
+    toolStopNote_->setObjectName(QStringLiteral("ToolStopNote"));
+    toolStopNote_->setWordWrap(true);
+    toolStopNote_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    QFont noteFont = toolStopNote_->font();
+    noteFont.setBold(true);
+    toolStopNote_->setFont(noteFont);
+    toolStopNote_->setGeometry(kButtonLeft, ok->y() - 3 * kButtonHeight - 6, kButtonWidth, 3 * kButtonHeight);
+    toolStopNote_->hide();
     connect(ok, &QPushButton::clicked, this, [this] {
+        // The tool is loaded: the note has been answered.
+        ShowToolStop(QString());
         close();
         commands_.Button1Click();
     });
@@ -186,6 +197,7 @@ void TCncDisplay::FitToolList() {
     const int buttonLeft = toolList_->x() + toolList_->width() + kGap;
     for (const char* name : {"AddAtool", "DeleteTool", "SaveTooling", "LoadTooling", "Button1"})
         if (QPushButton* button = Button(name)) button->move(buttonLeft, button->y());
+    toolStopNote_->move(buttonLeft, toolStopNote_->y());
     const int width = std::max(kWidth, buttonLeft + kButtonWidth + kGap);
     if (width == width_) return;
     width_ = width;
@@ -237,6 +249,12 @@ QAction* TCncDisplay::GeneratorItem(TurningToolKind kind) const {
     for (const auto& [itemKind, item] : generatorItems_)
         if (itemKind == kind) return item;
     return nullptr;
+}
+
+void TCncDisplay::ShowToolStop(const QString& instruction) {
+    toolStopNote_->setText(instruction);
+    toolStopNote_->setVisible(!instruction.isEmpty());
+    if (!instruction.isEmpty()) setWindowTitle(instruction);
 }
 
 QPushButton* TCncDisplay::Button(const char* name) const {

@@ -70,6 +70,11 @@ public:
     void ShowToolOptions(bool visible, bool enabled);
     // ComboBox1 mirrors the machine mode (0 to 6); nothing reads it back.
     void ShowMachineMode(int mode);
+    // What a run stopped for a tool change waits for ("Load tool 3, then
+    // OK"), above the OK button and in the title: a title alone is not seen
+    // where no window manager draws it. An empty text takes the note away.
+    void ShowToolStop(const QString& instruction);
+    QLabel* ToolStopNote() const { return toolStopNote_; }
 
     // The help key: the window's help context.
     std::function<void(int context)> OnHelp;
@@ -100,6 +105,7 @@ private:
     QLabel* panel6_ = nullptr;
     QWidget* body_ = nullptr;
     QLabel* title_ = nullptr;
+    QLabel* toolStopNote_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* toolOptions_ = nullptr;
     QAction* createNewTool_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/editor/program_widgets.h"
 #include "app/ui/editor/editor_widget.h"
 #include "app/ui/main_window.h"
+#include "app/ui/setup/tooling_parts.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -186,6 +188,36 @@ TEST(PunchProgram, TheShippedBracketEndsWithItsHolesPunched) {
     };
     for (const auto& c : cells)
         EXPECT_EQ(CellAt(program, c.x, c.y) < sheet, c.punched) << c.x << " " << c.y;
+}
+
+// With tools changed by hand the run stops at the tool call with the tool
+// library open; the window itself says which tool to load (its title alone
+// is not seen where no window manager draws one), and its OK goes on.
+TEST(PunchProgram, AManualToolChangeSaysInTheToolWindowWhichToolToLoad) {
+    PunchProgram started("Punch");
+    ASSERT_TRUE(started.started);
+    TrunovoProgram& program = started.program;
+    program.MachineType().Settings.ToolChangeOptions1 = 1;  // Manual Tooling
+    started.RunToEnd({"N10 G90 T3", "N20 G02 X100. Y100.", "N30 G03"});
+    ASSERT_TRUE(program.App().ProgramRunning);
+    motion::TCncDisplay& library = program.Tooling().LibraryWindow();
+    ASSERT_TRUE(library.isVisible());
+    QLabel* note = library.ToolStopNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&library));
+    EXPECT_EQ(note->text(), QStringLiteral("Load tool 3, then OK"));
+    EXPECT_EQ(library.windowTitle(), QStringLiteral("Load tool 3, then OK"));
+
+    library.Button("Button1")->click();
+    EXPECT_FALSE(note->isVisibleTo(&library));
+    platform::Timer& timer = program.Simulation().MachineTimer();
+    for (int tick = 0; tick < 200000 && timer.Enabled(); ++tick) timer.Tick();
+    EXPECT_FALSE(program.App().ProgramRunning);
+    EXPECT_TRUE(started.boxes.Texts().empty()) << started.boxes.Texts().front();
+
+    // Opened by hand afterwards, the window holds no tool stop.
+    Click(program, "SelectTools");
+    EXPECT_FALSE(note->isVisibleTo(&library));
 }
 
 // RESET in the middle of a punch run ends it with the head lifted to the

@@ -1,7 +1,8 @@
 // Help in the whole program opens the program's own help window (no web
 // browser needed): F1 over the editor or after passing over Cycle Start
 // opens the simulator's page once, at that control's section; with the page
-// gone the message names it.
+// gone the message names it; Help > G M Help opens the control's G and M
+// codes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,12 +11,14 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
+#include "app/ui/program_lessons.h"
 #include "app/ui/trunovo_program.h"
 #include "platform/paths.h"
 #include "platform/scripted_responder.h"
@@ -108,6 +111,40 @@ TEST_F(HelpWindowProgram, F1AfterPassingOverCycleStartOpensTheCycleButtonsSectio
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Browser()->source().fragment(), QStringLiteral("context-10019"));
     EXPECT_TRUE(window->StatusText().isEmpty());
+}
+
+// Help > G M Help opens the overview at the G and M codes of the control in
+// use, never the lesson notes (a lesson level's window when no lesson is
+// chosen).
+TEST_F(HelpWindowProgram, GMHelpInTheHelpMenuOpensTheCurrentControlsGAndMCodes) {
+    const struct {
+        const char* item;
+        const char* anchor;
+    } cases[] = {
+        {"FanucMill1", "fanuc-mill"},     {"Fanuc21iT", "fanuc-turn"},
+        {"Siemens802DMill", "siemens-mill"}, {"HeidenHainISO1", "heidenhain-iso"},
+        {"Heidenhain145", "heidenhain-conversational"}, {"EmcoTurn242", "emco-siemens-turn"},
+        {"CNCGravik", "punch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Program->Window().MenuItem(QString::fromLatin1(c.item))->trigger();
+        Boxes.Clear();
+        CountingViewer counting;
+        Viewer().UseInstead(&counting);
+        Program->Window().findChild<QAction*>(QStringLiteral("GMHelp1"))->trigger();
+        Viewer().UseInstead(nullptr);
+        ASSERT_EQ(counting.Calls.size(), 1u);
+        EXPECT_TRUE(EndsWith(counting.Calls[0].first, "/CncHelp/Trunovo Overview.html")) << counting.Calls[0].first;
+        EXPECT_EQ(counting.Calls[0].second, c.anchor);
+        EXPECT_FALSE(Program->Lessons().LessonHelpShown());
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+    }
+    // Each of those sections is in the shipped page.
+    const std::vector<std::string> anchors =
+        platform::HelpPageAnchors(std::string(TRUNOVO_DATA) + "/CncHelp/Trunovo Overview.html");
+    for (const auto& c : cases)
+        EXPECT_NE(std::find(anchors.begin(), anchors.end(), c.anchor), anchors.end()) << c.anchor;
 }
 
 TEST_F(HelpWindowProgram, WithThePageGoneTheMessageNamesIt) {

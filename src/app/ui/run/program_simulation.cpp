@@ -91,7 +91,7 @@ public:
     void ShowToolLine(const std::string& text) override { sim_.p_.Tooling.State().ToolLine = text; }
     void SelectToolsClick() override { sim_.p_.Tooling.SelectToolsClick(true); }
     void ShowToolWindowCaption(const std::string& caption) override {
-        sim_.p_.Tooling.LibraryWindow().setWindowTitle(platform::ToQt(caption));
+        sim_.p_.Tooling.LibraryWindow().ShowToolStop(platform::ToQt(caption));
     }
     void ShowToolPictures() override { shared::ShowToolPictures(sim_.p_.Tooling.Context()); }
     void ShowSelectedToolImages() override { shared::ShowSelectedToolImages(sim_.p_.Tooling.Context()); }

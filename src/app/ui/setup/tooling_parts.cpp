@@ -27,6 +27,9 @@ public:
     }
     void SetToolLibraryCaption(const std::string& caption) override {
         window_.setWindowTitle(platform::ToQt(caption));
+        // Opened afresh: no tool stop is waiting (a stop names its tool
+        // after this).
+        window_.ShowToolStop(QString());
     }
     void ShowToolLibraryWindow() override {
         window_.ShowTools();

@@ -132,9 +132,14 @@ int ColumnsScrolledFor(std::string_view line, int wordColumn, int shownColumns) 
     const std::int64_t size = static_cast<std::int64_t>(line.size());
     if (shownColumns <= 0 || size <= shownColumns) return 0;
     const std::int64_t start = std::clamp<std::int64_t>(wordColumn, 1, size);
-    // The word's last column: up to the blank before the next word.
+    // The word's last column: up to the blank before the next word. The
+    // last word shows with the block's end (" ;") after it.
     std::int64_t last = start;
     while (last < size && line[static_cast<std::size_t>(last)] != ' ') ++last;
+    std::int64_t rest = last;
+    while (rest < size && (line[static_cast<std::size_t>(rest)] == ' ' || line[static_cast<std::size_t>(rest)] == ';'))
+        ++rest;
+    if (rest == size) last = size;
     std::int64_t scrolled = std::min(std::max<std::int64_t>(last - shownColumns, 0), start - 1);
     // The row starts at a word, never inside one: on to the next word's
     // start, at the latest the cursor's own word, which then still fits.

@@ -62,8 +62,8 @@ int PreviousWordPosition(const PanelVariant& variant, const ProgramLines& list, 
 
 // How many characters a line is scrolled to the left on a program area of
 // shownColumns characters so that the word at wordColumn (from 1) shows
-// whole: 0 for a line that fits or a word already in sight. A word wider
-// than the area shows from its start.
+// whole, the last word with the block's ";": 0 for a line that fits or a
+// word already in sight. A word wider than the area shows from its start.
 int ColumnsScrolledFor(std::string_view line, int wordColumn, int shownColumns);
 
 // One empty line appended at the end when index is not beyond the list's

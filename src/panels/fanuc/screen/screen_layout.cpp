@@ -113,7 +113,9 @@ ScreenLayout LayOutScreen(const PanelVariant& v, const CellMetrics& cell, int W,
     const int promptCells = static_cast<int>(std::strlen(v.AddressPrompt));
     put.Put(SP::AdrsEdit, statusLeft, statusTop, promptCells * w, h);
     put.Put(SP::Adrs, statusLeft + promptCells * w, statusTop, kAddressCells * w, h);
-    if (v.Series21i) put.Put(SP::AdrsCursor, statusLeft + promptCells * w, statusTop + h, w, 1);
+    // The typing cursor in the address row's last two pixel rows, as the
+    // edit cursor stands in its row: the mode row under it stays clear.
+    if (v.Series21i) put.Put(SP::AdrsCursor, statusLeft + promptCells * w, statusTop + h - 2, w, 2);
     const int toolLeft = statusRight - kToolCells * w;
     const int speedLeft = toolLeft - (kSpeedCells + 1) * w;
     const int feedLeft = speedLeft - (kFeedCells + 1) * w;

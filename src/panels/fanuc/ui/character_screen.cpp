@@ -236,9 +236,11 @@ void CharacterScreen::Fill(const PanelWindowModel& model, const interpreter::Mod
     // The directory page in the program area's rows; a folder of more
     // than 48 programs shows its first 48.
     Part(SPart::CncList)->SetLines(ScreenLines(s.DirectoryPage, 0, static_cast<std::size_t>(kProgramRows)));
-    // A line longer than its field shows its end, where the cursor is.
+    // A line longer than its field shows its end, where the cursor is; the
+    // 21i's cursor takes the field's last cell (after it stands the feed).
     ScreenText* addressLine = Part(SPart::Adrs);
-    const int addressCells = s.Cell.Width > 0 ? s.Screen[SPart::Adrs].Width / s.Cell.Width : 0;
+    const int fieldCells = s.Cell.Width > 0 ? s.Screen[SPart::Adrs].Width / s.Cell.Width : 0;
+    const int addressCells = variant_.Series21i ? std::max(fieldCells - 1, 0) : fieldCells;
     addressLine->SetText(platform::ToQt(AddressLineView(s.Address, addressCells)));
     Part(SPart::AdrsEdit)->SetText(platform::ToQt(s.AddressPrompt));
     // The OFFSET screen's pages as last drawn from the tables.

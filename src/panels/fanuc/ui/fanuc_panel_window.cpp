@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include <cmath>
 #include <utility>
 
 #include "panels/fanuc/model/panel_steps.h"
@@ -77,6 +79,14 @@ QFont PanelLargeFont(const QFont& screenFont, const PanelVariant& variant) {
     return large;
 }
 
+QFont WholePixelPitch(const QFont& font) {
+    QFont whole = font;
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('A'));
+    const qreal cell = std::ceil(advance - 1e-3);
+    if (cell > advance) whole.setLetterSpacing(QFont::AbsoluteSpacing, cell - advance);
+    return whole;
+}
+
 CellMetrics CellMetricsOf(const PanelVariant& variant, const QFont& screenFont, const QFont& largeFont) {
     const QFontMetrics small(screenFont);
     const QFontMetrics large(largeFont);
@@ -110,8 +120,9 @@ FanucPanelWindow::FanucPanelWindow(PanelWindowModel& model, const interpreter::M
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont large = PanelLargeFont(screenFont, v);
-    const CellMetrics cell = CellMetricsOf(v, screenFont, large);
-    screen_ = new CharacterScreen(client_, v, screenFont, large);
+    const QFont cellFont = WholePixelPitch(screenFont);
+    const CellMetrics cell = CellMetricsOf(v, cellFont, large);
+    screen_ = new CharacterScreen(client_, v, cellFont, large);
     BuildKeys(cell);
 
     PanelFrameSizes frame;

@@ -24,6 +24,11 @@ namespace trunovo::fanuc {
 // large digits.
 QFont PanelScreenFont(const PanelVariant& variant);
 QFont PanelLargeFont(const QFont& screenFont, const PanelVariant& variant);
+// The font drawn one whole number of pixels per character: the screen's
+// places (the cursor bars, a scrolled row's width) count whole cells, and a
+// face whose advance is 7.8 pixels would draw a row narrower than its cells,
+// the bar drifting right of its word and the row cut short.
+QFont WholePixelPitch(const QFont& font);
 // The cell of "A" in the two fonts.
 CellMetrics CellMetricsOf(const PanelVariant& variant, const QFont& screenFont, const QFont& largeFont);
 

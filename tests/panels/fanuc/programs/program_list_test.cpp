@@ -174,6 +174,13 @@ TEST(PanelProgramList, ALineWiderThanTheAreaScrollsByWholeWordsJustFarEnoughToSh
         // but the cursor's own, which then starts the row.
         {"N1 " + std::string(40, 'B') + " ;", 45, 36, 44},
         {block, 44, 0, 0},           // no area measured yet
+        // The last word shows with the block's ";": T12 (10 to 12) alone
+        // would start the row at G0 (4), which leaves ";" (14) outside.
+        {"N1 G0 X1 T12 ;", 10, 10, 6},
+        {"N1 G0 X1 T12 ;", 7, 10, 0},     // X1 (7 to 8), not the last word, is in sight
+        // 36 columns, the cursor on T0101 (40 to 44): X10. (13) starts the
+        // row, ";" (46) in sight; for T0101 alone G00 (9) would.
+        {"N10 N15 G00 X10. Z20. F1000. S1200 M03 T0101 ;", 40, 36, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line + " @" + std::to_string(c.WordColumn));

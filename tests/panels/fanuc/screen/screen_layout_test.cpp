@@ -83,7 +83,7 @@ TEST(ScreenLayouts, The21iMillScreen) {
                             {SP::ToolFeedSpeedPanel, {5, 221, 310, 26}},
                             {SP::AdrsEdit, {5, 221, 8, 13}},
                             {SP::Adrs, {13, 221, 128, 13}},
-                            {SP::AdrsCursor, {13, 234, 8, 1}},
+                            {SP::AdrsCursor, {13, 232, 8, 2}},
                             {SP::FeedLabel, {147, 221, 72, 13}},
                             {SP::Speedlabel, {227, 221, 48, 13}},
                             {SP::ToolLabel, {283, 221, 32, 13}},

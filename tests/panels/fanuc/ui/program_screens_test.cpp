@@ -4,6 +4,8 @@
 // cursor's word, each with its texts and its control image.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "panels/fanuc/keys/address_keys.h"
 #include "panels/fanuc/ui/panel_on_screen.h"
 
@@ -63,6 +65,35 @@ TEST(FanucProgramScreens, The21iMBlockWiderThanTheScreenScrollsToTheCursorsWordO
     CompareWithControlImage(f.Render(), "TFanuc21iForm-long-block");
 }
 
+// The screen counts whole cells: a face whose characters are 7.83 pixels
+// wide (DejaVu Sans Mono at 13 pixels, the program's face alike) is drawn a
+// whole 8 per character, so a scrolled row shows its last word with its
+// ";" and the bar stands under the cursor's word, not a character beyond.
+TEST(FanucProgramScreens, The21iScrolledRowShowsTheCursorsWordAndItsEndWithTheBarUnderTheWord) {
+    PanelOnScreen f(Panel::Fanuc21iM);
+    PanelWindowModel& model = f.Model(Panel::Fanuc21iM);
+    const std::string block = "N10 N15 G00 X10. Z20. F1000. S1200 M03 T0101 ;";
+    model.LoadProgramList({"O0012 ;", block, "%"});
+    f.keys.KeyClick(Panel::Fanuc21iM, "Edit");
+    f.keys.KeyClick(Panel::Fanuc21iM, "ArrowDown");
+    for (int k = 0; k < 8; ++k) f.keys.KeyClick(Panel::Fanuc21iM, "ArrowRight");
+    const PanelWindowState& s = model.State();
+    ASSERT_EQ(f.Parts(Panel::Fanuc21iM).Around.Line, 1);
+    ASSERT_EQ(s.WordColumn, 40);  // T0101 (40 to 44), ";" at 46
+    const ScreenText& area = f.Part("CncEdit");
+    const int w = s.Cell.Width;
+    ASSERT_EQ(area.width() / w, 36);
+    // X10. (column 13) starts the row: T0101 and ";" in sight.
+    const QString row = area.Lines().value(1);
+    EXPECT_EQ(row.toStdString(), block.substr(12));
+    const QFontMetrics metrics(area.font());
+    EXPECT_EQ(metrics.horizontalAdvance(row), static_cast<int>(row.size()) * w);
+    EXPECT_LE(metrics.horizontalAdvance(row), area.width());
+    // The bar under the T: 27 characters of the row before it.
+    EXPECT_EQ(f.Part("EditCursor").x(), area.x() + metrics.horizontalAdvance(row.left(27)));
+    EXPECT_EQ(f.Part("EditCursor").x(), area.x() + 27 * w);
+}
+
 TEST(FanucProgramScreens, The21iTypedLineShowsItsEndBeforeTheFeedAndTheBufferTakes32Characters) {
     for (const Panel panel : {Panel::Fanuc21iM, Panel::Fanuc21iT}) {
         SCOPED_TRACE(VariantOf(panel).Caption);
@@ -71,19 +102,23 @@ TEST(FanucProgramScreens, The21iTypedLineShowsItsEndBeforeTheFeedAndTheBufferTak
         model.LoadProgramList({"O0012 ;", "%"});
         f.keys.KeyClick(panel, "Edit");
         // 31 characters, typed key by key: the 16-character field shows
-        // the last 16, ".9Z-12.345F1500.", with the cursor after its end.
+        // the last 15, "Z-12.345F1500.", with the cursor in its last cell.
         const std::string line = "G01X123.456Z-12.345F1500.S1200.";
         ASSERT_TRUE(f.TypeOn21i(panel, line));
         ASSERT_EQ(model.State().Address, line);
         const ScreenText& address = f.Part("Adrs");
-        EXPECT_EQ(address.Text().toStdString(), line.substr(31 - 16));
+        EXPECT_EQ(address.Text().toStdString(), line.substr(31 - 15));
         // Nothing typed shares pixels with the feed read-out to its right.
         const ScreenText& feed = f.Part("FeedLabel");
         const ScreenText& cursor = f.Part("AdrsCursor");
         EXPECT_LE(address.x() + address.width(), feed.x());
         EXPECT_LE(cursor.x() + cursor.width(), feed.x());
-        // The cursor stands after the sixteenth character shown.
-        EXPECT_GT(cursor.x(), address.x() + 15 * model.State().Cell.Width);
+        // The cursor stands after the fifteenth character shown, in the
+        // address row's last pixel rows: nothing of it in the mode row.
+        EXPECT_EQ(cursor.x(), address.x() + 15 * model.State().Cell.Width);
+        EXPECT_GE(cursor.y(), address.y());
+        EXPECT_LE(cursor.y() + cursor.height(), address.y() + address.height());
+        EXPECT_LE(cursor.y() + cursor.height(), f.Part("Modelabel").y());
         // One more character fills the buffer; the next is refused with
         // its message and the line stays as it was.
         ASSERT_TRUE(f.TypeOn21i(panel, "M"));
