@@ -9,6 +9,9 @@ packages=(
   libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils
   python3-ezdxf
+  # libclang's Python bindings: the hook guard reads the code as the
+  # compiler does (tests/architecture/hook_guard.py).
+  python3-clang-14
   # The faces the program draws with (metric-compatible with the Windows
   # families its screens were laid out for; see src/platform/ui/declared_fonts.h)
   # and fontconfig's headers for the test that the tests see only them.

@@ -13,12 +13,12 @@ namespace trunovo::lessons {
 void ProcessControlSwitchLine(LessonContext& c, const std::string& line);
 
 // The shown panel of the selected control takes the main editor's program
-// and goes into AUTO; nothing while no panel is shown. From the screen a
-// lesson is never chosen with a panel up: the panel's full-screen layout
-// hides the lesson strip, the reduced menu has no CNC Forms or Control Type
-// menu, and showing a panel returns the lessons to the Write level (the
-// help's Teach level says so), so from the screen this step finds no panel
-// and does nothing.
+// and goes into AUTO; nothing while no panel is shown. A wizard lesson
+// reaches it with a [MDIPANEL] line followed by [LOAD CNC PROGRAM]: showing
+// the panel takes the machine out of EDIT and returns the lessons to the
+// Write level, which chooses the first lesson of the first topic again;
+// when that is the lesson, EDIT and Enter Data go on from its first line,
+// which now finds the panel up, and the load puts the program into it.
 void StartPanelsInAuto(LessonContext& c);
 
 // The set-up that goes with a program just loaded from the path: its head

@@ -312,6 +312,9 @@ TEST(HookDefaults, NoInterfaceGrowsAVirtualWithADefaultBody) {
         std::string line;
         while (std::getline(list, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            // "header Class::name": the scan of headers knows the name only.
+            if (const std::size_t scope = line.find("::"); scope != std::string::npos)
+                line.erase(line.find(' ') + 1, scope + 2 - (line.find(' ') + 1));
             if (!line.empty() && line[0] != '#') listed.insert(line);
         }
     }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/editor/program_widgets.h"
 #include "app/editor/scripted_file_dialogs.h"
@@ -20,6 +21,12 @@
 #include "app/ui/editor/editor_widget.h"
 #include "lesson_lists.h"
 #include "app/ui/panels/main_panels.h"
+#include "app/ui/run/run_control_parts.h"
+#include "app/ui/setup/control_menu_parts.h"
+#include "app/ui/panels/fanuc_panel_parts.h"
+#include "panels/fanuc/model/fanuc_panels.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "support/control_image.h"
 
 namespace trunovo::app {
@@ -116,6 +123,41 @@ TEST_F(LessonBarProgram, AClickOnTheDataEntryStripWritesTheWizardsProgramAndRuns
     EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.X, 10);
     EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Y, 20);
     EXPECT_FLOAT_EQ(Program->Interpreter().ToolPosition.Z, -5);
+    EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
+}
+
+// A wizard lesson may show the panel itself and then load a program: the
+// program goes into the shown panel, in AUTO. Showing the panel takes the
+// machine out of EDIT and starts the lesson over, so the student presses
+// EDIT and goes on.
+TEST_F(LessonBarProgram, AWizardLessonThatShowsThePanelThenLoadsAProgramStartsThePanelInAuto) {
+    const Lines drill{"G00 X10 Y10", "G01 Z-2 F100", "M30"};
+    const std::string folder = platform::RealPath(Program->Host().Switches().OpenDialogFolder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(platform::WriteTextLines(folder + "/WIZARD.FNC", drill)) << folder;
+    // The program's billet goes with it, as a stored program's does.
+    std::filesystem::copy_file(std::string(TRUNOVO_DATA) + "/Fanuc0M/Memory.Set", folder + "/WIZARD.set");
+    Put("Drilling/Holes.tch", "[MDIPANEL]\r\n[LOAD CNC PROGRAM]=WIZARD.FNC\r\n");
+    PickFromList(Lessons(), "Holes");
+    ASSERT_EQ(Program->Lessons().State().Script, (Lines{"[MDIPANEL]", "[LOAD CNC PROGRAM]=WIZARD.FNC"}));
+    Program->Window().Editor()->SetLines({});
+    Click(*Program, "EditButton");
+    Click(*Program, "EnterDataButton");
+    ASSERT_TRUE(Program->Host().Switches().ShowMdiPanel1);
+    EXPECT_TRUE(Program->Window().Editor()->Lines().empty());
+    EXPECT_NE(Program->App().MachineMode, kModeEdit);
+    // The panel is up and the strip with it; the lesson, chosen again,
+    // starts over from its first line, which now finds the panel shown.
+    EXPECT_FALSE(Panel("EnterDataButton")->isHidden());
+    Click(*Program, "EditButton");
+    Click(*Program, "EnterDataButton");
+    EXPECT_TRUE(Program->Window().Editor()->Lines().empty());
+    Click(*Program, "EnterDataButton");
+    EXPECT_EQ(Program->Window().Editor()->Lines(), drill);
+    fanuc::FanucPanels& panels = Program->ControlMenus().FanucPanels().Panels();
+    EXPECT_EQ(panels.Model(fanuc::Panel::Fanuc0M).ProgramList().size(), drill.size());
+    EXPECT_EQ(Program->ControlStrips().Actions().Panels()[fanuc::Panel::Fanuc0M].SelectedModeKey,
+              fanuc::ModeKey::Auto);
     EXPECT_TRUE(Boxes.Texts().empty()) << ::testing::PrintToString(Boxes.Texts());
 }
 

@@ -36,9 +36,9 @@
 #include <string>
 #include <vector>
 
+#include "design/files/design_folders.h"
 #include "design/files/drawing_window.h"
 #include "design/model/design_model.h"
-#include "design/setup/design_folders.h"
 #include "services/programs/program_files.h"
 #include "shared/messages/message_table.h"
 #include "shared/text/number_text.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "design/files/design_folders.h"
 #include "design/model/design_model.h"
-#include "design/setup/design_folders.h"
 #include "platform/message_boxes.h"
 #include "services/programs/program_files.h"
 #include "shared/messages/message_table.h"

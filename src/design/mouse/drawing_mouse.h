@@ -16,13 +16,13 @@
 #include <string>
 
 #include "design/exchange/plot_import.h"
+#include "design/files/design_folders.h"
+#include "design/files/design_window_view.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/panels/entity_values.h"
 #include "design/panels/entry_panel_layout.h"
 #include "design/panels/panel_commands.h"
-#include "design/setup/design_folders.h"
-#include "design/setup/design_window_view.h"
 #include "design/templates/post_templates.h"
 #include "design/view/drawing_redraw.h"
 #include "shared/messages/message_table.h"

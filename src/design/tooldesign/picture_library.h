@@ -9,8 +9,8 @@
 // chosen name and ".bmp" into the picture it places.
 #include <string>
 
+#include "design/files/design_folders.h"
 #include "design/model/design_model.h"
-#include "design/setup/design_folders.h"
 #include "motion/pictures/picture_picker.h"
 #include "services/programs/program_files.h"
 #include "services/programs/resource_folders.h"

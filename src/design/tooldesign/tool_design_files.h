@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "design/files/design_folders.h"
 #include "design/model/design_model.h"
-#include "design/setup/design_folders.h"
 #include "design/view/drawing_redraw.h"
 #include "services/programs/program_files.h"
 #include "shared/messages/message_table.h"

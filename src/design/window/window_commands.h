@@ -10,11 +10,11 @@
 
 #include <string>
 
+#include "design/files/design_folders.h"
+#include "design/files/design_window_view.h"
 #include "design/files/drawing_files.h"
 #include "design/model/design_model.h"
 #include "design/mouse/drawing_mouse.h"
-#include "design/setup/design_folders.h"
-#include "design/setup/design_window_view.h"
 #include "design/view/drawing_redraw.h"
 #include "platform/message_boxes.h"
 #include "services/programs/program_files.h"

@@ -37,8 +37,8 @@ public:
     // number.
     virtual void OfsetButtonClick(Panel /*panel*/) {}
     // The INPUT key's offset part, where the key neither stores a program
-    // nor enters an MDI word; the offset and work-shift pages carry it out,
-    // and until they exist it does nothing.
+    // nor enters an MDI word: the offset and work-shift pages take the
+    // typed value.
     virtual void OffsetInputClick(Panel /*panel*/) {}
     // The 0 panels' MDI flag cleared: Cycle Start runs the program again,
     // not the typed block.

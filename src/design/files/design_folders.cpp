@@ -1,4 +1,4 @@
-#include "design/setup/design_folders.h"
+#include "design/files/design_folders.h"
 
 namespace trunovo::design {
 namespace {
