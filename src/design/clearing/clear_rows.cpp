@@ -125,12 +125,6 @@ std::optional<RowBounds> PartModelBounds(DesignModel& m) {
 
 }  // namespace
 
-bool IsClearingPass(const DesignModel& model, int n) {
-    if (!model.Entities.IsEntity(n)) return false;
-    const TGeom& g = model.Geom(n);
-    return g.Group != 0 && g.Group != n && g.SourceEntity == 0 && g.AutoMark == auto_mark::None;
-}
-
 bool UseTurningRows(const ProfileExtremes& e) {
     return std::fabs(e.ProfileMaxX - e.ProfileMinX) > std::fabs(e.ProfileMaxY - e.ProfileMinY) / 2;
 }

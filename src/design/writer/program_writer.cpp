@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "design/clearing/clear_rows.h"
 #include "design/post/post_text.h"
+#include "design/toolpaths/clearing_pass.h"
 #include "design/toolpaths/profile_ordering.h"
 #include "design/toolpaths/toolpath_messages.h"
 #include "design/writer/writer_messages.h"
