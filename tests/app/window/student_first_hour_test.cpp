@@ -603,6 +603,8 @@ TEST_F(StudentFirstHour, TheToolPathViewShowsTheWholeRunAfterViewSwitchesAndZoom
         {"TP zoomed during the run, TP again after it", {"ButtonToolPath", "ExtraScaleUp"}, {"ButtonToolPath"}},
         {"TP, side view during the run, TP again after it", {"ButtonToolPath", "ButtonSideView"},
          {"ButtonToolPath"}},
+        {"TP zoomed in and out during the run, nothing pressed after it",
+         {"ButtonToolPath", "ExtraScaleUp", "ExtraScaleDown", "ExtraScaleUp"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "app/ui/run/program_slice_view.h"
 
+#include "motion/pictures/run_trace.h"
 #include "motion/tools/tool_footprint.h"
 
 namespace trunovo::app {
@@ -57,6 +58,10 @@ void ProgramSliceView::TakeNewBillet() {
     shading_.RefreshBilletShading();
     slices_.ResetDepthRise();
     slices_.SpeedButton2Click();
+    // Taking the billet clears the plan picture; in the milling tool-path
+    // view (a zoom rebuilds the billet) the whole run is drawn on it again
+    // and the live trace goes on from its last point.
+    if (!turning && p_.Culling.ToolPathDrawing) motion::DrawRunTrace(display, p_.Graphics);
 }
 
 }  // namespace trunovo::app
