@@ -21,9 +21,9 @@ using namespace trunovo;
 
 constexpr int kEntities = 5000;
 
-class NoDialogs final : public app::FileDialogs {
+class NoDialogs final : public services::FileDialogs {
 public:
-    std::optional<app::FileDialogChoice> Run(const app::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<services::FileDialogChoice> Run(const services::FileDialogRequest&) override { return std::nullopt; }
 };
 
 struct Drawing : bench::DesignModelRig {

@@ -16,11 +16,11 @@ using namespace trunovo;
 
 constexpr int kLines = 20000;
 
-class OneFile final : public app::FileDialogs {
+class OneFile final : public services::FileDialogs {
 public:
     std::string Path;
-    std::optional<app::FileDialogChoice> Run(const app::FileDialogRequest&) override {
-        return app::FileDialogChoice{Path, 1};
+    std::optional<services::FileDialogChoice> Run(const services::FileDialogRequest&) override {
+        return services::FileDialogChoice{Path, 1};
     }
 };
 

@@ -73,11 +73,11 @@ std::vector<std::string> Raster(int blocks) {
     return lines;
 }
 
-class FileAnswer final : public app::FileDialogs {
+class FileAnswer final : public services::FileDialogs {
 public:
     explicit FileAnswer(std::string path) : path_(std::move(path)) {}
-    std::optional<app::FileDialogChoice> Run(const app::FileDialogRequest&) override {
-        return app::FileDialogChoice{path_, 1};
+    std::optional<services::FileDialogChoice> Run(const services::FileDialogRequest&) override {
+        return services::FileDialogChoice{path_, 1};
     }
 
 private:

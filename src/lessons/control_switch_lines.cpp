@@ -44,7 +44,7 @@ void LoadCncProgramLine(LessonContext& c, const std::string& line) {
     StartPanelsInAuto(c);
 }
 
-void FanucPanelInAuto(LessonContext& c, app::PanelWindow panel) {
+void FanucPanelInAuto(LessonContext& c, services::PanelWindow panel) {
     c.Panels->FanucEditClick(panel);
     c.Panels->SetProgramList(panel, c.Editor.Lines());
     c.Panels->FanucAutoClick(panel);
@@ -63,12 +63,12 @@ void ProcessControlSwitchLine(LessonContext& c, const std::string& line) {
 
 void StartPanelsInAuto(LessonContext& c) {
     if (!c.Switches.ShowMdiPanel1 || c.Panels == nullptr || !c.Control.Checked) return;
-    app::PanelHost& p = *c.Panels;
+    services::PanelHost& p = *c.Panels;
     switch (*c.Control.Checked) {
-        case ControlType::FanucMill1: FanucPanelInAuto(c, app::PanelWindow::Fanuc0M); break;
-        case ControlType::FanucTurn1: FanucPanelInAuto(c, app::PanelWindow::Fanuc0T); break;
-        case ControlType::Fanuc21iM: FanucPanelInAuto(c, app::PanelWindow::Fanuc21iM); break;
-        case ControlType::Fanuc21iT: FanucPanelInAuto(c, app::PanelWindow::Fanuc21iT); break;
+        case ControlType::FanucMill1: FanucPanelInAuto(c, services::PanelWindow::Fanuc0M); break;
+        case ControlType::FanucTurn1: FanucPanelInAuto(c, services::PanelWindow::Fanuc0T); break;
+        case ControlType::Fanuc21iM: FanucPanelInAuto(c, services::PanelWindow::Fanuc21iM); break;
+        case ControlType::Fanuc21iT: FanucPanelInAuto(c, services::PanelWindow::Fanuc21iT); break;
         case ControlType::HeidenHain355:
         case ControlType::HeidenHain155:
             p.ButtonEditClick();
@@ -78,7 +78,7 @@ void StartPanelsInAuto(LessonContext& c) {
         case ControlType::HeidenHainISO1:
             p.ButtonEditClick();
             p.SignIsoProgramWords();
-            p.SetProgramList(app::PanelWindow::Fanuc0M, c.Editor.Lines());
+            p.SetProgramList(services::PanelWindow::Fanuc0M, c.Editor.Lines());
             c.CurrentLine = 0;
             c.Neighbours.ShowCurrentLine(0);
             p.ButtonAutoRunClick();

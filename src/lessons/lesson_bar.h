@@ -84,7 +84,7 @@ struct LessonBarParts {
     // and boxes, and the neighbours.
     LessonContext Lesson;
     // The current control's program folders.
-    const app::ProgramFolderSet& ProgramFolder;
+    const services::ProgramFolderSet& ProgramFolder;
     // Start-up has finished: the topic list may be filled.
     const bool& StartupFinished;
 };

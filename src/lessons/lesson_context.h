@@ -114,7 +114,7 @@ struct LessonContext {
     shared::DirectiveState& Directives;
     const shared::ConfigurationState& Config;
     const shared::ControlSelection& Control;
-    const std::optional<app::LessonDelimiterPair>& Delimiters;
+    const std::optional<services::LessonDelimiterPair>& Delimiters;
     // ShowMdiPanel1, the open dialog's folder, the level; and the lesson
     // lines of a teach-lesson run.
     interpreter::HostSwitches& Switches;
@@ -124,7 +124,7 @@ struct LessonContext {
     platform::MessageBoxes& Boxes;
     const shared::NumberStyle& Numbers;
     // The control panels; none where no panel stands beside the window.
-    app::PanelHost* Panels;
+    services::PanelHost* Panels;
     LessonNeighbours& Neighbours;
 };
 

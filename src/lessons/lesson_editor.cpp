@@ -20,13 +20,13 @@ constexpr int kRightIndentInset = 12;
 
 int RulerRound(double value) { return shared::RoundHalfEven(value); }
 
-std::string MessageOpener(const std::optional<app::LessonDelimiterPair>& delimiters) {
-    const app::LessonDelimiterPair d = DelimitersOrNone(delimiters);
+std::string MessageOpener(const std::optional<services::LessonDelimiterPair>& delimiters) {
+    const services::LessonDelimiterPair d = DelimitersOrNone(delimiters);
     return d.Open ? std::string(1, d.Open) : std::string();
 }
 
-std::string MessageCloser(const std::optional<app::LessonDelimiterPair>& delimiters) {
-    const app::LessonDelimiterPair d = DelimitersOrNone(delimiters);
+std::string MessageCloser(const std::optional<services::LessonDelimiterPair>& delimiters) {
+    const services::LessonDelimiterPair d = DelimitersOrNone(delimiters);
     return d.Close ? std::string(1, d.Close) : std::string();
 }
 
@@ -41,11 +41,11 @@ bool WriteNotes(NotesFileParts& p, const std::string& path) {
     return false;
 }
 
-app::FileDialogRequest NotesDialog(const NotesFileParts& p, app::FileDialogKind kind) {
-    app::FileDialogRequest request;
+services::FileDialogRequest NotesDialog(const NotesFileParts& p, services::FileDialogKind kind) {
+    services::FileDialogRequest request;
     request.Kind = kind;
     request.InitialFolder = p.InitialFolder;
-    if (kind == app::FileDialogKind::OpenNotes) {
+    if (kind == services::FileDialogKind::OpenNotes) {
         request.Filters = {{"Gcode Teach Files (*.Tch)", "*.Tch"}, {"Text Files (*.TXT)", "*.TXT"}};
     } else {
         request.Filters = {{"Rich Text Files (*.RTF)", "*.RTF"}, {"Text Files (*.TXT)", "*.TXT"}};
@@ -57,7 +57,7 @@ app::FileDialogRequest NotesDialog(const NotesFileParts& p, app::FileDialogKind 
 
 }  // namespace
 
-std::vector<std::string> LessonCommandList(bool turning, const std::optional<app::LessonDelimiterPair>& delimiters,
+std::vector<std::string> LessonCommandList(bool turning, const std::optional<services::LessonDelimiterPair>& delimiters,
                                            const LessonNeighbours& shown) {
     std::vector<std::string> list;
     if (turning) {
@@ -77,7 +77,7 @@ std::vector<std::string> LessonCommandList(bool turning, const std::optional<app
     return list;
 }
 
-std::string LessonMessageText(int level, const std::optional<app::LessonDelimiterPair>& delimiters,
+std::string LessonMessageText(int level, const std::optional<services::LessonDelimiterPair>& delimiters,
                               const std::string& message, const std::string& seconds) {
     std::string text = MessageOpener(delimiters) + message + MessageCloser(delimiters);
     if (level != 2) text += seconds;
@@ -126,7 +126,7 @@ void FileNew(NotesFileParts& p) {
 
 bool FileOpen(NotesFileParts& p) {
     if (!CheckNotesSaved(p)) return false;
-    const auto chosen = p.Dialogs.Run(NotesDialog(p, app::FileDialogKind::OpenNotes));
+    const auto chosen = p.Dialogs.Run(NotesDialog(p, services::FileDialogKind::OpenNotes));
     if (!chosen) return false;
     return OpenNotesFile(p, chosen->FileName, chosen->ReadOnly);
 }
@@ -154,7 +154,7 @@ bool FileSave(NotesFileParts& p) {
 }
 
 bool FileSaveAs(NotesFileParts& p) {
-    const auto chosen = p.Dialogs.Run(NotesDialog(p, app::FileDialogKind::SaveNotes));
+    const auto chosen = p.Dialogs.Run(NotesDialog(p, services::FileDialogKind::SaveNotes));
     if (!chosen) return false;
     const std::string& path = chosen->FileName;
     if (platform::FileExists(platform::RealPath(path)) &&

@@ -46,11 +46,11 @@ struct LessonEditorState {
 // The directives and view commands a script may hold, for a lathe or for
 // a mill or punch, then the opener with the AUTO and single-step captions
 // as the buttons show them now.
-std::vector<std::string> LessonCommandList(bool turning, const std::optional<app::LessonDelimiterPair>& delimiters,
+std::vector<std::string> LessonCommandList(bool turning, const std::optional<services::LessonDelimiterPair>& delimiters,
                                            const LessonNeighbours& shown);
 // Add Message: a wizard's message (level 2) is the framed text; a teach
 // lesson's is followed by the seconds it stays.
-std::string LessonMessageText(int level, const std::optional<app::LessonDelimiterPair>& delimiters,
+std::string LessonMessageText(int level, const std::optional<services::LessonDelimiterPair>& delimiters,
                               const std::string& message, const std::string& seconds);
 
 // --- the ruler ---
@@ -93,7 +93,7 @@ struct NotesFileParts {
     // The folder the dialogs start in.
     const std::string& InitialFolder;
     NotesDocument& Notes;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     platform::MessageBoxes& Boxes;
     const shared::MessageTable& Messages;
 };

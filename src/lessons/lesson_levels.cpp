@@ -185,7 +185,7 @@ void QuenwickTimerTimer(LessonBarParts& p) {
     EnterDataButtonClick(p.Lesson, true);
     // Outside EDIT mode Enter Data only says so: pressing it again every
     // tick would repeat the message for ever.
-    const bool refused = p.Lesson.MachineMode != app::kModeEdit;
+    const bool refused = p.Lesson.MachineMode != services::kModeEdit;
     if (lesson.WizardRestart || refused || ++p.Bar.AutoEntryTicks >= kMostAutoEntries) {
         lesson.AutoEntry = false;
         p.Bar.TimerEnabled = false;

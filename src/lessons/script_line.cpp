@@ -2,8 +2,8 @@
 
 namespace trunovo::lessons {
 
-app::LessonDelimiterPair DelimitersOrNone(const std::optional<app::LessonDelimiterPair>& delimiters) {
-    return delimiters ? *delimiters : app::LessonDelimiterPair{};
+services::LessonDelimiterPair DelimitersOrNone(const std::optional<services::LessonDelimiterPair>& delimiters) {
+    return delimiters ? *delimiters : services::LessonDelimiterPair{};
 }
 
 std::string LinePrefix(std::string_view cleaned) {
@@ -13,7 +13,7 @@ std::string LinePrefix(std::string_view cleaned) {
     return std::string(cleaned.substr(open + 1, close - open - 1));
 }
 
-std::string LineMessage(std::string_view cleaned, app::LessonDelimiterPair delimiters) {
+std::string LineMessage(std::string_view cleaned, services::LessonDelimiterPair delimiters) {
     const std::size_t open = cleaned.find(delimiters.Open);
     const std::size_t close = cleaned.find(delimiters.Close);
     if (open == std::string_view::npos || close == std::string_view::npos || close <= open) return {};

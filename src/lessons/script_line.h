@@ -17,14 +17,14 @@ namespace trunovo::lessons {
 
 // The delimiters in force; both code 0 until a control that sets them has
 // been chosen, so that no line holds the opener.
-app::LessonDelimiterPair DelimitersOrNone(const std::optional<app::LessonDelimiterPair>& delimiters);
+services::LessonDelimiterPair DelimitersOrNone(const std::optional<services::LessonDelimiterPair>& delimiters);
 
 // The text between the first "[" and the first "]"; empty when either is
 // missing or the "]" comes first.
 std::string LinePrefix(std::string_view cleaned);
 // The text between the first opener and the first closer; empty when the
 // closer does not follow the opener.
-std::string LineMessage(std::string_view cleaned, app::LessonDelimiterPair delimiters);
+std::string LineMessage(std::string_view cleaned, services::LessonDelimiterPair delimiters);
 // The text after the last "=" of the part from the first "]" on (the whole
 // text without a "]"); empty without an "=".
 std::string LineDefault(std::string_view cleaned);

@@ -47,7 +47,7 @@ void ProcessSetupLine(LessonContext& c) {
     // The answers may change the script's owner's windows but not the
     // script: a copy is walked.
     const std::vector<std::string> script = c.Lesson.Script;
-    const app::LessonDelimiterPair delimiters = DelimitersOrNone(c.Delimiters);
+    const services::LessonDelimiterPair delimiters = DelimitersOrNone(c.Delimiters);
     for (const std::string& line : script) {
         if (Holds(line, "[CLEARTOOLS]")) c.Neighbours.ClearToolLibrary();
         if (!Holds(line, "?")) continue;

@@ -59,7 +59,7 @@ void ExecuteLessonViewCommand(TeachRunParts& p, const std::string& line) {
 bool ExecuteCommentViewCommand(TeachRunParts& p, const std::string& line) {
     LessonState& l = p.Lesson;
     l.ViewCommandSeen = false;
-    const app::LessonDelimiterPair d = DelimitersOrNone(p.Delimiters);
+    const services::LessonDelimiterPair d = DelimitersOrNone(p.Delimiters);
     const std::string key = CommandKey(line);
     const std::string opener(1, d.Open);
     for (const LessonButton button : {LessonButton::SideView, LessonButton::View3d, LessonButton::PlanView,

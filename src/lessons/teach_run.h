@@ -23,7 +23,7 @@ namespace trunovo::lessons {
 // the run stands at, the run loop's command words and its command wait.
 struct TeachRunParts {
     LessonState& Lesson;
-    const std::optional<app::LessonDelimiterPair>& Delimiters;
+    const std::optional<services::LessonDelimiterPair>& Delimiters;
     const int& CurrentLine;
     interpreter::CommandWriter& Commands;
     bool& CommandWait;

@@ -124,8 +124,8 @@ void ProcessCommandLine(LessonContext& c, int start) {
         // A middle command goes on within the line, so it starts no
         // numbered line.
         if (l.NumberNewLine && l.NewLineStart && !middle) {
-            const std::int64_t number = app::NBlockEditNumber(c.Settings.NblockIncrementEdit) * c.CurrentLine +
-                                        app::NBlockEditNumber(c.Settings.NblockStartEdit);
+            const std::int64_t number = services::NBlockEditNumber(c.Settings.NblockIncrementEdit) * c.CurrentLine +
+                                        services::NBlockEditNumber(c.Settings.NblockStartEdit);
             SetCurrentProgramLine(c, ProgramLine(c.Editor, c.CurrentLine) + "N" + std::to_string(number) + " ");
         }
         const std::string line = ProgramLine(c.Editor, c.CurrentLine);

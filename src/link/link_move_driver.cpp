@@ -122,13 +122,13 @@ bool LinkMoveDriver::StreamableHead() {
     if (p_.Queue.Count() == 0) RefillQueue();
     if (p_.Queue.Count() == 0) return false;
     const std::string head = Line(0);
-    if (Is(head, words::kFeedLinear)) return Holds(app::kLinearBlockLines) && p_.Link.State().FeedMoveMode;
-    return head == words::kArc && Holds(app::kArcBlockLines);
+    if (Is(head, words::kFeedLinear)) return Holds(services::kLinearBlockLines) && p_.Link.State().FeedMoveMode;
+    return head == words::kArc && Holds(services::kArcBlockLines);
 }
 
 // The waits of a tick, in this order.
 bool LinkMoveDriver::Waiting() {
-    if (!app::DwellWaitOver(p_.Sim, p_.State, p_.Panel, p_.Out, p_.Clock.MonotonicMs())) return true;
+    if (!services::DwellWaitOver(p_.Sim, p_.State, p_.Panel, p_.Out, p_.Clock.MonotonicMs())) return true;
     // A silent controller has not said what it did with the last frames.
     if (p_.Alarms.TimeOut) return true;
     // A stop was asked for and the run has not ended yet: a block taken now
@@ -150,7 +150,7 @@ void LinkMoveDriver::RefillQueue() {
     // their own, and the Fanuc turning runner read their programs wrongly.
     if (!Lathe())
         p_.Runners.InterpretMillBlock();
-    else if (app::CodedTurningDialect(p_.Host.Control()))
+    else if (services::CodedTurningDialect(p_.Host.Control()))
         p_.Runners.InterpretTurnBlock();
     else
         p_.Runners.SimTurnMoves();
@@ -179,7 +179,7 @@ void LinkMoveDriver::Dispatch() {
         SiemensDatum(Is(head, words::kSiemensDatumActive));
     } else if (Is(head, words::kDatumXUpdate) || Is(head, words::kDatumYUpdate)) {
         if (Holds(words::LinesOf(words::kDatumXUpdate))) {
-            app::ApplyDatumUpdateWord(s, Is(head, words::kDatumXUpdate), Number(1));
+            services::ApplyDatumUpdateWord(s, Is(head, words::kDatumXUpdate), Number(1));
             Remove(words::LinesOf(words::kDatumXUpdate));
         }
     } else if (Is(head, words::kStopAllMovement)) {
@@ -203,7 +203,7 @@ void LinkMoveDriver::Dispatch() {
         // A teach lesson's message, shown once the machine stands at the
         // line it speaks of; nothing is sent while it is read.
         if (idle && Holds(words::LinesOf(words::kLorvaneDwell)))
-            app::TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Reports, p_.Clock.MonotonicMs());
+            services::TakeLessonDwell(p_.Queue, p_.Sim, p_.Panel, p_.Out, p_.Host, p_.Reports, p_.Clock.MonotonicMs());
     } else if (Is(head, words::kMorrelMachineMove)) {
         // The text-command link's arc, written while that link is on too:
         // nothing for this controller.
@@ -252,11 +252,11 @@ void LinkMoveDriver::Dispatch() {
     } else if (Is(head, words::kThreading)) {
         if (idle && Holds(kThreadingBlockLines)) Threading();
     } else if (Is(head, words::kFeedLinear)) {
-        if (Holds(app::kLinearBlockLines) && !link.BufferFull && (link.FeedMoveMode || idle)) LinearMove(false);
+        if (Holds(services::kLinearBlockLines) && !link.BufferFull && (link.FeedMoveMode || idle)) LinearMove(false);
     } else if (Is(head, words::kFastLinear)) {
-        if (Holds(app::kLinearBlockLines) && idle) LinearMove(true);
+        if (Holds(services::kLinearBlockLines) && idle) LinearMove(true);
     } else if (head == words::kArc) {
-        if (Holds(app::kArcBlockLines) && !link.BufferFull) known = Arc();
+        if (Holds(services::kArcBlockLines) && !link.BufferFull) known = Arc();
     } else {
         known = false;
     }
@@ -341,11 +341,11 @@ void LinkMoveDriver::SpindleAndCoolant(const std::string& keyword) {
 void LinkMoveDriver::Dwell() {
     const std::int64_t ms = DwellMs(Number(1));
     Remove(words::LinesOf(words::kDwell));
-    app::StartDwellWait(p_.Sim, p_.Panel, p_.Out, p_.Clock.MonotonicMs(), ms, Text(kMsgLinkDwell));
+    services::StartDwellWait(p_.Sim, p_.Panel, p_.Out, p_.Clock.MonotonicMs(), ms, Text(kMsgLinkDwell));
 }
 
 void LinkMoveDriver::LengthOffset(bool toolNumber) {
-    app::ApplyLengthOffsetWord(p_.State, Settings(), Integer(1), toolNumber);
+    services::ApplyLengthOffsetWord(p_.State, Settings(), Integer(1), toolNumber);
     Remove(words::LinesOf(words::kToolNumber));
     p_.Sim.ToolOffsetChanged = true;
 }
@@ -363,7 +363,7 @@ void LinkMoveDriver::DatumShift() {
 }
 
 void LinkMoveDriver::SiemensDatum(bool active) {
-    app::ApplySiemensDatumWord(p_.Sim, p_.State, p_.Out, active);
+    services::ApplySiemensDatumWord(p_.Sim, p_.State, p_.Out, active);
     Remove(1);
 }
 
@@ -388,7 +388,7 @@ void LinkMoveDriver::ToolChange() {
         // RESET while the dialog was open has ended the run.
         if (p_.App.ProgramRunning) p_.RunTimers.StartRunTimers();
     }
-    app::ShowChangedTool(p_.Out, Lathe());
+    services::ShowChangedTool(p_.Out, Lathe());
     s.ToolChangePending = 0;
     p_.Sim.ToolOffsetChanged = true;
 }
@@ -413,7 +413,7 @@ void LinkMoveDriver::Threading() {
 void LinkMoveDriver::LinearMove(bool rapid) {
     interpreter::InterpreterState& s = p_.State;
     MintLinkState& link = p_.Link.State();
-    const app::LinearMoveBlock block = app::ReadLinearBlock(p_.Queue, p_.Reports);
+    const services::LinearMoveBlock block = services::ReadLinearBlock(p_.Queue, p_.Reports);
     if (rapid) {
         link.ThisFeedRate = Settings().EditMaxFastTraverse;
         link.FeedMoveMode = false;
@@ -429,7 +429,7 @@ void LinkMoveDriver::LinearMove(bool rapid) {
             p_.Link.SendFeedPerMinute();
         p_.Link.SendFeedRate();
     }
-    Remove(app::kLinearBlockLines);
+    Remove(services::kLinearBlockLines);
     SetLineNumber(std::to_string(block.ProgramLine));
     p_.Link.ClearRefusal();
     if (!p_.Session.SendAbsoluteMove(block.XValue, block.YValue, block.ZValue, rapid)) {
@@ -443,11 +443,11 @@ void LinkMoveDriver::LinearMove(bool rapid) {
 bool LinkMoveDriver::Arc() {
     interpreter::InterpreterState& s = p_.State;
     MintLinkState& link = p_.Link.State();
-    app::ArcPlane plane;
+    services::ArcPlane plane;
     // An arc in no plane the controller knows is held like an unknown
     // line, whole.
-    if (!app::ReadArcPlane(Line(2), plane)) return false;
-    const app::ArcMoveBlock block = app::ReadArcBlock(p_.Queue, p_.Reports);
+    if (!services::ReadArcPlane(Line(2), plane)) return false;
+    const services::ArcMoveBlock block = services::ReadArcBlock(p_.Queue, p_.Reports);
     if (block.Feed != link.ThisFeedRate) {
         if (block.FeedArc) {
             link.ThisFeedRate = block.Feed;
@@ -461,7 +461,7 @@ bool LinkMoveDriver::Arc() {
         }
     }
     SetLineNumber(std::to_string(block.ProgramLine));
-    Remove(app::kArcBlockLines);
+    Remove(services::kArcBlockLines);
     p_.Link.SendArcMove(plane.Clockwise, plane.Name, block.StartAngle, block.EndAngle, block.Centre1Value,
                         block.Centre2Value);
     TimeArc(block, plane.Name);
@@ -491,12 +491,12 @@ void LinkMoveDriver::EndRunRefused() {
 // from its steps: a linked run left it at 0, and the printed page said so.
 void LinkMoveDriver::TimeMove(const shared::Point3& to, bool rapid) {
     // The link drives no punch press: no ram strokes to time.
-    app::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate, false);
+    services::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate, false);
     p_.Sim.TimedStep = to;
 }
 
 // An arc is timed along short chords, as the simulation steps it.
-void LinkMoveDriver::TimeArc(const app::ArcMoveBlock& arc, const std::string& plane) {
+void LinkMoveDriver::TimeArc(const services::ArcMoveBlock& arc, const std::string& plane) {
     const float sweep = arc.EndAngle - arc.StartAngle;
     const float steps = std::ceil(std::fabs(sweep) / kJobTimeChordRadians);
     const int chords = std::isfinite(steps) ? std::clamp(static_cast<int>(steps), 1, kMostJobTimeChords) : 1;

@@ -78,7 +78,7 @@ public:
 struct LinkDriverParts {
     MintLink& Link;
     MintLinkSession& Session;
-    app::ConsumerQueue& Queue;
+    services::ConsumerQueue& Queue;
     interpreter::InterpreterState& State;
     // CycleActive: a cycle runs and may ask the interpreter for blocks.
     shared::RunState& Run;
@@ -88,22 +88,22 @@ struct LinkDriverParts {
     // MaxSpindleSpeed.
     shared::MachineValues& Values;
     // ProgramRunning.
-    const app::AppState& App;
+    const services::AppState& App;
     // The dwell wait and the offsets flag, shared with the simulation.
-    app::SimulationState& Sim;
-    app::DwellPanel& Panel;
+    services::SimulationState& Sim;
+    services::DwellPanel& Panel;
     // SingleBlock.
-    const app::SimulationControls& Controls;
+    const services::SimulationControls& Controls;
     const shared::LinkAlarmFlags& Alarms;
     const shared::MessageTable& Messages;
     // Where a value that is no number is reported.
     shared::Messenger& Reports;
     shared::RunTimerControl& RunTimers;
     const platform::Clock& Clock;
-    app::BlockRunners& Runners;
+    services::BlockRunners& Runners;
     // The simulation's windows: line display, read-outs, spindle and
     // coolant, tooling, FinishRun and the single-block stop.
-    app::SimulationHost& Out;
+    services::SimulationHost& Out;
     LinkDriverNeighbours& Neighbours;
 };
 
@@ -157,7 +157,7 @@ private:
     void EndRunRefused();
     void EndRunAtUnknownHead(const std::string& head);
     void TimeMove(const shared::Point3& to, bool rapid);
-    void TimeArc(const app::ArcMoveBlock& arc, const std::string& plane);
+    void TimeArc(const services::ArcMoveBlock& arc, const std::string& plane);
 
     void SetLineNumber(const std::string& line);
     void Remove(std::size_t lines);

@@ -64,9 +64,9 @@ struct MintLinkRecords {
     // machines, 3 on lathes.
     const int& DefaultAxisDigit;
     // ProgramRunning.
-    const app::AppState& App;
+    const services::AppState& App;
     // The pendant's feed override.
-    const app::SimulationControls& Controls;
+    const services::SimulationControls& Controls;
     // The axis of the last jog.
     const shared::JogRequest& Jog;
     const shared::MessageTable& Messages;

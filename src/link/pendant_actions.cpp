@@ -11,18 +11,18 @@ namespace trunovo::link {
 
 namespace {
 
-using app::Sender;
+using services::Sender;
 
 bool ModeRunsOrJogs(int mode) {
-    return mode == app::kModeAuto || mode == app::kModeSingle || mode == app::kModeJog || mode == app::kModeManual;
+    return mode == services::kModeAuto || mode == services::kModeSingle || mode == services::kModeJog || mode == services::kModeManual;
 }
 
-bool ModeRuns(int mode) { return mode == app::kModeAuto || mode == app::kModeSingle; }
+bool ModeRuns(int mode) { return mode == services::kModeAuto || mode == services::kModeSingle; }
 
 }  // namespace
 
 void PendantActions::CycleStartClick(Sender sender) {
-    app::RunControlContext& c = p_.Run;
+    services::RunControlContext& c = p_.Run;
     const interpreter::HostSwitches& switches = c.Host.Switches();
     const shared::ControlSelection& control = c.Host.Control();
     if (control.Is(shared::ControlType::CNCGravik)) c.State.ToolOffsetActive = 0;
@@ -49,8 +49,8 @@ void PendantActions::CycleStartClick(Sender sender) {
         c.State.GeometryCaptureMode = captureMode;
         if (!ModeRuns(c.App.MachineMode)) {
             c.State.CurrentLine = 0;
-            app::AutoButtonClick(c);
-            c.Buttons.ModeDown = app::ModeButton::AutoButton;
+            services::AutoButtonClick(c);
+            c.Buttons.ModeDown = services::ModeButton::AutoButton;
         }
     }
 
@@ -73,20 +73,20 @@ void PendantActions::SpindleOnClick() { p_.Actions.SpindleOnClick(Sender::Pendan
 
 void PendantActions::SpindleOffClick() { p_.Actions.SpindleOffClick(Sender::Pendant); }
 
-void PendantActions::MinusButtonClick() { app::MinusButtonClick(p_.Run); }
+void PendantActions::MinusButtonClick() { services::MinusButtonClick(p_.Run); }
 
-void PendantActions::MinusButtonMouseDown() { app::MinusButtonPress(p_.Run); }
+void PendantActions::MinusButtonMouseDown() { services::MinusButtonPress(p_.Run); }
 
-void PendantActions::MinusButtonMouseUp() { app::MinusButtonRelease(p_.Run); }
+void PendantActions::MinusButtonMouseUp() { services::MinusButtonRelease(p_.Run); }
 
-void PendantActions::PlusButtonClick() { app::PlusButtonClick(p_.Run); }
+void PendantActions::PlusButtonClick() { services::PlusButtonClick(p_.Run); }
 
-void PendantActions::PlusButtonMouseDown() { app::PlusButtonPress(p_.Run); }
+void PendantActions::PlusButtonMouseDown() { services::PlusButtonPress(p_.Run); }
 
-void PendantActions::PlusButtonMouseUp() { app::PlusButtonRelease(p_.Run); }
+void PendantActions::PlusButtonMouseUp() { services::PlusButtonRelease(p_.Run); }
 
 void PendantActions::FeedOverRideChange(int position) {
-    app::RunControlContext& c = p_.Run;
+    services::RunControlContext& c = p_.Run;
     c.Controls.PendantFeedOverride = std::clamp(position, kPendantOverrideMin, kPendantOverrideMax);
     // With the link the controller takes the new override with the next
     // rate it is sent (the rates read it), so nothing is sent now.

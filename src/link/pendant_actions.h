@@ -22,7 +22,7 @@ struct PendantParts {
     // The machine mode, the interpreter's state, the switches, the feed
     // override and the run keys; the main window's AUTO and the - and +
     // keys' handlers act on it.
-    app::RunControlContext& Run;
+    services::RunControlContext& Run;
     // The panels' cycle starts and the spindle keys.
     fanuc::MachineActionService& Actions;
     // The plain message box and the Heidenhain panel's program.
@@ -37,7 +37,7 @@ public:
     PendantActions& operator=(const PendantActions&) = delete;
 
     // The program-wide cycle start; sender is the key that pressed it.
-    void CycleStartClick(app::Sender sender);
+    void CycleStartClick(services::Sender sender);
     // Cancel Cycle: RESET, as the pendant's.
     void CancelCycleClick();
     // The spindle keys, as the pendant's (message 212 during a linked run).

@@ -13,10 +13,20 @@ libclang, and the guard fails on:
     class that does something elsewhere (a null object does nothing at all);
   - an optional step, a std::function member named On... or one an override
     forwards to, that nothing in the program sets to a callable.
+Reading each unit whole would read Qt, the standard library and our shared
+headers again for every unit (five minutes of processor time). So the units
+of one set of compile flags share a precompiled header of all that their
+sources include at the top (outside any #if): it is made and checked once,
+and each unit over it is read and checked only for its own code. Nothing is
+lost by it: every header a unit includes is either in the shared header,
+checked there, or read in the unit and checked there. The shared header
+shows a unit more than its own includes; where that or anything else gives
+an error (a name local to a file meeting another library's header), the
+unit is read whole, and only then are its errors reported.
 Usage: hook_guard.py BUILD_DIR SRC_DIR LIST [--jobs N] [--print-defaults]
 """
-import json, os, shlex, sys
-from concurrent.futures import ProcessPoolExecutor
+import json, os, re, shlex, shutil, sys, tempfile
+from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
 import clang.cindex as ci
 
 K = ci.CursorKind
@@ -139,23 +149,51 @@ def where(c):
 
 
 def scan(job):
-    entry, src = job
-    index = ci.Index.create()
-    tu = index.parse(entry['file'], args=arguments(entry))
-    found = {'virtuals': {}, 'overrides': {}, 'fields': {}, 'calls': {}, 'sets': set(), 'errors': []}
+    """Reads one file with libclang and gathers what the checks need.
+    mode 'whole': a unit as the compiler reads it; 'header': the headers a
+    set of units share, saved as a precompiled header (pch); 'unit': a unit
+    over that precompiled header, walking only its own code (the header's
+    was walked once, when it was made)."""
+    path, args, src, mode, pch = job
+    found = {'virtuals': {}, 'overrides': {}, 'fields': {}, 'calls': {}, 'sets': set(), 'errors': [],
+             'pch': None, 'unsure': False}
+    if mode == 'header':
+        tu = ci.Index.create().parse(path, args=args + ['-x', 'c++-header'])
+    elif mode == 'unit':
+        tu = ci.Index.create(excludeDecls=True).parse(path, args=args + ['-include-pch', pch])
+    else:
+        tu = ci.Index.create().parse(path, args=args)
     for d in tu.diagnostics:
-        if d.severity >= ci.Diagnostic.Error and d.location.file and d.location.file.name.startswith(src):
+        if d.severity < ci.Diagnostic.Error:
+            continue
+        if mode != 'whole':
+            # The shared headers show a unit more than it includes (a name
+            # local to its file may meet a header of another library), and
+            # a precompiled header that does not fit could hide code: such
+            # a unit is read whole instead, and only then are its errors
+            # its own.
+            found['unsure'] = True
+        elif d.location.file and os.path.realpath(d.location.file.name).startswith(src):
             found['errors'].append('%s:%d: %s' % (d.location.file.name, d.location.line, d.spelling))
+    if found['unsure']:
+        return found
+
+    places = {}
 
     def in_src(c):
         f = c.location.file
-        return f is not None and os.path.realpath(f.name).startswith(src)
+        if f is None:
+            return False
+        name = f.name
+        if name not in places:
+            places[name] = os.path.realpath(name).startswith(src)
+        return places[name]
 
     def walk(c, method):
         for k in c.get_children():
             if k.kind in (K.NAMESPACE, K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE, K.LINKAGE_SPEC) or \
                     k.kind == K.TRANSLATION_UNIT:
-                if k.kind == K.NAMESPACE or in_src(k):
+                if in_src(k):
                     walk(k, None)
                 continue
             if not in_src(k):
@@ -224,7 +262,80 @@ def scan(job):
             walk(k, method)
 
     walk(tu.cursor, None)
+    if mode == 'header':
+        tu.save(pch)
+        found['pch'] = pch
     return found
+
+
+DIRECTIVE = re.compile(r'^\s*#\s*(\w+)\s*([<"]([^>"]+)[>"])?')
+
+
+def include_folders(args):
+    out = []
+    for i, a in enumerate(args):
+        if a == '-I' and i + 1 < len(args):
+            out.append(args[i + 1])
+        elif a.startswith('-I') and len(a) > 2:
+            out.append(a[2:])
+    return out
+
+
+def flags_without_includes(args):
+    out, skip = [], False
+    for a in args:
+        if skip:
+            skip = False
+        elif a == '-I':
+            skip = True
+        elif not a.startswith('-I'):
+            out.append(a)
+    return tuple(out)
+
+
+def shared_headers(units, src):
+    """The text of a header that includes what the sources of these units
+    include at the top, outside any #if: the standard library and Qt by
+    name, our own headers by path (so each resolves as in its unit). A
+    generated header or a file included for its text (.inc, .cpp) is left
+    to the unit."""
+    lines, seen = [], set()
+    for path, args in units:
+        folders = include_folders(args)
+        for source in unity_sources(path) or [path]:
+            try:
+                with open(source, encoding='utf-8', errors='replace') as f:
+                    text = f.read()
+            except OSError:
+                continue
+            depth = 0
+            for line in text.splitlines():
+                m = DIRECTIVE.match(line)
+                if not m:
+                    continue
+                word, name = m.group(1), m.group(3)
+                if word in ('if', 'ifdef', 'ifndef'):
+                    depth += 1
+                elif word == 'endif':
+                    depth -= 1
+                if word != 'include' or depth != 0 or not name or \
+                        name.endswith(('.cpp', '.cxx', '.cc', '.inc', '.def')):
+                    continue
+                where_ = ([os.path.dirname(source)] if m.group(2)[0] == '"' else []) + folders
+                found = next((os.path.join(d, name) for d in where_ if os.path.isfile(os.path.join(d, name))), None)
+                if found is not None:
+                    found = os.path.realpath(found)
+                    if not found.startswith(src):
+                        continue
+                    line_ = '#include "%s"' % found
+                elif m.group(2)[0] == '<':
+                    line_ = '#include <%s>' % name
+                else:
+                    continue
+                if line_ not in seen:
+                    seen.add(line_)
+                    lines.append(line_)
+    return '\n'.join(lines) + '\n'
 
 
 def check(build, src, listing, jobs=3, print_defaults=False):
@@ -235,17 +346,63 @@ def check(build, src, listing, jobs=3, print_defaults=False):
                (os.path.realpath(e['file']).startswith(src) or
                 any(os.path.realpath(s).startswith(src) for s in unity_sources(e['file'])))]
     virtuals, classes, fields, calls, sets, errors = {}, {}, {}, {}, set(), []
-    with ProcessPoolExecutor(max_workers=jobs) as pool:
-        for found in pool.map(scan, [(e, src) for e in entries]):
-            virtuals.update(found['virtuals'])
-            for usr, c in found['overrides'].items():
-                have = classes.setdefault(usr, {'class': c['class'], 'final': c['final'], 'empty': {}, 'working': False})
-                have['empty'].update(c['empty'])
-                have['working'] = have['working'] or c['working']
-            fields.update(found['fields'])
-            calls.update(found['calls'])
-            sets |= found['sets']
-            errors += found['errors']
+
+    def take(found):
+        nonlocal sets, errors
+        virtuals.update(found['virtuals'])
+        for usr, c in found['overrides'].items():
+            have = classes.setdefault(usr, {'class': c['class'], 'final': c['final'], 'empty': {}, 'working': False})
+            have['empty'].update(c['empty'])
+            have['working'] = have['working'] or c['working']
+        fields.update(found['fields'])
+        calls.update(found['calls'])
+        sets |= found['sets']
+        errors += found['errors']
+
+    groups = {}
+    for e in entries:
+        args = arguments(e)
+        groups.setdefault(flags_without_includes(args), []).append((e['file'], args))
+    tmp = tempfile.mkdtemp(prefix='hook_guard.')
+    try:
+        with ProcessPoolExecutor(max_workers=jobs) as pool:
+            # Each job as soon as what it needs is done: a set's units as
+            # soon as its shared headers are made, a unit whole as soon as
+            # it proves unsure over them.
+            waiting = {}
+            for i, units in enumerate(sorted(groups.values(), key=len, reverse=True)):
+                header = os.path.join(tmp, 'shared%d.h' % i)
+                with open(header, 'w') as f:
+                    f.write(shared_headers(units, src))
+                folders = []
+                for _, args in units:
+                    folders += [d for d in include_folders(args) if d not in folders]
+                args = list(flags_without_includes(units[0][1])) + ['-I' + d for d in folders]
+                job = (header, args, src, 'header', header + '.pch')
+                waiting[pool.submit(scan, job)] = (job, units)
+            while waiting:
+                done, _ = wait(waiting, return_when=FIRST_COMPLETED)
+                for future in done:
+                    job, units = waiting.pop(future)
+                    found = future.result()
+                    if job[3] == 'header' and found['pch']:
+                        take(found)
+                        for path, args in units:
+                            unit = (path, args, src, 'unit', found['pch'])
+                            waiting[pool.submit(scan, unit)] = (unit, None)
+                    elif job[3] == 'header':
+                        print('hook_guard: the shared headers of %s do not stand first; reading its units whole'
+                              % units[0][0], file=sys.stderr)
+                        for path, args in units:
+                            whole = (path, args, src, 'whole', None)
+                            waiting[pool.submit(scan, whole)] = (whole, None)
+                    elif found['unsure']:
+                        whole = job[:3] + ('whole', None)
+                        waiting[pool.submit(scan, whole)] = (whole, None)
+                    else:
+                        take(found)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
     if print_defaults:
         for h, c, n in sorted(virtuals):
             print('%s %s::%s' % (h, c, n), file=sys.stderr)

@@ -120,15 +120,32 @@ def run(tree):
     return r.returncode, r.stdout + r.stderr
 
 
-def make(tree, header, source):
+# A second unit of the same flags, whose header declares a name that parts.cpp
+# also defines for itself: over the headers the units share, parts.cpp does
+# not compile, so the guard must read it whole, and still see its slips.
+OTHER = {'src/other.h': '#pragma once\nnamespace t {\nint Helper(int x);\n}  // namespace t\n',
+         'src/other.cpp': '#include "other.h"\nnamespace t {\nint Helper(int x) { return x; }\n}  // namespace t\n'}
+LOCAL_HELPER = '''namespace t {
+namespace {
+int Helper(int x) { return x + 1; }
+}  // namespace
+int Use() { return Helper(1); }
+}  // namespace t
+'''
+
+
+def make(tree, header, source, other=None):
     os.makedirs(os.path.join(tree, 'src'), exist_ok=True)
-    for name, text in (('src/parts.h', header), ('src/parts.cpp', source), ('list.txt', LIST)):
+    files = {'src/parts.h': header, 'src/parts.cpp': source, 'list.txt': LIST}
+    files.update(other or {})
+    for name, text in files.items():
         with open(os.path.join(tree, name), 'w') as f:
             f.write(text)
-    cpp = os.path.join(tree, 'src', 'parts.cpp')
+    units = [os.path.join(tree, name) for name in sorted(files) if name.endswith('.cpp')]
     with open(os.path.join(tree, 'compile_commands.json'), 'w') as f:
         json.dump([{'directory': tree, 'file': cpp,
-                    'command': 'c++ -std=c++20 -I%s -c %s -o parts.o' % (os.path.join(tree, 'src'), cpp)}], f)
+                    'command': 'c++ -std=c++20 -I%s -c %s -o %s.o' % (os.path.join(tree, 'src'), cpp, cpp)}
+                   for cpp in units], f)
 
 
 def main():
@@ -155,9 +172,22 @@ def main():
             code, out = run(tree)
             if code == 0 or words not in out:
                 failures.append('%s: the guard %s\n%s' % (what, 'passed' if code == 0 else 'missed it', out))
+    # A unit that does not compile over the shared headers is read whole: no
+    # error of its own, and its slip caught all the same.
+    for slipped in (False, True):
+        source = SOURCE + LOCAL_HELPER
+        if slipped:
+            source = source.replace('void Parts::CancelCycle() { n = 0; }', 'void Parts::CancelCycle() {}')
+        with tempfile.TemporaryDirectory() as tree:
+            make(tree, HEADER, source, OTHER)
+            code, out = run(tree)
+            if slipped and (code == 0 or 'Parts::CancelCycle does nothing' not in out):
+                failures.append('a unit read whole: the guard %s\n%s' % ('passed' if code == 0 else 'missed it', out))
+            if not slipped and code != 0:
+                failures.append('a unit read whole: the clean tree fails the guard:\n' + out)
     for f in failures:
         print(f)
-    print('%d slips, %d not caught' % (len(SLIPS), len(failures)))
+    print('%d slips and a unit read whole, %d not caught' % (len(SLIPS), len(failures)))
     return 1 if failures else 0
 
 

@@ -30,6 +30,9 @@
 #include "support/control_image.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
+using services::kModeEdit;
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -18,8 +18,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const app::ProgramFolderSet kFanuc0M{"", "", "\\cncfiles\\Fanuc0M\\", "\\cncfiles\\inches\\Fanuc0M\\"};
-const app::ProgramFolderSet kFanuc0T{"", "", "\\cncfiles\\Fanuc0T\\", "\\cncfiles\\inches\\Fanuc0T\\"};
+const services::ProgramFolderSet kFanuc0M{"", "", "\\cncfiles\\Fanuc0M\\", "\\cncfiles\\inches\\Fanuc0M\\"};
+const services::ProgramFolderSet kFanuc0T{"", "", "\\cncfiles\\Fanuc0T\\", "\\cncfiles\\inches\\Fanuc0T\\"};
 
 struct BarFixture : LessonFixture {
     BarFixture() {
@@ -47,7 +47,7 @@ struct BarFixture : LessonFixture {
 
     ::trunovo::testing::TempFolder Dir;
     LessonBarState Bar;
-    app::ProgramFolderSet Folders = kFanuc0M;
+    services::ProgramFolderSet Folders = kFanuc0M;
     bool Started = true;
 };
 

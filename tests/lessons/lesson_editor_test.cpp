@@ -62,11 +62,11 @@ TEST(LessonRuler, AReleasedMarkerGivesTheIndent) {
 // --- messages and commands -------------------------------------------------
 
 TEST(LessonEditorCommands, AddMessageFramesTheTextAndATeachLessonAddsItsSeconds) {
-    const std::optional<app::LessonDelimiterPair> fanuc = app::LessonDelimiterPair{')', '('};
-    const std::optional<app::LessonDelimiterPair> siemens = app::LessonDelimiterPair{'{', '}'};
+    const std::optional<services::LessonDelimiterPair> fanuc = services::LessonDelimiterPair{')', '('};
+    const std::optional<services::LessonDelimiterPair> siemens = services::LessonDelimiterPair{'{', '}'};
     const struct {
         int level;
-        const std::optional<app::LessonDelimiterPair>& delimiters;
+        const std::optional<services::LessonDelimiterPair>& delimiters;
         const char* expected;
     } cases[] = {
         {1, fanuc, ")Hello(3"}, {2, fanuc, ")Hello("}, {3, fanuc, ")Hello(3"}, {1, siemens, "{Hello}3"},
@@ -79,7 +79,7 @@ TEST(LessonEditorCommands, AddMessageFramesTheTextAndATeachLessonAddsItsSeconds)
 TEST(LessonEditorCommands, TheCommandListsOfALatheAndAMill) {
     testing::RecordingNeighbours shown;
     shown.Renamed[LessonButton::SingleStep] = "SINGLE";
-    const std::optional<app::LessonDelimiterPair> fanuc = app::LessonDelimiterPair{')', '('};
+    const std::optional<services::LessonDelimiterPair> fanuc = services::LessonDelimiterPair{')', '('};
     const Lines views = {")Show 3d Graphics", ")Show Side View", ")Show 2D ToolPath", ")Show Plan View", ")AUTO",
                          ")SINGLE"};
     Lines lathe = {"[BILLET] X30 Z70",        "[TOOLDEF] T1 = LEFTHAND",      "[CLEAR BILLET]",
@@ -127,7 +127,7 @@ struct NotesFixture {
         Messages.BuildMessageTable(false, captions);
     }
     NotesFileParts Parts() { return {Editor, Caption, Title, Folder, Notes, Dialogs, Boxes, Messages}; }
-    void Choose(const std::string& path) { Dialogs.Answers.push_back(app::FileDialogChoice{path, 1}); }
+    void Choose(const std::string& path) { Dialogs.Answers.push_back(services::FileDialogChoice{path, 1}); }
 
     ::trunovo::testing::TempFolder Dir;
     LessonEditorState Editor;
@@ -147,8 +147,8 @@ TEST(NotesFiles, SaveOfUntitledNotesAsksForANameAndCancellingChangesNothing) {
     NotesFileParts p = f.Parts();
     EXPECT_FALSE(FileSave(p));
     ASSERT_EQ(f.Dialogs.Requests.size(), 1u);
-    const app::FileDialogRequest& asked = f.Dialogs.Requests[0];
-    EXPECT_EQ(asked.Kind, app::FileDialogKind::SaveNotes);
+    const services::FileDialogRequest& asked = f.Dialogs.Requests[0];
+    EXPECT_EQ(asked.Kind, services::FileDialogKind::SaveNotes);
     EXPECT_EQ(asked.InitialFolder, "/install");
     ASSERT_EQ(asked.Filters.size(), 2u);
     EXPECT_EQ(asked.Filters[0].Label, "Rich Text Files (*.RTF)");

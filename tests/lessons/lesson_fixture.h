@@ -66,21 +66,21 @@ public:
     bool Running = false;
 };
 
-class RecordingPanels final : public app::PanelHost {
+class RecordingPanels final : public services::PanelHost {
 public:
-    void ShowWindow(app::PanelWindow) override {}
-    void HideWindow(app::PanelWindow) override {}
-    bool WindowVisible(app::PanelWindow) const override { return false; }
-    int WindowWidth(app::PanelWindow) const override { return 0; }
-    void SetWindowLeft(app::PanelWindow, int) override {}
-    void SetPartVisible(app::HeidenhainPart, bool) override {}
+    void ShowWindow(services::PanelWindow) override {}
+    void HideWindow(services::PanelWindow) override {}
+    bool WindowVisible(services::PanelWindow) const override { return false; }
+    int WindowWidth(services::PanelWindow) const override { return 0; }
+    void SetWindowLeft(services::PanelWindow, int) override {}
+    void SetPartVisible(services::HeidenhainPart, bool) override {}
     void SetUpCrtForm() override {}
     void SetCrtForm() override {}
     void ClearModeLeds() override {}
     void ShowLeds155() override {}
     void HideLeds155() override {}
     void HighlightSelectedAxis() override {}
-    void ApplyCrtFonts(app::PanelColour, app::PanelColour) override {}
+    void ApplyCrtFonts(services::PanelColour, services::PanelColour) override {}
     void SetCaption(const std::string&) override {}
     void PlaceLinearMoveKey(bool) override {}
     void SetFileListMask(const std::string&) override {}
@@ -90,14 +90,14 @@ public:
     void RebuildProgramGrid() override { Calls.push_back("rebuild grid"); }
     void SignIsoProgramWords() override { Calls.push_back("sign iso"); }
     void KeepPanelProgram() override {}
-    void PellithAction(app::PanelWindow, int) override {}
-    void SetProgramList(app::PanelWindow panel, const std::vector<std::string>& lines) override {
+    void PellithAction(services::PanelWindow, int) override {}
+    void SetProgramList(services::PanelWindow panel, const std::vector<std::string>& lines) override {
         Calls.push_back("list " + std::to_string(static_cast<int>(panel)) + " " + std::to_string(lines.size()));
     }
-    void FanucAutoClick(app::PanelWindow panel) override {
+    void FanucAutoClick(services::PanelWindow panel) override {
         Calls.push_back("auto " + std::to_string(static_cast<int>(panel)));
     }
-    void FanucEditClick(app::PanelWindow panel) override {
+    void FanucEditClick(services::PanelWindow panel) override {
         Calls.push_back("edit " + std::to_string(static_cast<int>(panel)));
     }
     std::vector<std::string> Calls;
@@ -110,7 +110,7 @@ struct LessonFixture {
         shared::CaptionStore captions;
         Messages.BuildMessageTable(false, captions);
         Control.Checked = shared::ControlType::FanucMill1;
-        Delimiters = app::LessonDelimiterPair{')', '('};
+        Delimiters = services::LessonDelimiterPair{')', '('};
     }
     LessonContext Context() {
         return {Lesson,  Editor,   CurrentLine, MachineMode, Settings,  Tools,  Directives, Config,  Control,
@@ -127,7 +127,7 @@ struct LessonFixture {
     shared::DirectiveState Directives;
     shared::ConfigurationState Config;
     shared::ControlSelection Control;
-    std::optional<app::LessonDelimiterPair> Delimiters;
+    std::optional<services::LessonDelimiterPair> Delimiters;
     interpreter::HostSwitches Switches;
     std::vector<std::string> LessonScript;
     shared::MessageTable Messages;

@@ -9,7 +9,7 @@ namespace trunovo::lessons {
 namespace {
 
 TEST(ScriptLine, PrefixMessageAndDefaultOfTheCleanedLine) {
-    const app::LessonDelimiterPair fanuc{')', '('};
+    const services::LessonDelimiterPair fanuc{')', '('};
     struct Case {
         const char* line;
         const char* prefix;
@@ -42,10 +42,10 @@ TEST(ScriptLine, PrefixMessageAndDefaultOfTheCleanedLine) {
 }
 
 TEST(ScriptLine, NoDelimitersYetMeansNoLineHoldsAMessage) {
-    const app::LessonDelimiterPair none = DelimitersOrNone(std::nullopt);
+    const services::LessonDelimiterPair none = DelimitersOrNone(std::nullopt);
     EXPECT_EQ(none.Open, '\0');
     EXPECT_EQ(LineMessage("?[X] )Rapid(=1", none), "");
-    const app::LessonDelimiterPair siemens = DelimitersOrNone(app::LessonDelimiterPair{'{', '}'});
+    const services::LessonDelimiterPair siemens = DelimitersOrNone(services::LessonDelimiterPair{'{', '}'});
     EXPECT_EQ(LineMessage("?[X] {Rapid to X}=1", siemens), "Rapid to X");
 }
 

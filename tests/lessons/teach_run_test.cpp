@@ -20,7 +20,7 @@ struct Hooks {
     TeachRunParts Parts() { return {Lesson, Delimiters, CurrentLine, Commands, CommandWait, Neighbours}; }
 
     LessonState Lesson;
-    std::optional<app::LessonDelimiterPair> Delimiters = app::LessonDelimiterPair{')', '('};
+    std::optional<services::LessonDelimiterPair> Delimiters = services::LessonDelimiterPair{')', '('};
     int CurrentLine = 3;
     Lines Queue;
     shared::NumberStyle Numbers;

@@ -17,7 +17,7 @@
 
 namespace trunovo::link {
 
-class ListQueue final : public app::ConsumerQueue {
+class ListQueue final : public services::ConsumerQueue {
 public:
     std::size_t Count() const override { return Lines.size(); }
     std::string Line(std::size_t k) const override { return k < Lines.size() ? Lines[k] : std::string(); }
@@ -32,7 +32,7 @@ public:
 };
 
 // Each call queues the next block of the script.
-class ScriptedRunners final : public app::BlockRunners {
+class ScriptedRunners final : public services::BlockRunners {
 public:
     explicit ScriptedRunners(ListQueue& queue) : queue_(queue) {}
     void InterpretMillBlock() override { Next("mill"); }
@@ -53,7 +53,7 @@ private:
 
 // The simulation's windows as the driver reaches them; the end of the run
 // empties the queue as the program's does.
-class RecordingOut final : public app::SimulationHost {
+class RecordingOut final : public services::SimulationHost {
 public:
     explicit RecordingOut(ListQueue& queue) : queue_(queue) {}
     void ShowCurrentLine(int line) override { Lines.push_back(line); }
@@ -68,7 +68,7 @@ public:
     void ShowFeedRate(float feed) override { Feeds.push_back(feed); }
     void ShowSpindleSpeed(int speed) override { Events.push_back("speed " + std::to_string(speed)); }
     void ShowToolNumber() override { Events.push_back("tool number"); }
-    void DwellPanelResize(const app::DwellPanel& panel) override {
+    void DwellPanelResize(const services::DwellPanel& panel) override {
         Events.push_back(panel.Visible ? "panel " + panel.Caption : "panel hidden");
     }
     void ApplySpindleOn() override { Events.push_back("spindle on"); }
@@ -82,7 +82,7 @@ public:
     void SetupToolProfile() override { Events.push_back("tool profile"); }
     std::optional<float> PunchSizeOfToolCall() const override { return std::nullopt; }
     void WriteDebugLog(std::string_view what, std::string_view line) override {
-        Log.push_back(app::DebugLogText(what, line));
+        Log.push_back(services::DebugLogText(what, line));
     }
     void ShowSiemensDatum(bool active, const shared::Point2& centre) override {
         Events.push_back(std::string(active ? "datum on " : "datum off ") + std::to_string(int(centre.X)) + "," +
@@ -149,8 +149,8 @@ struct DriverSurroundings : LinkSurroundings {
 
     ListQueue Queue;
     shared::RunState Cycle;
-    app::SimulationState Sim;
-    app::DwellPanel Panel;
+    services::SimulationState Sim;
+    services::DwellPanel Panel;
     ScriptedRunners Runners{Queue};
     RecordingOut Out{Queue};
     RecordingDriverNeighbours Around{Queue};

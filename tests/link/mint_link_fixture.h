@@ -138,15 +138,15 @@ struct LinkSurroundings {
     shared::LinkBufferSize Buffer;
     shared::LinkAlarmFlags Alarms;
     int AxisDigit = 6;
-    static app::SimulationControls FullOverride() {
-        app::SimulationControls controls;
+    static services::SimulationControls FullOverride() {
+        services::SimulationControls controls;
         controls.PendantFeedOverride = 100;
         return controls;
     }
-    app::AppState App;
+    services::AppState App;
     // The rates are worked out at full override unless a test moves it
     // (the pendant itself starts at 75).
-    app::SimulationControls Controls = FullOverride();
+    services::SimulationControls Controls = FullOverride();
     shared::JogRequest Jog;
     shared::MessageTable Messages;
     shared::RecordingMessenger Messenger;

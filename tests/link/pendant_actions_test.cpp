@@ -14,7 +14,7 @@
 namespace trunovo::link {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 using shared::ControlType;
 
@@ -47,25 +47,25 @@ TEST(PendantCycleStart, ChecksTheModeAndThePanelsBeforeItStarts) {
     };
     const Case cases[] = {
         // Without a panel any mode is taken to AUTO from the first line.
-        {"EDIT without panel", ControlType::FanucMill1, false, app::kModeEdit, false, false, Sender::Pendant, true, 0, 0,
-         app::kModeAuto},
-        {"HOME without panel", ControlType::FanucMill1, false, app::kModeHome, false, false, Sender::MainWindow, true, 0,
-         0, app::kModeAuto},
+        {"EDIT without panel", ControlType::FanucMill1, false, services::kModeEdit, false, false, Sender::Pendant, true, 0, 0,
+         services::kModeAuto},
+        {"HOME without panel", ControlType::FanucMill1, false, services::kModeHome, false, false, Sender::MainWindow, true, 0,
+         0, services::kModeAuto},
         // A panel wants a mode that runs or jogs.
-        {"EDIT with panel", ControlType::FanucMill1, true, app::kModeEdit, false, false, Sender::Pendant, false,
-         fanuc::kMsgCycleStartWrongMode, 0, app::kModeEdit},
-        {"DATUM with panel", ControlType::HeidenHain155, true, app::kModeDatum, false, false, Sender::MainWindow, false,
-         fanuc::kMsgCycleStartWrongMode, 0, app::kModeDatum},
-        {"AUTO with panel", ControlType::FanucMill1, true, app::kModeAuto, false, false, Sender::Pendant, true, 0, 0,
-         app::kModeAuto},
+        {"EDIT with panel", ControlType::FanucMill1, true, services::kModeEdit, false, false, Sender::Pendant, false,
+         fanuc::kMsgCycleStartWrongMode, 0, services::kModeEdit},
+        {"DATUM with panel", ControlType::HeidenHain155, true, services::kModeDatum, false, false, Sender::MainWindow, false,
+         fanuc::kMsgCycleStartWrongMode, 0, services::kModeDatum},
+        {"AUTO with panel", ControlType::FanucMill1, true, services::kModeAuto, false, false, Sender::Pendant, true, 0, 0,
+         services::kModeAuto},
         // Parameter mode refuses only the pendant's own key.
-        {"parameter mode, pendant key", ControlType::HeidenHain155, true, app::kModeAuto, true, false, Sender::Pendant,
-         false, 0, kMsgPendantStartInParameterMode, app::kModeAuto},
-        {"parameter mode, main key", ControlType::HeidenHain155, true, app::kModeAuto, true, false, Sender::MainWindow,
-         true, 0, 0, app::kModeAuto},
+        {"parameter mode, pendant key", ControlType::HeidenHain155, true, services::kModeAuto, true, false, Sender::Pendant,
+         false, 0, kMsgPendantStartInParameterMode, services::kModeAuto},
+        {"parameter mode, main key", ControlType::HeidenHain155, true, services::kModeAuto, true, false, Sender::MainWindow,
+         true, 0, 0, services::kModeAuto},
         // The unsafe link has shown its alarm already.
-        {"linked and unsafe", ControlType::FanucMill1, false, app::kModeEdit, false, true, Sender::Pendant, false, 0, 0,
-         app::kModeEdit},
+        {"linked and unsafe", ControlType::FanucMill1, false, services::kModeEdit, false, true, Sender::Pendant, false, 0, 0,
+         services::kModeEdit},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -99,19 +99,19 @@ TEST(PendantCycleStart, ChecksTheModeAndThePanelsBeforeItStarts) {
 
 TEST(PendantCycleStart, WithoutAPanelARunStartsFromTheFirstLineWithAutoDown) {
     PendantFixture f;
-    f.app.MachineMode = app::kModeEdit;
+    f.app.MachineMode = services::kModeEdit;
     f.pendant.CycleStartClick(Sender::Pendant);
-    EXPECT_EQ(f.buttons.ModeDown, app::ModeButton::AutoButton);
+    EXPECT_EQ(f.buttons.ModeDown, services::ModeButton::AutoButton);
     EXPECT_TRUE(f.out.Has("ShowCurrentLine 0"));
     EXPECT_FALSE(f.out.Has("ShowCurrentLine 2"));
     EXPECT_TRUE(f.runControl.Running);
 
     // Already in AUTO the run goes on from the line that stands.
     PendantFixture g;
-    g.app.MachineMode = app::kModeAuto;
+    g.app.MachineMode = services::kModeAuto;
     g.pendant.CycleStartClick(Sender::Pendant);
     EXPECT_TRUE(g.out.Has("ShowCurrentLine 2"));
-    EXPECT_EQ(g.buttons.ModeDown, app::ModeButton::None);
+    EXPECT_EQ(g.buttons.ModeDown, services::ModeButton::None);
 }
 
 TEST(PendantCycleStart, HandsOverToThePanelOfTheSelectedControl) {
@@ -134,7 +134,7 @@ TEST(PendantCycleStart, HandsOverToThePanelOfTheSelectedControl) {
         PendantFixture f;
         f.control.Checked = k.control;
         f.host.Switches().ShowMdiPanel1 = k.panelShown;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.pendant.CycleStartClick(Sender::Pendant);
         EXPECT_TRUE(f.runControl.Running);
         EXPECT_EQ(f.keys[shared::RunPanel::Fanuc0T].CycleStart, k.turn0TStart);
@@ -146,7 +146,7 @@ TEST(PendantCycleStart, HandsOverToThePanelOfTheSelectedControl) {
     PendantFixture f;
     f.control.Checked = ControlType::Fanuc21iM;
     f.host.Switches().ShowMdiPanel1 = true;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.service.Panels()[fanuc::Panel::Fanuc21iM].ModeLabel = "EDIT";
     f.pendant.CycleStartClick(Sender::Pendant);
     EXPECT_FALSE(f.runControl.Running);
@@ -157,7 +157,7 @@ TEST(PendantCycleStart, TheHeidenhainPanelBringsItsProgramWithAPanelShown) {
     PendantFixture f;
     f.control.Checked = ControlType::HeidenHain155;
     f.host.Switches().ShowMdiPanel1 = true;
-    f.app.MachineMode = app::kModeManual;
+    f.app.MachineMode = services::kModeManual;
     f.pendant.CycleStartClick(Sender::MainWindow);
     // Before the run starts on what they brought.
     ASSERT_GE(f.around.Calls.size(), 2u);
@@ -166,7 +166,7 @@ TEST(PendantCycleStart, TheHeidenhainPanelBringsItsProgramWithAPanelShown) {
     EXPECT_TRUE(f.runControl.Running);
 
     PendantFixture g;
-    g.app.MachineMode = app::kModeAuto;
+    g.app.MachineMode = services::kModeAuto;
     g.pendant.CycleStartClick(Sender::MainWindow);
     EXPECT_FALSE(g.around.Has("TakeHeidenhainEnteredBlock"));
     EXPECT_FALSE(g.around.Has("CopyHeidenhainProgramToEditor"));
@@ -177,7 +177,7 @@ TEST(PendantCycleStart, PunchingDropsTheManualOffsets) {
         PendantFixture f;
         f.control.Checked = control;
         f.state.ToolOffsetActive = 1;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.pendant.CycleStartClick(Sender::Pendant);
         EXPECT_EQ(f.state.ToolOffsetActive, control == ControlType::CNCGravik ? 0 : 1);
     }
@@ -196,11 +196,11 @@ TEST(PendantCycleStart, OnlyAStartedImportRunCapturesItsMoves) {
         bool started;
     };
     const Case cases[] = {
-        {"import", Sender::DesignImport, false, app::kModeEdit, true, 0, 1, true},
-        {"pendant after an import", Sender::Pendant, false, app::kModeAuto, true, 1, 0, true},
-        {"main window after an import", Sender::MainWindow, false, app::kModeAuto, true, 1, 0, true},
-        {"import refused by the mode", Sender::DesignImport, true, app::kModeEdit, true, 0, 0, false},
-        {"import refused by the link's homing", Sender::DesignImport, false, app::kModeAuto, false, 0, 0, false},
+        {"import", Sender::DesignImport, false, services::kModeEdit, true, 0, 1, true},
+        {"pendant after an import", Sender::Pendant, false, services::kModeAuto, true, 1, 0, true},
+        {"main window after an import", Sender::MainWindow, false, services::kModeAuto, true, 1, 0, true},
+        {"import refused by the mode", Sender::DesignImport, true, services::kModeEdit, true, 0, 0, false},
+        {"import refused by the link's homing", Sender::DesignImport, false, services::kModeAuto, false, 0, 0, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -220,9 +220,9 @@ TEST(PendantCycleStart, AnEmptyEditorStartsTheSharedStartWithNothingQueued) {
     PendantFixture f;
     f.out.LineCount = 0;
     f.run.ProgramLines.clear();
-    f.app.MachineMode = app::kModeEdit;
+    f.app.MachineMode = services::kModeEdit;
     f.pendant.CycleStartClick(Sender::Pendant);
-    EXPECT_EQ(f.app.MachineMode, app::kModeAuto);
+    EXPECT_EQ(f.app.MachineMode, services::kModeAuto);
     EXPECT_TRUE(f.runControl.Running);
     EXPECT_TRUE(f.sink.Queue.empty());
     EXPECT_TRUE(f.around.PlainMessages.empty());
@@ -240,8 +240,8 @@ TEST(PendantCycleStart, TheMainWindowsCycleStartReachesItAsTheMainWindowsKey) {
     f.control.Checked = ControlType::HeidenHain155;
     f.host.Switches().ShowMdiPanel1 = true;
     f.host.Switches().ParameterMode = true;
-    f.app.MachineMode = app::kModeAuto;
-    app::GoClick(f.live);
+    f.app.MachineMode = services::kModeAuto;
+    services::GoClick(f.live);
     EXPECT_EQ(senders, std::vector<Sender>{Sender::MainWindow});
     EXPECT_TRUE(f.runControl.Running);
     EXPECT_TRUE(f.runControl.Shown.empty());
@@ -253,8 +253,8 @@ TEST(PendantKeys, JogKeysActOnTheLastAxisAndPlusRestsInHome) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {app::kModeHome, {"Click 2 -", "Press 2 +", "Release 2 +", "Press 2 -", "Release 2 -"}},
-        {app::kModeJog, {"Click 2 +", "Click 2 -", "Press 2 +", "Release 2 +", "Press 2 -", "Release 2 -"}},
+        {services::kModeHome, {"Click 2 -", "Press 2 +", "Release 2 +", "Press 2 -", "Release 2 -"}},
+        {services::kModeJog, {"Click 2 +", "Click 2 -", "Press 2 +", "Release 2 +", "Press 2 -", "Release 2 -"}},
     };
     for (const Case& k : cases) {
         RunControlFixture f;

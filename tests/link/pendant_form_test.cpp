@@ -76,7 +76,7 @@ TEST(PendantForm, TheKeysShowTheRecordsAtRestAndWhileRunning) {
 
 TEST(PendantForm, KeysOfAHiddenPendantDoNothing) {
     PendantWindow w;
-    w.app.MachineMode = app::kModeJog;
+    w.app.MachineMode = services::kModeJog;
     w.form.Key("MinusButton")->click();
     w.form.FeedOverRide()->setValue(20);
     EXPECT_TRUE(w.actions.Calls.empty());

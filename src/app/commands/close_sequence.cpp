@@ -2,6 +2,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 namespace {
 constexpr int kMsgNotWhileRunning = 160;
 constexpr int kMsgExitQuestion = 268;

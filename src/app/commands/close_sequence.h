@@ -15,6 +15,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 enum class CloseAction { KeepOpen, CloseAndFree };
 
 // What the close reaches outside the main window; the program forwards the

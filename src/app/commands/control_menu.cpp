@@ -11,6 +11,23 @@
 
 namespace trunovo::app {
 
+using services::ControlPanel;
+using services::ControlRow;
+using services::ControlRowOf;
+using services::HeidenhainPart;
+using services::IsEuromacLabel;
+using services::LayoutSender;
+using services::PanelHost;
+using services::PanelWindow;
+using services::ProgramDialogSettingsFor;
+using services::ProgramFoldersFor;
+using services::WriteLevelOrder;
+using services::kLime;
+using services::kMemoryBase;
+using services::kMemoryFile;
+using services::kMsgGraphicsScreenOpen;
+using services::kYellow;
+
 namespace {
 
 constexpr int kMsgRefusedWhileLinked = 161;

@@ -25,6 +25,16 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::CodedTurningDialect;
+using services::FormResize;
+using services::LayoutSender;
+using services::LessonDelimiterPair;
+using services::PanelColour;
+using services::PanelHost;
+using services::ProgramDialogSettings;
+using services::ProgramFolderSet;
+
 // Who runs a control handler. Only a choice from the menu saves the machine
 // being left, re-points the design window and clicks the lesson list again.
 enum class ControlSender { MenuItem, ShowMdiPanel, Other };

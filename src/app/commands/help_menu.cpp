@@ -2,6 +2,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 void FormActivate(const AppState& app, bool turningMode, platform::Help& help) {
     if (app.StartupFinished) help.SelectFile(turningMode ? "lathrix" : "trunovo");
 }

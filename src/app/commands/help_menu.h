@@ -10,6 +10,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 // Activation of the main window: once start-up has finished, the lathe's
 // help in turning mode, the milling help otherwise.
 void FormActivate(const AppState& app, bool turningMode, platform::Help& help);

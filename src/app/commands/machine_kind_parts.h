@@ -28,6 +28,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 struct MachineKindPartsContext {
     AppState& App;
     shared::ToolPages& Pages;

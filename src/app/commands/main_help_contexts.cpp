@@ -4,6 +4,8 @@
 
 namespace trunovo::app {
 
+using services::MainPanels;
+
 namespace {
 
 constexpr int kCycleHelpContext = 10019;

@@ -14,6 +14,8 @@
 
 namespace trunovo::app {
 
+using services::MainPanels;
+
 // Contexts that several controls share.
 inline constexpr int kGraphicsHelpContext = 10017;
 // Controls with a help context of their own, which F1 over them (with the

@@ -3,6 +3,8 @@
 
 namespace trunovo::app {
 
+using services::kMsgGraphicsScreenOpen;
+
 namespace {
 
 using shared::ViewButton;

@@ -6,6 +6,8 @@
 
 namespace trunovo::app {
 
+using services::FileNameOfPath;
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {

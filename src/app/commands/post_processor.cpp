@@ -21,6 +21,24 @@
 
 namespace trunovo::app {
 
+using services::ApplyDatumUpdateWord;
+using services::ApplyLengthOffsetWord;
+using services::ArcBlockEnd;
+using services::ArcMoveBlock;
+using services::DesignHeader;
+using services::DesignMoveFields;
+using services::DesignPlane;
+using services::DesignToolEntry;
+using services::LinearMoveBlock;
+using services::PostMachine;
+using services::PullBar;
+using services::ReadArcBlock;
+using services::ReadLinearBlock;
+using services::ShowChangedTool;
+using services::kArcBlockLines;
+using services::kLinearBlockLines;
+using services::kModeEdit;
+
 namespace {
 
 namespace words = interpreter;

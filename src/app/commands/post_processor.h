@@ -30,6 +30,17 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::BlockRunners;
+using services::ConsumerQueue;
+using services::DesignHeader;
+using services::DesignMoveFields;
+using services::DesignWindowTrace;
+using services::PostMachine;
+using services::SimulationControls;
+using services::SimulationHost;
+using services::SimulationState;
+
 enum class PostStyle : std::uint8_t { Keyword, Isel };
 // Who started a keyword-style run: the design window's "Post Process" item
 // makes it a design trace.
@@ -219,7 +230,7 @@ private:
 
     PostProcessorParts p_;
     PostProcessorState s_;
-    app::DesignTrace trace_;
+    services::DesignTrace trace_;
     bool ticking_ = false;
 };
 

@@ -5,6 +5,8 @@
 
 namespace trunovo::app {
 
+using services::kMsgGraphicsScreenOpen;
+
 namespace {
 
 

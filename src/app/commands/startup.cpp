@@ -7,6 +7,8 @@
 
 namespace trunovo::app {
 
+using services::ApplyProductTexts;
+
 namespace {
 constexpr int kMsgConfigurationMissing = 595;
 constexpr int kMsgConfigurationDamaged = 804;

@@ -13,6 +13,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 struct StartupContext {
     AppState& App;
     shared::MessageTable& Messages;

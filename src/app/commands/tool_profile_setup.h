@@ -18,6 +18,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 struct ToolProfileParts {
     const AppState& App;  // StartupFinished, ProgramRunning
     const shared::ToolingState& Tools;

@@ -2,6 +2,8 @@
 
 namespace trunovo::app {
 
+using services::ResourceLists;
+
 void SelectToolsClick(ToolSelectionContext& c, SelectToolsSender sender) {
     ToolSelectionHost& h = c.Host;
     const shared::ToolingContext& tooling = c.Commands.Pages().Context();

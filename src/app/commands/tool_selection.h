@@ -11,6 +11,8 @@
 
 namespace trunovo::app {
 
+using services::ResourceLists;
+
 enum class SelectToolsSender { SelectToolsButton, Other };
 
 // What tool selection reaches outside the tooling records. Every call but

@@ -10,6 +10,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::kModeEdit;
+
 class EditKey {
 public:
     virtual ~EditKey() = default;

@@ -21,6 +21,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 // The number of line breaks before the position: the line it stands on.
 int CountLineBreaks(std::string_view text, std::size_t position);
 // Where the line starts; a line beyond the last gives the last line's start.

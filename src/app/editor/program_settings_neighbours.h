@@ -14,6 +14,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 class ProgramSettingsNeighbours final : public shared::SettingsNeighbours {
 public:
     ProgramSettingsNeighbours(const AppState& app, interpreter::InterpreterState& machine,

@@ -7,6 +7,9 @@
 
 namespace trunovo::app {
 
+using services::NBlockEditNumber;
+using services::RenumberNBlocks;
+
 namespace {
 constexpr int kMsgNotAllowedWhileRunning = 160;
 constexpr int kMsgCheckingProgram = 780;

@@ -23,6 +23,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::NBlockNumbers;
+
 struct CheckPanelState {
     bool Visible = false;
     // The result box: the fault of the first faulty line, or that none was found.

@@ -2,6 +2,9 @@
 
 namespace trunovo::app {
 
+using services::PanelHost;
+using services::PanelWindow;
+
 std::optional<PanelWindow> PellithTimerTimer(int pendingKeyCode, PanelHost& panels) {
     if (pendingKeyCode == 0) return std::nullopt;
     constexpr PanelWindow kOrder[] = {PanelWindow::Fanuc0M, PanelWindow::Fanuc0T, PanelWindow::Heidenhain,

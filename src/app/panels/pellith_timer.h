@@ -8,6 +8,9 @@
 
 namespace trunovo::app {
 
+using services::PanelHost;
+using services::PanelWindow;
+
 inline constexpr int kPellithTimerMs = 10;
 
 // One tick: nothing while no key is pending (code 0) or no panel is

@@ -8,6 +8,9 @@
 
 namespace trunovo::app {
 
+using services::RunControlContext;
+using services::kMsgModeRefusedInParameterMode;
+
 namespace {
 
 constexpr int kFirstTool = 1;

@@ -13,6 +13,8 @@
 
 namespace trunovo::app {
 
+using services::RunControlContext;
+
 enum class EntryField { ToolLabel, McodeLabel, FeedLabel, Speedlabel };
 
 using shared::kBackspaceKey;

@@ -9,6 +9,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::SimulationControls;
+
 class AppMotionHost final : public motion::MotionHost {
 public:
     explicit AppMotionHost(const AppState& app) : app_(app) {}

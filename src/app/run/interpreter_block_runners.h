@@ -8,6 +8,8 @@
 
 namespace trunovo::app {
 
+using services::BlockRunners;
+
 class InterpreterBlockRunners final : public BlockRunners {
 public:
     // `missing` runs in place of a runner this build does not hold (a

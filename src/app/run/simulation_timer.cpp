@@ -18,6 +18,22 @@
 
 namespace trunovo::app {
 
+using services::AddJobTime;
+using services::ApplyDatumUpdateWord;
+using services::ApplyLengthOffsetWord;
+using services::ApplySiemensDatumWord;
+using services::CallingProgram;
+using services::CodedTurningDialect;
+using services::DebugLogText;
+using services::DwellWaitOver;
+using services::MoveQueueReader;
+using services::PullBar;
+using services::SimulationControls;
+using services::SimulationState;
+using services::StartDwellWait;
+using services::TakeLessonDwell;
+using services::kInspectionDatumLayer;
+
 namespace {
 
 namespace words = interpreter;
@@ -59,25 +75,37 @@ bool IsStepText(std::string_view line) {
 
 }  // namespace
 
+}  // namespace trunovo::app
+namespace trunovo::services {
 std::optional<motion::StepEntry> MoveQueueReader::Step(std::size_t k) const {
     if (k >= queue_.Count()) return std::nullopt;
     const motion::QueueEntry& entry = queue_.Entry(k);
     if (entry.Kind != motion::EntryKind::Step) return std::nullopt;
     return entry.Step;
 }
+}  // namespace trunovo::services
+namespace trunovo::app {
 
+}  // namespace trunovo::app
+namespace trunovo::services {
 std::string_view MoveQueueReader::Text(std::size_t k) const {
     if (k >= queue_.Count()) return {};
     const motion::QueueEntry& entry = queue_.Entry(k);
     return entry.Kind == motion::EntryKind::Text ? std::string_view(entry.Text) : std::string_view();
 }
+}  // namespace trunovo::services
+namespace trunovo::app {
 
+}  // namespace trunovo::app
+namespace trunovo::services {
 std::string DebugLogText(std::string_view what, std::string_view line) {
     std::string text;
     text.reserve(what.size() + line.size() + 3);
     text.append(what).append(" \"").append(line) += '"';
     return text;
 }
+}  // namespace trunovo::services
+namespace trunovo::app {
 
 int StepBudget(const SimulationControls& controls, bool fullSpeed) {
     if (fullSpeed) return 100;

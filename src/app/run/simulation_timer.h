@@ -30,6 +30,14 @@
 
 namespace trunovo::app {
 
+using services::BlockRunners;
+using services::ConsumerQueue;
+using services::DwellPanel;
+using services::SimulationControls;
+using services::SimulationHost;
+using services::SimulationState;
+using services::kPunchStrokeSeconds;
+
 struct SimulationParts {
     ConsumerQueue& Queue;
     interpreter::InterpreterState& State;
@@ -84,7 +92,7 @@ public:
     // one more ends the run.
     static constexpr std::size_t kMaxNestedCalls = 100;
     // A punch press's stroke (see job_time.h).
-    static constexpr float kPunchStrokeSeconds = app::kPunchStrokeSeconds;
+    static constexpr float kPunchStrokeSeconds = services::kPunchStrokeSeconds;
 
     explicit SimulationTimer(const SimulationParts& parts);
     SimulationTimer(const SimulationTimer&) = delete;

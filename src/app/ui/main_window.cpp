@@ -24,6 +24,27 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::ApplyLayoutConfiguration;
+using services::CaptureLayoutConfiguration;
+using services::ClientSize;
+using services::ControlRow;
+using services::ControlRows;
+using services::DwellPanelResize;
+using services::EditFixMouseDown;
+using services::EditFixXMouseMove;
+using services::EditFixXMouseUp;
+using services::EditFixYMouseMove;
+using services::EditFixYMouseUp;
+using services::FormResize;
+using services::Layout;
+using services::LayoutContext;
+using services::LayoutNeighbours;
+using services::LayoutSender;
+using services::PanelBox;
+using services::SwitcheditClick;
+using services::WindowLayout;
+
 namespace {
 MainWindow* g_instance = nullptr;
 
@@ -309,7 +330,7 @@ void MainWindow::ShowCheckedControl(const shared::ControlSelection& control) {
 void MainWindow::WireLayout() {
     WindowLayout& layout = state_.Layout;
     connect(client_->Switchedit(), &QPushButton::clicked, this, [this] { SwitcheditClick(); });
-    client_->OnPanel2Click = [this] { app::Panel2Click(*neighbours_); };
+    client_->OnPanel2Click = [this] { services::Panel2Click(*neighbours_); };
     DividerBar* x = client_->EditFixX();
     DividerBar* y = client_->EditFixY();
     x->OnPress = y->OnPress = [&layout](int px, int py) { EditFixMouseDown(layout, px, py); };
@@ -349,27 +370,27 @@ void MainWindow::RunLayout(const std::function<void(LayoutContext&)>& command) {
 }
 
 void MainWindow::SingleEdit1Click(LayoutSender sender) {
-    RunLayout([sender](LayoutContext& c) { app::SingleEdit1Click(c, sender); });
+    RunLayout([sender](LayoutContext& c) { services::SingleEdit1Click(c, sender); });
 }
 
 void MainWindow::DualEdit1Click(LayoutSender sender) {
-    RunLayout([sender](LayoutContext& c) { app::DualEdit1Click(c, sender); });
+    RunLayout([sender](LayoutContext& c) { services::DualEdit1Click(c, sender); });
 }
 
 void MainWindow::FullScreen1Click(LayoutSender sender) {
-    RunLayout([sender](LayoutContext& c) { app::FullScreen1Click(c, sender); });
+    RunLayout([sender](LayoutContext& c) { services::FullScreen1Click(c, sender); });
 }
 
 void MainWindow::FormResize(LayoutSender sender) {
-    RunLayout([sender](LayoutContext& c) { app::FormResize(c, sender); });
+    RunLayout([sender](LayoutContext& c) { services::FormResize(c, sender); });
 }
 
 void MainWindow::ArrangeEditorPanes() {
-    RunLayout([](LayoutContext& c) { app::ArrangeEditorPanes(c); });
+    RunLayout([](LayoutContext& c) { services::ArrangeEditorPanes(c); });
 }
 
 void MainWindow::SwitcheditClick() {
-    RunLayout([](LayoutContext& c) { app::SwitcheditClick(c); });
+    RunLayout([](LayoutContext& c) { services::SwitcheditClick(c); });
 }
 
 void MainWindow::ApplyPanels() {

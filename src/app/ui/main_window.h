@@ -24,6 +24,14 @@ class ReadoutPanel;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::ArrangeEditorPanes;
+using services::ClientSize;
+using services::FormResize;
+using services::LayoutContext;
+using services::LayoutNeighbours;
+using services::LayoutSender;
+
 class EditorWidget;
 class MainPanelWidgets;
 

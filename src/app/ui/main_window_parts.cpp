@@ -11,6 +11,14 @@
 
 namespace trunovo::app {
 
+using services::ArrangeEditorPanes;
+using services::FormResize;
+using services::Layout;
+using services::LayoutSender;
+using services::PanelBox;
+using services::StartupSteps;
+using services::WindowLayout;
+
 namespace {
 
 constexpr int kMsgHelpPageNotFound = 154;
@@ -122,7 +130,7 @@ MainWindowParts::~MainWindowParts() {
     viewer_.OnTexts = nullptr;
 }
 
-void MainWindowParts::RunStartupSteps() { app::RunStartupSteps(c_.App, c_.Startup.Config.MetricUnits != 0, *steps_); }
+void MainWindowParts::RunStartupSteps() { services::RunStartupSteps(c_.App, c_.Startup.Config.MetricUnits != 0, *steps_); }
 
 void MainWindowParts::SingleEditLayout() {
     MainWindow& w = c_.Window;

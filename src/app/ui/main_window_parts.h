@@ -25,6 +25,10 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::LayoutNeighbours;
+using services::RunStartupSteps;
+
 class MachineKindParts;
 class MainWindow;
 class ToolingParts;

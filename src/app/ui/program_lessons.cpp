@@ -31,6 +31,17 @@
 
 namespace trunovo::app {
 
+using services::AutoButtonClick;
+using services::LayOutDataEntryStrip;
+using services::Layout;
+using services::LayoutSender;
+using services::MainPanels;
+using services::PanelBox;
+using services::PostListRecord;
+using services::ResetPendantOverride;
+using services::RunControlContext;
+using services::StepButton;
+
 namespace {
 
 const char* ViewButtonName(lessons::LessonButton button) {
@@ -295,7 +306,7 @@ void ProgramLessons::DualEditLayout() {
 
 // The program-wide cycle start: from EDIT mode it runs the written program
 // from its first line in AUTO.
-void ProgramLessons::CycleStart() { p_.ControlStrips().Strips().Run(app::GoClick); }
+void ProgramLessons::CycleStart() { p_.ControlStrips().Strips().Run(services::GoClick); }
 
 void ProgramLessons::ClearSecondEditor() { p_.Window().Panels()->SecondEditor()->SetLines({}); }
 

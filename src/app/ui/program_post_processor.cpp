@@ -20,6 +20,14 @@
 
 namespace trunovo::app {
 
+using services::ApplyMachineMode;
+using services::AutoButtonClick;
+using services::CycleStartKey;
+using services::DesignEntity;
+using services::DesignWindowTrace;
+using services::EditButtonClick;
+using services::RunControlContext;
+
 namespace {
 
 // The main window's items that start a run of either text style.
@@ -56,7 +64,7 @@ public:
     Neighbours(ProgramPostProcessor& parts, ProgramPostProcessorParts& c) : parts_(parts), c_(c) {}
 
     void AutoButtonClick() override {
-        c_.RunControls.Strips().Run([](RunControlContext& c) { app::AutoButtonClick(c); });
+        c_.RunControls.Strips().Run([](RunControlContext& c) { services::AutoButtonClick(c); });
     }
     void CycleStartClick() override {
         c_.RunControls.Strips().Run(

@@ -24,6 +24,10 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::DesignWindowTrace;
+using services::MoveQueueReader;
+
 class MainWindow;
 class ProgramFileParts;
 class ProgramSimulation;

@@ -16,6 +16,10 @@
 
 namespace trunovo::app {
 
+using services::PunchEuromacDialectOf;
+using services::RunControlContext;
+using services::Sender;
+
 // The CIM cell reaches the Control Type menu's folders, the program-wide
 // cycle start and the run flag.
 class TrunovoProgram::CimCellHooks final : public link::CimCellNeighbours {
@@ -148,7 +152,7 @@ TrunovoProgram::TrunovoProgram(std::string startFolder, platform::MessageBoxes& 
         if (const auto panel = fanuc::PanelOfRunPanel(run))
             controlStrips_->Actions().ProgStopClick(fanuc::SenderOf(*panel));
     };
-    simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(app::StopClick); };
+    simulation_->OnCycleStopClick = [this] { controlStrips_->Strips().Run(services::StopClick); };
     WireControlMenu(timerMode);
     WireHeidenhainGraphics(timerMode);
     WireHeidenhainModeKeys();

@@ -85,6 +85,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::PostListRecord;
+
 class MainWindow;
 class DesignToolWindow;
 

@@ -17,6 +17,13 @@
 
 namespace trunovo::app {
 
+using services::PanelWindow;
+using services::PauseButtonHeldByMachine;
+using services::ResetSender;
+using services::Sender;
+using services::kModeAuto;
+using services::kModeHome;
+
 void TrunovoProgram::WireLinkPorts() {
     portOptions_ = new link::TComPortOptions(link::PresentSerialDevices, window_.get());
     dialogTexts_.push_back(std::make_unique<shared::CaptionBinding>(portOptions_.data(), captions_));

@@ -13,6 +13,10 @@
 
 namespace trunovo::app {
 
+using services::MainViewKey;
+using services::PanelWindow;
+using services::ResetSender;
+
 void TrunovoProgram::WireHeidenhainMenu() {
     // The panel's menu captions (its items and Inc Jog Table) are the
     // caption store's.
@@ -80,7 +84,7 @@ void TrunovoProgram::WireHeidenhainGraphics(platform::TimerMode timerMode) {
     };
     g.OnNewBillet = [this] { kinds_->NewBillet(); };
     g.OnClearPanelPrompt = [this] { heidenhainParts_->Window().ClearPrompt(); };
-    g.OnCycleStart = [this] { controlStrips_->Strips().Run(app::GoClick); };
+    g.OnCycleStart = [this] { controlStrips_->Strips().Run(services::GoClick); };
     // The graphics window covers the panel's screen, above its keypad, all
     // but the first row: the error line says there why a key was refused.
     g.OnPanelFrame = [this] {

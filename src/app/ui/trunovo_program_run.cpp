@@ -13,6 +13,11 @@
 
 namespace trunovo::app {
 
+using services::JobTimeText;
+using services::PanelColour;
+using services::SimulationState;
+using services::kYellow;
+
 void TrunovoProgram::WireDisplay(platform::TimerMode timerMode) {
     display_.Sinks.Main = window_->SwitchPanel();
     display_.Sinks.Heidenhain = &heidenhainParts_->Window();

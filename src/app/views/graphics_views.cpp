@@ -7,6 +7,8 @@
 
 namespace trunovo::app {
 
+using services::kMsgGraphicsScreenOpen;
+
 namespace {
 
 using shared::ViewButton;

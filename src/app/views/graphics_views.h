@@ -29,6 +29,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::FormResize;
+
 // What the views reach outside their records. Every call does nothing
 // here.
 class GraphicsViewsHost {

@@ -20,6 +20,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 // Which shape is being dragged, from mouse down to mouse up.
 struct PartZoomDrag {
     bool MovingBillet = false;

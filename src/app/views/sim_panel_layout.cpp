@@ -4,6 +4,8 @@
 
 namespace trunovo::app {
 
+using services::PanelBox;
+
 namespace {
 
 double AtLeastOne(const std::string& text) {

@@ -11,6 +11,8 @@
 
 namespace trunovo::app {
 
+using services::PanelBox;
+
 struct SimPanelFit {
     // The room CalculateGraphicsScale fits the billet into.
     int ViewAreaWidth = 0, ViewAreaHeight = 0;

@@ -5,6 +5,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::MainPanels;
+
 namespace {
 
 // Tool table columns.

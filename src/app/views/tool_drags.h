@@ -21,6 +21,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 // What is being dragged, from mouse down to mouse up.
 struct SideDrag {
     bool Tool = false;

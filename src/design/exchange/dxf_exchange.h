@@ -52,7 +52,7 @@ struct DxfExchangeContext {
     // DecimalPlaces of the numbers written.
     const shared::NumberStyle& Numbers;
     const shared::MessageTable& Messages;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     // OpenDxfDialog and SaveDxfDialog: the folder each opens in.
     DesignDialogDefaults& Defaults;
 };

@@ -75,14 +75,14 @@ void DxfExchange::ExportDXFClick(bool wholeDrawing) {
         ShowMessage(kMsgNothingSelectedToExport, "");
         return;
     }
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::SaveDxf;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::SaveDxf;
     request.InitialFolder = platform::RealPath(c_.Defaults.SaveDxfDialog.InitialFolder);
     request.Filters = {{"Dxf Files(*.dxf)", "*.dxf"}, {"All Files(*.*)", "*.*"}};
     request.FilterIndex = 1;
     request.DefaultExtension = ".dxf";
     if (const auto choice = c_.Dialogs.Run(request)) {
-        const std::string file = app::WithDefaultExtension(choice->FileName, ".dxf");
+        const std::string file = services::WithDefaultExtension(choice->FileName, ".dxf");
         c_.Defaults.SaveDxfDialog.InitialFolder = ExtractFolderPart(file);
         // Whole or not at all: a failed save leaves any old file as it was.
         if (!platform::WriteTextLines(file, DxfOutputList))

@@ -122,8 +122,8 @@ std::string UnitsThatDiffer(std::optional<int> insUnits, std::optional<int> meas
 }  // namespace
 
 void DxfExchange::ImportDXFFileClick() {
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::OpenDxf;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::OpenDxf;
     request.InitialFolder = platform::RealPath(c_.Defaults.OpenDxfDialog.InitialFolder);
     request.Filters = {{"Dxf Files(*.dxf)", "*.dxf"}, {"All Files(*.*)", "*.*"}};
     request.FilterIndex = 1;

@@ -34,8 +34,8 @@ std::optional<shared::Point2> PointOf(const std::string& text) {
 
 void PlotImport::ChooseClipArt() {
     FileDialogDefault& dialog = c_.Defaults.OpenClipArt;
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::OpenPlot;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::OpenPlot;
     request.InitialFolder = platform::RealPath(dialog.InitialFolder);
     request.FileName = ExtractFileNamePart(dialog.FileName);
     request.Filters = {{"Plot Files(*.plt)", "*.plt"}, {"All Files(*.*)", "*.*"}};

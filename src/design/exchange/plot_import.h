@@ -25,7 +25,7 @@ struct PlotImportContext {
     const shared::MessageTable& Messages;
     // The plain boxes of a missing glyph and a point that is no number.
     platform::MessageBoxes& Boxes;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     // OpenClipArt: the clip art chosen; OpenFontDialog: the glyph file of
     // the character being lettered.
     DesignDialogDefaults& Defaults;

@@ -175,8 +175,8 @@ void DrawingFiles::NewDrawingClick() {
 }
 
 std::optional<std::string> DrawingFiles::ChooseDrawingToOpen() {
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::OpenDrawing;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::OpenDrawing;
     request.InitialFolder = platform::RealPath(Dialogs.OpenDrawingFolder);
     request.Filters = {{"Drawing File(.drf)", "*.drf"}, {"All Files(*.*)", "*.*"}};
     request.FilterIndex = 1;
@@ -222,8 +222,8 @@ void DrawingFiles::LoadDrawingClick() {
 }
 
 bool DrawingFiles::StoreDrawingClick() {
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::StoreDrawing;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::StoreDrawing;
     // The drawing's own file, where it has one; the snapshot's name the
     // dialog also remembers is never offered.
     request.InitialFolder =
@@ -234,7 +234,7 @@ bool DrawingFiles::StoreDrawingClick() {
     request.DefaultExtension = std::string(kDrawingExtension);
     const auto choice = c_.Dialogs.Run(request);
     if (!choice) return false;
-    const std::string file = app::WithDefaultExtension(choice->FileName, kDrawingExtension);
+    const std::string file = services::WithDefaultExtension(choice->FileName, kDrawingExtension);
     if (IsSnapshotName(file)) {
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgSnapshotNameRefused) + " " +
                                               ExtractFileNamePart(file));

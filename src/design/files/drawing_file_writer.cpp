@@ -67,7 +67,7 @@ std::vector<std::string> DrawingFiles::DrawingFileLines() {
 bool DrawingFiles::WriteDrawingFile(const std::string& path, bool silent) {
     const std::string real = platform::RealPath(path);
     if (!silent && platform::FileExists(real) &&
-        !c_.Boxes.AskYesNo(app::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
+        !c_.Boxes.AskYesNo(services::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
         return false;
     // Written as it is made: a drawing of many entities is never held as a
     // list of its lines and a joined copy besides.

@@ -56,7 +56,7 @@ struct DrawingFilesContext {
     const shared::MessageTable& Messages;
     // The overwrite and new-drawing questions.
     platform::MessageBoxes& Boxes;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     PictureFolderWords Folders;
 };
 
@@ -77,7 +77,7 @@ public:
     // The design window once it is shown; nullptr: none.
     void UseWindow(DrawingWindow* window) { window_ = window ? window : &noWindow_; }
     // The file dialogs, which the design window's other file commands share.
-    app::FileDialogs& FileDialogs() { return c_.Dialogs; }
+    services::FileDialogs& FileDialogs() { return c_.Dialogs; }
 
     // The folder of the store dialog's file name, where the snapshots lie.
     std::string SnapshotFolder() const;

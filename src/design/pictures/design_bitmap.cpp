@@ -15,15 +15,15 @@ namespace trunovo::design {
 
 std::optional<std::string> DesignBitmapSaver::ChooseBitmapFile(BitmapSender sender) {
     if (sender == BitmapSender::MainWindow) return ToolPictureFileName;
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::SaveBitmap;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::SaveBitmap;
     if (!SaveBitmapFolder.empty()) request.InitialFolder = platform::RealPath(SaveBitmapFolder);
     request.Filters = {{"Bitmaps (*.bmp)", "*.bmp"}};
     request.FilterIndex = 1;
     request.DefaultExtension = ".bmp";
     const auto choice = c_.Dialogs.Run(request);
     if (!choice) return std::nullopt;
-    const std::string file = app::WithDefaultExtension(choice->FileName, ".bmp");
+    const std::string file = services::WithDefaultExtension(choice->FileName, ".bmp");
     SaveBitmapFolder = ExtractFolderPart(file);
     return file;
 }

@@ -36,7 +36,7 @@ struct DesignBitmapContext {
     // The simulation's pixels per millimetre: the design's scale while the
     // picture is rendered.
     float& GraphicsScale;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
 };
 
 class DesignBitmapSaver {

@@ -75,7 +75,7 @@ struct DesignSetupContext {
     // "Material", the material pictures' folder word.
     const std::string& MaterialFolder;
     // The main window's post-processor list, filled with the formats.
-    app::PostListRecord& PostList;
+    services::PostListRecord& PostList;
     DesignSetupNeighbours& Neighbours;
     // The CNC screen's question before a template is deleted.
     platform::MessageBoxes& Boxes;

@@ -8,11 +8,11 @@
 
 namespace trunovo::design {
 
-int TracePlane(app::DesignPlane plane) {
+int TracePlane(services::DesignPlane plane) {
     switch (plane) {
-        case app::DesignPlane::XY: return drawing_plane::XY;
-        case app::DesignPlane::YZ: return drawing_plane::YZ;
-        case app::DesignPlane::ZX: return drawing_plane::ZX;
+        case services::DesignPlane::XY: return drawing_plane::XY;
+        case services::DesignPlane::YZ: return drawing_plane::YZ;
+        case services::DesignPlane::ZX: return drawing_plane::ZX;
     }
     return drawing_plane::XY;
 }
@@ -32,7 +32,7 @@ int TracePictureGroup(const std::string& group) {
 
 void DesignTraceWindow::EnsureLayer(const std::string& name) { design::EnsureLayer(c_.Model, name); }
 
-void DesignTraceWindow::Stamp(int n, const app::DesignEntity& e, int plane) {
+void DesignTraceWindow::Stamp(int n, const services::DesignEntity& e, int plane) {
     TGeom& g = c_.Model.Geom(n);
     g.Plane = static_cast<std::uint16_t>(plane);
     if (!e.Layer.empty()) g.Layer = e.Layer;
@@ -53,11 +53,11 @@ void DesignTraceWindow::Stamp(int n, const app::DesignEntity& e, int plane) {
         g.Colour = kTraceBlue;
 }
 
-void DesignTraceWindow::AddEntity(const app::DesignEntity& e) {
+void DesignTraceWindow::AddEntity(const services::DesignEntity& e) {
     DesignModel& m = c_.Model;
     const int plane = TracePlane(e.Plane);
     switch (e.Kind) {
-        case app::DesignEntityKind::Datum: {
+        case services::DesignEntityKind::Datum: {
             // The datum of the plane the drawing is shown in, so that the
             // traced moves are measured from it.
             AddDatum(m, e.Start.X, e.Start.Y, e.Start.X, e.Start.Y);
@@ -67,21 +67,21 @@ void DesignTraceWindow::AddEntity(const app::DesignEntity& e) {
             ActivateDatum(m, n);
             return;
         }
-        case app::DesignEntityKind::Bitmap: AddPicture(e); return;
-        case app::DesignEntityKind::Traverse:
+        case services::DesignEntityKind::Bitmap: AddPicture(e); return;
+        case services::DesignEntityKind::Traverse:
             AddTraverse(m, e.Start, e.End);
             m.Geom(m.EntityCount()).GeomType = static_cast<std::uint16_t>(e.Type);
             Stamp(m.EntityCount(), e, plane);
             return;
-        case app::DesignEntityKind::Arc: AddArc(e, plane); return;
-        case app::DesignEntityKind::Rectangle:
+        case services::DesignEntityKind::Arc: AddArc(e, plane); return;
+        case services::DesignEntityKind::Rectangle:
             AddRectangle(m, e.Start.X, e.Start.Y, e.End.X, e.End.Y);
             Stamp(m.EntityCount(), e, plane);
             return;
     }
 }
 
-void DesignTraceWindow::AddPicture(const app::DesignEntity& e) {
+void DesignTraceWindow::AddPicture(const services::DesignEntity& e) {
     DesignModel& m = c_.Model;
     const int group = TracePictureGroup(e.Group);
     m.BitMapGroup = group;
@@ -102,7 +102,7 @@ void DesignTraceWindow::AddPicture(const app::DesignEntity& e) {
     Stamp(n, e, TracePlane(e.Plane));
 }
 
-void DesignTraceWindow::AddArc(const app::DesignEntity& e, int plane) {
+void DesignTraceWindow::AddArc(const services::DesignEntity& e, int plane) {
     DesignModel& m = c_.Model;
     if (plane == drawing_plane::ZX) {
         // The lathe's arcs are circles turned into the arc between the

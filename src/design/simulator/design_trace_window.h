@@ -30,7 +30,7 @@ struct DesignTraceWindowContext {
     const bool& ImportStartsRun;
 };
 
-class DesignTraceWindow final : public app::DesignWindowTrace {
+class DesignTraceWindow final : public services::DesignWindowTrace {
 public:
     explicit DesignTraceWindow(const DesignTraceWindowContext& context) : c_(context) {}
 
@@ -38,7 +38,7 @@ public:
     bool ImportMode() const override { return c_.ImportStartsRun; }
     int EntityCount() const override { return c_.Model.EntityCount(); }
     void EnsureLayer(const std::string& name) override;
-    void AddEntity(const app::DesignEntity& entity) override;
+    void AddEntity(const services::DesignEntity& entity) override;
     std::vector<std::string> LayerNames() const override { return c_.Model.ListOfLayers.Items; }
     // The layer chosen and shown as Show Layer shows it for the main
     // window: its entities selected and listed, no repaint.
@@ -50,15 +50,15 @@ public:
 
 private:
     // The entity's fields that every traced entity carries.
-    void Stamp(int n, const app::DesignEntity& e, int plane);
-    void AddPicture(const app::DesignEntity& e);
-    void AddArc(const app::DesignEntity& e, int plane);
+    void Stamp(int n, const services::DesignEntity& e, int plane);
+    void AddPicture(const services::DesignEntity& e);
+    void AddArc(const services::DesignEntity& e, int plane);
 
     DesignTraceWindowContext c_;
 };
 
 // The drawing plane of a traced entity: XY 0, YZ 2, ZX 3.
-int TracePlane(app::DesignPlane plane);
+int TracePlane(services::DesignPlane plane);
 // The picture group of a traced picture item by its group name; the billet
 // for a name that is none of them.
 int TracePictureGroup(const std::string& group);

@@ -25,7 +25,7 @@ struct LibraryChoice {
 
 LibraryChoice ChoiceOfGroup(const PictureLibraryContext& c, int group) {
     const DesignModel& m = c.Model;
-    const app::ResourceLists& l = c.Lists;
+    const services::ResourceLists& l = c.Lists;
     const bool turning = m.TurningMode();
     const bool punch = !turning && m.PunchControl();
     const std::string tool = c.Messages.Text(kMsgPickTool);
@@ -58,8 +58,8 @@ void LoadMiscPicture(PictureLibraryContext& c) {
     DesignModel& m = c.Model;
     FileDialogDefault& misc = c.Dialogs.OpenMiscDialog;
     m.PickerFolder = misc.InitialFolder;
-    app::FileDialogRequest request;
-    request.Kind = app::FileDialogKind::OpenMisc;
+    services::FileDialogRequest request;
+    request.Kind = services::FileDialogKind::OpenMisc;
     request.InitialFolder = platform::RealPath(misc.InitialFolder);
     request.Filters = {{"Bitmaps (*.bmp)", "*.bmp"}, {"All Files(*.*)", "*.*"}};
     const auto choice = c.FileDialogs.Run(request);

@@ -34,14 +34,14 @@ struct PictureLibraryContext {
     // file chosen last.
     DesignDialogDefaults& Dialogs;
     // The tool and chuck names and folders; the materials' folders.
-    const app::ResourceLists& Lists;
+    const services::ResourceLists& Lists;
     // The material names of each machine kind.
     const shared::BilletPictureLists& Materials;
     // Captions 633, 634 and 636.
     const shared::MessageTable& Messages;
     motion::PickerState& Picker;
     motion::BitmapFormState& Form;
-    app::FileDialogs& FileDialogs;
+    services::FileDialogs& FileDialogs;
     PicturePickerView& View;
 };
 

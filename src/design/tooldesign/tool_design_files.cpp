@@ -138,20 +138,20 @@ std::string ToolDesignFiles::TurningToolsFolder() const { return c_.InstallFolde
 
 std::string ToolDesignFiles::ToolPictureFolderPath() const { return c_.InstallFolder + c_.ToolPictureFolder; }
 
-std::optional<std::string> ToolDesignFiles::AskSaveFile(app::FileDialogKind kind, const std::string& folder,
+std::optional<std::string> ToolDesignFiles::AskSaveFile(services::FileDialogKind kind, const std::string& folder,
                                                         const char* filter, const char* extension) {
-    app::FileDialogRequest request;
+    services::FileDialogRequest request;
     request.Kind = kind;
     request.InitialFolder = platform::RealPath(folder);
     request.Filters = {{filter, std::string("*") + extension}};
     request.DefaultExtension = extension;
     const auto choice = c_.Dialogs.Run(request);
     if (!choice) return std::nullopt;
-    return app::WithDefaultExtension(choice->FileName, extension);
+    return services::WithDefaultExtension(choice->FileName, extension);
 }
 
 std::optional<std::string> ToolDesignFiles::AskToolDesignFile(const std::string& folder) {
-    return AskSaveFile(app::FileDialogKind::SaveTooling, folder, kToolingFilter, ".dsg");
+    return AskSaveFile(services::FileDialogKind::SaveTooling, folder, kToolingFilter, ".dsg");
 }
 
 void ToolDesignFiles::SaveExtTurnToolDesign() {
@@ -227,7 +227,7 @@ void ToolDesignFiles::SaveShapePicture(QImage& drawing, const std::string& folde
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(kMsgDrawingHasNoBilletSquare));
         return;
     }
-    const auto choice = AskSaveFile(app::FileDialogKind::SaveShapePicture, folder, kDrawingFilesFilter, ".bmp");
+    const auto choice = AskSaveFile(services::FileDialogKind::SaveShapePicture, folder, kDrawingFilesFilter, ".bmp");
     if (!choice) return;
 
     c_.DesignWorkList.clear();

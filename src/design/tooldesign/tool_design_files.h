@@ -44,7 +44,7 @@ struct ToolDesignContext {
     const shared::NumberStyle& Numbers;
     // Messages 694 and 732.
     const shared::MessageTable& Messages;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     // The repaints of the shape pictures.
     DrawingRedraw& Redraw;
     // The lines are built here and saved from here (the list the DXF import
@@ -125,7 +125,7 @@ private:
     void ReportWriteFailure(const std::string& path);
     // A save dialog of the kind opening in the folder, with one filter;
     // the chosen path with the extension when none was typed.
-    std::optional<std::string> AskSaveFile(app::FileDialogKind kind, const std::string& folder, const char* filter,
+    std::optional<std::string> AskSaveFile(services::FileDialogKind kind, const std::string& folder, const char* filter,
                                            const char* extension);
     // The save dialog of the tool designs, opening in the folder.
     std::optional<std::string> AskToolDesignFile(const std::string& folder);

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kTemplateExtension = ".tpf";
 
 // A template dialog opened in its folder on its last file's name.
-app::FileDialogRequest TemplateDialogRequest(app::FileDialogKind kind, const FileDialogDefault& dialog,
-                                             std::vector<app::FileDialogFilter> filters) {
-    app::FileDialogRequest request;
+services::FileDialogRequest TemplateDialogRequest(services::FileDialogKind kind, const FileDialogDefault& dialog,
+                                             std::vector<services::FileDialogFilter> filters) {
+    services::FileDialogRequest request;
     request.Kind = kind;
     request.InitialFolder = platform::RealPath(dialog.InitialFolder);
     request.FileName = ExtractFileNamePart(dialog.FileName);
@@ -52,8 +52,8 @@ void WindowCommands::LoadTemplateClick() {
     DrawingCommand command(c_.Files);
     if (!command.MayThrowAwayDrawing()) return;
     FileDialogDefault& dialog = c_.Dialogs.OpenTemplateDialog;
-    const app::FileDialogRequest request = TemplateDialogRequest(
-        app::FileDialogKind::OpenTemplate, dialog, {{"Template File(.tpf)", "*.tpf"}, {"All Files(*.*)", "*.*"}});
+    const services::FileDialogRequest request = TemplateDialogRequest(
+        services::FileDialogKind::OpenTemplate, dialog, {{"Template File(.tpf)", "*.tpf"}, {"All Files(*.*)", "*.*"}});
     const auto choice = c_.Files.FileDialogs().Run(request);
     if (!choice) return;
     const std::string& file = choice->FileName;
@@ -67,12 +67,12 @@ void WindowCommands::LoadTemplateClick() {
 
 void WindowCommands::SaveTemplateClick() {
     FileDialogDefault& dialog = c_.Dialogs.StoreTemplateDialog;
-    app::FileDialogRequest request =
-        TemplateDialogRequest(app::FileDialogKind::SaveTemplate, dialog, {{"Template Files(*.tpf)", "*.tpf"}});
+    services::FileDialogRequest request =
+        TemplateDialogRequest(services::FileDialogKind::SaveTemplate, dialog, {{"Template Files(*.tpf)", "*.tpf"}});
     request.DefaultExtension = std::string(kTemplateExtension);
     const auto choice = c_.Files.FileDialogs().Run(request);
     if (!choice) return;
-    const std::string file = app::WithDefaultExtension(choice->FileName, kTemplateExtension);
+    const std::string file = services::WithDefaultExtension(choice->FileName, kTemplateExtension);
     // Asks before it replaces a file that is there.
     if (c_.Files.WriteDrawingFile(file, false)) dialog = {ExtractFolderPart(file), file};
 }

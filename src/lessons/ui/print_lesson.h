@@ -53,7 +53,7 @@ struct PrintLessonParts {
     const std::string& ApplicationTitle;
     // The folder of the program itself, where the file dialogs start.
     const std::string& ProgramFolder;
-    app::FileDialogs& Dialogs;
+    services::FileDialogs& Dialogs;
     platform::MessageBoxes& Boxes;
     const shared::MessageTable& Messages;
 };

@@ -133,7 +133,7 @@ TMachineLinkForm::TMachineLinkForm(MorrelLink& link, fanuc::MachineActionService
         jogRows->addWidget(item, k / 3, k % 3);
     }
     connect(jogItems, &QButtonGroup::idClicked, this,
-            [this](int k) { Press([this, k] { actions_.SelectJogGroup(app::Sender::LinkWindow, k); }); });
+            [this](int k) { Press([this, k] { actions_.SelectJogGroup(services::Sender::LinkWindow, k); }); });
     jogIncValue_ = ShownField(this, "JogIncValue");
     jogRows->addWidget(jogIncValue_, 2, 0, 1, 3);
     right->addWidget(jog);
@@ -206,22 +206,22 @@ TMachineLinkForm::TMachineLinkForm(MorrelLink& link, fanuc::MachineActionService
     connect(Key("ExtractorButton"), &QPushButton::clicked, this, [this] { Press([this] { link_.ExtractorButtonClick(); }); });
     connect(Key("VacuumButton"), &QPushButton::clicked, this, [this] { Press([this] { link_.VacuumButtonClick(); }); });
     connect(Key("TrvrsOff"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.TrvrsOffClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.TrvrsOffClick(services::Sender::LinkWindow); }); });
     connect(Key("TrvrsOn"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.TrvrsOnClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.TrvrsOnClick(services::Sender::LinkWindow); }); });
     connect(Key("Z_AxisButton"), &QPushButton::clicked, this, [this] {
         Press([this] {
             if (OnZAxisKey) OnZAxisKey();
         });
     });
     connect(Key("CycleStart"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.ProgramCycleStartClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.ProgramCycleStartClick(services::Sender::LinkWindow); }); });
     connect(Key("CancelCycle"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.CancelCycleClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.CancelCycleClick(services::Sender::LinkWindow); }); });
     connect(Key("SpindleoN"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.SpindleOnClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.SpindleOnClick(services::Sender::LinkWindow); }); });
     connect(Key("SpindleOff"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.SpindleOffClick(app::Sender::LinkWindow); }); });
+            [this] { Press([this] { actions_.SpindleOffClick(services::Sender::LinkWindow); }); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] {
@@ -245,13 +245,13 @@ QPushButton* TMachineLinkForm::AddKey(const char* name, const char* caption) {
 void TMachineLinkForm::AddAxisKey(const char* name, const char* caption, int axis, int direction) {
     QPushButton* key = AddKey(name, caption);
     connect(key, &QPushButton::pressed, this, [this, axis, direction] {
-        Press([this, axis, direction] { actions_.AxisKeyPress(app::Sender::LinkWindow, axis, direction); });
+        Press([this, axis, direction] { actions_.AxisKeyPress(services::Sender::LinkWindow, axis, direction); });
     });
     connect(key, &QPushButton::released, this, [this, axis, direction] {
-        Press([this, axis, direction] { actions_.AxisKeyRelease(app::Sender::LinkWindow, axis, direction); });
+        Press([this, axis, direction] { actions_.AxisKeyRelease(services::Sender::LinkWindow, axis, direction); });
     });
     connect(key, &QPushButton::clicked, this, [this, axis, direction] {
-        Press([this, axis, direction] { actions_.AxisKeyClick(app::Sender::LinkWindow, axis, direction); });
+        Press([this, axis, direction] { actions_.AxisKeyClick(services::Sender::LinkWindow, axis, direction); });
     });
 }
 

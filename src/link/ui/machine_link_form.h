@@ -37,7 +37,7 @@ inline constexpr int kMachineLinkHelpContext = 1180;
 struct MachineLinkFormRecords {
     const shared::CycleStartKeys& Keys;
     const interpreter::SpindleCoolantDisplay& Spindle;
-    app::SimulationControls& Controls;
+    services::SimulationControls& Controls;
 };
 
 class TMachineLinkForm final : public QWidget, public motion::ReadoutSink {

@@ -60,7 +60,7 @@ TPendantForm::TPendantForm(PendantActions& actions, const PendantRecords& record
             [this](int value) { Press([this, value] { actions_.FeedOverRideChange(value); }); });
 
     connect(Key("CycleStart"), &QPushButton::clicked, this,
-            [this] { Press([this] { actions_.CycleStartClick(app::Sender::Pendant); }); });
+            [this] { Press([this] { actions_.CycleStartClick(services::Sender::Pendant); }); });
     connect(Key("CancelCycle"), &QPushButton::clicked, this, [this] { Press([this] { actions_.CancelCycleClick(); }); });
     connect(Key("SpindleOn"), &QPushButton::clicked, this, [this] { Press([this] { actions_.SpindleOnClick(); }); });
     connect(Key("SpindleOff"), &QPushButton::clicked, this, [this] { Press([this] { actions_.SpindleOffClick(); }); });

@@ -27,7 +27,7 @@ namespace trunovo::link {
 struct PendantRecords {
     const shared::CycleStartKeys& Keys;
     const interpreter::SpindleCoolantDisplay& Spindle;
-    const app::SimulationControls& Controls;
+    const services::SimulationControls& Controls;
     // PENDANTFORMLEFT and PENDANTFORMTOP of the configuration: where the
     // pendant first shows, and where the operator last put it.
     shared::WindowPlace& Place;

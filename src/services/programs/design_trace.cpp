@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -220,4 +220,4 @@ void DesignTrace::End() {
     window_.TrunovoButtonClick();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -14,7 +14,7 @@
 
 #include "shared/geometry/geometry_types.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 enum class DesignEntityKind : std::uint8_t { Datum, Bitmap, Traverse, Arc, Rectangle };
 
@@ -157,4 +157,4 @@ private:
     bool toolLayerMade_ = false;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

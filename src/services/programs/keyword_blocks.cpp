@@ -5,7 +5,7 @@
 #include "shared/text/number_parse.h"
 #include "shared/text/number_text.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool ReadArcPlane(const std::string& planeLine, ArcPlane& plane) {
     return false;
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -12,7 +12,7 @@
 #include "shared/geometry/geometry_types.h"
 #include "shared/messages/messenger.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 inline constexpr std::size_t kLinearBlockLines = interpreter::LinesOf(interpreter::kFeedLinear);
 inline constexpr std::size_t kArcBlockLines = 3 + interpreter::kArcValueLines;
@@ -58,4 +58,4 @@ struct ArcPlane {
 };
 bool ReadArcPlane(const std::string& planeLine, ArcPlane& plane);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -6,7 +6,7 @@
 #include "shared/text/number_parse.h"
 #include "shared/text/word_reader.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::int64_t NBlockEditNumber(const std::string& text) { return shared::ParseFir
 
 bool NblockEditAcceptsKey(char key) { return key == kBackspace || (key >= '0' && key <= '9'); }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct NBlockNumbers {
     // Start and step of renumbering, also set by the set-up directives and
@@ -28,4 +28,4 @@ std::int64_t NBlockEditNumber(const std::string& text);
 // The start and step edits take only the digits and Backspace.
 bool NblockEditAcceptsKey(char key);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct PostListRecord {
     std::vector<std::string> Items;
@@ -14,4 +14,4 @@ struct PostListRecord {
     std::string Text;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -3,7 +3,7 @@
 #include "platform/paths.h"
 #include "services/run/control_table.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 ProgramFolderSet ProgramFoldersFor(shared::ControlType type, const std::string& studentsFolder, bool euromac) {
     ProgramFolderSet set;
@@ -31,4 +31,4 @@ ProgramDialogSettings ProgramDialogSettingsFor(shared::ControlType type, bool me
     return s;
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -7,7 +7,7 @@
 
 #include "shared/machine/control_type.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct ProgramDialogSettings {
     // The control's program folder ("\"-joined below the students' folder):
@@ -38,4 +38,4 @@ ProgramFolderSet ProgramFoldersFor(shared::ControlType type, const std::string& 
 ProgramDialogSettings ProgramDialogSettingsFor(shared::ControlType type, bool metric,
                                                const std::string& studentsFolder, bool euromac);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

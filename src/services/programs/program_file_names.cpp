@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string ProgramTextToLatin1(std::string bytes) {
     return multiByte || bom ? latin1 : std::string(bytes);
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -10,7 +10,7 @@
 
 #include "shared/text/text_clean.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // One entry of the program dialogs' filter list. The open and the save
 // dialog show their own labels for the same masks.
@@ -55,4 +55,4 @@ using shared::TextWithName;
 // is refused for its encoding.
 std::string ProgramTextToLatin1(std::string bytes);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

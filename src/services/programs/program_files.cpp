@@ -12,7 +12,7 @@
 #include "shared/text/heidenhain_line_class.h"
 #include "shared/text/word_reader.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -528,4 +528,4 @@ void ProgramFiles::CncEdit2Enter() {
     p_.Neighbours.ShowActiveEditor();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -27,7 +27,7 @@
 #include "shared/text/editor_lines.h"
 #include "shared/text/run_lines.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The file dialogs of the main window and of the design window.
 enum class FileDialogKind {
@@ -276,4 +276,4 @@ private:
     ProgramFilesParts p_;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -5,7 +5,7 @@
 #include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -81,4 +81,4 @@ void SetResourceFolders(ResourceLists& r, shared::BilletPictureLists& materials,
     Fill(r.PunchToolListBox, r.PunchToolList, Take::HoldingOne, Cut::AtFirstOne);
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -10,7 +10,7 @@
 
 #include "shared/machine/machine_type_context.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct PictureFileList {
     // InstallFolder + "\" + the folder word.
@@ -31,4 +31,4 @@ struct ResourceLists {
 // gives empty lists.
 void SetResourceFolders(ResourceLists& lists, shared::BilletPictureLists& materials, const std::string& installFolder);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

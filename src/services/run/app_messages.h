@@ -1,6 +1,6 @@
 #pragma once
 // Message numbers that several files of the main window's core cite.
-namespace trunovo::app {
+namespace trunovo::services {
 
 // Refused while the Heidenhain graphics screen (parameter mode) is open.
 inline constexpr int kMsgGraphicsScreenOpen = 127;
@@ -10,4 +10,4 @@ inline constexpr int kMsgGraphicsScreenOpen = 127;
 inline constexpr const char* kMemoryFile = "Memory.Clt";
 inline constexpr const char* kMemoryBase = "Memory";
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

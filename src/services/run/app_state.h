@@ -4,7 +4,7 @@
 
 #include "services/run/window_layout.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct AppState {
     // The program's folder: the working folder at start. Messages, help,
@@ -31,4 +31,4 @@ struct AppState {
     WindowLayout Layout;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -5,7 +5,7 @@
 
 #include "shared/settings/configuration.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -91,4 +91,4 @@ ControlFileWords FileWordsOf(const ControlRow& row, bool euromac) {
     return {row.Extension, row.FilterIndex, row.ProgramWordMetric, row.ProgramWordRelative, row.ProgramWordInch};
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -13,7 +13,7 @@
 #include "shared/machine/control_type.h"
 #include "shared/machine/machine_kind.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The operator panel that stands beside the main window for a control.
 enum class ControlPanel {
@@ -106,4 +106,4 @@ struct ControlFileWords {
 };
 ControlFileWords FileWordsOf(const ControlRow& row, bool euromac);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -1,6 +1,6 @@
 #include "services/run/cycle_buttons.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 void GoClick(RunControlContext& c) {
     const interpreter::HostSwitches& switches = c.Host.Switches();
@@ -54,4 +54,4 @@ void StopMouseMove(RunControlContext& c) {
     c.Out.PanelsChanged();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

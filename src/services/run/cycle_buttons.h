@@ -5,7 +5,7 @@
 // holds a run by stopping its timers and Resume starts them again.
 #include "services/run/run_control_context.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 inline constexpr int kCycleButtonsHelpContext = 10019;
 
@@ -30,4 +30,4 @@ void ResetButtonClick(RunControlContext& c);
 void GoMouseMove(RunControlContext& c);
 void StopMouseMove(RunControlContext& c);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

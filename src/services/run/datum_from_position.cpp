@@ -4,7 +4,7 @@
 
 #include "shared/text/number_parse.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 std::optional<float> ParseWholeNumber(std::string_view text) {
     std::string cleaned(text);
@@ -47,4 +47,4 @@ bool SetDatumFromPosition(shared::CoordinateState& s, int axis, const DatumFromP
     }
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

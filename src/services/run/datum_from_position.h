@@ -9,7 +9,7 @@
 
 #include "shared/geometry/coordinate_resolution.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 inline constexpr int kMsgTouchedDiameterCaption = 630;
 inline constexpr int kMsgTouchedDiameterPrompt = 698;
@@ -32,4 +32,4 @@ struct DatumFromPosition {
 // the datum was left as it was.
 bool SetDatumFromPosition(shared::CoordinateState& s, int axis, const DatumFromPosition& how);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

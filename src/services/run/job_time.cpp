@@ -5,7 +5,7 @@
 
 #include "shared/text/number_text.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 std::string JobTimeText(float jobSeconds) {
     const std::int32_t total = shared::RoundHalfEven(jobSeconds);
@@ -54,4 +54,4 @@ void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, Si
     }
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -10,7 +10,7 @@
 #include "services/run/simulation_state.h"
 #include "shared/geometry/geometry_types.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // A punch press's stroke, the ram down through the sheet and up again:
 // a press strikes some four times a second. The job clock times every
@@ -34,4 +34,4 @@ std::optional<float> RamStepSeconds(const SimulationState& sim, const interprete
 void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
                 const shared::Point3& to, bool rapid, float feedRate, bool punch);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

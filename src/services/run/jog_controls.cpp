@@ -4,7 +4,7 @@
 
 #include "shared/run/run_controls.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 void JogPadClick(RunControlContext& c, int axis, int direction) { c.Actions.AxisKeyClick(axis, direction); }
 
@@ -70,4 +70,4 @@ PanelBox DwellPanelResize(const MainPanels& panels) {
     return {title.Left, title.Top, title.Width, title.Height, true};
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -7,7 +7,7 @@
 #include "services/run/run_control_context.h"
 #include "services/run/window_layout.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 inline constexpr int kJogTimerMs = 20;
 inline constexpr int kGraphicsSpeedHelpContext = 10017;
@@ -59,4 +59,4 @@ void ResetPendantOverride(RunControlContext& c);
 // Where the dwell panel goes: over the editor's title bar.
 PanelBox DwellPanelResize(const MainPanels& panels);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

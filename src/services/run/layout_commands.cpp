@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -112,4 +112,4 @@ void Panel2Click(LayoutNeighbours& neighbours) {
     neighbours.StartAutomaticEntry();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -6,7 +6,7 @@
 // the panels again through FormResize.
 #include "services/run/window_layout.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // "Single Edit": the editor, the read-outs and the bar of the arrangement
 // are shown and the item is checked. Only the menu item itself also
@@ -37,4 +37,4 @@ void EditFixYMouseUp(LayoutContext& c);
 // level's automatic data entry starts.
 void Panel2Click(LayoutNeighbours& neighbours);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

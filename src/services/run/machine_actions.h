@@ -4,7 +4,7 @@
 // Cancel Cycle, the axis keys' incremental and continuous jogs and the
 // HOME and DATUM axis actions. They belong to the control panels; the main
 // window reaches them only through this.
-namespace trunovo::app {
+namespace trunovo::services {
 
 // Whose key called an action. The four Fanuc panels, the main window, the
 // pendant, the machine-link window and the Pellith keypad share the
@@ -55,4 +55,4 @@ public:
     virtual void AxisButtonClick(int axis) = 0;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

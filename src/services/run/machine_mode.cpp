@@ -2,7 +2,7 @@
 
 #include "services/run/program_run_start.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 const char* ModeButtonName(ModeButton button) {
     switch (button) {
@@ -205,4 +205,4 @@ void StepButtonClick(RunControlContext& c, StepButton button) {
     }
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -6,7 +6,7 @@
 // group is put back.
 #include "services/run/run_control_context.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 inline constexpr int kMsgModeRefusedInParameterMode = 128;
 inline constexpr int kMsgRefusedWhileRunning = 160;
@@ -50,4 +50,4 @@ void StepButtonClick(RunControlContext& c, StepButton button);
 // Puts a step button down without its click.
 void PressStepButton(RunControlContext& c, StepButton button);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

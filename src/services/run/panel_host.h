@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 enum class PanelWindow {
     Heidenhain,  // TCrtForm
@@ -94,4 +94,4 @@ public:
     virtual void PellithAction(PanelWindow panel, int code) = 0;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -12,7 +12,7 @@
 #include "shared/machine/control_type.h"
 #include "shared/text/editor_lines.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The Fanuc half, which the Fanuc panels implement.
 class FanucPanelPrograms {
@@ -106,4 +106,4 @@ private:
     FanucPanelPrograms* fanuc_ = nullptr;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -8,7 +8,7 @@
 #include "shared/text/heidenhain_line_class.h"
 #include "shared/tooling/cycle_definition_reset.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 namespace {
 
@@ -108,4 +108,4 @@ void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& c
     c.Timers.StartRunTimers();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -13,7 +13,7 @@
 #include "shared/run/run_controls.h"
 #include "shared/text/run_lines.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The line a run starts at. The current line follows the editor's caret,
 // which after typing a program stands below its last block; a run from
@@ -26,4 +26,4 @@ int RunStartLine(shared::LinesView programLines, int currentLine);
 // Starts the run at State.CurrentLine.
 void StartProgramRun(interpreter::InterpreterContext& c, shared::MainControls& controls);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

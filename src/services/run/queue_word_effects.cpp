@@ -5,7 +5,7 @@
 #include "shared/tooling/current_tool.h"
 #include "shared/tooling/tool_table.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 void PullBar(shared::MachineSettings& settings, const shared::NumberStyle& numbers, float pulled,
              interpreter::InterpreterState& s, SimulationState& sim, std::int64_t nowMs) {
@@ -93,4 +93,4 @@ bool DwellWaitOver(SimulationState& sim, interpreter::InterpreterState& s, Dwell
     return true;
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -12,7 +12,7 @@
 #include "shared/machine/machine_settings.h"
 #include "shared/text/number_text.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The run waits this long for the pulled bar.
 inline constexpr std::int64_t kDrawbarDwellMs = 1000;
@@ -58,4 +58,4 @@ void TakeLessonDwell(ConsumerQueue& queue, SimulationState& sim, DwellPanel& pan
 bool DwellWaitOver(SimulationState& sim, interpreter::InterpreterState& s, DwellPanel& panel, SimulationHost& out,
                    std::int64_t nowMs);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -20,7 +20,7 @@
 #include "shared/run/run_state.h"
 #include "shared/text/number_text.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The jog moves go to the picture (JogToPosition) or, with the machine
 // link, to the controller (SendJogMove).
@@ -118,4 +118,4 @@ struct RunControlContext {
     void ShowMessage(int number) { Control.ShowMessagePaused(Messages.Text(number)); }
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

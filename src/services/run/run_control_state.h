@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // AppState::MachineMode.
 inline constexpr int kModeEdit = 0;
@@ -52,4 +52,4 @@ struct RunButtons {
     int HelpContext = 0;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

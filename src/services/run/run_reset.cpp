@@ -1,6 +1,6 @@
 #include "services/run/run_reset.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, const shared::MessageTable& messages,
                       ResetSender sender) {
@@ -30,4 +30,4 @@ void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, con
     }
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

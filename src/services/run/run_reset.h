@@ -10,7 +10,7 @@
 #include "interpreter/state/interpreter_state.h"
 #include "shared/messages/message_table.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 enum class ResetSender {
     ResetButton,   // the main window's RESET
@@ -55,4 +55,4 @@ inline constexpr int kMsgProgramReset = 246;
 void ResetButtonClick(ResetTarget& target, interpreter::InterpreterState& s, const shared::MessageTable& messages,
                       ResetSender sender);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -12,7 +12,7 @@
 #include "services/run/simulation_state.h"
 #include "shared/geometry/geometry_types.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The move queue as its consumer reads it: from the head, deleting what it
 // has taken.
@@ -146,4 +146,4 @@ public:
 // "<what> "<line>"": the debug log's text of a queue line.
 std::string DebugLogText(std::string_view what, std::string_view line);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -9,7 +9,7 @@
 
 #include "shared/geometry/geometry_types.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The main window's run controls and the pendant's feed override.
 struct SimulationControls {
@@ -95,4 +95,4 @@ struct SimulationState {
     bool ToolOffsetChanged = false;
 };
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -1,6 +1,6 @@
 #include "services/run/startup_steps.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 void ApplyProductTexts(shared::CaptionStore& captions) {
     captions.Set("TmainForm", kMainWindowCaption);
@@ -55,4 +55,4 @@ void RunStartupSteps(AppState& app, bool metricUnits, StartupSteps& s) {
     s.FillTopicFolders();
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

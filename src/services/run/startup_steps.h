@@ -10,7 +10,7 @@
 #include "shared/messages/caption_store.h"
 #include "shared/settings/settings_dialog.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 // The product's name and version as the windows show them.
 inline constexpr const char* kMainWindowCaption = "TRUNOVO SIMULATION SYSTEM";
@@ -90,4 +90,4 @@ void RunStartupSteps(AppState& app, bool metricUnits, StartupSteps& steps);
 // down to a multiple of 20, less 20.
 int DepthRiseFor(int planBilletHeight);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

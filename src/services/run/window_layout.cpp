@@ -5,7 +5,7 @@
 #include "services/run/app_state.h"
 #include "services/run/layout_commands.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 MainPanels DesignedPanels() {
     MainPanels p;
@@ -301,4 +301,4 @@ void LayOutDataEntryStrip(MainPanels& p) {
     p.AppendDataButton.Left = p.EnterDataButton.Left;
 }
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -8,7 +8,7 @@
 // checked without a window; the window only copies it onto its widgets.
 #include "shared/settings/configuration.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 
 struct AppState;
 
@@ -162,4 +162,4 @@ void AlignEditorPanes(MainPanels& panels);
 void ApplyLayoutConfiguration(const shared::ConfigurationState& config, WindowLayout& layout);
 void CaptureLayoutConfiguration(const WindowLayout& layout, shared::ConfigurationState& config);
 
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace trunovo::app {
+
+using services::AppState;
 namespace {
 
 class RecordingClose final : public CloseNeighbours, public shared::Messenger {

@@ -16,6 +16,19 @@
 #include "shared/settings/configuration.h"
 
 namespace trunovo::app {
+
+using services::AppState;
+using services::ControlRow;
+using services::ControlRowOf;
+using services::ControlRows;
+using services::FormResize;
+using services::HeidenhainPart;
+using services::LayoutSender;
+using services::LessonDelimiterPair;
+using services::PanelColour;
+using services::PanelHost;
+using services::PanelWindow;
+using services::ProgramDialogSettings;
 namespace {
 
 using shared::ControlType;

@@ -16,6 +16,10 @@ namespace trunovo::testing {}
 
 namespace trunovo::app::testing {
 
+using services::AppState;
+using services::DesignEntity;
+using services::DesignWindowTrace;
+
 // The shared test support (temporary folders, installation copies) answers
 // to testing:: here too, whichever of the two a file sees first.
 using namespace ::trunovo::testing;

@@ -20,6 +20,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::ResetSender;
 namespace {
 
 // The whole program on a copy of the installation, with Fanuc 0M chosen.

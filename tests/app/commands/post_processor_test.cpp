@@ -11,6 +11,15 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::DesignEntity;
+using services::DesignEntityKind;
+using services::kDesignBilletBitmap;
+using services::kDesignExternalTurnTool;
+using services::kDesignFeedTraverse;
+using services::kDesignInternalTurnTool;
+using services::kDesignMillTool;
+using services::kDesignRapidTraverse;
 namespace {
 
 using testing::PostFixture;

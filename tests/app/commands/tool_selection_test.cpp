@@ -8,6 +8,8 @@
 #include "shared/tooling/tool_library_commands.h"
 
 namespace trunovo::app {
+
+using services::ResourceLists;
 namespace {
 
 using shared::CallLog;

@@ -21,6 +21,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 struct DesignExchangeProgram : ::testing::Test {

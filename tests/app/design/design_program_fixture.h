@@ -21,6 +21,8 @@
 
 namespace trunovo::app {
 
+using services::FileDialogChoice;
+
 struct DesignProgramFixture : ::testing::Test {
     DesignProgramFixture() { EXPECT_TRUE(testing::CopyInstallation(TRUNOVO_DATA, Dir.Path())); }
     // Starts the program on the installation as the test has laid it.

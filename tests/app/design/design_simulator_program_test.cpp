@@ -21,6 +21,8 @@
 #include "design/shapes/shape_tags.h"
 
 namespace trunovo::app {
+
+using services::PostListRecord;
 namespace {
 
 // A square of 30 cut 2 deep from (10, 10): the moves of lines 2 to 5.

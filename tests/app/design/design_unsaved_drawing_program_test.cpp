@@ -16,6 +16,8 @@
 #include "platform/text_file.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 struct UnsavedDrawingProgram : DesignProgramFixture {

@@ -33,6 +33,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 struct DesignWindowProgram : ::testing::Test {

@@ -22,6 +22,9 @@
 #include "shared/text/number_text.h"
 
 namespace trunovo::app {
+
+using services::AutoButtonClick;
+using services::kModeEdit;
 namespace {
 
 using Lines = std::vector<std::string>;

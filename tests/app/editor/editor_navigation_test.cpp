@@ -10,6 +10,8 @@
 #include "app/ui/editor/text_edit_caret.h"
 
 namespace trunovo::app {
+
+using services::AppState;
 namespace {
 
 struct RecordingNavigationHost final : NavigationHost {

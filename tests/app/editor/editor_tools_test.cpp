@@ -30,6 +30,9 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::AppState;
+using services::kModeEdit;
 namespace {
 
 constexpr const char* kToolsRules =

@@ -17,6 +17,10 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
+using services::FileDialogKind;
+using services::FileDialogRequest;
 namespace {
 
 struct TypedFolderCase {

@@ -35,6 +35,10 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
+using services::FileDialogs;
+using services::LayoutSender;
 namespace {
 
 using Lines = std::vector<std::string>;

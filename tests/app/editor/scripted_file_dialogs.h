@@ -9,6 +9,10 @@
 
 namespace trunovo::app {
 
+using services::FileDialogChoice;
+using services::FileDialogRequest;
+using services::FileDialogs;
+
 class ScriptedFileDialogs final : public FileDialogs {
 public:
     std::optional<FileDialogChoice> Run(const FileDialogRequest& request) override {

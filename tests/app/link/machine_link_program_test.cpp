@@ -14,6 +14,8 @@
 #include "shared/text/text_clean.h"
 
 namespace trunovo::app {
+
+using services::Sender;
 namespace {
 
 TEST_F(PtyMachineLinkProgram, KeysAndSettingsReachTheCommsBankOnlyWhileLinked) {

@@ -20,6 +20,8 @@
 #include "support/pty_peer.h"
 
 namespace trunovo::app {
+
+using services::kModeAuto;
 namespace {
 
 struct PtyMorrelLinkProgram : StartedProgramTest {

@@ -16,6 +16,9 @@
 #include "panels/fanuc/ui/fanuc_panel_window.h"
 
 namespace trunovo::app {
+
+using services::kModeAuto;
+using services::kModeEdit;
 namespace {
 
 struct PendantProgram : StartedProgramTest {

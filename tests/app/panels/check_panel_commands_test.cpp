@@ -17,6 +17,9 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::AppState;
+using services::NBlockNumbers;
 namespace {
 
 constexpr const char* kSliceRules =

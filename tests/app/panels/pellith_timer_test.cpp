@@ -9,6 +9,11 @@
 #include "app/panels/pellith_timer.h"
 
 namespace trunovo::app {
+
+using services::HeidenhainPart;
+using services::PanelColour;
+using services::PanelHost;
+using services::PanelWindow;
 namespace {
 
 class KeypadPanels final : public PanelHost {

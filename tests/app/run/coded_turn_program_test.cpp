@@ -20,6 +20,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 // The program started on a copy of the installation, with its program

@@ -9,6 +9,8 @@
 #include "motion/ui/readout_panel.h"
 
 namespace trunovo::app {
+
+using services::AppState;
 namespace {
 
 TEST(MainWindowSimulation, ShowsTheReadOutPanelAndThenTheRunsPictures) {

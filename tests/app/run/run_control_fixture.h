@@ -25,6 +25,18 @@ namespace trunovo::testing {}
 
 namespace trunovo::app::testing {
 
+using services::AppState;
+using services::CycleStartKey;
+using services::MachineActions;
+using services::ResetButtonClick;
+using services::ResetSender;
+using services::RunButtons;
+using services::RunControlContext;
+using services::RunControlNeighbours;
+using services::Sender;
+using services::SimulationControls;
+using services::SimulationState;
+
 // The shared test support (temporary folders, installation copies) answers
 // to testing:: here too, whichever of the two a file sees first.
 using namespace ::trunovo::testing;

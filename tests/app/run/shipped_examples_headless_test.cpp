@@ -24,6 +24,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 struct Example {

@@ -34,6 +34,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 // The program started on a copy of the installation with Siemens 802D

@@ -31,6 +31,14 @@ namespace trunovo::testing {}
 
 namespace trunovo::app::testing {
 
+using services::BlockRunners;
+using services::ConsumerQueue;
+using services::DebugLogText;
+using services::DwellPanel;
+using services::SimulationControls;
+using services::SimulationHost;
+using services::SimulationState;
+
 // The shared test support (temporary folders, installation copies) answers
 // to testing:: here too, whichever of the two a file sees first.
 using namespace ::trunovo::testing;

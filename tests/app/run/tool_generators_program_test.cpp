@@ -24,6 +24,8 @@
 #include <cmath>
 
 namespace trunovo::app {
+
+using services::kModeJog;
 namespace {
 
 struct ToolGeneratorsProgram : StartedProgramTest {

@@ -23,6 +23,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::kModeJog;
 namespace {
 
 struct StartedLathe {

@@ -18,6 +18,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::FormResize;
+
 class RecordingViewsHost final : public GraphicsViewsHost {
 public:
     bool Turning = false;

@@ -11,6 +11,8 @@
 #include "shared/machine/machine_type_test_fixture.h"
 
 namespace trunovo::app {
+
+using services::AppState;
 namespace {
 
 struct ShadingPartsTest : shared::MachineTypeFixture, ::testing::Test {

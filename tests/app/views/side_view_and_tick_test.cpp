@@ -9,6 +9,8 @@
 #include "graphics_views_fixture.h"
 
 namespace trunovo::app {
+
+using services::MainPanels;
 namespace {
 
 using Log = std::vector<std::string>;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 namespace trunovo::app {
+
+using services::PanelBox;
 namespace {
 
 PanelBox Shown(int left, int top, int width, int height) { return {left, top, width, height, true}; }

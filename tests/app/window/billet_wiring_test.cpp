@@ -28,6 +28,9 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::LayoutSender;
+using services::ResourceLists;
 namespace {
 
 using Names = std::vector<std::string>;

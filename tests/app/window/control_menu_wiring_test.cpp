@@ -15,6 +15,12 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::ControlRow;
+using services::ControlRows;
+using services::Layout;
+using services::PanelWindow;
+using services::ProgramFileState;
 namespace {
 
 using shared::ControlType;

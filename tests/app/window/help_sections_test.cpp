@@ -31,6 +31,9 @@
 #include "shared/settings/setup_window.h"
 
 namespace trunovo::app {
+
+using services::kCycleButtonsHelpContext;
+using services::kGraphicsSpeedHelpContext;
 namespace {
 
 struct WindowHelp {

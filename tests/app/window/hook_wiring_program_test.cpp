@@ -52,6 +52,8 @@
 #include "link/dnc_link.h"
 
 namespace trunovo::app {
+
+using services::kModeEdit;
 namespace {
 
 const std::vector<std::string> kMillProgram = {"G00 X20 Y20 Z5", "G01 Z-2 F60", "G01 X106", "G00 Z5", "M30"};

@@ -15,6 +15,8 @@
 #include "shared/text/run_lines.h"
 
 namespace trunovo::app {
+
+using services::AppState;
 namespace {
 
 TEST(MainWindow, IsTheSingleInstanceWithItsMenusAndEditor) {

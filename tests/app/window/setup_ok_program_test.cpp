@@ -29,6 +29,8 @@
 #include "shared/ui/setup_form.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 using shared::ControlType;

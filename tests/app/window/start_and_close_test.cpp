@@ -34,6 +34,11 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::ClientSize;
+using services::Layout;
+using services::WindowLayout;
+using services::kModeAuto;
 namespace {
 
 struct ProgramFixture : ::testing::Test {

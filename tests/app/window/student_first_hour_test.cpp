@@ -43,6 +43,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::FileDialogChoice;
 namespace {
 
 // A slot along X at Y20, 2 deep, cut at F60 from X20 to X106 (past the

@@ -106,10 +106,10 @@ TEST_F(DxfExportTest, TheSaveDialogWritesTheFileWholeAndACancelWritesNothing) {
     const std::string file = Dir.File("part");
     Dxf.ExportDXFClick(true);
     EXPECT_TRUE(Dxf.DxfOutputList.empty());
-    FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{file, 1});
     Dxf.ExportDXFClick(true);
-    const app::FileDialogRequest& asked = FileDialogs.Requests.back();
-    EXPECT_EQ(asked.Kind, app::FileDialogKind::SaveDxf);
+    const services::FileDialogRequest& asked = FileDialogs.Requests.back();
+    EXPECT_EQ(asked.Kind, services::FileDialogKind::SaveDxf);
     EXPECT_EQ(asked.Filters[1].Mask, "*.*");
     const auto written = platform::ReadTextLines(file + ".dxf");
     ASSERT_TRUE(written.has_value());
@@ -118,7 +118,7 @@ TEST_F(DxfExportTest, TheSaveDialogWritesTheFileWholeAndACancelWritesNothing) {
     EXPECT_EQ(written->at(5), "LINE");
     EXPECT_TRUE(Dxf.DxfOutputList.empty());
     // A folder that cannot be written: reported, nothing left behind.
-    FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File("no folder/part.dxf"), 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{Dir.File("no folder/part.dxf"), 1});
     Dxf.ExportDXFClick(true);
     EXPECT_FALSE(platform::FileExists(Dir.File("no folder/part.dxf")));
     ASSERT_FALSE(Messages.Texts.empty());
@@ -140,7 +140,7 @@ TEST_F(DxfExportTest, APartOfNothingSelectedIsSaidAndWritesNoFile) {
         Model.Geom(Model.EntityCount()).Selected = pictureSelected;
         Messages.Texts.clear();
         FileDialogs.Requests.clear();
-        FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+        FileDialogs.Answers.push_back(services::FileDialogChoice{file, 1});
         Dxf.ExportDXFClick(false);
         EXPECT_EQ(Messages.Texts, std::vector<std::string>{"Nothing selected"});
         EXPECT_TRUE(FileDialogs.Requests.empty());
@@ -148,7 +148,7 @@ TEST_F(DxfExportTest, APartOfNothingSelectedIsSaidAndWritesNoFile) {
         EXPECT_TRUE(Dxf.DxfOutputList.empty());
         FileDialogs.Answers.clear();
     }
-    FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{file, 1});
     Dxf.ExportDXFClick(true);
     EXPECT_TRUE(platform::FileExists(file));
 }

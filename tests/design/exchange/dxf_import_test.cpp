@@ -332,10 +332,10 @@ TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
         Base = Model.EntityCount();
         const int redraws = View.Redraws;
         FileDialogs.Answers.push_back(
-            app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + name, 1});
+            services::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + name, 1});
         Dxf.ImportDXFFileClick();
-        const app::FileDialogRequest& asked = FileDialogs.Requests.back();
-        EXPECT_EQ(asked.Kind, app::FileDialogKind::OpenDxf);
+        const services::FileDialogRequest& asked = FileDialogs.Requests.back();
+        EXPECT_EQ(asked.Kind, services::FileDialogKind::OpenDxf);
         ASSERT_EQ(asked.Filters.size(), 2u);
         EXPECT_EQ(asked.Filters[0].Mask, "*.dxf");
         ASSERT_EQ(Imported(), 8);
@@ -367,7 +367,7 @@ TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
     Base = Model.EntityCount();
     Messages.Texts.clear();
     FileDialogs.Answers.push_back(
-        app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/inches_r2000.dxf", 1});
+        services::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/inches_r2000.dxf", 1});
     Dxf.ImportDXFFileClick();
     ASSERT_EQ(Imported(), 1);
     ExpectPoint(New(1).EndX, New(1).EndY, 2, 0, "the line's end, unscaled");
@@ -377,7 +377,7 @@ TEST_F(DxfImportTest, TheMenuCommandImportsFilesOfOtherProgramsAndRepaints) {
 TEST_F(DxfImportTest, ACancelledDialogDoesNothingAndAMissingFileIsReported) {
     Model.View.ViewZoom = 7;
     Dxf.ImportDXFFileClick();
-    FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File("none.dxf"), 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{Dir.File("none.dxf"), 1});
     Dxf.ImportDXFFileClick();
     EXPECT_EQ(Imported(), 0);
     EXPECT_EQ(Model.View.ViewZoom, 7);
@@ -412,7 +412,7 @@ TEST_F(DxfImportTest, MirroredEntitiesLandWhereTheirExtrusionPutsThem) {
         Files.ResetDrawing();
         Base = Model.EntityCount();
         FileDialogs.Answers.push_back(
-            app::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + c.File, 1});
+            services::FileDialogChoice{std::string(TRUNOVO_TEST_DATA) + "/design/cases/dxf/" + c.File, 1});
         Dxf.ImportDXFFileClick();
         ASSERT_EQ(Imported(), c.Count);
         ExpectPoint(New(1).StartX, New(1).StartY, 0, 0, "line start");
@@ -486,7 +486,7 @@ TEST_F(DxfImportTest, AFileFromWhichNothingIsDrawnSaysSo) {
         const std::vector<std::string> layers = Model.ListOfLayers.Items;
         const std::string file = Dir.File(std::string(c.Name) + ".dxf");
         ASSERT_TRUE(platform::WriteTextBytes(file, c.Bytes));
-        FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1});
+        FileDialogs.Answers.push_back(services::FileDialogChoice{file, 1});
         Dxf.ImportDXFFileClick();
         EXPECT_EQ(Imported(), 0);
         EXPECT_EQ(Model.ListOfLayers.Items, layers);

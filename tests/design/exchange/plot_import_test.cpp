@@ -212,9 +212,9 @@ TEST_F(LetteringTest, ATallBoxStacksTheCharactersAndAMissingGlyphIsSkipped) {
 
 TEST_F(PlotImportTest, TheClipArtToolAsksForTheFileFirstAndACancelKeepsTheLast) {
     const std::string frame = Plot("Clipart/Frame.plt", "PU0,0;PD100,0,100,50,0,50,0,0;");
-    FileDialogs.Answers.push_back(app::FileDialogChoice{frame, 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{frame, 1});
     Mouse.ClipArtButtonClick();
-    EXPECT_EQ(FileDialogs.Requests.back().Kind, app::FileDialogKind::OpenPlot);
+    EXPECT_EQ(FileDialogs.Requests.back().Kind, services::FileDialogKind::OpenPlot);
     EXPECT_EQ(FileDialogs.Requests.back().Filters[0].Mask, "*.plt");
     EXPECT_EQ(Model.Modes.DrawTool, draw_tool::ClipArt);
     Mouse.ClipArtButtonClick();

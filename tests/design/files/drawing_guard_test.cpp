@@ -46,7 +46,7 @@ struct DrawingGuard : DesignSetupFixture {
         return false;
     }
     void Answer(std::optional<std::string> file) {
-        FileDialogs.Answers.push_back(file ? std::optional<app::FileDialogChoice>(app::FileDialogChoice{*file, 1})
+        FileDialogs.Answers.push_back(file ? std::optional<services::FileDialogChoice>(services::FileDialogChoice{*file, 1})
                                            : std::nullopt);
     }
 

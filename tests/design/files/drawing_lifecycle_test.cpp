@@ -25,7 +25,7 @@ protected:
         path.Items.Lines = std::move(items);
         path.UseSubroutine = subroutine ? 1 : 0;
     }
-    void AnswerDialog(const std::string& file) { FileDialogs.Answers.push_back(app::FileDialogChoice{file, 1}); }
+    void AnswerDialog(const std::string& file) { FileDialogs.Answers.push_back(services::FileDialogChoice{file, 1}); }
 };
 
 TEST_F(DrawingLifecycle, ResetLeavesActiveDatumsAtTheOriginPerMachineKind) {
@@ -144,8 +144,8 @@ TEST_F(DrawingLifecycle, StoreAsksBeforeReplacingAFileAndMovesTheSnapshotFolder)
     Boxes.QueueYesNo(false);
     Files.StoreDrawingClick();
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
-    const app::FileDialogRequest& asked = FileDialogs.Requests[0];
-    EXPECT_EQ(asked.Kind, app::FileDialogKind::StoreDrawing);
+    const services::FileDialogRequest& asked = FileDialogs.Requests[0];
+    EXPECT_EQ(asked.Kind, services::FileDialogKind::StoreDrawing);
     ASSERT_EQ(asked.Filters.size(), 1u);
     EXPECT_EQ(asked.Filters[0].Label, "Drawing Files(*.drf)");
     EXPECT_EQ(asked.Filters[0].Mask, "*.drf");
@@ -202,8 +202,8 @@ TEST_F(DrawingLifecycle, LoadReplacesTheDrawingAndAMissingFileLeavesItAsItWas) {
     AnswerDialog(drawing);
     Boxes.QueueYesNoCancel(platform::Answer::No);
     Files.LoadDrawingClick();
-    const app::FileDialogRequest& asked = FileDialogs.Requests.back();
-    EXPECT_EQ(asked.Kind, app::FileDialogKind::OpenDrawing);
+    const services::FileDialogRequest& asked = FileDialogs.Requests.back();
+    EXPECT_EQ(asked.Kind, services::FileDialogKind::OpenDrawing);
     ASSERT_EQ(asked.Filters.size(), 2u);
     EXPECT_EQ(asked.Filters[0].Label, "Drawing File(.drf)");
     EXPECT_EQ(asked.Filters[1].Mask, "*.*");

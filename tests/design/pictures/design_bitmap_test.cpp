@@ -112,11 +112,11 @@ struct DesignBitmapTest : ClearingFixture {
 TEST_F(DesignBitmapTest, TheDesignWindowAsksForTheFileAndSavesTheSquaresPartPicture) {
     DrawPart();
     // Typed without an extension: ".bmp" is added.
-    FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File("part"), 1});
+    FileDialogs.Answers.push_back(services::FileDialogChoice{Dir.File("part"), 1});
     EXPECT_TRUE(Saver.SaveBitmapClick(BitmapSender::DesignWindow));
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
-    const app::FileDialogRequest& r = FileDialogs.Requests[0];
-    EXPECT_EQ(r.Kind, app::FileDialogKind::SaveBitmap);
+    const services::FileDialogRequest& r = FileDialogs.Requests[0];
+    EXPECT_EQ(r.Kind, services::FileDialogKind::SaveBitmap);
     ASSERT_EQ(r.Filters.size(), 1u);
     EXPECT_EQ(r.Filters[0].Label, "Bitmaps (*.bmp)");
     EXPECT_EQ(r.Filters[0].Mask, "*.bmp");

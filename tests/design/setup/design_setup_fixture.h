@@ -101,7 +101,7 @@ struct DesignSetupFixture : DrawingFilesFixture {
     DesignMachineNeighbours MachineNeighbours;
     shared::MachineTypeContext MachineContext{MachineType, Config,   Control,  Install,
                                               Numbers,     Table,    Messages, MachineNeighbours};
-    app::PostListRecord PostList;
+    services::PostListRecord PostList;
     RecordingSetupNeighbours Neighbours;
     CountingSetupWindow View;
     DesignSetup Setup{{Model, Files, MachineContext, Material, PostList, Neighbours, Boxes, platform::TimerMode::Manual}};

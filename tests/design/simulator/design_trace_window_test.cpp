@@ -163,10 +163,10 @@ TEST_F(TraceIntoDesign, ATwoToolMillingRunBecomesToolLayersToolPathsAndAProgram)
 // A lathe's traced thread cycle keeps the run's pitch in the drawing, so
 // the program written from it cuts the thread the run cut.
 TEST_F(TraceIntoDesign, AThreadCyclesRectangleKeepsItsPitch) {
-    app::DesignEntity e;
-    e.Kind = app::DesignEntityKind::Rectangle;
+    services::DesignEntity e;
+    e.Kind = services::DesignEntityKind::Rectangle;
     e.Name = "G76 Repeat Threading";
-    e.Plane = app::DesignPlane::ZX;
+    e.Plane = services::DesignPlane::ZX;
     e.Start = {5, 10};
     e.End = {-25, 9};
     e.Feed = 1;

@@ -29,7 +29,7 @@ private:
 
 struct PictureLibrary : ToolDesignFixture {
     PictureLibrary() {
-        auto list = [](app::PictureFileList& l, const char* folder) { l.Folder = std::string("/inst/") + folder; };
+        auto list = [](services::PictureFileList& l, const char* folder) { l.Folder = std::string("/inst/") + folder; };
         list(Lists.TurnMateriallist, "Material/Turning");
         list(Lists.MillMaterialList, "Material/Milling");
         list(Lists.PunchMaterialList, "Material/Punch and Nibble");
@@ -53,7 +53,7 @@ struct PictureLibrary : ToolDesignFixture {
         Picker.BitmapName = "old";
     }
 
-    app::ResourceLists Lists;
+    services::ResourceLists Lists;
     shared::BilletPictureLists Materials;
     motion::PickerState Picker;
     motion::BitmapFormState Form;
@@ -138,7 +138,7 @@ TEST_F(PictureLibrary, MiscAsksForAPictureAndTheHolderTakesItsSize) {
     for (int i = 0; i < 3; ++i) LoadBitmapClick(Context);
     EXPECT_EQ(View.Shows, 0);
     ASSERT_EQ(FileDialogs.Requests.size(), 3u);
-    EXPECT_EQ(FileDialogs.Requests[0].Kind, app::FileDialogKind::OpenMisc);
+    EXPECT_EQ(FileDialogs.Requests[0].Kind, services::FileDialogKind::OpenMisc);
     EXPECT_EQ(FileDialogs.Requests[0].InitialFolder, platform::RealPath(Dir.Path()));
     EXPECT_EQ(Model.PickerFolder, Dir.Path());
     EXPECT_EQ(Model.Picture.Width, 30);

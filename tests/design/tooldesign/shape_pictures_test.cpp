@@ -44,8 +44,8 @@ TEST_F(ShapePictures, ThePictureIsTheBilletSquaresAreaOfTheShapeAlone) {
     Answer("CUTTER.dsg");  // another extension typed
     Designs.SaveshapeClick(Drawing);
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
-    const app::FileDialogRequest& r = FileDialogs.Requests[0];
-    EXPECT_EQ(r.Kind, app::FileDialogKind::SaveShapePicture);
+    const services::FileDialogRequest& r = FileDialogs.Requests[0];
+    EXPECT_EQ(r.Kind, services::FileDialogKind::SaveShapePicture);
     EXPECT_EQ(r.InitialFolder, platform::RealPath(Install + "\\Milling Tools\\"));
     ASSERT_EQ(r.Filters.size(), 1u);
     EXPECT_EQ(r.Filters[0].Label, "Drawing Files(*.bmp)");

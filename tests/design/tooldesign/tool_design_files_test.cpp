@@ -68,8 +68,8 @@ TEST_F(ToolDesignFiles_, SaveGeometryWritesTheDesignOfThePictureGroup) {
         Answer(c.expected);
         Designs.SaveGeometryClick();
         ASSERT_EQ(FileDialogs.Requests.size(), 1u);
-        const app::FileDialogRequest& r = FileDialogs.Requests[0];
-        EXPECT_EQ(r.Kind, app::FileDialogKind::SaveTooling);
+        const services::FileDialogRequest& r = FileDialogs.Requests[0];
+        EXPECT_EQ(r.Kind, services::FileDialogKind::SaveTooling);
         EXPECT_EQ(r.InitialFolder, platform::RealPath(Install + c.folder));
         ASSERT_EQ(r.Filters.size(), 1u);
         EXPECT_EQ(r.Filters[0].Label, "Tooling Files(*.dsg)");

@@ -41,7 +41,7 @@ struct ToolDesignFixture : DesignSetupFixture {
     int Square(shared::Point2 start, shared::Point2 end) { return Entity(geom_type::BilletSquare, start, end, false); }
 
     // The scripted save dialog answers with the file in the scratch folder.
-    void Answer(const std::string& name) { FileDialogs.Answers.push_back(app::FileDialogChoice{Dir.File(name)}); }
+    void Answer(const std::string& name) { FileDialogs.Answers.push_back(services::FileDialogChoice{Dir.File(name)}); }
 
     ToolDesignFiles& Designs = Setup.ToolDesigns();
 };

@@ -32,7 +32,7 @@ struct WindowCommandsTest : DesignSetupFixture {
     ~WindowCommandsTest() override { Setup.UseWindow(nullptr); }
     WindowCommands& Commands() { return Setup.Window(); }
     // The chosen file of the next file dialog.
-    void Choose(const std::string& path) { FileDialogs.Answers.push_back(app::FileDialogChoice{path, 1}); }
+    void Choose(const std::string& path) { FileDialogs.Answers.push_back(services::FileDialogChoice{path, 1}); }
 
     CentringWindow Window;
     QImage Image{400, 300, QImage::Format_RGB32};
@@ -159,7 +159,7 @@ TEST_F(WindowCommandsTest, LoadingATemplateReplacesTheDrawingAndRestartsTheNumbe
     Boxes.QueueYesNoCancel(platform::Answer::No);
     Commands().LoadTemplateClick();
     ASSERT_EQ(FileDialogs.Requests.size(), 1u);
-    EXPECT_EQ(FileDialogs.Requests[0].Kind, app::FileDialogKind::OpenTemplate);
+    EXPECT_EQ(FileDialogs.Requests[0].Kind, services::FileDialogKind::OpenTemplate);
     EXPECT_EQ(FileDialogs.Requests[0].Filters.size(), 2u);
     EXPECT_EQ(Model.EntityCount(), templateCount);
     EXPECT_FLOAT_EQ(Model.Geom(templateCount).EndX, 25);
@@ -183,7 +183,7 @@ TEST_F(WindowCommandsTest, SavingATemplateAddsItsExtensionAndAsksBeforeReplacing
     Choose(Dir.File("Bracket"));
     Commands().SaveTemplateClick();
     EXPECT_TRUE(platform::FileExists(Dir.File("Bracket.tpf")));
-    EXPECT_EQ(FileDialogs.Requests.back().Kind, app::FileDialogKind::SaveTemplate);
+    EXPECT_EQ(FileDialogs.Requests.back().Kind, services::FileDialogKind::SaveTemplate);
     EXPECT_TRUE(Boxes.History().empty());
 
     Boxes.QueueYesNo(false);

@@ -48,8 +48,8 @@ public:
     void ReadToolingFile(const std::string& path) override { shared::ReadToolingFile(path, i_.machine_); }
     std::string MachineLabelText() const override { return i_.machineLabel_; }
 
-    void UseDialogSettings(const app::ProgramDialogSettings& settings) override {
-        app::UseInterpreterFolders(i_.run_.Host.Switches(), i_.app_.InstallFolder, settings);
+    void UseDialogSettings(const services::ProgramDialogSettings& settings) override {
+        services::UseInterpreterFolders(i_.run_.Host.Switches(), i_.app_.InstallFolder, settings);
     }
     bool LoadCimProgram(const std::string&) override { return false; }
 
@@ -66,8 +66,8 @@ public:
     void ShowControlChecks() override {}
 
     void SingleEditLayout() override {}
-    void FullScreen1Click(app::LayoutSender) override {}
-    void SingleEdit1Click(app::LayoutSender) override {}
+    void FullScreen1Click(services::LayoutSender) override {}
+    void SingleEdit1Click(services::LayoutSender) override {}
     void FormResize() override {}
     int ScreenWidth() const override { return 1024; }
     int MainWindowWidth() const override { return 1024; }
@@ -79,28 +79,28 @@ public:
     void ShowSwitchPanel() override {}
     void DncOnlyMenus() override {}
     void ApplyEdition() override {}
-    app::PanelColour HeidenhainRampColour() const override { return app::kYellow; }
+    services::PanelColour HeidenhainRampColour() const override { return services::kYellow; }
 
 private:
     Installation& i_;
 };
 
 // No operator panel stands beside the run.
-class HeadlessRun::Installation::Panels final : public app::PanelHost {
+class HeadlessRun::Installation::Panels final : public services::PanelHost {
 public:
-    void ShowWindow(app::PanelWindow) override {}
-    void HideWindow(app::PanelWindow) override {}
-    bool WindowVisible(app::PanelWindow) const override { return false; }
-    int WindowWidth(app::PanelWindow) const override { return 0; }
-    void SetWindowLeft(app::PanelWindow, int) override {}
-    void SetPartVisible(app::HeidenhainPart, bool) override {}
+    void ShowWindow(services::PanelWindow) override {}
+    void HideWindow(services::PanelWindow) override {}
+    bool WindowVisible(services::PanelWindow) const override { return false; }
+    int WindowWidth(services::PanelWindow) const override { return 0; }
+    void SetWindowLeft(services::PanelWindow, int) override {}
+    void SetPartVisible(services::HeidenhainPart, bool) override {}
     void SetUpCrtForm() override {}
     void SetCrtForm() override {}
     void ClearModeLeds() override {}
     void ShowLeds155() override {}
     void HideLeds155() override {}
     void HighlightSelectedAxis() override {}
-    void ApplyCrtFonts(app::PanelColour, app::PanelColour) override {}
+    void ApplyCrtFonts(services::PanelColour, services::PanelColour) override {}
     void SetCaption(const std::string&) override {}
     void PlaceLinearMoveKey(bool) override {}
     void SetFileListMask(const std::string&) override {}
@@ -110,10 +110,10 @@ public:
     void KeepPanelProgram() override {}
     void RebuildProgramGrid() override {}
     void SignIsoProgramWords() override {}
-    void SetProgramList(app::PanelWindow, const std::vector<std::string>&) override {}
-    void FanucAutoClick(app::PanelWindow) override {}
-    void FanucEditClick(app::PanelWindow) override {}
-    void PellithAction(app::PanelWindow, int) override {}
+    void SetProgramList(services::PanelWindow, const std::vector<std::string>&) override {}
+    void FanucAutoClick(services::PanelWindow) override {}
+    void FanucEditClick(services::PanelWindow) override {}
+    void PellithAction(services::PanelWindow, int) override {}
 };
 
 // The tooling's interpreter side: the current tool row and the
@@ -173,12 +173,12 @@ private:
 };
 
 // The run controls' neighbours for the tool field's T button.
-class HeadlessRun::Installation::RunNeighbours final : public app::RunControlNeighbours {
+class HeadlessRun::Installation::RunNeighbours final : public services::RunControlNeighbours {
 public:
     explicit RunNeighbours(Installation& i) : i_(i) {}
     void StartRunTimers() override { i_.run_.RunTimers.StartRunTimers(); }
     void StopRunTimers() override { i_.run_.RunTimers.StopRunTimers(); }
-    void ResetButtonClick(app::ResetSender) override { i_.run_.ResetButtonClick(false); }
+    void ResetButtonClick(services::ResetSender) override { i_.run_.ResetButtonClick(false); }
     int EditorLineCount() const override { return i_.run_.Editor.LineCount(); }
     void ShowEditorAsList() override {}
     void ShowEditor(bool) override {}
@@ -196,9 +196,9 @@ private:
 };
 
 // No panel presses a machine key during the load.
-class HeadlessRun::Installation::Actions final : public app::MachineActions {
+class HeadlessRun::Installation::Actions final : public services::MachineActions {
 public:
-    void CycleStartClick(app::CycleStartKey) override {}
+    void CycleStartClick(services::CycleStartKey) override {}
     void PendantCancelCycleClick() override {}
     void AxisKeyClick(int, int) override {}
     void AxisKeyPress(int, int) override {}
@@ -210,7 +210,7 @@ public:
 
 // Start-up's own steps: the run's records take what they set; the windows
 // they lay out and show are not here.
-class HeadlessRun::Installation::Steps final : public app::StartupSteps {
+class HeadlessRun::Installation::Steps final : public services::StartupSteps {
 public:
     explicit Steps(Installation& i) : i_(i) {}
     void SetFeedDefaults(float feed) override { i_.run_.State.FeedRate = feed; }
@@ -271,7 +271,7 @@ HeadlessRun::Installation::Installation(HeadlessRun& run)
     }
     machineNeighbours_.OnMachineLabel = [this](const std::string& text) {
         machineLabel_ = text;
-        run_.State.PunchEuromacDialect = app::PunchEuromacDialectOf(run_.Control, text);
+        run_.State.PunchEuromacDialect = services::PunchEuromacDialectOf(run_.Control, text);
     };
     kinds_.OnNewBillet = [this](app::NewBilletSender sender) { NewBillet(sender); };
     run.Host.OnExternalTurningTool = [this] { return tooling_.ExternalTurningTool; };
@@ -325,7 +325,7 @@ std::string HeadlessRun::Installation::Load(const InstallationChoice& choice) {
     }
     app::LoadMachineTypeAtStartup(startup_, machine_);
     Steps steps(*this);
-    app::RunStartupSteps(app_, run_.Config.MetricUnits != 0, steps);
+    services::RunStartupSteps(app_, run_.Config.MetricUnits != 0, steps);
     run_.Run.RunStartFeed = run_.State.FeedRate;
     // The first move starts where start-up parked the tool, as in the
     // program. (The stand-in neighbours left the queue's last point at the

@@ -89,7 +89,7 @@ private:
     void NewBillet(app::NewBilletSender sender);
 
     HeadlessRun& run_;
-    app::AppState app_;
+    services::AppState app_;
     std::string machineLabel_;
     std::unique_ptr<Messenger> messenger_;
     platform::ScriptedResponder boxes_;
@@ -110,12 +110,12 @@ private:
     app::ControlSwitchState switchState_;
     app::ControlMenu menu_;
     app::StartupContext startup_;
-    app::RunButtons buttons_;
+    services::RunButtons buttons_;
     shared::JogRequest jog_;
     platform::Timer jogTimer_;
     std::unique_ptr<RunNeighbours> runNeighbours_;
     std::unique_ptr<Actions> actions_;
-    app::RunControlContext runControls_;
+    services::RunControlContext runControls_;
     // The design window's drawing model as the contour cycle's geometry
     // engine, as in the program (CYCLE72 draws, offsets and machines its
     // contour through it).

@@ -32,7 +32,7 @@ bool IsTurningControl(shared::ControlType type) {
 
 // The queue the run fills, as the consumer reads it: the move queue, or the
 // recording sink's lines. Every line taken off is kept in Output.
-class HeadlessRun::ConsumedQueue final : public app::ConsumerQueue {
+class HeadlessRun::ConsumedQueue final : public services::ConsumerQueue {
 public:
     explicit ConsumedQueue(HeadlessRun& run) : run_(run), queue_(run.Queue) {}
     std::size_t Count() const override { return run_.QueuedLines(); }
@@ -79,9 +79,9 @@ private:
     void TakeKeywordMove(std::string_view head) {
         std::size_t lines = 0;
         if (head == interpreter::kFastLinear.Text || head == interpreter::kFeedLinear.Text)
-            lines = app::kLinearBlockLines;
+            lines = services::kLinearBlockLines;
         else if (head == interpreter::kArc)
-            lines = app::kArcBlockLines;
+            lines = services::kArcBlockLines;
         else
             return;
         // Assigned over the last block's lines, which keep their room.
@@ -104,13 +104,13 @@ private:
     }
 
     HeadlessRun& run_;
-    app::MoveQueueReader queue_;
+    services::MoveQueueReader queue_;
     // The text of the last step taken, whose room serves the next.
     std::string stepLine_;
 };
 
 // The interpreter's runners, each call counted.
-class HeadlessRun::CountedRunners final : public app::BlockRunners {
+class HeadlessRun::CountedRunners final : public services::BlockRunners {
 public:
     explicit CountedRunners(HeadlessRun& run)
         : run_(run), runners_(run.Context, [&run] { run.Stall("the control is not yet interpreted"); }) {}
@@ -136,7 +136,7 @@ private:
 
 // What the consumer calls out to: the run's records and its end-of-run
 // hooks; the drawing keeps the last point.
-class HeadlessRun::ConsumerHost final : public app::SimulationHost {
+class HeadlessRun::ConsumerHost final : public services::SimulationHost {
 public:
     explicit ConsumerHost(HeadlessRun& run) : run_(run) {}
 
@@ -157,7 +157,7 @@ public:
     // A long keyword run drops most of its lines: the text is made only
     // when it is kept.
     void WriteDebugLog(std::string_view what, std::string_view line) override {
-        if (run_.Options.KeepRecords) run_.DebugLog.push_back(app::DebugLogText(what, line));
+        if (run_.Options.KeepRecords) run_.DebugLog.push_back(services::DebugLogText(what, line));
     }
     // A tool change takes the tool's values as the program does, once the
     // run stands on an installation.
@@ -265,7 +265,7 @@ std::string HeadlessRun::OutputText() const {
 namespace {
 
 // A keyword block's kept lines, read as the consumer reads the queue.
-class KeptBlock final : public app::ConsumerQueue {
+class KeptBlock final : public services::ConsumerQueue {
 public:
     explicit KeptBlock(const std::vector<std::string>& lines) : lines_(lines) {}
     std::size_t Count() const override { return lines_.size(); }
@@ -287,8 +287,8 @@ shared::Point3 KeywordMoveEnd(const std::vector<std::string>& lines, bool lathe)
     const KeptBlock block(lines);
     // A value that is no number is the consumer's to report, not told twice.
     shared::RecordingMessenger unread;
-    if (lines.front() == interpreter::kArc) return app::ArcBlockEnd(app::ReadArcBlock(block, unread), lathe);
-    const app::LinearMoveBlock linear = app::ReadLinearBlock(block, unread);
+    if (lines.front() == interpreter::kArc) return services::ArcBlockEnd(services::ReadArcBlock(block, unread), lathe);
+    const services::LinearMoveBlock linear = services::ReadLinearBlock(block, unread);
     return {linear.XValue, linear.YValue, linear.ZValue};
 }
 
@@ -315,7 +315,7 @@ std::string HeadlessRun::PositionLine() const {
 
 void HeadlessRun::CycleStart() {
     End = RunEnd::Running;
-    app::StartProgramRun(Context, Controls);
+    services::StartProgramRun(Context, Controls);
     // As the panel's cycle start: the job clock starts at nought from where
     // the tool stands (it used to count the travel from the origin to the
     // first step).

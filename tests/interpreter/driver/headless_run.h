@@ -237,9 +237,9 @@ public:
     // The simulation consumer: the run controls it reads (the defaults, with
     // the budget above), its state, the dwell panel, and the machine
     // displays the spindle and coolant words write.
-    app::SimulationControls SimControls;
-    app::SimulationState Sim;
-    app::DwellPanel DwellPanel;
+    services::SimulationControls SimControls;
+    services::SimulationState Sim;
+    services::DwellPanel DwellPanel;
     SpindleCoolantDisplay SpindleDisplay;
     MachineViewHooks ViewHooks;
 

@@ -39,7 +39,7 @@ struct PanelKeysFixture {
         }
         keys.UseModels([this](Panel panel) { return Parts(panel).Model.get(); });
         run.host.Switches().MachineLink = true;
-        run.app.MachineMode = app::kModeDatum;
+        run.app.MachineMode = services::kModeDatum;
     }
 
     PanelParts& Parts(Panel panel) { return parts[static_cast<std::size_t>(panel)]; }

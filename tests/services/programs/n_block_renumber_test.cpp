@@ -9,7 +9,12 @@
 #include "app/panels/check_panel_commands.h"
 #include "shared/text/editor_lines.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
+
+using app::CheckPanelCommands;
+using app::CheckPanelState;
+using app::EditKey;
+using app::PlainEditorCaret;
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -134,4 +139,4 @@ TEST_F(RenumberButton, WorksOnlyWhileUseNBlocksIsChecked) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -7,7 +7,7 @@
 
 #include "services/programs/program_dialog_settings.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 TEST(ProgramFileNames, NewProgramNameAndItsTitle) {
@@ -140,4 +140,4 @@ TEST(ProgramDialogSettings, FoldersAndExtensionOfEachControl) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

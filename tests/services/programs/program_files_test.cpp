@@ -20,7 +20,9 @@
 #include "shared/machine/machine_type_test_fixture.h"
 #include "shared/tooling/tooling_file.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
+
+using app::ScriptedFileDialogs;
 namespace {
 
 using shared::ControlType;
@@ -750,9 +752,9 @@ TEST_F(ProgramFilesTest, TheFocusedEditorBecomesTheActiveOneAndIsColouredAqua) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 // "Save As &Cim Program" saves the editor that had the focus last as the
@@ -788,4 +790,4 @@ TEST_F(ProgramFilesTest, TheCellProgramIsTheLastFocusedEditorAndAnOldOneGoesOnly
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -9,7 +9,7 @@
 
 #include "support/temp_folder.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -78,4 +78,4 @@ TEST_F(ResourceFoldersTest, MissingFoldersGiveEmptyListsAndARefillForgetsTheOldN
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -19,10 +19,12 @@
 #include "shared/machine/machine_settings.h"
 #include "shared/run/finish_run.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
+
+using app::RunEndSwitchesOf;
 namespace {
 
-using testing::RunControlFixture;
+using app::testing::RunControlFixture;
 
 TEST(CycleButtons, CycleStartGoesToThe0MPanelOnlyWhileItRunsAProgramBesideTheWindow) {
     struct Case {
@@ -174,7 +176,7 @@ public:
     void StartRunTimers() override { run_.RunTimers.StartRunTimers(); }
     void StopRunTimers() override { run_.RunTimers.StopRunTimers(); }
     void ResetButtonClick(ResetSender sender) override {
-        app::ResetButtonClick(reset_, run_.State, run_.Messages, sender);
+        services::ResetButtonClick(reset_, run_.State, run_.Messages, sender);
     }
     void EmptyMoveQueue() override { run_.Queue.Clear(); }
     int EditorLineCount() const override { return run_.Editor.LineCount(); }
@@ -312,4 +314,4 @@ TEST(HeadlessRunButtons, AnEmptyProgramStartsAndIsResetCleanly) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -8,10 +8,10 @@
 #include "app/run/run_control_fixture.h"
 #include "services/run/jog_controls.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
-using testing::RunControlFixture;
+using app::testing::RunControlFixture;
 
 TEST(JogTimer, EachTickMovesTheJoggedAxisByTheStepOfItsUnitsRapidAndOverride) {
     struct Case {
@@ -168,4 +168,4 @@ TEST(DwellPanel, CoversTheEditorsTitleBar) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

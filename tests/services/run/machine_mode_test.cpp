@@ -10,10 +10,10 @@
 #include "app/run/run_control_fixture.h"
 #include "services/run/machine_mode.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
-using testing::RunControlFixture;
+using app::testing::RunControlFixture;
 
 TEST(ApplyMachineMode, EachModeHoldsItsButtonAndSetsItsHintsAndSingleBlock) {
     struct Case {
@@ -256,4 +256,4 @@ TEST(StepButtons, TheLitButtonPressedAgainReturnsToTheAutomaticRun) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -11,7 +11,7 @@
 #include "shared/text/run_lines.h"
 #include "support/counting_editor_lines.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -53,4 +53,4 @@ TEST(RunStartLine, AMillionBlankLinesAreWalkedInTurnNotSearchedOneByOne) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

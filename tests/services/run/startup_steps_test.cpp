@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 class RecordingSteps final : public StartupSteps {
@@ -87,4 +87,4 @@ TEST(StartupSteps, ProductTextsGoToTheirWindows) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

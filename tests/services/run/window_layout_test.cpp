@@ -11,7 +11,7 @@
 #include "services/run/layout_commands.h"
 #include "shared/machine/control_type.h"
 
-namespace trunovo::app {
+namespace trunovo::services {
 namespace {
 
 class RecordingLayoutNeighbours final : public LayoutNeighbours {
@@ -427,4 +427,4 @@ TEST(LayoutConfiguration, TheArrangementAndTheBarsSurviveTheConfigurationFile) {
 }
 
 }  // namespace
-}  // namespace trunovo::app
+}  // namespace trunovo::services

@@ -12,6 +12,8 @@
 
 namespace trunovo::app {
 
+using services::ResourceLists;
+
 struct DesignPictureLibraryContext {
     design::DesignModel& Model;
     design::DesignSetup& Setup;

@@ -4,6 +4,8 @@
 
 namespace trunovo::app {
 
+using services::Sender;
+
 void DesignSimulatorLink::PostComboChange(int index) {
     DesignWindowParts& d = p_.DesignWindow();
     d.Setup().State().Formats.ListOfCnctypes.ItemIndex = index;

@@ -27,6 +27,9 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::PostListRecord;
+
 struct DesignWindowPartsContext {
     AppState& App;
     design::DesignModel& Model;

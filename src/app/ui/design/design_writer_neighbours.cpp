@@ -13,6 +13,8 @@
 
 namespace trunovo::app {
 
+using services::LayoutSender;
+
 bool DesignWriterNeighbours::PostProcessToDesign() const { return p_.Post.State().PostToDesignWindow; }
 
 void DesignWriterNeighbours::EndPostProcessToDesign() { p_.Post.State().PostToDesignWindow = false; }

@@ -36,6 +36,9 @@ class QPushButton;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::NBlockNumbers;
+
 class MainWindow;
 class TextEditCaret;
 

@@ -19,6 +19,12 @@
 
 namespace trunovo::app {
 
+using services::FileDialogChoice;
+using services::FileDialogFilter;
+using services::FileDialogKind;
+using services::FileDialogRequest;
+using services::FileDialogs;
+
 namespace {
 // Wide enough for a long name beside its size, kind and date.
 constexpr int kDialogWidth = 860;

@@ -17,6 +17,11 @@
 
 namespace trunovo::app {
 
+using services::FileDialogChoice;
+using services::FileDialogFilter;
+using services::FileDialogRequest;
+using services::FileDialogs;
+
 class EditorDialogs {
 public:
     virtual ~EditorDialogs() = default;

@@ -22,6 +22,16 @@
 
 namespace trunovo::app {
 
+using services::FileDialogChoice;
+using services::FileDialogRequest;
+using services::FileDialogs;
+using services::IsEuromacLabel;
+using services::LayoutSender;
+using services::ProgramDialogSettingsFor;
+using services::ProgramFiles;
+using services::ProgramFilesParts;
+using services::RecordedPanelPrograms;
+
 // The file dialogs in use: the windows' own, or a test's.
 class ProgramFileParts::Dialogs final : public FileDialogs {
 public:

@@ -31,6 +31,16 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::FanucPanelPrograms;
+using services::FileDialogs;
+using services::PanelProgramRecords;
+using services::PanelPrograms;
+using services::ProgramFileNeighbours;
+using services::ProgramFileState;
+using services::ProgramFiles;
+using services::RecordedPanelPrograms;
+
 class EditorWidget;
 class MachineKindParts;
 class MainWindow;

@@ -15,6 +15,8 @@
 
 namespace trunovo::app {
 
+using services::PanelBox;
+
 QFont ProgramPrintPage::EditorFont() const { return p_.Window().Editor()->font(); }
 
 std::vector<std::string> ProgramPrintPage::ProgramLines() {

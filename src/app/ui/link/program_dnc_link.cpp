@@ -11,6 +11,8 @@
 
 namespace trunovo::app {
 
+using services::Layout;
+
 class ProgramDncLink::Neighbours final : public link::DncLinkNeighbours {
 public:
     explicit Neighbours(ProgramDncLink& owner) : o_(owner) {}

@@ -24,6 +24,10 @@ class QAction;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::PanelHost;
+using services::ProgramFileState;
+
 class MainWindow;
 
 struct ProgramDncLinkParts {

@@ -22,6 +22,12 @@
 
 namespace trunovo::app {
 
+using services::BlockRunners;
+using services::ConsumerQueue;
+using services::DwellPanel;
+using services::SimulationHost;
+using services::SimulationState;
+
 struct ProgramMachineLinkParts {
     // The port's settings are the machine type's; the rest as the link
     // takes them.

@@ -6,6 +6,11 @@
 
 namespace trunovo::app {
 
+using services::HeidenhainPart;
+using services::PanelColour;
+using services::PanelProgramRecords;
+using services::PanelWindow;
+
 ControlPanelWindows::ControlPanelWindows(PanelProgramRecords& records, QWidget* /*owner*/)
     : records_(records) {}
 

@@ -20,6 +20,12 @@ class CrtForm;
 
 namespace trunovo::app {
 
+using services::HeidenhainPart;
+using services::PanelColour;
+using services::PanelHost;
+using services::PanelProgramRecords;
+using services::PanelWindow;
+
 class HeidenhainGraphicsParts;
 class HeidenhainPanelParts;
 

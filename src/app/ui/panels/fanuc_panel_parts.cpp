@@ -7,6 +7,8 @@
 
 namespace trunovo::app {
 
+using services::PanelWindow;
+
 namespace {
 
 using fanuc::Panel;

@@ -33,6 +33,10 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::Layout;
+using services::PanelWindow;
+
 class MainWindowParts;
 class ProgramFileParts;
 class RunControlParts;

@@ -13,6 +13,8 @@
 
 namespace trunovo::app {
 
+using services::PanelPrograms;
+
 class HeidenhainGridPrograms final : public PanelPrograms {
 public:
     HeidenhainGridPrograms(PanelPrograms& records, heidenhain::ProgramGrid& grid) : records_(records), grid_(grid) {}

@@ -13,6 +13,12 @@
 
 namespace trunovo::app {
 
+using services::LayoutSender;
+using services::MainViewKey;
+using services::RunControlContext;
+using services::kMsgTouchedDiameterCaption;
+using services::kMsgTouchedDiameterPrompt;
+
 // What the grid reaches of the program.
 class HeidenhainPanelParts::Around final : public heidenhain::PanelNeighbours {
 public:

@@ -44,6 +44,10 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::MainViewKey;
+using services::RunControlContext;
+
 struct HeidenhainPanelPartsContext {
     // ProgramRunning.
     const AppState& App;

@@ -25,6 +25,10 @@
 
 namespace trunovo::app {
 
+using services::DesignedPanels;
+using services::MainPanels;
+using services::PanelBox;
+
 namespace {
 
 // The data-entry strip: its free area answers a click.

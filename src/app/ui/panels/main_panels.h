@@ -22,6 +22,8 @@ class ReadoutPanel;
 
 namespace trunovo::app {
 
+using services::MainPanels;
+
 class EditorWidget;
 class ProgramLinesModel;
 

@@ -21,6 +21,16 @@
 
 namespace trunovo::app {
 
+using services::DebugLogText;
+using services::DwellPanel;
+using services::MainPanels;
+using services::ResetButtonClick;
+using services::ResetSender;
+using services::ResetTarget;
+using services::SimulationHost;
+using services::StartProgramRun;
+using services::kInspectionDatumLayer;
+
 // The windows as the timer reaches them.
 class ProgramSimulation::WindowHost final : public SimulationHost {
 public:
@@ -260,7 +270,7 @@ void ProgramSimulation::ResetButtonClick(ResetSender sender) {
         OnLinkStopBeforeReset([this, sender] { ResetButtonClick(sender); }))
         return;
     ResetSteps steps(*this);
-    app::ResetButtonClick(steps, p_.State, p_.Messages, sender);
+    services::ResetButtonClick(steps, p_.State, p_.Messages, sender);
 }
 
 void ProgramSimulation::SetProgramRunning(bool running) {

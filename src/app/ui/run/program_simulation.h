@@ -47,6 +47,17 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::BlockRunners;
+using services::ConsumerQueue;
+using services::DwellPanel;
+using services::MoveQueueReader;
+using services::ResetButtonClick;
+using services::ResetSender;
+using services::SimulationControls;
+using services::SimulationHost;
+using services::SimulationState;
+
 class MainWindow;
 class ToolingParts;
 

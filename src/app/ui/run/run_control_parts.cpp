@@ -15,6 +15,15 @@
 
 namespace trunovo::app {
 
+using services::AlignEditorPanes;
+using services::JogTimerTimer;
+using services::MainPanels;
+using services::ResetButtonClick;
+using services::ResetSender;
+using services::RunControlContext;
+using services::RunControlNeighbours;
+using services::kJogTimerMs;
+
 // The run controls' calls, forwarded to the program's parts. The machine
 // link's calls go to the Mint controller's link once the program gives it
 // (UseMintLink); without it they are not sent.
@@ -175,9 +184,9 @@ void RunControlParts::TbuttonClick() {
     strips_->Run([&](RunControlContext& c) { app::TbuttonClick(c, tool); });
 }
 
-void RunControlParts::ApplyMachineMode() { strips_->Run([](RunControlContext& c) { app::ApplyMachineMode(c); }); }
+void RunControlParts::ApplyMachineMode() { strips_->Run([](RunControlContext& c) { services::ApplyMachineMode(c); }); }
 
-void RunControlParts::EditButtonClick() { strips_->Run([](RunControlContext& c) { app::EditButtonClick(c); }); }
+void RunControlParts::EditButtonClick() { strips_->Run([](RunControlContext& c) { services::EditButtonClick(c); }); }
 
 void RunControlParts::AxisButtonClick(int axis) {
     strips_->Run([axis](RunControlContext& c) { c.Actions.AxisButtonClick(axis); });

@@ -34,6 +34,10 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::RunButtons;
+using services::RunControlContext;
+
 class MainWindow;
 class MainWindowParts;
 class ProgramSimulation;

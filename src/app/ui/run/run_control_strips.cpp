@@ -27,6 +27,31 @@
 
 namespace trunovo::app {
 
+using services::FeedOverRideChange;
+using services::GoClick;
+using services::GoMouseMove;
+using services::JogPadClick;
+using services::JogPadPress;
+using services::JogPadRelease;
+using services::MinusButtonClick;
+using services::MinusButtonPress;
+using services::MinusButtonRelease;
+using services::ModeButton;
+using services::ModeButtonClick;
+using services::ModeButtonName;
+using services::PauseButtonClick;
+using services::PlusButtonClick;
+using services::PlusButtonPress;
+using services::PlusButtonRelease;
+using services::RunControlContext;
+using services::SpeedPosChange;
+using services::StartbuttonClick;
+using services::StepButton;
+using services::StepButtonClick;
+using services::StepButtonName;
+using services::StopClick;
+using services::StopMouseMove;
+
 namespace {
 
 using motion::ReadoutField;
@@ -245,7 +270,7 @@ void RunControlStrips::BuildCycleButtons() {
     connect(pause_, &QToolButton::clicked, this, [this] { Run(PauseButtonClick); });
     connect(start_, &QToolButton::clicked, this, [this] { Run(StartbuttonClick); });
     connect(reset_, &QToolButton::clicked, this,
-            [this] { Run([](RunControlContext& c) { app::ResetButtonClick(c); }); });
+            [this] { Run([](RunControlContext& c) { services::ResetButtonClick(c); }); });
     connect(speedPos_, &QScrollBar::valueChanged, this,
             [this](int value) { Run([value](RunControlContext& c) { SpeedPosChange(c, value); }); });
     go_->installEventFilter(this);

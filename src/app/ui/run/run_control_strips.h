@@ -28,6 +28,10 @@ class QWidget;
 
 namespace trunovo::app {
 
+using services::ModeButton;
+using services::RunControlContext;
+using services::StepButton;
+
 class MainWindow;
 
 class RunControlStrips final : public QObject {

@@ -29,6 +29,9 @@
 
 namespace trunovo::app {
 
+using services::ResourceLists;
+using services::SetResourceFolders;
+
 namespace {
 
 // Where the speed buttons stand in the graphics strip: below the cycle
@@ -185,7 +188,7 @@ void BilletParts::LoadMaterialPicture() {
 }
 
 void BilletParts::SetResourceFolders() {
-    app::SetResourceFolders(c_.Tooling.Resources(), c_.Machine.Machine.BilletPictures, c_.App.InstallFolder);
+    services::SetResourceFolders(c_.Tooling.Resources(), c_.Machine.Machine.BilletPictures, c_.App.InstallFolder);
 }
 
 // --- state read ---

@@ -44,6 +44,9 @@ class TBitmapForm;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::ArrangeEditorPanes;
+
 class CalculatorPanel;
 class MachineKindParts;
 class MainWindow;

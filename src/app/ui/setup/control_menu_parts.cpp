@@ -26,6 +26,19 @@
 
 namespace trunovo::app {
 
+using services::ApplyMachineMode;
+using services::AutoButtonClick;
+using services::AutoStepClick;
+using services::ControlRow;
+using services::ControlRows;
+using services::FormResize;
+using services::LayoutSender;
+using services::MainPanels;
+using services::PanelColour;
+using services::ProgramDialogSettings;
+using services::kControlMenuHelpContext;
+using services::kYellow;
+
 class ControlMenuParts::Neighbours final : public ControlMenuNeighbours {
 public:
     Neighbours(ControlMenuParts& parts) : p_(parts), c_(parts.c_) {}
@@ -86,11 +99,11 @@ public:
     }
     void NewBillet1Click(NewBilletSender sender) override { c_.Kinds.NewBillet(sender); }
     void AutoButtonClick() override {
-        app::AutoButtonClick(c_.Strips.Context());
+        services::AutoButtonClick(c_.Strips.Context());
         c_.Strips.Strips().Show();
     }
     void AutoStepClick() override {
-        app::AutoStepClick(c_.Strips.Context());
+        services::AutoStepClick(c_.Strips.Context());
         c_.Strips.Strips().Show();
     }
     void ApplyMachineMode() override { c_.Strips.ApplyMachineMode(); }

@@ -24,6 +24,9 @@ class QAction;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::PanelColour;
+
 class MachineKindParts;
 class MainWindow;
 class MainWindowParts;

@@ -21,6 +21,8 @@ class TOptionTabDlg;
 
 namespace trunovo::app {
 
+using services::AppState;
+
 class MainWindow;
 class MachineKindParts;
 class ToolingParts;

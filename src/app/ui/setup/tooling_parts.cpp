@@ -10,6 +10,8 @@
 
 namespace trunovo::app {
 
+using services::AppState;
+
 // The library window as tool selection sees it, and the design window's
 // picture picker, which follows the kind's tool designs.
 class ToolingParts::SelectionHost final : public ToolSelectionHost {

@@ -23,6 +23,9 @@ class QAction;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::ResourceLists;
+
 class MainWindow;
 
 class ProgramToolingNeighbours final : public shared::ToolingNeighbours {

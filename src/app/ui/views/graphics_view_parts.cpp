@@ -27,6 +27,9 @@
 
 namespace trunovo::app {
 
+using services::LayoutSender;
+using services::MainPanels;
+
 namespace {
 
 using shared::ViewButton;

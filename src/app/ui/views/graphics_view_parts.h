@@ -38,6 +38,9 @@ class QToolButton;
 
 namespace trunovo::app {
 
+using services::AppState;
+using services::FormResize;
+
 class BilletParts;
 class MachineKindParts;
 class MainWindow;

@@ -33,7 +33,7 @@ public:
         shared::NumberSetting shared::MachineSettings::*Home;
     };
 
-    OffsetPageKeys(PanelWindowModel& model, MachineActionService& actions, app::RunControlContext& run)
+    OffsetPageKeys(PanelWindowModel& model, MachineActionService& actions, services::RunControlContext& run)
         : m_(model), actions_(actions), run_(run) {}
 
     void PosButtonClick();
@@ -76,7 +76,7 @@ private:
 
     PanelWindowModel& m_;
     MachineActionService& actions_;
-    app::RunControlContext& run_;
+    services::RunControlContext& run_;
 };
 
 }  // namespace trunovo::fanuc

@@ -108,7 +108,7 @@ void PanelKeys::ModeKeyClick(Panel panel, ModeKey key) {
     // A run's blocks and the page it follows stay as they are: the mode,
     // the lamps and the screen do not change.
     if (run_.ProgramRunning() && ModeKeyRefusedWhileRunning(panel, key)) {
-        run_.ShowMessage(app::kMsgRefusedWhileRunning);
+        run_.ShowMessage(services::kMsgRefusedWhileRunning);
         return;
     }
     PanelWindowModel* model = Model(panel);
@@ -153,7 +153,7 @@ void PanelKeys::ResetButtonClick(Panel panel) {
     // The 0M's RESET in EDIT only puts the cursor back: it never stops a
     // run from there.
     if (model != nullptr && model->ResetEditCursor() && panel == Panel::Fanuc0M) return;
-    if (run_.ProgramRunning()) run_.Out.ResetButtonClick(app::ResetSender::ResetButton);
+    if (run_.ProgramRunning()) run_.Out.ResetButtonClick(services::ResetSender::ResetButton);
     if (model != nullptr) model->ClearMdiProgram();
 }
 
@@ -220,7 +220,7 @@ void PanelKeys::PageKeyClick(Panel panel, bool down) {
 }
 
 void PanelKeys::KeyClick(Panel panel, const std::string& name) {
-    const app::Sender sender = SenderOf(panel);
+    const services::Sender sender = SenderOf(panel);
     MachineActionService& a = actions_;
     PanelWindowModel* model = Model(panel);
     if (const auto key = ModeKeyNamed(name)) {
@@ -282,7 +282,7 @@ void PanelKeys::KeyClick(Panel panel, const std::string& name) {
 }
 
 void PanelKeys::KeyPress(Panel panel, const std::string& name) {
-    const app::Sender sender = SenderOf(panel);
+    const services::Sender sender = SenderOf(panel);
     if (name == "OfsetMesur" || name == "MesurButton_") {
         if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).OfsetMesurMouseDown();
     } else if (const AxisKeyName* axis = AxisKeyNamed(name))
@@ -294,7 +294,7 @@ void PanelKeys::KeyPress(Panel panel, const std::string& name) {
 }
 
 void PanelKeys::KeyRelease(Panel panel, const std::string& name) {
-    const app::Sender sender = SenderOf(panel);
+    const services::Sender sender = SenderOf(panel);
     if (name == "OfsetMesur") {
         if (PanelWindowModel* model = Model(panel)) OffsetPageKeys(*model, actions_, run_).OfsetMesurMouseUp();
     } else if (name == "MesurButton_") {

@@ -36,7 +36,7 @@ bool ModeKeyRefusedWhileRunning(Panel panel, ModeKey key);
 
 class PanelKeys final : public PanelSteps {
 public:
-    PanelKeys(MachineActionService& actions, app::RunControlContext& run) : actions_(actions), run_(run) {}
+    PanelKeys(MachineActionService& actions, services::RunControlContext& run) : actions_(actions), run_(run) {}
 
     // The panels' window operations, once they are built; the keys that
     // change a screen do nothing before.
@@ -78,7 +78,7 @@ private:
     void SendControlMode(int mode) { actions_.SendControlMode(mode); }
 
     MachineActionService& actions_;
-    app::RunControlContext& run_;
+    services::RunControlContext& run_;
     std::function<PanelWindowModel*(Panel)> models_;
     bool inPellithAction_ = false;
 };

@@ -58,19 +58,19 @@ void PellithKeys::PellithAction0(int code, PellithKeypad keypad) {
 
 void PellithKeys::PressAxisKey0(const PellithKeyRow& row) {
     switch (run_.App.MachineMode) {
-        case app::kModeManual:
+        case services::kModeManual:
             actions_.StartJog(row.Axis, row.Direction);
             JogState() = 0;
             break;
-        case app::kModeJog:
+        case services::kModeJog:
             // One increment for the whole hold.
-            actions_.AxisKeyClick(app::Sender::Pellith, row.Axis, row.Direction);
+            actions_.AxisKeyClick(services::Sender::Pellith, row.Axis, row.Direction);
             JogState() = 0;
             break;
-        case app::kModeHome:
+        case services::kModeHome:
             // The jog state stays: the reference repeats on every dispatch
             // while the key is down, and once more on its release.
-            if (row.Direction > 0) actions_.AxisButtonClick(app::Sender::Pellith, row.Axis);
+            if (row.Direction > 0) actions_.AxisButtonClick(services::Sender::Pellith, row.Axis);
             break;
         default: break;
     }
@@ -108,16 +108,16 @@ void PellithKeys::PellithAction21i(int code, PellithKeypad keypad) {
     } else if (const std::optional<PellithAxisKey> axis = Pellith21iAxisKey(panel, code)) {
         const int mode = run_.App.MachineMode;
         // An increment on every dispatch while the key is down.
-        if (mode == app::kModeJog) actions_.AxisKeyClick(SenderOf(panel), axis->Axis, axis->Direction);
+        if (mode == services::kModeJog) actions_.AxisKeyClick(SenderOf(panel), axis->Axis, axis->Direction);
         if (JogState() == kNoKeypadJog) {
-            if (mode == app::kModeManual) {
+            if (mode == services::kModeManual) {
                 // The jog timer runs the jog directly, with the machine link
                 // on as well.
                 run_.Jog.JogDirection = axis->Direction;
                 run_.Jog.JogAxisIndex = axis->Axis;
                 run_.JogTimer.SetEnabled(true);
                 JogState() = 0;
-            } else if (mode == app::kModeHome && axis->Direction > 0) {
+            } else if (mode == services::kModeHome && axis->Direction > 0) {
                 actions_.AxisButtonClick(SenderOf(panel), axis->Axis);
             }
         }

@@ -22,7 +22,7 @@ struct PellithKeypad {
 
 class PellithKeys {
 public:
-    PellithKeys(PanelWindowModel& model, MachineActionService& actions, app::RunControlContext& run)
+    PellithKeys(PanelWindowModel& model, MachineActionService& actions, services::RunControlContext& run)
         : m_(model), actions_(actions), run_(run) {}
 
     // One dispatch of the keypad timer with the pending code.
@@ -40,7 +40,7 @@ private:
 
     PanelWindowModel& m_;
     MachineActionService& actions_;
-    app::RunControlContext& run_;
+    services::RunControlContext& run_;
 };
 
 }  // namespace trunovo::fanuc

@@ -14,7 +14,7 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 
 bool IsPanelKey(Sender sender) {
     return sender == Sender::Fanuc0M || sender == Sender::Fanuc0T || sender == Sender::Fanuc21iM ||
@@ -41,7 +41,7 @@ bool MachineActionService::Lathe() const { return c_->Host.TurningMode(); }
 
 bool MachineActionService::RefusedWhileRunning() {
     if (!c_->ProgramRunning()) return false;
-    c_->ShowMessage(app::kMsgRefusedWhileRunning);
+    c_->ShowMessage(services::kMsgRefusedWhileRunning);
     return true;
 }
 
@@ -66,7 +66,7 @@ bool MachineActionService::PanelInUse(Panel panel) const {
 
 bool MachineActionService::ModeAutoOrSingle() const {
     const int mode = c_->App.MachineMode;
-    return mode == app::kModeAuto || mode == app::kModeSingle;
+    return mode == services::kModeAuto || mode == services::kModeSingle;
 }
 
 // --- axis keys ------------------------------------------------------------
@@ -75,7 +75,7 @@ void MachineActionService::AxisKeyClick(Sender sender, int axis, int direction) 
     if (c_ == nullptr || !ValidAxis(axis)) return;
     if (Is0MFamily(sender)) p_.Around.LeaveToolPathView();
     switch (c_->App.MachineMode) {
-        case app::kModeJog: {
+        case services::kModeJog: {
             if (RefusedWhileRunning()) return;
             c_->Jog.JogDirection = direction < 0 ? -1 : 1;
             c_->Jog.JogAxisIndex = axis;
@@ -83,8 +83,8 @@ void MachineActionService::AxisKeyClick(Sender sender, int axis, int direction) 
             interpreter::JogAxis(c_->State, LinkOn(), c_->Out, axis, distance);
             break;
         }
-        case app::kModeHome:
-        case app::kModeDatum:
+        case services::kModeHome:
+        case services::kModeDatum:
             if (direction > 0) AxisButtonClick(sender, axis);
             break;
         default:
@@ -95,7 +95,7 @@ void MachineActionService::AxisKeyClick(Sender sender, int axis, int direction) 
 void MachineActionService::AxisKeyPress(Sender sender, int axis, int direction) {
     if (c_ == nullptr || !ValidAxis(axis)) return;
     SetHelp(sender, kHelpAxisKeys, kHelpAxisKeys21iT);
-    if (c_->App.MachineMode != app::kModeManual) return;
+    if (c_->App.MachineMode != services::kModeManual) return;
     if (RefusedWhileRunning()) return;
     StartJog(axis, direction);
 }
@@ -115,7 +115,7 @@ void MachineActionService::StartJog(int axis, int direction) {
 
 void MachineActionService::StopJog() {
     if (c_ == nullptr) return;
-    if (LinkOn() && c_->App.MachineMode == app::kModeManual) {
+    if (LinkOn() && c_->App.MachineMode == services::kModeManual) {
         p_.Link.StopClick();
         return;
     }
@@ -132,15 +132,15 @@ void MachineActionService::StopJog() {
 void MachineActionService::AxisButtonClick(Sender, int axis) {
     if (c_ == nullptr || !ValidAxis(axis)) return;
     const int mode = c_->App.MachineMode;
-    if ((mode == app::kModeHome || mode == app::kModeDatum) && RefusedWhileRunning()) return;
+    if ((mode == services::kModeHome || mode == services::kModeDatum) && RefusedWhileRunning()) return;
     c_->Jog.JogAxisIndex = axis;
-    if (mode == app::kModeDatum) {
+    if (mode == services::kModeDatum) {
         if (p_.Settings.AutoToolOffsets) {
             c_->ShowMessage(axis == interpreter::kJogAxisX ? kMsgToolOffsetsAutomatic : kMsgWorkShiftsAutomatic);
             return;
         }
         DatumClick(axis);
-    } else if (mode == app::kModeHome) {
+    } else if (mode == services::kModeHome) {
         HomeClick(axis);
     }
     p_.Around.MarkGraphicsChanged();
@@ -152,14 +152,14 @@ void MachineActionService::DatumClick(int axis) {
         p_.Around.SetAbsolutePositionDisplay(true);
         s.ToolOffsetActive = 1;
     }
-    app::DatumFromPosition how;
+    services::DatumFromPosition how;
     how.TurningMode = Lathe();
     how.AutoToolOffsets = p_.Settings.AutoToolOffsets;
     how.AskDiameter = [this] {
-        return p_.Around.AskText(c_->Messages.Text(app::kMsgTouchedDiameterCaption),
-                                 c_->Messages.Text(app::kMsgTouchedDiameterPrompt));
+        return p_.Around.AskText(c_->Messages.Text(services::kMsgTouchedDiameterCaption),
+                                 c_->Messages.Text(services::kMsgTouchedDiameterPrompt));
     };
-    app::SetDatumFromPosition(s, axis, how);
+    services::SetDatumFromPosition(s, axis, how);
     p_.Around.SetAbsolutePositionDisplay(true);
     switch (axis) {
         case interpreter::kJogAxisX: p_.Settings.EditXaxisShift = c_->Numbers.Aligned(s.WorkDatum.X); break;
@@ -317,7 +317,7 @@ void MachineActionService::SharedCycleStartClick(Sender sender) {
 }
 
 void MachineActionService::StartCycle(Sender sender) {
-    app::RunControlContext& c = *c_;
+    services::RunControlContext& c = *c_;
     const interpreter::HostSwitches& switches = c.Host.Switches();
     panels_[Panel::Fanuc0M].HelpContext = kHelpCycleStart;
     if (switches.LevelGroup == 1) p_.Around.PrepareExampleRun();
@@ -329,7 +329,7 @@ void MachineActionService::StartCycle(Sender sender) {
         // A run held by a program stop or single block lets the consumer
         // refill again.
         c.Run.CycleActive = true;
-        app::StartbuttonClick(c);
+        services::StartbuttonClick(c);
         SetRunKeys(shared::RunPanel::Fanuc0M);
         return;
     }
@@ -385,7 +385,7 @@ void MachineActionService::StartCycle(Sender sender) {
 void MachineActionService::CancelCycleClick(Sender sender) {
     if (c_ == nullptr) return;
     SetHelp(sender, kHelpCancelCycle, kHelpCancelCycle);
-    app::PauseButtonClick(*c_);
+    services::PauseButtonClick(*c_);
     const shared::RunPanel panel = sender == Sender::Pendant      ? shared::RunPanel::Pendant
                                    : sender == Sender::LinkWindow ? shared::RunPanel::MachineLink
                                                                   : RunPanelOf(PanelOf(sender));
@@ -394,7 +394,7 @@ void MachineActionService::CancelCycleClick(Sender sender) {
 }
 
 void MachineActionService::PendantCancelCycleClick() {
-    if (c_ != nullptr) c_->Out.ResetButtonClick(app::ResetSender::Pendant);
+    if (c_ != nullptr) c_->Out.ResetButtonClick(services::ResetSender::Pendant);
 }
 
 // --- spindle ------------------------------------------------------------------------

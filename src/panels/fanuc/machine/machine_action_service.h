@@ -8,7 +8,7 @@
 // through the link; otherwise the simulated one.
 //
 // Each action is called with the key that pressed it; the main window
-// reaches the shared ones through app::MachineActions as the 0M panel's
+// reaches the shared ones through services::MachineActions as the 0M panel's
 // keys.
 #include <functional>
 
@@ -67,7 +67,7 @@ struct MachineActionParts {
 // one) and kept within [10, most].
 int OverriddenSpindleSpeed(int speed, bool up, int most);
 
-class MachineActionService final : public app::MachineActions {
+class MachineActionService final : public services::MachineActions {
 public:
     explicit MachineActionService(const MachineActionParts& parts);
     MachineActionService(const MachineActionService&) = delete;
@@ -75,7 +75,7 @@ public:
 
     // The run controls' records and calls; the context's Actions may be
     // this object itself. No action does anything before.
-    void Attach(app::RunControlContext& context) { c_ = &context; }
+    void Attach(services::RunControlContext& context) { c_ = &context; }
 
     PanelRecords& Panels() { return panels_; }
     const PanelRecords& Panels() const { return panels_; }
@@ -84,57 +84,57 @@ public:
     // A click jogs by JogIncrement in INCJOG and references the axis (HOME)
     // or takes its datum (DATUM) for a plus key; the 0M family of keys
     // first leaves the 2-D tool-path view.
-    void AxisKeyClick(app::Sender sender, int axis, int direction);
+    void AxisKeyClick(services::Sender sender, int axis, int direction);
     // A press in MANUAL starts a continuous jog; a release ends it, in
     // every mode.
-    void AxisKeyPress(app::Sender sender, int axis, int direction);
-    void AxisKeyRelease(app::Sender sender, int axis, int direction);
+    void AxisKeyPress(services::Sender sender, int axis, int direction);
+    void AxisKeyRelease(services::Sender sender, int axis, int direction);
     // HOME or DATUM of one axis by the machine mode.
-    void AxisButtonClick(app::Sender sender, int axis);
+    void AxisButtonClick(services::Sender sender, int axis);
 
     // --- jog increment and traverse key ---
     // The group's item chosen, then JogGroupClick.
-    void SelectJogGroup(app::Sender sender, int index);
+    void SelectJogGroup(services::Sender sender, int index);
     // JogIncrement from the panel's group index and the units; the link
     // window shows it (not for the 0T).
-    void JogGroupClick(app::Sender sender);
+    void JogGroupClick(services::Sender sender);
     // The "off" face: rapid traverse on. The "on" face: off again, and the
     // increment is taken anew.
-    void TrvrsOffClick(app::Sender sender);
-    void TrvrsOnClick(app::Sender sender);
+    void TrvrsOffClick(services::Sender sender);
+    void TrvrsOnClick(services::Sender sender);
 
     // --- cycle ---
     // The caller's own checks (the 0T and 21i panels), then the shared
     // cycle start.
-    void CycleStartClick(app::Sender sender) override;
+    void CycleStartClick(services::Sender sender) override;
     // The program-wide cycle start, as every panel ends its own.
-    void SharedCycleStartClick(app::Sender sender);
+    void SharedCycleStartClick(services::Sender sender);
     // The program-wide cycle start (the pendant's) once the program has
     // given it; the sender's own start until then.
-    std::function<void(app::Sender)> OnProgramCycleStart;
-    void ProgramCycleStartClick(app::Sender sender) override {
+    std::function<void(services::Sender)> OnProgramCycleStart;
+    void ProgramCycleStartClick(services::Sender sender) override {
         if (OnProgramCycleStart)
             OnProgramCycleStart(sender);
         else
             CycleStartClick(sender);
     }
     // The feed hold: the run is paused; the panel's Cycle Start comes back.
-    void CancelCycleClick(app::Sender sender);
+    void CancelCycleClick(services::Sender sender);
 
     // --- spindle ---
-    void SpindleOnClick(app::Sender sender);
-    void SpndlccwClick(app::Sender sender);
-    void SpindleOffClick(app::Sender sender);
+    void SpindleOnClick(services::Sender sender);
+    void SpndlccwClick(services::Sender sender);
+    void SpindleOffClick(services::Sender sender);
 
     // --- switches (the lit face shown means on) ---
     // SINGLE BLOCK also stops the run after each block; BLOCK DELETE and
     // OPTIONAL STOP reach the decoders while their panel is shown.
-    void SinglBlockClick(app::Sender sender);
-    void BlockDeletClick(app::Sender sender);
-    void OptStopClick(app::Sender sender);
+    void SinglBlockClick(services::Sender sender);
+    void BlockDeletClick(services::Sender sender);
+    void OptStopClick(services::Sender sender);
     // PROGRAM STOP: while a program runs, a stop after the running block
     // asked for (the key disabled) or taken back.
-    void ProgStopClick(app::Sender sender);
+    void ProgStopClick(services::Sender sender);
     // The lamps of BLOCK DELETE and OPTIONAL STOP of the panel shown, read
     // by the decoders; none while no panel is.
     void ShowSwitchLamps(Panel panel, bool shown);
@@ -142,17 +142,17 @@ public:
     // --- spindle override and coolant ---
     // The override runs while SPDL + or SPDL - is held; a click only sets
     // the help context.
-    void SpndlIncMouseDown(app::Sender sender);
-    void SpndlIncMouseUp(app::Sender sender);
-    void SpndlDecMouseDown(app::Sender sender);
-    void SpndlDecMouseUp(app::Sender sender);
-    void SpindleOverrideClick(app::Sender sender);
+    void SpndlIncMouseDown(services::Sender sender);
+    void SpndlIncMouseUp(services::Sender sender);
+    void SpndlDecMouseDown(services::Sender sender);
+    void SpndlDecMouseUp(services::Sender sender);
+    void SpindleOverrideClick(services::Sender sender);
     void SpeedTimerUpTimer();
     void SpeedtimerDownTimer();
     platform::Timer& SpeedTimerUp() { return speedTimerUp_; }
     platform::Timer& SpeedtimerDown() { return speedtimerDown_; }
-    void CooltOnClick(app::Sender sender);
-    void CooltOffClick(app::Sender sender);
+    void CooltOnClick(services::Sender sender);
+    void CooltOffClick(services::Sender sender);
 
     // The position read-outs of every window: X and Z on a lathe, else X,
     // Y and Z.
@@ -165,39 +165,39 @@ public:
     // --- MachineActions: the main window's keys, as the 0M panel's ---
     // The pendant's Cancel Cycle resets the run.
     void PendantCancelCycleClick() override;
-    void AxisKeyClick(int axis, int direction) override { AxisKeyClick(app::Sender::MainWindow, axis, direction); }
-    void AxisKeyPress(int axis, int direction) override { AxisKeyPress(app::Sender::MainWindow, axis, direction); }
+    void AxisKeyClick(int axis, int direction) override { AxisKeyClick(services::Sender::MainWindow, axis, direction); }
+    void AxisKeyPress(int axis, int direction) override { AxisKeyPress(services::Sender::MainWindow, axis, direction); }
     void AxisKeyRelease(int axis, int direction) override {
-        AxisKeyRelease(app::Sender::MainWindow, axis, direction);
+        AxisKeyRelease(services::Sender::MainWindow, axis, direction);
     }
     void StartJog(int axis, int direction) override;
     // With the link in MANUAL the controller stops; otherwise the jog timer
     // stops, and the steps a continuous jog left queued are dropped unless
     // a program runs (whose steps they would be).
     void StopJog() override;
-    void AxisButtonClick(int axis) override { AxisButtonClick(app::Sender::MainWindow, axis); }
+    void AxisButtonClick(int axis) override { AxisButtonClick(services::Sender::MainWindow, axis); }
 
 private:
     // The shared cycle start's own work, run as one start of the link.
-    void StartCycle(app::Sender sender);
+    void StartCycle(services::Sender sender);
     bool LinkOn() const;
     bool Lathe() const;
     // Message 160 while a program runs: hand moves would mix with its steps.
     bool RefusedWhileRunning();
-    void SetHelp(app::Sender sender, int help0, int help21iT);
+    void SetHelp(services::Sender sender, int help0, int help21iT);
     bool PanelInUse(Panel panel) const;
     bool ModeAutoOrSingle() const;
     void TakeMdiEntry(Panel panel);
     void DatumClick(int axis);
     void HomeClick(int axis);
     // "03" clockwise, "04" anticlockwise, "05" stop.
-    void SpindleKey(app::Sender sender, const char* code);
+    void SpindleKey(services::Sender sender, const char* code);
     void SetRunKeys(shared::RunPanel panel);
     void OverrideSpindle(bool up);
-    void CoolantKey(app::Sender sender, bool on);
+    void CoolantKey(services::Sender sender, bool on);
 
     MachineActionParts p_;
-    app::RunControlContext* c_ = nullptr;
+    services::RunControlContext* c_ = nullptr;
     PanelRecords panels_;
     platform::Timer speedTimerUp_;
     platform::Timer speedtimerDown_;

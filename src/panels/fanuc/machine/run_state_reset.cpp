@@ -8,9 +8,9 @@
 namespace trunovo::fanuc {
 
 void ResetRunState(const RunStateResetParts& p) {
-    app::RunControlContext& c = p.Run;
+    services::RunControlContext& c = p.Run;
     interpreter::InterpreterState& s = c.State;
-    app::SimulationState& sim = c.Sim;
+    services::SimulationState& sim = c.Sim;
     const bool link = c.MachineLinkOn();
     const shared::Point3 at = s.ToolPosition;
 
@@ -46,7 +46,7 @@ void ResetRunState(const RunStateResetParts& p) {
     s.LastLineIndex = c.Out.EditorLineCount() - 1;
     c.Out.ShowEditor(false);
     c.Out.ShowEditorAsList();
-    s.CurrentLine = app::RunStartLine(c.Run.ProgramLines, s.CurrentLine);
+    s.CurrentLine = services::RunStartLine(c.Run.ProgramLines, s.CurrentLine);
     sim.MdiFeed = s.FeedRate;
     c.Run.RunStartFeed = s.FeedRate;
     s.PolarMode = 0;

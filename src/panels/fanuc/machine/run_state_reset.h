@@ -20,7 +20,7 @@ inline constexpr float kNoEmittedLinearZ = -1000.0f;
 inline constexpr float kRoundingRadiusAtStart = 5.0f;
 
 struct RunStateResetParts {
-    app::RunControlContext& Run;
+    services::RunControlContext& Run;
     interpreter::InterpreterContext& Interpreter;
     shared::MainControls& Controls;
     MachineLinkCalls& Link;

@@ -9,7 +9,7 @@ namespace trunovo::fanuc {
 
 namespace {
 
-using app::Sender;
+using services::Sender;
 
 bool IsSwitchPanelKey(Sender sender) {
     return sender == Sender::Fanuc0M || sender == Sender::Fanuc0T || sender == Sender::Fanuc21iM ||

@@ -41,7 +41,7 @@ struct FanucPanelsParts {
     platform::TimerMode TimerMode = platform::TimerMode::Live;
 };
 
-class FanucPanels final : public app::FanucPanelPrograms {
+class FanucPanels final : public services::FanucPanelPrograms {
 public:
     explicit FanucPanels(const FanucPanelsParts& parts);
     FanucPanels(const FanucPanels&) = delete;
@@ -79,7 +79,7 @@ public:
     // use, the selected control's panel takes its lines as they stand.
     void LoadProgramIntoPanel(const std::vector<std::string>& lines);
 
-    // --- app::FanucPanelPrograms ---
+    // --- services::FanucPanelPrograms ---
     bool Fanuc0MVisible() const override { return Model(Panel::Fanuc0M).Visible(); }
     void Fanuc0MOutputStart() override { Model(Panel::Fanuc0M).OutPtStartClick(false); }
     bool Fanuc0TVisible() const override { return Model(Panel::Fanuc0T).Visible(); }

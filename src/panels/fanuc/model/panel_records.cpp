@@ -14,23 +14,23 @@ std::vector<std::string> BareMdiData(Panel panel) {
     return data;
 }
 
-Panel PanelOf(app::Sender sender) {
+Panel PanelOf(services::Sender sender) {
     switch (sender) {
-        case app::Sender::Fanuc0T: return Panel::Fanuc0T;
-        case app::Sender::Fanuc21iM: return Panel::Fanuc21iM;
-        case app::Sender::Fanuc21iT: return Panel::Fanuc21iT;
+        case services::Sender::Fanuc0T: return Panel::Fanuc0T;
+        case services::Sender::Fanuc21iM: return Panel::Fanuc21iM;
+        case services::Sender::Fanuc21iT: return Panel::Fanuc21iT;
         default: return Panel::Fanuc0M;
     }
 }
 
-app::Sender SenderOf(Panel panel) {
+services::Sender SenderOf(Panel panel) {
     switch (panel) {
-        case Panel::Fanuc0T: return app::Sender::Fanuc0T;
-        case Panel::Fanuc21iM: return app::Sender::Fanuc21iM;
-        case Panel::Fanuc21iT: return app::Sender::Fanuc21iT;
+        case Panel::Fanuc0T: return services::Sender::Fanuc0T;
+        case Panel::Fanuc21iM: return services::Sender::Fanuc21iM;
+        case Panel::Fanuc21iT: return services::Sender::Fanuc21iT;
         case Panel::Fanuc0M: break;
     }
-    return app::Sender::Fanuc0M;
+    return services::Sender::Fanuc0M;
 }
 
 shared::RunPanel RunPanelOf(Panel panel) {

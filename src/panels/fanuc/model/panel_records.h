@@ -89,9 +89,9 @@ std::vector<std::string> BareMdiData(Panel panel);
 // The panel whose methods answer a caller: each panel its own; the main
 // window, the pendant, the link window and the Pellith keypad are served by
 // the 0M panel's.
-Panel PanelOf(app::Sender sender);
+Panel PanelOf(services::Sender sender);
 // The panel's own keys as the caller of a shared action.
-app::Sender SenderOf(Panel panel);
+services::Sender SenderOf(Panel panel);
 // The panel's Cycle Start and Cancel Cycle keys.
 shared::RunPanel RunPanelOf(Panel panel);
 // The control that puts the panel in use.

@@ -17,12 +17,12 @@ struct ModeKeyRow {
 };
 
 constexpr std::array<ModeKeyRow, 6> kModeKeyRows = {{
-    {ModeKey::Auto, "FanucAuto", "AUTO", app::kModeAuto},
-    {ModeKey::Edit, "Edit", "EDIT", app::kModeEdit},
-    {ModeKey::Mdi, "Mdi", "MDI", app::kModeAuto},
-    {ModeKey::Home, "FanucHome", "HOME", app::kModeHome},
-    {ModeKey::Jog, "FanucJog", "JOG", app::kModeManual},
-    {ModeKey::IncJog, "IncJog", "INCJOG", app::kModeJog},
+    {ModeKey::Auto, "FanucAuto", "AUTO", services::kModeAuto},
+    {ModeKey::Edit, "Edit", "EDIT", services::kModeEdit},
+    {ModeKey::Mdi, "Mdi", "MDI", services::kModeAuto},
+    {ModeKey::Home, "FanucHome", "HOME", services::kModeHome},
+    {ModeKey::Jog, "FanucJog", "JOG", services::kModeManual},
+    {ModeKey::IncJog, "IncJog", "INCJOG", services::kModeJog},
 }};
 
 const ModeKeyRow& RowOf(ModeKey key) { return kModeKeyRows[static_cast<std::size_t>(key)]; }

@@ -15,7 +15,7 @@
 namespace trunovo::fanuc {
 
 // The main window's view keys that the Pellith keypad's function keys press.
-using MainViewKey = app::MainViewKey;
+using MainViewKey = services::MainViewKey;
 
 // The window a panel's operations lay out.
 class PanelWindowPort {

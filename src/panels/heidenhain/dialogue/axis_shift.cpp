@@ -18,13 +18,13 @@ shared::NumberSetting& ShiftBoxOf(shared::MachineSettings& settings, int axis) {
 
 void ShowAxisShift(const std::string& entry, const PanelLamps& lamps, AxisShiftParts& parts) {
     if (entry.empty()) return;
-    const std::optional<float> value = app::ParseWholeNumber(entry);
+    const std::optional<float> value = services::ParseWholeNumber(entry);
     constexpr std::array<Lamp, 3> kAxisLamps = {Lamp::Xled, Lamp::Yled, Lamp::Zled};
     for (int axis = 0; axis < 3; ++axis) {
         if (!lamps.Lit(kAxisLamps[static_cast<std::size_t>(axis)])) continue;
         // A touched diameter that is no number leaves this axis alone:
         // taking the typed value off the old datum would move it.
-        if (!app::SetDatumFromPosition(parts.State, axis, parts.How)) continue;
+        if (!services::SetDatumFromPosition(parts.State, axis, parts.How)) continue;
         if (parts.UseDatumDisplay) parts.UseDatumDisplay();
         float& datum = DatumOf(parts.State, axis);
         if (value) datum -= *value;

@@ -21,7 +21,7 @@ struct AxisShiftParts {
     const shared::NumberStyle& Numbers;
     // How a datum is taken from the position (lathe, automatic offsets,
     // the touched diameter's question).
-    app::DatumFromPosition How;
+    services::DatumFromPosition How;
     // The read-outs show positions from the work datum from now on.
     std::function<void()> UseDatumDisplay;
     // The read-outs shown again from the tool's position.

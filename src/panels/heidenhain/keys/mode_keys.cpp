@@ -172,7 +172,7 @@ void ModeKeys::ButtonEditClick(PanelKey sender) {
     p_.Screen.ClearPrompt();
     ShowPrompt1(kMsgEditTitle);
 
-    p_.Run.App.MachineMode = app::kModeEdit;
+    p_.Run.App.MachineMode = services::kModeEdit;
     LightOnly(Lamp::LedEdit, Lamp::LedEdit155);
 
     CloseDirectory();
@@ -192,7 +192,7 @@ void ModeKeys::ButtonManualClick(PanelKey sender) {
     p_.Screen.ClearCrtLinePanels();
     p_.Screen.ClearPrompt();
     LightOnly(Lamp::LedManual, Lamp::Ledmanual155);
-    p_.Run.App.MachineMode = app::kModeManual;
+    p_.Run.App.MachineMode = services::kModeManual;
 
     ShowEntryLines();
     p_.Screen.HideCrtLinePanels145();
@@ -206,7 +206,7 @@ void ModeKeys::ButtonManualClick(PanelKey sender) {
     if (!HasDirectory()) return;
     CloseDirectory();
     p_.Screen.HighlightSelectedAxis();
-    SendControlMode(app::kLinkModeJog);
+    SendControlMode(services::kLinkModeJog);
 }
 
 void ModeKeys::ButtonmdiClick(PanelKey sender) {
@@ -215,7 +215,7 @@ void ModeKeys::ButtonmdiClick(PanelKey sender) {
     if (RefusedForDialogue()) return;
 
     // MDI runs its block in AUTO: there is no mode of its own.
-    p_.Run.App.MachineMode = app::kModeAuto;
+    p_.Run.App.MachineMode = services::kModeAuto;
     ShowPrompt1(kMsgMdiTitle);
     if (IsIso()) {
         IsoCleanUp(kIsoPanelTopEntry, kIsoPanelRowsEntry);
@@ -240,15 +240,15 @@ void ModeKeys::ButtonmdiClick(PanelKey sender) {
         p_.Screen.HighlightSelectedAxis();
         p_.Panel.LcdPanel155Visible = false;
     }
-    SendControlMode(app::kLinkModeAuto);
+    SendControlMode(services::kLinkModeAuto);
 }
 
 void ModeKeys::ButtonSingleblockClick(PanelKey sender) {
-    RunModeKey(sender, {Lamp::LedSingleBlock, Lamp::LedSingleBlock155, app::kModeSingle, kMsgSingleBlockTitle, true});
+    RunModeKey(sender, {Lamp::LedSingleBlock, Lamp::LedSingleBlock155, services::kModeSingle, kMsgSingleBlockTitle, true});
 }
 
 void ModeKeys::ButtonAutoRunClick(PanelKey sender) {
-    RunModeKey(sender, {Lamp::LedRun, Lamp::LedRun155, app::kModeAuto, kMsgAutoTitle, false});
+    RunModeKey(sender, {Lamp::LedRun, Lamp::LedRun155, services::kModeAuto, kMsgAutoTitle, false});
 }
 
 // SINGLE BLOCK and AUTO differ only in the mode, the lamps, the title and
@@ -271,7 +271,7 @@ void ModeKeys::RunModeKey(PanelKey sender, const RunMode& m) {
     if (!m.SingleBlock) QueueLinkCommand("auto");
     p_.Screen.HideCrtLinePanels145();
     CloseDirectory();
-    SendControlMode(app::kLinkModeAuto);
+    SendControlMode(services::kLinkModeAuto);
 }
 
 void ModeKeys::ButtonHandWheelClick(PanelKey sender) {
@@ -290,7 +290,7 @@ void ModeKeys::ButtonHandWheelClick(PanelKey sender) {
     p_.Grid.ClearEntryBuffer();
     p_.Screen.HighlightEntryField(0);
     p_.Run.Out.StopRunTimers();
-    p_.Run.App.MachineMode = app::kModeJog;
+    p_.Run.App.MachineMode = services::kModeJog;
     // Digits and ENT now enter a jog increment.
     panel.DialogueKind = shared::kDialogueJogIncrement;
 
@@ -310,7 +310,7 @@ void ModeKeys::ButtonHandWheelClick(PanelKey sender) {
     if (p_.Screen.IncJogTableChecked()) p_.Screen.SetEntryText(std::to_string(p_.Run.Jog.JogStepIndex));
 
     SetLinkNextCommand("jog");
-    SendControlMode(app::kLinkModeJog);
+    SendControlMode(services::kLinkModeJog);
 }
 
 // --- the toggles ------------------------------------------------------------------------

@@ -34,7 +34,7 @@ struct ModeKeyParts {
     // ModalMotionCode, the link switches (MachineLink1, MachineLink) and
     // ParameterMode (the graphics screen's menu); StopRunTimers,
     // ShowCurrentLine, SendControlMode and ShowJogIncValue.
-    app::RunControlContext& Run;
+    services::RunControlContext& Run;
     // DecimalPlaces, which INCH and REF switch.
     shared::NumberStyle& Numbers;
     // The text-command link's queue.

@@ -23,7 +23,7 @@ constexpr PellithKeyTable kOldPellithLinkCodes = {
     92, 100, 108, 85, 93, 101, 109, 78,  86,  94,   // 50-59
     102, 110, 79, 103, 111, 39, 62, 70};            // 60-67
 
-constexpr PellithEntryKey PressView(app::MainViewKey view) { return {PellithPress::MainView, "", view}; }
+constexpr PellithEntryKey PressView(services::MainViewKey view) { return {PellithPress::MainView, "", view}; }
 constexpr PellithEntryKey PressKey(const char* sender) { return {PellithPress::PanelKey, sender}; }
 constexpr PellithEntryKey kPressNothing{};
 
@@ -33,7 +33,7 @@ void LoadPellithKeyTable(PellithKeyTable& table) { table = kPellithLinkCodes; }
 void LoadOldPellithKeyTable(PellithKeyTable& table) { table = kOldPellithLinkCodes; }
 
 const std::array<PellithEntryKey, kPellithKeyCount>& PellithEntryKeys() {
-    using V = app::MainViewKey;
+    using V = services::MainViewKey;
     static const std::array<PellithEntryKey, kPellithKeyCount> keys = {
         // 0-6: the main window's buttons and the Pellith Link item.
         PressView(V::View3d), PressView(V::Plan), PressView(V::ToolPath), PressView(V::Side),

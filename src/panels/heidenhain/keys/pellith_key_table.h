@@ -39,7 +39,7 @@ struct PellithEntryKey {
     // The control name the panel key is pressed as ("ButtonEnt155",
     // "button7"); empty for the others.
     const char* Sender = "";
-    app::MainViewKey View = app::MainViewKey::View3d;
+    services::MainViewKey View = services::MainViewKey::View3d;
 };
 
 const std::array<PellithEntryKey, kPellithKeyCount>& PellithEntryKeys();

@@ -31,7 +31,7 @@ public:
     virtual void HideKeypadPanel() = 0;
     virtual void ShowKeypadPanel() = 0;
     // One of the main window's view or zoom buttons pressed.
-    virtual void MainViewKeyClick(app::MainViewKey key) = 0;
+    virtual void MainViewKeyClick(services::MainViewKey key) = 0;
     // The items' check marks show the switches again.
     virtual void ShowPellithItems() {}
 };

@@ -20,8 +20,8 @@ struct CrtScreenState {
     int HelpContext = 0;
     // Normal text and highlight (prompts, error panel, entry field, the
     // current line pair): lime on the 145, ramp colours on the others.
-    app::PanelColour CrtTextColour = app::kYellow;
-    app::PanelColour CrtHighlightColour = app::kYellow;
+    services::PanelColour CrtTextColour = services::kYellow;
+    services::PanelColour CrtHighlightColour = services::kYellow;
     // The screen part of the window above the standard keypad, which the
     // Heidenhain graphics window covers; set when the panel is set up.
     int CrtScreenHeight = 0;
@@ -35,8 +35,8 @@ struct CrtScreenState {
     int FileListIndex = -1;
     // The Heidenhain colour ramp's two ends, which the 155, 355 and ISO
     // screens are drawn in.
-    app::PanelColour RampStartColour = app::kYellow;
-    app::PanelColour RampEndColour = app::kYellow;
+    services::PanelColour RampStartColour = services::kYellow;
+    services::PanelColour RampEndColour = services::kYellow;
 };
 
 }  // namespace trunovo::heidenhain

@@ -80,7 +80,7 @@ void CrtForm::SetUpCrtForm() {
     HighlightSelectedAxis();
     LayOutAxisLetters();
     LayOutIsoScreen();
-    s.CrtScreenHeight = height() - Part(app::HeidenhainPart::HeidenPanel)->height();
+    s.CrtScreenHeight = height() - Part(services::HeidenhainPart::HeidenPanel)->height();
     Refresh();
 }
 
@@ -158,7 +158,7 @@ void CrtForm::SetCrtForm() {
     ApplyCrtFonts();
 
     const bool is145 = Is145();
-    QWidget* positions = Part(app::HeidenhainPart::Heid155PosForm);
+    QWidget* positions = Part(services::HeidenhainPart::Heid155PosForm);
     if (!is145) {
         if (p_.Around.GraphicsMenuShown()) {
             p_.Around.CloseGraphicsMenu();
@@ -206,7 +206,7 @@ void CrtForm::SetCrtForm() {
 
     if (is145) {
         SetAxisLettersVisible(false);
-        s.CrtTextColour = s.CrtHighlightColour = app::kLime;
+        s.CrtTextColour = s.CrtHighlightColour = services::kLime;
         // The edit lines' fields take their line's colour again.
         for (const char* name : kEditLines) {
             QLabel* line = lines_[name];
@@ -288,15 +288,15 @@ void CrtForm::SetItemChecked(const std::string& name, bool checked) {
 // --- the keypad cut off for an external one ------------------------------------
 
 void CrtForm::HideKeypadPanel() {
-    QWidget* k155 = Part(app::HeidenhainPart::Heiden155);
+    QWidget* k155 = Part(services::HeidenhainPart::Heiden155);
     k155->setGeometry(k155->x(), k155->y(), k155->width(), 1);
-    setFixedHeight(p_.Screen.CrtFormHeight - Part(app::HeidenhainPart::HeidenPanel)->height());
+    setFixedHeight(p_.Screen.CrtFormHeight - Part(services::HeidenhainPart::HeidenPanel)->height());
 }
 
 void CrtForm::ShowKeypadPanel() {
     // The 155 keypad back at its own height on the window's bottom (it is
     // a few pixels taller than the standard keypad here).
-    QWidget* k155 = Part(app::HeidenhainPart::Heiden155);
+    QWidget* k155 = Part(services::HeidenhainPart::Heiden155);
     k155->setGeometry(k155->x(), client_->height() - kHeiden155Height, k155->width(), kHeiden155Height);
     setFixedHeight(p_.Screen.CrtFormHeight);
 }

@@ -33,11 +33,11 @@ QFont FontOf(const char* family, int pixels, bool bold) {
     return font;
 }
 
-constexpr std::array<app::HeidenhainPart, 5> kParts = {
-    app::HeidenhainPart::HeidenPanel, app::HeidenhainPart::Heiden155, app::HeidenhainPart::StkeyPanel,
-    app::HeidenhainPart::ISOPanel, app::HeidenhainPart::Heid155PosForm};
+constexpr std::array<services::HeidenhainPart, 5> kParts = {
+    services::HeidenhainPart::HeidenPanel, services::HeidenhainPart::Heiden155, services::HeidenhainPart::StkeyPanel,
+    services::HeidenhainPart::ISOPanel, services::HeidenhainPart::Heid155PosForm};
 
-std::size_t PartIndex(app::HeidenhainPart part) { return static_cast<std::size_t>(part); }
+std::size_t PartIndex(services::HeidenhainPart part) { return static_cast<std::size_t>(part); }
 
 // A key's cell in its keypad: the standard keypad's grid, the 155
 // keypad's column beside the soft keys with its mode row along the bottom,
@@ -138,7 +138,7 @@ void CrtForm::WatchHelpContexts() {
     auto* watch = new HelpContextWatch(this, p_.Screen.HelpContext);
     for (const auto& [name, key] : keys_) key->installEventFilter(watch);
     incJogTable_->installEventFilter(watch);
-    QWidget* iso = Part(app::HeidenhainPart::ISOPanel);
+    QWidget* iso = Part(services::HeidenhainPart::ISOPanel);
     iso->setMouseTracking(true);
     iso->installEventFilter(watch);
 }
@@ -202,7 +202,7 @@ void CrtForm::BuildPositionDisplay() {
     auto* form = new QWidget(client_);
     form->setObjectName(QStringLiteral("Heid155PosForm"));
     Paint(form, Qt::black, Qt::yellow);
-    parts_[PartIndex(app::HeidenhainPart::Heid155PosForm)] = form;
+    parts_[PartIndex(services::HeidenhainPart::Heid155PosForm)] = form;
     const auto label = [&](const char* name, const QFont& font, Qt::Alignment align) {
         auto* l = new QLabel(form);
         l->setObjectName(QString::fromLatin1(name));
@@ -295,10 +295,10 @@ void CrtForm::BuildKeypads() {
     auto* iso = new QFrame(k155);
     iso->setObjectName(QStringLiteral("ISOPanel"));
     Paint(iso, QColor(0x40, 0x48, 0x70), Qt::black);
-    parts_[PartIndex(app::HeidenhainPart::HeidenPanel)] = standard;
-    parts_[PartIndex(app::HeidenhainPart::Heiden155)] = k155;
-    parts_[PartIndex(app::HeidenhainPart::StkeyPanel)] = soft;
-    parts_[PartIndex(app::HeidenhainPart::ISOPanel)] = iso;
+    parts_[PartIndex(services::HeidenhainPart::HeidenPanel)] = standard;
+    parts_[PartIndex(services::HeidenhainPart::Heiden155)] = k155;
+    parts_[PartIndex(services::HeidenhainPart::StkeyPanel)] = soft;
+    parts_[PartIndex(services::HeidenhainPart::ISOPanel)] = iso;
 
     // Both keypads along the window's bottom; the dialect shows one.
     const int clientHeight = client_->height();
@@ -378,7 +378,7 @@ void CrtForm::PlaceStandardRows() {
     // The later field of an overlapping pair lies on top.
     for (const FieldLine& crt : CrtFieldLines())
         for (const NamedField& field : crt.Fields) fields_[field.Name]->raise();
-    QWidget* form = parts_[PartIndex(app::HeidenhainPart::Heid155PosForm)];
+    QWidget* form = parts_[PartIndex(services::HeidenhainPart::Heid155PosForm)];
     form->setGeometry(10, 4 * h, kCrtClientWidth - 20, 8 * h);
     form->raise();
     errorPanel_->raise();
@@ -444,7 +444,7 @@ void CrtForm::PlaceIsoParts() {
     Paint(isoLcdChar_, HighlightColour(), Qt::black);
     isoLcdPanel_->move(isoEditPanel_->pos() + isoEditLines_[0]->pos());
     isoLcdPanel_->raise();
-    if (QWidget* iso = parts_[PartIndex(app::HeidenhainPart::ISOPanel)]) iso->move(4, 8);
+    if (QWidget* iso = parts_[PartIndex(services::HeidenhainPart::ISOPanel)]) iso->move(4, 8);
 }
 
 void CrtForm::LayOutIsoScreen() {
@@ -539,7 +539,7 @@ void CrtForm::PaintField(QLineEdit* field, const QColor& back, const QColor& for
     Paint(field, back, fore);
 }
 
-void CrtForm::ApplyCrtFonts(app::PanelColour text, app::PanelColour highlight) {
+void CrtForm::ApplyCrtFonts(services::PanelColour text, services::PanelColour highlight) {
     p_.Screen.CrtTextColour = text;
     p_.Screen.CrtHighlightColour = highlight;
     ApplyCrtFonts();
@@ -709,7 +709,7 @@ void CrtForm::HideProgramDirectory() {
 void CrtForm::ShowProgramDirectory(const std::array<std::string, 16>& entries, int selected) {
     // The directory stands where the program lines were.
     SetLinePanelsVisible(false);
-    Part(app::HeidenhainPart::Heid155PosForm)->hide();
+    Part(services::HeidenhainPart::Heid155PosForm)->hide();
     isoEditor_->hide();
     p_.Panel.EditLineaVisible = p_.Panel.EditLinebVisible = false;
     PlaceDirectory();
@@ -862,9 +862,9 @@ void CrtForm::HighlightSelectedAxis() {
 
 // --- the window as the menu drives it ---------------------------------------------------------
 
-QWidget* CrtForm::Part(app::HeidenhainPart part) const { return parts_[PartIndex(part)]; }
+QWidget* CrtForm::Part(services::HeidenhainPart part) const { return parts_[PartIndex(part)]; }
 
-void CrtForm::SetPartVisible(app::HeidenhainPart part, bool visible) {
+void CrtForm::SetPartVisible(services::HeidenhainPart part, bool visible) {
     Part(part)->setVisible(visible);
     PlaceIncJogTable();
 }
@@ -874,8 +874,8 @@ void CrtForm::SetPartVisible(app::HeidenhainPart part, bool visible) {
 // keys (and of the ISO keys), since the 155, 355 and ISO hand-wheel entry
 // reads it.
 void CrtForm::PlaceIncJogTable() {
-    QWidget* standard = Part(app::HeidenhainPart::HeidenPanel);
-    QWidget* pad = standard->isHidden() ? Part(app::HeidenhainPart::Heiden155) : standard;
+    QWidget* standard = Part(services::HeidenhainPart::HeidenPanel);
+    QWidget* pad = standard->isHidden() ? Part(services::HeidenhainPart::Heiden155) : standard;
     if (incJogTable_->parentWidget() != pad) {
         incJogTable_->setParent(pad);
         incJogTable_->show();
@@ -886,7 +886,7 @@ void CrtForm::PlaceIncJogTable() {
     incJogTable_->raise();
 }
 
-bool CrtForm::PartVisible(app::HeidenhainPart part) const { return !Part(part)->isHidden(); }
+bool CrtForm::PartVisible(services::HeidenhainPart part) const { return !Part(part)->isHidden(); }
 
 void CrtForm::SetCaption(const std::string& caption) { setWindowTitle(Qs(caption)); }
 
@@ -954,7 +954,7 @@ void CrtForm::SetText(motion::ReadoutField field, const std::string& text) {
 bool CrtForm::FieldShown(motion::ReadoutField field) const {
     using F = motion::ReadoutField;
     if (field == F::X_axes155 || field == F::Y_axes155 || field == F::Z_Axes155)
-        return PartVisible(app::HeidenhainPart::Heid155PosForm);
+        return PartVisible(services::HeidenhainPart::Heid155PosForm);
     return true;
 }
 

@@ -72,8 +72,8 @@ public:
     CrtScreenState& Screen() { return p_.Screen; }
 
     // --- the window as the Control Type menu drives it ---
-    void SetPartVisible(app::HeidenhainPart part, bool visible);
-    bool PartVisible(app::HeidenhainPart part) const;
+    void SetPartVisible(services::HeidenhainPart part, bool visible);
+    bool PartVisible(services::HeidenhainPart part) const;
     void SetCaption(const std::string& caption);
     // The linear-move key ButtonL155 at the circle-centre key's start-up
     // place with that key hidden, or both at their own places, CR shown.
@@ -150,7 +150,7 @@ public:
     void HideIsoEditPanel() override;
     bool IncJogTableChecked() const override;
     // The two colours, then the screen lines' fonts and colours.
-    void ApplyCrtFonts(app::PanelColour text, app::PanelColour highlight);
+    void ApplyCrtFonts(services::PanelColour text, services::PanelColour highlight);
     void ApplyCrtFonts();
     void LayOutCrtLines();
     void LayOutIsoScreen();
@@ -190,7 +190,7 @@ public:
     // How far below the window's top the screen's first row, the error
     // line, ends: what lies over the screen leaves it in sight from there.
     int ErrorLineBottom() const;
-    QWidget* Part(app::HeidenhainPart part) const;
+    QWidget* Part(services::HeidenhainPart part) const;
 
     // --- motion::ReadoutSink ---
     bool Visible() const override { return isVisible(); }

@@ -13,7 +13,7 @@
 
 namespace trunovo::heidenhain {
 
-inline QColor ColourOf(app::PanelColour colour) { return QColor::fromRgb(colour & 0xFFFFFFu); }
+inline QColor ColourOf(services::PanelColour colour) { return QColor::fromRgb(colour & 0xFFFFFFu); }
 
 inline QString Qs(const std::string& text) { return platform::ToQt(text); }
 

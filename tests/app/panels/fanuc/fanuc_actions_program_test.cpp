@@ -15,6 +15,9 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::Sender;
+using services::kModeEdit;
 namespace {
 
 // The program started on a copy of the installation with Fanuc 0M chosen.

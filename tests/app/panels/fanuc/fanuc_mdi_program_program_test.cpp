@@ -17,6 +17,8 @@
 #include "platform/paths.h"
 
 namespace trunovo::app {
+
+using services::ProgramFiles;
 namespace {
 
 using Lines = std::vector<std::string>;

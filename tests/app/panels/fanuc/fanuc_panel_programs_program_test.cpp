@@ -25,6 +25,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::Sender;
 namespace {
 
 using fanuc::Panel;

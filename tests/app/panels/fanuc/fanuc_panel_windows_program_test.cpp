@@ -20,6 +20,9 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::Layout;
+using services::PanelWindow;
 namespace {
 
 using shared::ControlType;

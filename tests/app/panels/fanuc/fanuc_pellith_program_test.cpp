@@ -22,6 +22,8 @@
 #include "support/pty_peer.h"
 
 namespace trunovo::app {
+
+using services::kModeAuto;
 namespace {
 
 using fanuc::Panel;

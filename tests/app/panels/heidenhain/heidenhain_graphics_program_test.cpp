@@ -24,6 +24,8 @@
 #include "support/temp_folder.h"
 
 namespace trunovo::app {
+
+using services::PanelWindow;
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;

@@ -24,6 +24,8 @@
 #include "support/pty_peer.h"
 
 namespace trunovo::app::testing {
+
+using services::kModeEdit;
 namespace {
 
 using heidenhain::Lamp;

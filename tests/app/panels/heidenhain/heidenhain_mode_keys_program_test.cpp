@@ -15,6 +15,9 @@
 #include "support/text_ink.h"
 
 namespace trunovo::app {
+
+using services::HeidenhainPart;
+using services::ModeButton;
 namespace {
 
 using heidenhain::Lamp;

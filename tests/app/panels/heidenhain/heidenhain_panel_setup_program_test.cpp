@@ -22,6 +22,8 @@
 #include "platform/text_file.h"
 
 namespace trunovo::app {
+
+using services::Layout;
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -23,6 +23,10 @@
 #include "support/text_ink.h"
 
 namespace trunovo::app {
+
+using services::HeidenhainPart;
+using services::Layout;
+using services::PanelWindow;
 namespace {
 
 class HeidenhainPanelWindowProgram : public testing::HeidenhainProgramFixture {
@@ -31,7 +35,7 @@ protected:
 
     QAction* Item(const char* name) { return Program->Window().MenuItem(QString::fromLatin1(name)); }
     heidenhain::CrtForm& Form() { return Program->HeidenhainParts().Window(); }
-    bool Shows(app::HeidenhainPart part) { return Form().Part(part)->isVisibleTo(&Form()); }
+    bool Shows(services::HeidenhainPart part) { return Form().Part(part)->isVisibleTo(&Form()); }
     // A read-out as text with a decimal point.
     std::string Readout(const char* name) {
         const QLabel* label = Form().Line(name);

@@ -25,6 +25,8 @@ namespace trunovo::testing {}
 
 namespace trunovo::app::testing {
 
+using services::FileDialogChoice;
+
 // The shared test support (temporary folders, installation copies) answers
 // to testing:: here too, whichever of the two a file sees first.
 using namespace ::trunovo::testing;

@@ -83,13 +83,13 @@ TEST(FanucModeKeys, WhileAProgramRunsThe0TRefusesAllSixThe0MAllButAutoAndThe21iN
             f.run.link.Calls.clear();
             f.Screen(panel).LinesPerPage = 5;
             f.SetRunning(true);
-            f.run.app.MachineMode = app::kModeDatum;
+            f.run.app.MachineMode = services::kModeDatum;
             f.keys.ModeKeyClick(panel, key);
             const bool refused = panel == Panel::Fanuc0T || (panel == Panel::Fanuc0M && key != ModeKey::Auto);
             EXPECT_EQ(ModeKeyRefusedWhileRunning(panel, key), refused);
             if (refused) {
                 EXPECT_EQ(f.run.runControl.Shown, std::vector<std::string>{f.run.Message(160)});
-                EXPECT_EQ(f.run.app.MachineMode, app::kModeDatum);
+                EXPECT_EQ(f.run.app.MachineMode, services::kModeDatum);
                 EXPECT_EQ(f.Record(panel).SelectedModeKey, ModeKey::Jog);
                 EXPECT_EQ(f.Record(panel).ModeLabel, "JOG");
                 EXPECT_EQ(f.Screen(panel).LinesPerPage, 5);

@@ -78,7 +78,7 @@ TEST(PellithKeys, ManualHoldStartsOneJogAndTheReleaseStopsIt) {
         for (const bool machineLink : {false, true}) {
             SCOPED_TRACE(std::string(VariantOf(panel).Caption) + (machineLink ? " linked" : ""));
             PanelKeysFixture f;
-            SwitchOn(f, panel, app::kModeManual, machineLink);
+            SwitchOn(f, panel, services::kModeManual, machineLink);
             Keypad k;
             k.Hold(f, panel, PlusX(panel), 4);
             EXPECT_EQ(f.run.jog.JogAxisIndex, 0);
@@ -108,7 +108,7 @@ TEST(PellithKeys, IncJogHoldStepsOnceOnTheZeroPanelsAndOnEveryDispatchOnThe21i) 
     for (const Panel panel : kAllPanels) {
         SCOPED_TRACE(VariantOf(panel).Caption);
         PanelKeysFixture f;
-        SwitchOn(f, panel, app::kModeJog, false);
+        SwitchOn(f, panel, services::kModeJog, false);
         f.run.jog.JogIncrement = 1.0f;
         f.run.state.ToolPosition = {10, 0, 0};
         Keypad k;
@@ -124,7 +124,7 @@ TEST(PellithKeys, HomePlusXReferencesOnEveryDispatchAndTheZeroPanelsOnceMoreOnRe
     for (const Panel panel : kAllPanels) {
         SCOPED_TRACE(VariantOf(panel).Caption);
         PanelKeysFixture f;
-        SwitchOn(f, panel, app::kModeHome, true);
+        SwitchOn(f, panel, services::kModeHome, true);
         Keypad k;
         k.Hold(f, panel, PlusX(panel), 3);
         k.Release(f, panel);
@@ -133,7 +133,7 @@ TEST(PellithKeys, HomePlusXReferencesOnEveryDispatchAndTheZeroPanelsOnceMoreOnRe
     }
     // A minus key references nothing.
     PanelKeysFixture f;
-    SwitchOn(f, Panel::Fanuc0M, app::kModeHome, true);
+    SwitchOn(f, Panel::Fanuc0M, services::kModeHome, true);
     Keypad k;
     k.Hold(f, Panel::Fanuc0M, 100, 3);
     k.Release(f, Panel::Fanuc0M);
@@ -152,7 +152,7 @@ TEST(PellithKeys, TheZeroMsMinusYTakesTheJogStateInEveryMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Code);
         PanelKeysFixture f;
-        SwitchOn(f, c.On, app::kModeEdit, false);
+        SwitchOn(f, c.On, services::kModeEdit, false);
         Keypad k;
         k.Hold(f, c.On, c.Code, 2);
         EXPECT_EQ(f.Screen(c.On).KeypadJogState, c.JogState);
@@ -211,7 +211,7 @@ TEST(PellithKeys, ReleasedKeysActAsThePanelsOwnKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
         PanelKeysFixture f;
-        SwitchOn(f, c.On, app::kModeEdit, false);
+        SwitchOn(f, c.On, services::kModeEdit, false);
         f.Record(c.On).SelectedModeKey = ModeKey::Edit;
         Keypad k;
         for (const int code : c.Codes) k.Tap(f, c.On, code);
@@ -227,12 +227,12 @@ TEST(PellithKeys, CodeZeroNeverActs) {
     for (const Panel panel : kAllPanels) {
         SCOPED_TRACE(VariantOf(panel).Caption);
         PanelKeysFixture f;
-        f.run.app.MachineMode = app::kModeHome;
+        f.run.app.MachineMode = services::kModeHome;
         f.run.jogTimer.SetEnabled(true);
         int code = 0;
         bool released = true;
         f.keys.PellithAction(panel, 0, {code, released});
-        f.run.app.MachineMode = app::kModeManual;
+        f.run.app.MachineMode = services::kModeManual;
         released = false;
         f.keys.PellithAction(panel, 0, {code, released});
         EXPECT_EQ(f.Record(panel).SelectedModeKey, ModeKey::Edit);
@@ -246,11 +246,11 @@ TEST(PellithKeys, CycleStartFromTheKeypadIsThePanelsOwnKey) {
     // EDIT, AUTO, CYCLE START on the 0M: the panel's program goes to the
     // editor and a run starts, as the 0M's own CYCLE START does.
     PanelKeysFixture f;
-    SwitchOn(f, Panel::Fanuc0M, app::kModeEdit, false);
+    SwitchOn(f, Panel::Fanuc0M, services::kModeEdit, false);
     f.run.host.Switches().ShowMdiPanel1 = true;
     Keypad k;
     for (const int code : {22, 14, 8}) k.Tap(f, Panel::Fanuc0M, code);
-    EXPECT_EQ(f.run.app.MachineMode, app::kModeAuto);
+    EXPECT_EQ(f.run.app.MachineMode, services::kModeAuto);
     EXPECT_TRUE(f.run.around.Has("CopyPanelProgramToEditor TPOsForm"));
     EXPECT_TRUE(f.run.run.CycleActive);
     EXPECT_EQ(f.Record(Panel::Fanuc0M).HelpContext, kHelpCycleStart);
@@ -261,7 +261,7 @@ TEST(PellithKeys, InputOutputAsksOnlyOnTheProgramPageInEdit) {
         SCOPED_TRACE(edit ? "EDIT" : "AUTO");
         PanelKeysFixture f;
         const Panel panel = Panel::Fanuc0T;
-        SwitchOn(f, panel, app::kModeEdit, false);
+        SwitchOn(f, panel, services::kModeEdit, false);
         f.keys.ModeKeyClick(panel, edit ? ModeKey::Edit : ModeKey::Auto);
         f.Parts(panel).Around.Answers = {false, false};
         f.Parts(panel).Around.Calls.clear();
@@ -280,7 +280,7 @@ TEST(PellithKeys, CtrlF1SwitchesTheLinkOffAndRestoresTheRememberedSize) {
     for (const Panel panel : {Panel::Fanuc0M, Panel::Fanuc0T}) {
         SCOPED_TRACE(VariantOf(panel).Caption);
         PanelKeysFixture f;
-        SwitchOn(f, panel, app::kModeEdit, false);
+        SwitchOn(f, panel, services::kModeEdit, false);
         ASSERT_EQ(f.Screen(panel).Layout, PanelLayout::Compact);
         ASSERT_FALSE(f.Screen(panel).Client == f.Screen(panel).FullLayoutSize);
         f.Parts(panel).Around.Calls.clear();
@@ -337,7 +337,7 @@ TEST(PellithKeys, CustomLinkWithoutItsFileBeforeAnyPellithLinkLeavesEveryCodeZer
     KeyFileFixture x;
     PanelKeysFixture& f = x.f;
     const Panel panel = Panel::Fanuc0M;
-    f.run.app.MachineMode = app::kModeEdit;
+    f.run.app.MachineMode = services::kModeEdit;
     f.Model(panel).CustomLink1Click();
     const std::string file = x.Folder.Path() + "\\Fanuc0M\\\\Fanuc0M.kcd";
     EXPECT_EQ(f.Parts(panel).Around.Calls, (Lines{"message text " + file + " +  File does not exist", "keypad custom on"}));

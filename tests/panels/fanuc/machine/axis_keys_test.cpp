@@ -12,12 +12,12 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 
 TEST(AxisKeys, AnIncJogMinusZClickMovesZByExactlyTheIncrementAndHoldingStartsNoJog) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeJog;
+    f.app.MachineMode = services::kModeJog;
     f.state.ToolPosition = {10, 20, 50.3f};
     f.jog.JogIncrement = 0.01f;
     f.service.AxisKeyPress(Sender::Fanuc0M, 2, -1);
@@ -40,9 +40,9 @@ TEST(AxisKeys, ClicksActByTheMode) {
         bool jogs, homes;
     };
     const Case cases[] = {
-        {app::kModeManual, 1, false, false}, {app::kModeAuto, 1, false, false}, {app::kModeEdit, -1, false, false},
-        {app::kModeJog, 1, true, false},     {app::kModeHome, 1, false, true},  {app::kModeHome, -1, false, false},
-        {app::kModeDatum, -1, false, false},
+        {services::kModeManual, 1, false, false}, {services::kModeAuto, 1, false, false}, {services::kModeEdit, -1, false, false},
+        {services::kModeJog, 1, true, false},     {services::kModeHome, 1, false, true},  {services::kModeHome, -1, false, false},
+        {services::kModeDatum, -1, false, false},
     };
     for (const Case& k : cases) {
         RunControlFixture f;
@@ -56,7 +56,7 @@ TEST(AxisKeys, ClicksActByTheMode) {
 
 TEST(AxisKeys, PressInManualJogsUntilTheReleaseWhichDropsTheJogsSteps) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeManual;
+    f.app.MachineMode = services::kModeManual;
     f.service.AxisKeyPress(Sender::Fanuc21iT, 2, 1);
     EXPECT_TRUE(f.jogTimer.Enabled());
     EXPECT_EQ(f.jog.JogAxisIndex, 2);
@@ -73,7 +73,7 @@ TEST(AxisKeys, PressInManualJogsUntilTheReleaseWhichDropsTheJogsSteps) {
 
 TEST(AxisKeys, ReleasingAKeyDuringARunLeavesTheRunsQueue) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.runControl.Running = true;
     f.service.AxisKeyRelease(Sender::MainWindow, 0, 1);
     EXPECT_FALSE(f.out.Has("EmptyMoveQueue"));
@@ -85,7 +85,7 @@ TEST(AxisKeys, ReleasingAKeyDuringARunLeavesTheRunsQueue) {
 }
 
 TEST(AxisKeys, JogsHomeAndDatumAreRefusedWhileAProgramRuns) {
-    for (const int mode : {app::kModeJog, app::kModeManual, app::kModeHome, app::kModeDatum}) {
+    for (const int mode : {services::kModeJog, services::kModeManual, services::kModeHome, services::kModeDatum}) {
         RunControlFixture f;
         f.app.MachineMode = mode;
         f.runControl.Running = true;
@@ -93,7 +93,7 @@ TEST(AxisKeys, JogsHomeAndDatumAreRefusedWhileAProgramRuns) {
         const interpreter::InterpreterState before = f.state;
         f.service.AxisKeyPress(Sender::Fanuc0M, 1, 1);
         f.service.AxisKeyClick(Sender::Fanuc0M, 1, 1);
-        EXPECT_EQ(f.runControl.Shown, std::vector<std::string>{f.Message(app::kMsgRefusedWhileRunning)}) << mode;
+        EXPECT_EQ(f.runControl.Shown, std::vector<std::string>{f.Message(services::kMsgRefusedWhileRunning)}) << mode;
         EXPECT_FALSE(f.jogTimer.Enabled());
         EXPECT_EQ(f.state.ToolPosition.Y, before.ToolPosition.Y);
         EXPECT_EQ(f.state.WorkDatum.Y, before.WorkDatum.Y);
@@ -111,7 +111,7 @@ TEST(AxisKeys, The0MFamilyLeavesTheToolPathViewFirst) {
                           {Sender::LinkWindow, false}};
     for (const Case& k : cases) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeJog;
+        f.app.MachineMode = services::kModeJog;
         f.service.AxisKeyClick(k.sender, 1, -1);
         const std::vector<std::string> expected =
             k.leaves ? std::vector<std::string>{"LeaveToolPathView"} : std::vector<std::string>{};
@@ -163,7 +163,7 @@ TEST(LinkJog, AContinuousJogSendsTheAxisToItsLimitAndTheReleaseStopsTheControlle
         RunControlFixture f;
         f.config.TurningMode = k.lathe ? 1 : 0;
         f.host.Switches().MachineLink = true;
-        f.app.MachineMode = app::kModeManual;
+        f.app.MachineMode = services::kModeManual;
         f.service.AxisKeyPress(Sender::Fanuc0M, k.axis, k.direction);
         f.service.AxisKeyRelease(Sender::Fanuc0M, k.axis, k.direction);
         EXPECT_EQ(f.link.Calls, (std::vector<std::string>{k.sent, "StopClick"})) << k.axis;
@@ -172,7 +172,7 @@ TEST(LinkJog, AContinuousJogSendsTheAxisToItsLimitAndTheReleaseStopsTheControlle
     // Outside MANUAL the release stops the jog timer, not the controller.
     RunControlFixture f;
     f.host.Switches().MachineLink = true;
-    f.app.MachineMode = app::kModeJog;
+    f.app.MachineMode = services::kModeJog;
     f.service.StopJog();
     EXPECT_TRUE(f.link.Calls.empty());
 }

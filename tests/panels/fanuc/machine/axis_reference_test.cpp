@@ -10,7 +10,7 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 
 void SetUpHome(RunControlFixture& f, bool lathe, bool autoOffsets) {
@@ -23,7 +23,7 @@ void SetUpHome(RunControlFixture& f, bool lathe, bool autoOffsets) {
     f.state.WorkDatum = {10, 20, 30};
     f.state.DatumShift = {1, 2, 3};
     f.state.ToolPosition = {-5, -6, -7};
-    f.app.MachineMode = app::kModeHome;
+    f.app.MachineMode = services::kModeHome;
 }
 
 float Axis(const shared::Point3& p, int axis) { return axis == 0 ? p.X : axis == 1 ? p.Y : p.Z; }
@@ -88,7 +88,7 @@ TEST(Datum, AutomaticToolOffsetsRefuseWithTheAxissMessageAndChangeNothing) {
     for (const Case& k : {Case{0, kMsgToolOffsetsAutomatic}, Case{1, kMsgWorkShiftsAutomatic},
                           Case{2, kMsgWorkShiftsAutomatic}}) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeDatum;
+        f.app.MachineMode = services::kModeDatum;
         f.machine.Settings.AutoToolOffsets = true;
         f.state.ToolPosition = {1, 2, 3};
         f.service.AxisButtonClick(Sender::Fanuc0M, k.axis);
@@ -103,7 +103,7 @@ TEST(Datum, AutomaticToolOffsetsRefuseWithTheAxissMessageAndChangeNothing) {
 
 TEST(Datum, TheDatumIsTakenFromThePositionAndWrittenToTheShiftField) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeDatum;
+    f.app.MachineMode = services::kModeDatum;
     f.machine.Settings.AutoToolOffsets = false;
     f.state.ToolPosition = {12.5f, -3.25f, 40};
     f.state.ToolOffsetActive = 0;
@@ -130,7 +130,7 @@ TEST(Datum, ALatheAsksForTheTouchedDiameterAndKeepsTheDatumOnABadAnswer) {
     for (const Case& k : cases) {
         RunControlFixture f;
         f.config.TurningMode = 1;
-        f.app.MachineMode = app::kModeDatum;
+        f.app.MachineMode = services::kModeDatum;
         f.machine.Settings.AutoToolOffsets = false;
         f.state.ToolPosition = {50, 0, 5};
         f.state.WorkDatum.X = 7;

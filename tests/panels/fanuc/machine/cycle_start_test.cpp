@@ -12,14 +12,14 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 using testing::PointText;
 
 // Every value the reset sets, put to something else first.
 void DisturbRunState(RunControlFixture& f) {
     interpreter::InterpreterState& s = f.state;
-    app::SimulationState& sim = f.sim;
+    services::SimulationState& sim = f.sim;
     s.ToolPosition = {100, 50, 20};
     s.WorkDatum = {10, 5, 2};
     s.DatumShift = {7, 7, 7};
@@ -87,7 +87,7 @@ void DisturbRunState(RunControlFixture& f) {
 
 TEST(CycleStart, ANewRunStartsFromTheResetRunState) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     DisturbRunState(f);
     f.run.ProgramLines = {"G00 X0", "G01 X10", "G01 Y10", "G01 X0", "M30"};
     f.service.CycleStartClick(Sender::MainWindow);
@@ -176,7 +176,7 @@ TEST(CycleStart, ARunFeedsPerMinuteOnAMillAndPerRevolutionOnALathe) {
         SCOPED_TRACE(lathe ? "lathe" : "mill");
         RunControlFixture f;
         f.config.TurningMode = lathe ? 1 : 0;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.state.FeedPerRevolution = lathe ? 0 : 1;
         f.service.CycleStartClick(Sender::MainWindow);
         EXPECT_EQ(f.state.FeedPerRevolution, lathe ? 1 : 0);
@@ -186,7 +186,7 @@ TEST(CycleStart, ARunFeedsPerMinuteOnAMillAndPerRevolutionOnALathe) {
 
 TEST(CycleStart, InMdiTheModalStateOfTheLastBlockStays) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.service.CycleStartClick(Sender::MainWindow);
     f.runControl.Running = false;
 
@@ -214,7 +214,7 @@ TEST(CycleStart, TheLinkTakesTheChordToleranceOfTheMachineFileAndIsToldCssOffAnd
     const Case cases[] = {{false, true, 0.3f}, {false, false, 0.3f / 25.4f}, {true, true, 0.05f}, {true, false, 0.05f}};
     for (const Case& k : cases) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeSingle;
+        f.app.MachineMode = services::kModeSingle;
         f.config.MetricUnits = k.metric ? 1 : 0;
         f.machine.Values.ChordTolerance = 0.05f;
         f.host.Switches().MachineLink = k.link;
@@ -230,7 +230,7 @@ TEST(CycleStart, TheLinkTakesTheChordToleranceOfTheMachineFileAndIsToldCssOffAnd
 
 TEST(CycleStart, TheLinkStartsNothingWhileAnAxisIsNotReferenced) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.host.Switches().MachineLink = true;
     f.link.Homed = false;
     f.service.CycleStartClick(Sender::Fanuc0M);
@@ -246,9 +246,9 @@ TEST(CycleStart, OutsideAutoAndSingleOnlyThePanelInUseOrThePostProcessorStart) {
         bool starts;
     };
     const Case cases[] = {
-        {app::kModeAuto, false, false, true},   {app::kModeSingle, false, false, true},
-        {app::kModeEdit, false, false, false},  {app::kModeManual, false, false, false},
-        {app::kModeEdit, false, true, true},    {app::kModeJog, true, false, true},
+        {services::kModeAuto, false, false, true},   {services::kModeSingle, false, false, true},
+        {services::kModeEdit, false, false, false},  {services::kModeManual, false, false, false},
+        {services::kModeEdit, false, true, true},    {services::kModeJog, true, false, true},
     };
     for (const Case& k : cases) {
         RunControlFixture f;
@@ -269,7 +269,7 @@ TEST(CycleStart, OutsideAutoAndSingleOnlyThePanelInUseOrThePostProcessorStart) {
 
 TEST(CycleStart, The0MMdiBlockBecomesTheEditorsOnlyLine) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.host.Switches().ShowMdiPanel1 = true;
     f.editor.SetLines({"G00 X0", "M30"});
     f.state.CurrentLine = 1;
@@ -287,13 +287,13 @@ TEST(CycleStart, The0MMdiBlockBecomesTheEditorsOnlyLine) {
 
     // Outside MDI the panel's program is copied out instead.
     RunControlFixture g;
-    g.app.MachineMode = app::kModeAuto;
+    g.app.MachineMode = services::kModeAuto;
     g.host.Switches().ShowMdiPanel1 = true;
     g.service.CycleStartClick(Sender::Fanuc0M);
     EXPECT_TRUE(g.around.Has("CopyPanelProgramToEditor TPOsForm"));
     // In use, the 0M panel wants AUTO or SINGLE too.
     RunControlFixture h;
-    h.app.MachineMode = app::kModeEdit;
+    h.app.MachineMode = services::kModeEdit;
     h.host.Switches().ShowMdiPanel1 = true;
     h.service.CycleStartClick(Sender::Fanuc0M);
     EXPECT_EQ(h.around.PlainMessages, std::vector<std::string>{h.Message(kMsgCycleStartWrongMode)});
@@ -303,7 +303,7 @@ TEST(CycleStart, The0MMdiBlockBecomesTheEditorsOnlyLine) {
 TEST(CycleStart, The0TTakesItsOwnMdiDataList) {
     RunControlFixture f;
     f.control.Checked = shared::ControlType::FanucTurn1;
-    f.app.MachineMode = app::kModeSingle;
+    f.app.MachineMode = services::kModeSingle;
     f.host.Switches().ShowMdiPanel1 = true;
     PanelRecord& panel = f.service.Panels()[Panel::Fanuc0T];
     EXPECT_EQ(panel.MdiData,
@@ -320,7 +320,7 @@ TEST(CycleStart, The0TTakesItsOwnMdiDataList) {
 TEST(CycleStart, AHeldCycleResumesOnThe0MKeyAndRestartsOnTheOthersWithoutTheReset) {
     for (const Sender sender : {Sender::Fanuc0M, Sender::Fanuc21iM, Sender::Fanuc0T}) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.service.Panels()[Panel::Fanuc21iM].ModeLabel = "AUTO";
         f.service.CycleStartClick(Sender::MainWindow);
         f.service.CancelCycleClick(Sender::Fanuc0M);
@@ -356,7 +356,7 @@ TEST(CycleStart, The21iPanelsWantAutoOrTheirMdiProgram) {
         for (const Case& k : cases) {
             RunControlFixture f;
             // The main window's mode does not matter to a panel in use.
-            f.app.MachineMode = app::kModeEdit;
+            f.app.MachineMode = services::kModeEdit;
             f.host.Switches().ShowMdiPanel1 = true;
             f.control.Checked = sender == Sender::Fanuc21iM ? shared::ControlType::Fanuc21iM
                                                             : shared::ControlType::Fanuc21iT;
@@ -396,7 +396,7 @@ TEST(CycleStart, EachPanelDisablesItsCycleStartKeysAndThePendantsOnlyOutsidePara
     };
     for (const Case& k : cases) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.host.Switches().ParameterMode = k.parameterMode;
         f.service.Panels()[Panel::Fanuc21iM].ModeLabel = "AUTO";
         f.service.Panels()[Panel::Fanuc21iT].ModeLabel = "AUTO";
@@ -432,7 +432,7 @@ TEST(CycleStart, TheRunIsPreparedByTheControlAndTheTrainingLevel) {
     };
     for (const Case& k : cases) {
         RunControlFixture f;
-        f.app.MachineMode = app::kModeAuto;
+        f.app.MachineMode = services::kModeAuto;
         f.control.Checked = k.control;
         f.machine.Settings.AutoToolOffsets = k.autoOffsets;
         f.around.Inspection = k.inspection;
@@ -445,7 +445,7 @@ TEST(CycleStart, TheRunIsPreparedByTheControlAndTheTrainingLevel) {
         EXPECT_FALSE(f.around.Has("PrepareExampleRun"));
     }
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.host.Switches().LevelGroup = 1;
     f.service.CycleStartClick(Sender::Fanuc0M);
     EXPECT_EQ(f.around.Calls.front(), "PrepareExampleRun");
@@ -454,7 +454,7 @@ TEST(CycleStart, TheRunIsPreparedByTheControlAndTheTrainingLevel) {
 
 TEST(CycleStart, The0TRefusesOutsideAutoAndSingleWithAPlainBoxAndChangesNothing) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeManual;
+    f.app.MachineMode = services::kModeManual;
     const shared::CycleStartKeys keys = f.keys;
     f.service.CycleStartClick(Sender::Fanuc0T);
     EXPECT_EQ(f.around.PlainMessages, std::vector<std::string>{f.Message(kMsgCycleStartWrongMode)});
@@ -466,7 +466,7 @@ TEST(CycleStart, The0TRefusesOutsideAutoAndSingleWithAPlainBoxAndChangesNothing)
 
 TEST(CycleStart, TheTextCommandLinkStopsTheJogTimer) {
     RunControlFixture f;
-    f.app.MachineMode = app::kModeAuto;
+    f.app.MachineMode = services::kModeAuto;
     f.host.Switches().MachineLink1 = true;
     f.jogTimer.SetEnabled(true);
     f.service.CycleStartClick(Sender::MainWindow);

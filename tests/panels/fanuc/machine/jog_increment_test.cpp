@@ -8,7 +8,7 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 
 TEST(JogGroup, EachItemGivesItsIncrementInTheUnits) {

@@ -7,7 +7,7 @@
 namespace trunovo::fanuc {
 namespace {
 
-using app::Sender;
+using services::Sender;
 using app::testing::RunControlFixture;
 
 enum class Key { On, Ccw, Off };

@@ -15,7 +15,7 @@
 namespace trunovo::heidenhain {
 namespace {
 
-using app::MainViewKey;
+using services::MainViewKey;
 
 TEST(PellithKeyTable, BothLayoutsHoldTheListedCodesOnceEach) {
     PellithKeyTable table{};

@@ -70,7 +70,7 @@ struct Arrangement : GridFixture {
         Lamps.Set(lamp, true);
     }
     int RowOf(const char* name) const { return Form->Line(name)->y() / Screen.CrtCharHeight; }
-    QWidget* Positions() const { return Form->Part(app::HeidenhainPart::Heid155PosForm); }
+    QWidget* Positions() const { return Form->Part(services::HeidenhainPart::Heid155PosForm); }
     bool Visible(const QWidget* w) const { return w->isVisibleTo(Form.get()); }
     QColor Fore(const QWidget* w) const { return w->palette().color(QPalette::Text); }
     QColor Back(const QWidget* w) const { return w->palette().color(QPalette::Base); }
@@ -199,8 +199,8 @@ TEST_F(Arrangement, The145KeepsItsLayoutInEveryMode) {
         Form->SetCrtForm();
         ExpectRows({{"Line1a", 2}, {"Line2b", 5}, {"EditLinea", 6}, {"EditLineb", 7}, {"Line3a", 8},
                     {"Line4b", 11}, {"CrtLine0", 12}, {"Crtline3", 15}, {"CrtLine4", 15}, {"StatusLine", 16}});
-        EXPECT_EQ(Screen.CrtTextColour, app::kLime);
-        EXPECT_EQ(Screen.CrtHighlightColour, app::kLime);
+        EXPECT_EQ(Screen.CrtTextColour, services::kLime);
+        EXPECT_EQ(Screen.CrtHighlightColour, services::kLime);
         EXPECT_FALSE(Visible(Positions()));
         EXPECT_FALSE(Visible(Form->Field("LcdPanel155")));
         EXPECT_TRUE(Form->Field("DatumZedit")->text().isEmpty());

@@ -24,8 +24,8 @@
 namespace trunovo::heidenhain::testing {
 namespace {
 
-constexpr app::PanelColour kRampEnd = 0x2060C0;
-constexpr app::PanelColour kRampStart = 0xC04020;
+constexpr services::PanelColour kRampEnd = 0x2060C0;
+constexpr services::PanelColour kRampStart = 0xC04020;
 
 CrtFonts FixedFonts() {
     CrtFonts fonts = DefaultCrtFonts();
@@ -53,10 +53,10 @@ struct CrtFormFixture : GridFixture {
         else
             Form->ShowLeds155();
         Form->PlaceLinearMoveKey(type != shared::ControlType::HeidenHain355);
-        Form->ApplyCrtFonts(is145 ? app::kLime : kRampEnd, is145 ? app::kLime : app::kYellow);
-        Form->SetPartVisible(app::HeidenhainPart::HeidenPanel, is145);
-        Form->SetPartVisible(app::HeidenhainPart::Heiden155, !is145);
-        Form->SetPartVisible(app::HeidenhainPart::Heid155PosForm, !is145);
+        Form->ApplyCrtFonts(is145 ? services::kLime : kRampEnd, is145 ? services::kLime : services::kYellow);
+        Form->SetPartVisible(services::HeidenhainPart::HeidenPanel, is145);
+        Form->SetPartVisible(services::HeidenhainPart::Heiden155, !is145);
+        Form->SetPartVisible(services::HeidenhainPart::Heid155PosForm, !is145);
     }
 
     QLineEdit* Field(const std::string& name) { return Form->Field(name); }
@@ -84,8 +84,8 @@ TEST_F(CrtFormFixture, FormCreateFixesTheSizeFromTheMeasuredRow) {
     EXPECT_EQ(Form->y(), 0);
     EXPECT_EQ(Form->palette().color(QPalette::Window), QColor(Qt::black));
     // Both keypads stand on the window's bottom edge, 17 rows below the top.
-    EXPECT_EQ(Form->Part(app::HeidenhainPart::HeidenPanel)->geometry(), QRect(0, 17 * h + 4, 378, 269));
-    EXPECT_EQ(Form->Part(app::HeidenhainPart::Heiden155)->geometry(), QRect(0, 17 * h, 378, 273));
+    EXPECT_EQ(Form->Part(services::HeidenhainPart::HeidenPanel)->geometry(), QRect(0, 17 * h + 4, 378, 269));
+    EXPECT_EQ(Form->Part(services::HeidenhainPart::Heiden155)->geometry(), QRect(0, 17 * h, 378, 273));
 
     // Lines one column unit (12) in, 30 units wide, on their rows.
     struct Row {
@@ -119,7 +119,7 @@ TEST_F(CrtFormFixture, FormCreateFixesTheSizeFromTheMeasuredRow) {
 
     // The position display over rows 4 to 11, the axis letters one unit
     // before their values.
-    EXPECT_EQ(Form->Part(app::HeidenhainPart::Heid155PosForm)->geometry(), QRect(10, 4 * h, 358, 8 * h));
+    EXPECT_EQ(Form->Part(services::HeidenhainPart::Heid155PosForm)->geometry(), QRect(10, 4 * h, 358, 8 * h));
     QLabel* x = Form->Line("X_axes155");
     QLabel* y = Form->Line("Y_axes155");
     QLabel* z = Form->Line("Z_Axes155");
@@ -367,10 +367,10 @@ TEST_F(CrtFormFixture, KeypadsKeysAndTheLinearMoveKey) {
             EXPECT_EQ(Keys.DigitChar(), cap.DigitChar) << cap.Name;
         }
     }
-    EXPECT_EQ(Form->Key("SpeedButton29")->parentWidget(), Form->Part(app::HeidenhainPart::ISOPanel));
-    EXPECT_EQ(Form->Key("button0")->parentWidget(), Form->Part(app::HeidenhainPart::HeidenPanel));
-    EXPECT_EQ(Form->Key("Cr")->parentWidget(), Form->Part(app::HeidenhainPart::StkeyPanel));
-    EXPECT_EQ(Form->Part(app::HeidenhainPart::ISOPanel)->pos(), QPoint(4, 8));
+    EXPECT_EQ(Form->Key("SpeedButton29")->parentWidget(), Form->Part(services::HeidenhainPart::ISOPanel));
+    EXPECT_EQ(Form->Key("button0")->parentWidget(), Form->Part(services::HeidenhainPart::HeidenPanel));
+    EXPECT_EQ(Form->Key("Cr")->parentWidget(), Form->Part(services::HeidenhainPart::StkeyPanel));
+    EXPECT_EQ(Form->Part(services::HeidenhainPart::ISOPanel)->pos(), QPoint(4, 8));
 
     QAbstractButton* linear = Form->Key("ButtonL155");
     QAbstractButton* circle = Form->Key("Cr");
@@ -396,7 +396,7 @@ TEST_F(CrtFormFixture, TheWindowIsTheReadoutsSink) {
     }
     EXPECT_EQ(Form->Text(F::FeedLabel), "");
     EXPECT_TRUE(Form->FieldShown(F::X_axes155));
-    Form->SetPartVisible(app::HeidenhainPart::Heid155PosForm, false);
+    Form->SetPartVisible(services::HeidenhainPart::Heid155PosForm, false);
     EXPECT_FALSE(Form->FieldShown(F::X_axes155));
     EXPECT_TRUE(Form->FieldShown(F::DatumZedit));
 }
@@ -410,7 +410,7 @@ TEST_F(CrtFormFixture, TheScreenProbedAtItsRows) {
     for (const shared::ControlType type : {shared::ControlType::Heidenhain145, shared::ControlType::HeidenHain155}) {
         const bool is145 = type == shared::ControlType::Heidenhain145;
         Choose(type);
-        Form->SetPartVisible(app::HeidenhainPart::Heid155PosForm, false);
+        Form->SetPartVisible(services::HeidenhainPart::Heid155PosForm, false);
         FillRows(4);
         Form->ShowHeidenhainDisplay(interpreter::HeidenhainRowsAround(Grid.Rows(), 1));
         Form->ShowPrompt("PROMPT");

@@ -34,8 +34,8 @@ struct KeypadMenuForm : GridFixture {
         fonts.Fixedsys.setPixelSize(13);
         Form = std::make_unique<CrtForm>(CrtFormParts{Panel, Grid, Lamps, Keys, Screen, Around}, nullptr, fonts);
         // The 155 keypad, as the 155, 355 and ISO controls show it.
-        Form->SetPartVisible(app::HeidenhainPart::HeidenPanel, false);
-        Form->SetPartVisible(app::HeidenhainPart::Heiden155, true);
+        Form->SetPartVisible(services::HeidenhainPart::HeidenPanel, false);
+        Form->SetPartVisible(services::HeidenhainPart::Heiden155, true);
         Form->show();
     }
     QImage Grab() const { return Form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -102,7 +102,7 @@ TEST_F(KeypadMenuForm, TheCutWindowShowsItsScreenAlone) {
 
     Form->HideKeypadPanel();
     EXPECT_EQ(Form->height(), Screen.CrtFormHeight - kHeidenPanelHeight);
-    EXPECT_EQ(Form->Part(app::HeidenhainPart::Heiden155)->height(), 1);
+    EXPECT_EQ(Form->Part(services::HeidenhainPart::Heiden155)->height(), 1);
     const QImage cut = Grab();
     ASSERT_EQ(cut.height(), Form->height());
     // The screen's 17 rows as they were; of the keypads no more than the
@@ -122,7 +122,7 @@ TEST_F(KeypadMenuForm, TheCutWindowShowsItsScreenAlone) {
 // every key: the 155, 355 and ISO hand-wheel entry reads it as the 145 one
 // does, so it must be there to be ticked.
 TEST_F(KeypadMenuForm, TheIncJogTableBoxStandsOnTheKeypadShown) {
-    using app::HeidenhainPart;
+    using services::HeidenhainPart;
     auto* table = Form->findChild<QCheckBox*>(QStringLiteral("IncJogtable"));
     ASSERT_NE(table, nullptr);
     struct Layout {
@@ -154,7 +154,7 @@ TEST_F(KeypadMenuForm, TheMousePassingOverAKeySetsItsTopic) {
     EXPECT_EQ(Form->HelpContext(), 1050);
     Enter(Form->Key("ButtonX155"));
     EXPECT_EQ(Form->HelpContext(), 1050) << "an axis key keeps the topic";
-    MoveOver(Form->Part(app::HeidenhainPart::ISOPanel));
+    MoveOver(Form->Part(services::HeidenhainPart::ISOPanel));
     EXPECT_EQ(Form->HelpContext(), 5500);
     Enter(Form->findChild<QWidget*>(QStringLiteral("IncJogtable")));
     EXPECT_EQ(Form->HelpContext(), 5100);

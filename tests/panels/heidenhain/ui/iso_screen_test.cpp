@@ -19,8 +19,8 @@
 namespace trunovo::heidenhain::testing {
 namespace {
 
-constexpr app::PanelColour kText = 0x2060C0;
-constexpr app::PanelColour kHighlight = 0xC04020;
+constexpr services::PanelColour kText = 0x2060C0;
+constexpr services::PanelColour kHighlight = 0xC04020;
 
 struct IsoScreenWindow : GridFixture {
     IsoScreenWindow() {
