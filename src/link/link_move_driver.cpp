@@ -74,13 +74,8 @@ void LinkMoveDriver::Tick() {
     if (p_.Queue.Count() == 0) {
         // The block the interpreter queues goes in the same tick: a tick
         // spent on the refill alone left every other tick of a run of
-        // short moves idle. Lines that queue nothing (comments, words the
-        // interpreter keeps) are read on in the same tick too: a program
-        // that opens with a long comment sent nothing for seconds, one
-        // line a tick.
-        RefillQueue();
-        for (int n = 1; n < kMostQuietLines && p_.Queue.Count() == 0 && p_.App.ProgramRunning; ++n) RefillQueue();
-        if (p_.Queue.Count() == 0 || !p_.App.ProgramRunning || Waiting()) return;
+        // short moves idle.
+        if (!RefillUntilQueued() || Waiting()) return;
     }
     if (p_.Alarms.UnSafe) {
         // Said again every tick while the machine stays unsafe; nothing is
@@ -88,13 +83,43 @@ void LinkMoveDriver::Tick() {
         p_.Neighbours.ShowAlarm(kUnsafeAlarm);
         return;
     }
+    if (DispatchHead()) DispatchQuietBlocks();
+    StreamMoves();
+}
+
+bool LinkMoveDriver::DispatchHead() {
     // A feed move after a feed move streams from the tick's first block on:
     // the answer that StreamMoves waits for gives the controller its time.
     const bool streaming = p_.Link.State().FeedMoveMode && StreamableHead();
     p_.Link.SetStreaming(streaming);
+    const std::size_t framesBefore = p_.Link.WriteFramesSent();
+    const std::size_t queuedBefore = p_.Queue.Count();
     Dispatch();
     p_.Link.SetStreaming(false);
-    StreamMoves();
+    return p_.Link.WriteFramesSent() == framesBefore && p_.Queue.Count() != queuedBefore;
+}
+
+bool LinkMoveDriver::RefillUntilQueued() {
+    // Lines that queue nothing (comments, words the interpreter keeps) are
+    // read on: a program that opens with a long comment sent nothing for
+    // seconds, one line a tick.
+    RefillQueue();
+    for (int n = 1; n < kMostQuietLines && p_.Queue.Count() == 0 && p_.App.ProgramRunning; ++n) RefillQueue();
+    return p_.Queue.Count() != 0 && p_.App.ProgramRunning;
+}
+
+void LinkMoveDriver::DispatchQuietBlocks() {
+    // A block that writes nothing (a feed, a tool's number and offsets, a
+    // datum, a call, a setting the controller already holds) gives the
+    // controller nothing to wait for: the next block the queue holds goes
+    // in the same tick. One such block a tick held a program whose tool
+    // change queues a handful of them for a second before its first move.
+    // A block that waits for the machine, writes a frame, pauses or ends
+    // the run ends the round; an empty queue is refilled by the next tick.
+    for (int n = 0; n < kMostQuietLines && p_.Queue.Count() != 0; ++n) {
+        if (!p_.App.ProgramRunning || !p_.Run.CycleActive || p_.Alarms.UnSafe || Waiting()) return;
+        if (!DispatchHead()) return;
+    }
 }
 
 void LinkMoveDriver::StreamMoves() {

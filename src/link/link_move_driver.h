@@ -132,7 +132,15 @@ private:
     void Tick();
     bool Waiting();
     void RefillQueue();
+    // Refills an empty queue, reading on over lines that queue nothing.
+    // False when nothing is queued or the run has ended meanwhile.
+    bool RefillUntilQueued();
     void Dispatch();
+    // Dispatch, streaming a feed move after a feed move. True when the
+    // head block was taken and wrote nothing to the line.
+    bool DispatchHead();
+    // The blocks that follow a block that wrote nothing to the line.
+    void DispatchQuietBlocks();
     // The feed moves and arcs that follow a buffered move, while the
     // controller reports room.
     void StreamMoves();

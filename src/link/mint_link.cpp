@@ -84,6 +84,7 @@ void MintLink::StopMotion() {
     }
     // Straight onto the line: through the sender it would wait for the
     // exchange in progress, and a block being sent may hold that for long.
+    ++writeFrames_;
     p_.Port.PutBytes(WriteFrameBytes(Group(), "", "ST"));
     // Inside a wait, the rest of that wait gives the controller its time.
     if (!sender_.Waiting()) sender_.Wait(kWriteFrameWaitMs);
@@ -109,6 +110,7 @@ void MintLink::SendWriteFrame(int axis, const std::string& data, const std::stri
             }
         }
         HoldRunTimers();
+        ++writeFrames_;
         p_.Port.PutBytes(WriteFrameBytes(axis, data, mnemonic));
         if (!streaming_ || (mnemonic != "VA" && mnemonic != "CA")) sender_.Wait(kWriteFrameWaitMs);
         ReleaseRunTimers();

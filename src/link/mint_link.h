@@ -113,6 +113,8 @@ public:
     bool MotionHeld() const { return motionHeld_; }
     // Motion frames dropped while motion was held.
     int DroppedMotionFrames() const { return droppedMotion_; }
+    // Write frames put on the line since the link was made.
+    std::size_t WriteFramesSent() const { return writeFrames_; }
     static bool IsMotionFrame(const std::string& mnemonic);
 
     // --- the comms bank ---
@@ -261,6 +263,7 @@ private:
     static constexpr std::size_t kMostKept = 16;
     std::vector<KeptFrame> kept_;
     int droppedMotion_ = 0;
+    std::size_t writeFrames_ = 0;
     // A request has gone to the controller since the last buffered move:
     // the status byte of its reply tells whether the buffer has room.
     bool roomAsked_ = false;

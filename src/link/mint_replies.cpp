@@ -206,6 +206,11 @@ void MintLink::CommsReturnValueChange() {
     const auto takeSafety = [this](int safety) { p_.Alarms.UnSafe = safety != 1; };
     switch (*location) {
         case kFeedLocation:
+            // The F read-out is the feed. While the rate the controller
+            // holds is a rapid rate (the last one written), it is no feed:
+            // read back after a run that ended with rapid moves, it put the
+            // rapid rate in place of the feed the run's end had shown.
+            if (s_.FastTraverse) break;
             p_.Neighbours.ShowFeedRate(FromCounts(static_cast<float>(value) * 60));
             break;
         case kSpindleLocation:

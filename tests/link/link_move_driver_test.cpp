@@ -50,6 +50,8 @@ struct Driver : ::testing::Test, DriverSurroundings {
 };
 
 const Lines kFeedChange = {"FEED CHANGE", "  100.000"};
+const Lines kFeed = {"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", " 300.000", "8"};
+const Lines kRapid = {"FASTLINEAR", "   0.000", "   0.000", "  50.000", "5000", "9"};
 
 // --- waits ------------------------------------------------------------------
 
@@ -194,6 +196,58 @@ TEST_F(Driver, LinesThatQueueNothingAreReadOnInTheSameTick) {
     EXPECT_EQ(Runners.Calls.size(), 26u);
     EXPECT_EQ(Out.Feeds, std::vector<float>{100.0f});
     EXPECT_EQ(Runners.Blocks.size(), 1u);
+}
+
+// A tool change queues a handful of blocks that write nothing (the tool's
+// number and offsets, a feed): one a tick, the shipped Siemens pockets
+// program sent nothing for over a second after its first lines. A block
+// that writes nothing is followed by the next block in the same tick,
+// until one writes a frame or waits (the machine, the dwell, the command
+// wait, the programmed pause, the end of the run) or the queue is empty.
+TEST_F(Driver, ABlockThatWritesNothingIsFollowedByTheNextInTheSameTick) {
+    const Lines quiet = {"TOOL NUMBER", "1", "TOOL DIAM OFFSET", "1", "FEED CHANGE", "  100.000"};
+    struct Case {
+        const char* name;
+        Lines after;
+        bool idle;
+        Lines frames;
+        // Left in the queue after the tick.
+        Lines left;
+        std::vector<float> feeds;
+    } cases[] = {
+        // The rapid's rate (5000 mm/min, 200 counts per mm) and the move.
+        {"a rapid on idle axes", kRapid, true,
+         {"W MB6 21,0", "W MB6 01,0", "W MB6 03,16667", "W MB6 01,3", "W VA6 0,0,10000"}, {}, {100.0f}},
+        {"a rapid on moving axes", kRapid, false, {}, kRapid, {100.0f}},
+        {"a dwell", {"DWELL", "   2.500", "FEED CHANGE", "  200.000"}, true, {}, {"FEED CHANGE", "  200.000"},
+         {100.0f}},
+        {"an M code's command wait", {"MCODE", "COOLANTON", "M08", "7", "FEED CHANGE", "  200.000"}, true,
+         {"W MB6 18,08", "W MB6 01,18"}, {"FEED CHANGE", "  200.000"}, {100.0f}},
+        {"a programmed pause", {"PAUSE PROGRAM L23", "FEED CHANGE", "  200.000"}, true, {},
+         {"FEED CHANGE", "  200.000"}, {100.0f}},
+        {"quiet blocks to the end", {"FEED CHANGE", "  200.000", "STOP ALL MOVEMENT", "REWIND TAPE"}, true, {}, {},
+         {100.0f, 200.0f}},
+        // The next line is read by the next tick.
+        {"quiet blocks only", {"FEED CHANGE", "  200.000"}, true, {}, {}, {100.0f, 200.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Link.State() = {};
+        Link.ForgetSettings();
+        Link.Comms1Timer().SetEnabled(false);
+        Link.State().AllIdle = c.idle;
+        UserStart();
+        Cycle.CycleActive = true;
+        Sim = {};
+        Out.Feeds.clear();
+        Line.Sent.clear();
+        Queue.Lines.assign(quiet.begin(), quiet.end());
+        Queue.Lines.insert(Queue.Lines.end(), c.after.begin(), c.after.end());
+        Tick();
+        EXPECT_EQ(TakeFrames(), c.frames);
+        EXPECT_EQ(Queued(), c.left);
+        EXPECT_EQ(Out.Feeds, c.feeds);
+    }
 }
 
 // --- the end of the program --------------------------------------------------
@@ -444,8 +498,6 @@ TEST_F(Driver, AThreadWithTheSpindleReadBackIsSentAndTakenWhole) {
 
 // --- moves -------------------------------------------------------------------------
 
-const Lines kFeed = {"FEEDLINEAR", "  10.000", "  20.000", "  -1.000", " 300.000", "8"};
-const Lines kRapid = {"FASTLINEAR", "   0.000", "   0.000", "  50.000", "5000", "9"};
 
 TEST_F(Driver, FeedMovesStreamWhileTheBufferHasRoomAndRapidsWaitForIdleAxes) {
     // A feed move after nothing waits for idle axes; once sent, its rates
@@ -753,37 +805,32 @@ TEST_F(Driver, CommandBlocksTakeTheirLinesAndSetTheirRecords) {
         Neighbours.XText = "0.010";
         TakeFrames();
         Queue.Lines.assign(c.block.begin(), c.block.end());
-        Queue.Push({"PGM CALL"});
+        // A block cut short (its values not yet queued) stays where it is:
+        // the block before it took its own lines and no more.
+        Queue.Push({"THREADING"});
         Tick();
-        EXPECT_EQ(Queued(), Lines{"PGM CALL"});
+        EXPECT_EQ(Queued(), Lines{"THREADING"});
         EXPECT_EQ(TakeFrames(), c.frames);
         c.check(*this);
     }
 }
 
 // A called file, its return, a cycle about its own centre and a punch
-// pattern's datum are the run's and the read-outs' business: one block a
-// tick, taken even while the axes still move, and nothing sent. (Each used
-// to hold the run for ever.)
-TEST_F(Driver, CallsReturnsAndDatumWordsTakeOneTickEachAndSendNothing) {
+// pattern's datum are the run's and the read-outs' business: taken even
+// while the axes still move, each in its order, and nothing sent; writing
+// nothing, they take no tick of their own. (Each used to hold the run for
+// ever.)
+TEST_F(Driver, CallsReturnsAndDatumWordsAreTakenOnMovingAxesAndSendNothing) {
     Link.State().AllIdle = false;
     State.CycleCentre = {50, 40};
     TakeFrames();
     Queue.Push({"SIEMENSDATUMACTIVE", "CALLSUBPROGRAM", "/cnc/L10.cnc", "14", "RETURNTOMAINPROGRAM",
                 "SIEMENSDATUMNOTACTIVE", "PGM CALL"});
     Tick();
-    EXPECT_TRUE(Sim.SiemensDatumActive);
-    EXPECT_EQ(Out.Events, Lines{"datum on 50,40"});
-    EXPECT_EQ(Queue.Count(), 6u);
-    Tick();
-    EXPECT_EQ(Around.Events, Lines{"call /cnc/L10.cnc back after 14"});
-    EXPECT_EQ(Queue.Count(), 3u);
-    Tick();
-    EXPECT_EQ(Around.Events, (Lines{"call /cnc/L10.cnc back after 14", "return"}));
-    Tick();
     EXPECT_FALSE(Sim.SiemensDatumActive);
     EXPECT_EQ(Out.Events, (Lines{"datum on 50,40", "datum off 50,40"}));
-    EXPECT_EQ(Queued(), Lines{"PGM CALL"});
+    EXPECT_EQ(Around.Events, (Lines{"call /cnc/L10.cnc back after 14", "return"}));
+    EXPECT_TRUE(Queue.Lines.empty());
     EXPECT_TRUE(TakeFrames().empty());
     EXPECT_TRUE(Vuzu328.UnknownHead().empty());
     EXPECT_TRUE(Out.Log.empty());
@@ -792,9 +839,7 @@ TEST_F(Driver, CallsReturnsAndDatumWordsTakeOneTickEachAndSendNothing) {
     State.DatumUpdatePending = 1;
     Queue.Lines.assign({"DATUMY UPDATE", "  100.00", "DATUMX UPDATE", "  240.00"});
     Tick();
-    EXPECT_EQ(Queue.Count(), 2u);
     EXPECT_FLOAT_EQ(State.DatumShift.Y, 100.0f);
-    Tick();
     EXPECT_TRUE(Queue.Lines.empty());
     EXPECT_FLOAT_EQ(State.DatumShift.X, 240.0f);
     EXPECT_EQ(State.DatumUpdatePending, 0);
@@ -815,11 +860,11 @@ TEST_F(Driver, ALessonsMessageWaitsOnTheClockAndItsViewCommandLetsTheRunGoOn) {
     Sim.CommandWait = true;
     TakeFrames();
     Queue.Push({"COMMANDACTIVE", "LORVANE DWELL", "   3.000", "Drill the hole", "4", "FEED CHANGE", "  100.000"});
+    // The message waits for the machine to stand at its line.
+    Link.State().AllIdle = false;
     Tick();
     EXPECT_FALSE(Sim.CommandWait);
     EXPECT_EQ(Queue.Count(), 6u);
-    // The message waits for the machine to stand at its line.
-    Link.State().AllIdle = false;
     Tick();
     EXPECT_EQ(Queue.Count(), 6u);
     Link.State().AllIdle = true;

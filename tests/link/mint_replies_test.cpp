@@ -89,6 +89,34 @@ TEST_F(MintValueReplies, TheFeedComesBackInCountsPerSecond) {
     EXPECT_FLOAT_EQ(Neighbours.Feeds.back(), 2540.0f * 60 / 200 / 25.4f);
 }
 
+// The rate read back while the last rate written was a rapid rate is no
+// feed: the F read-out keeps the feed (after a run that ends with rapid
+// moves, the one the run's end showed) instead of the rapid rate.
+TEST_F(MintValueReplies, ARapidRateReadBackLeavesTheFeedReadOutAlone) {
+    // The rapid rate of a running program: 5000 mm/min at scale 200 is
+    // 16667 counts per second.
+    App.ProgramRunning = true;
+    Settings().EditMaxFastTraverse = "5000";
+    Link.SendFastTraverseRate();
+    EXPECT_EQ(TakeFrames().front(), "W MB6 03,16667");
+    AskAndAnswer("3", std::string("mb16667") + kEtxText);
+    EXPECT_EQ(Link.State().CommsReturnValue, "16667");
+    EXPECT_TRUE(Neighbours.Feeds.empty());
+
+    // The run ends; the controller still holds the rapid rate.
+    App.ProgramRunning = false;
+    AskAndAnswer("3", std::string("mb16667") + kEtxText);
+    EXPECT_TRUE(Neighbours.Feeds.empty());
+
+    // A feed written again is read back as a feed: 150 mm/min is 500
+    // counts per second, 500 x 60 / 200 = 150.
+    State.FeedRate = 150;
+    Link.SendFeedRate();
+    EXPECT_EQ(TakeFrames().front(), "W MB6 03,500");
+    AskAndAnswer("3", std::string("mb500") + kEtxText);
+    EXPECT_EQ(Neighbours.Feeds, std::vector<float>{150.0f});
+}
+
 TEST_F(MintValueReplies, SpindleSpeedAndTheSafetyOfTheMachine) {
     // "mb1800" is the value 1800, not an M-function still running.
     AskAndAnswer("24", std::string("mb1800") + kEtxText);
