@@ -100,6 +100,25 @@ void BM_ZoomClickLargeDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomClickLargeDrawing)->Unit(benchmark::kMillisecond);
 
+// One zoom click deep into the large drawing, where about a sixtieth of it
+// lies on the image (the view a user zooms to, to work on a detail): the
+// entities off the image must cost next to nothing.
+void BM_ZoomClickDeepIntoLargeDrawing(benchmark::State& state) {
+    RedrawBench b;
+    FillLargeDrawing(b.Model);
+    b.Model.View.ViewZoom = 48;
+    b.Model.View.ViewOffsetX = -4200;
+    b.Model.View.ViewOffsetY = -2500;
+    b.Redraw.DrawGeomButtonClick(b.Image);
+    bool in = true;
+    for (auto _ : state) {
+        b.Redraw.ZoomAboutCentre(b.Image, in ? 1 / 0.75f : 0.75f);
+        in = !in;
+        benchmark::DoNotOptimize(b.Image.constBits());
+    }
+}
+BENCHMARK(BM_ZoomClickDeepIntoLargeDrawing)->Unit(benchmark::kMillisecond);
+
 // A pan drag of 50 motion events and its release: the time of the whole
 // drag, and the counter the seconds of one motion.
 void BM_PanDragLargeDrawing(benchmark::State& state) {
