@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <random>
 
@@ -282,6 +283,22 @@ TEST(CanvasPen, NotXorTwiceGivesThePictureBackByteForByte) {
     EXPECT_EQ(canvas.Image(), before);
 }
 
+// A script of canvas calls drawn line by line on a white canvas of its own,
+// and through a canvas in a line run on a white image of the same size (the
+// run left open).
+struct PlainAndRun {
+    PlainAndRun(int width, int height, const std::function<void(Canvas&)>& draw)
+        : Plain(width, height), Image(width, height, QImage::Format_RGB32), Run(&Image) {
+        draw(Plain);
+        Run.Clear(kWhite);
+        Run.BeginLineRun();
+        draw(Run);
+    }
+    Canvas Plain;
+    QImage Image;
+    Canvas Run;
+};
+
 TEST(CanvasPen, LinesOfALineRunGiveTheSamePictureAsLinesDrawnOneByOne) {
     // A run shares one painter among its lines; every pen change, other
     // shape, pixel read, fill or not-XOR line in between must come out as
@@ -319,20 +336,14 @@ TEST(CanvasPen, LinesOfALineRunGiveTheSamePictureAsLinesDrawnOneByOne) {
         canvas.Line(0, 20, 79, 25);
         canvas.Line(79, 59, 200000, 59);
     };
-    Canvas plain(80, 60);
-    draw(plain);
-    QImage image(80, 60, QImage::Format_RGB32);
-    Canvas run(&image);
-    run.Clear(kWhite);
-    run.BeginLineRun();
-    draw(run);
-    EXPECT_EQ(run.Image(), plain.Image());
-    run.Line(0, 0, 10, 0);
-    run.EndLineRun();
+    PlainAndRun p(80, 60, draw);
+    EXPECT_EQ(p.Run.Image(), p.Plain.Image());
+    p.Run.Line(0, 0, 10, 0);
+    p.Run.EndLineRun();
     // Once the run has ended the image may be painted directly.
-    EXPECT_EQ(run.Pixel(1, 0), kBlack);  // dotted: 3 on, 3 off
-    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::black));
-    ExpectPixels(plain, {{15, 38, kLime}, {5, 30, kRed}, {20, 30, kWhite}});
+    EXPECT_EQ(p.Run.Pixel(1, 0), kBlack);  // dotted: 3 on, 3 off
+    EXPECT_EQ(p.Image.pixelColor(1, 0), QColor(Qt::black));
+    ExpectPixels(p.Plain, {{15, 38, kLime}, {5, 30, kRed}, {20, 30, kWhite}});
 }
 
 TEST(CanvasPen, ManyJoinedAndCrossingLinesOfARunGiveTheSamePicture) {
@@ -370,15 +381,9 @@ TEST(CanvasPen, ManyJoinedAndCrossingLinesOfARunGiveTheSamePicture) {
             canvas.LineTo(x, y);
         }
     };
-    Canvas plain(120, 80);
-    draw(plain);
-    QImage image(120, 80, QImage::Format_RGB32);
-    Canvas run(&image);
-    run.Clear(kWhite);
-    run.BeginLineRun();
-    draw(run);
-    run.EndLineRun();
-    EXPECT_EQ(image, plain.Image());
+    PlainAndRun p(120, 80, draw);
+    p.Run.EndLineRun();
+    EXPECT_EQ(p.Image, p.Plain.Image());
 }
 
 TEST(CanvasFloodFill, FillsUpToTheBorderColourOnly) {
