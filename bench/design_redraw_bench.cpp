@@ -4,6 +4,8 @@
 // 40 zoom-in steps, when its radius is far larger than the image.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include <QImage>
 
 #include "design_model_rig.h"
@@ -86,10 +88,14 @@ void FillLargeDrawing(design::DesignModel& m) {
     }
 }
 
-// One zoom click (in, then out, so the view stays put).
-void BM_ZoomClickLargeDrawing(benchmark::State& state) {
+// Zoom clicks on the large drawing in the given view (in, then out, so the
+// view stays put).
+void ZoomClicks(benchmark::State& state, float zoom, std::int32_t offsetX, std::int32_t offsetY) {
     RedrawBench b;
     FillLargeDrawing(b.Model);
+    b.Model.View.ViewZoom = zoom;
+    b.Model.View.ViewOffsetX = offsetX;
+    b.Model.View.ViewOffsetY = offsetY;
     b.Redraw.DrawGeomButtonClick(b.Image);
     bool in = true;
     for (auto _ : state) {
@@ -98,7 +104,16 @@ void BM_ZoomClickLargeDrawing(benchmark::State& state) {
         benchmark::DoNotOptimize(b.Image.constBits());
     }
 }
+
+// One zoom click with the whole drawing on the image.
+void BM_ZoomClickLargeDrawing(benchmark::State& state) { ZoomClicks(state, 6, 40, 40); }
 BENCHMARK(BM_ZoomClickLargeDrawing)->Unit(benchmark::kMillisecond);
+
+// One zoom click deep into the large drawing, where about a sixtieth of it
+// lies on the image (the view a user zooms to, to work on a detail): the
+// entities off the image must cost next to nothing.
+void BM_ZoomClickDeepIntoLargeDrawing(benchmark::State& state) { ZoomClicks(state, 48, -4200, -2500); }
+BENCHMARK(BM_ZoomClickDeepIntoLargeDrawing)->Unit(benchmark::kMillisecond);
 
 // A pan drag of 50 motion events and its release: the time of the whole
 // drag, and the counter the seconds of one motion.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <random>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -281,6 +283,22 @@ TEST(CanvasPen, NotXorTwiceGivesThePictureBackByteForByte) {
     EXPECT_EQ(canvas.Image(), before);
 }
 
+// A script of canvas calls drawn line by line on a white canvas of its own,
+// and through a canvas in a line run on a white image of the same size (the
+// run left open).
+struct PlainAndRun {
+    PlainAndRun(int width, int height, const std::function<void(Canvas&)>& draw)
+        : Plain(width, height), Image(width, height, QImage::Format_RGB32), Run(&Image) {
+        draw(Plain);
+        Run.Clear(kWhite);
+        Run.BeginLineRun();
+        draw(Run);
+    }
+    Canvas Plain;
+    QImage Image;
+    Canvas Run;
+};
+
 TEST(CanvasPen, LinesOfALineRunGiveTheSamePictureAsLinesDrawnOneByOne) {
     // A run shares one painter among its lines; every pen change, other
     // shape, pixel read, fill or not-XOR line in between must come out as
@@ -318,20 +336,54 @@ TEST(CanvasPen, LinesOfALineRunGiveTheSamePictureAsLinesDrawnOneByOne) {
         canvas.Line(0, 20, 79, 25);
         canvas.Line(79, 59, 200000, 59);
     };
-    Canvas plain(80, 60);
-    draw(plain);
-    QImage image(80, 60, QImage::Format_RGB32);
-    Canvas run(&image);
-    run.Clear(kWhite);
-    run.BeginLineRun();
-    draw(run);
-    EXPECT_EQ(run.Image(), plain.Image());
-    run.Line(0, 0, 10, 0);
-    run.EndLineRun();
+    PlainAndRun p(80, 60, draw);
+    EXPECT_EQ(p.Run.Image(), p.Plain.Image());
+    p.Run.Line(0, 0, 10, 0);
+    p.Run.EndLineRun();
     // Once the run has ended the image may be painted directly.
-    EXPECT_EQ(run.Pixel(1, 0), kBlack);  // dotted: 3 on, 3 off
-    EXPECT_EQ(image.pixelColor(1, 0), QColor(Qt::black));
-    ExpectPixels(plain, {{15, 38, kLime}, {5, 30, kRed}, {20, 30, kWhite}});
+    EXPECT_EQ(p.Run.Pixel(1, 0), kBlack);  // dotted: 3 on, 3 off
+    EXPECT_EQ(p.Image.pixelColor(1, 0), QColor(Qt::black));
+    ExpectPixels(p.Plain, {{15, 38, kLime}, {5, 30, kRed}, {20, 30, kWhite}});
+}
+
+TEST(CanvasPen, ManyJoinedAndCrossingLinesOfARunGiveTheSamePicture) {
+    // Traced arcs are joined lines of a few pixels each way, and lines
+    // retrace and cross one another: a seeded walk of such lines (over the
+    // edges too), with colour changes and a dashed or wide line now and
+    // then, drawn with and without a run. (Handing Qt many lines in one
+    // call would not do: its stroker then joins them, adding and leaving
+    // out pixels where one line meets the next.)
+    auto draw = [](Canvas& canvas) {
+        std::mt19937 random(160);
+        const auto pick = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const int colours[] = {kBlack, kRed, kBlue, kLime};
+        int x = 60, y = 40;
+        canvas.MoveTo(x, y);
+        for (int k = 0; k < 12000; ++k) {
+            if (pick(0, 40) == 0) canvas.SetPenColour(colours[pick(0, 3)]);
+            if (pick(0, 200) == 0) {
+                canvas.SetPenStyle(pick(0, 1) ? PenStyle::Dash : PenStyle::Dot);
+                canvas.Line(pick(-20, 140), pick(-20, 100), pick(-20, 140), pick(-20, 100));
+                canvas.SetPenStyle(PenStyle::Solid);
+            }
+            if (pick(0, 300) == 0) {
+                canvas.SetPenWidth(2);
+                canvas.Line(pick(0, 120), pick(0, 80), pick(0, 120), pick(0, 80));
+                canvas.SetPenWidth(1);
+            }
+            if (pick(0, 30) == 0) {
+                x = pick(-10, 130);
+                y = pick(-10, 90);
+                canvas.MoveTo(x, y);
+            }
+            x += pick(-6, 6);
+            y += pick(-6, 6);
+            canvas.LineTo(x, y);
+        }
+    };
+    PlainAndRun p(120, 80, draw);
+    p.Run.EndLineRun();
+    EXPECT_EQ(p.Image, p.Plain.Image());
 }
 
 TEST(CanvasFloodFill, FillsUpToTheBorderColourOnly) {

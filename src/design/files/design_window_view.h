@@ -28,4 +28,11 @@ public:
     virtual void FormResize() {}
 };
 
+// No design window shown (the commands' own until the window is given).
+class NoDesignWindow final : public DesignWindowView {
+public:
+    // No window, no pointer to show busy over.
+    void ShowBusy() override {}
+};
+
 }  // namespace trunovo::design

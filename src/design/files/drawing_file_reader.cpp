@@ -278,8 +278,8 @@ bool DrawingFiles::ReadDrawingFile(const std::string& path, int startCount, bool
     // replacing read: loading must never lose the drawing for a typing
     // error.
     if (!platform::FileExists(real) && !platform::FolderExists(real)) return false;
-    if (static_cast<std::size_t>(std::max<qint64>(0, QFileInfo(platform::PathToQt(real)).size())) >
-        kMaxDrawingFileBytes) {
+    const auto bytes = static_cast<std::size_t>(std::max<qint64>(0, QFileInfo(platform::PathToQt(real)).size()));
+    if (bytes > kMaxDrawingFileBytes) {
         c_.Model.Messages().ShowMessagePaused(c_.Messages.Text(shared::kMsgFileNotReadOrWritten) + "  " + path);
         return false;
     }
@@ -290,6 +290,7 @@ bool DrawingFiles::ReadDrawingFile(const std::string& path, int startCount, bool
         return false;
     };
     if (!file.IsOpen()) return notRead();
+    if (readSettings || bytes >= kBusyDrawingFileBytes) window_->ShowBusy();
     DesignModel& m = c_.Model;
     m.Entities.DropEntitiesAfter(std::clamp(startCount, 0, m.EntityCount()));
     DrawingFileReader reader(m, c_.Folders, path, file, m.EntityCount());

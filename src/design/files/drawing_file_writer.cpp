@@ -69,6 +69,7 @@ bool DrawingFiles::WriteDrawingFile(const std::string& path, bool silent) {
     if (!silent && platform::FileExists(real) &&
         !c_.Boxes.AskYesNo(services::TextWithName(c_.Messages.Text(kMsgOverwriteDrawing), path)))
         return false;
+    if (!silent || c_.Model.EntityCount() >= kBusyDrawingEntities) window_->ShowBusy();
     // Written as it is made: a drawing of many entities is never held as a
     // list of its lines and a joined copy besides.
     if (platform::WriteTextLinesFrom(real, [this](const platform::TextLineSink& put) { EmitDrawingFile(put); }))

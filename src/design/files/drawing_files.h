@@ -33,6 +33,13 @@ inline constexpr std::string_view kCycle72Snapshot = "Cycle72 Drawing.drf";
 // kMaxDrawingEntities, is refused: a damaged file must not take all memory.
 inline constexpr std::size_t kMaxDrawingFileBytes = 64u * 1024u * 1024u;
 inline constexpr int kMaxDrawingEntities = 100000;
+// A snapshot of this many entities, or a file this large (an entity's
+// record is some 700 characters), takes longer than a blink to read or
+// write, so the window shows the busy cursor meanwhile; a drawing or
+// template the user chose shows it whatever its size. The small snapshot
+// every click writes shows nothing.
+inline constexpr int kBusyDrawingEntities = 4000;
+inline constexpr std::size_t kBusyDrawingFileBytes = 2u * 1024u * 1024u;
 
 // The folder words by which a picture item whose file has gone is found
 // again in the installation, by its file name.

@@ -21,12 +21,20 @@ public:
     virtual void CentreView() {}
     // Mouse input on the drawing image, off while a file command runs.
     virtual void EnableDrawingInput(bool /*enabled*/) {}
+    // A drawing file is read or written next, which for a large drawing
+    // takes seconds: the busy cursor until the window is idle again, and
+    // the window painted where a dialog that just closed was.
+    virtual void ShowBusy() = 0;
     // The drawing area's size in pixels; the origin goes to its middle.
     virtual int DrawingAreaWidth() const { return 0; }
     virtual int DrawingAreaHeight() const { return 0; }
 };
 
 // No design window shown.
-class NoDrawingWindow final : public DrawingWindow {};
+class NoDrawingWindow final : public DrawingWindow {
+public:
+    // No window, no pointer to show busy over.
+    void ShowBusy() override {}
+};
 
 }  // namespace trunovo::design

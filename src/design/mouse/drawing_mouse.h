@@ -162,7 +162,7 @@ private:
     bool DraggedPictureFrame(MouseButton button, int x, int y) const;
 
     DrawingMouseContext c_;
-    DesignWindowView noWindow_;
+    NoDesignWindow noWindow_;
     DesignWindowView* window_ = &noWindow_;
     ClickSelection clickSelection_ = ClickSelection::None;
     // Where the press that took the first point of a drawing was.

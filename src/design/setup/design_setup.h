@@ -284,7 +284,7 @@ private:
     LayerCommands layers_{{c_.Model, c_.Files, modes_, pockets_, [this] { window_->Redraw(); }}};
     WindowCommands windowCommands_{
         {c_.Model, c_.Files, mouse_, modes_, redraw_, c_.Machine.Messages, c_.Boxes, s_.Dialogs}};
-    DesignWindowView noWindow_;
+    NoDesignWindow noWindow_;
     DesignWindowView* window_ = &noWindow_;
     // The kind the formats were last set up for by a Control Type choice
     // or a kind switch, and the kind before it.

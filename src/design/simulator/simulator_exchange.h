@@ -95,7 +95,7 @@ private:
     bool RunPostProcess();
 
     SimulatorExchangeContext c_;
-    DesignWindowView noWindow_;
+    NoDesignWindow noWindow_;
     DesignWindowView* window_ = &noWindow_;
 };
 

@@ -20,6 +20,7 @@
 #include "design/ui/drawing_image.h"
 #include "design/ui/form_widgets.h"
 #include "design/window/pointer_help.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/qt_message_boxes.h"
 
 namespace trunovo::design {
@@ -321,6 +322,13 @@ void DesignForm::CentreClick() {
 }
 
 void DesignForm::EnableDrawingInput(bool enabled) { image_->setEnabled(enabled); }
+
+void DesignForm::ShowBusy() {
+    // The file dialog or the overwrite question that just closed must not
+    // stay pictured over the drawing while the file is read or written.
+    platform::PaintWindowsNow();
+    platform::ShowBusyUntilIdle();
+}
 
 void DesignForm::CloseDesignWindow() { hide(); }
 

@@ -127,6 +127,7 @@ public:
     void Redraw() override;
     void CentreView() override;
     void EnableDrawingInput(bool enabled) override;
+    void ShowBusy() override;
     int DrawingAreaWidth() const override;
     int DrawingAreaHeight() const override;
     void ScrollToOrigin() override;

@@ -51,11 +51,15 @@ void DrawingRedraw::DrawGeomButtonClick(QImage& target, RedrawSender sender) {
     if (display_.PicturesOnly) return;
     DrawVectorEntities(canvas, outline);
     if (!outline) {
+        // Every entity's direction arrow is two lines: one painter serves
+        // them all.
+        canvas.BeginLineRun();
         for (int n = 1; n <= c_.Model.EntityCount(); ++n) {
             const TGeom& g = c_.Model.Geom(n);
             if (g.GeomType == geom_type::BilletSquare && !g.Erased) DrawBilletSquare(canvas, n);
             DrawGeomHandles(canvas, n);
         }
+        canvas.EndLineRun();
     }
     if (display_.Gridon && !display_.Panning) DrawGrid(target);
 }

@@ -77,7 +77,7 @@ private:
     void ReadTemplate(const std::string& file);
 
     WindowCommandsContext c_;
-    DesignWindowView noWindow_;
+    NoDesignWindow noWindow_;
     DesignWindowView* window_ = &noWindow_;
 };
 

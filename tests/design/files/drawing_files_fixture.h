@@ -25,10 +25,11 @@ public:
     void Redraw() override { ++Redraws; }
     void CentreView() override { ++Centres; }
     void EnableDrawingInput(bool enabled) override { InputEnabled.push_back(enabled); }
+    void ShowBusy() override { ++BusyShows; }
     int DrawingAreaWidth() const override { return 801; }
     int DrawingAreaHeight() const override { return 600; }
 
-    int AreaClears = 0, PictureGroupClicks = 0, Redraws = 0, Centres = 0;
+    int AreaClears = 0, PictureGroupClicks = 0, Redraws = 0, Centres = 0, BusyShows = 0;
     std::vector<bool> InputEnabled;
 };
 

@@ -2,6 +2,8 @@
 // Append and Erase with its undo snapshot.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "design/entities/entity_constructors.h"
 #include "design/files/drawing_files_fixture.h"
 #include "design/model/model_operations.h"
@@ -314,6 +316,46 @@ TEST_F(DrawingLifecycle, AppendKeepsEarlierToolPathsAndPointsTheNewOnesAtTheAppe
     EXPECT_EQ(paths.Toolpaths[2].Items.Lines, std::vector<std::string>{"9"});
     EXPECT_EQ(paths.Toolpaths[2].UseSubroutine, 0);
     EXPECT_EQ(Model.Geom(7).StartX, 1);
+}
+
+// Reading or writing a large drawing takes seconds: the window is asked
+// for the busy cursor before a drawing or template the user chose is read
+// or written, and before a snapshot of a large drawing; never for the small
+// snapshot each click writes, nor for a store the user declined.
+TEST_F(DrawingLifecycle, AChosenFileOrALargeSnapshotAsksForTheBusyCursor) {
+    AddLines(3);
+    const std::string small = Dir.File("Small.drf");
+    const std::string snapshot = Files.SnapshotPath(kUndoSnapshot);
+    const auto busyOf = [this](const std::function<void()>& step) {
+        const int before = Window.BusyShows;
+        step();
+        return Window.BusyShows - before;
+    };
+
+    EXPECT_EQ(busyOf([&] { ASSERT_TRUE(Files.WriteDrawingFile(snapshot, true)); }), 0);
+    EXPECT_EQ(busyOf([&] { ASSERT_TRUE(Files.ReadDrawingFile(snapshot, 0, false)); }), 0);
+    AnswerDialog(small);
+    EXPECT_EQ(busyOf([&] { ASSERT_TRUE(Files.StoreDrawingClick()); }), 1);
+    // Declined: nothing is written, nothing to wait for.
+    AnswerDialog(small);
+    Boxes.QueueYesNo(false);
+    EXPECT_EQ(busyOf([&] { EXPECT_FALSE(Files.StoreDrawingClick()); }), 0);
+    AnswerDialog(small);
+    EXPECT_EQ(busyOf([&] { Files.LoadDrawingClick(); }), 1);
+    AnswerDialog(small);
+    EXPECT_EQ(busyOf([&] { Files.AppendDrawingClick(); }), 1);
+    EXPECT_EQ(Model.EntityCount(), 6);
+
+    // A drawing of this many lines is over both sizes (a line's record is
+    // some 700 characters: 2.8 MB in all).
+    Files.ResetDrawing();
+    AddLines(kBusyDrawingEntities);
+    const int large = Model.EntityCount();
+    EXPECT_EQ(busyOf([&] { ASSERT_TRUE(Files.WriteDrawingFile(snapshot, true)); }), 1);
+    Files.ResetDrawing();
+    EXPECT_EQ(busyOf([&] { ASSERT_TRUE(Files.ReadDrawingFile(snapshot, 0, false)); }), 1);
+    EXPECT_EQ(Model.EntityCount(), large);
+    EXPECT_TRUE(Messages.Texts.empty());
 }
 
 // What the contour cycle does without a window: snapshot, reset, build in

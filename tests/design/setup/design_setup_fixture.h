@@ -44,11 +44,12 @@ public:
     void CollapseMenuPanels() override { ++Collapses; }
     void CloseDesignWindow() override { ++Closes; }
     void Redraw() override { ++Redraws; }
+    void ShowBusy() override { ++BusyShows; }
     int DrawingAreaWidth() const override { return Width; }
     int DrawingAreaHeight() const override { return Height; }
 
     int Width = 900, Height = 400;
-    int Shows = 0, ImageClears = 0, Collapses = 0, Closes = 0, Redraws = 0;
+    int Shows = 0, ImageClears = 0, Collapses = 0, Closes = 0, Redraws = 0, BusyShows = 0;
 };
 
 struct DesignSetupFixture : DrawingFilesFixture {

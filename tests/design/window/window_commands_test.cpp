@@ -19,9 +19,10 @@ class CentringWindow final : public DesignWindowView {
 public:
     void CentreView() override { ++Centres; }
     void Redraw() override { ++Redraws; }
+    void ShowBusy() override { ++BusyShows; }
     int DrawingAreaWidth() const override { return 400; }
     int DrawingAreaHeight() const override { return 300; }
-    int Centres = 0, Redraws = 0;
+    int Centres = 0, Redraws = 0, BusyShows = 0;
 };
 
 struct WindowCommandsTest : DesignSetupFixture {
@@ -169,6 +170,7 @@ TEST_F(WindowCommandsTest, LoadingATemplateReplacesTheDrawingAndRestartsTheNumbe
     EXPECT_TRUE(Model.ToolpathList.Empty());
     EXPECT_EQ(Setup.State().Dialogs.StoreTemplateDialog.FileName, path);
     EXPECT_GE(Window.Centres, 1);
+    EXPECT_EQ(Window.BusyShows, 1);
 
     // A name typed that is not there is reported with its path.
     Choose(Dir.File("Missing.tpf"));
