@@ -17,7 +17,8 @@
 // the loop is served, so the largest gap between its runs (and from the
 // click to its first run, from its last run to the end) is the longest the
 // window could not paint or serve a timer. Also reported: the file's size
-// and the resident memory the load added, in MB.
+// and the resident memory the load added, in MB, and what a second load of
+// the file over the first added.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -188,7 +189,7 @@ long ResidentKb() {
 
 void BM_LoadAndAuto(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
-    double load = 0, autoSwitch = 0, stall = 0, fileMb = 0, loadMb = 0;
+    double load = 0, autoSwitch = 0, stall = 0, fileMb = 0, loadMb = 0, reloadMb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
@@ -213,6 +214,11 @@ void BM_LoadAndAuto(benchmark::State& state) {
         autoSwitch = Seconds(start);
         stall = watch.Stop();
         state.PauseTiming();
+        // The same file loaded again over it: what the second program
+        // costs beyond the first's place.
+        const long residentLoaded = ResidentKb();
+        p.program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+        reloadMb = static_cast<double>(ResidentKb() - residentLoaded) / 1024;
         const bool whole = p.program->Run().ProgramLines.size() == static_cast<std::size_t>(blocks) + 9;
         p.program->Files().UseDialogs(nullptr, nullptr);
         if (!whole) {
@@ -229,6 +235,7 @@ void BM_LoadAndAuto(benchmark::State& state) {
     state.counters["largest_stall_s"] = stall;
     state.counters["file_mb"] = fileMb;
     state.counters["load_mb"] = loadMb;
+    state.counters["reload_mb"] = reloadMb;
 }
 BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
 
