@@ -16,7 +16,9 @@
 // unserved during them, seen by a timer of no interval: it runs whenever
 // the loop is served, so the largest gap between its runs (and from the
 // click to its first run, from its last run to the end) is the longest the
-// window could not paint or serve a timer.
+// window could not paint or serve a timer. Also reported: the file's size
+// and the resident memory the load added, in MB, and what a second load of
+// the file over the first added.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -31,6 +33,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/run/program_simulation.h"
 #include "app/ui/trunovo_program.h"
+#include "platform/memory_release.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_file.h"
 #include "services/programs/program_files.h"
@@ -172,15 +176,31 @@ void BM_RunThroughTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_RunThroughTheWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
 
+long ResidentKb() {
+    long kb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+        std::fclose(status);
+    }
+    return kb;
+}
+
 void BM_LoadAndAuto(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
-    double load = 0, autoSwitch = 0, stall = 0;
+    double load = 0, autoSwitch = 0, stall = 0, fileMb = 0, loadMb = 0, reloadMb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         StartedProgram p;
         const std::string path = p.dir.File("raster.fnm");
         platform::WriteTextLines(path, Raster(blocks));
+        fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024);
         FileAnswer answer(path);
+        QCoreApplication::processEvents();
+        // The raster made here is no part of the window's memory.
+        platform::ReturnFreedMemory();
+        const long residentBefore = ResidentKb();
         p.program->Files().UseDialogs(&answer, nullptr);
         state.ResumeTiming();
         StallWatch watch;
@@ -188,11 +208,17 @@ void BM_LoadAndAuto(benchmark::State& state) {
         auto start = Clock::now();
         p.program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
         load = Seconds(start);
+        loadMb = static_cast<double>(ResidentKb() - residentBefore) / 1024;
         start = Clock::now();
         p.Click("AutoButton");
         autoSwitch = Seconds(start);
         stall = watch.Stop();
         state.PauseTiming();
+        // The same file loaded again over it: what the second program
+        // costs beyond the first's place.
+        const long residentLoaded = ResidentKb();
+        p.program->Window().MenuItem(QStringLiteral("LoadCncProgram1"))->trigger();
+        reloadMb = static_cast<double>(ResidentKb() - residentLoaded) / 1024;
         const bool whole = p.program->Run().ProgramLines.size() == static_cast<std::size_t>(blocks) + 9;
         p.program->Files().UseDialogs(nullptr, nullptr);
         if (!whole) {
@@ -207,6 +233,9 @@ void BM_LoadAndAuto(benchmark::State& state) {
     state.counters["load_s"] = load;
     state.counters["auto_s"] = autoSwitch;
     state.counters["largest_stall_s"] = stall;
+    state.counters["file_mb"] = fileMb;
+    state.counters["load_mb"] = loadMb;
+    state.counters["reload_mb"] = reloadMb;
 }
 BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -216,16 +245,6 @@ BENCHMARK(BM_LoadAndAuto)->Arg(100000)->Arg(500000)->Unit(benchmark::kSecond)->I
 // work after it (laying out and painting what it shows): a character
 // typed there, BackSpace, and Return inside the line. Reported: the
 // milliseconds of each and the memory the three left behind.
-long ResidentKb() {
-    long kb = 0;
-    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr)
-            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
-        std::fclose(status);
-    }
-    return kb;
-}
 
 void BM_EditTheWidestLine(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));

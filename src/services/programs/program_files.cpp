@@ -1,5 +1,6 @@
 #include "services/programs/program_files.h"
 
+#include "platform/memory_release.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "services/programs/program_file_names.h"
@@ -245,7 +246,11 @@ bool ProgramFiles::LoadChosenProgram() {
     // The run may read the main editor's lines: then the program it took is
     // there already. Otherwise it takes the file's lines.
     if (!p_.ProgramLines.ReadsFrom(p_.MainEditor)) p_.ProgramLines = platform::SplitTextLines(*text);
+    // The file's bytes are given back to the system, not kept by the
+    // allocator beside the program they became (15 MB for a long CAM
+    // program).
     text.reset();
+    platform::ReturnFreedMemory();
     // The name stays with the main editor's text: Save writes the main
     // editor under it.
     if (intoMain) {
