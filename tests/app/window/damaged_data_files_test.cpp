@@ -91,13 +91,7 @@ protected:
         ASSERT_TRUE(Program->Start()) << ::testing::PrintToString(Boxes.Texts());
     }
 
-    void Press(const char* name) {
-        auto* button = Find<QAbstractButton>(*Program, name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isVisible()) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Press(const char* name) { PressWithMouse(*Program, name); }
 
     // A program typed key by key into the editor, then AUTO and Cycle
     // Start, and the timers run to its end.
