@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "lessons/lesson_bar.h"
+#include "lessons/lesson_file_check.h"
 #include "lessons/teach_run.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -59,6 +60,30 @@ bool TeachLevel(const LessonBarParts& p) { return p.Lesson.Switches.LevelGroup =
 
 void ChooseFirstLesson(LessonBarState& bar) {
     bar.LessonText = bar.Lessons.empty() ? std::string() : bar.Lessons.front();
+}
+
+// The file's bytes; nothing when it is missing, or holds no text. A file
+// that cannot be used as it stands is named, with why; what of it is text
+// (a file cut short) is still taken. Either way a run does not store the
+// page over it (Store Page, the supervisor's own choice, does).
+std::optional<std::string> ReadLessonFile(LessonBarParts& p, const std::string& path,
+                                          std::optional<LessonFileFault> (*faultOf)(std::string_view)) {
+    if (path.empty() || !platform::FileExists(path)) return std::nullopt;
+    auto bytes = platform::ReadTextBytes(path);
+    if (!bytes) return std::nullopt;
+    const std::optional<LessonFileFault> fault = faultOf(*bytes);
+    if (!fault) return bytes;
+    LessonContext& c = p.Lesson;
+    c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgLessonFileUnusable) + "  " + path + "  " +
+                                  c.Messages.Text(LessonFaultMessage(*fault)));
+    c.Lesson.FilesNotReadWhole.push_back(path);
+    if (*fault == LessonFileFault::NotText) return std::nullopt;
+    return bytes;
+}
+
+bool NotReadWhole(const LessonBarParts& p, const std::string& path) {
+    const auto& files = p.Lesson.Lesson.FilesNotReadWhole;
+    return std::find(files.begin(), files.end(), path) != files.end();
 }
 
 }  // namespace
@@ -149,14 +174,14 @@ void LoadChosenLesson(LessonBarParts& p) {
     // Nothing of the lesson is taken while the student keeps the program.
     if (TeachLevel(p) && !MayReplaceEditorProgram(p)) return;
     LessonState& lesson = p.Lesson.Lesson;
+    lesson.FilesNotReadWhole.clear();
     const std::string script = LessonFile(p, TeachLevel(p) ? ".exm" : ".tch");
-    const auto lines = script.empty() ? std::nullopt : platform::ReadTextLines(script);
-    lesson.Script = lines ? *lines : std::vector<std::string>();
-    lesson.LessonPath = lines ? script : std::string();
+    auto scriptBytes = ReadLessonFile(p, script, ScriptFault);
+    lesson.Script = scriptBytes ? platform::SplitTextLines(*scriptBytes) : std::vector<std::string>();
+    lesson.LessonPath = scriptBytes ? script : std::string();
     // The notes are rich text: kept as they stand for the lesson editor and
     // the help window.
-    const std::string notesFile = LessonFile(p, ".txt");
-    const auto notes = notesFile.empty() ? std::nullopt : platform::ReadTextBytes(notesFile);
+    const auto notes = ReadLessonFile(p, LessonFile(p, ".txt"), NotesFault);
     lesson.Notes = notes ? *notes : std::string();
     ++lesson.NotesVersion;
     p.Lesson.Neighbours.UpdateLessonPicture();
@@ -202,8 +227,10 @@ void StorePageClick(LessonBarParts& p, bool fromButton) {
     const bool teach = TeachLevel(p);
     const std::string script = LessonFile(p, teach ? ".exm" : ".tch");
     const std::string other = LessonFile(p, teach ? ".tch" : ".exm");
+    // A run stores the page by itself: a file not read whole stays as it is.
+    const bool keepScript = !fromButton && NotReadWhole(p, script);
     if (script.empty() || !platform::FolderExists(bar.FileListFolder) ||
-        !platform::WriteTextLines(script, p.Lesson.Lesson.Script)) {
+        (!keepScript && !platform::WriteTextLines(script, p.Lesson.Lesson.Script))) {
         Tell(p, kMsgPageNotStored);
         return;
     }
@@ -211,7 +238,10 @@ void StorePageClick(LessonBarParts& p, bool fromButton) {
     if (!platform::FileExists(other)) platform::WriteTextLines(other, {});
     if (fromButton) Tell(p, kMsgPageStored);
     const std::string name = bar.LessonText;
-    if (!platform::WriteTextBytes(LessonFile(p, ".txt"), p.Lesson.Lesson.Notes)) Tell(p, kMsgPageNotStored);
+    const std::string notes = LessonFile(p, ".txt");
+    if (!(!fromButton && NotReadWhole(p, notes)) && !platform::WriteTextBytes(notes, p.Lesson.Lesson.Notes))
+        Tell(p, kMsgPageNotStored);
+    if (fromButton) p.Lesson.Lesson.FilesNotReadWhole.clear();
     RefreshLessonFiles(p);
     RefreshLessonList(p);
     bar.LessonText = name;

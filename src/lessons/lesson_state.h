@@ -25,6 +25,9 @@ struct LessonState {
     int NotesVersion = 0;
     // The lesson file the script came from; empty for none.
     std::string LessonPath;
+    // The lesson's files that could not be used as they stand (named when
+    // loaded): a run's store leaves them as they are.
+    std::vector<std::string> FilesNotReadWhole;
 
     // --- the wizard ---
     int WizardLine = 0;          // the script line the wizard stands at

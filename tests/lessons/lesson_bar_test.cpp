@@ -204,6 +204,70 @@ TEST(LessonLoad, ChoosingALessonWhileATeachLessonRunsOnlySaysSo) {
     EXPECT_EQ(f.Lesson.Script, Lines{"G00 X1"});
 }
 
+// Each file of a lesson, emptied, cut short or filled with bytes no text
+// holds: choosing the lesson names the file and why (an empty file is no
+// fault: Store Page writes the other level's script empty, and the notes of
+// a lesson without notes), what of it is text is taken, and the store a run makes leaves it byte for
+// byte; Store Page, the supervisor's own choice, writes it.
+TEST(LessonLoad, ADamagedLessonFileIsNamedWhatIsTextIsTakenAndARunLeavesItAsItIs) {
+    std::string garbage;
+    for (int k = 0; k < 700; ++k) garbage.push_back(static_cast<char>((k * 151 + 7) % 256));
+    const std::string script = "G00 X30 Y40 Z5\r\n)Show Plan View\r\nG01 Z-3 F100 )Drill(3\r\nM30\r\n";
+    const std::string notes = "{\\rtf1\\ansi {\\b Two holes}\\par Drill two holes.\\par}\r\n";
+    struct Case {
+        const char* what;
+        int level;
+        const char* file;
+        std::string bytes;
+        int reason;  // 0: no message
+        Lines script;
+        std::string notes;
+    };
+    const Lines fullScript = {"G00 X30 Y40 Z5", ")Show Plan View", "G01 Z-3 F100 )Drill(3", "M30"};
+    const Case cases[] = {
+        {"teach script emptied", kLevelTeach, "Holes.exm", "", 0, {}, notes},
+        {"teach script cut short", kLevelTeach, "Holes.exm", script.substr(0, 40), 845,
+         {"G00 X30 Y40 Z5", ")Show Plan View", "G01 Z-3"}, notes},
+        {"teach script random bytes", kLevelTeach, "Holes.exm", garbage, 844, {}, notes},
+        {"wizard script emptied", kLevelWizard, "Holes.tch", "", 0, {}, notes},
+        {"wizard script cut short", kLevelWizard, "Holes.tch", "?[X] )X(=1\r\n?[Y] )Y", 845, {"?[X] )X(=1", "?[Y] )Y"},
+         notes},
+        {"wizard script random bytes", kLevelWizard, "Holes.tch", garbage, 844, {}, notes},
+        {"notes emptied", kLevelTeach, "Holes.txt", "", 0, fullScript, ""},
+        {"notes cut short", kLevelTeach, "Holes.txt", notes.substr(0, 30), 845, fullScript, notes.substr(0, 30)},
+        {"notes random bytes", kLevelWizard, "Holes.txt", garbage, 844, {"?[X] )X(=1"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BarFixture f;
+        f.Put("Drilling/Holes.exm", script);
+        f.Put("Drilling/Holes.tch", "?[X] )X(=1\r\n");
+        f.Put("Drilling/Holes.txt", notes);
+        f.Put(std::string("Drilling/") + c.file, c.bytes);
+        f.Switches.LevelGroup = c.level;
+        f.Bar.FileMask = c.level == kLevelTeach ? "*.exm" : "*.tch";
+        f.Run(FillTopicFolders);
+        const std::string path = f.Root(std::string("Drilling/") + c.file);
+        if (c.reason) {
+            EXPECT_EQ(f.Messenger.Texts, Lines{f.Text(843) + "  " + path + "  " + f.Text(c.reason)});
+        } else {
+            EXPECT_TRUE(f.Messenger.Texts.empty()) << f.Messenger.Texts.front();
+        }
+        EXPECT_EQ(f.Lesson.Script, c.script);
+        EXPECT_EQ(f.Lesson.Notes, c.notes);
+
+        // A run of the lesson stores the page by itself: the file stays.
+        LessonBarParts p = f.Parts();
+        StorePageClick(p, false);
+        EXPECT_EQ(f.Read(std::string("Drilling/") + c.file), c.bytes);
+        // Store Page writes what the supervisor sees.
+        f.Lesson.Script = {"G00 X1"};
+        f.Lesson.Notes = "{\\rtf1 new}";
+        StorePageClick(p, true);
+        EXPECT_NE(f.Read(std::string("Drilling/") + c.file), c.bytes);
+    }
+}
+
 // --- the supervisor's pages and topics ------------------------------------
 
 TEST(LessonPages, StorePageWritesTheLevelsScriptCreatesTheOtherEmptyAndWritesTheNotes) {

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "services/run/startup_steps.h"
 #include "shared/machine/machine_type.h"
+#include "shared/machine/machine_type_path.h"
 
 namespace trunovo::app {
 
@@ -55,6 +56,14 @@ StartupLoad LoadMessagesAndConfiguration(StartupContext& c, const std::string& s
         // one, whose set-up picks a machine of its kind.
         c.Config.LastControl = shared::ControlKeyword(shared::ControlType::FanucMill1);
     } else {
+        // A file cut short still holds the user's first settings: they are
+        // taken, the rest keep their defaults, and the file is not written
+        // over without a yes.
+        if (shared::ConfigurationCutShort(*lines)) {
+            c.App.ConfigurationDamaged = true;
+            c.Messenger.ShowMessagePaused(c.Messages.Text(shared::kMsgSettingsFileDamaged) + "  " + configPath + "  " +
+                                          c.Messages.Text(shared::kMsgFileCutShort));
+        }
         shared::LoadConfigurationFile(*lines, configPath, screen, c.Config, c.Messages, c.Messenger);
     }
 

@@ -1,6 +1,8 @@
 #include "shared/machine/billet_settings_file.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -52,6 +54,54 @@ void ReadBilletImage(std::string_view fileValue, MachineTypeContext& c) {
     if (c.Config.TurningMode) c.Neighbours.ReloadMaterialPicture();
     const std::size_t dot = value.find('.');
     s.MaterialName = value.size() > 1 ? value.substr(1, dot == std::string::npos ? std::string::npos : dot - 1) : "";
+}
+
+// The lines of the file as BuildBilletSettingsLines writes them, in
+// order, by their beginnings (a line's choices; the flags of how a turned
+// billet is held are written only when set).
+struct WrittenLine {
+    std::array<std::string_view, 2> Starts;
+    bool Optional;
+};
+constexpr WrittenLine kWrittenLines[] = {
+    {{"BilletLength  ="}, false},     {{"BilletWidth   ="}, false},     {{"BilletDepth   ="}, false},
+    {{"Billet X Shift   ="}, false},  {{"Billet Y Shift   ="}, false},  {{"Billet Z Shift   ="}, false},
+    {{"DRAGBILLETW   ="}, false},     {{"DRAGBILLETH   ="}, false},     {{"DRAGBILLETL   ="}, false},
+    {{"Tooling File ="}, false},      {{"CHUCKFACE"}, true},            {{"ENDOFBAR"}, true},
+    {{"METRIC", "IMPERIAL"}, false},  {{"ROUNDBILLET", "RECTBILLET"}, false}, {{"Billet Image ="}, false},
+};
+
+// How a line stands to a written line: as it begins, or (the file's last
+// line) cut inside that beginning.
+enum class Match { No, Whole, Cut };
+Match MatchWritten(const WrittenLine& written, const std::string& line, bool last) {
+    for (const std::string_view start : written.Starts) {
+        if (start.empty()) continue;
+        if (line.starts_with(start)) return Match::Whole;
+        if (last && start.starts_with(line)) return Match::Cut;
+    }
+    return Match::No;
+}
+
+// True when the lines are the beginning of a file the program wrote (each
+// written line in turn, the last one perhaps cut inside) that ends before
+// the billet picture's line. A file written by hand, which leaves lines out
+// or spaces them otherwise, is not one.
+bool WrittenFileCutShort(const std::vector<std::string>& lines) {
+    std::vector<const std::string*> kept;
+    for (const std::string& line : lines)
+        if (line.find_first_not_of(" \t") != std::string::npos) kept.push_back(&line);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Match found = Match::No;
+        for (; next < std::size(kWrittenLines) && found == Match::No; ++next) {
+            found = MatchWritten(kWrittenLines[next], *kept[i], i + 1 == kept.size());
+            if (found == Match::No && !kWrittenLines[next].Optional) return false;
+        }
+        if (found == Match::No) return false;
+        if (found == Match::Cut) return true;
+    }
+    return !kept.empty() && next < std::size(kWrittenLines);
 }
 
 }  // namespace
@@ -143,11 +193,12 @@ bool LoadBilletSettings(const std::string& base, MachineTypeContext& c) {
                key == "METRIC" || key == "IMPERIAL";
     });
     if (blank || !billet) {
-        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgSettingsFileDamaged) + "  " + path + "  " +
-                                      c.Messages.Text(blank ? kMsgFileEmpty : kMsgFileWithoutSettings));
-        MarkNotReadWhole(path, c);
+        ReportDamagedSettingsFile(path, blank ? kMsgFileEmpty : kMsgFileWithoutSettings, c);
         return false;
     }
+    // A file cut short is named and not written over unasked; what it
+    // holds is still taken, and the rest keeps the values in use.
+    if (WrittenFileCutShort(*lines)) ReportDamagedSettingsFile(path, kMsgFileCutShort, c);
     for (const std::string& line : *lines) ReadBilletLine(line, c);
     c.Neighbours.BringJogBoxToFront(s.UnitsOfMeasure1 == 1);
     return true;

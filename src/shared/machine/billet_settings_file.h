@@ -23,7 +23,11 @@ void ReadBilletLine(std::string_view line, MachineTypeContext& c);
 
 // Starts from a rectangular billet held at the end of the bar, then applies
 // every line. A missing file shows its whole name (with ".set") and
-// "  Does not exist" and changes nothing else. Afterwards the jog box of the units comes to the front.
+// "  Does not exist" and changes nothing else. A file with no billet setting
+// is named and changes nothing; one cut short (the beginning of a file as
+// the program writes it, up to a line before the billet picture's, the last
+// perhaps cut inside) is named and what it holds is taken. Neither is written over
+// without a yes. Afterwards the jog box of the units comes to the front.
 bool LoadBilletSettings(const std::string& base, MachineTypeContext& c);
 
 bool WriteBilletSettingsFile(const std::string& base, MachineTypeContext& c);

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shared/messages/shared_messages.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::shared {
 
@@ -24,6 +25,23 @@ bool MayWriteOver(const std::string& path, MachineTypeContext& c) {
     if (!c.Neighbours.AskYesNo(c.Messages.Text(kMsgWriteOverFileNotReadWhole) + "  " + path)) return false;
     files.erase(found);
     return true;
+}
+
+void ReportDamagedSettingsFile(const std::string& path, int reason, MachineTypeContext& c) {
+    c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgSettingsFileDamaged) + "  " + path + "  " +
+                                  c.Messages.Text(reason));
+    MarkNotReadWhole(path, c);
+}
+
+bool IsCutShort(const std::vector<std::string>& lines, std::string_view first, std::string_view last) {
+    const auto holds = [](const std::string& line, std::string_view key) {
+        return UpperAscii(line).find(key) != std::string::npos;
+    };
+    const auto begin = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") != std::string::npos;
+    });
+    if (begin == lines.end() || !holds(*begin, first)) return false;
+    return std::none_of(begin, lines.end(), [&](const std::string& line) { return holds(line, last); });
 }
 
 std::optional<std::string> MachineTypeFile(MachineTypeContext& c, std::string_view name,

@@ -27,6 +27,17 @@ bool WriteSettingsLines(const std::string& path, const std::vector<std::string>&
 inline constexpr int kMsgFileEmpty = 805;
 inline constexpr int kMsgFileWithoutSettings = 806;
 inline constexpr int kMsgSettingsFileDamaged = 829;
+inline constexpr int kMsgFileCutShort = 840;
+
+// A settings file (a real path) that holds less than it should: message 829
+// names it and says why (one of the reasons above), and it is not written
+// over without a yes.
+void ReportDamagedSettingsFile(const std::string& path, int reason, MachineTypeContext& c);
+// True when a file that begins as every such file the program writes
+// begins (its first line that is not blank holds first) lacks the line it
+// always ends with (holding last): the file was cut short. A short file
+// written by hand, which begins otherwise, is whole as it stands.
+bool IsCutShort(const std::vector<std::string>& lines, std::string_view first, std::string_view last);
 
 // The file (a real path) was read but not whole: it is remembered until a
 // yes lets a write replace it.

@@ -14,7 +14,9 @@ namespace trunovo::shared {
 std::string McodeFolder(const MachineTypeContext& c);
 
 // Replaces McodeList with the machine's file, the fallback file, or nothing
-// when neither exists.
+// when neither exists. A damaged file (empty, or a line that is no entry:
+// cut in two, or bytes that are no text) is named; its sound entries are
+// taken, and for the actions they lack those of the fallback file.
 void LoadMcodeList(const std::string& name, MachineTypeContext& c);
 
 }  // namespace trunovo::shared

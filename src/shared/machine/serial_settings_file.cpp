@@ -58,11 +58,13 @@ bool ReadPortSettings(SerialPortRole role, const std::string& name, MachineTypeC
     if (blank) {
         // An empty file sets nothing: the port keeps its values, and the
         // file is not written over with them without a yes.
-        c.Messenger.ShowMessagePaused(c.Messages.Text(kMsgSettingsFileDamaged) + "  " + *path + "  " +
-                                      c.Messages.Text(kMsgFileEmpty));
-        MarkNotReadWhole(*path, c);
+        ReportDamagedSettingsFile(*path, kMsgFileEmpty, c);
         return true;
     }
+    // The program writes all ten lines, the last two even when their
+    // characters are line breaks (as empty lines): fewer lines were cut
+    // off. The lines there are still taken.
+    if (lines->size() < kSerialSettingsLines) ReportDamagedSettingsFile(*path, kMsgFileCutShort, c);
     const std::vector<ReadFault> faults = ApplySerialSettingsLines(*lines, Port(role, c));
     if (!faults.empty()) {
         c.Messenger.ShowMessagePaused(ReadFaultText(*path, faults, c.Messages));

@@ -4,6 +4,7 @@
 // parity (0 none, 1 odd, 2 even, 3 mark, 4 space), data bits, stop bits,
 // baud, DTR and RTS ("1" on, anything else off), software flow control
 // (0 none, 1 receive, 2 transmit, 3 both), the XOff and the XOn character.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "shared/text/read_fault.h"
 
 namespace trunovo::shared {
+
+inline constexpr std::size_t kSerialSettingsLines = 10;
 
 std::vector<std::string> BuildSerialSettingsLines(const SerialPortSettings& port);
 // Sets the properties line by line; a missing line or a value that is not
@@ -20,7 +23,9 @@ std::vector<ReadFault> ApplySerialSettingsLines(const std::vector<std::string>& 
 
 // Reading closes the port first; a missing file is written from the port's
 // current settings and then read back. The values not taken are named
-// with the file in one message.
+// with the file in one message; so is an empty file, and one cut short
+// (fewer than its ten lines), whose lines there are still taken. None of
+// these is written over without a yes.
 bool ReadLinkPortSettings(const std::string& name, MachineTypeContext& c);
 bool WriteLinkPortSettings(const std::string& name, MachineTypeContext& c);
 bool ReadMintPortSettings(const std::string& name, MachineTypeContext& c);

@@ -138,6 +138,14 @@ std::optional<int> ConfigurationFault(const std::vector<std::string>& lines) {
     return kMsgConfigurationWithoutSettings;
 }
 
+bool ConfigurationCutShort(const std::vector<std::string>& lines) {
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(" \t") != std::string::npos;
+    });
+    if (first == lines.end() || *first != "UNITS") return false;
+    return std::find(first, lines.end(), "MACHINELINK") == lines.end();
+}
+
 void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& s,
                   std::vector<ReadFault>* faults) {
     s.MetricUnits = 1;

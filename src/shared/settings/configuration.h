@@ -85,6 +85,11 @@ void SelectControlByKeyword(const std::string& keyword, ControlSwitch& controls)
 // What is wrong with the lines of a configuration file, as the number of
 // the message that says it; none when they are a configuration.
 std::optional<int> ConfigurationFault(const std::vector<std::string>& lines);
+// True when the file begins as every configuration the program writes
+// (its units first) and lacks the line it always ends with (the machine
+// link's): it was cut short. Its lines are still read; the settings it
+// lacks keep their defaults.
+bool ConfigurationCutShort(const std::vector<std::string>& lines);
 
 // Applies the configuration lines to the state; the defaults come first.
 // The CNC format last chosen for milling and for turning is an index into

@@ -125,18 +125,30 @@ bool ReadToolingFile(const std::string& base, MachineTypeContext& c) {
     for (int column = 0; column < 6; ++column) tools.SetCell(0, column, c.Messages.Text(captions[column]));
 
     std::size_t at = header + 1;
+    int wholeRows = 0;
     for (int row = 1; row <= kLastToolRow && at < lines.size() && lines[at] != "TOOL LIBRARY"; ++row) {
         tools.SetCell(row, 0, ToolLabel(c, row));
         ++at;  // the label line itself is not used
+        const std::size_t needed = at + columns.size();
         for (const int column : columns) {
             if (at >= lines.size()) break;
             tools.SetCell(row, column, CellText(c, column, lines[at++]));
         }
         if (!nov98 && !nov97) tools.SetCell(row, 3, c.Numbers.Aligned(2.0 * tools.Number(row, 2)));
+        if (at == needed) ++wholeRows;
     }
+    // Every file the program writes begins with the work shifts and ends
+    // its rows with the library line: one that begins so and lacks that
+    // line was cut short (an older layout, which may have had no library,
+    // only when it ends before its last row). The rows it holds are taken,
+    // the others keep the table's values, and the library list in use stays.
+    const bool library = at < lines.size() && lines[at] == "TOOL LIBRARY";
+    const bool cut =
+        !library && (nov98 || wholeRows < kLastToolRow) && IsCutShort(lines, "X AXIS SHIFT", "TOOL LIBRARY");
+    if (cut) ReportDamagedSettingsFile(path, kMsgFileCutShort, c);
 
-    c.Machine.ToolLibraryList.clear();
-    if (at < lines.size() && lines[at] == "TOOL LIBRARY") {
+    if (!cut) c.Machine.ToolLibraryList.clear();
+    if (library) {
         ++at;
         // Each empty line asks for a tool to add: a damaged file must not
         // ask without end either.

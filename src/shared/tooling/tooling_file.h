@@ -21,7 +21,10 @@ std::vector<std::string> BuildToolingLines(const MachineTypeContext& c);
 // Applies the file to the work shifts, the tool table and the library. A
 // missing file does nothing; a file without a "TOOLING" line shows message
 // 67 and leaves the table as it was (shifts before it are applied). Blocks
-// cut short by the end of the file keep what they hold. Numbers are
+// cut short by the end of the file keep what they hold; a file that begins
+// as the program writes it (the work shifts) and lacks its library line
+// (an older layout: and ends before its last row) is named as cut short. Neither is written over
+// without a yes. Numbers are
 // re-written right-aligned in 8 with DecimalPlaces decimals, except the
 // columns of names (1 and 7). Afterwards the current tool's size is derived.
 bool ReadToolingFile(const std::string& base, MachineTypeContext& c);

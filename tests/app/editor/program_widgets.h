@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTest>
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,16 @@ inline void Click(TrunovoProgram& program, const char* name) {
     auto* button = Find<QAbstractButton>(program, name);
     ASSERT_NE(button, nullptr) << name;
     button->click();
+}
+
+// A button pressed with the mouse, as a student presses it: it must be
+// shown and enabled.
+inline void PressWithMouse(TrunovoProgram& program, const char* name) {
+    auto* button = Find<QAbstractButton>(program, name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible()) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // One increment jog of the main window's jog pad, drawn to its end by the

@@ -80,13 +80,7 @@ protected:
         }
     }
 
-    void Press(const char* name) {
-        auto* button = Find<QAbstractButton>(*Program, name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isVisible()) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Press(const char* name) { PressWithMouse(*Program, name); }
 
     // The slot program typed and run in the tool-path view.
     void RunTheSlotInTheToolPathView() {

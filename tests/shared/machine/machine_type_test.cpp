@@ -13,6 +13,7 @@
 #include "shared/machine/billet_settings_file.h"
 #include "shared/machine/machine_file.h"
 #include "shared/machine/machine_type_test_fixture.h"
+#include "shared/machine/serial_settings_file.h"
 #include "shared/tooling/tooling_file.h"
 #include "support/copy_tree.h"
 
@@ -145,8 +146,8 @@ TEST(ShippedMachineData, EveryKindAndUnitLoadsWithoutAMessage) {
     }
 }
 
-// Each file of the shipped milling machine, emptied or filled with random
-// bytes in turn (the machine file also cut short): its load names the file,
+// Each file of the shipped milling machine, emptied, cut short (half its
+// bytes) or filled with random bytes in turn: its load names the file,
 // the machine goes on, and saving the settings (as Set Up OK and the close
 // do) and the tooling leaves the file byte for byte as it was, unless the
 // user says yes to writing over it.
@@ -155,15 +156,14 @@ TEST(ShippedMachineData, ADamagedFileIsNamedAndKeptByteForByteUnlessTheUserSaysY
     std::mt19937 random(1590);
     for (int k = 0; k < 3000; ++k) garbage.push_back(static_cast<char>(random() & 0xFF));
     const std::string folder = "Metric/Machine Tools/Milling/";
-    const std::string machine = *platform::ReadTextBytes(std::string(TRUNOVO_DATA) + "/" + folder + "Milling.Mch");
     struct Damage {
         const char* what;
         std::string bytes;
     };
-    const std::vector<Damage> damages = {{"emptied", ""}, {"random bytes", garbage}};
     for (const char* file : {"Milling.Mch", "Milling.set", "Milling.tlg", "Milling.dnc", "Milling.dnf"}) {
-        std::vector<Damage> tried = damages;
-        if (std::string(file) == "Milling.Mch") tried.push_back({"cut short", machine.substr(0, machine.size() / 2)});
+        const std::string shipped = *platform::ReadTextBytes(std::string(TRUNOVO_DATA) + "/" + folder + file);
+        const std::vector<Damage> tried = {
+            {"emptied", ""}, {"cut short", shipped.substr(0, shipped.size() / 2)}, {"random bytes", garbage}};
         for (const Damage& d : tried) {
             SCOPED_TRACE(std::string(file) + " " + d.what);
             MachineTypeFixture f;
@@ -190,6 +190,109 @@ TEST(ShippedMachineData, ADamagedFileIsNamedAndKeptByteForByteUnlessTheUserSaysY
             if (std::string(file) != "Milling.dnf") {
                 EXPECT_NE(f.Dir.ReadBytes(folder + file), d.bytes);
             }
+        }
+    }
+}
+
+// A file cut short is told from a whole one by what every file the program
+// writes holds: the billet file is the beginning of its written lines, up to
+// one before the billet image (the last perhaps cut inside), the tooling file begins with the work shifts and ends
+// its rows with the library line, a serial file has ten lines. What a cut
+// file holds is still taken; a short file written by hand, which begins
+// otherwise, is read as before without a word.
+TEST(ShippedMachineData, AFileCutShortIsNamedAndWhatItHoldsIsTaken) {
+    std::vector<std::string> rows;  // rows 1 and 2 of a NOV98 table
+    for (const char* cell : {"Tool 1", "SLOTDRILL", "5", "10", "0", "0", "0", "", "0"}) rows.emplace_back(cell);
+    for (const char* cell : {"Tool 2", "DRILL", "3", "6", "0", "0", "0", "", "0"}) rows.emplace_back(cell);
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> shifts = {"X axis shift =1", "Y axis shift =2", "Z axis shift =3"};
+    std::vector<std::string> ninetyNineOldest = join(shifts, {"TOOLING"});
+    for (int row = 1; row <= kLastToolRow; ++row)
+        ninetyNineOldest = join(ninetyNineOldest, {"Tool " + std::to_string(row), "MILL", "2", "0", "0"});
+    MachineSettings written;
+    written.EditBilletLength = "80";
+    written.BilletImageFile = "\\Aluminium.bmp";
+    const std::vector<std::string> billet = BuildBilletSettingsLines(written, "Milling");
+    const std::vector<std::string> billetWithoutImage(billet.begin(), billet.end() - 1);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<std::string> lines;
+        bool cut;
+        const char* taken;  // the billet length, the first tool's type, the baud
+    };
+    const Case cases[] = {
+        {"billet file as written", "Milling.set", billet, false, "80"},
+        {"billet file without its image line", "Milling.set", billetWithoutImage, true, "80"},
+        {"billet file cut after its first line", "Milling.set", {"BilletLength  =8"}, true, "8"},
+        {"billet file cut inside its third line", "Milling.set", {"BilletLength  =80", "BilletWidth   =60", "BilletDe"},
+         true, "80"},
+        {"billet file by hand", "Milling.set", {"BilletWidth   =60", "ROUNDBILLET"}, false, "200"},
+        {"billet file by hand with its length", "Milling.set", {"BilletLength  =77", "METRIC"}, false, "77"},
+        {"tooling file whole", "Milling.tlg", join(join(join(shifts, {"TOOLING NOV98"}), rows), {"TOOL LIBRARY"}),
+         false, "SLOTDRILL"},
+        {"tooling file without its library line", "Milling.tlg", join(join(shifts, {"TOOLING NOV98"}), rows), true, "SLOTDRILL"},
+        {"tooling file cut in a row", "Milling.tlg",
+         join(join(shifts, {"TOOLING NOV98"}), std::vector<std::string>(rows.begin(), rows.begin() + 12)), true, "SLOTDRILL"},
+        {"tooling file by hand", "Milling.tlg", join({"TOOLING NOV98"}, rows), false, "SLOTDRILL"},
+        {"oldest tooling file with all its rows", "Milling.tlg", ninetyNineOldest, false, "MILL"},
+        {"oldest tooling file cut in a row", "Milling.tlg",
+         std::vector<std::string>(ninetyNineOldest.begin(), ninetyNineOldest.begin() + 12), true, "MILL"},
+        {"serial file whole", "Milling.dnc", {"3", "0", "8", "1", "4800", "1", "1", "0", "\x13", "\x11"}, false, "4800"},
+        {"serial file whose characters are line breaks", "Milling.dnc",
+         {"3", "0", "8", "1", "4800", "1", "1", "0", "", ""}, false, "4800"},
+        {"serial file of five lines", "Milling.dnc", {"3", "0", "8", "1", "4800"}, true, "4800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MachineTypeFixture f;
+        f.WriteDataLines(c.file, c.lines);
+        const std::string path = platform::RealPath(f.DataFile(c.file));
+        const std::string bytes = *platform::ReadTextBytes(path);
+        f.Machine.ToolLibraryList = {"IN USE"};
+        f.Machine.Tools.SetCell(3, 1, "ROW THREE");
+        const std::string base = f.DataFile("Milling");
+        const std::string extension = std::string(c.file).substr(std::string(c.file).find('.'));
+        const auto read = [&] {
+            if (extension == ".set") return LoadBilletSettings(base, f.Context);
+            if (extension == ".tlg") return ReadToolingFile(base, f.Context);
+            return ReadLinkPortSettings("Milling", f.Context);
+        };
+        const auto write = [&] {
+            if (extension == ".set") return WriteBilletSettingsFile(base, f.Context);
+            if (extension == ".tlg") return WriteToolingFile(base, f.Context);
+            return WriteLinkPortSettings("Milling", f.Context);
+        };
+        EXPECT_TRUE(read());
+        if (c.cut) {
+            ASSERT_EQ(f.Shown.Texts.size(), 1u);
+            EXPECT_EQ(f.Shown.Texts[0],
+                      f.Messages.Text(829) + "  " + path + "  " + f.Messages.Text(840));
+        } else {
+            EXPECT_TRUE(f.Shown.Texts.empty()) << f.Shown.Texts.front();
+        }
+        // What the file holds is taken either way.
+        EXPECT_EQ(extension == ".set"   ? f.Machine.Settings.EditBilletLength.Text()
+                  : extension == ".tlg" ? f.Machine.Tools.Cell(1, 1)
+                                        : std::to_string(f.Machine.LinkPort.Baud),
+                  c.taken);
+        // The rows and the library a cut file lacks keep the values in use.
+        if (extension == ".tlg" && c.cut) {
+            EXPECT_EQ(f.Machine.Tools.Cell(3, 1), "ROW THREE");
+            EXPECT_EQ(f.Machine.ToolLibraryList, std::vector<std::string>{"IN USE"});
+        }
+
+        // The save at the close asks before a cut file is written over; no keeps it.
+        f.Machine.Settings.EditBilletLength = "99";
+        EXPECT_TRUE(write());
+        const auto asked = std::count_if(f.Neighbours.Calls.begin(), f.Neighbours.Calls.end(),
+                                         [](const std::string& call) { return call.starts_with("ask "); });
+        EXPECT_EQ(asked, c.cut ? 1 : 0);
+        if (c.cut) {
+            EXPECT_EQ(*platform::ReadTextBytes(path), bytes);
         }
     }
 }
