@@ -15,8 +15,12 @@ using shared::Point3;
 // them with a message before they come here.
 using interpreter::kLongestMove;
 
-// A turning move this short makes no steps.
+// A turning move this short makes no steps: a tenth of a millimetre, in
+// inch work as in metric. (Taken as 0.1 of the program's unit, an inch
+// program's pecks and retracts of up to 2.5 mm were dropped: the tool
+// jumped past them and the job clock timed them at the next move's rate.)
 constexpr float kShortestTurningMove = 0.1f;
+constexpr float kMillimetresPerInch = 25.4f;
 // Step lengths in pixels of the plan view.
 constexpr float kMillRapidPixels = 8.0f;
 constexpr float kTurnRapidPixels = 5.0f;
@@ -135,7 +139,8 @@ MoveStatus MotionSteps::InterpolateTurningLine(const Point3& from, const Point3&
 
     const Point3 delta{to.X - from.X, 0, to.Z - from.Z};
     const float distance = std::fabs(delta.X) + std::fabs(delta.Z);
-    if (distance <= kShortestTurningMove || distance > kLongestMove) return MoveStatus::Done;
+    const float shortest = host_.MetricUnits() ? kShortestTurningMove : kShortestTurningMove / kMillimetresPerInch;
+    if (distance <= shortest || distance > kLongestMove) return MoveStatus::Done;
 
     float fraction = stepLength / distance;
     if (host_.Switches().ToolPath && !s.ContourCaptureMode) fraction = 1;

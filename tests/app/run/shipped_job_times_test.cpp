@@ -166,5 +166,30 @@ TEST(ShippedJobTimes, AreTheSumOfTheirMovesOverTheirFeeds) {
     }
 }
 
+// The inch "Groove and thread" is its metric twin's job in inches: the
+// same boxes, grooves and thread (its words the millimetre ones turned to
+// inches and rounded: 1.2 in for 30 mm, pecks of 0.04 in for 1 mm, a
+// thread 0.051 in high cut 0.016 then 0.004 at a time for 1.3, 0.4 and
+// 0.1 mm), so its job takes as long. The metric job by hand is 172.5 s
+// (worked in the Fanuc 0T program's own test): the roughing boxes 39.3 s,
+// the relief's pecks 24 s, the face groove's 36.6 s, the thread's 16
+// passes 24 s, the rapids 48.6 s. The inch twin's grooving feed, 0.003
+// in (0.0762 mm) a revolution for 0.08 mm, makes its relief 5 % slower,
+// some 1.2 s: within 5 % of the same figure. (It took 88 s: pecks and
+// retracts under 0.1 in made no steps, a column was cut twice, and the
+// thread was a different one, 16 to the inch, cut in 7 passes.)
+TEST(ShippedJobTimes, TheInchGrooveAndThreadIsItsMetricTwinsJob) {
+    constexpr double kMetricHandSeconds = 172.5;
+    for (const ShippedExample& example :
+         {ShippedExample{ControlType::FanucTurn1, "Fanuc0T/Groove and thread.fnl", false, true},
+          ShippedExample{ControlType::FanucTurn1, "Inches/Fanuc0T/Groove and thread.fnl", true, true}}) {
+        SCOPED_TRACE(example.file);
+        HeadlessRun run(ShippedExampleOptions(example));
+        ASSERT_TRUE(LoadExampleForJobTime(run, example));
+        EXPECT_EQ(run.RunToEnd(), RunEnd::Normal);
+        EXPECT_NEAR(run.Sim.JobSeconds, kMetricHandSeconds, 0.05 * kMetricHandSeconds);
+    }
+}
+
 }  // namespace
 }  // namespace trunovo::interpreter
