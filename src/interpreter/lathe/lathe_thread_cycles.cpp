@@ -17,6 +17,7 @@
 #include "interpreter/siemens/siemens_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/geometry/geometry_types.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -46,7 +47,7 @@ bool PostProcessOn(const InterpreterContext& c) { return c.Host.Switches().PostP
 
 // The block at the line without its comment.
 std::string ThreadBlockAt(const InterpreterContext& c, int line) {
-    return StripComment(c.ProgramLine(line), c.Host.Control());
+    return shared::UpperAscii(StripComment(c.ProgramLine(line), c.Host.Control()));
 }
 
 float ThousandthsOr(const std::optional<float>& value, float absent) { return value ? *value / 1000.0f : absent; }
@@ -172,7 +173,7 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     // none follows.
     int secondLine = line;
     for (int at = line + 1; at < s.LastLineIndex; ++at) {
-        if (c.ProgramLine(at).find("G76") != std::string::npos) {
+        if (ThreadBlockAt(c, at).find("G76") != std::string::npos) {
             secondLine = at;
             break;
         }
