@@ -25,6 +25,13 @@ constexpr float kMillimetresPerInch = 25.4f;
 constexpr float kMillRapidPixels = 8.0f;
 constexpr float kTurnRapidPixels = 5.0f;
 constexpr float kTurnFeedPixels = 1.0f;
+// The step of a turning move a contour capture keeps, in millimetres (in
+// inch work too): the roughing cycles make their passes from the kept
+// steps, so that the path cut, and the job's time, must not follow the
+// view's zoom. (At a step of a pixel, zooming in on the shipped "Rough
+// and finish" made it cut four more passes: 2 min 34 s in place of 1 min
+// 56 s.)
+constexpr float kCaptureStepMm = 1.0f;
 // Milling steps with Z motion, in millimetres.
 constexpr float kPlungeStep = 0.5f;
 // At the default graphics speed the steps are a fifth as long.
@@ -136,6 +143,8 @@ MoveStatus MotionSteps::InterpolateTurningLine(const Point3& from, const Point3&
     if (run_.MachineMode() == kMachineModeHome || (s.RapidMove && !s.ContourCaptureMode))
         stepLength = kTurnRapidPixels / scale;
     if (thread) stepLength = s.ThreadLead;
+    if (s.ContourCaptureMode)
+        stepLength = host_.MetricUnits() ? kCaptureStepMm : kCaptureStepMm / kMillimetresPerInch;
 
     const Point3 delta{to.X - from.X, 0, to.Z - from.Z};
     const float distance = std::fabs(delta.X) + std::fabs(delta.Z);
