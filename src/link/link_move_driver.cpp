@@ -249,13 +249,16 @@ void LinkMoveDriver::Dispatch() {
     } else if (Is(head, words::kNewSpindleSpeed)) {
         if (idle && Holds(words::LinesOf(words::kNewSpindleSpeed))) {
             s.SpindleSpeed = Integer(1);
+            // Under constant surface speed the controller takes the word as
+            // the surface speed.
+            if (s.ConstantSurfaceSpeedOn) s.SurfaceSpeed = s.SpindleSpeed;
             Remove(words::LinesOf(words::kNewSpindleSpeed));
             p_.Link.SendSpindleSpeed();
         }
     } else if (Is(head, words::kCssOn) || Is(head, words::kCssOff)) {
         if (idle) {
             const bool on = Is(head, words::kCssOn);
-            s.ConstantSurfaceSpeedOn = on ? 1 : 0;
+            interpreter::SwitchSurfaceSpeed(s, on);
             if (on) {
                 p_.Link.SendCssDiameter();
                 p_.Link.SendCssOn();
@@ -516,7 +519,8 @@ void LinkMoveDriver::EndRunRefused() {
 // from its steps: a linked run left it at 0, and the printed page said so.
 void LinkMoveDriver::TimeMove(const shared::Point3& to, bool rapid) {
     // The link drives no punch press: no ram strokes to time.
-    services::AddJobTime(p_.Sim, p_.State, p_.Out, to, rapid, p_.State.FeedRate, false);
+    services::AddJobTime(p_.Sim, p_.State, {p_.Values, p_.Host.Tools(), p_.Host.MetricUnits()}, p_.Out, to, rapid,
+                         p_.State.FeedRate, false);
     p_.Sim.TimedStep = to;
 }
 

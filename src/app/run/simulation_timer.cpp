@@ -242,7 +242,8 @@ SimulationTimer::TickEnd SimulationTimer::ConsumeSteps(std::int64_t tickStartMs)
         // Each step at the feed it was queued with: a cycle's plunges and
         // cuts share its line but not its feed. (The feed shown, taken at
         // the line's first step, used to time every step of the line.)
-        AddJobTime(sim, p_.State, p_.Out, sim.LastStep, sim.RapidStep, step->Feed, Punch());
+        AddJobTime(sim, p_.State, {p_.Machine.Values, p_.Machine.Tools, p_.Host.MetricUnits()}, p_.Out, sim.LastStep,
+                   sim.RapidStep, step->Feed, Punch());
         // At the pendant's lowest position the feed is held: the step stays
         // at the head and is drawn again, with no distance to time.
         if (p_.Controls.PendantFeedOverride > 1) Delete(1);
@@ -315,10 +316,12 @@ SimulationTimer::TickEnd SimulationTimer::ActOnCommandWord() {
         if (!s.ConstantSurfaceSpeedOn) {
             s.SpindleSpeed = speed;
             p_.Out.ShowSpindleSpeed(s.SpindleSpeed);
+        } else {
+            s.SurfaceSpeed = speed;
         }
         Delete(words::LinesOf(words::kNewSpindleSpeed));
     } else if (head == words::kCssOn.Text || head == words::kCssOff.Text) {
-        s.ConstantSurfaceSpeedOn = head == words::kCssOn.Text ? 1 : 0;
+        interpreter::SwitchSurfaceSpeed(s, head == words::kCssOn.Text);
         Delete(1);
     } else if (head == words::kToolDiamOffset.Text) {
         Delete(words::LinesOf(words::kToolDiamOffset));

@@ -13,6 +13,7 @@
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/state/block_runner.h"
 #include "interpreter/state/interpreter_context.h"
+#include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
 namespace trunovo::interpreter {
@@ -68,8 +69,11 @@ bool RanCodedCycle(InterpreterContext& c, const std::string& text) {
 
 // The codes the runner looks for anywhere in the block are looked for in
 // its text without the comment: a comment naming one does nothing.
-void RunCodedTurnBlock(InterpreterContext& c, const std::string& block) {
+void RunCodedTurnBlock(InterpreterContext& c, const std::string& written) {
     InterpreterState& s = c.State;
+    // Codes and keywords in lower case are the ones in upper case ("g84",
+    // "d3=").
+    const std::string block = shared::UpperAscii(written);
     const std::string text = StripComment(block, c.Host.Control());
     if (shared::Contains(text, "G92")) {
         if (const std::optional<float> z = ReadWord(c.Words, s.TurnCodes.ZLetter, text)) s.ZeroShiftZ = *z;

@@ -25,7 +25,11 @@ float UsableStep(float step, float whole) {
 
 float StepToward(float from, float to, float step) {
     const float next = to >= from ? from + step : from - step;
-    const bool reached = to >= from ? !(next < to) : !(next > to);
+    // Within a thousandth of a step of `to` is `to`: steps added in floats
+    // stop a hair short of it (-1.08 by 0.06 twice gives -1.1999999 short
+    // of -1.2), and the column or pass there was cut twice.
+    const bool reached =
+        (to >= from ? !(next < to) : !(next > to)) || std::fabs(to - next) <= std::fabs(step) * 1e-3f;
     if (reached || next == from || !std::isfinite(next)) return to;
     return next;
 }

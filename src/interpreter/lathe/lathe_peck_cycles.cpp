@@ -15,6 +15,7 @@
 #include "interpreter/reader/program_labels.h"
 #include "interpreter/siemens/siemens_words.h"
 #include "interpreter/state/interpreter_context.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -37,7 +38,7 @@ struct GroovePlan {
 };
 
 std::string PeckBlockAt(const InterpreterContext& c, int line) {
-    return StripComment(c.ProgramLine(line), c.Host.Control());
+    return shared::UpperAscii(StripComment(c.ProgramLine(line), c.Host.Control()));
 }
 
 // The cycle's own words move nothing by themselves: the axis flags the

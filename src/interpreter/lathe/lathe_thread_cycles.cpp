@@ -17,6 +17,7 @@
 #include "interpreter/siemens/siemens_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/geometry/geometry_types.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -46,10 +47,18 @@ bool PostProcessOn(const InterpreterContext& c) { return c.Host.Switches().PostP
 
 // The block at the line without its comment.
 std::string ThreadBlockAt(const InterpreterContext& c, int line) {
-    return StripComment(c.ProgramLine(line), c.Host.Control());
+    return shared::UpperAscii(StripComment(c.ProgramLine(line), c.Host.Control()));
 }
 
 float ThousandthsOr(const std::optional<float>& value, float absent) { return value ? *value / 1000.0f : absent; }
+
+// G76's smallest depth step, first depth and finishing allowance: 0.01 mm,
+// in inch work as in metric. (Taken as 0.01 of the program's unit, an inch
+// thread's cuts of 0.004 in and allowance of 0.002 in were widened to
+// 0.01 in, and it was cut in half the passes of its metric twin.)
+float SmallestG76Depth(const InterpreterContext& c) {
+    return c.Host.MetricUnits() ? kSmallestThreadStep : kSmallestThreadStep / kMmPerInch;
+}
 
 // Never below the smallest lead, as the G92 thread box keeps it.
 void SetThreadLead(InterpreterState& s, float lead) {
@@ -156,14 +165,15 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     const std::string first = ThreadBlockAt(c, line);
     int finishing = kDefaultFinishingPasses;
     if (const auto passes = ReadWordText(c.Words, 'P', first)) finishing = WholeNumberOf(passes->substr(0, 2));
-    float step = ThousandthsOr(ReadWord(c.Words, 'Q', first), kSmallestThreadStep);
-    float allowance = ReadWord(c.Words, 'R', first).value_or(kSmallestThreadStep);
+    const float smallest = SmallestG76Depth(c);
+    float step = ThousandthsOr(ReadWord(c.Words, 'Q', first), smallest);
+    float allowance = ReadWord(c.Words, 'R', first).value_or(smallest);
 
     // The second block: the next line that holds G76, the first itself when
     // none follows.
     int secondLine = line;
     for (int at = line + 1; at < s.LastLineIndex; ++at) {
-        if (c.ProgramLine(at).find("G76") != std::string::npos) {
+        if (ThreadBlockAt(c, at).find("G76") != std::string::npos) {
             secondLine = at;
             break;
         }
@@ -177,7 +187,7 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
     const std::optional<float> heightWord = ReadWord(c.Words, 'P', second);
     const float height = ThousandthsOr(heightWord, kDefaultThreadHeight);
     const float angle = ReadWord(c.Words, 'A', second).value_or(0.0f);
-    float firstDepth = ThousandthsOr(ReadWord(c.Words, 'Q', second), kSmallestThreadStep);
+    float firstDepth = ThousandthsOr(ReadWord(c.Words, 'Q', second), smallest);
     const std::optional<float> leadWord = ReadWord(c.Words, 'F', second);
 
     // Without a lead (none in the block, none before it) or a thread height
@@ -189,9 +199,9 @@ void RunThreadCycleG76(InterpreterContext& c, int line) {
 
     const float h = std::fabs(height);
     finishing = FinishingPassesWithin(finishing);
-    step = std::min(std::max(step, kSmallestThreadStep), h);
-    firstDepth = std::max(std::min(firstDepth, h), kSmallestThreadStep);
-    allowance = std::min(std::max(allowance, kSmallestThreadStep), h);
+    step = std::min(std::max(step, smallest), h);
+    firstDepth = std::max(std::min(firstDepth, h), smallest);
+    allowance = std::min(std::max(allowance, smallest), h);
 
     const bool inside = rootX >= p.X;
     if (leadWord) s.ThreadLead = *leadWord;

@@ -405,7 +405,7 @@ bool FindNamedProgramInEditor(InterpreterContext& c, std::string_view block) {
     const int last = std::min(s.LastLineIndex, static_cast<int>(c.Run.ProgramLines.size()) - 1);
     int first = -1;
     for (int a = last; a >= 1 && first < 0; --a)
-        if (shared::CleanText(c.ProgramLine(a)).find(label) != std::string::npos) first = a;
+        if (shared::UpperAscii(shared::CleanText(c.ProgramLine(a))).find(label) != std::string::npos) first = a;
     if (first < 0) return false;
     if (RefuseAnotherCall(c, s.SubprogramStack)) return true;
     const int calling = s.CurrentLine;

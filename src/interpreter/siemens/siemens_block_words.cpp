@@ -150,7 +150,8 @@ bool MatchLabelCall(InterpreterContext& c, std::string_view block) {
     const LabelIndexTable& index = s.LabelIndex;
     const int count = std::min<int>(index.LabelCount, static_cast<int>(index.LabelTexts.size()) - 1);
     for (int i = 1; i <= count; ++i) {
-        const std::string& text = index.LabelTexts[static_cast<std::size_t>(i)];
+        // Labels are named in either case, as the blocks are read upper-cased.
+        const std::string text = shared::UpperAscii(index.LabelTexts[static_cast<std::size_t>(i)]);
         // The label's name and its ":"; a line that is no more than a ":"
         // names no label.
         const std::string label = text.substr(0, text.find(':') + 1);

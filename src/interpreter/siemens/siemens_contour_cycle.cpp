@@ -17,6 +17,7 @@
 #include "interpreter/siemens/siemens_cycle_moves.h"
 #include "interpreter/siemens/siemens_mill_decoder.h"
 #include "interpreter/state/interpreter_context.h"
+#include "shared/text/text_clean.h"
 
 namespace trunovo::interpreter {
 
@@ -284,7 +285,7 @@ void CaptureContour(InterpreterContext& c, int labelLine, shared::Point3 start) 
     // the program holds are drawn.
     for (int drawn = 0; drawn <= s.LastLineIndex && !s.RunAborted; ++drawn) {
         if (s.CurrentLine < 0 || s.CurrentLine > s.LastLineIndex) break;
-        const std::string& text = c.ProgramLine(s.CurrentLine);
+        const std::string text = shared::UpperAscii(c.ProgramLine(s.CurrentLine));
         if (text == "M2" || text == "M02") break;
         s.RapidMove = 0;
         DecodeSiemensMillBlock(c);

@@ -15,6 +15,7 @@
 #include "interpreter/siemens/siemens_words.h"
 #include "interpreter/state/interpreter_context.h"
 #include "shared/geometry/plane_geometry.h"
+#include "shared/text/text_clean.h"
 #include "shared/text/text_tests.h"
 
 namespace trunovo::interpreter {
@@ -24,8 +25,10 @@ namespace {
 // CHR= is the chamfer's leg; CHF= is taken this many times shorter.
 const float kChamferLegFactor = std::sqrt(2.0f);
 
+// The block as the control reads it: a keyword, a cycle's name or a label
+// in lower case is the one in upper case ("cycle81(", "mcall", "rnd=").
 std::string SiemensBlockAt(const InterpreterContext& c, int index) {
-    return StripComment(c.ProgramLine(index), c.Host.Control());
+    return shared::UpperAscii(StripComment(c.ProgramLine(index), c.Host.Control()));
 }
 
 // No line past the running text is read, nor past the last line of the

@@ -97,7 +97,7 @@ void ResolvePolarMove(InterpreterContext& c, const std::string& block, Point2 st
 // line, which runs through that line's X and Y at that line's "ANG=".
 void ResolveAnglePair(InterpreterContext& c, float angle, int line, Point2 start) {
     InterpreterState& s = c.State;
-    const std::string next = StripComment(c.ProgramLine(line + 1), c.Host.Control());
+    const std::string next = shared::UpperAscii(StripComment(c.ProgramLine(line + 1), c.Host.Control()));
     const Point2 through{ReadWord(c.Words, 'X', next).value_or(start.X), ReadWord(c.Words, 'Y', next).value_or(start.Y)};
     if (const std::optional<float> nextAngle = AngleWord(c, next)) s.AngPairAngle = *nextAngle;
     const std::optional<Point2> end =
@@ -381,7 +381,8 @@ void ResolveSiemensArc(InterpreterContext& c, std::string& block, int line) {
 
 void PrepareTangentArc(InterpreterContext& c, int line) {
     InterpreterState& s = c.State;
-    const std::string next = StripComment(shared::CleanText(c.ProgramLine(line + 1)), c.Host.Control());
+    const std::string next =
+        shared::UpperAscii(StripComment(shared::CleanText(c.ProgramLine(line + 1)), c.Host.Control()));
     if (!HoldsTangentWord(next)) return;
     const Point3& a = s.BlockStartPoint;
     const Point3& e = s.ToolPosition;

@@ -367,6 +367,10 @@ struct SpindleState {
     std::uint8_t SpindleReverse = 0;
     std::uint8_t SpindleRunning = 0;
     std::uint8_t ConstantSurfaceSpeedOn = 0;
+    // The surface speed while ConstantSurfaceSpeedOn (metres per minute, feet
+    // in inch work): the S word read under it, else the S in force when it
+    // came on. The spindle speed then follows the diameter.
+    int SurfaceSpeed = 0;
 };
 
 // --- Punch and nibble -------------------------------------------------------
@@ -491,6 +495,13 @@ struct InterpreterState : shared::CoordinateState,
                           SiemensCycleState,
                           ThreadCycleState,
                           ToolInUse {};
+
+// "CSS ON" or "CSS OFF" as a consumer takes it: coming on, the S in force
+// is the surface speed until an S word gives another.
+inline void SwitchSurfaceSpeed(InterpreterState& s, bool on) {
+    if (on && !s.ConstantSurfaceSpeedOn) s.SurfaceSpeed = s.SpindleSpeed;
+    s.ConstantSurfaceSpeedOn = on ? 1 : 0;
+}
 
 // The start feed of the units: 500 metric, 5 inch.
 inline constexpr float kMetricStartFeed = 500.0f;

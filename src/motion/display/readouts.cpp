@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shared/geometry/coordinate_resolution.h"
+#include "shared/machine/surface_speed.h"
 #include "shared/text/text_clean.h"
 
 namespace trunovo::motion {
@@ -205,7 +206,7 @@ void Readouts::ShowPositionXZ(float x, float z) {
     // Constant surface speed: the spindle follows the diameter; near the
     // axis the speed would have no bound, so it stays as it is.
     if (s.ConstantSurfaceSpeedOn && !p_.Host.Switches().MachineLink && diameter > 1) {
-        const double speed = static_cast<double>(p_.Values.SurfaceSpeed) * 1000.0 / diameter / shared::kPi;
+        const double speed = shared::SurfaceSpindleSpeed(s.SurfaceSpeed, diameter, p_.Host.MetricUnits());
         ShowSpindleSpeed(shared::RoundHalfEven(speed));
     }
     ShowTurningAxis(kX, diameter);

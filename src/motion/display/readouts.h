@@ -35,13 +35,12 @@ struct ReadoutState {
 
 // Values the read-outs are shaped by: the panels' position page (absolute
 // display), the Siemens cycles' datum (set by the simulation as it takes the
-// datum words, with the cycle's centre) and the turning interpreter's
-// constant surface speed.
+// datum words, with the cycle's centre). The constant surface speed is the
+// run's own (InterpreterState::SurfaceSpeed).
 struct ReadoutValues {
     bool AbsolutePositionDisplay = false;
     bool SiemensDatumActive = false;
     shared::Point2 SiemensDatumOffset;
-    int SurfaceSpeed = 0;  // metres per minute
 };
 
 struct ReadoutParts {

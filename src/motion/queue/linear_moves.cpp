@@ -15,12 +15,23 @@ using shared::Point3;
 // them with a message before they come here.
 using interpreter::kLongestMove;
 
-// A turning move this short makes no steps.
+// A turning move this short makes no steps: a tenth of a millimetre, in
+// inch work as in metric. (Taken as 0.1 of the program's unit, an inch
+// program's pecks and retracts of up to 2.5 mm were dropped: the tool
+// jumped past them and the job clock timed them at the next move's rate.)
 constexpr float kShortestTurningMove = 0.1f;
+constexpr float kMillimetresPerInch = 25.4f;
 // Step lengths in pixels of the plan view.
 constexpr float kMillRapidPixels = 8.0f;
 constexpr float kTurnRapidPixels = 5.0f;
 constexpr float kTurnFeedPixels = 1.0f;
+// The step of a turning move a contour capture keeps, in millimetres (in
+// inch work too): the roughing cycles make their passes from the kept
+// steps, so that the path cut, and the job's time, must not follow the
+// view's zoom. (At a step of a pixel, zooming in on the shipped "Rough
+// and finish" made it cut four more passes: 2 min 34 s in place of 1 min
+// 56 s.)
+constexpr float kCaptureStepMm = 1.0f;
 // Milling steps with Z motion, in millimetres.
 constexpr float kPlungeStep = 0.5f;
 // At the default graphics speed the steps are a fifth as long.
@@ -132,10 +143,13 @@ MoveStatus MotionSteps::InterpolateTurningLine(const Point3& from, const Point3&
     if (run_.MachineMode() == kMachineModeHome || (s.RapidMove && !s.ContourCaptureMode))
         stepLength = kTurnRapidPixels / scale;
     if (thread) stepLength = s.ThreadLead;
+    if (s.ContourCaptureMode)
+        stepLength = host_.MetricUnits() ? kCaptureStepMm : kCaptureStepMm / kMillimetresPerInch;
 
     const Point3 delta{to.X - from.X, 0, to.Z - from.Z};
     const float distance = std::fabs(delta.X) + std::fabs(delta.Z);
-    if (distance <= kShortestTurningMove || distance > kLongestMove) return MoveStatus::Done;
+    const float shortest = host_.MetricUnits() ? kShortestTurningMove : kShortestTurningMove / kMillimetresPerInch;
+    if (distance <= shortest || distance > kLongestMove) return MoveStatus::Done;
 
     float fraction = stepLength / distance;
     if (host_.Switches().ToolPath && !s.ContourCaptureMode) fraction = 1;

@@ -1,8 +1,10 @@
 #include "services/run/job_time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "shared/machine/surface_speed.h"
 #include "shared/text/number_text.h"
 
 namespace trunovo::services {
@@ -24,8 +26,44 @@ std::optional<float> RamStepSeconds(const SimulationState& sim, const interprete
     return std::fabs(to.Z - from.Z) / (2 * stroke) * kPunchStrokeSeconds;
 }
 
-void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
-                const shared::Point3& to, bool rapid, float feedRate, bool punch) {
+namespace {
+
+// Pieces a step under constant surface speed is cut into, each timed at the
+// spindle speed of its middle diameter: the speed follows the diameter
+// along a facing step from the rim to the axis.
+constexpr int kSurfaceSpeedPieces = 16;
+
+// The time of a step of length d at a feed per revolution.
+float PerRevolutionSeconds(const SimulationState& sim, const interpreter::InterpreterState& s,
+                           const JobTimeMachine& machine, const shared::Point3& to, float d, float feed) {
+    if (!s.ConstantSurfaceSpeedOn) {
+        const float perMinute = static_cast<float>(s.SpindleSpeed) * feed;
+        return perMinute > 0 ? d / perMinute * 60.0f : 0.0f;
+    }
+    if (!(feed > 0) || !(d > 0)) return 0;
+    // The axis of the spindle, where the tip's diameter is 0, as the lathe's
+    // X words are resolved (the finishing allowance is where the tip is).
+    const double offset = s.ToolOffsetActive ? machine.Tools.Number(s.OffsetRow, 2) : 0.0f;
+    const double axis = static_cast<double>(s.WorkDatum.X) + s.DatumShift.X + offset;
+    const double from = 2 * (sim.TimedStep.X - axis);
+    const double end = 2 * (to.X - axis);
+    const int pieces = from == end ? 1 : kSurfaceSpeedPieces;
+    const double highest = machine.Values.MaxSpindleSpeed;
+    double minutes = 0;
+    for (int i = 0; i < pieces; ++i) {
+        const double diameter = from + (end - from) * (i + 0.5) / pieces;
+        const double speed =
+            std::min(highest, shared::SurfaceSpindleSpeed(s.SurfaceSpeed, diameter, machine.Metric));
+        if (!(speed > 0)) return 0;
+        minutes += d / pieces / (feed * speed);
+    }
+    return static_cast<float>(minutes * 60.0);
+}
+
+}  // namespace
+
+void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, const JobTimeMachine& machine,
+                SimulationHost& out, const shared::Point3& to, bool rapid, float feedRate, bool punch) {
     // The length of the step, the straight line between its ends. (The
     // travel of the three axes used to be added together, so that a
     // diagonal took up to half as long again as its length at the feed.)
@@ -38,8 +76,7 @@ void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, Si
     } else if (rapid) {
         seconds = atRapidRate();
     } else if (s.FeedPerRevolution) {
-        const float perMinute = static_cast<float>(s.SpindleSpeed) * feedRate;
-        if (perMinute > 0) seconds = d / perMinute * 60.0f;
+        seconds = PerRevolutionSeconds(sim, s, machine, to, d, feedRate);
     } else {
         seconds = feedRate > 0 ? d / feedRate * 60.0f : atRapidRate();
     }

@@ -9,6 +9,8 @@
 #include "services/run/simulation_host.h"
 #include "services/run/simulation_state.h"
 #include "shared/geometry/geometry_types.h"
+#include "shared/machine/machine_settings.h"
+#include "shared/tooling/tool_table.h"
 
 namespace trunovo::services {
 
@@ -25,13 +27,24 @@ std::string JobTimeText(float jobSeconds);
 std::optional<float> RamStepSeconds(const SimulationState& sim, const interpreter::InterpreterState& s,
                                     const shared::Point3& to);
 
+// What the job clock reads of the machine for a lathe's constant surface
+// speed: the highest spindle speed (the program's clamp once it gave one),
+// the tool table (the tip's X offset) and the units.
+struct JobTimeMachine {
+    const shared::MachineValues& Values;
+    const shared::ToolTable& Tools;
+    bool Metric = true;
+};
+
 // The move from sim.TimedStep to `to` is added to the job time, which is
 // shown when its text changed: the step's length (the straight line
 // between its ends), at the rapid rate for a rapid move, else at the feed given
 // (per minute, or per revolution at the spindle's speed; a feed of 0 per
 // minute goes at the rapid rate); on a punch press a step of the ram as its
-// share of the stroke. The caller moves TimedStep on.
-void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, SimulationHost& out,
-                const shared::Point3& to, bool rapid, float feedRate, bool punch);
+// share of the stroke. Under constant surface speed the spindle's speed is
+// the one of the diameter the tool tip turns at along the step, no faster
+// than the machine's highest. The caller moves TimedStep on.
+void AddJobTime(SimulationState& sim, const interpreter::InterpreterState& s, const JobTimeMachine& machine,
+                SimulationHost& out, const shared::Point3& to, bool rapid, float feedRate, bool punch);
 
 }  // namespace trunovo::services

@@ -52,19 +52,44 @@ double JobStepLength(const shared::Point3& a, const shared::Point3& b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// The spindle's speed (rev/min) under constant surface speed on a step
+// from radius x0 to x1 (the shipped lathes' work datum lies on the axis
+// and their tools hold no X offset, so a step's X is the tip's radius):
+// the speed at the step's middle diameter, the two radii added, which is
+// the step's mean time per revolution where no limit holds it; no faster
+// than the limit. Metres per minute on millimetres, feet on inches.
+double SurfaceSpeedAtStep(double surface, double x0, double x1, bool inch, double limit) {
+    const double diameter = std::fabs(x0 + x1);
+    const double speed = surface * (inch ? 12.0 : 1000.0) / (3.14159265358979 * diameter);
+    return diameter > 0 && speed < limit ? speed : limit;
+}
+
 // The sum over the steps the run's moves were cut into, in the order the
 // consumer took them, from where the tool stood at cycle start; a feed
-// per revolution at the speed the last spindle word set.
-ExampleJobFigure JobFigureFromSteps(const HeadlessRun& run, const ShippedExample& example, shared::Point3 at) {
+// per revolution at the speed the last spindle word set, or under
+// constant surface speed at the speed of the step's diameter.
+ExampleJobFigure JobFigureFromSteps(const HeadlessRun& run, const ShippedExample& example, shared::Point3 at,
+                                    double speedLimit) {
     ExampleJobFigure figure;
     const double rapid = run.State.RapidRate;
-    double speed = 0;
+    double speed = 0, surface = 0;
+    bool css = false;
     const std::vector<std::string>& lines = run.Output;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        if (line == "CSS ON" || line == "CSS OFF") {
+            // Coming on, the S in force is the surface speed.
+            if (line == "CSS ON" && !css) surface = speed;
+            css = line == "CSS ON";
+            continue;
+        }
+        if (line == "MAX SPINDLE SPEED" && i + 1 < lines.size()) {
+            speedLimit = std::strtod(lines[i + 1].c_str(), nullptr);
+            continue;
+        }
         if (line == "NEW SPINDLE SPEED" && i + 1 < lines.size()) {
-            speed = std::strtod(lines[i + 1].c_str(), nullptr);
-            figure.speeds += " " + std::to_string(static_cast<int>(speed));
+            (css ? surface : speed) = std::strtod(lines[i + 1].c_str(), nullptr);
+            figure.speeds += (css ? " surface " : " ") + lines[i + 1];
             continue;
         }
         if (line == "DWELL" && i + 1 < lines.size()) {
@@ -82,7 +107,9 @@ ExampleJobFigure JobFigureFromSteps(const HeadlessRun& run, const ShippedExample
             std::sscanf(line.c_str() + x, "X%fY%fZ%fL%dF%f", &to.X, &to.Y, &to.Z, &number, &feed) != 5)
             continue;
         const double length = JobStepLength(at, to);
-        const double rate = isRapid ? rapid : example.lathe ? feed * speed : feed;
+        const double revs =
+            css ? SurfaceSpeedAtStep(surface, at.X, to.X, example.inch, speedLimit) : speed;
+        const double rate = isRapid ? rapid : example.lathe ? feed * revs : feed;
         if (length > 0 && rate > 0) figure.seconds += length / rate * 60.0;
         at = to;
         ++figure.moves;
@@ -90,9 +117,7 @@ ExampleJobFigure JobFigureFromSteps(const HeadlessRun& run, const ShippedExample
     return figure;
 }
 
-// Not here: the coded turning examples (Pin, Knob), which cut at a
-// constant surface speed, whose spindle speed follows the diameter, and
-// the punch examples, whose clock times strikes.
+// Not here: the punch examples, whose clock times strikes.
 TEST(ShippedJobTimes, AreTheSumOfTheirMovesOverTheirFeeds) {
     const ShippedExample examples[] = {
         {ControlType::FanucMill1, "Fanuc0M/Profile and holes.fnm", false, false},
@@ -105,6 +130,9 @@ TEST(ShippedJobTimes, AreTheSumOfTheirMovesOverTheirFeeds) {
         {ControlType::FanucTurn1, "Inches/Fanuc0T/Groove and thread.fnl", true, true},
         {ControlType::Fanuc21iT, "Fanuc21iT/Flange.fnl", false, true},
         {ControlType::Fanuc21iT, "Inches/Fanuc21iT/Flange.fnl", true, true},
+        // Finished at a constant surface speed.
+        {ControlType::EmcoTurn242, "EmcoTurn 242/Pin.cnc", false, true},
+        {ControlType::Siemens802DTurn, "Siemens 802D Turn/Knob.cnc", false, true},
         {ControlType::Siemens802DMill, "Siemens 802D Mill/Example.cnc", false, false},
         {ControlType::Siemens802DMill, "Siemens 802D Mill/Drilling.cnc", false, false},
         {ControlType::Siemens802DMill, "Siemens 802D Mill/Pockets.cnc", false, false},
@@ -127,12 +155,39 @@ TEST(ShippedJobTimes, AreTheSumOfTheirMovesOverTheirFeeds) {
         HeadlessRun run(ShippedExampleOptions(example));
         ASSERT_TRUE(LoadExampleForJobTime(run, example));
         const shared::Point3 start = run.State.ToolPosition;
+        const double speedLimit = run.Machine.Values.MaxSpindleSpeed;
         EXPECT_EQ(run.RunToEnd(), RunEnd::Normal);
-        const ExampleJobFigure figure = JobFigureFromSteps(run, example, start);
+        if (example.lathe) EXPECT_EQ(run.State.WorkDatum.X, 0.0f);
+        const ExampleJobFigure figure = JobFigureFromSteps(run, example, start, speedLimit);
         ASSERT_GT(figure.moves, 0);
         ASSERT_GT(figure.seconds, 0);
         EXPECT_NEAR(run.Sim.JobSeconds, figure.seconds, 0.05 * figure.seconds)
             << figure.moves << " steps, speeds" << figure.speeds;
+    }
+}
+
+// The inch "Groove and thread" is its metric twin's job in inches: the
+// same boxes, grooves and thread (its words the millimetre ones turned to
+// inches and rounded: 1.2 in for 30 mm, pecks of 0.04 in for 1 mm, a
+// thread 0.051 in high cut 0.016 then 0.004 at a time for 1.3, 0.4 and
+// 0.1 mm), so its job takes as long. The metric job by hand is 172.5 s
+// (worked in the Fanuc 0T program's own test): the roughing boxes 39.3 s,
+// the relief's pecks 24 s, the face groove's 36.6 s, the thread's 16
+// passes 24 s, the rapids 48.6 s. The inch twin's grooving feed, 0.003
+// in (0.0762 mm) a revolution for 0.08 mm, makes its relief 5 % slower,
+// some 1.2 s: within 5 % of the same figure. (It took 88 s: pecks and
+// retracts under 0.1 in made no steps, a column was cut twice, and the
+// thread was a different one, 16 to the inch, cut in 7 passes.)
+TEST(ShippedJobTimes, TheInchGrooveAndThreadIsItsMetricTwinsJob) {
+    constexpr double kMetricHandSeconds = 172.5;
+    for (const ShippedExample& example :
+         {ShippedExample{ControlType::FanucTurn1, "Fanuc0T/Groove and thread.fnl", false, true},
+          ShippedExample{ControlType::FanucTurn1, "Inches/Fanuc0T/Groove and thread.fnl", true, true}}) {
+        SCOPED_TRACE(example.file);
+        HeadlessRun run(ShippedExampleOptions(example));
+        ASSERT_TRUE(LoadExampleForJobTime(run, example));
+        EXPECT_EQ(run.RunToEnd(), RunEnd::Normal);
+        EXPECT_NEAR(run.Sim.JobSeconds, kMetricHandSeconds, 0.05 * kMetricHandSeconds);
     }
 }
 

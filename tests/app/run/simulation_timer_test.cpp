@@ -339,10 +339,11 @@ std::vector<TimerWordCase> WordCases() {
              EXPECT_EQ(f.state.SpindleSpeed, 1200);
              EXPECT_TRUE(f.out.Has("ShowSpindleSpeed 1200"));
          }},
-        {"NEW SPINDLE SPEED is ignored at constant surface speed", {"NEW SPINDLE SPEED", "1200"}, 2,
+        {"NEW SPINDLE SPEED is the surface speed at constant surface speed", {"NEW SPINDLE SPEED", "1200"}, 2,
          [](SimulationFixture& f) { f.state.ConstantSurfaceSpeedOn = 1; },
          [](SimulationFixture& f) {
              EXPECT_EQ(f.state.SpindleSpeed, 0);
+             EXPECT_EQ(f.state.SurfaceSpeed, 1200);
              EXPECT_FALSE(f.out.Has("ShowSpindleSpeed 1200"));
          }},
         {"CSS ON", {"CSS ON"}, 1, Nothing, [](SimulationFixture& f) { EXPECT_EQ(f.state.ConstantSurfaceSpeedOn, 1); }},
@@ -738,6 +739,62 @@ TEST(SimulationTimer, JobTimeIsTheDistanceAtTheStepsRate) {
     EXPECT_EQ(f.sim.JobSeconds, 12.0f);
     ASSERT_FALSE(f.out.JobTimes.empty());
     EXPECT_EQ(f.out.JobTimes.back(), "0min 12secs");
+}
+
+// Under constant surface speed a feed per revolution goes at the speed of
+// the diameter the tool tip turns at, no faster than the machine's limit.
+// Hand figures, surface speed V, feed f per revolution:
+// - along Z at D30, V180 m/min: n = 180 000 / (30 pi) = 1909.86 rev/min,
+//   30 mm at F0.1 take 30 / 190.986 min = 9.425 s;
+// - the same with the tool's X offset 5 and the slide at radius 20;
+// - facing from D52 to the axis, V180, limit 3000: the limit holds below
+//   D = 180 000 / (3000 pi) = 19.099; above it the time is
+//   pi (52^2 - 19.099^2) / (2 x 180 000 x 2 x 0.1) min = 6.124 s (the
+//   radial travel is half the diameter's), below it 9.549 mm at 300
+//   mm/min = 1.910 s: 8.034 s;
+// - inch: V600 ft/min at D2 in: n = 600 x 12 / (2 pi) = 1145.92, 3 in at
+//   F0.004 take 3 / 4.5837 min = 39.27 s;
+// - "CSS ON" after S1500 and no S word: 1500 m/min is the surface speed,
+//   along Z at D30 n = 15 915.5, held to 3000: 30 mm at 300 mm/min = 6 s.
+TEST(SimulationTimer, UnderConstantSurfaceSpeedTheSpindleFollowsTheDiameter) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> words;  // before the steps, CSS on
+        bool inch;
+        float toolOffsetX;
+        shared::Point3 from, to;
+        float feed;
+        float seconds;
+    };
+    const std::vector<Case> cases = {
+        {"along Z at D30", {"NEW SPINDLE SPEED", "180"}, false, 0, {15, 0, 0}, {15, 0, -30}, 0.1f, 9.4248f},
+        {"the tip's X offset", {"NEW SPINDLE SPEED", "180"}, false, 5, {20, 0, 0}, {20, 0, -30}, 0.1f, 9.4248f},
+        {"facing to the axis", {"NEW SPINDLE SPEED", "180"}, false, 0, {26, 0, 0}, {0, 0, 0}, 0.1f, 8.034f},
+        {"inch", {"NEW SPINDLE SPEED", "600"}, true, 0, {1, 0, 0}, {1, 0, -3}, 0.004f, 39.27f},
+        {"the S in force", {}, false, 0, {15, 0, 0}, {15, 0, -30}, 0.1f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationFixture f;
+        f.config.MetricUnits = c.inch ? 0 : 1;
+        f.machine.Values.MaxSpindleSpeed = 3000;
+        f.state.FeedPerRevolution = 1;
+        f.state.SpindleSpeed = 1500;
+        if (c.toolOffsetX != 0) {
+            f.machine.Tools.SetCell(3, 2, std::to_string(c.toolOffsetX));
+            f.state.ToolOffsetActive = 1;
+            f.state.OffsetRow = 3;
+        }
+        f.sim.TimedStep = c.from;
+        f.queue.Add("CSS ON");
+        f.queue.AddLines(c.words);
+        f.queue.AddStep(c.to.X, c.to.Y, c.to.Z, 1, c.feed);
+        for (int tick = 0; tick < 10 && f.queue.Count() != 0; ++tick) f.timer.Tick();
+        EXPECT_EQ(f.queue.Count(), 0u);
+        EXPECT_NEAR(f.sim.JobSeconds, c.seconds, 0.005f * c.seconds);
+        // The speed shown stays the last one the spindle was given.
+        EXPECT_EQ(f.state.SpindleSpeed, 1500);
+    }
 }
 
 // A punch's strike is its ram down from the upper height (50) to the lower

@@ -162,6 +162,23 @@ TEST(GrooveCycleG75, ColumnsOfPecksAndOneMoreAtTheTarget) {
     }
 }
 
+// Inch: from radius 0.64 at Z-1.08 to X1. Z-1.2 with columns 0.06 apart
+// (Q60): columns at -1.08, -1.14 and -1.2, each cut once to the bottom
+// (radius 0.5) and left at the rapid out to 0.64. (Two steps of 0.06 from -1.08 stop a hair short
+// of -1.2 in floats: that column used to be cut, then the target's.)
+TEST(GrooveCycleG75, AColumnLandingOnTheTargetIsCutOnce) {
+    PeckFixture t;
+    t.f.run.Config.MetricUnits = 0;
+    t.At(0.64f, -1.08f);
+    t.RunFirstBlock({"G75 R0.02", "G75 X1. Z-1.2 P40 Q60 F0.003", "M30"});
+    for (const float z : {-1.08f, -1.14f, -1.2f}) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(t.Count(In(0.5f, z)), 1);  // the column's bottom
+        // Out of the column; at the start Z the cycle's end comes back too.
+        EXPECT_EQ(t.Count(Out(0.64f, z)), z == -1.08f ? 2 : 1);
+    }
+}
+
 // The coded groove G86 from (10, 0) to X16. (radius 8) at Z-12. with a tool
 // 3 wide: the target moves back to -9, a groove 9 long, and the columns
 // step by 9/3 = 3, at most 3 - 0.1: at 0, -2.9, -5.8, -8.7 and -9. Pecks

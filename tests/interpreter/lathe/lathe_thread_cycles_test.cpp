@@ -192,6 +192,7 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         long threads;      // passes cut
         float lead;        // ThreadLead after the cycle
         Lines firstPass;   // empty: not checked
+        bool inch = false;
     };
     const Case cases[] = {
         // P021060: its first two characters, 02. Height 1 and first depth
@@ -210,10 +211,18 @@ TEST(ThreadCycleG76, WordsOutOfRangeAndMissingBlocks) {
         // One rough pass (0.5; 1 - 0.01 > 1 fails) and one finishing pass.
         {"inside", {"G76 P010060 Q500", "G76 X12. Z-20. P1000 Q500 F1.5", "M30"}, 5, 2, 1.5f,
          {RapidXZ(4.5f, 2), RapidXZ(5.5f, 2), ThreadXZ(5.5f, -20), RapidXZ(5, -20), RapidXZ(5, 2)}},
+        // Inch: cuts of 0.004 in (Q4) from 0.016 and an allowance of 0.002
+        // on a depth of 0.62 - 0.549 = 0.071: rough 0.016 to 0.068 (0.072
+        // is past 0.069), 14 passes, and two finishing, as the millimetre
+        // twin's 0.1 mm cuts. The smallest step and allowance are 0.01 mm
+        // in inch work too (not 0.01 in, which gave 5 rough passes).
+        {"inch cuts finer than 0.01 in", {"G76 P020060 Q4 R0.002", "G76 X1.098 Z-1. P51 Q16 F0.08", "M30"}, 0.62f,
+         16, 0.08f, {}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ThreadFixture t;
+        if (k.inch) t.run.Config.MetricUnits = 0;
         t.Program(k.program);
         t.At(k.startX, 2);
         RunThreadCycleG76(t.c, 0);

@@ -355,16 +355,24 @@ TEST(StockRemovalAllowance, TheXFinishingAllowanceIsOnTheDiameter) {
 // roughing alone took 171 s more).
 // (The control itself would cut seven passes of 2 on the radius, 229.8 mm,
 // about 110 s in all: the capture's half-cut rule makes two passes more.)
+// The passes, and so the time, are the same whatever the view's zoom (the
+// graphics scale, pixels a millimetre; the window showed it at 4): the
+// capture keeps its steps a millimetre apart, not a pixel. (At a pixel the
+// window cut four passes more, 154 s.)
 TEST(StockRemovalFeed, TheShippedRoughAndFinishIsTimedAtTheCyclesFeed) {
     constexpr double kHandSeconds = 68.48 + 23.63 + 27.18;
-    HeadlessRunOptions options;
-    options.Control = shared::ControlType::FanucTurn1;
-    options.KeepRecords = false;
-    HeadlessRun run(options);
-    ASSERT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
-    ASSERT_TRUE(run.LoadProgramFile(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0T/Rough and finish.fnl"));
-    ASSERT_EQ(run.RunToEnd(), RunEnd::Normal);
-    EXPECT_NEAR(run.Sim.JobSeconds, kHandSeconds, 0.05 * kHandSeconds);
+    for (const float scale : {1.0f, 2.0f, 4.0f, 7.5f}) {
+        SCOPED_TRACE(scale);
+        HeadlessRunOptions options;
+        options.Control = shared::ControlType::FanucTurn1;
+        options.KeepRecords = false;
+        HeadlessRun run(options);
+        ASSERT_EQ(run.LoadInstallation({TRUNOVO_DATA, "", false}), "");
+        ASSERT_TRUE(run.LoadProgramFile(std::string(TRUNOVO_DATA) + "/CncFiles/Fanuc0T/Rough and finish.fnl"));
+        run.Graphics.GraphicsScale = scale;
+        ASSERT_EQ(run.RunToEnd(), RunEnd::Normal);
+        EXPECT_NEAR(run.Sim.JobSeconds, kHandSeconds, 0.05 * kHandSeconds);
+    }
 }
 
 // G70 alone: the contour once, without allowances, then back to where the

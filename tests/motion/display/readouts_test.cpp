@@ -286,7 +286,7 @@ TEST_F(ReadoutsTest, ALatheShowsTheDiameterOnTheTurningPanels) {
 TEST_F(ReadoutsTest, ConstantSurfaceSpeedFollowsTheDiameterAwayFromTheAxis) {
     Lathe();
     state.ConstantSurfaceSpeedOn = 1;
-    values.SurfaceSpeed = 200;
+    state.SurfaceSpeed = 200;
     readouts.ShowPositionXZ(25, 0);  // D 50: 200 000 / 50 / pi
     EXPECT_EQ(fanuc0T[F::Speedlabel], "S1273");
 
@@ -297,6 +297,14 @@ TEST_F(ReadoutsTest, ConstantSurfaceSpeedFollowsTheDiameterAwayFromTheAxis) {
     host.Switches().MachineLink = true;
     readouts.ShowPositionXZ(50, 0);
     EXPECT_EQ(fanuc0T[F::Speedlabel], "S1273");
+
+    // In inch work the surface speed is in feet per minute: 600 ft/min on
+    // a 2 in diameter is 600 x 12 / (2 pi) = 1145.9 rev/min.
+    host.Switches().MachineLink = false;
+    config.MetricUnits = 0;
+    state.SurfaceSpeed = 600;
+    readouts.ShowPositionXZ(1, 0);
+    EXPECT_EQ(fanuc0T[F::Speedlabel], "S1146");
 }
 
 }  // namespace

@@ -107,12 +107,42 @@ TEST(InterpolateTurningLine, TheBoundaryIsTheFirstStepAndTheEndIsAlwaysQueued) {
     // Off the billet only the end is queued.
     EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const StepEntry& s) { return s.Z > 0.5f; }), 1);
 
-    MotionStepsFixture shortMove;
-    shortMove.Lathe();
-    shortMove.steps.SetLastQueuedPosition({10, 0, 0});
-    shortMove.steps.LinearMove(true, 10, 0, -0.1f);
-    EXPECT_EQ(shortMove.queue.Count(), 0u);
-    EXPECT_FLOAT_EQ(shortMove.steps.LastQueuedPosition().Z, -0.1f);
+}
+
+// A move of a tenth of a millimetre or less makes no steps, in inch work
+// too (0.1 / 25.4 = 0.0039 in); a longer one is queued to its end.
+TEST(InterpolateTurningLine, OnlyAMoveOfATenthOfAMillimetreOrLessMakesNoSteps) {
+    struct Case {
+        const char* name;
+        bool inch;
+        float x, z;  // from (10, 0)
+        bool queued;
+    };
+    const Case cases[] = {
+        {"0.1 mm along Z", false, 10, -0.1f, false},
+        {"0.09 mm, X and Z together", false, 10.04f, -0.05f, false},
+        {"0.2 mm", false, 10, -0.2f, true},
+        {"0.003 in", true, 10, -0.003f, false},
+        {"a peck of 0.02 in (0.5 mm)", true, 10.02f, 0, true},
+        {"0.09 in", true, 10, -0.09f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MotionStepsFixture f;
+        f.Lathe();
+        f.config.MetricUnits = c.inch ? 0 : 1;
+        f.steps.SetLastQueuedPosition({10, 0, 0});
+        f.steps.LinearMove(true, c.x, 0, c.z);
+        EXPECT_FLOAT_EQ(f.steps.LastQueuedPosition().Z, c.z);
+        if (!c.queued) {
+            EXPECT_EQ(f.queue.Count(), 0u);
+            continue;
+        }
+        const std::vector<StepEntry> steps = f.Steps();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_FLOAT_EQ(steps.back().X, c.x);
+        EXPECT_FLOAT_EQ(steps.back().Z, c.z);
+    }
 }
 
 TEST(InterpolateTurningLine, AThreadGoesALeadAStepAndEndsAtItsZ) {
