@@ -66,13 +66,17 @@ void UpdateBitmap1Click(LessonHelpParts& p) {
         help.PanelShown = true;
         const std::string path = LessonPicturePath(p.TopicFolder, line);
         std::optional<PictureSize> picture;
-        if (!path.empty() && platform::FileExists(path) && p.LoadPicture) picture = p.LoadPicture(path);
+        const bool there = !path.empty() && platform::FileExists(path);
+        if (there && p.LoadPicture) picture = p.LoadPicture(path);
         if (!picture) {
-            // The panel keeps its former picture and size.
+            // The panel keeps its former picture and size. A picture that is
+            // there but damaged is not said to be missing: the teacher would
+            // look for a file that is in its place.
             if (report) {
                 const std::string shown =
                     path.empty() ? platform::JoinPath(p.TopicFolder, WithoutBlanks(line).substr(8)) : path;
-                p.Messenger.ShowMessagePaused(p.Messages.Text(kMsgPictureMissing) + "  " + shown);
+                const int message = there ? kMsgPictureUnreadable : kMsgPictureMissing;
+                p.Messenger.ShowMessagePaused(p.Messages.Text(message) + "  " + shown);
             }
             continue;
         }

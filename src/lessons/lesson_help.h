@@ -16,6 +16,8 @@ namespace trunovo::lessons {
 // Reports that the picture of a lesson cannot be found.
 // Its own text: 676 is the tool menu's "Add External Profile Tool".
 inline constexpr int kMsgPictureMissing = 766;
+// Reports that the picture a lesson names is there but cannot be read.
+inline constexpr int kMsgPictureUnreadable = 830;
 inline constexpr const char* kBitmapKeyword = "[BITMAP]";
 inline constexpr const char* kHelpContextKeyword = "[HELPCONTEXT]";
 

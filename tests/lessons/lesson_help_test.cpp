@@ -91,6 +91,9 @@ struct HelpFixture : LessonFixture, ::testing::Test {
         UpdateBitmap1Click(p);
     }
     std::string Missing(const std::string& path) const { return Messages.Text(kMsgPictureMissing) + "  " + path; }
+    std::string Unreadable(const std::string& path) const {
+        return Messages.Text(kMsgPictureUnreadable) + "  " + path;
+    }
 
     trunovo::testing::TempFolder Dir;
     std::string Topic;
@@ -141,7 +144,7 @@ TEST_F(HelpFixture, APictureNameWithAPathOrAnUnreadablePictureIsRefusedWithTheMe
     Update({"[BITMAP] ../wide.bmp", "[BITMAP] Drilling/wide.bmp", "[BITMAP] broken.bmp"}, 1);
     EXPECT_EQ(Messenger.Texts, (Lines{Missing(platform::JoinPath(Topic, "../wide.bmp")),
                                       Missing(platform::JoinPath(Topic, "Drilling/wide.bmp")),
-                                      Missing(Dir.File("Drilling/broken.bmp"))}));
+                                      Unreadable(Dir.File("Drilling/broken.bmp"))}));
     // Only the plain name was looked at.
     EXPECT_EQ(Loaded, Lines{Dir.File("Drilling/broken.bmp")});
     EXPECT_TRUE(Help.PicturePath.empty());
@@ -157,7 +160,7 @@ TEST(LessonMessages, EachNumberTheLessonsCiteHasTheirMeaningInTheShippedTable) {
     shared::CaptionStore captions;
     messages.BuildMessageTable(false, captions);
     const std::pair<int, const char*> cases[] = {
-        {kMsgPictureMissing, "picture"}, {160, "running"}, {286, "folder"}, {287, "created"},
+        {kMsgPictureMissing, "picture"}, {kMsgPictureUnreadable, "cannot be read"}, {160, "running"}, {286, "folder"}, {287, "created"},
         {288, "lesson"},                 {289, "stored"},  {290, "deleted"}, {291, "deleted"},
         {438, "printer"},                {606, "Time"},    {612, "lessons"}, {614, "comment"},
         {627, "Job"},                    {686, "EDIT"},
