@@ -239,8 +239,8 @@ void StorePageClick(LessonBarParts& p, bool fromButton) {
     if (fromButton) Tell(p, kMsgPageStored);
     const std::string name = bar.LessonText;
     const std::string notes = LessonFile(p, ".txt");
-    if (!(!fromButton && NotReadWhole(p, notes)) && !platform::WriteTextBytes(notes, p.Lesson.Lesson.Notes))
-        Tell(p, kMsgPageNotStored);
+    const bool keepNotes = !fromButton && NotReadWhole(p, notes);
+    if (!keepNotes && !platform::WriteTextBytes(notes, p.Lesson.Lesson.Notes)) Tell(p, kMsgPageNotStored);
     if (fromButton) p.Lesson.Lesson.FilesNotReadWhole.clear();
     RefreshLessonFiles(p);
     RefreshLessonList(p);

@@ -97,12 +97,12 @@ bool ConfigurationCutShort(const std::vector<std::string>& lines);
 // below 0, is added to faults (when given) and the default 1 stands. An
 // index beyond the list is no fault here: the list differs between units
 // and installations, and the design window falls back to its first item.
+void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state,
+                  std::vector<ReadFault>* faults = nullptr);
 // The main window laid out from the screen, as on a first start or on a
 // screen other than the one the file was written on: the whole screen, the
 // editor and the graphics side by side, halves each.
 void LayOutFromScreen(ConfigurationState& state, const ScreenGeometry& screen);
-void LoadSettings(const std::vector<std::string>& lines, const ScreenGeometry& screen, ConfigurationState& state,
-                  std::vector<ReadFault>* faults = nullptr);
 
 // Cuts the sizes read from the file to what the program can show: the
 // editor's font to the largest a font is offered in, window sizes to twice
