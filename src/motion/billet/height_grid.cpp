@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "shared/text/number_text.h"
+
 namespace trunovo::motion {
 
 namespace {
@@ -12,10 +14,7 @@ namespace {
 // to ask for gigabytes.
 constexpr int kMaxGridSide = 8192;
 
-int Saturated(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int Saturated(std::int64_t value) { return shared::ClampToInt(value); }
 
 }  // namespace
 

@@ -12,10 +12,7 @@ namespace trunovo::motion {
 namespace {
 
 // A position far off the billet saturates instead of overflowing.
-int SaturatedSum(std::int64_t a, std::int64_t b) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
+int SaturatedSum(std::int64_t a, std::int64_t b) { return shared::ClampToInt(a + b); }
 
 }  // namespace
 

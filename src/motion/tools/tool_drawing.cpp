@@ -27,10 +27,7 @@ constexpr int kHolderLengthColumn = 5;
 
 // Pixel places are sums of rounded values; a position far off the billet
 // saturates instead of overflowing.
-int Sum(std::int64_t a, std::int64_t b) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
+int Sum(std::int64_t a, std::int64_t b) { return shared::ClampToInt(a + b); }
 
 int Rounded(double value) { return RoundHalfEven(value); }
 

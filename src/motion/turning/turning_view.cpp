@@ -22,10 +22,7 @@ constexpr int kZOffsetColumn = 3;
 
 // A pixel place far off the picture is held at the ends of int instead of
 // wrapping round into it.
-int TurnPixel(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int TurnPixel(std::int64_t value) { return shared::ClampToInt(value); }
 
 // Rounded as the drawing rounds (halves to even), held within int.
 std::int64_t RoundedWide(double value) { return RoundHalfEven(value); }

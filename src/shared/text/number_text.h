@@ -57,6 +57,13 @@ std::string FormatSignedValue(float value, int width, int decimals);
 // a whole number by the addition itself, in the round-to-nearest-even mode
 // the program never leaves, with no library call.
 std::int32_t RoundHalfEvenOutOfRange(double value);
+// A pixel place or a sum of them held at the ends of int instead of wrapping
+// round (a position far off the picture).
+inline int ClampToInt(std::int64_t value) {
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
 inline std::int32_t RoundHalfEven(double value) {
     constexpr double kMagic = 6755399441055744.0;  // 1.5 * 2^52
     if (!(value > -2147483648.0 && value < 2147483648.0)) return RoundHalfEvenOutOfRange(value);
